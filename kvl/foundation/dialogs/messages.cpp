@@ -1,0 +1,145 @@
+#include "kvl/foundation/dialogs/messages.h"
+
+#include "kvl/foundation/files/data_file.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/windows.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+using Box = QMessageBox;
+
+Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& title, Box::StandardButtons buttons,
+                            Box::StandardButton standard, Box::StandardButton escape = Box::NoButton)
+{
+    Box box(icon, title, {}, buttons, FrontWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setDefaultButton(standard);
+    if (escape != Box::NoButton)
+        box.setEscapeButton(escape);
+    QApplication::beep();
+    return Box::StandardButton(RunModal(box));
+}
+
+} // namespace
+
+void Message(const QString& text, const QString& title)
+{
+    ShowBox(Box::Information, text, title, Box::Ok, Box::Ok);
+}
+
+void Error(const QString& text, const QString& title)
+{
+    ShowBox(Box::Warning, text, title, Box::Ok, Box::Ok);
+}
+
+bool YesNo(const QString& text, const QString& title, bool defaultYes)
+{
+    return ShowBox(Box::Question, text, title, Box::Yes | Box::No, defaultYes ? Box::Yes : Box::No) == Box::Yes;
+}
+
+bool OKCancel(const QString& text, const QString& title, bool defaultOK)
+{
+    return ShowBox(Box::Question, text, title, Box::Ok | Box::Cancel, defaultOK ? Box::Ok : Box::Cancel) == Box::Ok;
+}
+
+bool SaveChanges(const QString& text, const QString& title)
+{
+    // Escape saves: pressed once too often, it must not throw an entry away.
+    return ShowBox(Box::Question, text, title, Box::Yes | Box::No, Box::Yes, Box::Yes) == Box::Yes;
+}
+
+Answer YesNoCancel(const QString& text, const QString& title, Answer standard)
+{
+    const auto button = standard == Answer::Yes ? Box::Yes : standard == Answer::No ? Box::No : Box::Cancel;
+    const auto pressed = ShowBox(Box::Question, text, title, Box::Yes | Box::No | Box::Cancel, button);
+    return pressed == Box::Yes ? Answer::Yes : pressed == Box::No ? Answer::No : Answer::Cancel;
+}
+
+void FatalError()
+{
+    if (RepairDataFiles)
+        return;
+    DataFilesDamaged = true;
+    ReportAborted = true;
+    if (YesNo("A problem has occurred that is preventing you from working with these data files. "
+              "Would you like to exit the program at this time?",
+              "Fatal Error"))
+        ExitProgram();
+    Message("You will only have access to the 'File/Restore' and 'File/Repair' menu items until this problem is "
+            "resolved.",
+            "Database Error");
+}
+
+void AbortReport(const QString& text)
+{
+    if (!std::exchange(ReportAborted, true))
+        Error(Format("%s\n\nReport Aborted", text), "Report Error");
+}
+
+void BadDate()
+{
+    Message("Invalid Date");
+}
+
+void MissingField(const QString& name, bool scoutnet)
+{
+    Message(Format(scoutnet ? "%s - Required by BSA for ScoutNET 2000 interface." : "%s required", name));
+}
+
+void OutOfBounds(const QString& name, const QString& lower, const QString& upper)
+{
+    const QString text = lower.isEmpty()   ? Format("%s cannot be greater than %s", name, upper)
+                         : upper.isEmpty() ? Format("%s must be at least %s", name, lower)
+                                           : Format("%s must be between %s and %s", name, lower, upper);
+    Message(text, "Out of Range");
+}
+
+bool BadDateOrder(const CDate8& start, const CDate8& end, bool bothRequired)
+{
+    const bool both = !start.IsEmpty() && !end.IsEmpty();
+    if (bothRequired && !both)
+        Message("Both 'Starting' and 'Ending' dates must be entered");
+    else if (both && start > end)
+        Message("Ending date earlier than starting date");
+    else
+        return false;
+    return true;
+}
+
+bool FileEmpty(int count, FileKind kind)
+{
+    static constexpr std::array names{"Scouts", "Adults", "Activities", "POCs"};
+    if (count == 0)
+        Message(Format("%s file is empty", names[std::size_t(kind)]));
+    return count == 0;
+}
+
+void GotoNext(const QString& what, int& index, int last, int first)
+{
+    if (++index > last) {
+        index = first;
+        Message("End of file - wrapping around to first " + what);
+    }
+}
+
+void GotoPrev(const QString& what, int& index, int last, int first)
+{
+    if (--index < first) {
+        index = last;
+        Message("Beginning of file - wrapping around to last " + what);
+    }
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/format.h"
+
+// Every notice and question of the programs. Texts are shown as they are, never as markup.
+// This header needs no widgets, so that file code and rules can use it.
+
+void Message(const QString& text, const QString& title = "Info");
+void Error(const QString& text, const QString& title = "Error");
+
+// True for Yes or OK.
+bool YesNo(const QString& text, const QString& title, bool defaultYes = true);
+bool OKCancel(const QString& text, const QString& title, bool defaultOK = true);
+bool SaveChanges(const QString& text = "Save changes?", const QString& title = "Data Changed");
+
+enum class Answer { Cancel = 2, Yes = 6, No = 7 };
+Answer YesNoCancel(const QString& text, const QString& title, Answer standard = Answer::Yes);
+
+// A record operation failed: marks the database damaged and offers to end the program.
+void FatalError();
+
+// The report being built has failed; the user is told once.
+inline bool ReportAborted = false;
+void AbortReport(const QString& text);
+
+void BadDate();
+void MissingField(const QString& name, bool scoutnet = false);
+void OutOfBounds(const QString& name, const QString& lower, const QString& upper);
+
+// These tell the user and return true when the input is bad.
+bool BadDateOrder(const CDate8& start, const CDate8& end, bool bothRequired);
+enum class FileKind { Scouts = 0, Adults = 1, Activities = 2, POCs = 3 };
+bool FileEmpty(int count, FileKind kind);
+
+// Step through first..last, with a notice on wrapping around.
+void GotoNext(const QString& what, int& index, int last, int first);
+void GotoPrev(const QString& what, int& index, int last, int first);
+
+// Shows the wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    Q_DISABLE_COPY_MOVE(WaitCursor)
+};

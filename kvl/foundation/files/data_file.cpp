@@ -1,0 +1,98 @@
+#include "kvl/foundation/files/data_file.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/platform/safe_file.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool Refused(const RecordPlace& place)
+{
+    return place.report && DataFilesDamaged && !RepairDataFiles;
+}
+
+bool Fail(const RecordPlace& place, const QString& path, const QString& caption, bool show = !RepairDataFiles)
+{
+    if (show)
+        Error(path, caption);
+    if (place.report)
+        FatalError();
+    return false;
+}
+
+bool FailToOpen(const RecordPlace& place, const QString& path)
+{
+    // The preferences are simply created when they are missing.
+    const bool preferences = place.name.compare("Preferences.kvl", Qt::CaseInsensitive) == 0;
+    return Fail(place, path, "Unable to Open File", !RepairDataFiles && !preferences);
+}
+
+bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> record)
+{
+    QByteArray bytes(record.size(), Qt::Uninitialized);
+    const FileResult result = ReadAt(path, place.number * bytes.size(), bytes);
+    if (result == FileResult::CannotOpen)
+        return FailToOpen(place, path);
+    if (result == FileResult::Failed)
+        return Fail(place, path, "Unable to Read File", place.report && !RepairDataFiles);
+    std::memcpy(record.data(), bytes.constData(), record.size());
+    return true;
+}
+
+bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
+{
+    // Files copied from a disc arrive read-only.
+    if (const QFileInfo file(path); file.isFile() && !file.permission(QFile::WriteOwner))
+        QFile::setPermissions(path, file.permissions() | QFile::WriteOwner);
+    const FileResult result = WriteAt(path, place.number * bytes.size(), bytes);
+    if (result == FileResult::CannotOpen)
+        return FailToOpen(place, path);
+    return result == FileResult::Done || Fail(place, path, "Unable to Write File");
+}
+
+bool Replace(const RecordPlace& place, const QString& path, QByteArrayView content)
+{
+    if (!QFileInfo(QFileInfo(path).path()).isDir())
+        return FailToOpen(place, path);
+    return ReplaceFile(path, content) || Fail(place, path, "Unable to Write File");
+}
+
+} // namespace
+
+bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::byte> record)
+{
+    if (!place.inSet)
+        return true;
+    if (Refused(place))
+        return false;
+    const QString path = BuildPath(place.name, place.folder, FileSet);
+    if (place.number < place.first || place.number > place.last)
+        return Fail(place, path, Format("Record Out of Range: %d", place.number), true);
+    if (operation == FileOperation::Read)
+        return Read(place, path, record);
+    const QByteArrayView bytes(record.data(), record.size());
+    const bool wholeFile = place.number == 0 && (operation == FileOperation::Create || place.last == 0);
+    return wholeFile ? Replace(place, path, bytes) : Write(place, path, bytes);
+}
+
+bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count)
+{
+    if (!place.inSet || count <= 0)
+        return true;
+    const QByteArray content = QByteArrayView(record.data(), record.size()).toByteArray().repeated(count);
+    return !Refused(place) && Replace(place, BuildPath(place.name, place.folder, FileSet), content);
+}
+
+bool CheckFileVersion(int recordVersion, int programVersion)
+{
+    if (recordVersion <= programVersion)
+        return true;
+    Message(Format("You are running an older version of %s that does not recognize this newer file format.\n\n"
+                   "You must install the latest update patch from the Hollowcrest website before you can work with "
+                   "this data.",
+                   GetProductName()));
+    DataFilesDamaged = true;
+    return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kvl/foundation/files/file_sets.h"
+
+#include <span>
+
+// A data file failed. Until the database is opened again, every reported record operation fails at once.
+inline bool DataFilesDamaged = false;
+// The repair is running: record errors are neither shown nor mark the database damaged.
+inline bool RepairDataFiles = false;
+
+enum class FileOperation { Read = 0, Write = 1, Create = 4 };
+
+// Where a record lies: a record file is fixed-size records, one after the other.
+struct RecordPlace {
+    QString folder; // empty: the folder of the current file set
+    QString name;
+    int number = 0;
+    int first = 0; // the record numbers that the file may hold
+    int last = 0;
+    bool inSet = true;  // false: the file is not part of the current set, and there is nothing to do
+    bool report = true; // a failure marks the database damaged
+};
+
+// Reads, writes or creates one record and tells the user when it cannot. A failed read leaves the record as it
+// was. Creating record 0, or writing the record of a one-record file, replaces the whole file or nothing.
+bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::byte> record);
+
+// Replaces the file by count copies of the record.
+bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count);
+
+// False, with a message and the database marked damaged, for a record of a newer format than this program's.
+bool CheckFileVersion(int recordVersion, int programVersion);

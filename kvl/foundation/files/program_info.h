@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The running program's own texts, which it declares at start with SetProgramInfo.
+struct ProgramInfo {
+    QString productName;
+    QString productVersion;
+    QString companyName;
+    QString copyright;
+    QString comments;
+    QString internalName;
+};
+void SetProgramInfo(const ProgramInfo& info);
+
+QString GetProductName();
+QString GetProductVersion();
+QString GetCompanyName();
+QString GetCopyright();
+QString GetProductComments();
+QString GetInternalName();
+QString WebFileVersion();
+
+// The help page whose name begins with a section code such as "05.01"; empty when there is none.
+QString FindHelpTopic(const QString& code);
+// Opens that page in the user's browser.
+void ViewHelp(const QString& code);
+
+// Ends the program at once; nothing is saved or closed.
+[[noreturn]] void ExitProgram();
+
+bool CopyToClipboard(const QString& text);
+QString GetFromClipboard();

@@ -1,0 +1,83 @@
+#include "kvl/foundation/files/scramble.h"
+
+#include "kvl/platform/settings.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-&# ";
+constexpr std::string_view StandardKey = "q7LxB/e2VmK#tZ9aHw-Rc4NgU&yD0jP sF6oXiA3lTbW8uGnC1zMfY5kQrEhSvIdOpJ";
+static_assert(std::ranges::is_permutation(Alphabet, StandardKey));
+
+constexpr int LongestName = 100;
+
+// Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths.
+void Shift(std::span<std::byte> record, int recordNumber, int direction)
+{
+    Q_ASSERT(!EncodeString.isEmpty());
+    const std::size_t length = EncodeString.size();
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        auto byte = std::uint8_t(record[i]);
+        if (byte == 0)
+            continue;
+        const int step = direction * std::uint8_t(EncodeString.at((unsigned(recordNumber) + i) % length));
+        do
+            byte = std::uint8_t(byte + step);
+        while (byte == 0);
+        record[i] = std::byte(byte);
+    }
+}
+
+// Each position maps the alphabet onto the key turned by an amount of its own, as many times as the text is long.
+std::optional<QString> Substitute(const QString& text, const QByteArray& key, bool encode)
+{
+    QByteArray name = text.toLatin1();
+    const qsizetype length = name.size();
+    if (length > LongestName || key.size() != qsizetype(Alphabet.size()))
+        return std::nullopt;
+    const QByteArray keys = key.repeated(2);
+    for (qsizetype i = 0; i < length; ++i) {
+        const std::string_view turned(keys.constData() + i * (62 / length), Alphabet.size());
+        for (qsizetype pass = 0; pass < length; ++pass) {
+            const std::size_t position = (encode ? Alphabet : turned).find(name[i]);
+            if (position == Alphabet.npos)
+                return std::nullopt;
+            name[i] = (encode ? turned : Alphabet)[position];
+        }
+    }
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+QByteArray ScramblingKey()
+{
+    const QByteArray key = Setting("Keys/Scrambling").toLatin1();
+    return std::ranges::is_permutation(key, Alphabet) ? key : QByteArray(StandardKey.data(), StandardKey.size());
+}
+
+void EncryptRecord(std::span<std::byte> record, int recordNumber)
+{
+    Shift(record, recordNumber, +1);
+}
+
+void DecryptRecord(std::span<std::byte> record, int recordNumber)
+{
+    Shift(record, recordNumber, -1);
+}
+
+std::optional<QString> EncodeName(const QString& text, const QByteArray& key, int repeat)
+{
+    return Substitute(text.repeated(std::clamp(repeat, 1, LongestName + 1)), key, true);
+}
+
+std::optional<QString> DecodeName(const QString& text, const QByteArray& key, int repeat)
+{
+    const std::optional<QString> copies = Substitute(text, key, false);
+    if (!copies || repeat < 2)
+        return copies;
+    const QString one = copies->left(copies->size() / repeat);
+    return copies->startsWith(one.repeated(repeat)) ? std::optional(one) : std::nullopt;
+}

@@ -1,0 +1,70 @@
+#include "kvl/foundation/text/characters.h"
+
+#include <algorithm>
+
+bool IsDigit(QChar character)
+{
+    return character >= '0' && character <= '9';
+}
+
+bool IsLetter(QChar character)
+{
+    return character.unicode() < 128 && character.isLetter();
+}
+
+bool InString(QChar character, const QString& set, bool addDigits, bool addLetters)
+{
+    return set.contains(character) || (addDigits && IsDigit(character)) || (addLetters && IsLetter(character));
+}
+
+bool AllInList(const QString& text, const QString& extra, bool digits, bool letters)
+{
+    return std::ranges::all_of(text, [&](QChar character) { return InString(character, extra, digits, letters); });
+}
+
+bool AllAlpha(const QString& text)
+{
+    return AllInList(text, {}, false, true);
+}
+
+bool AllDigits(const QString& text, bool allowMinus)
+{
+    return AllInList(text, allowMinus ? "-" : "", true, false);
+}
+
+int GetCharCount(const QString& text, const QString& set)
+{
+    return FilterString(text, set, true).size();
+}
+
+QString FilterString(QString text, const QString& set, bool keep)
+{
+    return text.removeIf([&](QChar character) { return set.contains(character) != keep; });
+}
+
+QString DigitsOf(const QString& text)
+{
+    return FilterString(text, DigitSet, true);
+}
+
+QString RemoveChars(const QString& text, const QString& trailing, const QString& leading)
+{
+    QStringView rest = text;
+    while (!rest.isEmpty() && leading.contains(rest.front()))
+        rest = rest.mid(1);
+    while (!rest.isEmpty() && trailing.contains(rest.back()))
+        rest.chop(1);
+    return rest.toString();
+}
+
+QString ConvertChars(QString text, const QString& from, const QString& to)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype position = from.indexOf(text[i]);
+        if (position >= to.size())
+            return text.left(i);
+        if (position >= 0)
+            text[i] = to[position];
+    }
+    return text;
+}

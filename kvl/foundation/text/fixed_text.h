@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kvl/platform/code_page.h"
+
+#include <algorithm>
+#include <cstring>
+
+// A text field of a stored record: N bytes that hold up to N - 1 characters and a terminator.
+// It cuts on assignment and never reads past its width, terminated or not.
+template <std::size_t N>
+struct FixedText {
+    static constexpr int Limit = N - 1;
+
+    char bytes[N]{};
+
+    FixedText() = default;
+    FixedText(const QString& text) { *this = text; }
+    FixedText(const char* text) : FixedText(QString(text)) {}
+    template <std::size_t M>
+    FixedText(const FixedText<M>& other) : FixedText(other.Text())
+    {
+    }
+
+    FixedText& operator=(const QString& text)
+    {
+        const QByteArray stored = ToCodePage(QStringView(text).left(Limit));
+        Clear();
+        std::copy(stored.begin(), stored.end(), bytes);
+        return *this;
+    }
+    FixedText& operator=(const char* text) { return *this = QString(text); }
+    template <std::size_t M>
+    FixedText& operator=(const FixedText<M>& other)
+    {
+        return *this = other.Text();
+    }
+
+    QString Text() const { return FromCodePage(QByteArrayView(bytes, ::strnlen(bytes, Limit))); }
+    operator QString() const { return Text(); }
+    bool IsEmpty() const { return bytes[0] == 0; }
+    void Clear() { std::ranges::fill(bytes, 0); }
+
+    bool operator==(const QString& other) const { return Text() == other; }
+    bool operator==(const char* other) const { return Text() == other; }
+    template <std::size_t M>
+    bool operator==(const FixedText<M>& other) const
+    {
+        return Text() == other.Text();
+    }
+};
+
+// A stored date: YYYYMMDD, a status word or empty. CDate8 computes with it.
+using DateText = FixedText<9>;

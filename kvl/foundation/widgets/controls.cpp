@@ -1,0 +1,402 @@
+#include "kvl/foundation/widgets/controls.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/characters.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace {
+
+constexpr char CalledProperty[] = "called";
+
+// The functions hold the widget and not its handle, which would keep the field alive for ever.
+void Bind(Field& field, const auto& binding, auto show, auto read)
+{
+    if (!binding.get)
+        return;
+    field.load = [=] { show(binding.get()); };
+    field.store = [=] { binding.set(read()); };
+}
+
+void WatchEdits(Field& field, QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, &field, &Field::Edited);
+}
+
+QString TextOf(const CLineEdit* edit)
+{
+    return edit->echoMode() == QLineEdit::Password ? edit->Text() : edit->Text().trimmed();
+}
+
+QButtonGroup* ButtonsOf(const QWidget* frame)
+{
+    return frame->findChild<QButtonGroup*>();
+}
+
+int ChoiceOf(const QWidget* frame)
+{
+    const QAbstractButton* chosen = ButtonsOf(frame)->checkedButton();
+    return chosen ? chosen->property("data").toInt() : CListBox::Nothing;
+}
+
+QAbstractButton* FindChoice(const QWidget* frame, int data)
+{
+    for (QAbstractButton* button : ButtonsOf(frame)->buttons()) {
+        if (button->property("data") == data)
+            return button;
+    }
+    return nullptr;
+}
+
+void Choose(const QWidget* frame, int data)
+{
+    QAbstractButton* choice = FindChoice(frame, data);
+    (choice ? choice : ButtonsOf(frame)->buttons().first())->setChecked(true);
+}
+
+bool ShowText(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text, Qt::MatchFixedString));
+    if (auto* edit = dynamic_cast<CLineEdit*>(box->lineEdit()))
+        edit->Show(text);
+    return box->currentIndex() >= 0;
+}
+
+bool RequireSelection(bool selected, const QString& name, QWidget* control)
+{
+    if (!selected) {
+        Message(Format("No %s selected.", name));
+        FocusControl(control);
+    }
+    return selected;
+}
+
+} // namespace
+
+bool RequireText(const QString& text, const QString& name)
+{
+    const bool blank = text.trimmed().isEmpty();
+    if (blank)
+        MissingField(name);
+    return !blank;
+}
+
+Text::Text(const QString& caption, TextBinding binding) : EditControl(caption, new CLineEdit)
+{
+    CLineEdit* edit = Get();
+    Limit(binding.limit);
+    WatchEdits(*field, edit);
+    Bind(
+        *field, binding, [edit](const QString& text) { edit->Show(text); }, [edit] { return TextOf(edit); });
+}
+
+Text& Text::Limit(int characters)
+{
+    Get()->SetLimit(characters);
+    if (characters > 0 && characters <= 12)
+        return Chars(characters + (characters <= 4 ? 1 : 0));
+    return MinChars(characters == 0 ? 30 : std::min(characters, 24));
+}
+
+Text& Text::Digits()
+{
+    Get()->SetDigitsOnly();
+    return *this;
+}
+
+Text& Text::Upper()
+{
+    Get()->SetUpperCase();
+    return *this;
+}
+
+Text& Text::Password()
+{
+    Get()->setEchoMode(QLineEdit::Password);
+    return *this;
+}
+
+QString Text::Value() const
+{
+    return TextOf(Get());
+}
+
+Memo::Memo(const QString& caption, TextBinding binding) : EditControl(caption, new CMemoEdit)
+{
+    CMemoEdit* edit = Get();
+    Limit(binding.limit).MinChars(36).CaptionAbove();
+    QObject::connect(edit, &QPlainTextEdit::textChanged, field.get(), [edit, field = field.get()] {
+        if (!edit->Showing())
+            field->Edited();
+    });
+    Bind(
+        *field, binding, [edit](const QString& text) { edit->Show(text); }, [edit] { return edit->Text(); });
+}
+
+Date::Date(const QString& caption, TextBinding binding) : EditControl(caption, new CDateEdit)
+{
+    CDateEdit* edit = Get();
+    Chars(10);
+    WatchEdits(*field, edit);
+    field->checks.push_back([edit] { return edit->Valid(); });
+    if (!binding.get)
+        return;
+    field->load = [=] { edit->SetData(binding.get()); };
+    field->store = [=] {
+        if (const std::optional<CDate8> date = edit->GetData())
+            binding.set(date->GetDate());
+    };
+}
+
+Typed::Typed(const QString& caption, EditKind kind, TextBinding binding) : EditControl(caption, new CEditBox({kind}))
+{
+    CEditBox* edit = Get();
+    Chars(std::clamp(edit->GetFormat().Limit(), 9, 11));
+    WatchEdits(*field, edit);
+    field->checks.push_back([edit] { return edit->Valid({}); });
+    Bind(
+        *field, binding, [edit](const QString& text) { edit->Show(text); }, [edit] { return edit->GetData(); });
+}
+
+Number::Number(const QString& caption, const EditFormat& format, NumberBinding binding)
+    : EditControl(caption, new CEditBox(format))
+{
+    CEditBox* edit = Get();
+    Chars(std::max(format.Limit(), 3)).Called(RemoveChars(PlainCaption(caption), ": "));
+    WatchEdits(*field, edit);
+    field->checks.push_back(
+        [edit] { return !edit->isEnabled() || edit->Valid(edit->property(CalledProperty).toString()); });
+    Bind(
+        *field, binding, [edit](int value) { edit->SetValue(value); }, [edit] { return edit->GetValue(); });
+}
+
+Number& Number::Called(const QString& name)
+{
+    Get()->setProperty(CalledProperty, name);
+    return *this;
+}
+
+Check::Check(const QString& caption, NumberBinding binding) : Control({}, new QCheckBox(caption))
+{
+    QCheckBox* box = Get();
+    QObject::connect(box, &QCheckBox::clicked, field.get(), &Field::Edited);
+    Bind(
+        *field, binding, [box](int value) { box->setChecked(value); }, [box] { return box->isChecked(); });
+}
+
+void Check::Follow(std::function<void(bool)> follower) const
+{
+    QObject::connect(Get(), &QCheckBox::toggled, field.get(), follower);
+    follower(Value());
+}
+
+Radio::Radio(const QString& title, const Entries& choices, NumberBinding binding)
+    : Control({}, title.isEmpty() ? new QWidget : new QGroupBox(title))
+{
+    QWidget* frame = Get();
+    auto* buttons = new QButtonGroup(frame);
+    auto* box = new QVBoxLayout(frame);
+    if (title.isEmpty())
+        box->setContentsMargins({});
+    else
+        frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    for (const Entry& choice : choices) {
+        auto* button = new QRadioButton(choice.text);
+        button->setProperty("data", choice.data);
+        buttons->addButton(button);
+        box->addWidget(button);
+    }
+    box->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    buttons->buttons().first()->setChecked(true);
+    QObject::connect(buttons, &QButtonGroup::buttonClicked, field.get(), &Field::Edited);
+    Bind(
+        *field, binding, [frame](int data) { Choose(frame, data); }, [frame] { return ChoiceOf(frame); });
+}
+
+Radio& Radio::Across()
+{
+    auto* box = static_cast<QBoxLayout*>(Get()->layout());
+    box->setDirection(QBoxLayout::LeftToRight);
+    box->setAlignment(Qt::AlignLeft);
+    box->setSpacing(16);
+    return *this;
+}
+
+void Radio::Follow(std::function<void(int)> follower) const
+{
+    QObject::connect(ButtonsOf(Get()), &QButtonGroup::buttonToggled, field.get(),
+                     [follower](QAbstractButton* button, bool on) {
+                         if (on)
+                             follower(button->property("data").toInt());
+                     });
+    follower(Value());
+}
+
+QAbstractButton* Radio::Choice(int data) const
+{
+    return FindChoice(Get(), data);
+}
+
+int Radio::Value() const
+{
+    return ChoiceOf(Get());
+}
+
+void Radio::Set(int data) const
+{
+    Choose(Get(), data);
+}
+
+Combo::Combo(const QString& caption, const Entries& entries, NumberBinding binding) : Control(caption, new QComboBox)
+{
+    QComboBox* box = Get();
+    box->setMaxVisibleItems(20);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SetEntries(entries);
+    QObject::connect(box, &QComboBox::activated, field.get(), &Field::Edited);
+    if (!binding.get)
+        return;
+    field->load = [=] { box->setCurrentIndex(box->findData(binding.get())); };
+    field->store = [=] {
+        if (box->currentIndex() >= 0)
+            binding.set(box->currentData().toInt());
+    };
+}
+
+Combo::Combo(const QString& caption, const Entries& entries, TextBinding binding) : Combo(caption, entries)
+{
+    QComboBox* box = Get();
+    field->load = [=] { ShowText(box, binding.get()); };
+    field->store = [=] {
+        if (box->isEditable() || box->currentIndex() >= 0)
+            binding.set(box->isEditable() ? box->currentText().trimmed() : box->currentText());
+    };
+}
+
+Combo& Combo::Editable(int limit)
+{
+    auto* edit = new CLineEdit;
+    edit->SetLimit(limit);
+    Get()->setLineEdit(edit);
+    Get()->setInsertPolicy(QComboBox::NoInsert);
+    Get()->setCompleter(nullptr);
+    WatchEdits(*field, edit);
+    return MinChars(std::min(limit, 24));
+}
+
+Combo& Combo::Required(const QString& name)
+{
+    return Rule([box = Get(), name] { return RequireSelection(box->currentIndex() >= 0, name, box); });
+}
+
+void Combo::SetEntries(const Entries& entries) const
+{
+    QComboBox* box = Get();
+    const QString chosen = box->currentText();
+    box->clear();
+    for (const Entry& entry : entries)
+        box->addItem(entry.text, entry.data);
+    if (box->isEditable())
+        ShowText(box, chosen);
+    else
+        box->setCurrentIndex(chosen.isEmpty() ? 0 : std::max(box->findText(chosen), 0));
+}
+
+int Combo::Value() const
+{
+    return Get()->currentIndex() < 0 ? CListBox::Nothing : Get()->currentData().toInt();
+}
+
+bool Combo::Set(int data, bool fallbackToFirst) const
+{
+    const int index = Get()->findData(data);
+    Get()->setCurrentIndex(index < 0 && fallbackToFirst ? 0 : index);
+    return index >= 0;
+}
+
+bool Combo::SetText(const QString& text) const
+{
+    return ShowText(Get(), text);
+}
+
+List::List(const QString& caption) : Control(caption, new CListBox)
+{
+    MinChars(30).CaptionAbove();
+}
+
+List& List::Multiple(bool extended)
+{
+    Get()->setSelectionMode(extended ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection);
+    return *this;
+}
+
+List& List::OnSelect(std::function<void()> handler)
+{
+    QObject::connect(Get(), &QTreeWidget::itemSelectionChanged, field.get(), handler);
+    return *this;
+}
+
+Button::Button(const QString& caption, std::function<void()> action) : Control({}, new QPushButton(caption))
+{
+    if (action)
+        QObject::connect(Get(), &QPushButton::clicked, field.get(), action);
+    else
+        SetEnabled(false);
+}
+
+Label::Label(const QString& text) : Control({}, new QLabel)
+{
+    Get()->setTextFormat(Qt::PlainText);
+    Set(text);
+}
+
+Label& Label::Bold()
+{
+    QFont font = Get()->font();
+    font.setBold(true);
+    Get()->setFont(font);
+    return *this;
+}
+
+Label& Label::Centered()
+{
+    Get()->setAlignment(Qt::AlignCenter);
+    Get()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return *this;
+}
+
+Label& Label::Wrap(int characters)
+{
+    MinChars(characters);
+    Get()->setWordWrap(true);
+    return *this;
+}
+
+Custom::Custom(const QString& caption, QWidget* widget, std::function<void()> load, std::function<void()> store)
+    : Control(caption, widget)
+{
+    field->load = std::move(load);
+    field->store = std::move(store);
+}
+
+bool NoneSelected(const QString& name, const Combo& combo)
+{
+    return !RequireSelection(combo->currentIndex() >= 0, name, combo.Get());
+}
+
+bool NoneSelected(const QString& name, const List& list)
+{
+    return !RequireSelection(list->CurrentRow() >= 0, name, list.Get());
+}
+
+bool DeleteLBString(const QString& name, const List& list)
+{
+    if (NoneSelected(name, list))
+        return false;
+    const int row = list->CurrentRow();
+    list->Remove(row);
+    list->SelectRow(std::min(row, list->Count() - 1));
+    return true;
+}

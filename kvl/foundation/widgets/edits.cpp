@@ -1,0 +1,305 @@
+#include "kvl/foundation/widgets/edits.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/text/characters.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QValidator>
+
+namespace {
+
+QString Asterisks(const QString& text)
+{
+    return QString(text.size(), '*');
+}
+
+} // namespace
+
+class CLineEdit::Filter : public QValidator {
+public:
+    explicit Filter(CLineEdit* edit) : QValidator(edit), edit(*edit) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        if (edit.showing)
+            return Acceptable;
+        const bool deleting = text.size() < edit.length;
+        if (edit.upperCase)
+            text = text.toUpper();
+        if ((edit.limit > 0 && !FitsCodePage(text)) || (edit.digitsOnly && !deleting && !AllDigits(text)))
+            return Invalid;
+        // What does not fit is taken off the end of the insertion, which lies before the cursor.
+        const int excess = int(text.size() - std::max<qsizetype>(edit.limit, edit.length));
+        if (edit.limit > 0 && excess > 0) {
+            if (excess > cursor || (excess == 1 && text.size() == edit.length + 1))
+                return Invalid;
+            cursor -= excess;
+            text.remove(cursor, excess);
+            QMetaObject::invokeMethod(
+                &edit, [edit = &edit] { emit edit->textEdited(edit->text()); }, Qt::QueuedConnection);
+        }
+        return Acceptable;
+    }
+
+private:
+    CLineEdit& edit;
+};
+
+CLineEdit::CLineEdit()
+{
+    setValidator(new Filter(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { length = text.size(); });
+}
+
+void CLineEdit::Show(const QString& text)
+{
+    const QScopedValueRollback guard(showing, true);
+    hidden = text;
+    setText(masked ? Asterisks(text) : text);
+    if (!hasFocus())
+        setCursorPosition(0);
+}
+
+void CLineEdit::Mask()
+{
+    const QString value = Text();
+    masked = true;
+    setEnabled(false);
+    setFrame(false);
+    Show(value);
+}
+
+QSize CLineEdit::sizeHint() const
+{
+    const QSize usual = QLineEdit::sizeHint();
+    return {minimumWidth() > 0 ? minimumWidth() : usual.width(), usual.height()};
+}
+
+void CLineEdit::Enter(const QString& text)
+{
+    Show(text);
+    emit textEdited(text);
+}
+
+void CLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && isModified())
+        Normalize();
+    const QScopedValueRollback guard(showing, true);
+    QLineEdit::focusOutEvent(event);
+}
+
+CEditBox::CEditBox(const EditFormat& format) : blankZero(format.kind == EditKind::Marker), format(format)
+{
+    SetLimit(format.Limit() + (format.kind == EditKind::Number && format.decimals > 0));
+    if (format.kind == EditKind::Number)
+        setAlignment(Qt::AlignRight);
+}
+
+void CEditBox::SetNewMin(int minimum)
+{
+    format.minimum = minimum;
+    SetLimit(format.Limit());
+    if (GetValue() < minimum)
+        SetValue(minimum);
+}
+
+void CEditBox::SetNewMax(int maximum)
+{
+    format.maximum = maximum;
+    SetLimit(format.Limit());
+    if (GetValue() > maximum)
+        SetValue(maximum);
+}
+
+int CEditBox::GetValue() const
+{
+    return shown && !isModified() && shown->first == Text() ? shown->second : format.GetValue(Text());
+}
+
+void CEditBox::SetValue(int value)
+{
+    Show(format.Display(value, !blankZero));
+    shown = {Text(), value};
+}
+
+bool CEditBox::Valid(const QString& name)
+{
+    const QString complaint = format.Complaint(Text(), name);
+    if (!complaint.isEmpty())
+        Message(complaint);
+    return complaint.isEmpty();
+}
+
+void CEditBox::Normalize()
+{
+    if (!format.IsNumeric())
+        Show(GetData());
+    else if (format.kind == EditKind::Number || format.Complaint(Text(), {}).isEmpty())
+        SetValue(GetValue());
+}
+
+CDateEdit::CDateEdit()
+{
+    SetLimit(10);
+}
+
+std::optional<CDate8> CDateEdit::GetData() const
+{
+    return !isModified() && Text() == value.Display() ? value : CDate8::Validate(Text(), rules);
+}
+
+void CDateEdit::SetData(const CDate8& date)
+{
+    value = date;
+    Show(date.Display());
+}
+
+bool CDateEdit::Valid()
+{
+    Normalize();
+    const std::optional<CDate8> date = GetData();
+    if (date && (date->IsEmpty() || date->IsStatus() || date->IsDate()))
+        return true;
+    Message("Invalid date.");
+    return false;
+}
+
+void CDateEdit::Normalize()
+{
+    if (const std::optional<CDate8> date = GetData(); date && isModified()) {
+        if (date->IsDate())
+            CDate8::LastDate = date->GetDate();
+        SetData(*date);
+    }
+}
+
+void CDateEdit::Pick(const CDate8& date)
+{
+    if (date.IsDate())
+        CDate8::LastDate = date.GetDate();
+    value = date;
+    Enter(date.Display());
+}
+
+void CDateEdit::PickKey(QChar key)
+{
+    const std::optional<CDate8> date = CDate8::Validate(key, rules);
+    if (!date)
+        Enter(key);
+    else if (!date->IsEmpty())
+        Pick(*date);
+}
+
+void CDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = event->text().size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const QChar key = plain && !isReadOnly() ? event->text().front() : QChar();
+    // Only the shown form steps; while 12-25-20 is being typed, "-" is a separator.
+    const CDate8 date = GetData().value_or(CDate8());
+    const bool steps = date.IsDate() && text() == date.Display();
+    if (key.isLetter() || (key == '*' && rules.keys.contains(key))) {
+        if (selectedText() == text())
+            PickKey(key);
+    } else if (steps && (key == '-' || key == '_')) {
+        Pick(date.SubtractTime(0, 1));
+    } else if (steps && (key == '+' || key == '=')) {
+        Pick(date.AddTime(0, 1));
+    } else {
+        CLineEdit::keyPressEvent(event);
+    }
+}
+
+void CDateEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (isReadOnly())
+        return;
+    static constexpr const char* statusCaptions[] = {"Complete", "N/A", "Old Rules", "Transfer", "Waived"};
+    setFocus();
+    Normalize();
+    QMenu menu(this);
+    const auto addKey = [&](const char* caption, QChar key) { menu.addAction(caption, [this, key] { PickKey(key); }); };
+    addKey("Today", 'T');
+    addKey("Same Date", 'S');
+    menu.addSeparator();
+    for (std::size_t i = 0; i < std::size(statusCaptions); ++i) {
+        if (rules.keys.contains(CDate8::HotKeys[i]))
+            addKey(statusCaptions[i], CDate8::HotKeys[i]);
+    }
+    menu.addSeparator();
+    menu.addAction("Copy Date", [this] {
+        selectAll();
+        if (const CDate8 date = GetData().value_or(CDate8()); !date.IsEmpty()) {
+            CDate8::LastDate = date.GetDate();
+            CopyToClipboard(date.Display());
+        }
+    });
+    addKey("Paste Date", 'S');
+    menu.exec(event->globalPos());
+}
+
+CMemoEdit::CMemoEdit()
+{
+    setTabChangesFocus(true);
+    SetLines(4);
+}
+
+void CMemoEdit::SetLines(int lines)
+{
+    setMinimumHeight(lines * fontMetrics().lineSpacing() + 14);
+}
+
+void CMemoEdit::Show(const QString& text)
+{
+    const QScopedValueRollback guard(showing, true);
+    hidden = text;
+    setPlainText(masked ? Asterisks(text) : FromStoredLineBreaks(text));
+}
+
+QString CMemoEdit::Text() const
+{
+    return masked ? hidden : ToStoredLineBreaks(toPlainText());
+}
+
+void CMemoEdit::Mask()
+{
+    const QString value = Text();
+    masked = true;
+    setEnabled(false);
+    Show(value);
+}
+
+QString CMemoEdit::Fitting(QString text) const
+{
+    if (limit == 0)
+        return text;
+    const QString selected = textCursor().selectedText();
+    const qsizetype room = limit - Text().size() + selected.size() + selected.count(QChar::ParagraphSeparator);
+    text.removeIf([](QChar character) { return !FitsCodePage(QStringView(&character, 1)); });
+    text = ToStoredLineBreaks(text).left(std::max<qsizetype>(room, 0));
+    return FromStoredLineBreaks(RemoveChars(text, "\r"));
+}
+
+void CMemoEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = newLine ? "\n" : event->text();
+    const bool inserts = newLine || (!typed.isEmpty() && typed.front().isPrint());
+    if (!inserts || Fitting(typed) == typed)
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void CMemoEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->setCommitString(Fitting(event->commitString()), event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void CMemoEdit::insertFromMimeData(const QMimeData* source)
+{
+    insertPlainText(Fitting(source->text()));
+}

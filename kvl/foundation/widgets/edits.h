@@ -1,0 +1,123 @@
+#pragma once
+
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/edit_format.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+// The edit widgets under the form kit's controls. Dialogs use them through controls.h.
+
+// A line of text. A limit stops typing, also of characters that cannot be stored; it never cuts a loaded text.
+class CLineEdit : public QLineEdit {
+public:
+    CLineEdit();
+
+    void SetLimit(int characters) { limit = characters; }
+    void SetDigitsOnly() { digitsOnly = true; }
+    void SetUpperCase() { upperCase = true; }
+
+    // Shows a text that the user did not type.
+    void Show(const QString& text);
+    // From now on the value is shown as asterisks.
+    void Mask();
+    QString Text() const { return masked ? hidden : text(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    // Shows a text as the result of something the user did.
+    void Enter(const QString& text);
+    // Brings what was typed into its normal form.
+    virtual void Normalize() {}
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    class Filter;
+
+    int limit = 0;
+    qsizetype length = 0; // before the edit that is being judged
+    bool digitsOnly = false;
+    bool upperCase = false;
+    bool showing = false;
+    bool masked = false;
+    QString hidden;
+};
+
+// A number, an amount, a marker, a phone number, an SSN, a ZIP code or a time.
+class CEditBox : public CLineEdit {
+public:
+    explicit CEditBox(const EditFormat& format);
+
+    const EditFormat& GetFormat() const { return format; }
+    // A value outside the new range moves to its edge.
+    void SetNewMin(int minimum);
+    void SetNewMax(int maximum);
+
+    QString GetData() const { return format.Format(Text().trimmed()); }
+    int GetValue() const;
+    void SetValue(int value);
+    // Tells the user what is wrong.
+    bool Valid(const QString& name);
+
+    bool blankZero = false; // zero is shown as an empty field
+
+private:
+    void Normalize() override;
+
+    EditFormat format;
+    std::optional<std::pair<QString, int>> shown; // a marker's text may have lost a decimal
+};
+
+// A date. It shows two digits of the year but keeps all four until its text is edited.
+class CDateEdit : public CLineEdit {
+public:
+    CDateEdit();
+
+    // Nothing when the text is not a date.
+    std::optional<CDate8> GetData() const;
+    void SetData(const CDate8& date);
+    // Tells the user when the text is not a date.
+    bool Valid();
+
+    DateRules rules;
+
+private:
+    void Normalize() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    void Pick(const CDate8& date);
+    void PickKey(QChar key);
+
+    CDate8 value;
+};
+
+// Several lines of text. A line break counts as the two characters that it is stored as.
+class CMemoEdit : public QPlainTextEdit {
+public:
+    CMemoEdit();
+
+    void SetLimit(int characters) { limit = characters; }
+    void SetLines(int lines);
+    // Both in the stored form, with CR LF.
+    void Show(const QString& text);
+    QString Text() const;
+    void Mask();
+    bool Showing() const { return showing; }
+
+    QSize sizeHint() const override { return minimumSize(); }
+
+private:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+    // As much of the text as can be put in place of the selection.
+    QString Fitting(QString text) const;
+
+    int limit = 0;
+    bool showing = false;
+    bool masked = false;
+    QString hidden;
+};

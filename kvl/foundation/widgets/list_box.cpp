@@ -1,0 +1,182 @@
+#include "kvl/foundation/widgets/list_box.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+#include <ranges>
+
+namespace {
+
+constexpr int DataRole = Qt::UserRole;
+constexpr int WholeTextRole = Qt::UserRole + 1;
+constexpr QSize CellPadding(14, 5);
+
+bool Before(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+class PaddedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int width = QStyledItemDelegate::sizeHint(option, index).width();
+        return QSize(width, option.fontMetrics.height()) + CellPadding;
+    }
+};
+
+} // namespace
+
+Entries::Entries(const QStringList& texts)
+{
+    for (const QString& text : texts)
+        push_back({text, int(size())});
+}
+
+Entries Entries::Sorted() const
+{
+    Entries sorted = *this;
+    std::ranges::stable_sort(sorted, Before, &Entry::text);
+    return sorted;
+}
+
+CListBox::CListBox()
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setHeaderHidden(true);
+    setItemDelegate(new PaddedCells(this));
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SetRows(10);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] {
+        // Queued, because the handler may fill the list anew while the view is still handling the click.
+        if (activate)
+            QMetaObject::invokeMethod(this, activate, Qt::QueuedConnection);
+    });
+}
+
+void CListBox::SetHeadings(const QStringList& headings)
+{
+    setHeaderLabels(headings);
+    setHeaderHidden(false);
+}
+
+void CListBox::SetRows(int rows)
+{
+    setMinimumHeight(rows * (fontMetrics().height() + CellPadding.height()) + 2 * frameWidth());
+}
+
+void CListBox::Fill(QTreeWidgetItem* item, const QString& text)
+{
+    const QStringList cells = text.split('\t');
+    if (cells.size() > columnCount())
+        setColumnCount(int(cells.size()));
+    for (int column = 0; column < columnCount(); ++column)
+        item->setText(column, cells.value(column));
+    item->setData(0, WholeTextRole, text);
+}
+
+int CListBox::Add(const QString& text, int data)
+{
+    auto* item = new QTreeWidgetItem;
+    Fill(item, text);
+    item->setData(0, DataRole, data);
+    const auto rows = std::views::iota(0, Count());
+    const auto textAt = [this](int row) { return TextAt(row); };
+    const int row = sorted ? int(std::ranges::upper_bound(rows, text, Before, textAt) - rows.begin()) : Count();
+    insertTopLevelItem(row, item);
+    return row;
+}
+
+void CListBox::SetEntries(const Entries& entries)
+{
+    clear();
+    for (const Entry& entry : entries)
+        Add(entry.text, entry.data);
+}
+
+QString CListBox::TextAt(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->data(0, WholeTextRole).toString() : QString();
+}
+
+void CListBox::SetTextAt(int row, const QString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        Fill(item, text);
+}
+
+int CListBox::DataAt(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->data(0, DataRole).toInt() : Nothing;
+}
+
+int CListBox::GetItemDataIndex(int data) const
+{
+    for (int row = 0; row < Count(); ++row) {
+        if (DataAt(row) == data)
+            return row;
+    }
+    return -1;
+}
+
+int CListBox::CurrentRow() const
+{
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+void CListBox::SelectRow(int row)
+{
+    setCurrentItem(topLevelItem(row), 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollToItem(currentItem());
+}
+
+bool CListBox::SelectItemData(int data, bool fallbackToFirst)
+{
+    const int row = GetItemDataIndex(data);
+    if (selectionMode() == SingleSelection)
+        SelectRow(row < 0 && fallbackToFirst ? 0 : row);
+    else if (QTreeWidgetItem* item = topLevelItem(row < 0 && fallbackToFirst ? 0 : row))
+        setCurrentItem(item, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return row >= 0;
+}
+
+bool CListBox::ItemDataSelected(int data) const
+{
+    return std::ranges::count(SelectedData(), data) > 0;
+}
+
+std::vector<int> CListBox::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+std::vector<int> CListBox::SelectedData() const
+{
+    std::vector<int> data = SelectedRows();
+    std::ranges::transform(data, data.begin(), [this](int row) { return DataAt(row); });
+    return data;
+}
+
+void CListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (activate && CurrentRow() >= 0 && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        QMetaObject::invokeMethod(this, activate, Qt::QueuedConnection);
+    else
+        QTreeWidget::keyPressEvent(event);
+}

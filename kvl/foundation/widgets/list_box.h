@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QStringList>
+#include <QTreeWidget>
+
+// An entry of a list or a drop-down list: its text and the number that it stands for, usually a record number.
+struct Entry {
+    QString text;
+    int data = 0;
+};
+
+// Entries, also made from plain texts, which stand for their positions.
+struct Entries : std::vector<Entry> {
+    Entries() = default;
+    Entries(std::initializer_list<Entry> entries) : vector(entries) {}
+    Entries(std::initializer_list<const char*> texts) : Entries(QStringList(texts.begin(), texts.end())) {}
+    Entries(const QStringList& texts);
+
+    // Without regard to case, a leading blank first.
+    Entries Sorted() const;
+};
+
+// A list of rows, each standing for a number. Tabs in a row's text become columns.
+class CListBox : public QTreeWidget {
+public:
+    static constexpr int Nothing = std::numeric_limits<int>::min();
+
+    CListBox();
+
+    // Rows added from now on take their place by text, without regard to case.
+    void SetSorted() { sorted = true; }
+    void SetHeadings(const QStringList& headings);
+    void SetRows(int rows);
+
+    // Gives the new row's position.
+    int Add(const QString& text, int data = 0);
+    void SetEntries(const Entries& entries);
+    void Remove(int row) { delete topLevelItem(row); }
+    int Count() const { return topLevelItemCount(); }
+
+    QString TextAt(int row) const;
+    void SetTextAt(int row, const QString& text);
+    int DataAt(int row) const;
+    // The first row that stands for a number; -1 when there is none.
+    int GetItemDataIndex(int data) const;
+
+    // The selected row, or the first of them; -1 when there is none.
+    int CurrentRow() const;
+    int CurrentData() const { return DataAt(CurrentRow()); }
+    QString CurrentText() const { return TextAt(CurrentRow()); }
+    // Makes a row the only selected one and shows it; -1 selects nothing.
+    void SelectRow(int row);
+    // Selects the row that stands for a number. A list of many selections keeps the others.
+    bool SelectItemData(int data, bool fallbackToFirst = false);
+    bool ItemDataSelected(int data) const;
+    int ItemsSelected() const { return int(SelectedRows().size()); }
+    // In list order.
+    std::vector<int> SelectedRows() const;
+    std::vector<int> SelectedData() const;
+
+    // Enter, like a double click, runs this instead of the dialog's default button.
+    std::function<void()> activate;
+
+    QSize sizeHint() const override { return minimumSize(); }
+
+private:
+    void keyPressEvent(QKeyEvent* event) override;
+    void Fill(QTreeWidgetItem* item, const QString& text);
+
+    bool sorted = false;
+};

@@ -1,0 +1,130 @@
+#include "kvl/foundation/widgets/windows.h"
+
+#include "kvl/platform/paths.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolTip>
+
+namespace {
+
+class Look : public QProxyStyle {
+public:
+    Look() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        switch (hint) {
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_ComboBox_Popup: // a long list scrolls instead of covering the screen
+        case SH_ItemView_ActivateItemOnSingleClick:
+        case SH_EtchDisabledText:
+            return false;
+        case SH_DialogButtonLayout:
+            return 0; // OK before Cancel on every desktop, as in our own button bars
+        case SH_LineEdit_PasswordCharacter:
+            return '*';
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, answer);
+        }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_LayoutHorizontalSpacing ? 8 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QPalette Colours()
+{
+    QPalette palette(QColor(0xF3, 0xF4, 0xF7), QColor(0xF0, 0xF2, 0xF5));
+    const QColor ink(0x1C, 0x23, 0x30);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, ink);
+        palette.setColor(QPalette::Disabled, role, QColor(0x8E, 0x95, 0xA1));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF0, 0xF2, 0xF5));
+    palette.setColor(QPalette::AlternateBase, QColor(0xF6, 0xF8, 0xFB));
+    palette.setColor(QPalette::Mid, QColor(0xC3, 0xC9, 0xD3));
+    palette.setColor(QPalette::Highlight, QColor(0x2B, 0x5F, 0xAD));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xD3, 0xD8, 0xE0));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, QColor(0x6B, 0x72, 0x7E));
+    palette.setColor(QPalette::Link, QColor(0x1F, 0x4E, 0x96));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x8E, 0x95, 0xA1));
+    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFB, 0xE6));
+    return palette;
+}
+
+} // namespace
+
+void ApplyLook()
+{
+    QApplication::setStyle(new Look);
+    QApplication::setPalette(Colours());
+    QToolTip::setPalette(Colours());
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+}
+
+QIcon ShippedIcon(const QString& name)
+{
+    return QIcon(ShippedFile("icons/" + name + ".svg"));
+}
+
+QWidget* FrontWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+int RunModal(QDialog& dialog)
+{
+    const bool waiting = QApplication::overrideCursor();
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    return result;
+}
+
+void FocusControl(QWidget* control)
+{
+    for (QWidget* inner = control; inner && !inner->isWindow(); inner = inner->parentWidget()) {
+        QWidget* stack = inner->parentWidget();
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(inner);
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+QString PlainCaption(const QString& caption)
+{
+    static const QRegularExpression mnemonic("&(.)");
+    return caption.section('\t', 0, 0).replace(mnemonic, "\\1").simplified();
+}
+
+QString LiteralCaption(QString text)
+{
+    return text.replace('&', "&&");
+}
+
+QString PlainToolTip(const QString& text)
+{
+    return text.isEmpty() ? text : "<qt>" + text.toHtmlEscaped().replace('\n', "<br>") + "</qt>";
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+// The style, font and colours of both programs. Call it once, after the QApplication is made.
+void ApplyLook();
+
+// A drawing of resources/icons, by its name without extension.
+QIcon ShippedIcon(const QString& name);
+
+// The window that a new dialog belongs to; null before there is one.
+QWidget* FrontWindow();
+// Runs a dialog, with the arrow in place of any wait cursor.
+int RunModal(QDialog& dialog);
+// Gives a control the keyboard focus, first turning to the page that holds it.
+void FocusControl(QWidget* control);
+
+// A caption as a person reads it: without mnemonic, padding or shortcut.
+QString PlainCaption(const QString& caption);
+// Any text as a caption, with its ampersands shown instead of taken for mnemonics.
+QString LiteralCaption(QString text);
+// Any text as a tool tip: wrapped, and never taken for markup.
+QString PlainToolTip(const QString& text);

@@ -1,0 +1,62 @@
+#include "kvl/platform/code_page.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// The bytes 0x80 to 0x9F; all others are the same as in Unicode.
+constexpr char16_t FirstSpecial = 0x80;
+constexpr std::u16string_view Specials = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+static_assert(Specials.size() == 32);
+
+bool IsSpecial(char16_t code)
+{
+    return code >= FirstSpecial && code < FirstSpecial + Specials.size();
+}
+
+int ByteOf(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code <= 0xFF && !IsSpecial(code))
+        return code;
+    const auto position = Specials.find(code);
+    return position == Specials.npos ? -1 : int(FirstSpecial + position);
+}
+
+} // namespace
+
+QString FromCodePage(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& character : text) {
+        if (IsSpecial(character.unicode()))
+            character = Specials[character.unicode() - FirstSpecial];
+    }
+    return text;
+}
+
+QByteArray ToCodePage(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::ranges::transform(text, bytes.data(), [](QChar character) {
+        const int byte = ByteOf(character);
+        return byte < 0 ? '?' : char(byte);
+    });
+    return bytes;
+}
+
+bool FitsCodePage(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar character) { return ByteOf(character) >= 0; });
+}
+
+QString ToStoredLineBreaks(const QString& text)
+{
+    return FromStoredLineBreaks(text).replace('\n', "\r\n");
+}
+
+QString FromStoredLineBreaks(QString text)
+{
+    return text.replace("\r\n", "\n");
+}

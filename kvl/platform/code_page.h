@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text in files is Windows-1252. Every byte has a character, so stored bytes survive a round trip.
+QString FromCodePage(QByteArrayView bytes);
+// A character that the code page lacks becomes '?'.
+QByteArray ToCodePage(QStringView text);
+bool FitsCodePage(QStringView text);
+
+// Line breaks are CR LF in files and LF on the screen.
+QString ToStoredLineBreaks(const QString& text);
+QString FromStoredLineBreaks(QString text);

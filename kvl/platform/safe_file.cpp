@@ -1,0 +1,94 @@
+#include "kvl/platform/safe_file.h"
+
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// QFile::close hides the error that some file systems report only then; closing a duplicate shows it.
+bool FlushToDisk(QFile& file)
+{
+    return file.flush() && ::fsync(file.handle()) == 0 && ::close(::dup(file.handle())) == 0;
+}
+
+bool OpenExisting(QFile& file, QIODevice::OpenMode mode)
+{
+    return QFileInfo(file).isFile() && file.open(mode | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+}
+
+} // namespace
+
+SafeFile::SafeFile(const QString& target) : QFile(target + ".~new"), target(target)
+{
+    ::unlink(encodeName(fileName())); // left by a run that was killed
+    failed = target.isEmpty() || !open(ReadWrite | NewOnly | Unbuffered, ReadOwner | WriteOwner);
+}
+
+SafeFile::~SafeFile()
+{
+    if (!committed)
+        ::unlink(encodeName(fileName()));
+}
+
+qint64 SafeFile::writeData(const char* data, qint64 size)
+{
+    const qint64 written = QFile::writeData(data, size);
+    failed = failed || written != size;
+    return written;
+}
+
+bool SafeFile::Commit()
+{
+    failed = failed || !isOpen() || !FlushToDisk(*this);
+    close();
+    committed = !failed && RenameOver(fileName(), target);
+    return committed;
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!OpenExisting(file, QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
+}
+
+bool ReplaceFile(const QString& path, QByteArrayView content)
+{
+    SafeFile file(path);
+    return file.isOpen() && file.write(content.data(), content.size()) == content.size() && file.Commit();
+}
+
+bool RenameOver(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
+        return false;
+    // Flushing the folder makes the new name outlast a power cut. Not every file system can.
+    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+FileResult ReadAt(const QString& path, qint64 position, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!OpenExisting(file, QIODevice::ReadOnly))
+        return FileResult::CannotOpen;
+    const bool read = file.seek(position) && file.read(bytes.data(), bytes.size()) == bytes.size();
+    return read ? FileResult::Done : FileResult::Failed;
+}
+
+FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes)
+{
+    QFile file(path);
+    if (!OpenExisting(file, QIODevice::ReadWrite))
+        return FileResult::CannotOpen;
+    const bool written = file.seek(position) && file.write(bytes.data(), bytes.size()) == bytes.size();
+    return written && FlushToDisk(file) ? FileResult::Done : FileResult::Failed;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFile>
+
+#include <optional>
+
+// A file that takes the place of another only when it is complete. It is written beside its target; Commit
+// flushes it to the disk and renames it. Without a successful Commit the target stays as it was.
+class SafeFile : public QFile {
+public:
+    // Opens the new file for writing; when that fails, so do the writes and Commit.
+    explicit SafeFile(const QString& target);
+    ~SafeFile() override;
+
+    // False when any write failed, so callers need not check each one.
+    [[nodiscard]] bool Commit();
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    QString target;
+    bool failed = false;
+    bool committed = false;
+};
+
+// The whole content of a file; nothing when it cannot be read.
+std::optional<QByteArray> ReadWholeFile(const QString& path);
+[[nodiscard]] bool ReplaceFile(const QString& path, QByteArrayView content);
+// Renames a file or folder in one step, replacing a file of the new name.
+[[nodiscard]] bool RenameOver(const QString& from, const QString& to);
+
+enum class FileResult { Done, CannotOpen, Failed };
+
+// One positioned transfer in an existing file. A short read fails; a write is on the disk when it is done.
+FileResult ReadAt(const QString& path, qint64 position, QByteArray& bytes);
+FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes);

@@ -1,0 +1,31 @@
+#include "kvl/platform/settings.h"
+
+#include "kvl/platform/paths.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+QString SettingsPath()
+{
+    return ProgramFolder() + "/settings.ini";
+}
+
+} // namespace
+
+QString Setting(const QString& name, const QString& standard)
+{
+    const QVariant value = QSettings(SettingsPath(), QSettings::IniFormat).value(name);
+    // A hand-written value with commas in it is read as a list.
+    return value.isValid() ? value.toStringList().join(", ") : standard;
+}
+
+bool StoreSetting(const QString& name, const QString& value)
+{
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    settings.setValue(name, value);
+    settings.sync();
+    QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+    return settings.status() == QSettings::NoError;
+}

@@ -1,0 +1,89 @@
+#include "kvl/foundation/files/scramble.h"
+#include "kvl/platform/shell_open.h"
+#include "lanternova/data/records/poc_data.h"
+#include "tests/support/scratch.h"
+
+#include <numeric>
+
+namespace {
+
+class DataFiles : public Scratch {
+protected:
+    static bool Put(FileOperation operation, const RecordPlace& place, QByteArray bytes)
+    {
+        return DataFile(operation, place, std::as_writable_bytes(std::span(bytes)));
+    }
+};
+
+TEST_F(DataFiles, AFullDiskKeepsTheOldContentAndMarksTheDatabase)
+{
+    ASSERT_TRUE(Put(FileOperation::Create, {.name = "One"}, "the old record"));
+    leader.WillAnswer("Unable to Write File").WillAnswerFatalError();
+    {
+        const FullDisk full(4);
+        EXPECT_FALSE(Put(FileOperation::Write, {.name = "One"}, "the new record"));
+    }
+    EXPECT_EQ(FileContent("home/Data/One.ln4"), "the old record");
+    EXPECT_THAT(QDir(Path("home/Data")).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("One.ln4"));
+
+    EXPECT_FALSE(Put(FileOperation::Write, {.name = "One"}, "refused, silently"));
+    EXPECT_TRUE(Put(FileOperation::Write, {.name = "One", .inSet = false}, "not in the set"));
+    EXPECT_TRUE(Put(FileOperation::Read, {.name = "ONE", .report = false}, "1234"));
+}
+
+TEST_F(DataFiles, ARecordOutOfRangeTouchesNothing)
+{
+    PutFile("home/Data/Many.ln4", "AABB");
+    leader.WillAnswer("Record Out of Range: 0").WillAnswerFatalError();
+    EXPECT_FALSE(Put(FileOperation::Create, {.name = "Many", .first = 1, .last = 5}, "XX"));
+    EXPECT_EQ(FileContent("home/Data/Many.ln4"), "AABB");
+}
+
+TEST_F(DataFiles, PersonRecordsAreScrambledOnlyOnDisk)
+{
+    POC_DATA contact;
+    contact.employer = "Camp Pine";
+    ASSERT_TRUE(POC_DATA::Create() && contact.Write(3));
+    EXPECT_EQ(FileContent("home/Data/POCData.ln4").size(), 4 * 2616);
+    EXPECT_FALSE(FileContent("home/Data/POCData.ln4").contains("Camp Pine"));
+    ASSERT_TRUE(POCData.Read(3));
+    EXPECT_EQ(POCData.employer, "Camp Pine");
+
+    // Neither a set without the file nor a failed read disturbs the record.
+    FileSet = DataSet::Archive;
+    EXPECT_TRUE(POCData.Read(0));
+    FileSet = DataSet::Active;
+    leader.WillAnswer("Unable to Read File").WillAnswerFatalError();
+    EXPECT_FALSE(POCData.Read(4));
+    EXPECT_EQ(POCData.employer, "Camp Pine");
+}
+
+TEST_F(DataFiles, ScramblingRestoresEveryByte)
+{
+    std::vector<unsigned char> plain(256 * 67);
+    std::iota(plain.begin(), plain.end(), 0);
+    auto record = plain;
+    EncryptRecord(std::as_writable_bytes(std::span(record)), 7);
+    EXPECT_EQ(std::ranges::count(record, 0), 67);
+    DecryptRecord(std::as_writable_bytes(std::span(record)), 7);
+    EXPECT_EQ(record, plain);
+}
+
+TEST_F(DataFiles, NamesAreEncodedOrRefusedWhole)
+{
+    for (const QString& name : {QString(), QString("a"), QString("Den 5 & Co/#-"), QString(100, 'x')})
+        EXPECT_EQ(DecodeName(EncodeName(name).value()), name);
+    EXPECT_NE(EncodeName("secret"), "secret");
+    EXPECT_EQ(DecodeName(*EncodeName("abc", EncodeString, 3), EncodeString, 3), "abc");
+    EXPECT_FALSE(EncodeName("a,b") || EncodeName(QString(101, 'x')) || EncodeName(QString(51, 'x'), EncodeString, 2));
+}
+
+TEST_F(DataFiles, OnlyWebAddressesAreOpenedAsWebsites)
+{
+    for (const char* text :
+         {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "", "www.pack57.org:8080/a"})
+        OpenWebsite(text);
+    EXPECT_THAT(Opened(), testing::ElementsAre(QUrl("http://www.pack57.org:8080/a")));
+}
+
+} // namespace

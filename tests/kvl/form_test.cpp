@@ -1,0 +1,140 @@
+#include "kvl/foundation/text/person_fields.h"
+#include "kvl/foundation/widgets/tab_dialog.h"
+#include "tests/support/scratch.h"
+
+#include <QClipboard>
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+struct Camper {
+    FULL_NAME name;
+    DateText joined;
+    FixedText<12> ssn;
+    FixedText<9> start;
+    FixedText<12> remarks;
+    int dues = 0;
+    int swims = 0;
+    int shirt = 0;
+    int meal = 0;
+    bool maySave = true;
+    bool maySeeSSN = true;
+};
+
+class CamperSheet : public CTabDialog {
+public:
+    explicit CamperSheet(Camper* camper) : CTabDialog("Camper"), camper(*camper)
+    {
+        const Check swims("Swims", camper->swims);
+        personal.SetContent(Stack{
+            Row{Text("Last:", camper->name.last).Required("Last Name"), Text("Suffix:", camper->name.suffix)},
+            Row{Date("Joined:", camper->joined).Keys("C"),
+                Typed("SSN:", EditKind::SSN, camper->ssn).Protected(!camper->maySeeSSN)},
+            Combo("Shirt:", {"Small", "Medium"}, camper->shirt),
+            Indented(swims),
+            Row{Radio("Meal", {"Plain", "Vegetarian"}, camper->meal),
+                Group("Pool", Stack{Typed("Start:", EditKind::Time, camper->start).EnabledBy(swims)})},
+        });
+        other.SetContent(Stack{Number("Dues:", CCash, camper->dues), Memo("Remarks:", camper->remarks)});
+        AddPage(personal);
+        AddPage(other);
+    }
+
+private:
+    bool MaySave(bool ask) override { return camper.maySave && CTabDialog::MaySave(ask); }
+
+    Camper& camper;
+    FormPage personal{"Personal"};
+    FormPage other{"Other"};
+};
+
+class Forms : public Scratch {
+protected:
+    Forms() { camper.name.last = "Smith"; }
+    Leader& Open() { return leader.Open<CamperSheet>(&camper); }
+
+    Camper camper;
+};
+
+TEST_F(Forms, StoresEverythingInItsNormalForm)
+{
+    EXPECT_EQ(Open().Focused(), "Last:");
+    EXPECT_FALSE(leader.Enabled("Start:"));
+    leader.Fill("Last:", " Müller ").Choose("Shirt:", "Medium").Press("Vegetarian").Tick("Swims");
+    EXPECT_EQ(leader.Enter("Start:", "930").Value("Start:"), "9:30 AM");
+    EXPECT_EQ(leader.Press("Other").Enter("Dues:", "1,234.567").Value("Dues:"), "$1234.56");
+    leader.Fill("Remarks:", "a\nb").Press("OK");
+
+    EXPECT_EQ(leader.Result(), QDialog::Accepted);
+    EXPECT_STREQ(camper.name.last.bytes, "M\xFCller");
+    EXPECT_EQ(camper.remarks, "a\r\nb");
+    EXPECT_EQ(std::tuple(camper.shirt, camper.meal, camper.swims, camper.dues), std::tuple(1, 1, 1, 123456));
+}
+
+TEST_F(Forms, ARefusedFieldStoresNothingAndTakesTheFocus)
+{
+    Open().Fill("Last:", "Jones").Fill("SSN:", "12345").Press("Other").Press("OK");
+    leader.Answer("Invalid Social Security Number.");
+    EXPECT_EQ(leader.Focused(), "SSN:");
+    leader.Key(Qt::Key_Escape).Answer("Save changes?", "Yes").Answer("Invalid Social Security Number.");
+    leader.Close().Answer("Save changes?", "No");
+
+    EXPECT_EQ(leader.Result(), QDialog::Rejected);
+    EXPECT_EQ(camper.name.last, "Smith");
+}
+
+TEST_F(Forms, CancelAsksOnlyAfterAnEditAndYesSaves)
+{
+    EXPECT_EQ(Open().Key(Qt::Key_Tab).Key(Qt::Key_Tab).Key(Qt::Key_Tab).Press("Cancel").Title(), "");
+    Open().Fill("Last:", "Jones").Press("Cancel").Answer("Save changes?", "Yes");
+    EXPECT_EQ(leader.Result(), QDialog::Accepted);
+    EXPECT_EQ(camper.name.last, "Jones");
+}
+
+TEST_F(Forms, LimitsStopTypingAndPasting)
+{
+    EXPECT_EQ(Open().Fill("Suffix:", "Jr世 III").Value("Suffix:"), "Jr I");
+    QGuiApplication::clipboard()->setText("Esquire");
+    EXPECT_EQ(leader.Fill("Suffix:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Suffix:"), "Esqu");
+    EXPECT_EQ(leader.Press("Other").Fill("Remarks:", "1234\n56789\n").Value("Remarks:"), "1234\n56789");
+}
+
+TEST_F(Forms, LockedUsersSeeAsterisksAndCannotSave)
+{
+    camper.ssn = "123-45-6789";
+    camper.maySeeSSN = false;
+    EXPECT_EQ(Open().Value("SSN:"), "***********");
+    leader.Press("OK");
+    EXPECT_EQ(camper.ssn, "123-45-6789");
+
+    camper.maySave = false;
+    EXPECT_FALSE(Open().Enabled("Locked"));
+    leader.Fill("Last:", "Jones").Key(Qt::Key_Return).Press("Cancel");
+    EXPECT_EQ(camper.name.last, "Smith");
+}
+
+TEST_F(Forms, DatesStepAndKeepTheirCentury)
+{
+    EXPECT_EQ(Open().Enter("Joined:", "3.5.9").Value("Joined:"), "03/05/09");
+    EXPECT_EQ(leader.Key(Qt::Key_Backtab).Type("-").Value("Joined:"), "03/04/09");
+    EXPECT_EQ(leader.Fill("Joined:", "c").Type("+").Value("Joined:"), "Complete+");
+    leader.Fill("Joined:", "2/29/01").Press("OK").Answer("Invalid date.");
+    leader.Fill("Joined:", "T").Press("OK");
+    EXPECT_EQ(camper.joined, "20260912");
+
+    Open().Fill("Joined:", "7/4/1915").Press("OK");
+    Open().Key(Qt::Key_Tab).Key(Qt::Key_Tab).Type("+").Press("OK");
+    EXPECT_EQ(camper.joined, "19150705");
+    Open().Fill("Joined:", "").RightClick("Joined:").Menu("Same Date").Press("OK");
+    EXPECT_EQ(camper.joined, "19150705");
+}
+
+TEST_F(Forms, AnUnexpectedMessageFailsTheTestWithoutHanging)
+{
+    EXPECT_NONFATAL_FAILURE(Message("Surprise"), "Surprise");
+    leader.Start([] { Message("Another"); });
+    EXPECT_NONFATAL_FAILURE(EXPECT_ANY_THROW(leader.Press("OK")), "Another");
+    leader.Answer("Another");
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "kvl/foundation/widgets/windows.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (text.startsWith("This plugin does not support") || text.startsWith("QStandardPaths"))
+        return;
+    if (type == QtCriticalMsg || text.contains("QLayout") || text.contains("QGridLayout"))
+        ADD_FAILURE() << text.toStdString();
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (bin / "../share/test-files/screen.json").string()).c_str());
+    qputenv("QT_NO_GLIB", "1");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    std::signal(SIGXFSZ, SIG_IGN);
+    // ExitProgram would otherwise end the test with success.
+    std::at_quick_exit([] {
+        std::fputs("The program ended itself.\n", stderr);
+        std::_Exit(3);
+    });
+    qInstallMessageHandler(OnQtMessage);
+
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplyLook();
+    return RUN_ALL_TESTS();
+}
+
+// The font and accessibility libraries keep caches until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus\nleak:libcups\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}

@@ -1,0 +1,85 @@
+#include "tests/support/scratch.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/text/clock.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+#include "lanternova/data/records/record_files.h"
+#include "tests/support/url_catcher.h"
+
+#include <QDesktopServices>
+
+namespace {
+UrlCatcher& Catcher()
+{
+    static UrlCatcher catcher;
+    return catcher;
+}
+} // namespace
+
+Scratch::Scratch()
+{
+    qputenv("HOME", QFile::encodeName(folder.path()));
+    qputenv("LANTERNOVA_HOME", QFile::encodeName(Path("home")));
+    SetProgramInfo({.productName = "Lanternova"});
+    SetNow(QDateTime({2026, 9, 12}, {19, 30}));
+    SetUpFileSets();
+    FileDir[DataSet::Active] = Path("home/Data");
+    FileDir[DataSet::Archive] = Path("home/Data/Archive 1");
+    MakePrivateFolder(FileDir[DataSet::Active]);
+    DataFilesDamaged = RepairDataFiles = ReportAborted = false;
+    Catcher().urls.clear();
+    for (const char* scheme : {"file", "http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(scheme, &Catcher(), "Catch");
+}
+
+Scratch::~Scratch()
+{
+    for (const char* scheme : {"file", "http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+QString Scratch::PutFile(const QString& name, const QByteArray& content) const
+{
+    MakePrivateFolder(QFileInfo(Path(name)).path());
+    EXPECT_TRUE(ReplaceFile(Path(name), content));
+    return Path(name);
+}
+
+QByteArray Scratch::FileContent(const QString& name) const
+{
+    return ReadWholeFile(Path(name)).value_or(QByteArray());
+}
+
+const QList<QUrl>& Scratch::Opened() const
+{
+    return Catcher().urls;
+}
+
+QString TestFile(const QString& name)
+{
+    return ShippedFile("../test-files/" + name);
+}
+
+FullDisk::FullDisk(rlim_t room)
+{
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{room, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &usual);
+}
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << testing::PrintToString(text.toStdString());
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << bytes.size() << " bytes " << testing::PrintToString(bytes.left(80).toStdString());
+}

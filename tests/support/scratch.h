@@ -1,0 +1,54 @@
+#pragma once
+
+#include "kvl/foundation/text/fixed_text.h"
+#include "tests/support/leader.h"
+
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+// A test with an empty program folder and data folder of its own, on Saturday 12 September 2026 at 7:30 PM.
+class Scratch : public testing::Test {
+protected:
+    Scratch();
+    ~Scratch() override;
+
+    // A path in the scratch folder, which holds the program folder "home" and is the user's home folder too.
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    // Makes the missing folders too; gives the path.
+    QString PutFile(const QString& name, const QByteArray& content) const;
+    // The name may also be a whole path.
+    QByteArray FileContent(const QString& name) const;
+    // What was handed to the browser, the mail program or a document's viewer.
+    const QList<QUrl>& Opened() const;
+
+    QTemporaryDir folder;
+    Leader leader;
+};
+
+// A file of tests/files.
+QString TestFile(const QString& name);
+
+// While it lives, no file can be written beyond so many bytes.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t room = 0);
+    ~FullDisk();
+
+private:
+    rlimit usual{};
+};
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
+QT_END_NAMESPACE
+
+template <std::size_t N>
+void PrintTo(const FixedText<N>& text, std::ostream* out)
+{
+    PrintTo(text.Text(), out);
+}

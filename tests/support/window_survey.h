@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+// A window as a screen reader finds it.
+
+// The visible controls, in tab order.
+QList<QWidget*> ControlsOf(QWidget* window);
+// What a control is called: its accessible name, its label's text, its own text.
+QStringList CaptionsOf(QWidget* control);
+// What a control holds or shows.
+QString ValueOf(QWidget* control);
+// The rows of a list or drop-down list, with tabs between columns.
+QStringList EntriesOf(QWidget* control);
+// Every text in the window, for a failure's message.
+QString Describe(QWidget* window);
+
+// What is wrong with one of our windows: larger than a small screen, a control without a caption, no help page.
+QStringList FaultsOf(QWidget* window);
