@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The few calls from a lower floor to a higher one. The shell fills them at start. An empty one has no target
+// yet: its button is disabled, or its step is passed over.
+struct UpwardCalls {
+    // Draws the main window's captions anew.
+    std::function<void()> refreshView;
+    // Unit > General Information, offered when the charter has expired.
+    std::function<void()> editGeneralInfo;
+    // The Send Email dialog, for the report files named in SingleAttachment or EmailList.
+    std::function<void(const QString& text)> sendEmail;
+    // Individual Advancement for the scout index's current scout, from the scout editor.
+    std::function<void(int selection)> individualAdvancement;
+};
+
+inline UpwardCalls Upward;
