@@ -1,5 +1,6 @@
 #include "kvl/platform/safe_file.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -13,12 +14,12 @@ bool FlushToDisk(QFile& file)
     return file.flush() && ::fsync(file.handle()) == 0 && ::close(::dup(file.handle())) == 0;
 }
 
+} // namespace
+
 bool OpenExisting(QFile& file, QIODevice::OpenMode mode)
 {
     return QFileInfo(file).isFile() && file.open(mode | QIODevice::ExistingOnly | QIODevice::Unbuffered);
 }
-
-} // namespace
 
 SafeFile::SafeFile(const QString& target) : QFile(target + ".~new"), target(target)
 {
@@ -60,6 +61,20 @@ bool ReplaceFile(const QString& path, QByteArrayView content)
 {
     SafeFile file(path);
     return file.isOpen() && file.write(content.data(), content.size()) == content.size() && file.Commit();
+}
+
+bool CopyOver(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!OpenExisting(source))
+        return false;
+    SafeFile copy(to);
+    QByteArray block(256 * 1024, Qt::Uninitialized);
+    while (const qint64 size = source.read(block.data(), block.size()))
+        if (size < 0 || !copy.isOpen() || copy.write(block.constData(), size) != size)
+            return false;
+    copy.setFileTime(source.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
+    return copy.Commit();
 }
 
 bool RenameOver(const QString& from, const QString& to)

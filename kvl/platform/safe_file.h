@@ -24,9 +24,13 @@ private:
     bool committed = false;
 };
 
+// Opens a regular file; a pipe or device of that name, which could block for ever, is refused.
+[[nodiscard]] bool OpenExisting(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 // The whole content of a file; nothing when it cannot be read.
 std::optional<QByteArray> ReadWholeFile(const QString& path);
 [[nodiscard]] bool ReplaceFile(const QString& path, QByteArrayView content);
+// Copies a file with its date. The target is replaced only by a complete copy.
+[[nodiscard]] bool CopyOver(const QString& from, const QString& to);
 // Renames a file or folder in one step, replacing a file of the new name.
 [[nodiscard]] bool RenameOver(const QString& from, const QString& to);
 

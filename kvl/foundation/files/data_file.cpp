@@ -1,6 +1,7 @@
 #include "kvl/foundation/files/data_file.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
 
@@ -44,8 +45,7 @@ bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> re
 bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
 {
     // Files copied from a disc arrive read-only.
-    if (const QFileInfo file(path); file.isFile() && !file.permission(QFile::WriteOwner))
-        QFile::setPermissions(path, file.permissions() | QFile::WriteOwner);
+    TurnOffReadOnlyFlag(path);
     const FileResult result = WriteAt(path, place.number * bytes.size(), bytes);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);

@@ -1,0 +1,217 @@
+#include "kvl/foundation/files/file_tools.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/characters.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+#include "kvl/platform/volumes.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+qsizetype LastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+
+// Only * and ? are special, so that a name with brackets finds itself.
+QRegularExpression Wildcard(const QString& pattern)
+{
+    QString expression = QRegularExpression::escape(pattern == "*.*" ? "*" : pattern);
+    expression.replace("\\*", ".*").replace("\\?", ".");
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
+}
+
+QFileInfoList Entries(const QString& folder, const QString& pattern,
+                      QDir::Filters kinds = QDir::AllEntries | QDir::System)
+{
+    if (folder.isEmpty()) // QDir would take the current folder
+        return {};
+    QFileInfoList entries =
+        QDir(MatchCase(folder))
+            .entryInfoList(kinds | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QRegularExpression wanted = Wildcard(pattern);
+    entries.removeIf([&](const QFileInfo& entry) { return !entry.fileName().contains(wanted); });
+    return entries;
+}
+
+struct FileSearch {
+    QRegularExpression name;
+    bool newest = false;
+    std::optional<QString> found;
+    QDateTime written;
+
+    void Walk(const QString& folder)
+    {
+        if ((found && !newest) || IsSystemFolder(folder))
+            return;
+        const QFileInfoList entries = Entries(folder, "*", QDir::AllEntries | QDir::NoSymLinks);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isFile() && entry.fileName().contains(name) && (!found || entry.lastModified() > written)) {
+                found = entry.path();
+                written = entry.lastModified();
+            }
+        }
+        for (const QFileInfo& entry : entries)
+            if (entry.isDir())
+                Walk(entry.filePath());
+    }
+};
+
+bool EraseMatches(const QString& folder, const QString& pattern, bool subFolders)
+{
+    return std::ranges::all_of(Entries(folder, pattern), [&](const QFileInfo& entry) {
+        if (entry.isSymLink() || !entry.isDir())
+            return QFile::remove(entry.filePath());
+        return !subFolders || (EraseMatches(entry.filePath(), "*", true) && QDir().rmdir(entry.filePath()));
+    });
+}
+
+} // namespace
+
+void ShowProgress(const Progress& progress, const QString& text)
+{
+    if (progress)
+        progress(text);
+}
+
+QString GetFileName(const QString& path)
+{
+    return path.mid(LastSeparator(path) + 1);
+}
+
+QString GetFolderName(const QString& path)
+{
+    const qsizetype separator = LastSeparator(path);
+    return separator == 0 && path[0] == '/' ? "/" : path.left(std::max<qsizetype>(separator, 0));
+}
+
+QString TrimFolder(const QString& folder)
+{
+    const QString trimmed = RemoveChars(folder, "/\\ ", " ");
+    return trimmed.isEmpty() && folder.contains('/') ? "/" : trimmed;
+}
+
+QString JoinPath(const QString& folder, const QString& name)
+{
+    const bool joined = folder.isEmpty() || name.isEmpty() || folder.endsWith('/');
+    return MatchCase(folder + (joined ? "" : "/") + QString(name).replace('\\', '/'));
+}
+
+QString CleanFileName(QString name, bool underscores)
+{
+    const QString unwanted = "/\\:*?\"<>| ";
+    return RemoveChars(ConvertChars(name, unwanted, QString(unwanted.size(), underscores ? '_' : ' ')), " ", " ");
+}
+
+bool MatchesWildcard(const QString& name, const QString& pattern)
+{
+    return name.contains(Wildcard(pattern));
+}
+
+QStringList ListFiles(const QString& folder, const QString& patterns)
+{
+    QStringList names;
+    for (const QString& pattern : patterns.split(',', Qt::SkipEmptyParts))
+        for (const QFileInfo& file : Entries(folder, pattern, QDir::Files))
+            names << file.fileName();
+    names.removeDuplicates();
+    return names;
+}
+
+bool FileExists(const QString& folder, const QString& name, bool report)
+{
+    const QString path = JoinPath(folder, name);
+    const QString last = GetFileName(path);
+    const bool wild = last.contains('*') || last.contains('?');
+    const bool exists = wild ? !Entries(GetFolderName(path), last).isEmpty() : QFileInfo::exists(path);
+    if (!exists && report)
+        Error(last, "File Not Found");
+    return exists;
+}
+
+bool FilesExist(const QString& folder, DataSet set)
+{
+    const char* kind = set == DataSet::Active ? "Active" : set == DataSet::Archive ? "Archive" : "";
+    return FileExists(folder, '*' + FileExt[set]) &&
+           !YesNo(Format("Folder contains %s data files. Do you wish to overwrite them?", kind), "Overwrite Files?",
+                  false);
+}
+
+qint64 GetFileSize(const QString& name, const QString& folder)
+{
+    return QFileInfo(JoinPath(folder, name)).size();
+}
+
+std::optional<QString> FindFile(const QString& name, const QString& folder, bool newest)
+{
+    FileSearch search{Wildcard(name), newest};
+    search.Walk(TrimFolder(folder));
+    return search.found;
+}
+
+std::optional<QString> FindFileAllDrives(const QString& name, bool newest)
+{
+    FileSearch search{Wildcard(name), newest};
+    for (const QString& root : SearchRoots(VolumeKind::Fixed))
+        search.Walk(root);
+    return search.found;
+}
+
+bool MakeDirectory(const QString& folder)
+{
+    if (MakePrivateFolder(MatchCase(folder)))
+        return true;
+    Error("Unable to create folder.");
+    return false;
+}
+
+void TurnOffReadOnlyFlag(const QString& path)
+{
+    if (const QFileInfo file(path); file.isFile() && !file.permission(QFile::WriteOwner))
+        QFile::setPermissions(path, file.permissions() | QFile::WriteOwner);
+}
+
+bool EraseFiles(const QString& folder, const QString& pattern, bool subFolders, const Progress& progress)
+{
+    ShowProgress(progress, "Erasing Files...");
+    const QString path = MatchCase(TrimFolder(folder));
+    const QFileInfo place(path);
+    return !path.isEmpty() && !place.isSymLink() && place.canonicalFilePath() != "/" &&
+           EraseMatches(path, pattern, subFolders);
+}
+
+bool EraseFolder(const QString& folder)
+{
+    const QString path = MatchCase(TrimFolder(folder));
+    if (QFileInfo(path).isSymLink())
+        return QFile::remove(path);
+    return EraseFiles(path, "*.*", true) && (!QFileInfo::exists(path) || QDir().rmdir(path));
+}
+
+bool WipeFile(const QString& path)
+{
+    return WriteAt(path, 0, QByteArray(QFileInfo(path).size(), ' ')) == FileResult::Done && QFile::remove(path);
+}
+
+bool CheckDiskSpace(qint64 bytes, const QString& target)
+{
+    const std::optional<qint64> room = FreeBytes(target);
+    return !room || bytes < *room;
+}
+
+bool CheckDiskSpace(const QString& file, const QString& target, bool report)
+{
+    const qint64 size = GetFileSize(file);
+    if (CheckDiskSpace(size, target))
+        return true;
+    if (report)
+        Message(Format("Insufficient space to copy file:\t\n\n%s\n(%d KB required)", file,
+                       std::max<qint64>(size / 1024, 1)));
+    return false;
+}
