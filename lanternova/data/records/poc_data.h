@@ -1,7 +1,6 @@
 #pragma once
 
-#include "kvl/foundation/text/person_fields.h"
-#include "lanternova/data/records/record.h"
+#include "lanternova/data/records/member_fields.h"
 
 // How a point of contact is listed and sorted.
 enum class POCKind : std::int32_t { Person = 0, Organization = 1 };
@@ -24,10 +23,13 @@ struct POC_DATA : NumberedRecord<POC_DATA, RecordFile::POCData> {
     FixedText<400> remarks;
     std::int32_t category = NoRecord;
     std::array<FixedText<30>, 20> skills;  // packed from the first slot
-    std::int32_t householdLink = NoRecord; // household record number * 10 + person (1 to 3)
+    std::int32_t householdLink = NoRecord; // see HouseholdLink
     std::int32_t adultLink = NoRecord;
     POCKind kind = POCKind::Person;
     char unused1616[1000]{};
+
+    bool CheckLinks();
+    bool AfterRead();
 };
 static_assert(sizeof(POC_DATA) == 2616 && offsetof(POC_DATA, phones) == 198 &&
               offsetof(POC_DATA, emailReports) == 432 && offsetof(POC_DATA, category) == 1000 &&

@@ -3,14 +3,17 @@
 #include "kvl/foundation/text/fixed_text.h"
 #include "lanternova/data/records/record_files.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 // A record is a plain struct whose bytes are the file's bytes. Its member initialisers are a new record's
 // values. It derives from one of the two templates below, which add no bytes, and may define:
-//   void Init();       when a new record needs more than the initialisers give;
-//   bool AfterRead();  to upgrade or check what came from a file; false fails the read.
+//   void Init();        when a new record needs more than the initialisers give;
+//   bool AfterRead();   to upgrade or check what came from a file; false fails the read;
+//   bool CheckLinks();  to mend counts and record numbers; false reports the file as damaged and leaves a new
+//                       record. The repair goes without it, because it has to see them as they are stored.
 
 template <class Record>
 std::span<std::byte> BytesOf(Record& record)
@@ -29,6 +32,7 @@ template <class Record, RecordFile File>
 struct StoredRecord {
     void Init() { Self() = Record{}; }
     bool AfterRead() { return true; }
+    bool CheckLinks() { return true; }
 
     // Makes the file anew, holding one new record. No record in memory is touched.
     static bool Create(const QString& folder = {}) { return CreateAt(PlaceOf(File, 0, folder)); }
@@ -37,7 +41,15 @@ protected:
     bool ReadAt(const RecordPlace& place)
     {
         static_assert(sizeof(Record) == InfoOf(File).size);
-        return ReadRecord(File, place, BytesOf(Self())) && (!place.inSet || Self().AfterRead());
+        if (!place.inSet)
+            return true;
+        if (!ReadRecord(File, place, BytesOf(Self())))
+            return false;
+        if (RepairDataFiles || Self().CheckLinks())
+            return Self().AfterRead();
+        Self().Init();
+        ReportDamage(place);
+        return false;
     }
 
     bool WriteAt(const RecordPlace& place) const
@@ -77,4 +89,20 @@ inline constexpr std::int32_t NoRecord = -1;
 constexpr bool InRange(int index, const auto& array)
 {
     return index >= 0 && std::size_t(index) < std::size_t(std::size(array));
+}
+
+// Replaces a number from a file unless it is one of 0 to count - 1.
+template <class Number>
+constexpr void KeepBelow(Number& number, int count, std::type_identity_t<Number> otherwise = {})
+{
+    if (static_cast<int>(number) < 0 || static_cast<int>(number) >= count)
+        number = otherwise;
+}
+
+template <class Value, std::size_t N>
+constexpr std::array<Value, N> FilledWith(Value value)
+{
+    std::array<Value, N> values;
+    values.fill(value);
+    return values;
 }

@@ -1,5 +1,6 @@
 #include "lanternova/data/records/record_files.h"
 
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
@@ -61,4 +62,10 @@ bool WriteRecord(RecordFile file, const RecordPlace& place, std::span<const std:
     if (InfoOf(file).scrambled)
         EncryptRecord(stored, place.number);
     return DataFile(operation, place, stored);
+}
+
+void ReportDamage(const RecordPlace& place)
+{
+    Error(BuildPath(place.name, place.folder, FileSet), "Unable to Read File");
+    FatalError();
 }

@@ -37,6 +37,10 @@ inline constexpr int MaxPackActivities = 500;
 inline constexpr int MaxDenActivities = 100;
 inline constexpr int MaxActivities = MaxPackActivities + MaxDenActivities;
 
+// Wherever a den is asked for, besides the dens 0 to 29.
+inline constexpr int WholePack = -1;
+inline constexpr int UnassignedDen = MaxDens;
+
 struct RecordFileInfo {
     enum Home { EverySet, ActiveSet, ProgramFolder };
 
@@ -94,3 +98,5 @@ RecordPlace PlaceOf(RecordFile file, int number, const QString& folder);
 bool ReadRecord(RecordFile file, const RecordPlace& place, std::span<std::byte> record);
 bool WriteRecord(RecordFile file, const RecordPlace& place, std::span<const std::byte> record,
                  FileOperation operation = FileOperation::Write);
+// Tells the user that what was read cannot be used, and marks the database damaged.
+void ReportDamage(const RecordPlace& place);

@@ -1,0 +1,134 @@
+#include "lanternova/data/records/preferences.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/scramble.h"
+#include "kvl/platform/settings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int LongestPaper = 2000;
+constexpr int MostLabels = 100;
+constexpr int LargestFont = 10000;
+
+bool Within(std::initializer_list<int> numbers, int lowest, int highest)
+{
+    return std::min(numbers) >= lowest && std::max(numbers) <= highest;
+}
+
+bool IsSound(const StoredMargins& margins)
+{
+    return Within({margins.left, margins.right, margins.top, margins.bottom}, 0, LongestPaper);
+}
+
+bool IsSound(const StoredLabels& labels)
+{
+    return IsSound(labels.margins) && Within({labels.width, labels.height}, 0, LongestPaper) &&
+           Within({labels.across, labels.down}, 1, MostLabels);
+}
+
+bool IsSound(const StoredPageSettings& page)
+{
+    return IsSound(page.margins) && IsSound(page.mailingLabels) && IsSound(page.awardLabels) &&
+           Within({page.envelopeWidth, page.envelopeHeight}, 0, LongestPaper) && Within({page.paperSaver}, -3, 0);
+}
+
+bool IsSound(const StoredFonts& fonts)
+{
+    return std::ranges::all_of(fonts.size, [](int size) { return Within({size}, 0, LargestFont); }) &&
+           std::ranges::all_of(fonts.font,
+                               [](const StoredFont& font) { return Within({font.height}, -LargestFont, LargestFont); });
+}
+
+} // namespace
+
+QString MailSettings::SmtpPassword() const
+{
+    auto password = scrambledPassword;
+    DecryptRecord(BytesOf(password), 0);
+    return password;
+}
+
+void MailSettings::SetSmtpPassword(const QString& plain)
+{
+    scrambledPassword = plain;
+    EncryptRecord(BytesOf(scrambledPassword), 0);
+}
+
+StoredFonts StoredFonts::Standard()
+{
+    constexpr auto Normal = StoredFont::Normal;
+    constexpr auto Bold = StoredFont::Bold;
+    constexpr struct {
+        int slot;
+        int size;
+        int weight;
+        bool underline = false;
+    } styles[] = {{0, 100, Normal}, {1, 100, Bold},   {2, 100, Bold, true}, {3, 120, Bold},
+                  {4, 160, Bold},   {5, 100, Normal}, {8, 100, Bold},       {9, 100, Normal}};
+    constexpr int PixelsPerInch = 96;
+    constexpr int TenthPointsPerInch = 720;
+    constexpr std::uint8_t DefaultCharacterSet = 1;
+
+    StoredFonts fonts;
+    for (const auto& style : styles) {
+        fonts.size[style.slot] = style.size;
+        fonts.font[style.slot] = {.height = -style.size * PixelsPerInch / TenthPointsPerInch,
+                                  .weight = style.weight,
+                                  .underline = style.underline,
+                                  .characterSet = DefaultCharacterSet,
+                                  .face = "Arial"};
+    }
+    return fonts;
+}
+
+std::int32_t& HiddenFields::operator[](ProtectedField field)
+{
+    return *std::array{&ssn, &birthDate, &driversLicense, &specialNeeds, &medicalOther, &remarks}[int(field)];
+}
+
+void PREFERENCES::Init()
+{
+    *this = {};
+    accessPassword.Set(DefaultAdministratorPassword());
+    webden.server = Setting("Addresses/WebdenServer");
+}
+
+bool PREFERENCES::Read(const QString& folder)
+{
+    RecordPlace place = PlaceOf(RecordFile::Preferences, 0, folder);
+    place.report = false;
+    if (ReadAt(place))
+        return true;
+    if (RepairDataFiles)
+        return false;
+    if (QFileInfo::exists(BuildPath(place.name, place.folder, FileSet)))
+        Message("Your preferences file has become damaged. A new preferences file will now be created.");
+    Init();
+    ApplyForcedHides(*this);
+    return Create(folder);
+}
+
+bool PREFERENCES::AfterRead()
+{
+    if (!IsSound(page))
+        SetDefaultPageSettings();
+    if (!IsSound(fonts))
+        fonts = StoredFonts::Standard();
+    KeepBelow(recharterGeneratedBy, MaxAdults, NoRecord);
+    nextTip = std::max(nextTip, 0);
+    ApplyForcedHides(*this);
+    return true;
+}
+
+void PREFERENCES::SetDefaultPageSettings()
+{
+    page = {.printInColor = page.printInColor};
+}
+
+void PREFERENCES::SetDefaultFonts()
+{
+    fonts = StoredFonts::Standard();
+    page.printInColor = 1;
+}

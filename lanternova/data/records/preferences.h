@@ -1,0 +1,235 @@
+#pragma once
+
+#include "lanternova/data/records/field_locks.h"
+#include "lanternova/data/records/password.h"
+#include "lanternova/data/records/record.h"
+#include "lanternova/data/records/report_options.h"
+
+// Lengths are in hundredths of an inch, and colours are 0x00BBGGRR.
+
+enum class MailMethod : std::int32_t { Smtp = 0, Mapi = 1 };
+
+struct MailSettings {
+    MailMethod method = MailMethod::Smtp;
+    std::int32_t addressOnly = 0; // recipients go without their names
+    std::int32_t omitSmtpPrefix = 0;
+    std::int32_t displayBeforeSending = 1;
+    std::int32_t blindCopy = 0;
+    std::int32_t eliminateDuplicates = 0;
+    std::int32_t keepMapiOpen = 0;
+    std::int32_t useSignature = 0;
+    FixedText<200> signature;
+    FixedText<60> smtpServer;
+    FixedText<60> smtpUser;
+    FixedText<60> scrambledPassword;
+    FixedText<60> senderAddress;
+    FixedText<260> outboxFolder;
+    std::int32_t secureLogin = 0;
+    std::int32_t delaySeconds = 0;
+    char unused1864[4]{};
+    FixedText<5> smtpPort = "25";
+    char unused1873[247]{};
+
+    QString SmtpPassword() const;
+    void SetSmtpPassword(const QString& plain);
+};
+
+enum class PhotoTransfer : std::int32_t { Always = 0, Prompt = 1, Never = 2 };
+
+struct WebdenSettings {
+    std::int32_t inUse = 0;
+    FixedText<50> server; // in a new record, the setting "Addresses/WebdenServer"
+    FixedText<30> userId;
+    StoredPassword password;
+    FixedText<260> path = "/";
+    std::int32_t port = 21;
+    std::int32_t passive = 1;
+    // Shown to the others while this user holds the lock.
+    FixedText<40> contactName;
+    FixedText<60> contactEmail;
+    FixedText<20> contactPhone;
+    std::int32_t promptDownload = 0;
+    std::int32_t promptReadOnly = 0;
+    std::int32_t promptUnlock = 0;
+    PhotoTransfer downloadPhotos = PhotoTransfer::Never;
+    PhotoTransfer uploadPhotos = PhotoTransfer::Never;
+    std::int32_t uploadDistrictFiles = 1;
+    std::int32_t notUploaded = 0; // the copy here has changes that the server lacks
+    char unused2640[996]{};
+    std::int32_t offerPending = 1; // the offer of the first start
+};
+
+enum class HandheldKind : std::int32_t { Palm = 0, PocketPC = 1 };
+
+struct HandheldSettings {
+    std::int32_t activityDays = 30; // before and after today
+    HandheldKind kind = HandheldKind::Palm;
+    FixedText<260> folder = "\\Program Files\\LN-Roamer";
+    char unused3908[252]{};
+};
+
+// All zero until the window has been closed once.
+struct StoredPlacement {
+    static constexpr std::int32_t Normal = 1;
+    static constexpr std::int32_t Maximized = 3;
+
+    std::int32_t length = 0; // its own size
+    std::int32_t flags = 0;
+    std::int32_t state = 0;
+    std::array<std::int32_t, 4> iconAndMaximizedPlaces{};
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+};
+
+struct StoredMargins {
+    std::int32_t left;
+    std::int32_t right;
+    std::int32_t top;
+    std::int32_t bottom;
+};
+
+struct StoredLabels {
+    StoredMargins margins;
+    std::int32_t width = 278; // from one label's edge to the same edge of the next
+    std::int32_t height = 100;
+    std::int32_t across = 3;
+    std::int32_t down = 10;
+};
+
+struct StoredPageSettings {
+    StoredMargins margins{75, 55, 25, 55};
+    std::int32_t printInColor = 1;
+    std::int32_t duplex = 0;
+    std::int32_t nonDuplexPrinter = 0;
+    StoredLabels mailingLabels{{50, 50, 55, 50}};
+    StoredLabels awardLabels{{25, 25, 55, 50}};
+    std::int32_t envelopeWidth = 950;
+    std::int32_t envelopeHeight = 413;
+    std::int32_t paperSaver = -3; // minus the extra space between lines, 0 to -3
+};
+
+struct StoredFont {
+    static constexpr std::int32_t Normal = 400;
+    static constexpr std::int32_t Bold = 700;
+
+    std::int32_t height = 0; // minus the character height in pixels at 96 dpi
+    std::int32_t width = 0;
+    std::int32_t escapement = 0;
+    std::int32_t orientation = 0;
+    std::int32_t weight = 0;
+    std::uint8_t italic = 0;
+    std::uint8_t underline = 0;
+    std::uint8_t strikeOut = 0;
+    std::uint8_t characterSet = 0;
+    std::array<std::uint8_t, 4> rendering{};
+    FixedText<32> face;
+};
+
+// By font slot: 0 data, 1 data label, 2 column header, 3 subtitle, 4 title, 5 mail label, 8 column header without
+// underline, 9 a copy of 0.
+struct StoredFonts {
+    static constexpr int Slots = 10;
+
+    std::array<StoredFont, Slots> font;
+    std::array<std::uint32_t, Slots> color{};
+    std::array<std::int32_t, Slots> size{}; // tenths of a point
+
+    static StoredFonts Standard();
+};
+
+// What reports leave out on this computer.
+struct HiddenFields {
+    std::int32_t lastNameToInitial = 0;
+    std::int32_t firstNameToInitial = 0;
+    std::int32_t ssn = 0;
+    std::int32_t birthDate = 0;
+    std::int32_t driversLicense = 0;
+    std::int32_t specialNeeds = 0;
+    std::int32_t medicalOther = 0;
+    std::int32_t phones = 0;
+    std::int32_t email = 0;
+    std::int32_t remarks = 0;
+
+    std::int32_t& operator[](ProtectedField field);
+};
+
+struct ExportDataChoices {
+    std::int32_t fieldNames = 0;
+    std::int32_t tabDelimited = 0;
+    std::int32_t fullYear = 0;
+};
+
+// The settings of this installation, whichever data are open.
+struct PREFERENCES : SingleRecord<PREFERENCES, RecordFile::Preferences> {
+    static constexpr std::uint32_t Highlight = 0xC00000;
+
+    char unused0[20]{};
+    FixedText<260> backgroundPicture = "lanternova.gif";
+    FixedText<260> backupFolder;
+    FixedText<260> exportFolder; // of the district and the Coinroster files
+    FixedText<260> workingFolder;
+    DateText programDateReminder;
+    StoredPassword accessPassword; // the current user's
+    StoredPassword encryptionPassword;
+    char unused1109[3]{};
+    std::int32_t promptForPassword = 0;
+    std::int32_t largeToolbar = 1;
+    std::uint32_t backgroundColor = 0x606000;
+    MailSettings mail;
+    WebdenSettings webden;
+    HandheldSettings handheld;
+    StoredPlacement reportWindow;
+    std::int32_t reportZoom = -3; // a percentage, or the negative code of a fitted view
+    StoredPageSettings page;
+    StoredFonts fonts = StoredFonts::Standard();
+    SavedReportOptions reports;
+    char unused13212[4092]{};
+    HiddenFields hide;
+    char unused17344[40]{};
+    ExportDataChoices exportData;
+    std::int32_t formalNames = 0;
+    std::int32_t promptForBackup = 1;
+    std::int32_t saveReportWindow = 1;
+    std::int32_t showTips = 1;
+    std::uint32_t highlightColor = Highlight; // of links and ScoutNET fields; 0 is none
+    char unused17416[4]{};
+    std::int32_t checkForUpdates = 1;
+    std::int32_t reserved17424 = 1;
+    std::int32_t nextTip = 0;
+    char unused17432[4]{};
+    std::array<std::int32_t, 50> noticeSeen{};
+    std::int32_t showActivityRemarks = 0;
+    char unused17640[8]{};
+    std::int32_t reserved17648 = 1;
+    std::int32_t electivesByNumber = 0;
+    char unused17656[8]{};
+    std::int32_t recharterGeneratedBy = 0; // an adult's record number, or NoRecord
+    std::int32_t backUpPhotos = 0;
+    FixedText<10> updateCheckDate;
+    FixedText<22> updateCheckState;
+    std::int32_t handheldNoticePending = 1;
+    char unused17708[1000]{};
+
+    // Adds the defaults that come from the settings file.
+    void Init();
+    // A file that is missing or damaged is made anew, except during a repair.
+    bool Read(const QString& folder = {});
+    bool AfterRead();
+
+    void SetDefaultPageSettings();
+    // Turns printing in colour on as well.
+    void SetDefaultFonts();
+};
+static_assert(sizeof(PREFERENCES) == 18708 && offsetof(PREFERENCES, mail) == 1124 &&
+              offsetof(PREFERENCES, webden) == 2120 && offsetof(PREFERENCES, handheld) == 3640 &&
+              offsetof(PREFERENCES, page) == 4208 && offsetof(PREFERENCES, fonts) == 4312 &&
+              offsetof(PREFERENCES, hide) == 17304 && offsetof(PREFERENCES, noticeSeen) == 17436 &&
+              offsetof(PREFERENCES, handheldNoticePending) == 17704);
+static_assert(offsetof(PREFERENCES, reports) == 4992 && offsetof(PREFERENCES, reports.scoutLabels) == 7340 &&
+              offsetof(PREFERENCES, reports.denRoster) == 8096 && offsetof(PREFERENCES, reports.packRoster) == 8968 &&
+              offsetof(PREFERENCES, reports.attendanceMatrix) == 9808 &&
+              offsetof(PREFERENCES, reports.awardsReport) == 10704);
+
+inline PREFERENCES Preferences;
