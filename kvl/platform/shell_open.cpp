@@ -1,12 +1,19 @@
 #include "kvl/platform/shell_open.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
 bool OpenDocument(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool ShellExecuteWait(const QString& path)
+{
+    return QProcess::execute("xdg-open", {QFileInfo(path).absoluteFilePath()}) == 0;
 }
 
 bool OpenMailTo(const QString& address)

@@ -49,7 +49,7 @@ QString Scratch::PutFile(const QString& name, const QByteArray& content) const
 
 QByteArray Scratch::FileContent(const QString& name) const
 {
-    return ReadWholeFile(Path(name)).value_or(QByteArray());
+    return ReadWholeFile(QDir(folder.path()).filePath(name)).value_or(QByteArray());
 }
 
 const QList<QUrl>& Scratch::Opened() const

@@ -48,7 +48,7 @@ struct FileSearch {
 
     void Walk(const QString& folder)
     {
-        if ((found && !newest) || IsSystemFolder(folder))
+        if (found && !newest)
             return;
         const QFileInfoList entries = Entries(folder, "*", QDir::AllEntries | QDir::NoSymLinks);
         for (const QFileInfo& entry : entries) {
@@ -58,7 +58,7 @@ struct FileSearch {
             }
         }
         for (const QFileInfo& entry : entries)
-            if (entry.isDir())
+            if (entry.isDir() && !(folder == "/" && IsSystemFolder(entry.filePath())))
                 Walk(entry.filePath());
     }
 };

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <random>
 
 namespace {
 ProgramInfo program;
@@ -77,6 +78,14 @@ void ViewHelp(const QString& code)
 void ExitProgram()
 {
     std::quick_exit(0);
+}
+
+int GetRandomNumber(int low, int high, std::optional<unsigned> seed)
+{
+    static std::mt19937 generator(std::random_device{}());
+    if (seed)
+        generator.seed(*seed);
+    return std::uniform_int_distribution(low, std::max(low, high))(generator);
 }
 
 bool CopyToClipboard(const QString& text)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The running program's own texts, which it declares at start with SetProgramInfo.
 struct ProgramInfo {
     QString productName;
@@ -28,6 +30,9 @@ void ViewHelp(const QString& code);
 
 // Ends the program at once; nothing is saved or closed.
 [[noreturn]] void ExitProgram();
+
+// From low to high, both included; a seed starts a repeatable sequence. Not for secrets.
+int GetRandomNumber(int low, int high, std::optional<unsigned> seed = {});
 
 bool CopyToClipboard(const QString& text);
 QString GetFromClipboard();

@@ -1,0 +1,152 @@
+#include "kvl/foundation/archive/archive_reader.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/characters.h"
+#include "kvl/platform/implode.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+
+#include <zlib.h>
+
+namespace {
+
+// Whether to go on with an archive that has this header in place of the expected one.
+using HeaderQuestion = std::function<bool(const QString& found)>;
+
+bool IsDataFile(const QString& name)
+{
+    return std::ranges::any_of(std::array{DataSet::Active, DataSet::Archive}, [&](DataSet set) {
+        return !FileExt[set].isEmpty() && name.contains(FileExt[set], Qt::CaseInsensitive);
+    });
+}
+
+class ArchiveReader {
+public:
+    ArchiveReader(const QString& path, const QString& folder) : path(path), folder(folder), archive(MatchCase(path)) {}
+
+    bool Open(const QString& header, const QString& description, const HeaderQuestion& goOn)
+    {
+        if (!OpenExisting(archive)) {
+            Message(Format("Unable to open %s file:\n\n%s", description, path));
+            return false;
+        }
+        QString found = FromCodePage(archive.read(header.size()));
+        if (found.size() < header.size())
+            return Truncated();
+        return found == header || goOn(found.removeIf([](QChar c) { return !InString(c, "./-&#()® ", true, true); }));
+    }
+
+    bool Unpack(const EntryFilter& accept)
+    {
+        while (archive.pos() < archive.size())
+            if (!UnpackNext(accept))
+                return false;
+        return true;
+    }
+
+private:
+    enum class Outcome { Unpacked, CannotExpand, WrongChecksum };
+
+    bool UnpackNext(const EntryFilter& accept)
+    {
+        ARCHIVE_ENTRY entry;
+        if (archive.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry) {
+            Truncated();
+            return BadEntry();
+        }
+        const QString name = entry.name.Text().replace('/', '\\');
+        const bool terminated = entry.name.bytes[name.size()] == 0;
+        if (!terminated || !IsSafeEntryName(name))
+            return BadEntry();
+        const qint64 next = archive.pos() + entry.compressedSize;
+        if (next > archive.size())
+            return Truncated();
+        const Outcome outcome = !accept || accept(name) ? Expand(entry, JoinPath(folder, name)) : Outcome::Unpacked;
+        return (outcome == Outcome::Unpacked || GoOnAfter(outcome, name)) && (archive.seek(next) || Truncated());
+    }
+
+    Outcome Expand(const ARCHIVE_ENTRY& entry, const QString& target)
+    {
+        if (folder.isEmpty() || !MakePrivateFolder(GetFolderName(target)))
+            return Outcome::CannotExpand;
+        SafeFile file(target);
+        qint64 due = entry.compressedSize;
+        std::uint32_t crc = 0;
+        const auto read = [&](std::span<std::uint8_t> buffer) -> std::size_t {
+            const qint64 wanted = std::min<qint64>(due, buffer.size());
+            const qint64 size = std::max<qint64>(archive.read(reinterpret_cast<char*>(buffer.data()), wanted), 0);
+            due -= size;
+            return size;
+        };
+        const auto write = [&](std::span<const std::uint8_t> bytes) {
+            crc = crc32(crc, bytes.data(), bytes.size());
+            return file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == std::ssize(bytes);
+        };
+        if (!file.isOpen() || (due > 0 && !Explode(read, write)))
+            return Outcome::CannotExpand;
+        if (crc != entry.crc)
+            return Outcome::WrongChecksum;
+        return file.Commit() ? Outcome::Unpacked : Outcome::CannotExpand;
+    }
+
+    // The user may do without a photo or a layout, but never without a data file.
+    bool GoOnAfter(Outcome outcome, const QString& name) const
+    {
+        const bool data = IsDataFile(name);
+        const bool checksum = outcome == Outcome::WrongChecksum;
+        const QString title = checksum ? "CRC Error" : "Decompression Error";
+        const QString text =
+            checksum ? Format("%s appears to be damaged:\n\n%s\n%s", data ? "Data file" : "File", name, path)
+                     : Format("Unable to decompress %s:\n\n%s\n%s", data ? "data file" : "file", name, path);
+        if (!data)
+            return YesNo(text + "\n\nDo you wish to continue?", title, false);
+        Error(text, title);
+        return false;
+    }
+
+    static bool Truncated()
+    {
+        Message("This set of files has become damaged (truncated) and is unusable.");
+        return false;
+    }
+
+    bool BadEntry() const
+    {
+        Error(Format("Unable to read file header:\n\n%s", path), "Invalid File Header");
+        return false;
+    }
+
+    QString path;
+    QString folder;
+    QFile archive;
+};
+
+} // namespace
+
+bool UncompressZIPFile(const QString& archive, const QString& folder, const QString& header, const QString& description,
+                       const EntryFilter& accept)
+{
+    const auto ask = [&](const QString& found) {
+        return YesNo(Format("This file appears to have been made with a different program or version.\n\nFile:  %s\n\n"
+                            "Your current program:\t%s\nThis file created using:\t%s\n\nContinue anyway?",
+                            archive, header.trimmed(), found.trimmed()),
+                     "File Version", false);
+    };
+    ArchiveReader reader(archive, folder);
+    return reader.Open(header, description, ask) && reader.Unpack(accept);
+}
+
+bool UnzipFileList(const QString& header, const QString& archive, const QString& folder, const QString& description)
+{
+    const auto ask = [&](const QString& found) {
+        return YesNo(Format("This file is not in a valid format.\n\nFile:  %s\n\nFile Format:\t%s\nExpected Format:\t%s"
+                            "\n\nThis file may be damaged or it may have been created by an incompatible version of "
+                            "the software. Please ensure that you and all other leaders with whom you are exchanging "
+                            "data have downloaded and installed the latest program update.\n\nContinue anyway?",
+                            archive, found.trimmed(), header.trimmed()),
+                     "Invalid File Format", false);
+    };
+    ArchiveReader reader(archive, folder);
+    return reader.Open(GetZipHeader(header), description, ask) && reader.Unpack({});
+}

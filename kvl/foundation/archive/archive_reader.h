@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kvl/foundation/archive/archive_format.h"
+
+#include <functional>
+
+// Archives come from other computers and are not trusted. Nothing is written outside the target folder, and a file
+// appears there only when it is whole and its checksum is right. Failures are shown to the user. The files unpacked
+// before one stay, so unpack into an empty folder whatever has to arrive whole.
+
+// Picks the entries to unpack by their names, such as "Transfer\Photo\3.jpg"; the others are passed over.
+using EntryFilter = std::function<bool(const QString& name)>;
+
+// The description, "backup" or "transfer", is for a message. Another header than the expected one brings a question.
+bool UncompressZIPFile(const QString& archive, const QString& folder, const QString& header, const QString& description,
+                       const EntryFilter& accept = {});
+// Earlier editions differ only in their header, which may be shorter.
+inline bool UncompressOldZIPFile(const QString& archive, const QString& folder, const QString& header,
+                                 const QString& description, const EntryFilter& accept = {})
+{
+    return UncompressZIPFile(archive, folder, header, description, accept);
+}
+
+// The counterpart of ZipFileList.
+bool UnzipFileList(const QString& header, const QString& archive, const QString& folder, const QString& description);

@@ -1,0 +1,130 @@
+#include "kvl/foundation/archive/archive_writer.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_copy.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/platform/implode.h"
+
+#include <QScopeGuard>
+#include <zlib.h>
+
+namespace {
+
+constexpr char CannotAdd[] = "Unable to add file to backup: %s";
+
+ImplodeMode ModeFor(const QString& name)
+{
+    const bool picture = QStringList{"bmp", "gif", "jpg"}.contains(name.right(3), Qt::CaseInsensitive);
+    return picture ? ImplodeMode::Binary : ImplodeMode::Ascii;
+}
+
+} // namespace
+
+ArchiveWriter::ArchiveWriter(const QString& path, const QString& header, Progress progress)
+    : archiveName(GetFileName(path)), archive(path), progress(std::move(progress))
+{
+    Write(ToCodePage(header)); // the file remembers a failure
+}
+
+bool ArchiveWriter::CompressFileToZIP(const QString& folder, const QString& name)
+{
+    if (failed)
+        return false;
+    ShowProgress(progress, Format("Compressing:   %s", name));
+    const Outcome outcome = Append(JoinPath(folder, name), QString(name).replace('/', '\\'));
+    return outcome == Outcome::Added ||
+           Fail(Format(outcome == Outcome::CannotRead ? "Unable to compress file: %s" : CannotAdd, name));
+}
+
+bool ArchiveWriter::BackupFilesZip(const QString& folder, const QStringList& names, DataSet set)
+{
+    const QString source = TrimFolder(folder);
+    failed = failed || source.isEmpty();
+    return !failed && std::ranges::all_of(names, [&](const QString& name) {
+        const QString file = name + FileExt[set];
+        return FileExists(source, file) ? CompressFileToZIP(source, file)
+                                        : Fail(JoinPath(source, file), "File Not Found");
+    });
+}
+
+bool ArchiveWriter::FilterCopyZip(const QString& folder, const QString& patterns, const QString& subFolder)
+{
+    const QString source = TrimFolder(folder);
+    failed = failed || source.isEmpty();
+    return !failed && std::ranges::all_of(FilterFiles(source, patterns, subFolder),
+                                          [&](const QString& name) { return CompressFileToZIP(source, name); });
+}
+
+bool ArchiveWriter::Finish()
+{
+    return !failed && (archive.Commit() || Fail(Format(CannotAdd, archiveName)));
+}
+
+// The entry is written twice: its size and checksum are known only after its bytes.
+ArchiveWriter::Outcome ArchiveWriter::Append(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!OpenExisting(file))
+        return Outcome::CannotRead;
+    ARCHIVE_ENTRY entry{.name = name};
+    const QByteArrayView entryBytes(reinterpret_cast<const char*>(&entry), sizeof entry);
+    const qint64 start = archive.pos();
+    if (!IsSafeEntryName(name) || !Write(entryBytes))
+        return Outcome::CannotWrite;
+
+    bool unreadable = false;
+    const auto read = [&](std::span<std::uint8_t> buffer) -> std::size_t {
+        const qint64 size = file.read(reinterpret_cast<char*>(buffer.data()), buffer.size());
+        unreadable = size < 0;
+        if (unreadable)
+            return 0;
+        entry.crc = crc32(entry.crc, buffer.data(), size);
+        return size;
+    };
+    const auto write = [&](std::span<const std::uint8_t> bytes) {
+        return !qAddOverflow<std::uint32_t>(entry.compressedSize, bytes.size(), &entry.compressedSize) &&
+               Write({bytes.data(), qsizetype(bytes.size())});
+    };
+    const bool packed = file.size() == 0 || Implode(read, write, ModeFor(name));
+    if (unreadable)
+        return Outcome::CannotRead;
+    const bool added = packed && archive.seek(start) && Write(entryBytes) && archive.seek(archive.size());
+    return added ? Outcome::Added : Outcome::CannotWrite;
+}
+
+bool ArchiveWriter::Write(QByteArrayView bytes)
+{
+    return archive.isOpen() && archive.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool ArchiveWriter::Fail(const QString& text, const QString& title)
+{
+    failed = true;
+    Error(text, title);
+    return false;
+}
+
+bool ZipFileList(const QString& header, const QString& sourceFolder, const QStringList& names,
+                 const QString& targetFolder, const QString& targetName, const Progress& progress)
+{
+    const QString source = TrimFolder(sourceFolder);
+    if (source.isEmpty() || TrimFolder(targetFolder).isEmpty())
+        return false;
+    const QString work = DefaultTargetPath("compressed.tmp");
+    const auto removeWork = qScopeGuard([&] { QFile::remove(work); });
+    ArchiveWriter writer(work, GetZipHeader(header), progress);
+    const auto add = [&](const QString& name) {
+        return FileExists(source, name, true) && writer.CompressFileToZIP(source, name);
+    };
+    if (!std::ranges::all_of(names, add) || !writer.Finish())
+        return false;
+
+    ShowProgress(progress, "Copying file to target location.");
+    const QString target = JoinPath(TrimFolder(targetFolder), targetName);
+    if (!CheckDiskSpace(work, target, true))
+        return false;
+    const bool copied = CopyOver(work, target);
+    if (!copied)
+        Message("Unable to copy file.");
+    return copied;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kvl/foundation/archive/archive_format.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/platform/safe_file.h"
+
+// Builds an archive, which takes the place of any file at its path only when Finish succeeds.
+// The first failure is shown to the user; every call after it fails silently.
+class ArchiveWriter {
+public:
+    ArchiveWriter(const QString& path, const QString& header, Progress progress = {});
+
+    // One file. Its name, which may begin with sub-folders, becomes the entry's.
+    bool CompressFileToZIP(const QString& folder, const QString& name);
+    // Data files of a set, named without their extension.
+    bool BackupFilesZip(const QString& folder, const QStringList& names, DataSet set);
+    // The files that match the comma-separated patterns, but for "readme.txt".
+    bool FilterCopyZip(const QString& folder, const QString& patterns, const QString& subFolder = {});
+
+    [[nodiscard]] bool Finish();
+
+private:
+    enum class Outcome { Added, CannotRead, CannotWrite };
+    Outcome Append(const QString& path, const QString& name);
+    bool Write(QByteArrayView bytes);
+    bool Fail(const QString& text, const QString& title = "File Backup");
+
+    QString archiveName;
+    SafeFile archive;
+    Progress progress;
+    bool failed = false;
+};
+
+// Packs the named files into one archive. Without a target name, the target folder is the archive's whole path.
+bool ZipFileList(const QString& header, const QString& sourceFolder, const QStringList& names,
+                 const QString& targetFolder, const QString& targetName, const Progress& progress = {});

@@ -1,0 +1,144 @@
+#include "kvl/foundation/archive/encryption.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/platform/crypto.h"
+#include "kvl/platform/safe_file.h"
+#include "kvl/platform/settings.h"
+
+namespace {
+
+constexpr char StandardPassPhrase[] = "h4Tq9ZcW2mLx7RbN5vKe";
+constexpr char MarkerText[] = "Decryption successful";
+constexpr int MarkerSize = 100;
+constexpr int PasswordBlockSize = 128;
+// Files are worked on in memory. The largest database is a small fraction of this.
+constexpr qint64 LargestFile = 1 << 30;
+
+constexpr char Encrypting[] = "Encrypting Data";
+constexpr char Decrypting[] = "Decrypting Data";
+constexpr char NoEncryptionKey[] = "Unable to generate encryption encryption key.";
+constexpr char NoDecryptionKey[] = "Unable to generate encryption key.";
+
+bool Fail(const QString& text, const QString& title)
+{
+    Message(text, title);
+    return false;
+}
+
+DecryptResult FailWith(DecryptResult result, const QString& text, const QString& title)
+{
+    Message(text, title);
+    return result;
+}
+
+QByteArray PasswordBlock(const QString& password)
+{
+    const QByteArray key = Setting("Keys/PublicKey").toLatin1();
+    QByteArray block;
+    if (!password.isEmpty() && !key.isEmpty()) {
+        const auto encrypted = EncryptWithPublicKey(ToCodePage(password), QByteArray::fromBase64(key));
+        block = encrypted && encrypted->size() <= PasswordBlockSize ? *encrypted : "Error attaching password";
+    }
+    return block.leftJustified(PasswordBlockSize, 0);
+}
+
+bool DetachPassword(const QString& path, std::optional<QByteArray>& content)
+{
+    const char* title = "Detaching Encryption Password";
+    if (!FileExists(path))
+        return Fail(Format("Unable to locate encrypted file:\n\n%s", GetFileName(path)), title);
+    if (!content)
+        return Fail("Unable read encrypted file.", title);
+    if (content->size() < PasswordBlockSize)
+        return Fail("Unable to detach password.", title);
+    content->chop(PasswordBlockSize);
+    return true;
+}
+
+bool HasMarker(const QByteArray& plain)
+{
+    return plain.right(MarkerSize).startsWith(QByteArrayView(MarkerText, sizeof MarkerText));
+}
+
+} // namespace
+
+QByteArray GenerateFullPassword(const QString& password)
+{
+    QByteArray constant = ToCodePage(Setting("Keys/PassPhrase"));
+    if (constant.isEmpty())
+        constant = StandardPassPhrase;
+    const QByteArray own = ToCodePage(password);
+    if (own.isEmpty())
+        return constant;
+    // The shorter of the two is repeated, so that every character of a long password counts.
+    QByteArray phrase;
+    for (qsizetype i = 0; i < std::max(constant.size(), own.size()); ++i)
+        phrase += char(constant.at(i % constant.size()) + own.at(i % own.size()));
+    return phrase;
+}
+
+bool EncryptData(const QString& path, const QString& password, bool attachPassword)
+{
+    if (!FileExists(path))
+        return Fail("Unable to initialize database for encryption.", Encrypting);
+    if (GetFileSize(path) > LargestFile - MarkerSize - SealOverhead - PasswordBlockSize)
+        return Fail("Unable to allocate memory for encryption.", Encrypting);
+    std::optional<QByteArray> plain = ReadWholeFile(path);
+    if (!plain)
+        return Fail("Unable to read file for encryption.", Encrypting);
+    plain->append(QByteArray(MarkerText).leftJustified(MarkerSize, 0));
+
+    auto [sealed, failure] = Seal(*plain, GenerateFullPassword(password));
+    if (failure != CryptoFailure::None)
+        return Fail(failure == CryptoFailure::NoKey ? NoEncryptionKey : "Unable to encrypt file.", Encrypting);
+    if (attachPassword)
+        sealed += PasswordBlock(password);
+    return ReplaceFile(path, sealed) || Fail("Unable to write encrypted file.", Encrypting);
+}
+
+DecryptResult DecryptData(const QString& path, const QString& password, bool detachPassword)
+{
+    using enum DecryptResult;
+    const QString name = GetFileName(path);
+    if (GetFileSize(path) > LargestFile)
+        return FailWith(Failed, "Unable to allocate memory for decryption.", Decrypting);
+    std::optional<QByteArray> sealed = ReadWholeFile(path);
+    if (detachPassword && !DetachPassword(path, sealed))
+        return Failed;
+    if (!sealed || sealed->size() < SealOverhead + MarkerSize)
+        return FailWith(Failed, Format("Unable to read file for decryption:\n\n%s", name), Decrypting);
+
+    const auto [plain, failure] = Unseal(*sealed, GenerateFullPassword(password));
+    if (failure == CryptoFailure::NoKey)
+        return FailWith(Failed, NoDecryptionKey, Decrypting);
+    if (failure == CryptoFailure::Refused)
+        return FailWith(WrongPassword, Format("Unable to decrypt file:\n\n%s", name), Decrypting);
+    if (!HasMarker(plain))
+        return FailWith(WrongPassword, Format("Unable to decrypt database:\n\n%s", name), "Validating Decryption");
+    if (!ReplaceFile(path, QByteArrayView(plain).chopped(MarkerSize)))
+        return FailWith(Failed, Format("Unable to write decrypted file:\n\n%s", name), Decrypting);
+    return Done;
+}
+
+bool EncryptString(QString& text, const QString& password)
+{
+    const auto [sealed, failure] = Seal(text.toUtf8(), GenerateFullPassword(password));
+    if (failure != CryptoFailure::None)
+        return Fail(failure == CryptoFailure::NoKey ? NoEncryptionKey : "Unable to encrypt string.",
+                    "Encrypting String");
+    text = sealed.toBase64();
+    return true;
+}
+
+DecryptResult DecryptString(QString& text, const QString& password)
+{
+    const char* title = "Decrypting String";
+    const auto [plain, failure] = Unseal(QByteArray::fromBase64(text.toLatin1()), GenerateFullPassword(password));
+    if (failure == CryptoFailure::NoKey)
+        return FailWith(DecryptResult::Failed, NoDecryptionKey, title);
+    if (failure == CryptoFailure::Refused)
+        return FailWith(DecryptResult::WrongPassword, "Unable to decrypt string.", title);
+    text = plain;
+    return DecryptResult::Done;
+}

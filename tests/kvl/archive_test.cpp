@@ -1,0 +1,174 @@
+#include "kvl/foundation/archive/archive_reader.h"
+#include "kvl/foundation/archive/archive_writer.h"
+#include "kvl/foundation/archive/encryption.h"
+#include "kvl/platform/settings.h"
+#include "tests/support/scratch.h"
+
+#include <QDirIterator>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int FirstName = 99 + 8;
+constexpr int FirstData = 99 + 184;
+
+class ArchiveFiles : public Scratch {
+protected:
+    // Each file holds its own name.
+    QByteArray Packed(const QStringList& names)
+    {
+        for (const QString& name : names)
+            PutFile("in/" + name, name.toLatin1());
+        EXPECT_TRUE(ZipFileList("Test", Path("in"), names, archive, ""));
+        return FileContent(archive);
+    }
+
+    bool Unpack(const QByteArray& bytes, const EntryFilter& accept = {})
+    {
+        EraseFolder(Path("out"));
+        return UncompressZIPFile(PutFile("pack.bak", bytes), Path("out/here"), GetZipHeader("Test"), "backup", accept);
+    }
+
+    QStringList Unpacked() const
+    {
+        QStringList names;
+        for (QDirIterator files(Path("out"), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+            names << QDir(Path("out/here")).relativeFilePath(files.next());
+        names.sort();
+        return names;
+    }
+
+    const QString archive = Path("pack.bak");
+};
+
+TEST_F(ArchiveFiles, AFolderSurvivesPackingAndEncryption)
+{
+    const QByteArray sample = FileContent(TestFile("sample.plain"));
+    const std::map<QString, QByteArray> files{
+        {"Archive 1/Scouts.ln4", sample.repeated(10)}, {"Empty.ln4", ""}, {"Photo/Zoë.JPG", qCompress(sample)}};
+    for (const auto& [name, content] : files)
+        PutFile("in/" + name, content);
+    PutFile("in/Photo/README.TXT", "left out");
+    ArchiveWriter writer(archive, GetZipHeader("Test"));
+    ASSERT_TRUE(writer.BackupFilesZip(Path("in"), {"Archive 1\\Scouts", "Empty"}, DataSet::Active) &&
+                writer.FilterCopyZip(Path("in"), ",*.jpg,*.txt", "Photo") && writer.Finish());
+
+    ASSERT_TRUE(EncryptData(archive, "twenty-one characters"));
+    const QByteArray encrypted = FileContent(archive);
+    EXPECT_FALSE(encrypted.contains("Scouts"));
+    EXPECT_EQ(encrypted.right(128), QByteArray(128, 0));
+    leader.WillAnswer("Unable to decrypt file");
+    EXPECT_EQ(DecryptData(archive, "twenty-one characterS"), DecryptResult::WrongPassword);
+    EXPECT_EQ(FileContent(archive), encrypted);
+    ASSERT_EQ(DecryptData(archive, "twenty-one characters"), DecryptResult::Done);
+
+    ASSERT_TRUE(Unpack(FileContent(archive)));
+    EXPECT_EQ(Unpacked().size(), 3);
+    for (const auto& [name, content] : files)
+        EXPECT_EQ(FileContent("out/here/" + name), content);
+}
+
+TEST_F(ArchiveFiles, TheStoredBytes)
+{
+    PutFile("in/Sub/none", "");
+    PutFile("in/a.gif", "123456789");
+    ASSERT_TRUE(ZipFileList("Test", Path("in"), {"Sub/none", "a.gif"}, Path(""), "pack.bak"));
+    const QByteArray expected = QByteArray("Test").leftJustified(99) + QByteArray(8, 0) +
+                                QByteArray("Sub\\none").leftJustified(176, 0) +
+                                QByteArray::fromHex("0f0000002639f4cb") + QByteArray("a.gif").leftJustified(176, 0) +
+                                QByteArray::fromHex("0006");
+    EXPECT_EQ(FileContent(archive).chopped(13), expected);
+}
+
+TEST_F(ArchiveFiles, NoEntryLeavesTheTargetFolder)
+{
+    const QByteArray good = Packed({"x"});
+    const QByteArray names[] = {"..\\x", "a/../../x", "\\x", Path("out/x").toLatin1(), "C:x", "", QByteArray(176, 'x')};
+    for (const QByteArray& name : names) {
+        leader.WillAnswer("Invalid File Header");
+        EXPECT_FALSE(Unpack(QByteArray(good).replace(FirstName, 176, name.leftJustified(176, 0))));
+        EXPECT_THAT(Unpacked(), IsEmpty());
+    }
+    EXPECT_TRUE(Unpack(Packed({"Transfer/a", "b"}), [](const QString& name) { return name.startsWith("Transfer\\"); }));
+    EXPECT_THAT(Unpacked(), ElementsAre("Transfer/a"));
+}
+
+TEST_F(ArchiveFiles, ADamagedPhotoMayBeSkippedButNoDataFile)
+{
+    for (const auto& [position, title] : {std::pair{FirstData, "Decompression Error"}, {FirstName - 1, "CRC Error"}}) {
+        QByteArray data = Packed({"a.ln4", "b"});
+        QByteArray photo = Packed({"a.jpg", "b"});
+        data[position] ^= 0x40;
+        photo[position] ^= 0x40;
+        leader.WillAnswer(title).WillAnswer(title, "No").WillAnswer(title, "Yes");
+        EXPECT_FALSE(Unpack(data));
+        EXPECT_FALSE(Unpack(photo));
+        EXPECT_TRUE(Unpack(photo));
+        EXPECT_THAT(Unpacked(), ElementsAre("b"));
+    }
+}
+
+TEST_F(ArchiveFiles, ACutOrForeignArchiveIsNoticed)
+{
+    QByteArray bytes = Packed({"a.jpg"});
+    leader.WillAnswer("truncated").WillAnswer("truncated").WillAnswer("Invalid File Header").WillAnswer("truncated");
+    for (const int size : {50, FirstName, FirstData + 3})
+        EXPECT_FALSE(Unpack(bytes.left(size)));
+
+    bytes[0] = 'R';
+    leader.WillAnswer("created using:\tRest", "No").WillAnswer("File Version", "Yes");
+    EXPECT_FALSE(Unpack(bytes));
+    EXPECT_THAT(Unpacked(), IsEmpty());
+    EXPECT_TRUE(Unpack(bytes));
+}
+
+TEST_F(ArchiveFiles, AFullDiskKeepsTheFormerArchive)
+{
+    const QByteArray former = Packed({"a"});
+    leader.WillAnswer("Unable to add file to backup: a").WillAnswer("Unable to write encrypted file.");
+    {
+        const FullDisk full(FirstData + 1);
+        ArchiveWriter writer(archive, GetZipHeader("Other"));
+        EXPECT_FALSE(writer.CompressFileToZIP(Path("in"), "a"));
+        EXPECT_FALSE(writer.Finish());
+    }
+    {
+        const FullDisk full(FirstData);
+        EXPECT_FALSE(EncryptData(archive, ""));
+    }
+    EXPECT_EQ(FileContent(archive), former);
+    EXPECT_THAT(ListFiles(Path("")), ElementsAre("pack.bak"));
+}
+
+TEST_F(ArchiveFiles, TooShortToHaveBeenEncrypted)
+{
+    for (const auto& [size, text] : {std::pair{127, "Unable to detach password."}, {227, "Unable to read file"}}) {
+        leader.WillAnswer(text);
+        EXPECT_EQ(DecryptData(PutFile("pack.bak", QByteArray(size, 'x')), ""), DecryptResult::Failed);
+        EXPECT_EQ(GetFileSize(archive), size);
+    }
+}
+
+TEST_F(ArchiveFiles, TheKeysAreSettings)
+{
+    const auto passwordBlock = [&](const QString& publicKey) {
+        StoreSetting("Keys/PublicKey", publicKey);
+        EXPECT_TRUE(EncryptData(PutFile("pack.bak", ""), "secret"));
+        return FileContent(archive).right(128);
+    };
+    EXPECT_TRUE(passwordBlock("nonsense").startsWith("Error attaching password"));
+    EXPECT_LT(passwordBlock("MIGfMA0GCSqGSIb3DQEBAQUAA4GNADCBiQKBgQCplkFtjIdgfEpdKIv2YhcbhB/"
+                            "idzm4YBN8rTyIWtDpCtSBteVP7EOLWPBK6xX82AYMOOfgvKh9aOMJmlSF2StfVLfS6dOYUVIfUKCOPnK9XEuCPnPgV"
+                            "VQpr6jPtwWT0Tz7uaXwZk0UxAjxSrfDcWXGGvj6AAK/675w4132uVq/CwIDAQAB")
+                  .count('\0'),
+              20);
+    EXPECT_EQ(DecryptData(archive, "secret"), DecryptResult::Done);
+    EXPECT_EQ(GetFileSize(archive), 0);
+
+    StoreSetting("Keys/PassPhrase", "AAAAA");
+    EXPECT_EQ(GenerateFullPassword(" !"), "ababa");
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "kvl/foundation/files/file_copy.h"
+#include "kvl/foundation/files/folders.h"
+#include "tests/support/scratch.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class FileTools : public Scratch {};
+
+TEST_F(FileTools, Names)
+{
+    EXPECT_EQ(TrimFolder("  /data/pack/ /"), "/data/pack");
+    EXPECT_EQ(TrimFolder(" / "), "/");
+    EXPECT_EQ(CleanFileName("../Den 1: who?"), ".. Den 1  who");
+    EXPECT_EQ(CleanFileName("Den 1: who?", true), "Den_1__who_");
+    for (const char* name : {"b.JPG", "a [1].jpg", "notes", "Sub/c.jpg"})
+        PutFile(QString("in/") + name, "");
+    EXPECT_THAT(ListFiles(Path("in"), "?.jpg,A [1].*,*.*"), ElementsAre("b.JPG", "a [1].jpg", "notes"));
+    EXPECT_TRUE(FileExists(Path("IN"), "sub\\*.JPG"));
+    EXPECT_FALSE(FileExists(Path("in"), "*.gif"));
+}
+
+TEST_F(FileTools, ErasingAndSearchingDoNotFollowLinks)
+{
+    PutFile("precious/letter", "keep");
+    PutFile("home/Temp/Sub.folder/.hidden", "");
+    QFile::link(Path("precious"), Path("home/Temp/link"));
+    QFile::link(Path("nowhere"), Path("home/Temp/broken"));
+    EXPECT_FALSE(FindFile("letter", TempFolder()));
+    EXPECT_FALSE(EraseFiles(Path("home/Temp/link")));
+    EXPECT_FALSE(EraseFiles(" ", "no such name"));
+    EXPECT_FALSE(EraseFiles("/", "no such name"));
+    EraseTempFolder();
+    EXPECT_FALSE(FileExists(TempFolder()));
+    EXPECT_EQ(FileContent("precious/letter"), "keep");
+}
+
+TEST_F(FileTools, FindsTheFirstCopyOrTheNewest)
+{
+    QFile older(PutFile("in/UnitInfo.ln4", ""));
+    ASSERT_TRUE(older.open(QFile::ReadWrite) &&
+                older.setFileTime(QDate(2001, 1, 1).startOfDay(), QFile::FileModificationTime));
+    PutFile("in/a/b/UNITINFO.LN4", "");
+    EXPECT_EQ(FindFile("UnitInfo.ln4", Path("in")), Path("in"));
+    EXPECT_EQ(FindFile("UnitInfo.ln4", Path("in"), true), Path("in/a/b"));
+}
+
+TEST_F(FileTools, TheConfigurationRemembersTheDataFolderAndAnExistingArchive)
+{
+    for (const int number : {12, 2, 101})
+        MakeDirectory(Path("Pack 7 ☺/" + ArchiveName(number)));
+    for (const auto& [line, number] : {std::pair{"Archive 12/\r\n", 12}, {"Archive 5\n", 1}, {"", 1}}) {
+        PutFile("home/config.kvl", Path("Pack 7 ☺/\r\n").toUtf8() + line);
+        ASSERT_TRUE(ConfigFile(false) && ConfigFile(true));
+        EXPECT_EQ(FileContent("home/config.kvl"),
+                  (Path("Pack 7 ☺\n") + Path("Pack 7 ☺/" + ArchiveName(number)) + '\n').toUtf8());
+    }
+    EXPECT_THAT(GetArchiveList(), ElementsAre(2, 12));
+    leader.WillAnswer("Unable to locate ARCHIVE Data Files at");
+    EXPECT_FALSE(CheckVersion(BuildArchivePath(2), DataSet::Archive, MissingFiles::Report));
+}
+
+TEST_F(FileTools, AFailedCopyLeavesTheTargetAsItWas)
+{
+    PutFile("in/Sub/a.ln4", "the new one");
+    QFile::setPermissions(PutFile("out/sub/A.LN4", "old"), QFile::ReadOwner);
+    leader.WillAnswer("Unable to copy file.").WillAnswer("must be different").WillAnswer("Unable to locate file:  b");
+    {
+        const FullDisk full(4);
+        EXPECT_FALSE(FilterCopy(Path("in"), Path("out"), "*.ln4", {}, "Sub"));
+    }
+    EXPECT_FALSE(FilterCopy(Path("out/"), Path("OUT"), "*.*"));
+    EXPECT_FALSE(CopyFileList(Path("in/Sub"), Path("out/sub"), {"a", "b"}, DataSet::Active));
+    EXPECT_EQ(FileContent("out/sub/A.LN4"), "old");
+
+    EXPECT_TRUE(CopyFileList(Path("in"), Path("out"), {"Sub\\a"}, DataSet::Active));
+    EXPECT_EQ(FileContent("out/sub/A.LN4"), "the new one");
+}
+
+} // namespace
