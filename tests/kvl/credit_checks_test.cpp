@@ -123,7 +123,7 @@ TEST_F(RequirementParts, TheTotalFollowsTheCountsOnlyAfterAnEdit)
     std::array<std::int16_t, 9> counts{1, 3, 0, 0, 0, 0, 0, 0, 7};
     std::int16_t total = 20;
     const auto open = [&](const char* labels) -> Leader& {
-        return leader.Open<CReqtDetailCount>("Wolf Electives", "Birds", labels, std::span(counts), &total,
+        return leader.Open<CReqtDetailCount>(QString("Elective ") + labels, "Birds", labels, std::span(counts), &total,
                                              [this] { ++edits; });
     };
     open("A,B,C,D,E,F,G,H").Press("OK");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lanternova/data/records/advancement_defs.h"
-#include "lanternova/data/records/record.h"
+#include "lanternova/data/records/award_list.h"
 
 // Throughout, a date that is not empty means done, and a status word counts as a date.
 
@@ -106,9 +106,7 @@ struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     std::array<DateText, DennerPositions.size()> dennerStart;
     std::array<DateText, DennerPositions.size()> dennerEnd;
     char unused14087[1]{};
-    std::array<std::int32_t, 100> specialAwardPresented{};
-    std::array<FixedText<30>, 100> specialAwardNames;
-    std::array<DateText, 100> specialAwardDates;
+    AwardList specialAwards;
     SubjectAwards cubAcademic;
     SubjectAwards cubSports;
     SubjectAwards webelosAcademic;
@@ -155,6 +153,16 @@ struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     // Tells the user when a group has more achievements dated than the badge needs.
     void CheckBearRequirementGroups() const;
 
+    bool AddSpecialAward(const QString& award, const QString& date, bool presented)
+    {
+        return specialAwards.Add(award, date, presented);
+    }
+    int SpecialAwardCount() const { return specialAwards.Count(); }
+    bool HasSpecialAward(const QString& award, const QString& date = {}) const
+    {
+        return specialAwards.Has(award, date);
+    }
+
     // Of the highest position that has begun and not ended; empty when there is none.
     QString CurrentDennerPosition() const;
     QString CurrentDennerStartDate() const;
@@ -167,6 +175,7 @@ static_assert(sizeof(ADVANCEMENT) == 33400 && offsetof(ADVANCEMENT, rankPresente
               offsetof(ADVANCEMENT, electiveAwardDates) == 4717 &&
               offsetof(ADVANCEMENT, bearAchievementCredits) == 5242 &&
               offsetof(ADVANCEMENT, activityBadgeDates) == 12590 && offsetof(ADVANCEMENT, dennerStart) == 14015 &&
-              offsetof(ADVANCEMENT, cubAcademic) == 18388 && offsetof(ADVANCEMENT, faithInGodFlags) == 31188);
+              offsetof(ADVANCEMENT, specialAwards) == 14088 && offsetof(ADVANCEMENT, cubAcademic) == 18388 &&
+              offsetof(ADVANCEMENT, faithInGodFlags) == 31188);
 
 inline ADVANCEMENT Advancement;
