@@ -2,10 +2,12 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/text/statistics.h"
 #include "kvl/foundation/text/text_lists.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/records/user_list.h"
 
 namespace {
 
@@ -131,6 +133,11 @@ QString ACTIVITY::TimeRange(int number) const
     return Format("%s-%s", startTime[number], endTime[number]).replace(" AM", "a").replace(" PM", "p");
 }
 
+int ACTIVITY::DayCount(int number) const
+{
+    return ComputeActivityLength(amount[number], UserList.ActivityTypeUnit(type[number]));
+}
+
 bool ACTIVITY::CheckLinks()
 {
     std::fill(order.begin() + 1 + MaxPackActivities, order.end(), 0);
@@ -178,5 +185,5 @@ int ATTEND::ScoutAttendancePercent(int den) const
             ScoutAttended(scout, &attended);
         }
     }
-    return expected == 0 ? 0 : (attended * 1000 / expected + 5) / 10;
+    return GetPercent(attended, expected, true, true);
 }
