@@ -21,8 +21,12 @@ TEST_F(UnitRecords, DenNames)
     DefineDen(2, DenLevel::Wolf, "Foxes");
     UnitInfo.denNumber[4].Clear();
     DefineDen(4, DenLevel::SecondYearWebelos, "Owls");
-    const std::pair<int, const char*> cases[] = {
-        {WholePack, "Pack"}, {UnassignedDen, "Unassigned"}, {2, "Den 3-Wolf Foxes"}, {4, "2yr Web Owls"}, {0, ""}, {31, ""}};
+    const std::pair<int, const char*> cases[] = {{WholePack, "Pack"},
+                                                 {UnassignedDen, "Unassigned"},
+                                                 {2, "Den 3-Wolf Foxes"},
+                                                 {4, "2yr Web Owls"},
+                                                 {0, ""},
+                                                 {31, ""}};
     for (const auto& [den, name] : cases)
         EXPECT_EQ(DenDisplayName(den), name);
     EXPECT_THAT(DefinedDens(), ElementsAre(2, 4));

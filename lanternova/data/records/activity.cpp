@@ -43,7 +43,7 @@ void MergeOrders(ACTIVITY& list, const DEN_ACTIV& den)
 
 bool Attended(int value, int* attended, int* expected)
 {
-    const bool present = value != ATTEND::Absent && value != ATTEND::NotCounted;
+    const bool present = MemberAttended(value);
     if (attended && present)
         ++*attended;
     if (expected && value != ATTEND::NotCounted)
