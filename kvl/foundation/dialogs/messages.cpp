@@ -2,6 +2,8 @@
 
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/widgets/windows.h"
 
 #include <QApplication>
@@ -105,6 +107,20 @@ bool BadDateOrder(const CDate8& start, const CDate8& end, bool bothRequired)
         Message("Both 'Starting' and 'Ending' dates must be entered");
     else if (both && start > end)
         Message("Ending date earlier than starting date");
+    else
+        return false;
+    return true;
+}
+
+bool BadEmail(QString& addresses, int maxCount)
+{
+    addresses = RemoveChars(addresses.remove(' '), "@.;,", "@.;,");
+    QStringList entries = ParseString(addresses, ";,", {.maxCount = 3, .maxLength = 59});
+    if (entries.size() > maxCount)
+        Message(Format("You cannot enter more than %d email address%s in this field.", maxCount,
+                       maxCount == 1 ? "" : "es"));
+    else if (!std::ranges::all_of(entries, ValidateEmail))
+        Message("Invalid email address.");
     else
         return false;
     return true;

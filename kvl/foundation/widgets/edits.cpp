@@ -1,5 +1,6 @@
 #include "kvl/foundation/widgets/edits.h"
 
+#include "kvl/foundation/dialogs/calendar.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/characters.h"
@@ -239,6 +240,11 @@ void CDateEdit::contextMenuEvent(QContextMenuEvent* event)
         }
     });
     addKey("Paste Date", 'S');
+    menu.addSeparator();
+    menu.addAction("Calendar", [this] {
+        if (const auto date = PickDate(GetData().value_or(CDate8()), QRect(mapToGlobal(QPoint()), size())))
+            Pick(*date);
+    });
     menu.exec(event->globalPos());
 }
 

@@ -58,12 +58,14 @@ void Field::SetEnabled(bool on)
     control->setEnabled(on && !locked);
     if (label)
         label->setEnabled(on);
+    if (companion)
+        companion->setEnabled(on && !locked);
 }
 
 void Field::SetVisible(bool on)
 {
     // Showing a widget that is not placed yet would make it a window.
-    for (QWidget* widget : {control.data(), static_cast<QWidget*>(label)}) {
+    for (QWidget* widget : {control.data(), static_cast<QWidget*>(label), companion.data()}) {
         if (widget && (!on || widget->parent()))
             widget->setVisible(on);
         else if (widget)

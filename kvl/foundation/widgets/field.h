@@ -33,6 +33,7 @@ public:
 
     QPointer<QWidget> control;
     QPointer<QLabel> label;
+    QPointer<QWidget> companion; // a button that is enabled and shown with the control
 
     std::function<void()> load;
     std::function<void()> store;

@@ -1,5 +1,7 @@
 #include "kvl/foundation/widgets/list_box.h"
 
+#include "kvl/foundation/text/text_lists.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -11,11 +13,6 @@ namespace {
 constexpr int DataRole = Qt::UserRole;
 constexpr int WholeTextRole = Qt::UserRole + 1;
 constexpr QSize CellPadding(14, 5);
-
-bool Before(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) < 0;
-}
 
 class PaddedCells : public QStyledItemDelegate {
 public:
@@ -29,19 +26,6 @@ public:
 };
 
 } // namespace
-
-Entries::Entries(const QStringList& texts)
-{
-    for (const QString& text : texts)
-        push_back({text, int(size())});
-}
-
-Entries Entries::Sorted() const
-{
-    Entries sorted = *this;
-    std::ranges::stable_sort(sorted, Before, &Entry::text);
-    return sorted;
-}
 
 CListBox::CListBox()
 {
@@ -88,7 +72,8 @@ int CListBox::Add(const QString& text, int data)
     item->setData(0, DataRole, data);
     const auto rows = std::views::iota(0, Count());
     const auto textAt = [this](int row) { return TextAt(row); };
-    const int row = sorted ? int(std::ranges::upper_bound(rows, text, Before, textAt) - rows.begin()) : Count();
+    const int row =
+        sorted ? int(std::ranges::upper_bound(rows, text, StringAscending, textAt) - rows.begin()) : Count();
     insertTopLevelItem(row, item);
     return row;
 }

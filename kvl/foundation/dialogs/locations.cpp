@@ -1,0 +1,130 @@
+#include "kvl/foundation/dialogs/locations.h"
+
+#include "kvl/foundation/dialogs/prompt_dialog.h"
+#include "kvl/foundation/files/data_file.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/widgets/path_field.h"
+#include "kvl/platform/volumes.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// The deepest leading part of the path that is a folder.
+QString NearestFolder(QString path, const QString& otherwise)
+{
+    while (!path.isEmpty() && !QFileInfo(path).isDir())
+        path = GetFolderName(path);
+    return !path.isEmpty() ? path : QFileInfo(otherwise).isDir() ? otherwise : QDir::homePath();
+}
+
+bool Choose(QFileDialog& dialog, QString& path)
+{
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = dialog.selectedFiles().first();
+    return true;
+}
+
+class CLocateFiles : public FormDialog {
+public:
+    explicit CLocateFiles(const QString& file) : FormDialog("Locate Data Files"), file(file)
+    {
+        std::vector<Item> boxes;
+        for (Drives& kind : drives)
+            boxes.push_back(Check(kind.caption, kind.wanted));
+        SetContent(Group("Drives to Search", Stack(boxes)));
+        NeverAskToSave();
+        setMinimumWidth(320);
+    }
+
+    std::optional<QString> found;
+
+private:
+    struct Drives {
+        const char* caption;
+        VolumeKind kind;
+        bool wanted = false;
+    };
+
+    bool Save() override
+    {
+        if (std::ranges::none_of(drives, &Drives::wanted)) {
+            Message("No drives selected to search");
+            return false;
+        }
+        const WaitCursor wait;
+        for (const Drives& kind : drives) {
+            for (const QString& root : kind.wanted ? SearchRoots(kind.kind) : QStringList()) {
+                if ((found = FindFile(file, root)))
+                    return true;
+            }
+        }
+        return true;
+    }
+
+    QString file;
+    std::array<Drives, 4> drives{{{"Local hard drives", VolumeKind::Fixed, true},
+                                  {"Removable drives (Zip drive)", VolumeKind::Removable},
+                                  {"CD Rom drives", VolumeKind::Disc},
+                                  {"Network drives", VolumeKind::Network}}};
+};
+
+std::optional<QString> Locate(const QString& file)
+{
+    const WaitCursor wait;
+    if (const std::optional<QString> folder = FindFile(file, FileDir[DataSet::Program]))
+        return folder;
+    CLocateFiles dialog(file);
+    dialog.DoModal();
+    return dialog.found;
+}
+
+} // namespace
+
+bool GetPath(QString& path, const QString& title, const QString& prompt, bool browse)
+{
+    if (browse) {
+        QFileDialog dialog(FrontWindow(), title.isEmpty() ? "Select Folder" : title, NearestFolder(path, {}));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        return Choose(dialog, path);
+    }
+    FolderField folder("Path:", path, title);
+    folder.Rule([edit = folder.Get()] {
+        const bool blank = edit->text().trimmed().isEmpty();
+        if (blank)
+            Message("Path required.");
+        return !blank;
+    });
+    return PromptDialog(title.isEmpty() ? "Enter Location" : title, prompt).Ask(folder);
+}
+
+bool SelectFile(QString& path, const QString& filter, const QString& title)
+{
+    QFileDialog dialog(FrontWindow(), title, NearestFolder(path, WorkingDir), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!Choose(dialog, path))
+        return false;
+    WorkingDir = GetFolderName(path);
+    return true;
+}
+
+bool UpdateDataLocation(const QString& name)
+{
+    const QString failure = "Search was unable to locate data files. You will only have access to the "
+                            "'File>Restore' and 'File>Repair' menu items.";
+    const std::optional<QString> folder = Locate(name + FileExt[DataSet::Active]);
+    if (!folder) {
+        Error(failure);
+    } else if (YesNo(Format("Data files appear to be located at %s. Save new location?", *folder),
+                     "Active Data Files")) {
+        FileDir[DataSet::Active] = *folder;
+        return ConfigFile(true);
+    } else {
+        Message(failure);
+    }
+    DataFilesDamaged = true;
+    return true;
+}

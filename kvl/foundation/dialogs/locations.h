@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Asking where something lies. Cancel gives false and leaves the path as it was.
+// This header needs no widgets, so that file code can use it.
+
+// The folder in which the file dialogs start: that of the file last chosen.
+inline QString WorkingDir;
+
+// A folder: from the desktop's folder browser, or else typed under the prompt.
+bool GetPath(QString& path, const QString& title, const QString& prompt = {}, bool browse = false);
+// An existing file. The filter is a pattern such as "*.csv", or Qt's "Name (*.a *.b);;Other (*.c)". The dialog
+// starts as near to the path as there are folders, or in WorkingDir.
+bool SelectFile(QString& path, const QString& filter = {}, const QString& title = "Open");
+
+// Searches for a file of the active set, named without extension, and offers to make its folder the data folder.
+// The database is marked damaged when that comes to nothing. False only when the new folder cannot be saved.
+bool UpdateDataLocation(const QString& name);

@@ -1,0 +1,73 @@
+#include "kvl/foundation/widgets/path_field.h"
+
+#include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+
+#include <QDir>
+#include <QKeyEvent>
+
+void CAutoComplete::keyPressEvent(QKeyEvent* event)
+{
+    CLineEdit::keyPressEvent(event);
+    const QString typed = text();
+    const bool character = !event->text().isEmpty() && event->text().front().isPrint();
+    if (!character || !typed.startsWith('/') || typed.endsWith('/') || cursorPosition() < typed.size())
+        return;
+    const QString parent = typed.left(typed.lastIndexOf('/') + 1);
+    // Case counts here: completing "pack" to "Pack" would change the name of a new folder that is being typed.
+    for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        if (const QString whole = parent + name + '/'; whole.startsWith(typed)) {
+            Show(whole);
+            setSelection(int(typed.size()), int(whole.size() - typed.size()));
+            return;
+        }
+    }
+}
+
+Button BrowseButton(std::function<void()> action)
+{
+    Button button = Button({}, std::move(action)).Name("Browse").Tip("Browse");
+    button->setIcon(ShippedIcon("browse"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+FolderField::FolderField(const QString& caption, TextBinding binding, const QString& browseTitle)
+    : EditControl(caption, new CAutoComplete), browseTitle(browseTitle)
+{
+    CAutoComplete* edit = Get();
+    edit->SetLimit(binding.limit);
+    MinChars(44);
+    QObject::connect(edit, &QLineEdit::textEdited, field.get(), &Field::Edited);
+    if (!binding.get)
+        return;
+    field->load = [=] { edit->Show(binding.get()); };
+    field->store = [=] { binding.set(TrimFolder(edit->Text())); };
+    // A path that its field would cut or misspell is another folder.
+    field->checks.push_back([edit, limit = binding.limit] {
+        const QString path = TrimFolder(edit->Text());
+        const bool fits = limit == 0 || (path.size() <= limit && FitsCodePage(path));
+        if (!fits)
+            Message("This folder's path is too long, or has characters that cannot be stored.");
+        return fits;
+    });
+}
+
+QString FolderField::Value() const
+{
+    return TrimFolder(Get()->Text());
+}
+
+FolderField::operator Item() const
+{
+    const Button browse = BrowseButton([self = *this] {
+        if (QString path = self.Value(); GetPath(path, self.browseTitle, {}, true)) {
+            self.Set(path);
+            self.field->Edited();
+        }
+    });
+    field->companion = browse.Get();
+    browse->setEnabled(Get()->isEnabled());
+    return Row{field->ToItem(), browse};
+}
