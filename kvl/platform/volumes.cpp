@@ -38,7 +38,8 @@ QStringList SearchRoots(VolumeKind kind)
 bool IsSystemFolder(const QString& folder)
 {
     static const QStringList system{"proc", "sys", "dev", "boot", "etc", "usr", "snap"};
-    return folder.startsWith('/') && system.contains(folder.section('/', 1, 1));
+    const bool atHome = (folder + '/').startsWith(QDir::homePath() + '/'); // which may be /usr/home/...
+    return !atHome && folder.startsWith('/') && system.contains(folder.section('/', 1, 1));
 }
 
 std::optional<qint64> FreeBytes(const QString& path)
