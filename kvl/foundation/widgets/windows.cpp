@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -31,6 +32,20 @@ public:
             return '*';
         default:
             return QProxyStyle::styleHint(hint, option, widget, answer);
+        }
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (which) {
+        case SP_MessageBoxInformation:
+            return ShippedIcon("notice");
+        case SP_MessageBoxQuestion:
+            return ShippedIcon("question");
+        case SP_MessageBoxWarning:
+            return ShippedIcon("warning");
+        default:
+            return QProxyStyle::standardIcon(which, option, widget);
         }
     }
 
@@ -99,6 +114,12 @@ int RunModal(QDialog& dialog)
     if (waiting)
         QApplication::restoreOverrideCursor();
     return result;
+}
+
+void SetWindowLocation(QWidget& window, Qt::Alignment place)
+{
+    const QRect area = window.screen()->availableGeometry();
+    window.move(QStyle::alignedRect(Qt::LeftToRight, place, window.frameSize(), area).topLeft());
 }
 
 void FocusControl(QWidget* control)

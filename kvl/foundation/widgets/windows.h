@@ -13,6 +13,8 @@ QIcon ShippedIcon(const QString& name);
 QWidget* FrontWindow();
 // Runs a dialog, with the arrow in place of any wait cursor.
 int RunModal(QDialog& dialog);
+// Moves a window to an edge or the middle of its screen's work area.
+void SetWindowLocation(QWidget& window, Qt::Alignment place);
 // Gives a control the keyboard focus, first turning to the page that holds it.
 void FocusControl(QWidget* control);
 

@@ -1,0 +1,137 @@
+#include "kvl/foundation/widgets/check_list.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int RowPadding = 5;
+
+int DataOf(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).toInt();
+}
+
+class CheckListBox : public QListWidget {
+public:
+    explicit CheckListBox(CheckListOptions options) : options(options)
+    {
+        setSelectionMode(options.singleSelection ? SingleSelection : ExtendedSelection);
+        setWrapping(options.multiColumn);
+        setResizeMode(Adjust);
+        setMinimumHeight(options.rows * RowHeight() + 2 * frameWidth());
+        connect(this, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) {
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        });
+    }
+
+    void Tick(int data, bool on)
+    {
+        const QScopedValueRollback guard(showing, true);
+        for (int row = 0; row < count(); ++row) {
+            if (DataOf(item(row)) == data)
+                item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+
+    void Arrange()
+    {
+        const QScopedValueRollback guard(showing, true);
+        const int width = options.multiColumn ? ColumnWidth() : 0;
+        for (int row = 0; row < count(); ++row)
+            item(row)->setSizeHint({width, RowHeight()});
+    }
+
+    QSize sizeHint() const override { return minimumSize(); }
+
+    CheckListOptions options;
+    int columnWidth = 0;
+    int minColumns = 1;
+    bool showing = false; // the program, not the user, is changing the entries
+
+private:
+    int RowHeight() const { return fontMetrics().height() + RowPadding; }
+
+    int ColumnWidth() const
+    {
+        constexpr int CheckBoxRoom = 32;
+        if (columnWidth > 0)
+            return columnWidth;
+        int widest = 0;
+        for (int row = 0; row < count(); ++row)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+        const int room = std::max(width() - 4, 1);
+        return room / (columnWidth < 0 ? -columnWidth : std::max({room / (widest + CheckBoxRoom), minColumns, 1}));
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListWidget::resizeEvent(event);
+        Arrange();
+    }
+};
+
+CheckListBox* BoxOf(const CCheckListControl& list)
+{
+    return static_cast<CheckListBox*>(list.Get());
+}
+
+} // namespace
+
+CCheckListControl::CCheckListControl(const QString& caption, const Entries& entries, CheckListOptions options)
+    : Control(caption, new CheckListBox(options))
+{
+    MinChars(30).CaptionAbove().SetEntries(entries);
+    CheckListBox* box = BoxOf(*this);
+    QObject::connect(box, &QListWidget::itemChanged, field.get(), [box, field = field.get()](QListWidgetItem* item) {
+        if (box->showing)
+            return;
+        // A click on the check box itself does not move the cursor, and Space would then tick another entry.
+        if (box->currentItem() != item)
+            box->setCurrentItem(item);
+        if (box->options.linkedChecks)
+            box->Tick(DataOf(item), item->checkState() == Qt::Checked);
+        field->Edited();
+    });
+}
+
+CCheckListControl& CCheckListControl::SetColumnWidth(int width, int minColumns)
+{
+    CheckListBox* box = BoxOf(*this);
+    box->columnWidth = width;
+    box->minColumns = minColumns;
+    box->Arrange();
+    return *this;
+}
+
+void CCheckListControl::SetEntries(const Entries& entries) const
+{
+    CheckListBox* box = BoxOf(*this);
+    box->clear();
+    for (const Entry& entry : box->options.sorted ? entries.Sorted() : entries) {
+        auto* item = new QListWidgetItem(QString(entry.text).replace('\t', "   "));
+        item->setData(Qt::UserRole, entry.data);
+        item->setCheckState(Qt::Unchecked);
+        box->addItem(item);
+    }
+    box->Arrange();
+}
+
+void CCheckListControl::SetCheck(int data, bool on) const
+{
+    BoxOf(*this)->Tick(data, on);
+}
+
+bool CCheckListControl::IsChecked(int data) const
+{
+    return std::ranges::count(CheckedData(), data) > 0;
+}
+
+std::vector<int> CCheckListControl::CheckedData() const
+{
+    std::vector<int> data;
+    for (int row = 0; row < Get()->count(); ++row) {
+        if (Get()->item(row)->checkState() == Qt::Checked)
+            data.push_back(DataOf(Get()->item(row)));
+    }
+    return data;
+}

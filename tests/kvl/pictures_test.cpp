@@ -1,0 +1,88 @@
+#include "kvl/foundation/dialogs/photograph.h"
+#include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/files/pictures.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Pictures : public Scratch {
+protected:
+    QString PutPicture(const QString& name, int width, int height) const
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        EXPECT_TRUE(picture.save(Path(name)));
+        return Path(name);
+    }
+
+    static PhotoFormat Save(QString source) { return SavePhoto(source, "Scout", 7); }
+};
+
+TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
+{
+    ASSERT_EQ(Save(PutPicture("tom.JPG", 40, 30)), JpgPhoto);
+    const QString stored = GetPhotoPath(JpgPhoto, "Scout", 7);
+    EXPECT_EQ(stored, Path("home/Data/Photo/Scout007.jpg"));
+    EXPECT_TRUE(PhotosExist(Path("home/Data/Photo")));
+    EXPECT_EQ(GetPhotoPath(4, "Scout", 7), "");
+
+    EXPECT_EQ(Save(stored), JpgPhoto);
+    EXPECT_EQ(Save(PutFile("text.jpg", "no picture")), NoPhoto);
+    EXPECT_EQ(Save(PutPicture("tom.jpeg", 9, 9)), NoPhoto);
+    const QString newer = PutPicture("newer.jpg", 80, 60);
+    leader.WillAnswer("Unable to copy picture to Photo folder.");
+    const FullDisk full;
+    EXPECT_EQ(Save(newer), NoPhoto);
+    EXPECT_EQ(FileContent(stored), FileContent("tom.JPG"));
+}
+
+TEST_F(Pictures, ResamplingKeepsTheProportions)
+{
+    const std::pair<QSize, QSize> cases[] = {
+        {{1000, 500}, {200, 100}}, {{500, 1000}, {75, 150}}, {{100, 100}, {150, 150}}, {{900, 1}, {200, 1}}};
+    for (const auto& [size, fitted] : cases) {
+        ASSERT_TRUE(ResampleImage(PutPicture("in.bmp", size.width(), size.height()), Path("out.jpg"), 200, 150));
+        EXPECT_EQ(QImage(Path("out.jpg")).size(), fitted);
+    }
+    leader.WillAnswer("Unable to locate image").WillAnswer("Unable to load image").WillAnswer("Unable to copy image");
+    EXPECT_FALSE(ResampleImage(Path("none.bmp"), Path("out.jpg"), 9, 9));
+    EXPECT_FALSE(ResampleImage(PutFile("empty.bmp", ""), Path("out.jpg"), 9, 9));
+    EXPECT_FALSE(ResampleImage(Path("in.bmp"), Path("no folder/out.jpg"), 9, 9));
+}
+
+TEST_F(Pictures, TheBackgroundPageFitsThePictureAndEscapesItsTexts)
+{
+    CreateBackgroundHTML(PutPicture("a\">#.bmp", 1000, 500), 0x7F6000, "<b>Café & Co", "", {1025, 769});
+    const std::string page = FileContent(BackgroundFile()).toStdString();
+    for (const char* part : {"background-color:#00607F;", "\tcolor:#FFFFFF;", ">&lt;b&gt;Caf&#233; &amp; Co<",
+                             "/a%22%3E%23.bmp\" border", "width=800 height=400", "right>&nbsp;<"})
+        EXPECT_THAT(page, HasSubstr(part));
+
+    CreateBackgroundHTML("missing.gif", 200, "", "", {1024, 768});
+    EXPECT_THAT(FileContent(BackgroundFile()).toStdString(),
+                testing::AllOf(HasSubstr("\tcolor:#000000;"), HasSubstr("width=640 height=480")));
+}
+
+TEST_F(Pictures, OnlyAPictureThatCanBeStoredIsHandedBack)
+{
+    const QString large = PutPicture("large.jpg", 601, 600);
+    QString path = large;
+    bool changed = true;
+    const auto choose = [&] { changed = ChoosePhotograph("Scout - Tom Smith", path); };
+    leader.Start(choose).Press("OK");
+    EXPECT_FALSE(changed);
+
+    leader.Start(choose).Fill("Image Path:", Path("none.jpg")).Key(Qt::Key_Return).Answer("Unable to open");
+    leader.Fill("Image Path:", PutPicture("a.png", 9, 9)).Press("OK").Answer("must end in");
+    leader.Press("Cancel").Answer("Save changes?", "No");
+    EXPECT_EQ(std::pair(changed, path), std::pair(false, large));
+
+    path.clear();
+    leader.Start(choose).Press("Browse").PickFile(large).Answer("large image");
+    leader.Press("Cancel").Answer("Save changes?", "Yes");
+    EXPECT_EQ(std::pair(changed, path), std::pair(true, large));
+}
+
+} // namespace
