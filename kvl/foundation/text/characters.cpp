@@ -68,3 +68,8 @@ QString ConvertChars(QString text, const QString& from, const QString& to)
     }
     return text;
 }
+
+QString ProtectField(const QString& text)
+{
+    return QString(std::min<qsizetype>(text.size(), 49), '*');
+}

@@ -23,3 +23,6 @@ QString DigitsOf(const QString& text);
 QString RemoveChars(const QString& text, const QString& trailing, const QString& leading = {});
 // Replaces each character of "from" by its fellow in "to"; one that has none ends the text.
 QString ConvertChars(QString text, const QString& from, const QString& to = {});
+
+// One asterisk for each character, 49 at most.
+QString ProtectField(const QString& text);

@@ -1,0 +1,33 @@
+#include "lanternova/data/store/attendance_clearing.h"
+
+#include "lanternova/data/records/activity.h"
+
+namespace {
+
+// Every record number, in use or not: a deleted activity's record is handed out again too.
+bool ClearMarks(int firstActivity, int endActivity, auto markOf)
+{
+    ATTEND attend;
+    for (int activity = firstActivity; activity < endActivity && FileSet == DataSet::Active; ++activity) {
+        if (!attend.Read(activity))
+            return false;
+        if (std::exchange(markOf(attend), ATTEND::Absent) != ATTEND::Absent && !attend.Write(activity))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ClearScoutAttendance(int scout, bool alsoPackActivities)
+{
+    return ClearMarks(
+        alsoPackActivities ? 0 : FirstDenActivity,
+        MaxActivities, [scout](ATTEND & attend) -> auto& { return attend.scouts[scout]; });
+}
+
+bool ClearAdultAttendance(int adult)
+{
+    return ClearMarks(
+        0, MaxActivities, [adult](ATTEND & attend) -> auto& { return attend.adults[adult]; });
+}

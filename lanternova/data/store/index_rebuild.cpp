@@ -1,0 +1,171 @@
+#include "lanternova/data/store/index_rebuild.h"
+
+#include "kvl/foundation/files/file_tools.h"
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/records/unit_info.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using Step = std::function<void()>;
+
+// Deletes the files named prefix, three digits and an extension, unless keep wants them.
+void DeleteNumberedFiles(const QString& folder, const QString& prefix,
+                         const std::function<bool(int number, const QString& extension)>& keep)
+{
+    if (DataFilesDamaged)
+        return;
+    const QRegularExpression pattern('^' + prefix + "(\\d{3})(\\.\\w+)$", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : ListFiles(folder)) {
+        const auto match = pattern.match(name);
+        if (match.hasMatch() && !keep(match.captured(1).toInt(), match.captured(2).toLower()))
+            QFile::remove(folder + '/' + name);
+    }
+}
+
+void DeletePhotos(const QString& prefix, const std::function<bool(int number, int kind)>& keep)
+{
+    DeleteNumberedFiles(JoinPath(FileDir[FileSet], "Photo"), prefix, [&](int number, const QString& extension) {
+        const int kind = int(QStringList{"", ".bmp", ".gif", ".jpg"}.indexOf(extension));
+        return kind < 0 || keep(number, kind);
+    });
+}
+
+// The reader fills in the index's other columns and gives the member's record, or null.
+template <class Index>
+void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& step, auto read)
+{
+    if (DataFilesDamaged)
+        return;
+    const auto fresh = std::make_unique<Index>();
+    std::map<int, int> photoKinds;
+    const std::vector<int> members = index.Records();
+    for (const int member : members) {
+        const auto* record = read(member, *fresh);
+        if (!record)
+            return;
+        fresh->Add(record->name, false, member);
+        photoKinds[member] = record->photoKind;
+        if (step)
+            step();
+    }
+    // Namesakes and the free numbers keep their order.
+    fresh->order = index.order;
+    std::vector<QString> keys(Index::Capacity);
+    for (const int member : members)
+        keys[member] = fresh->SortKey(member).toCaseFolded();
+    std::ranges::stable_sort(std::span(fresh->order).subspan(1, members.size()), {},
+                             [&](int member) -> const QString& { return keys[member]; });
+    fresh->current = std::max(fresh->Find(index.CurrentRecord()), 1);
+    index = *fresh;
+    DeletePhotos(photoPrefix, [&](int member, int kind) { return photoKinds[member] == kind; });
+}
+
+void DeleteOrphansOf(const auto& index, const QString& prefix)
+{
+    DeletePhotos(prefix, [&](int member, int) { return index.Find(member) != 0; });
+    DeleteNumberedFiles(FileDir[FileSet], prefix + "Attend", [&](int member, const QString& extension) {
+        return extension != FileExt[FileSet] || index.Find(member) != 0;
+    });
+}
+
+struct AreaCodeChange {
+    QString from;
+    QString to;
+
+    bool operator()(PHONE_NUMBER& phone) const
+    {
+        const bool matches = phone.areaCode == from;
+        if (matches)
+            phone.areaCode = to;
+        return matches;
+    }
+    bool operator()(std::span<PHONE_NUMBER> phones) const { return std::ranges::count_if(phones, *this) > 0; }
+    // Whether any changed; all are visited.
+    bool In(auto&&... phones) const { return (0 + ... + (*this)(phones)) > 0; }
+};
+
+template <class Record>
+void ChangeEach(const std::vector<int>& numbers, auto change)
+{
+    Record record;
+    for (const int number : numbers) {
+        if (!record.Read(number) || (change(record) && !record.Write(number)))
+            return;
+    }
+}
+
+} // namespace
+
+void RebuildScoutIndex(const Step& step)
+{
+    RebuildMemberIndex(ScoutIndex, "Scout", step, [](int scout, SCOUT_INDEX& index) -> const SCOUT_DATA* {
+        // The other two are read so that damage shows at the start, not in the middle of an evening's work.
+        if (!ScoutData.Read(scout) || !Advancement.Read(scout) ||
+            (ScoutData.household != NoRecord && !ParentData.Read(ScoutData.household)))
+            return nullptr;
+        index.swimmingLevel[scout] = ScoutData.swimmingLevel;
+        return &ScoutData;
+    });
+}
+
+void RebuildAdultIndex(const Step& step)
+{
+    RebuildMemberIndex(AdultIndex, "Adult", step, [](int adult, ADULT_INDEX& index) -> const ADULT_DATA* {
+        if (!AdultData.Read(adult))
+            return nullptr;
+        index.leader[adult] = AdultData.leader;
+        return &AdultData;
+    });
+}
+
+void RebuildPOCIndex(const Step& step)
+{
+    if (DataFilesDamaged)
+        return;
+    const auto fresh = std::make_unique<POC_INDEX>();
+    for (const int poc : POCIndex.Records()) {
+        if (!POCData.Read(poc))
+            return;
+        fresh->Add(POCData, false, poc);
+        if (step)
+            step();
+    }
+    fresh->order = POCIndex.order;
+    fresh->current = POCIndex.current;
+    if (!std::ranges::equal(BytesOf(*fresh), BytesOf(POCIndex))) {
+        POCIndex = *fresh;
+        POCIndex.Write();
+    }
+}
+
+void DeleteOrphanMemberFiles()
+{
+    DeleteOrphansOf(ScoutIndex, "Scout");
+    DeleteOrphansOf(AdultIndex, "Adult");
+}
+
+void ChangeDefaultAreaCode(const QString& oldCode, const QString& newCode)
+{
+    const AreaCodeChange change{oldCode, newCode};
+    std::vector<int> households;
+    ChangeEach<SCOUT_DATA>(ScoutIndex.Records(), [&](SCOUT_DATA& scout) {
+        if (scout.household != NoRecord)
+            households.push_back(scout.household);
+        return change.In(scout.phones);
+    });
+    ChangeEach<PARENT_DATA>(households, [&](PARENT_DATA& family) {
+        return change.In(family.homePhone, family.parent1.phones, family.parent2.phones, family.altHomePhone,
+                         family.altRelative.phones);
+    });
+    ChangeEach<ADULT_DATA>(AdultIndex.Records(), [&](ADULT_DATA& adult) { return change.In(adult.phones); });
+    ChangeEach<POC_DATA>(POCIndex.Records(), [&](POC_DATA& poc) { return change.In(poc.phones); });
+    change.In(UnitInfo.organizationPhone, UnitInfo.meetingPhone);
+    UnitInfo.Write();
+}

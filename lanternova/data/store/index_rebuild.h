@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Bring the indexes' copies of the names, and their order, into line with the members' records, and delete the
+// photos that no record names. After a failed read the index stays as it was and nothing is deleted.
+// The step, if given, is called once for each member.
+void RebuildScoutIndex(const std::function<void()>& step = {});
+void RebuildAdultIndex(const std::function<void()>& step = {});
+void RebuildPOCIndex(const std::function<void()>& step = {});
+
+// Deletes the photos and attendance files of the open set that belong to no member.
+void DeleteOrphanMemberFiles();
+
+// In every stored phone number.
+void ChangeDefaultAreaCode(const QString& oldCode, const QString& newCode);

@@ -1,0 +1,69 @@
+#include "lanternova/data/store/attendance_clearing.h"
+#include "lanternova/data/store/index_rebuild.h"
+#include "tests/support/empty_pack.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class IndexRebuild : public EmptyPack {
+protected:
+    QStringList Photos() const { return QDir(Path("home/Data/Photo")).entryList(QDir::Files); }
+};
+
+TEST_F(IndexRebuild, NamesFollowThePreferenceAndStrayFilesGo)
+{
+    const int bill =
+        AddScout("Smith", "Bill", {.fill = [] { ScoutData.name.first = "William", ScoutData.photoKind = 3; }});
+    const int tom = AddScout("Smith", "Tom");
+    for (const char* name : {"Scout000.jpg", "Scout000.bmp", "Scout001.gif", "Adult007.jpg", "Unit000.jpg"})
+        PutFile(QString("home/Data/Photo/") + name, "picture");
+
+    Preferences.formalNames = 1;
+    RebuildScoutIndex();
+    DeleteOrphanMemberFiles();
+    EXPECT_THAT(ScoutIndex.Records(), ElementsAre(tom, bill));
+    EXPECT_EQ(ScoutIndex.first[bill], "William");
+    EXPECT_THAT(Photos(), ElementsAre("Scout000.jpg", "Unit000.jpg"));
+}
+
+TEST_F(IndexRebuild, AnUnreadableMemberCostsNoNameAndNoPhoto)
+{
+    AddScout("Brown", "Al");
+    const int tom = AddScout("Smith", "Tom", {.fill = [] { ScoutData.photoKind = 3; }});
+    PutFile("home/Data/Photo/Scout001.jpg", "picture");
+    QFile::resize(Path("home/Data/ScoutData.ln4"), sizeof(SCOUT_DATA) + 10);
+
+    leader.WillAnswer("Unable to Read File").WillAnswerFatalError();
+    RebuildScoutIndex();
+    EXPECT_EQ(ScoutIndex.last[tom], "Smith");
+    ScoutIndex.Init();
+    DeleteOrphanMemberFiles();
+    EXPECT_THAT(Photos(), ElementsAre("Scout001.jpg"));
+}
+
+TEST_F(IndexRebuild, OnlyTheOldAreaCodeChanges)
+{
+    const int tom = AddScout("Smith", "Tom", {.fill = [] {
+                                 ParentData.homePhone.areaCode = ParentData.altRelative.phones[2].areaCode = "434";
+                                 ScoutData.phones[0].areaCode = "4345";
+                             }});
+    ChangeDefaultAreaCode("434", "540");
+    EXPECT_EQ(StoredHouseholdOf(tom).homePhone.areaCode, "540");
+    EXPECT_EQ(StoredHouseholdOf(tom).altRelative.phones[2].areaCode, "540");
+    EXPECT_EQ(StoredScout(tom).phones[0].areaCode, "4345");
+}
+
+TEST_F(IndexRebuild, AScoutWhoChangesDensKeepsHisPackAttendance)
+{
+    DefineDen(0, DenLevel::Wolf);
+    const int tom = AddScout("Smith", "Tom", {.den = 0});
+    const int pack = AddActivity("Meeting", "20260901", {.scouts = {tom}});
+    const int den = AddActivity("Meeting", "20260902", {.den = 0, .scouts = {tom}});
+    ASSERT_TRUE(ClearScoutAttendance(tom, false));
+    EXPECT_TRUE(Stored<ATTEND>(pack).scouts[tom] && !Stored<ATTEND>(den).scouts[tom]);
+    ASSERT_TRUE(ClearScoutAttendance(tom, true));
+    EXPECT_FALSE(Stored<ATTEND>(pack).scouts[tom]);
+}
+
+} // namespace
