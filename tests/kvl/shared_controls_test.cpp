@@ -70,7 +70,7 @@ TEST_F(SharedControls, TipsWrapAroundAndGoOnNextTime)
     CTipOfTheDay dialog{.current = 99};
     const auto show = [&] { dialog.DoModal(); };
     EXPECT_FALSE(leader.Start(show).Enabled(">>"));
-    leader.Close();
+    EXPECT_EQ(leader.Key(Qt::Key_Return).Front(), nullptr);
 
     dialog.tips = {{"Dates", "Press T for today."}, {"Backups", "Back up weekly."}, {"Dens", "Name your dens."}};
     EXPECT_EQ(leader.Start(show).Press("<<").Value("Tip"), "Name your dens.");

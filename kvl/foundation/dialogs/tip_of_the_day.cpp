@@ -31,7 +31,6 @@ public:
             .SetEnabled(any)
             .SetVisible(state.showPrint);
         SetButtons({}, "Close");
-        cancelButton.Focus();
         atStartup.Set(state.showAtStartup);
         if (state.current < 0 || state.current >= int(state.tips.size()))
             state.current = 0;
@@ -75,6 +74,7 @@ private:
         return Tall(Wide(card));
     }
 
+    void OnShown() override { cancelButton.Focus(); }
     void OnHelp() override { ViewHelp(state.tips[state.current].helpCode); }
 
     CTipOfTheDay& state;

@@ -1,6 +1,7 @@
 #include "kvl/foundation/widgets/check_list.h"
 
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace {
 
@@ -18,7 +19,8 @@ public:
         setSelectionMode(options.singleSelection ? SingleSelection : ExtendedSelection);
         setWrapping(options.multiColumn);
         setResizeMode(Adjust);
-        setMinimumHeight(options.rows * RowHeight() + 2 * frameWidth());
+        const int bar = options.multiColumn ? horizontalScrollBar()->sizeHint().height() : 0;
+        setMinimumHeight(options.rows * RowHeight() + 2 * frameWidth() + bar + RowPadding);
         connect(this, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) {
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         });
