@@ -9,11 +9,14 @@
 // none behind.
 class InstanceLock {
 public:
+    ~InstanceLock();
+
     // False when another copy has the lock; that copy's onSecondStart is then called. Where locking is not
     // possible at all, the program runs.
     bool Claim(const QString& name, std::function<void()> onSecondStart);
 
 private:
-    QFile file;
+    int folder = -1; // the program folder itself is what is locked
+    QFile door;      // a second copy knocks by writing to it
     QFileSystemWatcher watcher;
 };

@@ -49,6 +49,16 @@ QString TempDecryptFolder()
     return DefaultTargetPath("TempDecrypt");
 }
 
+QString EmailWorkFolder()
+{
+    return DefaultTargetPath("TempEmail");
+}
+
+void EraseEmailWorkFolder()
+{
+    EraseFolder(EmailWorkFolder());
+}
+
 void EraseTempFolder()
 {
     EraseFolder(TempFolder());

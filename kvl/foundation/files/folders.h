@@ -12,6 +12,8 @@ QString CustomFolder();
 // Work folders, which their users create.
 QString TempFolder();
 QString TempDecryptFolder();
+QString EmailWorkFolder(); // where reports are saved for mailing
+void EraseEmailWorkFolder();
 void EraseTempFolder();
 void EraseTempDecryptFolder();
 // The program folder, or a folder in it.

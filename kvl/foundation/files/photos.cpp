@@ -26,15 +26,6 @@ QSize PictureBox(QSize window)
     return {360, 270};
 }
 
-QString PicturePath(const QString& picture)
-{
-    if (picture.contains('/'))
-        return picture;
-    const QString own = JoinPath(FileDir[DataSet::Program], picture);
-    const QString shipped = MatchCase(ShippedFile(picture));
-    return !QFileInfo::exists(own) && QFileInfo::exists(shipped) ? shipped : own;
-}
-
 // The page declares no character set, so it keeps to ASCII.
 QString CaptionMarkup(const QString& caption)
 {
@@ -80,6 +71,15 @@ bool PhotosExist(const QString& folder, const QString& setWord, const QString& n
                              : FileExists(folder, namePrefix + setWord + "Photo.bak");
 }
 
+QString FindBackgroundPicture(const QString& picture)
+{
+    if (picture.contains('/'))
+        return picture;
+    const QString own = JoinPath(FileDir[DataSet::Program], picture);
+    const QString shipped = MatchCase(ShippedFile(picture));
+    return !QFileInfo::exists(own) && QFileInfo::exists(shipped) ? shipped : own;
+}
+
 QString BackgroundFile()
 {
     return FileDir[DataSet::Program] + "/background.html";
@@ -88,7 +88,7 @@ QString BackgroundFile()
 void CreateBackgroundHTML(const QString& picture, quint32 colour, const QString& above, const QString& below,
                           QSize window)
 {
-    const QString path = PicturePath(picture);
+    const QString path = FindBackgroundPicture(picture);
     const QSize box = FitPicture(PictureSize(path), PictureBox(window));
     const QString paper = Format("%02X%02X%02X", colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
     const bool dark = (colour & 0x808080) == 0;

@@ -18,8 +18,9 @@ PhotoFormat SavePhoto(QString& source, const QString& prefix, int number);
 // Whether the folder holds pictures or, given a set's word, that set's photo backup.
 bool PhotosExist(const QString& folder, const QString& setWord = {}, const QString& namePrefix = {});
 
-// The page behind the main window: a picture between two captions, sized for the window. The colour is 0x00BBGGRR.
 // A picture without a folder is looked for in the program folder, then among the shipped files.
+QString FindBackgroundPicture(const QString& picture);
+// The page behind the main window: a picture between two captions, sized for the window. The colour is 0x00BBGGRR.
 QString BackgroundFile();
 void CreateBackgroundHTML(const QString& picture, quint32 colour, const QString& above, const QString& below,
                           QSize window);

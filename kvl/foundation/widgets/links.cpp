@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -102,6 +103,20 @@ Label CStaticColor(const QString& text, const QColor& colour, bool handCursor)
     label->setPalette(palette);
     if (handCursor)
         label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+Label BlinkingLabel(const QString& text)
+{
+    Label label = CStaticColor(text, QColor(0xB4, 0x23, 0x18)).Bold().Centered();
+    auto* timer = new QTimer(label.Get());
+    // Dimmed instead of hidden, so that it can be read at any moment and the layout stands still.
+    QObject::connect(timer, &QTimer::timeout, label.Get(),
+                     [widget = label.Get(), other = QPalette(QApplication::palette())]() mutable {
+                         const QPalette shown = widget->palette();
+                         widget->setPalette(std::exchange(other, shown));
+                     });
+    timer->start(700);
     return label;
 }
 

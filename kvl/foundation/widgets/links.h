@@ -15,6 +15,8 @@ public:
 };
 
 Label CStaticColor(const QString& text, const QColor& colour, bool handCursor = false);
+// A bold warning that pulses.
+Label BlinkingLabel(const QString& text);
 // Its tool tip appears on a click too.
 Label CStaticTool(const QString& text, const QString& tip);
 

@@ -50,7 +50,7 @@ QString ReportFirstName(const QString& name)
     return ApplyNameInitial(Preferences.hide.firstNameToInitial, name);
 }
 
-bool CheckProtectedFields(std::initializer_list<ProtectedField> needed, const QString& fieldList,
+bool CheckProtectedFields(const std::vector<ProtectedField>& needed, const QString& fieldList,
                           const QString& reportName)
 {
     if (std::ranges::none_of(needed, IsLocked))

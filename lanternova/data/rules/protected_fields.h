@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <initializer_list>
+#include <vector>
 
 // What reports and exported files may show of the members' sensitive fields. The user's rights lock a field; the
 // Hidden Fields preferences hide it on this computer's reports. An editor says `.Protected(IsLocked(field))`.
@@ -31,7 +31,7 @@ QString ReportFirstName(const QString& name);
 
 // True, after telling the user, when he is locked out of any of the fields that a report or an action needs.
 // The field list names them, one to a line.
-bool CheckProtectedFields(std::initializer_list<ProtectedField> needed, const QString& fieldList,
+bool CheckProtectedFields(const std::vector<ProtectedField>& needed, const QString& fieldList,
                           const QString& reportName = {});
 
 // The same for the records in memory. A member's number names an entry of his index; -1 is the record in memory.

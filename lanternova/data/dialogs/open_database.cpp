@@ -1,0 +1,185 @@
+#include "lanternova/data/dialogs/open_database.h"
+
+#include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/dialogs/prompts.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/text/unit_formats.h"
+#include "lanternova/data/dialogs/password_dialogs.h"
+#include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/records/tour_permit.h"
+#include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/records/user_list.h"
+#include "lanternova/data/store/index_rebuild.h"
+#include "lanternova/data/upward_calls.h"
+
+#include <QProgressDialog>
+
+namespace {
+
+constexpr int PasswordTries = 3;
+
+// The slow part of opening. Its window appears only where that takes long enough to wonder about.
+class COpenProgress : public QProgressDialog {
+public:
+    COpenProgress()
+        : QProgressDialog("Opening data tables...", {}, 0, ScoutIndex.count + AdultIndex.count + POCIndex.count,
+                          FrontWindow())
+    {
+        setWindowTitle(GetProductName());
+        setWindowModality(Qt::ApplicationModal);
+        setMinimumDuration(1500);
+    }
+
+    void Run()
+    {
+        const WaitCursor wait;
+        const auto step = [this] { setValue(value() + 1); };
+        setValue(0);
+        RebuildScoutIndex(step);
+        RebuildAdultIndex(step);
+        RebuildPOCIndex(step);
+        DeleteOrphanMemberFiles();
+    }
+};
+
+bool LocateData()
+{
+    ConfigFile(false);
+    if (CheckVersion(FileDir[DataSet::Active], DataSet::Active, MissingFiles::ReportAtStartup))
+        return true;
+    if (!UpdateDataLocation("UnitInfo"))
+        return false;
+    if (!DataFilesDamaged)
+        FileDir[DataSet::Archive] = BuildArchivePath(GetArchiveNumber(FileDir[DataSet::Archive]));
+    return true;
+}
+
+// True when it is known who may use the data.
+bool ReadRecords()
+{
+    // The access record comes first, since after one failure no other file is read.
+    const bool accessKnown = DBAccess.Read();
+    if (!accessKnown)
+        DBAccess.Init();
+    UnitInfo.Read() && AdultIndex.Read() && ScoutIndex.Read() && ParentIndex.Read() && POCIndex.Read() &&
+        Activity.Read() && RecharterInfo.Read() && TourPermit.Read() && UserList.Read();
+    if (accessKnown && DBAccess.AccessPassword[DB_ACCESS::Administrator].IsEmpty()) {
+        DBAccess.SetPassword(DB_ACCESS::Administrator, DefaultAdministratorPassword());
+        DBAccess.Write();
+    }
+    return accessKnown;
+}
+
+bool AskAccessPassword()
+{
+    for (int tries = 0; tries < PasswordTries; ++tries) {
+        QString typed;
+        if (!GetText(typed, StoredPassword::Limit, "DB Access Password", "Please enter your password.", true))
+            return false;
+        if (!Preferences.accessPassword.Set(typed))
+            Preferences.accessPassword = {};
+        if (DBAccess.ValidatePassword()) {
+            Preferences.Write();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShowCharterNotices()
+{
+    if (DBAccess.IsDenRestricted() || DataFilesDamaged)
+        return;
+    const CDate8 expiration = UnitInfo.charterExpiration;
+    if (expiration.IsDate() && CDate8::Today() > expiration &&
+        YesNo(Format("Your Charter Expiration Date (%s) has passed. This can be updated on the 'Unit>General "
+                     "Information' dialog.\n\nWould you like to update this information now?",
+                     expiration.Display()),
+              "Charter Expiration Date") &&
+        Upward.editGeneralInfo)
+        Upward.editGeneralInfo();
+
+    const int years = CDate8(UnitInfo.originalCharterDate).ComputeYears(CDate8::Today());
+    const int jubilee = years / 25 - 1;
+    if (years % 25 == 0 && InRange(jubilee, UnitInfo.anniversaryShown) && !UnitInfo.anniversaryShown[jubilee]) {
+        Message(Format("Congratulations on your %s's %dth anniversary!", UnitInfo.TypeName(), years));
+        UnitInfo.anniversaryShown[jubilee] = 1;
+        UnitInfo.Write();
+    }
+}
+
+void EnsureTrainingCourse(const QString& name, const QString& code)
+{
+    const auto free = std::ranges::find_if(UserList.trainingCodes, &FixedText<10>::IsEmpty);
+    if (UserList.FindTraining(code) != NoRecord || free == UserList.trainingCodes.end())
+        return;
+    *free = code;
+    UserList.trainingNames[free - UserList.trainingCodes.begin()] = name;
+}
+
+// What later editions added, for files that an earlier one made.
+void UpdateBuiltInValues()
+{
+    static constexpr std::tuple<int, const char*, const char*> positions[] = {{41, "ScoutParent", "PS"},
+                                                                              {42, "ScoutParent Coord", "PC"}};
+    for (const auto& [position, name, code] : positions) {
+        UserList.positionNames[position] = name;
+        UserList.positionCodes[position] = code;
+    }
+    EnsureTrainingCourse("Chain Saw Safety", "S59");
+    EnsureTrainingCourse("Trek Safely", "S76");
+    EnsureTrainingCourse("Weather Hazards Training", "WS81");
+    EnsureTrainingCourse("ScoutParents Unit Coord-Fast Start", "WCF7");
+    EnsureTrainingCourse("Unit Commissioner Fast Start", "WDUC");
+    EnsureTrainingCourse("This is Scouting", "WA01");
+    EnsureTrainingCourse("Staffing the District Committee", "WD77");
+    if (RecharterInfo.registrationFee == 1000)
+        RecharterInfo.registrationFee = 1500;
+}
+
+} // namespace
+
+bool OpenDatabase(bool atStartup)
+{
+    DataFilesDamaged = RepairDataFiles = false;
+    if (atStartup) {
+        if (!LocateData())
+            return false;
+        EraseEmailWorkFolder();
+    }
+    const bool accessKnown = ReadRecords();
+    if (accessKnown && !AskUntilPasswordMatches())
+        return false;
+    COpenProgress().Run();
+
+    RecharterInfo.newExpireDate = CDate8(UnitInfo.charterExpiration).AddTime(12, 0).GetDate();
+    if (RecharterInfo.unitNumber.IsEmpty())
+        RecharterInfo.unitNumber = UnitInfo.unitNumber;
+    if (atStartup && accessKnown && Preferences.promptForPassword && !AskAccessPassword())
+        return false;
+    UndoForcedFieldHides();
+    LoadProtectedFieldLocks();
+    UpdateBuiltInValues();
+    CopySettingsToLibrary();
+    if (atStartup)
+        ShowCharterNotices();
+
+    ProgramStarting = false;
+    if (Upward.refreshView)
+        Upward.refreshView();
+    return true;
+}
+
+void CopySettingsToLibrary()
+{
+    USTroop = UnitInfo.usFormats;
+    IncludeAreaCode = UnitInfo.includeAreaCode;
+    DefaultAreaCode = UnitInfo.defaultAreaCode;
+    FormalNameOnReports = Preferences.formalNames;
+}

@@ -1,0 +1,101 @@
+#include "lanternova/data/dialogs/setup.h"
+
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "lanternova/data/dialogs/create_data_files.h"
+#include "lanternova/data/dialogs/open_database.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/store/create_files.h"
+#include "lanternova/data/upward_calls.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr char Title[] = "Lanternova Setup";
+
+QString DataFolder()
+{
+    return DefaultTargetPath("Data");
+}
+
+QString ArchiveFolder()
+{
+    return JoinPath(DataFolder(), ArchiveName(1));
+}
+
+bool AskPackNumber(QString& number)
+{
+    auto* logo = new QLabel;
+    logo->setPixmap(ShippedIcon("lanternova").pixmap(QSize(72, 72), logo->devicePixelRatio()));
+    FormDialog dialog(Title);
+    dialog.SetContent(Row{logo, Gap(),
+                          Stack{Label("Which pack's records will this copy of Lanternova keep?"), Gap(4),
+                                Text("Pack Number:", number).Limit(4).Digits().Chars(7).Required("Pack Number")}});
+    dialog.NeverAskToSave();
+    return dialog.DoModal() == QDialog::Accepted;
+}
+
+bool CreatePack(const QString& number)
+{
+    // As in a repair, a failure is not fatal and shows no box of its own.
+    const QScopedValueRollback quiet(RepairDataFiles, true);
+    UnitInfo.Init();
+    UnitInfo.unitNumber = number;
+    return CreateDataFiles(DataSet::Active, DataFolder()) && CreateDataFiles(DataSet::Archive, ArchiveFolder()) &&
+           UnitInfo.Write() && ConfigFile(true);
+}
+
+} // namespace
+
+bool NeedsFirstSetup()
+{
+    return !FileExists(FileDir[DataSet::Program], ConfigFileName) && !CheckVersion(DataFolder(), DataSet::Active) &&
+           !CheckVersion(ArchiveFolder(), DataSet::Archive);
+}
+
+bool RunFirstSetup()
+{
+    QString number;
+    if (!AskPackNumber(number))
+        return false;
+    FileDir[DataSet::Active] = DataFolder();
+    FileDir[DataSet::Archive] = ArchiveFolder();
+    if (CreatePack(number))
+        return true;
+    for (const DataSet set : {DataSet::Archive, DataSet::Active}) {
+        EraseFiles(FileDir[set], '*' + FileExt[set]);
+        QDir().rmdir(FileDir[set]);
+    }
+    Error(Format("Unable to create the pack's data files in %s.\n\nMake sure that the disk is not full, then start "
+                 "Lanternova again.",
+                 DataFolder()),
+          Title);
+    return false;
+}
+
+bool RunSetupAgain()
+{
+    if (!DBAccess.IsAdministrator()) {
+        Message("Only the database administrator can run the setup.", Title);
+        return true;
+    }
+    if (YesNo("Do you want to replace the existing data files with a new, empty set of files?", Title, false)) {
+        CCreateDataFiles(true).DoModal();
+        if (!OpenDatabase(false))
+            return false;
+    }
+    QString number = UnitInfo.unitNumber;
+    if (DataFilesDamaged || !AskPackNumber(number))
+        return true;
+    // The charter's number follows, unless the council knows the pack by another.
+    if (RecharterInfo.unitNumber == UnitInfo.unitNumber)
+        RecharterInfo.unitNumber = number;
+    UnitInfo.unitNumber = number;
+    UnitInfo.Write();
+    if (Upward.refreshView)
+        Upward.refreshView();
+    return true;
+}

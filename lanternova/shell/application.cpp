@@ -1,0 +1,23 @@
+#include "lanternova/shell/application.h"
+
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/windows.h"
+#include "lanternova/data/upward_calls.h"
+#include "lanternova/shell/main_frame.h"
+
+void DeclareProgram()
+{
+    SetProgramInfo(
+        {.productName = "Lanternova",
+         .productVersion = LANTERNOVA_VERSION,
+         .comments =
+             "Keeps a Cub Scout pack's members, advancement, activities and fundraisers, and prints its reports.",
+         .internalName = "LN4"});
+    QGuiApplication::setDesktopFileName("lanternova");
+    QGuiApplication::setWindowIcon(ShippedIcon("lanternova"));
+}
+
+void ConnectUpwardCalls(CMainFrame& frame)
+{
+    Upward.refreshView = [&frame] { frame.Refresh(); };
+}

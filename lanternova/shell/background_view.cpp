@@ -1,0 +1,129 @@
+#include "lanternova/shell/background_view.h"
+
+#include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/files/pictures.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/paths.h"
+#include "lanternova/data/dialogs/open_database.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/records/unit_info.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int CaptionHeight = 44;
+constexpr int Margin = 12;
+constexpr int CornerRadius = 10;
+
+QString UnitCaption()
+{
+    return ProgramStarting ? "(loading database)" : Format("%s %s", UnitInfo.TypeName(), UnitInfo.unitNumber);
+}
+
+QString ModeCaption()
+{
+    if (ProgramStarting)
+        return {};
+    if (Preferences.webden.inUse && !WebdenDownloaded)
+        return "(Read-Only)";
+    return DBAccess.IsAdministrator() || DBAccess.CurrentEntry() == NoRecord
+               ? QString()
+               : Format("(%s)", DBAccess.CurrentDenName().trimmed());
+}
+
+} // namespace
+
+CLN4View::CLN4View()
+{
+    setAutoFillBackground(true);
+    setMinimumSize(320, 240);
+    for (auto [label, size] : {std::pair(above, 26), {below, 20}}) {
+        QFont large = font();
+        large.setPixelSize(size);
+        large.setBold(label == above);
+        label->setFont(large);
+        label->setTextFormat(Qt::PlainText);
+    }
+    below->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void CLN4View::Refresh()
+{
+    const std::uint32_t stored = Preferences.backgroundColor;
+    const QString wanted =
+        Format("%s\n%s\n%s\n%d", UnitCaption(), ModeCaption(), Preferences.backgroundPicture, stored);
+    if (std::exchange(shown, wanted) == wanted)
+        return;
+    above->setText(UnitCaption());
+    below->setText(ModeCaption());
+
+    const QColor colour(stored & 0xFF, stored >> 8 & 0xFF, stored >> 16 & 0xFF);
+    QPalette colours;
+    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::WindowText,
+                     std::max({colour.red(), colour.green(), colour.blue()}) < 128 ? Qt::white : Qt::black);
+    setPalette(colours);
+
+    if (pictureName != Preferences.backgroundPicture)
+        LoadPicture(Preferences.backgroundPicture);
+    if (!ProgramStarting)
+        CreateBackgroundHTML(pictureName, stored, above->text(), below->text(), window()->size());
+    Arrange();
+    update();
+}
+
+void CLN4View::LoadPicture(const QString& name)
+{
+    pictureName = name;
+    photo = {};
+    scaled = {};
+    const QString path = FindBackgroundPicture(name);
+    ours = path == ShippedFile("lanternova.gif");
+    if (ours)
+        drawing.load(ShippedFile("lanternova.svg"));
+    else if (!name.isEmpty())
+        LoadPictureFile(path, photo, false);
+}
+
+void CLN4View::Arrange()
+{
+    const QSize room = size() - QSize(2 * Margin, 2 * CaptionHeight + Margin);
+    const QSize natural = ours ? drawing.defaultSize() : photo.isNull() ? QSize(4, 3) : photo.size();
+    frame = {QPoint(), natural.scaled(room.boundedTo({1200, 900}), Qt::KeepAspectRatio)};
+    frame.moveCenter(rect().center() + QPoint(0, Margin / 2));
+    // A narrow picture must not cut the captions short.
+    const int spare = std::max(std::min(360, room.width()) - frame.width(), 0) / 2;
+    const QRect lines = frame.adjusted(-spare, 0, spare, 0);
+    above->setGeometry(lines.left(), frame.top() - CaptionHeight, lines.width(), CaptionHeight);
+    below->setGeometry(lines.left(), frame.bottom() + 1, lines.width(), CaptionHeight);
+}
+
+void CLN4View::resizeEvent(QResizeEvent*)
+{
+    Arrange();
+}
+
+void CLN4View::paintEvent(QPaintEvent*)
+{
+    if (!ours && photo.isNull())
+        return;
+    const QSize pixels = frame.size() * devicePixelRatio();
+    if (scaled.size() != pixels) {
+        scaled = ours ? QPixmap(pixels)
+                      : QPixmap::fromImage(photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (ours) {
+            QPainter canvas(&scaled);
+            drawing.render(&canvas);
+        }
+    }
+    QBrush picture(scaled);
+    picture.setTransform(
+        QTransform::fromTranslate(frame.left(), frame.top()).scale(1 / devicePixelRatio(), 1 / devicePixelRatio()));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(picture);
+    painter.drawRoundedRect(frame, CornerRadius, CornerRadius);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QSvgRenderer>
+
+// What the main window shows: a picture on a colour, between the unit's name and the user's mode.
+class CLN4View : public QWidget {
+public:
+    CLN4View();
+
+    // Follows the preferences, the unit and the user, and writes the same as "background.html".
+    void Refresh();
+
+private:
+    void LoadPicture(const QString& name);
+    void Arrange();
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    QLabel* above = new QLabel(this);
+    QLabel* below = new QLabel(this);
+    QString shown; // what the page was last made from
+    QString pictureName;
+    bool ours = false; // the shipped picture, which is drawn sharp at any size
+    QSvgRenderer drawing;
+    QImage photo;
+    QPixmap scaled;
+    QRect frame;
+};

@@ -1,0 +1,38 @@
+#include "lanternova/shell/file_commands.h"
+
+#include "kvl/foundation/files/folders.h"
+#include "kvl/platform/safe_file.h"
+#include "kvl/platform/shell_open.h"
+#include "lanternova/data/dialogs/password_dialogs.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/records/unit_info.h"
+
+QString OpenArchiveCaption()
+{
+    return FileSet == DataSet::Archive ? Format("&Open Active %s Data", UnitInfo.TypeName()) : "&Open Archive Files...";
+}
+
+void OpenNotepad()
+{
+    const QString notes = MatchCase(DefaultTargetPath("notes.txt"));
+    if (QFile::exists(notes) || ReplaceFile(notes, {}))
+        OpenDocument(notes);
+}
+
+void ChangeAccessPassword()
+{
+    const StoredPassword before = Preferences.accessPassword;
+    if (CDataAccessPassword().DoModal() != QDialog::Accepted || !AskUntilPasswordMatches()) {
+        Preferences.accessPassword = before;
+        return;
+    }
+    UndoForcedFieldHides();
+    LoadProtectedFieldLocks();
+    Preferences.Write() && DBAccess.Write();
+}
+
+void CloseMainWindow()
+{
+    FrontWindow()->close();
+}

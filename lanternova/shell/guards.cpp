@@ -1,0 +1,101 @@
+#include "lanternova/shell/guards.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/dialogs/prompts.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/notices.h"
+#include "lanternova/data/rules/protected_fields.h"
+
+namespace {
+
+bool MayReportToCouncil(const QString& reportName)
+{
+    return !CheckProtectedFields(
+               {ProtectedField::SSN, ProtectedField::DOB, ProtectedField::DriversLicense, ProtectedField::SpecialNeeds},
+               "Social Security Number\nDate of Birth\nDrivers License\nSpecial Needs Description", reportName) &&
+           NoteScoutNET();
+}
+
+} // namespace
+
+bool MayAddScouts()
+{
+    return CheckAddDeleteMembers(MemberChange::Scouts);
+}
+
+bool MayAddAdults()
+{
+    return CheckAddDeleteMembers(MemberChange::Adults);
+}
+
+bool MayImport()
+{
+    return CheckAddDeleteMembers(MemberChange::Import);
+}
+
+bool MayImportAfterWarning()
+{
+    return MayImport() && ShowFYINotice(Notice::ImportingData, true);
+}
+
+bool MayUpdate()
+{
+    if (!DBAccess.CanUpdate())
+        Message("You do not have authorization to update this area of the program.");
+    return DBAccess.CanUpdate();
+}
+
+bool KnowsAdministratorPassword()
+{
+    // Another user is asked even for the default password, or he could give himself every right.
+    const StoredPassword& password = DBAccess.AccessPassword[DB_ACCESS::Administrator];
+    return (DBAccess.IsAdministrator() && password.Plain() == DefaultAdministratorPassword()) ||
+           CheckPassword(password.encoded, "Please enter the administrator password.");
+}
+
+bool AcceptsActivityDeletion()
+{
+    return ShowFYINotice(Notice::DeleteActivities, true);
+}
+
+bool AcceptsDisclaimer()
+{
+    return ShowFYINotice(Notice::PermissionFormDisclaimer, true);
+}
+
+bool NoteFundraiserPricing()
+{
+    ShowFYINotice(Notice::FundraiserPricing);
+    return true;
+}
+
+bool NoteScoutNET()
+{
+    ShowFYINotice(Notice::ScoutNETInterface);
+    return true;
+}
+
+bool MayGraduate()
+{
+    return !CheckProtectedFields(
+        {ProtectedFields.begin(), ProtectedFields.end()},
+        "Social Security Number\nDate of Birth\nDrivers License\nMedical Other\nSpecial Needs Description\nRemarks",
+        "Eagle Application Assistance");
+}
+
+bool MayPlanTour()
+{
+    return !CheckProtectedFields({ProtectedField::DriversLicense}, "Drivers License", "Tour Permit Assistance") &&
+           ShowFYINotice(Notice::TourPermitAssistance, true);
+}
+
+bool MayRecharter()
+{
+    return MayReportToCouncil("Annual Recharter");
+}
+
+bool MayEnroll()
+{
+    return MayReportToCouncil("Additional Enrollment");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The steps that some commands take between their gate and their dialog. False ends the command.
+
+bool MayAddScouts();
+bool MayAddAdults();
+bool MayImport();
+bool MayImportAfterWarning();
+bool MayUpdate();
+bool KnowsAdministratorPassword();
+
+bool AcceptsActivityDeletion();
+bool AcceptsDisclaimer();
+bool NoteFundraiserPricing();
+bool NoteScoutNET();
+
+// These need fields that the user may be locked out of.
+bool MayGraduate();
+bool MayPlanTour();
+bool MayRecharter();
+bool MayEnroll();

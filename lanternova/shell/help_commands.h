@@ -1,0 +1,11 @@
+#pragma once
+
+// The commands of the Help menu.
+
+void ShowHelpContents();
+void ShowManual();
+// There is a page of questions only where the setting "Addresses/FAQ" names one.
+bool HasFAQ();
+void ShowFAQ();
+void ShowLicense();
+void ShowTipOfTheDay();

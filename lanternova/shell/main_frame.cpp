@@ -1,0 +1,167 @@
+#include "lanternova/shell/main_frame.h"
+
+#include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/windows.h"
+#include "lanternova/data/dialogs/open_database.h"
+#include "lanternova/data/dialogs/setup.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/open_set.h"
+#include "lanternova/shell/application.h"
+#include "lanternova/shell/help_commands.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScopedValueRollback>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+// True when the converter has been started on the data folder, which this program must then leave alone.
+bool OfferConversion()
+{
+    const QString converter = QCoreApplication::applicationDirPath() + "/convertln";
+    if (!IsDatabaseEmpty() || !QFileInfo(converter).isExecutable() ||
+        !YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data files "
+               "from a previous version (Lanternova 2006, Lanternova TS, or Lanternova 2000) that you would like to "
+               "convert at this time?\n\nNOTE: If you are not the administrator or if another leader in your unit has "
+               "already converted the files to the new formats, you should skip this step.",
+               "Convert Data From Previous Version", false))
+        return false;
+    return QProcess::startDetached(converter, {FileDir[DataSet::Active]});
+}
+
+// False when the user wants to stay.
+bool SaveBeforeExit()
+{
+    if (DataFilesDamaged)
+        return true;
+    Preferences.workingFolder = WorkingDir;
+    // After a failure the user has been offered the way out, and has chosen to stay.
+    if (const WaitCursor wait; !SaveDatabase())
+        return false;
+    if (!Preferences.promptForBackup)
+        return true;
+    return YesNoCancel("Backup database?", "Exit Program") != Answer::Cancel;
+}
+
+} // namespace
+
+bool CMainFrame::Start(bool runSetup)
+{
+    if (!ClaimInstance())
+        return false;
+    SetUpFileSets();
+    const bool firstRun = NeedsFirstSetup();
+    if (firstRun && !RunFirstSetup())
+        return false;
+    ProgramStarting = true;
+    Preferences.Read();
+    ConnectUpwardCalls(*this);
+
+    view = new CLN4View;
+    setCentralWidget(view);
+    AddCommands(menuBar(), CommandTable());
+    CreateToolbar();
+    statusBar();
+    Refresh();
+    ActivateFrame();
+    QMetaObject::invokeMethod(
+        this, [this, again = runSetup && !firstRun] { OpenAtStartup(again); }, Qt::QueuedConnection);
+    return true;
+}
+
+void CMainFrame::AddCommands(QWidget* menu, const std::vector<Command>& commands)
+{
+    for (const Command& command : commands) {
+        if (!command.items.empty()) {
+            auto* submenu = new QMenu(command.caption, menu);
+            menu->addAction(submenu->menuAction());
+            AddCommands(submenu, command.items);
+            continue;
+        }
+        QAction* action = menu->addAction(command.caption);
+        action->setSeparator(!command.caption);
+        action->setEnabled(bool(command.run));
+        action->setStatusTip(command.prompt);
+        action->setShortcut(QKeySequence(command.shortcut));
+        action->setIconVisibleInMenu(false);
+        connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
+        actions.emplace_back(&command, action);
+    }
+}
+
+void CMainFrame::CreateToolbar()
+{
+    toolbar = addToolBar("Toolbar");
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const char* icon : ToolbarButtons) {
+        if (!icon)
+            toolbar->addSeparator();
+        for (const auto& [command, action] : actions) {
+            if (!icon || qstrcmp(command->icon, icon) != 0)
+                continue;
+            action->setIcon(ShippedIcon(icon));
+            action->setIconText(command->toolCaption);
+            action->setToolTip(PlainCaption(command->caption).remove("..."));
+            toolbar->addAction(action);
+            toolbar->widgetForAction(action)->setMinimumWidth(66);
+        }
+    }
+}
+
+void CMainFrame::Refresh()
+{
+    const bool archive = FileSet == DataSet::Archive;
+    setWindowTitle(GetProductName() + (archive ? " - " + GetArchiveName(FileDir[DataSet::Archive]) : ""));
+    for (const auto& [command, action] : actions) {
+        if (command->shown)
+            action->setVisible(command->shown());
+        if (command->currentCaption)
+            action->setText(command->currentCaption());
+    }
+    toolbar->setIconSize(Preferences.largeToolbar ? QSize(42, 42) : QSize(26, 26));
+    view->Refresh();
+}
+
+void CMainFrame::Run(const Command& command)
+{
+    if (busy)
+        return;
+    command.Execute();
+    Refresh();
+}
+
+void CMainFrame::OpenAtStartup(bool runSetup)
+{
+    const bool open = OpenDatabase(true) && (!runSetup || RunSetupAgain());
+    const bool ends = !open || (!DataFilesDamaged && OfferConversion());
+    busy = false;
+    if (ends) {
+        DataFilesDamaged = true; // so that nothing is saved
+        close();
+        return;
+    }
+    WorkingDir = Preferences.workingFolder.IsEmpty() ? FileDir[DataSet::Program] : Preferences.workingFolder.Text();
+    FileDir[DataSet::Transfer] = WorkingDir;
+    if (!DataFilesDamaged && Preferences.showTips)
+        ShowTipOfTheDay();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (busy || QApplication::activeModalWidget())
+        return event->ignore();
+    if (const QScopedValueRollback closing(busy, true); !SaveBeforeExit())
+        return event->ignore();
+    EraseFiles(FileDir[DataSet::Program], "*.tmp");
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+    EraseEmailWorkFolder();
+}

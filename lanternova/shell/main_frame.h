@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kvl/foundation/widgets/persistent_frame.h"
+#include "lanternova/shell/background_view.h"
+#include "lanternova/shell/command_table.h"
+
+// The main window, from the start of the program to its end.
+class CMainFrame : public CPersistentFrame {
+public:
+    // Shows the window and queues the opening of the database. False when the program must end at once: another
+    // copy is running, or the first setup was cancelled.
+    [[nodiscard]] bool Start(bool runSetup = false);
+
+    // Brings the title, the menus, the toolbar and the view into line with the records.
+    void Refresh();
+
+private:
+    void AddCommands(QWidget* menu, const std::vector<Command>& commands);
+    void CreateToolbar();
+    void Run(const Command& command);
+    void OpenAtStartup(bool runSetup);
+    void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override { return nullptr; } // the toolbar cannot be hidden by mistake
+
+    std::vector<std::pair<const Command*, QAction*>> actions;
+    QToolBar* toolbar = nullptr;
+    CLN4View* view = nullptr;
+    bool busy = true; // with the start-up or the closing, whose questions must not be begun twice
+};

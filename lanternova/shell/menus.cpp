@@ -1,0 +1,232 @@
+#include "lanternova/shell/command_table.h"
+
+#include "lanternova/shell/about_dialog.h"
+#include "lanternova/shell/file_commands.h"
+#include "lanternova/shell/guards.h"
+#include "lanternova/shell/help_commands.h"
+
+// clang-format off
+namespace {
+
+Command FileMenu()
+{
+    return Submenu("&File", {
+        Command("&Backup Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, NotYet,
+                "Make a safe copy of the pack's records").Tool("backup", "Backup"),
+        Command("&Open Archive Files...", Gate::NotForDens, NotYet,
+                "Switch between the active pack and an archive of former members").Caption(OpenArchiveCaption),
+        Command("&Restore Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, NotYet,
+                "Bring the pack's records back from a backup").Tool("restore", "Restore"),
+        {},
+        Command("Email &Data Files...", Gate::NotInArchive, NotYet),
+        Command("&Send Email Message...", Gate::Sound, NotYet,
+                "Write to scouts, parents and leaders").Key("Ctrl+E").Tool("email", "Email"),
+        Command("Schedule &Email Messages...", Gate::Sound, NotYet),
+        {},
+        Submenu("Export", {
+            Command("&ASCII Delimited...", Gate::Sound, NotYet),
+            Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, NotYet),
+            Command("SOAR...", Gate::NotInArchive, NotYet),
+        }),
+        Submenu("&Import", {
+            Command("&ASCII Delimited...", Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
+            Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
+            Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImport),
+            Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, NotYet).Guard(MayImport).OnlyLDS(),
+        }),
+        Command("Transfer Data to &LN-Roamer...", Gate::NotInArchive, NotYet),
+        {},
+        Command("&Notepad...", Gate::None, OpenNotepad,
+                "Open the pack's notes in your text editor").Key("Ctrl+N").Tool("notepad", "Notepad"),
+        {},
+        Command("Create New &Archive...", PackSetUp, NotYet,
+                "Start another archive for former members"),
+        Command("Create &Coinroster Import Files...", Gate::NotInArchive | Gate::NotForDens, NotYet),
+        Command("&Delete Empty Archives...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                "Remove the archives that hold no members"),
+        {},
+        Command("Data &Access Password...", Gate::None, ChangeAccessPassword,
+                "Enter the password that says who you are"),
+        Command("&Database Management/Passwords...", Gate::NotInArchive, NotYet,
+                "Give other leaders passwords and rights").Guard(KnowsAdministratorPassword),
+        Command("Lanternova &Webden...", Gate::NotInArchive, NotYet),
+        {},
+        Command("&Preferences...", Gate::Sound, NotYet,
+                "Default settings, background, page settings, report fonts and hidden fields"),
+        Command("Repair Da&tabase...", Gate::None, NotYet,
+                "Check the data files and mend any damage"),
+        {},
+        Command("E&xit", Gate::None, CloseMainWindow,
+                "Save everything and close Lanternova"),
+    });
+}
+
+Command ActivitiesMenu()
+{
+    return Submenu("&Activities", {
+        Command("Activity &Management...", Gate::NotInArchive, NotYet,
+                "Add and edit activities and record attendance").Key("Ctrl+A").Tool("activities", "Activities"),
+        Command("Activity &Calendar...", Gate::NotInArchive, NotYet,
+                "See the activities month by month").Tool("calendar", "Calendar"),
+        {},
+        Command("Define &Types...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                "Name the kinds of activity that the pack holds"),
+        Command("&Delete Activities...", Gate::NotInArchive, NotYet,
+                "Remove old activities to make room for new ones").Guard(AcceptsActivityDeletion),
+        Command("Generate &Schedule...", Gate::NotInArchive, NotYet,
+                "Add a series of regular activities at once").Guard(MayUpdate),
+    });
+}
+
+Command AdultsMenu()
+{
+    return Submenu("A&dults", {
+        Submenu("A&dult Members", {
+            Command("Adult &Management...", Gate::Sound, NotYet,
+                    "Add and edit the pack's adults").Key("Ctrl+D").Tool("adults", "Adults"),
+            Submenu("&Group Credit", {
+                Command("&Special Awards...", Gate::NotForDens | Gate::NotReadOnly, NotYet,
+                        "Credit an award to several adults"),
+                Command("&Training...", Gate::NotForDens | Gate::NotReadOnly, NotYet,
+                        "Credit a training course to several adults"),
+            }),
+            {},
+            Command("Define &Leadership...", PackSetUp, NotYet,
+                    "Edit the list of leadership positions"),
+            Command("Define Special &Awards...", PackSetUp, NotYet,
+                    "Edit the list of awards for adults"),
+            Command("Define &Training...", PackSetUp, NotYet,
+                    "Edit the list of training courses"),
+            {},
+            Command("&Retrieve From Archive...", Gate::NotForDens, NotYet,
+                    "Bring archived adults back").Guard(MayAddAdults),
+            Command("R&eceive Adults From Another Pack...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                    "Add adults from another pack's transfer file").Guard(MayAddAdults),
+            Command("Tra&nsfer Adults To Another Pack...", Gate::NotForDens, NotYet,
+                    "Write a transfer file for adults who are moving"),
+        }),
+        Submenu("&Points Of Contact", {
+            Command("POC &Management...", Gate::NotInArchive, NotYet,
+                    "Add and edit people and organizations outside the pack").Key("Ctrl+P").Tool("contacts", "POCs"),
+            {},
+            Command("Define &Categories...", PackSetUp, NotYet,
+                    "Edit the categories of points of contact"),
+            Command("Define &Skills/Interests...", PackSetUp, NotYet,
+                    "Edit the list of skills and interests"),
+        }),
+    });
+}
+
+Command AdvancementMenu()
+{
+    return Submenu("Ad&vancement", {
+        Command("&Individual Scout...", Gate::Sound, NotYet,
+                "Record what one scout has earned").Key("Ctrl+V").Tool("advancement", "Advance"),
+        Submenu("Group Credit", {
+            Command("Bob&cat...", Gate::NotReadOnly, NotYet),
+            Command("&Tiger...", Gate::NotReadOnly, NotYet),
+            Command("W&olf...", Gate::NotReadOnly, NotYet),
+            Command("&Bear...", Gate::NotReadOnly, NotYet),
+            Command("&Webelos...", Gate::NotReadOnly, NotYet),
+            Command("Arrow of &Light...", Gate::NotReadOnly, NotYet),
+            {},
+            Command("&Tiger Electives...", Gate::NotReadOnly, NotYet),
+            Command("&Wolf Electives...", Gate::NotReadOnly, NotYet),
+            Command("&Bear Electives...", Gate::NotReadOnly, NotYet),
+            {},
+            Command("Academic/&Sports Awards...", Gate::NotReadOnly, NotYet),
+            Command("Special &Awards...", Gate::NotReadOnly, NotYet),
+            Command("&Webelos Activity Badges...", Gate::NotReadOnly, NotYet),
+        }),
+        {},
+        Command("Define Special &Awards...", PackSetUp, NotYet,
+                "Edit the list of awards for scouts"),
+    });
+}
+
+Command FundraisersMenu()
+{
+    return Submenu("Fu&ndraisers", {
+        Command("&Create/Edit Fundraisers...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                "Set up a fundraiser's products and prices").Guard(NoteFundraiserPricing),
+        Command("&Sales and Payments...", Gate::NotInArchive, NotYet,
+                "Record what each member has sold and paid").Key("Ctrl+F").Tool("sales", "Sales"),
+    });
+}
+
+Command Graduate()
+{
+    return Command("&Graduate Members to Boy Scouts...", PackSetUp, NotYet).Guard(MayGraduate);
+}
+
+Command ScoutsMenu()
+{
+    return Submenu("&Scouts", {
+        Command("Scout &Management...", Gate::Sound, NotYet,
+                "Add and edit scouts and their families").Key("Ctrl+S").Tool("scouts", "Scouts"),
+        {},
+        Command("Promote To Next &Grade...", Gate::NotInArchive | Gate::NotReadOnly, NotYet,
+                "Move scouts up a school grade"),
+        {},
+        Command("&Retrieve From Archive...", Gate::NotForDens, NotYet,
+                "Bring archived scouts back").Guard(MayAddScouts),
+        Command("Rec&eive Scouts From Another Pack...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                "Add scouts from another pack's transfer file").Guard(MayAddScouts),
+        Command("Tra&nsfer Scouts To Another Pack...", Gate::NotForDens, NotYet,
+                "Write a transfer file for scouts who are moving"),
+        Graduate(),
+    });
+}
+
+Command UnitMenu()
+{
+    return Submenu("&Unit", {
+        Command("&General Information...", Gate::NotInArchive, NotYet,
+                "The pack's charter, sponsor and meeting place"),
+        Command("Define &Dens...", PackSetUp, NotYet,
+                "Set up the pack's dens"),
+        Command("Den &Assignments...", PackSetUp, NotYet,
+                "Put scouts into dens"),
+        {},
+        Command("G&roup Members...", Gate::NotInArchive, NotYet,
+                "Keep named groups of members for reports and attendance"),
+        {},
+        Command("&Den Awards...", Gate::NotInArchive, NotYet,
+                "Record the awards that a den has earned"),
+        Command("&Pack Awards...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                "Record the awards that the pack has earned"),
+        {},
+        Graduate(),
+    });
+}
+
+Command HelpMenu()
+{
+    return Submenu("&Help", {
+        Command("&Contents...", Gate::None, ShowHelpContents,
+                "How to do each job").Key("F1"),
+        Command("View Users &Manual...", Gate::None, ShowManual,
+                "All of the help as one document"),
+        Command("View LN-Roamer User's Ma&nual...", Gate::None, NotYet),
+        Command("&Frequently Asked Questions (FAQs)...", Gate::None, ShowFAQ).ShownIf(HasFAQ),
+        {},
+        Command("License &Agreement...", Gate::None, ShowLicense,
+                "The libraries that Lanternova uses, and their licenses"),
+        Command("&Tip Of The Day...", Gate::None, ShowTipOfTheDay,
+                "Short tips on using Lanternova"),
+        {},
+        Command("&About...", Gate::None, Opens<CAboutDlg>(),
+                "The program's version"),
+    });
+}
+
+} // namespace
+// clang-format on
+
+const std::vector<Command>& CommandTable()
+{
+    static const std::vector<Command> menus{FileMenu(),        ActivitiesMenu(),  AdultsMenu(),
+                                            AdvancementMenu(), FundraisersMenu(), ReportsMenu(),
+                                            ScoutsMenu(),      UnitMenu(),        HelpMenu()};
+    return menus;
+}

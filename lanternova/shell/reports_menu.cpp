@@ -1,0 +1,227 @@
+#include "lanternova/shell/command_table.h"
+
+#include "lanternova/shell/guards.h"
+
+// clang-format off
+namespace {
+
+Command ActivityReports()
+{
+    return Submenu("&Activities", {
+        Command("Activities By &Type...", Gate::NotInArchive, NotYet,
+                "Lists activity details for a specific type, including scout/adult attendance matrix"),
+        Command("Activity &List...", Gate::NotInArchive, NotYet,
+                "List of activities selected by type and date"),
+        Command("&Attendance Matrix...", Gate::NotInArchive, NotYet,
+                "Spreadsheet report showing scout/adult attendance at selected activities"),
+        Command("I&ndividual Activity...", Gate::NotInArchive, NotYet,
+                "Single activity report includes all details and attendance information on selected activity"),
+        Command("&Individual Participation...", Gate::NotInArchive, NotYet,
+                "Individual scout/adult report showing all activities attended and activity totals"),
+        Command("&Participation Summary...", Gate::NotInArchive, NotYet,
+                "Scout/adult participation summary report including activity 'amount' totals or attendance percentages"),
+        Command("T&our Permit Assistance", Gate::NotInArchive, NotYet,
+                "Create a detailed attachment for the BSA Tour permit").Guard(MayPlanTour),
+        Command("&Unit Activity Totals", Gate::NotInArchive, NotYet,
+                "Lists total activity attendance for each member of the unit"),
+        Command("Unit &Calendar", Gate::NotInArchive, NotYet,
+                "List or calendar style report displaying unit activities"),
+    });
+}
+
+Command AdultReports()
+{
+    return Submenu("A&dult Members", {
+        Command("&Individual Personal Data...", Gate::Sound, NotYet,
+                "Lists all personal information for selected adult(s)"),
+        {},
+        Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
+                "Custom report with user selectable column headers"),
+        Command("&Have/Need Awards/Training...", Gate::Sound, NotYet,
+                "List of adults who have/need a selected award/training course"),
+        Command("Leader &Phone List...", Gate::Sound, NotYet,
+                "Lists phone and other contact information on all adults"),
+        Command("Leader &Roster...", Gate::Sound, NotYet,
+                "Roster of adult leaders"),
+        Command("Training &List...", Gate::Sound, NotYet,
+                "List of training courses for each adult"),
+        Command("Training &Matrix", Gate::Sound, NotYet,
+                "Spreadsheet showing completion status of adult training courses"),
+        Command("&Training Status Details...", Gate::Sound, NotYet),
+        Command("&User Defined Fields/Remarks...", Gate::Sound, NotYet,
+                "Report containing personal data remarks and user defined fields"),
+    });
+}
+
+Command AdvancementReports()
+{
+    return Submenu("Awards/Ad&vancement", {
+        Command("Advancement &Summary...", Gate::Sound, NotYet,
+                "Summary of advancement for a specific time period"),
+        Command("&Badge Progress Report...", Gate::Sound, NotYet,
+                "Spreadsheet showing completion status for a particular badge"),
+        Command("&Cub/Webelos Advancement Record...", Gate::Sound, NotYet,
+                "Cub/Webelos advancement record for selected scout(s)"),
+        Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
+                "Tiger advancement record for selected scout(s)"),
+        Command("Webelos &Activity Badge Matrix...", Gate::Sound, NotYet),
+        Command("&Webelos Activity Badges in &Progress...", Gate::Sound, NotYet,
+                "Shows status of Activity Badge(s) in progress, grouped by scout or badge"),
+        Command("Webelos Activity Badge Progress &Matrix...", Gate::Sound, NotYet,
+                "Spreadsheet report listing each scout(s) completion status toward a specific Activity Badge"),
+        {},
+        Command("Tiger/Cub/Webelos &Den Record...", Gate::Sound, NotYet,
+                "Den-level summary of scout advancement"),
+        Command("&Pack/Den Awards w/ 4403...", Gate::Sound, NotYet,
+                "Everything needed to conduct your Awards Banquet, including awards list, awards summary and unit advancement report").Guard(NoteScoutNET),
+        Command("Scouts Ha&ving/Needing...", Gate::Sound, NotYet,
+                "List of scouts who have/need a selected award/training course"),
+        {},
+        Command("Academic/Sports Awards Details...", Gate::Sound, NotYet),
+        Command("Wolf/Bear &Elective Details...", Gate::Sound, NotYet),
+        Command("&Rank Award Details...", Gate::Sound, NotYet),
+        Command("&Webelos Activity Badge Details...", Gate::Sound, NotYet),
+        {},
+        Command("&Faith in God Details...", Gate::Sound, NotYet).OnlyLDS(),
+    });
+}
+
+Command FundraiserReports()
+{
+    return Submenu("&Fundraiser", {
+        Command("&Individual Sales...", Gate::NotInArchive, NotYet,
+                "Detailed fundraiser sales/payment information for selected scout(s)"),
+        {},
+        Command("&Payment Summary...", Gate::NotInArchive, NotYet,
+                "Matrix showing all payment information for selected fundraiser, including account balances still outstanding"),
+        Command("Sales &Matrix...", Gate::NotInArchive, NotYet,
+                "Matrix showing all sales for selected fundraiser"),
+    });
+}
+
+Command LabelReports()
+{
+    return Submenu("Labels/Envelopes", {
+        Command("A&dults...", Gate::Sound, NotYet,
+                "Mailing labels for selected adults"),
+        Command("Custom &Fields...", Gate::Sound, NotYet),
+        Command("&Custom Labels...", Gate::Sound, NotYet,
+                "Custom mailing labels allowing you to enter up to 5 lines of information to print on each label"),
+        Command("&Points Of Contact...", Gate::NotInArchive, NotYet,
+                "Mailing labels for selected POCs"),
+        Command("&Return Address...", Gate::Sound, NotYet,
+                "Mailing labels with unit's return address"),
+        Command("&Scouts...", Gate::Sound, NotYet,
+                "Mailing labels for selected scouts"),
+    });
+}
+
+Command POCReports()
+{
+    return Submenu("&Points Of Contact", {
+        Command("&Individual Personal Data...", Gate::NotInArchive, NotYet,
+                "Lists all personal information for selected POC(s)"),
+        {},
+        Command("POC &List...", Gate::NotInArchive, NotYet,
+                "Lists selected POCs filtered by specific category or skills/interests"),
+    });
+}
+
+Command GeneralReports()
+{
+    return Submenu("&Scout/Unit General", {
+        Command("&Individual Personal Data...", Gate::Sound, NotYet,
+                "Lists all personal information for selected scout(s)"),
+        Command("&User Defined Fields/Remarks...", Gate::Sound, NotYet,
+                "Report containing personal data remarks and user defined fields"),
+        {},
+        Command("&Birthday List...", Gate::Sound, NotYet,
+                "Birthday list for scout/adults"),
+        Submenu("&Council Recharter", {
+            Command("Annual &Recharter...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                    "Annual unit recharter report for council (ScoutNET)").Guard(MayRecharter),
+            Command("&Additional Enrollment...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+                    "Submit new scout/adult members to council (ScoutNET)").Guard(MayEnroll),
+        }),
+        Command("&Den Roster...", Gate::Sound, NotYet,
+                "Scout roster, grouped by den"),
+        Command("&Email List...", Gate::Sound, NotYet,
+                "List of all scout, parent and adult email addresses"),
+        Command("General Purpose Matri&x...", Gate::Sound, NotYet,
+                "Multi-use data collection spreadsheet with user-defined columns"),
+        Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
+                "Custom report with user selectable column headers"),
+        Command("&Medical/Special Needs...", Gate::Sound, NotYet,
+                "Lists medical information/emergency contact for selected scouts/adults"),
+        Command("Pack/Den &Phone List...", Gate::Sound, NotYet,
+                "Lists phone and other contact information on all scouts/parents"),
+        Command("Pack/Den Unit &Awards List...", Gate::Sound, NotYet,
+                "List of awards earned by the unit and selected dens"),
+        Command("Photo &Directory...", Gate::Sound, NotYet,
+                "Photo directory of scouts and adults in the unit"),
+        Command("Pack &Roster...", Gate::Sound, NotYet,
+                "Roster of scouts/adults"),
+        Command("Ph&ysical Exam Status...", Gate::Sound, NotYet,
+                "List of scouts/adults and status of Class 1, 2, 3 physicals"),
+        Command("Service Ye&ars...", Gate::Sound, NotYet,
+                "List of scouts/adults and highest service star as of specified date"),
+        Command("Unit &General Information", Gate::Sound, NotYet,
+                "Lists all unit general information"),
+        Command("Unit &Vehicles...", Gate::Sound, NotYet,
+                "Lists all vehicle information for selected scouts/adults"),
+    });
+}
+
+Command CustomReports()
+{
+    return Submenu("C&ustom", {
+        Command("A&dults...", Gate::Sound, NotYet,
+                "List style report for adults including user selected data fields"),
+        Command("&Scouts...", Gate::Sound, NotYet,
+                "List style report for scoults including user selected data fields"),
+    });
+}
+
+Command Forms()
+{
+    return Submenu("Fo&rms", {
+        Command("A&dult Personal Data", Gate::Sound, NotYet,
+                "Blank adult personal data collection form"),
+        Command("&Cub/Webelos Advancement Record...", Gate::Sound, NotYet,
+                "Blank Cub/Webelos scout individual advancement form"),
+        Command("&POC Personal Data", Gate::NotInArchive, NotYet,
+                "Blank POC personal data collection form"),
+        Command("Permission &Forms...", Gate::Sound, NotYet).Guard(AcceptsDisclaimer),
+        Command("&Scout Personal Data", Gate::Sound, NotYet,
+                "Blank scout personal data collection form"),
+        Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
+                "Blank Tiger scout individual advancement form"),
+    });
+}
+
+Command OtherReports()
+{
+    return Submenu("O&ther", {
+        Command("&Adult System Definitions...", Gate::Sound, NotYet,
+                "List of adult special awards, training courses and leadership positions defined in the system"),
+        Command("Member Group List...", Gate::Sound, NotYet,
+                "List of grouped members for selected group(s)"),
+        Command("POC &Category List", Gate::Sound, NotYet,
+                "Lists all POC categories"),
+        Command("&Scout Special Awards", Gate::Sound, NotYet,
+                "List of scout special awards, training courses and leadership positions defined in the system"),
+    });
+}
+
+} // namespace
+
+Command ReportsMenu()
+{
+    return Submenu("&Reports", {
+        ActivityReports(), AdultReports(), AdvancementReports(), FundraiserReports(),
+        LabelReports(), POCReports(), GeneralReports(),
+        {},
+        CustomReports(), Forms(), OtherReports(),
+    });
+}
+// clang-format on

@@ -1,0 +1,122 @@
+#include "kvl/foundation/widgets/windows.h"
+#include "lanternova/data/store/open_set.h"
+#include "lanternova/shell/command_table.h"
+#include "tests/support/pack.h"
+
+#include <QMenu>
+
+namespace {
+
+class Commands : public Pack {
+protected:
+    // By path, such as "File>Export>SOAR".
+    static void Collect(std::map<QString, const Command*>& found, const std::vector<Command>& menu, const QString& path)
+    {
+        for (const Command& command : menu) {
+            const QString name = path + PlainCaption(command.caption).remove("...");
+            if (!command.items.empty())
+                Collect(found, command.items, name + '>');
+            else if (command.caption)
+                found[name] = &command;
+        }
+    }
+
+    QStringList VisibleItems(const QString& menuTitle)
+    {
+        QStringList items;
+        for (QMenu* menu : leader.Front()->findChildren<QMenu*>()) {
+            for (QAction* action : menu->actions()) {
+                if (PlainCaption(menu->title()) == menuTitle && action->isVisible())
+                    items << PlainCaption(action->text());
+            }
+        }
+        return items;
+    }
+};
+
+// The modes that refuse a command: A an archive, D a den user, R a read-only user, X damaged files.
+// The first row whose text begins the command's path holds.
+// clang-format off
+constexpr std::pair<const char*, const char*> Refusals[] = {
+    {"File>Backup", "A"}, {"File>Restore", "A"}, {"File>Open Archive", "DX"},
+    {"File>Send Email", "X"}, {"File>Schedule Email", "X"}, {"File>Preferences", "X"},
+    {"File>Export>ASCII", "X"}, {"File>Export>Quorvane", "ADX"},
+    {"File>Import>ASCII", "DX"}, {"File>Import>From LDS", "AX"}, {"File>Import", "ADX"},
+    {"File>Create New Archive", "ADRX"}, {"File>Create Coinroster", "ADX"}, {"File>Delete Empty", "ADX"},
+    {"File>Notepad", ""}, {"File>Data Access", ""}, {"File>Repair", ""}, {"File>Exit", ""}, {"File", "AX"},
+    {"Activities>Define", "ADX"}, {"Activities", "AX"},
+    {"Adults>Adult Members>Adult Management", "X"}, {"Adults>Adult Members>Group Credit", "DRX"},
+    {"Adults>Adult Members>Define", "ADRX"}, {"Adults>Adult Members>Receive", "ADX"}, {"Adults>Adult Members", "DX"},
+    {"Adults>Points Of Contact>Define", "ADRX"}, {"Adults", "AX"},
+    {"Advancement>Individual", "X"}, {"Advancement>Group Credit", "RX"}, {"Advancement>Define", "ADRX"},
+    {"Fundraisers>Create", "ADX"}, {"Fundraisers", "AX"},
+    {"Reports>Activities", "AX"}, {"Reports>Fundraiser", "AX"}, {"Reports>Points Of Contact", "AX"},
+    {"Reports>Labels/Envelopes>Points Of Contact", "AX"}, {"Reports>Forms>POC", "AX"},
+    {"Reports>Scout/Unit General>Council Recharter", "ADX"}, {"Reports", "X"},
+    {"Scouts>Scout Management", "X"}, {"Scouts>Promote", "ARX"}, {"Scouts>Receive", "ADX"},
+    {"Scouts>Graduate", "ADRX"}, {"Scouts", "DX"},
+    {"Unit>General", "AX"}, {"Unit>Group", "AX"}, {"Unit>Den Awards", "AX"}, {"Unit>Pack Awards", "ADX"},
+    {"Unit", "ADRX"},
+    {"Help", ""},
+};
+// clang-format on
+
+TEST_F(Commands, EveryGateInEveryMode)
+{
+    std::map<QString, const Command*> commands;
+    Collect(commands, CommandTable(), {});
+    EXPECT_EQ(std::ranges::count_if(commands, [](const auto& row) { return row.first.startsWith("Reports>"); }), 74);
+
+    const auto check = [&](char mode, const QString& notice) {
+        // Each gate is tried once; many commands share it.
+        std::map<Gate, bool> refuses;
+        for (const auto& [path, command] : commands) {
+            if (!refuses.contains(command->gate)) {
+                bool allowed = false;
+                leader.Start([&, gate = command->gate] { allowed = CheckOptionAvailable(gate); });
+                if (!allowed)
+                    mode == 'X' ? leader.AnswerFatalError() : leader.Answer(notice);
+                refuses[command->gate] = !allowed;
+            }
+            const auto row =
+                std::ranges::find_if(Refusals, [&, path = path](auto r) { return path.startsWith(r.first); });
+            EXPECT_EQ(refuses[command->gate], QString(row->second).contains(mode))
+                << path.toStdString() << " in mode " << mode;
+        }
+    };
+    ASSERT_TRUE(SwitchFileSet(DataSet::Archive));
+    check('A', "This option not available when working with Archived data.");
+    ASSERT_TRUE(SwitchFileSet(DataSet::Active));
+    BecomeDenUser(0);
+    check('D', "This option not available on a den system.");
+    BecomeReadOnlyUser();
+    check('R', "This option not available on a read-only system.");
+    BecomeAdministrator();
+    DataFilesDamaged = true;
+    check('X', {});
+}
+
+TEST_F(Commands, SomeItemsAreOnlyForLDSUnits)
+{
+    Launch();
+    EXPECT_EQ(VisibleItems("Import").size(), 3);
+    EXPECT_FALSE(VisibleItems("Awards/Advancement").contains("Faith in God Details..."));
+    UnitInfo.ldsUnit = 1;
+    Restart();
+    EXPECT_EQ(VisibleItems("Import").size(), 4);
+    EXPECT_TRUE(VisibleItems("Awards/Advancement").contains("Faith in God Details..."));
+}
+
+TEST_F(Commands, DocumentsOpenInTheUsersOwnPrograms)
+{
+    PutFile("home/notes.txt", "Bring rope");
+    Launch().Menu("File", "Notepad...").Menu("Help", "Contents...").Menu("Help", "License Agreement...");
+    leader.Menu("Help", "View Users Manual...");
+    ASSERT_EQ(Opened().size(), 4);
+    EXPECT_EQ(FileContent(Opened()[0].toLocalFile()), "Bring rope");
+    EXPECT_TRUE(FileContent(Opened()[3].toLocalFile()).startsWith("%PDF"));
+    EXPECT_TRUE(leader.Menu("Help", "About...").Shows("*Version:  1."));
+    EXPECT_TRUE(leader.Press("Author").Shows("Made for the volunteers"));
+}
+
+} // namespace

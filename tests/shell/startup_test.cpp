@@ -1,0 +1,171 @@
+#include "kvl/foundation/files/file_tools.h"
+#include "lanternova/data/dialogs/create_data_files.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "tests/support/pack.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+using testing::ElementsAre;
+
+class Startup : public Pack {
+protected:
+    QStringList FilesLeft()
+    {
+        EndProcess();
+        return QDir(Path("home")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    void SetAdministratorPassword(const QString& password)
+    {
+        DBAccess.SetPassword(DB_ACCESS::Administrator, password);
+        ASSERT_TRUE(DBAccess.Write());
+    }
+};
+
+TEST_F(Startup, TheFirstRunAsksOneQuestion)
+{
+    EraseFolder(Path("home"));
+    Launch().Expect("Lanternova Setup").Press("OK").Answer("Pack Number required").Press("Cancel");
+    EXPECT_FALSE(Running());
+    EXPECT_THAT(FilesLeft(), ElementsAre());
+
+    Launch().Fill("Pack Number:", "5x7").Press("OK").Expect("Tip of the Day");
+    EXPECT_TRUE(leader.Shows("Welcome"));
+    EXPECT_TRUE(leader.Close().Expect("Lanternova").Shows("Pack 57"));
+    EXPECT_EQ(static_cast<QMainWindow*>(leader.Front())->menuBar()->actions().size(), 9);
+
+    PutFile("home/report.tmp", "left over");
+    leader.Menu("File", "Exit").Answer("Backup database?", "Cancel");
+    EXPECT_TRUE(Running());
+    leader.Close().Answer("Backup database?", "No");
+    EXPECT_FALSE(Running());
+    EXPECT_THAT(FilesLeft(), ElementsAre("background.html", "config.kvl", "Data", "Preferences.kvl", "settings.ini"));
+    EXPECT_TRUE(Launch().Expect("Tip of the Day").Shows("Default Settings"));
+}
+
+TEST_F(Startup, AFirstRunOnAFullDiskLeavesNothingHalfMade)
+{
+    EraseFolder(Path("home"));
+    Launch().Fill("Pack Number:", "57");
+    {
+        const FullDisk full(50'000);
+        leader.Press("OK");
+    }
+    leader.Answer("Unable to create the pack's data files");
+    EXPECT_THAT(FilesLeft(), ElementsAre());
+}
+
+TEST_F(Startup, AMissingFileMeansTheReducedModeAndCostsNothing)
+{
+    AddScout("Smith", "Tom", {.fill = [] { ScoutData.photoKind = 3; }});
+    const QString photo = PutFile("home/Data/Photo/Scout000.jpg", "picture");
+    SetAdministratorPassword("secret");
+    const QByteArray index = FileContent("home/Data/ScoutIndex.ln4");
+    QFile::remove(Path("home/Data/UnitInfo.ln4"));
+
+    // The default password, which the preferences still hold, does not become the administrator's.
+    Launch().Answer("Unable to Open File").AnswerFatalError().Answer("does not currently match");
+    leader.Fill("Data Access Password:", "secret").Press("OK").Expect("Lanternova");
+    EXPECT_TRUE(DataFilesDamaged && DBAccess.IsAdministrator());
+    Exit();
+    EXPECT_TRUE(QFile::exists(photo));
+    EXPECT_EQ(FileContent("home/Data/ScoutIndex.ln4"), index);
+}
+
+TEST_F(Startup, AnUnreadableAccessRecordGrantsNothing)
+{
+    PutFile("home/Data/DBAccess.ln4", "short");
+    Launch().Answer("Unable to Read File").AnswerFatalError();
+    leader.Menu("File", "Data Access Password...").Fill("Data Access Password:", "mine").Press("OK");
+    leader.Answer("does not currently match").Press("Cancel");
+    EXPECT_FALSE(DBAccess.CanUpdate());
+    Exit();
+    EXPECT_EQ(FileContent("home/Data/DBAccess.ln4"), "short");
+}
+
+TEST_F(Startup, DataThatWasMovedIsFoundAgain)
+{
+    AddScout("Smith", "Tom");
+    QDir().rename(Path("home/Data"), Path("home/Moved"));
+    Launch().Answer("Startup will now search").Answer("Save new location?", "Yes");
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(FileDir[DataSet::Archive], Path("home/Moved/Archive 1"));
+    EXPECT_TRUE(Restart().Shows("Pack 123"));
+    EXPECT_EQ(ScoutIndex.count, 1);
+}
+
+TEST_F(Startup, ThreeWrongPasswordsEndTheProgram)
+{
+    Preferences.promptForPassword = 1;
+    ASSERT_TRUE(Preferences.Write());
+    const QByteArray preferences = FileContent("home/Preferences.kvl");
+    Launch();
+    for (const char* guess : {"a", "b,", "c"})
+        leader.Expect("DB Access Password").Type(guess).Press("OK").Answer("does not currently match");
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(FileContent("home/Preferences.kvl"), preferences);
+    EXPECT_TRUE(Launch().Type("tulip").Press("OK").Shows("Pack 123"));
+}
+
+TEST_F(Startup, AnotherPasswordBringsItsDenAndItsLocks)
+{
+    DefineDen(0, DenLevel::Wolf);
+    BecomeUser({.den = 0, .locked = {ProtectedField::SSN}});
+    BecomeAdministrator();
+    Launch().Menu("File", "Data Access Password...").Fill("Data Access Password:", "user,1");
+    EXPECT_EQ(leader.Value("Data Access Password:"), "******");
+    leader.Press("OK").Answer("may hold only letters").Fill("Data Access Password:", "user1").Press("OK");
+    EXPECT_TRUE(leader.Shows("(Den 1-Wolf)"));
+    EXPECT_TRUE(UnitInfo.LockSSN && Preferences.hide.ssn);
+
+    leader.Menu("File", "Data Access Password...").Fill("Data Access Password:", "wrong").Press("OK");
+    leader.Answer("does not currently match").Press("Cancel");
+    EXPECT_TRUE(Restart().Shows("(Den 1-Wolf)"));
+}
+
+TEST_F(Startup, CharterNotices)
+{
+    UnitInfo.charterExpiration = "20260831";
+    UnitInfo.originalCharterDate = "19760101";
+    ASSERT_TRUE(UnitInfo.Write());
+    Launch().Answer("Expiration Date (08/31/26) has passed", "No").Answer("your Pack's 50th anniversary");
+    Restart().Answer("has passed", "No").Expect("Lanternova");
+}
+
+TEST_F(Startup, SetupAgainIsForTheAdministrator)
+{
+    AddScout("Smith", "Tom");
+    Launch(true).Answer("replace the existing data files", "No").Fill("Pack Number:", "58").Press("OK");
+    EXPECT_TRUE(Restart().Shows("Pack 58"));
+    EXPECT_EQ(ScoutIndex.count, 1);
+
+    BecomeReadOnlyUser();
+    Launch(true).Answer("Only the database administrator");
+    BecomeAdministrator();
+
+    Launch(true).Answer("replace the existing data files", "Yes").Press("Create").Answer("Proceed anyway?", "Yes");
+    leader.Answer("File(s) successfully created.").Fill("Pack Number:", "9").Press("OK").Close();
+    leader.Menu("File", "Exit").Answer("Backup database?", "No");
+    EXPECT_TRUE(Launch().Close().Shows("Pack 9"));
+    EXPECT_EQ(ScoutIndex.count, 0);
+}
+
+TEST_F(Startup, CreatingChosenFilesTouchesNoOthersAndAdmitsFailure)
+{
+    AddScout("Smith", "Tom");
+    AddPOC("Pine", "Al");
+    leader.Open<CCreateDataFiles>().Tick("Active").Press("Create").Answer("No Files selected.").Choose("POC Index");
+    {
+        const FullDisk full;
+        leader.Press("Create").Answer("Proceed anyway?", "Yes");
+    }
+    leader.Answer("Unable to Write File").AnswerFatalError().Expect("Create New Empty Data Files");
+    leader.Press("Create").Answer("Proceed anyway?", "Yes").Answer("File(s) successfully created.");
+    Reread();
+    EXPECT_EQ(std::pair(ScoutIndex.count, POCIndex.count), std::pair(1, 0));
+}
+
+} // namespace
