@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int LongestWaitForPaint = 500; // a window that starts minimised is never painted
+
 // True when the converter has been started on the data folder, which this program must then leave alone.
 bool OfferConversion()
 {
@@ -71,8 +73,9 @@ bool CMainFrame::Start(bool runSetup)
     statusBar();
     Refresh();
     ActivateFrame();
-    QMetaObject::invokeMethod(
-        this, [this, again = runSetup && !firstRun] { OpenAtStartup(again); }, Qt::QueuedConnection);
+    opening.setSingleShot(true);
+    opening.callOnTimeout([this, again = runSetup && !firstRun] { OpenAtStartup(again); });
+    opening.start(LongestWaitForPaint);
     return true;
 }
 
@@ -152,6 +155,13 @@ void CMainFrame::OpenAtStartup(bool runSetup)
     FileDir[DataSet::Transfer] = WorkingDir;
     if (!DataFilesDamaged && Preferences.showTips)
         ShowTipOfTheDay();
+}
+
+void CMainFrame::paintEvent(QPaintEvent*)
+{
+    // Only now has the window its final place, over which the start-up's questions are centred.
+    if (opening.isActive())
+        opening.start(0);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -4,6 +4,8 @@
 #include "lanternova/shell/background_view.h"
 #include "lanternova/shell/command_table.h"
 
+#include <QTimer>
+
 // The main window, from the start of the program to its end.
 class CMainFrame : public CPersistentFrame {
 public:
@@ -19,10 +21,12 @@ private:
     void CreateToolbar();
     void Run(const Command& command);
     void OpenAtStartup(bool runSetup);
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; } // the toolbar cannot be hidden by mistake
 
     std::vector<std::pair<const Command*, QAction*>> actions;
+    QTimer opening;
     QToolBar* toolbar = nullptr;
     CLN4View* view = nullptr;
     bool busy = true; // with the start-up or the closing, whose questions must not be begun twice

@@ -18,10 +18,11 @@ public:
         text->document()->setDocumentMargin(10);
 
         const bool any = !state.tips.empty();
-        SetContent(Stack{title, Card(), atStartup.NotAChange()});
+        const Button help =
+            Button("?", [this] { OnHelp(); }).Tip("Additional help on this topic").Chars(3).SetEnabled(any);
+        SetContent(Stack{Row{title, help}, Card(), atStartup.NotAChange()});
         AddButton("<<", [this] { Step(-1); }).Tip("Previous tip").SetEnabled(any);
         AddButton(">>", [this] { Step(1); }).Tip("Next tip").SetEnabled(any);
-        AddButton("?", [this] { OnHelp(); }).Tip("Additional help on this topic").SetEnabled(any);
         const auto print = [this] {
             this->state.printRequested = true;
             accept();
