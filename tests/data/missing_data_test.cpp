@@ -1,0 +1,89 @@
+#include "lanternova/data/rules/missing_data.h"
+
+#include "kvl/foundation/text/unit_formats.h"
+#include "lanternova/data/rules/leadership_positions.h"
+#include "tests/support/empty_pack.h"
+
+namespace {
+
+const ADDRESS Home{.line1 = "1 Elm St", .city = "Afton", .state = "VA", .zip = "22920"};
+const PHONE_NUMBER Phone{.areaCode = "434", .number = "555-0100"};
+
+void FillScout()
+{
+    ScoutData = {.name = {.first = "Al", .last = "Adams"}, .birthDate = "20170101", .grade = "3", .household = 0};
+    ParentData = {.parent1 = {.name = ScoutData.name}, .homePhone = Phone, .homeAddress = Home, .recordNumber = 0};
+}
+
+void FillAdult(ADULT_DATA& adult)
+{
+    adult = {.name = {.first = "Cy", .last = "Clark"}, .homeAddress = Home, .phones = {Phone}, .birthDate = "19800101"};
+    adult.positions.index[0] = Position::Cubmaster;
+}
+
+void FillUnit()
+{
+    UnitInfo.district = UnitInfo.organization = UnitInfo.meetingPlace = "Afton";
+    UnitInfo.organizationAddress = UnitInfo.meetingAddress = Home;
+    UnitInfo.organizationPhone = UnitInfo.meetingPhone = Phone;
+}
+
+} // namespace
+
+using MissingItems = EmptyPack;
+
+TEST_F(MissingItems, AreNumberedAndNamed)
+{
+    using enum ScoutNETRecord;
+    const struct {
+        ScoutNETRecord kind;
+        void (*spoil)();
+        int first;
+        bool blocking;
+        const char* names;
+    } cases[] = {
+        {Unit, [] { UnitInfo.district = UnitInfo.meetingPlace = ""; }, 1, true, "District, Meeting Place"},
+        {Unit, [] { UnitInfo.meetingPhone = {}; }, 13, true, "Meeting Phone"},
+        {Unit, [] { USTroop = false, UnitInfo.meetingAddress.state = ""; }, 0, false, ""},
+        {Adult, [] { AdultData = {}; }, 0, false, ""},
+        {Adult, [] { AdultData.mailingAddress.line2 = "Box 1"; }, 8, true, "Mailing City, Mailing State, Mailing Zip"},
+        {Adult, [] { AdultData.driversLicense = "T1"; }, 14, true, "Drivers License State"},
+        {Adult, [] { AdultData.phones[0] = {}; }, 16, false, "Home Phone (unless there is none)"},
+        {Scout, [] { ParentData.homeAddress.zip = "229"; }, 7, true, "Invalid Zip Code"},
+        {Scout, [] { ParentData.parent2.ssn = "12"; }, 19, true, "Invalid Relative #2 SSN"},
+        {Scout,
+         [] {
+             std::swap(ParentData.parent1, ParentData.altRelative);
+             ParentData.altHomePhone = Phone;
+             ParentData.altHomeAddress = Home;
+             ParentData.altHomeAddress.zip = "";
+         },
+         22, true, "Alt Relative Zip Code, At least one parent must be complete"},
+        {Scout, [] { ScoutData.relation[Parent1] = Relation::None; }, 31, true, "At least one parent must be complete"},
+        {Scout, [] { ParentData.homePhone = {}; }, 32, false, "Home Phone (unless there is none)"},
+    };
+    for (const auto& [kind, spoil, first, blocking, names] : cases) {
+        USTroop = true;
+        FillUnit();
+        FillScout();
+        FillAdult(AdultData);
+        spoil();
+        const MissingData missing = MissingScoutNETData(kind);
+        EXPECT_EQ(missing.names.join(", "), names);
+        EXPECT_EQ(missing.firstItem, first) << names;
+        EXPECT_EQ(missing.blocking, blocking) << names;
+    }
+    EXPECT_THAT(MissingScoutNETData(Scout).complete, testing::ElementsAre(true, false, false));
+}
+
+TEST_F(MissingItems, AnUnreadableRecordFailsTheCheck)
+{
+    AddScout("Adams", "Al", {.fill = FillScout});
+    AddAdult("Clark", "Cy", FillAdult);
+    FillUnit();
+    EXPECT_TRUE(IsScoutNETDataComplete());
+
+    AdultIndex.Add("Ghost", "", "", "", false, MaxAdults - 1);
+    leader.WillAnswer("AdultData").WillAnswerFatalError();
+    EXPECT_FALSE(IsScoutNETDataComplete());
+}
