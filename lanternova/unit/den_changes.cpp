@@ -14,8 +14,8 @@ public:
     CDenLevelChanged() : FormDialog("Den Level Changed")
     {
         SetContent(Stack{
-            Label("One or more of the changes your have made affect other data items in the system (i.e., scout "
-                  "'Became Cub/Webelos' dates, den leader positions names, etc.)")
+            Label("One or more of the changes your have made affect other data items in the system "
+                  "(i.e., scout 'Became Cub/Webelos' dates, den leader positions names, etc.)")
                 .Wrap(),
             Label("If you woud like Lanternova to automatically update these other items, please enter the effective "
                   "date of these changes below.")
