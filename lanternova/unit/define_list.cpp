@@ -1,33 +1,32 @@
 #include "lanternova/unit/define_list.h"
 
+#include "kvl/foundation/text/text_lists.h"
 #include "lanternova/data/records/user_list.h"
 
 namespace {
 
 using StoredList = decltype(USER_LIST::scoutAwards);
 constexpr int MaxEntries = std::tuple_size_v<StoredList>;
+// The advancement rules need these.
+constexpr std::array PermanentAwards = {"Arrow of Light", "World Conservation"};
 
 } // namespace
 
 struct CDefineList::Definition {
-    StoredList& entries;
+    StoredList USER_LIST::*entries;
     const char* title;
     const char* itemName;
     const char* listCaption;
     const char* helpTopic;
-    QStringList permanent; // the advancement rules need these
 };
 
 const CDefineList::Definition& CDefineList::DefinitionOf(UserListKind kind)
 {
-    // clang-format off
-    static const Definition definitions[] = {
-        {UserList.adultAwards, "Define Adult Special Awards", "Award", "Awards", "08.01d", {}},
-        {UserList.scoutAwards, "Define Scout Special Awards", "Award", "Awards", "06.05",
-         {"Arrow of Light", "World Conservation"}},
-        {UserList.pocSkills, "Define POC Skills/Interests", "Skill/Interest", "Skills/Interests", "08.02", {}},
+    static constexpr Definition definitions[] = {
+        {&USER_LIST::adultAwards, "Define Adult Special Awards", "Award", "Awards", "08.01d"},
+        {&USER_LIST::scoutAwards, "Define Scout Special Awards", "Award", "Awards", "06.05"},
+        {&USER_LIST::pocSkills, "Define POC Skills/Interests", "Skill/Interest", "Skills/Interests", "08.02"},
     };
-    // clang-format on
     return definitions[int(kind)];
 }
 
@@ -47,7 +46,7 @@ CDefineList::CDefineList(UserListKind kind)
 
 void CDefineList::OnLoad()
 {
-    for (const auto& entry : definition.entries) {
+    for (const auto& entry : UserList.*definition.entries) {
         if (!entry.IsEmpty())
             list->Add(entry);
     }
@@ -74,12 +73,13 @@ void CDefineList::OnCancel()
 
 bool CDefineList::Save()
 {
-    const StoredList before = definition.entries;
+    StoredList& stored = UserList.*definition.entries;
+    const StoredList before = stored;
     for (int row = 0; row < MaxEntries; ++row)
-        definition.entries[row] = list->TextAt(row);
+        stored[row] = list->TextAt(row);
     if (UserList.Write())
         return true;
-    definition.entries = before;
+    stored = before;
     return false;
 }
 
@@ -102,7 +102,7 @@ void CDefineList::Add()
 
 void CDefineList::Remove()
 {
-    if (definition.permanent.contains(list->CurrentText(), Qt::CaseInsensitive))
+    if (definition.entries == &USER_LIST::scoutAwards && StringIndex(PermanentAwards, list->CurrentText()) >= 0)
         return Message(Format("Cannot delete %s.", list->CurrentText()));
     if (!DeleteLBString(definition.itemName, list))
         return;
