@@ -1,6 +1,8 @@
 #include "lanternova/data/store/attendance_clearing.h"
 
 #include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/unit_info.h"
 
 namespace {
 
@@ -30,4 +32,16 @@ bool ClearAdultAttendance(int adult)
 {
     return ClearMarks(
         0, MaxActivities, [adult](ATTEND & attend) -> auto& { return attend.adults[adult]; });
+}
+
+bool ClearActivityAttendance(int activity, int den)
+{
+    Attend.Init();
+    if (den != WholePack && !Attend.Read(activity))
+        return false;
+    for (const int scout : ScoutIndex.Records()) {
+        if (UnitInfo.DenOf(scout) == den)
+            Attend.scouts[scout] = ATTEND::Absent;
+    }
+    return Attend.Write(activity);
 }
