@@ -56,33 +56,6 @@ void MailSettings::SetSmtpPassword(const QString& plain)
     EncryptRecord(BytesOf(scrambledPassword), 0);
 }
 
-StoredFonts StoredFonts::Standard()
-{
-    constexpr auto Normal = StoredFont::Normal;
-    constexpr auto Bold = StoredFont::Bold;
-    constexpr struct {
-        int slot;
-        int size;
-        int weight;
-        bool underline = false;
-    } styles[] = {{0, 100, Normal}, {1, 100, Bold},   {2, 100, Bold, true}, {3, 120, Bold},
-                  {4, 160, Bold},   {5, 100, Normal}, {8, 100, Bold},       {9, 100, Normal}};
-    constexpr int PixelsPerInch = 96;
-    constexpr int TenthPointsPerInch = 720;
-    constexpr std::uint8_t DefaultCharacterSet = 1;
-
-    StoredFonts fonts;
-    for (const auto& style : styles) {
-        fonts.size[style.slot] = style.size;
-        fonts.font[style.slot] = {.height = -style.size * PixelsPerInch / TenthPointsPerInch,
-                                  .weight = style.weight,
-                                  .underline = style.underline,
-                                  .characterSet = DefaultCharacterSet,
-                                  .face = "Arial"};
-    }
-    return fonts;
-}
-
 std::int32_t& HiddenFields::operator[](ProtectedField field)
 {
     return *std::array{&ssn, &birthDate, &driversLicense, &specialNeeds, &medicalOther, &remarks}[int(field)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvl/reports/report_settings.h"
 #include "lanternova/data/records/field_locks.h"
 #include "lanternova/data/records/password.h"
 #include "lanternova/data/records/record.h"
@@ -68,77 +69,6 @@ struct HandheldSettings {
     char unused3908[252]{};
 };
 
-// All zero until the window has been closed once.
-struct StoredPlacement {
-    static constexpr std::int32_t Normal = 1;
-    static constexpr std::int32_t Maximized = 3;
-
-    std::int32_t length = 0; // its own size
-    std::int32_t flags = 0;
-    std::int32_t state = 0;
-    std::array<std::int32_t, 4> iconAndMaximizedPlaces{};
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-};
-
-struct StoredMargins {
-    std::int32_t left;
-    std::int32_t right;
-    std::int32_t top;
-    std::int32_t bottom;
-};
-
-struct StoredLabels {
-    StoredMargins margins;
-    std::int32_t width = 278; // from one label's edge to the same edge of the next
-    std::int32_t height = 100;
-    std::int32_t across = 3;
-    std::int32_t down = 10;
-};
-
-struct StoredPageSettings {
-    StoredMargins margins{75, 55, 25, 55};
-    std::int32_t printInColor = 1;
-    std::int32_t duplex = 0;
-    std::int32_t nonDuplexPrinter = 0;
-    StoredLabels mailingLabels{{50, 50, 55, 50}};
-    StoredLabels awardLabels{{25, 25, 55, 50}};
-    std::int32_t envelopeWidth = 950;
-    std::int32_t envelopeHeight = 413;
-    std::int32_t paperSaver = -3; // minus the extra space between lines, 0 to -3
-};
-
-struct StoredFont {
-    static constexpr std::int32_t Normal = 400;
-    static constexpr std::int32_t Bold = 700;
-
-    std::int32_t height = 0; // minus the character height in pixels at 96 dpi
-    std::int32_t width = 0;
-    std::int32_t escapement = 0;
-    std::int32_t orientation = 0;
-    std::int32_t weight = 0;
-    std::uint8_t italic = 0;
-    std::uint8_t underline = 0;
-    std::uint8_t strikeOut = 0;
-    std::uint8_t characterSet = 0;
-    std::array<std::uint8_t, 4> rendering{};
-    FixedText<32> face;
-};
-
-// By font slot: 0 data, 1 data label, 2 column header, 3 subtitle, 4 title, 5 mail label, 8 column header without
-// underline, 9 a copy of 0.
-struct StoredFonts {
-    static constexpr int Slots = 10;
-
-    std::array<StoredFont, Slots> font;
-    std::array<std::uint32_t, Slots> color{};
-    std::array<std::int32_t, Slots> size{}; // tenths of a point
-
-    static StoredFonts Standard();
-};
-
 // What reports leave out on this computer.
 struct HiddenFields {
     std::int32_t lastNameToInitial = 0;
@@ -181,7 +111,7 @@ struct PREFERENCES : SingleRecord<PREFERENCES, RecordFile::Preferences> {
     WebdenSettings webden;
     HandheldSettings handheld;
     StoredPlacement reportWindow;
-    std::int32_t reportZoom = -3; // a percentage, or the negative code of a fitted view
+    std::int32_t reportZoom = ZoomWholePage; // a percentage, or the negative code of a fitted view
     StoredPageSettings page;
     StoredFonts fonts = StoredFonts::Standard();
     SavedReportOptions reports;

@@ -1,0 +1,38 @@
+#include "kvl/reports/fonts.h"
+
+QFont FontOf(const StoredFont& stored)
+{
+    QFont font(stored.face.IsEmpty() || stored.face == "Arial" ? "Liberation Sans" : stored.face.Text());
+    font.setWeight(QFont::Weight(stored.weight > 0 ? std::min(stored.weight, 1000) : StoredFont::Normal));
+    font.setItalic(stored.italic);
+    font.setUnderline(stored.underline);
+    font.setStrikeOut(stored.strikeOut);
+    return font;
+}
+
+QColor ColorOf(std::uint32_t stored)
+{
+    return {int(stored & 0xFF), int(stored >> 8 & 0xFF), int(stored >> 16 & 0xFF)};
+}
+
+ReportFonts::ReportFonts()
+{
+    for (int slot = 0; slot < StoredFonts::Slots; ++slot) {
+        QFont& font = fonts.emplace_back(FontOf(Report.fonts.font[slot]));
+        font.setPixelSize(std::max(Report.fonts.size[slot], 1));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        // Without ligatures, a search of the PDF finds every word.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+        metrics.emplace_back(font);
+    }
+}
+
+double ReportFonts::Width(const QString& text, FontSlot slot) const
+{
+    return metrics[std::size_t(slot)].horizontalAdvance(text) / UnitsPerHundredth;
+}
+
+QColor ReportFonts::Color(FontSlot slot) const
+{
+    return Report.settings.printInColor ? ColorOf(Report.fonts.color[std::size_t(slot)]) : Qt::black;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kvl/reports/engine.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+
+// Pages are drawn in tenths of a point, so that a font's stored size is its size in pixels on any device.
+inline constexpr int UnitsPerInch = 720;
+inline constexpr double UnitsPerHundredth = UnitsPerInch / 100.0;
+
+// The stored face and style; the size is left to the caller.
+QFont FontOf(const StoredFont& stored);
+QColor ColorOf(std::uint32_t stored);
+
+// The current report's fonts, for measuring and drawing. Lengths are in hundredths of an inch.
+class ReportFonts {
+public:
+    ReportFonts();
+
+    const QFont& Font(FontSlot slot) const { return fonts[std::size_t(slot)]; }
+    double Width(const QString& text, FontSlot slot) const;
+    double CapHeight(FontSlot slot) const { return metrics[std::size_t(slot)].capHeight() / UnitsPerHundredth; }
+    double Points(FontSlot slot) const { return Report.fonts.size[std::size_t(slot)] / 10.0; }
+    // Black unless printing in colour is on.
+    QColor Color(FontSlot slot) const;
+
+private:
+    std::vector<QFont> fonts;
+    std::vector<QFontMetricsF> metrics;
+};

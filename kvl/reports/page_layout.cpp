@@ -1,0 +1,164 @@
+#include "kvl/reports/page_layout.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr double SmallestFontScale = 0.65; // below this, texts are narrowed only where they would collide
+constexpr double NarrowestText = 0.35;
+constexpr double Clearance = 3;
+
+bool KeepsItsSize(const Cell& cell)
+{
+    return cell.layout.font == FontSlot::MailLabel || cell.layout.font == FontSlot::Paragraph;
+}
+
+bool IsVertical(const Cell& cell)
+{
+    return cell.layout.kind == CellKind::VerticalRule;
+}
+
+// A title, the date line or a rule that was made to reach from margin to margin.
+bool SpansMargins(const Cells& cells)
+{
+    int total = 0;
+    for (const Cell& cell : cells) {
+        if (IsVertical(cell) || KeepsItsSize(cell) || (!cell.layout.width.exact && cell.layout.width.hundredths > 0))
+            return false;
+        total += cell.layout.width.hundredths;
+    }
+    return total <= GetPageWidth() && (total == 0 || total > GetPageWidth() - CharWidth);
+}
+
+double PageScale(const std::vector<PageLine>& lines)
+{
+    double scale = 1;
+    for (const PageLine& line : lines) {
+        int right = 0;
+        for (const Cell& cell : line.cells) {
+            if (KeepsItsSize(cell))
+                break;
+            right += cell.layout.width.hundredths;
+            if (!cell.IsBlank() && right > 0)
+                scale = std::min(scale, double(GetPageWidth()) / right);
+        }
+    }
+    return scale;
+}
+
+void Narrow(PlacedCell& cell, double room)
+{
+    if (cell.textWidth <= room || cell.textWidth <= 0)
+        return;
+    const double factor = std::clamp(room / cell.textWidth, std::min(NarrowestText / cell.squeeze, 1.0), 1.0);
+    cell.squeeze *= factor;
+    cell.textWidth *= factor;
+}
+
+void PlaceText(PlacedCell& cell, double scale, bool ruled, const ReportFonts& fonts)
+{
+    const CellKind kind = cell.layout.kind;
+    cell.text.replace('\t', ' ').replace('\r', ' ').replace('\n', ' ');
+    cell.fontScale = std::max(scale, SmallestFontScale);
+    if (kind == CellKind::Turned)
+        cell.fontScale = std::min(cell.fontScale, cell.width / Report.fonts.Height(int(cell.layout.font)));
+    cell.textWidth = fonts.Width(cell.text, cell.layout.font) * cell.fontScale;
+    const double padding = ruled ? std::min(Clearance, cell.width / 12) : 0;
+    if (kind != CellKind::Turned && ruled && cell.width > 0)
+        Narrow(cell, cell.width - 2 * padding);
+    else if (kind == CellKind::Centered)
+        Narrow(cell,
+               std::max(cell.width, KeepsItsSize(cell) ? 0 : std::min(2 * cell.left + cell.width, 2.0 * cell.width)));
+    const double spare = cell.width - cell.textWidth;
+    cell.textLeft = cell.left + (kind == CellKind::Centered    ? spare / 2
+                                 : kind == CellKind::RightEdge ? spare - padding
+                                 : kind == CellKind::Right
+                                     ? spare - std::min(2 * CharWidth * scale, ruled ? spare - padding : cell.width)
+                                     : padding);
+}
+
+// Narrows each left-aligned text that would run into what follows it, or off the paper.
+void KeepApart(std::vector<PlacedCell>& cells)
+{
+    double obstacle = GetPageWidth() + Report.Margins().right / 2.0 + Clearance;
+    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+        if (cell->layout.kind == CellKind::Left &&
+            cell->textLeft + cell->textWidth > cell->left + cell->width - Clearance)
+            Narrow(*cell, std::max(obstacle, cell->left + cell->width / 2) - Clearance - cell->textLeft);
+        obstacle = cell->layout.IsText() ? cell->textLeft : cell->left;
+    }
+}
+
+std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const ReportFonts& fonts)
+{
+    const double lineScale = SpansMargins(cells) ? 1 : pageScale;
+    const bool ruled = std::ranges::any_of(cells, IsVertical);
+    std::vector<PlacedCell> placed;
+    double left = 0;
+    for (const Cell& cell : cells) {
+        const double scale = KeepsItsSize(cell) ? 1 : lineScale;
+        const double width = cell.layout.width.hundredths * scale;
+        if (!cell.IsBlank()) {
+            PlacedCell& added = placed.emplace_back(PlacedCell{cell, left, width});
+            if (cell.layout.IsText())
+                PlaceText(added, scale, ruled, fonts);
+            else if (cell.layout.IsHorizontalRule() && width == 0)
+                added.left = 0, added.width = GetPageWidth();
+        }
+        left += width;
+    }
+    KeepApart(placed);
+    return placed;
+}
+
+} // namespace
+
+PageNumbers AllPages()
+{
+    PageNumbers pages(Report.pages.size());
+    std::iota(pages.begin(), pages.end(), 0);
+    return pages;
+}
+
+std::vector<PageLine> ShownLines(int number)
+{
+    const REPORT_PAGE& page = Report.pages[number];
+    std::vector<PageLine> lines = page.lines;
+    for (const QString& note : {number == 0 ? Report.countText : QString(), page.note}) {
+        if (page.hasDateLine && !note.isEmpty())
+            lines[0].cells[0].text += "   " + note;
+    }
+    return lines;
+}
+
+std::vector<PageLine> UnturnedLines(int page)
+{
+    std::vector<PageLine> lines;
+    for (const PageLine& line : ShownLines(page)) {
+        qsizetype rows = 1;
+        for (const Cell& cell : line.cells)
+            rows = std::max(rows, cell.layout.kind == CellKind::Turned ? cell.text.size() : 0);
+        for (qsizetype row = 0; row < rows; ++row) {
+            for (Cell& cell : lines.emplace_back(line).cells) {
+                if (cell.layout.kind == CellKind::Turned) {
+                    cell.text = cell.text.rightJustified(rows).mid(row, 1);
+                    cell.layout.kind = CellKind::Centered;
+                } else if (row > 0) {
+                    cell.text.clear();
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+std::vector<PlacedLine> LayOut(const std::vector<PageLine>& lines, const ReportFonts& fonts)
+{
+    const double scale = PageScale(lines);
+    std::vector<PlacedLine> placed;
+    for (int top = 0; const PageLine& line : lines) {
+        placed.push_back({top, line.height, PlaceCells(line.cells, scale, fonts)});
+        top += line.height;
+    }
+    return placed;
+}

@@ -1,0 +1,144 @@
+#include "kvl/reports/page_view.h"
+
+#include "kvl/reports/painter.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int Border = 16;
+constexpr int ScrollStep = 24;
+constexpr double ActualSize = 96;
+
+} // namespace
+
+PageView::PageView()
+{
+    setAccessibleName("Report page");
+    setFrameShape(NoFrame);
+    setMinimumSize(320, 240);
+    verticalScrollBar()->setSingleStep(ScrollStep);
+    horizontalScrollBar()->setSingleStep(ScrollStep);
+}
+
+int PageView::PagesShown() const
+{
+    return Report.zoom == ZoomTwoPages ? std::min(int(Report.pages.size()), 2) : 1;
+}
+
+double PageView::PixelsPerInch() const
+{
+    if (Report.zoom > 0)
+        return ActualSize * Report.zoom / 100;
+    // Measured without the scroll bars, whose coming and going would change the fit.
+    const double width = this->width() - 2 * Border;
+    const double besideBar = width - verticalScrollBar()->sizeHint().width();
+    if (Report.zoom == ZoomTextWidth)
+        return std::min(100 * besideBar / GetPageWidth(), 4 * ActualSize);
+    if (Report.zoom == ZoomPageWidth)
+        return 100 * besideBar / GetPageWidth(100, false);
+    const double each = (width - (PagesShown() - 1) * Border) / PagesShown() - 1;
+    return 100 * std::min(each / GetPageWidth(100, false), (height() - 2.0 * Border - 1) / GetPageHeight(100, false));
+}
+
+QSize PageView::PaperSize() const
+{
+    return (QSizeF(GetPageWidth(100, false), GetPageHeight(100, false)) * PixelsPerInch() / 100).toSize();
+}
+
+QSize PageView::ContentSize() const
+{
+    return {PagesShown() * (PaperSize().width() + Border) + Border, PaperSize().height() + 2 * Border};
+}
+
+void PageView::ShowPage(int number)
+{
+    page = std::clamp(number, 0, int(Report.pages.size()) - 1);
+    images.clear();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+    if (pageChanged)
+        pageChanged();
+}
+
+void PageView::Refresh()
+{
+    images.clear();
+    setHorizontalScrollBarPolicy(Report.zoom > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const QSize hidden = (ContentSize() - viewport()->size()).expandedTo({0, 0});
+    horizontalScrollBar()->setRange(0, hidden.width());
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setRange(0, hidden.height());
+    verticalScrollBar()->setPageStep(viewport()->height());
+    horizontalScrollBar()->setValue(Report.zoom == ZoomTextWidth ? int(Report.Margins().left * PixelsPerInch() / 100)
+                                                                 : hidden.width() / 2);
+    viewport()->update();
+}
+
+void PageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), ColorOf(Report.background));
+    const QSize spare = (viewport()->size() - ContentSize()).expandedTo({0, 0}) / 2;
+    QRect paper({Border + spare.width() - horizontalScrollBar()->value(),
+                 Border + spare.height() - verticalScrollBar()->value()},
+                PaperSize());
+    for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
+        for (int spread = 1; spread <= 5; ++spread)
+            painter.fillRect(paper.adjusted(-spread, 2 - spread, spread, 2 + spread), QColor(0, 0, 0, 14));
+        QImage& image = images[number];
+        if (image.isNull()) {
+            image = PageImage(number, PixelsPerInch() * devicePixelRatioF());
+            image.setDevicePixelRatio(devicePixelRatioF());
+        }
+        painter.drawImage(paper.topLeft(), image);
+        paper.translate(paper.width() + Border, 0);
+    }
+}
+
+void PageView::resizeEvent(QResizeEvent*)
+{
+    Refresh();
+}
+
+bool PageView::TurnAtEdge(int direction)
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() != (direction > 0 ? bar->maximum() : 0))
+        return false;
+    if (direction > 0 ? page + PagesShown() < std::ssize(Report.pages) : page > 0) {
+        ShowPage(page + direction * PagesShown());
+        bar->setValue(direction > 0 ? 0 : bar->maximum());
+    }
+    return true;
+}
+
+void PageView::wheelEvent(QWheelEvent* event)
+{
+    // A touch pad sends many small steps; it takes a whole notch to turn the page.
+    wheelTravel += event->angleDelta().y();
+    const int notches = wheelTravel / QWheelEvent::DefaultDeltasPerStep;
+    wheelTravel %= QWheelEvent::DefaultDeltasPerStep;
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (notches != 0 && zoomAsked)
+            zoomAsked(notches);
+    } else if (notches == 0 || !TurnAtEdge(notches > 0 ? -1 : 1)) {
+        QAbstractScrollArea::wheelEvent(event);
+    }
+}
+
+void PageView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int direction = key == Qt::Key_PageDown || key == Qt::Key_Down ? 1
+                          : key == Qt::Key_PageUp || key == Qt::Key_Up   ? -1
+                                                                         : 0;
+    if (key == Qt::Key_Home || key == Qt::Key_End)
+        ShowPage(key == Qt::Key_Home ? 0 : int(Report.pages.size()) - PagesShown());
+    else if ((key == Qt::Key_Left || key == Qt::Key_Right) && !horizontalScrollBar()->isVisible())
+        ShowPage(page + (key == Qt::Key_Left ? -1 : 1));
+    else if (direction == 0 || !TurnAtEdge(direction))
+        QAbstractScrollArea::keyPressEvent(event);
+}

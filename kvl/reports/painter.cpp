@@ -1,0 +1,110 @@
+#include "kvl/reports/painter.h"
+
+#include <QImageReader>
+#include <QPaintEngine>
+#include <QPainter>
+
+namespace {
+
+constexpr double Unit = UnitsPerHundredth;
+
+void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, const ReportFonts& fonts)
+{
+    constexpr double AboveTheRule = 3;
+    const FontSlot slot = cell.layout.font;
+    const double capHeight = fonts.CapHeight(slot) * cell.fontScale;
+    const QTransform page = painter.transform();
+    painter.setFont(fonts.Font(slot));
+    painter.setPen(fonts.Color(slot));
+    if (cell.layout.kind == CellKind::Turned) {
+        painter.translate((cell.left + (cell.width + capHeight) / 2) * Unit,
+                          (line.top + line.height - AboveTheRule) * Unit);
+        painter.rotate(-90);
+    } else {
+        // All texts of a line share a baseline, a quarter of a line above its foot.
+        const double baseline = line.top + line.height - std::min(line.height, LineHeight(FontSlot::Title)) * 0.22;
+        painter.translate(cell.textLeft * Unit, baseline * Unit);
+    }
+    painter.scale(cell.fontScale * cell.squeeze, cell.fontScale);
+    painter.drawText(QPointF(), cell.text);
+    painter.setTransform(page);
+}
+
+void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell)
+{
+    const CellKind kind = cell.layout.kind;
+    const double y = line.top + (kind == CellKind::BottomRule   ? line.height
+                                 : kind == CellKind::MiddleRule ? line.height / 2.0
+                                                                : 0);
+    const QPointF start(cell.left, y);
+    const QPointF end = start + (kind == CellKind::VerticalRule ? QPointF(0, line.height) : QPointF(cell.width, 0));
+    // On a screen a rule is sharp, and never thinner than a pixel.
+    const bool onScreen = painter.paintEngine()->type() == QPaintEngine::Raster;
+    const double pixel = onScreen ? 1 / painter.deviceTransform().m11() : 0;
+    const double thickness = std::max(RuleThickness(cell.layout) * Unit, cell.layout.weight > 1 ? 2 * pixel : pixel);
+    painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(start * Unit, end * Unit);
+}
+
+void PaintPicture(QPainter& painter, const PlacedLine& line, const PlacedCell& cell)
+{
+    constexpr double Padding = 2;
+    constexpr int PixelsPerHundredth = 3;
+    if (cell.text.isEmpty())
+        return;
+    const QRectF box =
+        QRectF(cell.left, line.top, cell.width, line.height).adjusted(Padding, Padding, -Padding, -Padding);
+    QImageReader reader(cell.text);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    // A camera's picture would make a print job huge.
+    const int most = int(std::max(box.width(), box.height())) * PixelsPerHundredth;
+    if (const QSize size = reader.size(); size.width() > most || size.height() > most)
+        reader.setScaledSize(size.scaled(most, most, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    const QPointF corner(box.center().x() - size.width() / 2, box.bottom() - size.height());
+    painter.drawImage(QRectF(corner * Unit, size * Unit), image);
+}
+
+} // namespace
+
+void PaintPage(QPainter& painter, int page, double pixelsPerInch)
+{
+    const ReportFonts fonts;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(pixelsPerInch / UnitsPerInch, pixelsPerInch / UnitsPerInch);
+    painter.translate(Report.Margins().left * Unit, Report.Margins().top * Unit);
+    for (const PlacedLine& line : LayOut(ShownLines(page), fonts)) {
+        for (const PlacedCell& cell : line.cells) {
+            if (cell.layout.IsText())
+                PaintText(painter, line, cell, fonts);
+            else if (cell.layout.IsPicture())
+                PaintPicture(painter, line, cell);
+            else
+                PaintRule(painter, line, cell);
+        }
+    }
+    painter.restore();
+}
+
+QImage PageImage(int page, double pixelsPerInch)
+{
+    const QSizeF inches = QSizeF(GetPageWidth(100, false), GetPageHeight(100, false)) / 100;
+    QImage image((inches * pixelsPerInch).toSize().expandedTo({1, 1}), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, page, pixelsPerInch);
+    return image;
+}
+
+QPageLayout PaperLayout()
+{
+    const QSizeF inches = QSizeF(GetPageWidth(100, false), GetPageHeight(100, false)) / 100;
+    const bool wide = inches.width() > inches.height();
+    return {QPageSize(wide ? inches.transposed() : inches, QPageSize::Inch),
+            wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};
+}

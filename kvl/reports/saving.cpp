@@ -1,0 +1,181 @@
+#include "kvl/reports/saving.h"
+
+#include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/dialogs/prompt_dialog.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/report_handover.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QRegularExpression>
+
+namespace {
+
+struct SavedFile {
+    QString path;
+    PageNumbers pages;
+    const PageMember* member = nullptr;
+};
+
+using SavedFiles = std::vector<SavedFile>;
+
+// "Smith, Tom" as "Smith_Tom".
+QString CleanMemberName(QString name)
+{
+    static const QRegularExpression others("[^\\w-]", QRegularExpression::UseUnicodePropertiesOption);
+    return name.replace(',', '_').remove(others);
+}
+
+QString ReportFileName(const ReportFileKind& kind)
+{
+    constexpr int Longest = 80;
+    static const QRegularExpression reserved(R"([\\/:*?"<>|\x00-\x1f]|^\.+)");
+    const QString name = Report.title.left(Longest).replace(reserved, " ").simplified();
+    return (name.isEmpty() ? "Report" : name) + '.' + kind.extension;
+}
+
+SavedFiles MemberFiles(const QString& folder, const ReportFileKind& kind)
+{
+    SavedFiles files;
+    QSet<QString> taken;
+    for (const int page : AllPages()) {
+        const PageMember& member = Report.pages[page].member;
+        if (member.name.isEmpty())
+            continue;
+        auto file = std::ranges::find_if(files, [&](const SavedFile& file) {
+            return file.member->id == member.id && file.member->name == member.name;
+        });
+        if (file == files.end()) {
+            const QString stem = Report.key + '_' + CleanMemberName(member.name);
+            QString name = stem;
+            for (int number = 2; taken.contains(name.toLower()); ++number)
+                name = Format("%s_%d", stem, number);
+            taken << name.toLower();
+            file = files.insert(files.end(), {JoinPath(folder, name + '.' + kind.extension), {}, &member});
+        }
+        file->pages.push_back(page);
+    }
+    return files;
+}
+
+bool WriteFiles(const SavedFiles& files, const ReportFileKind& kind)
+{
+    constexpr int ShortWait = 700; // milliseconds
+    QProgressDialog progress("Saving report...", {}, 0, int(Report.pages.size()), FrontWindow());
+    progress.setWindowTitle("Save Report");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ShortWait);
+    progress.setValue(0);
+    int pagesDone = 0;
+    for (const SavedFile& file : files) {
+        if (!ReplaceFile(file.path, kind.write(file.pages, [&] { progress.setValue(++pagesDone); }))) {
+            progress.reset();
+            Error(Format("Unable to save the report as\n\n%s\n\nThe disk may be full or write-protected.", file.path));
+            return false;
+        }
+    }
+    Report.lastSave = kind.format;
+    return true;
+}
+
+bool HeadingsAccepted(const ReportFileKind& kind)
+{
+    return kind.format == SaveFormat::PDF || !Report.hasTurnedHeadings ||
+           YesNo(
+               "This report contains Vertical Table Headers, which will not display correctly when saved as Text. You "
+               "should regenerate this report using the Horizontal setting to correct the table headers.\n\n"
+               "Continue anyway?",
+               "Report Table Headers");
+}
+
+// Whether each member is to get a file; nothing when the user cancels.
+std::optional<bool> AskSeparate(const QString& title, const char* separate, const char* single)
+{
+    if (!Report.perMember || std::ranges::all_of(Report.pages, [](auto& page) { return page.member.name.isEmpty(); }))
+        return false;
+    int choice = 0;
+    if (!PromptDialog(title, "This report has separate pages for each member.")
+             .Ask(Radio("", {separate, single}, choice)))
+        return std::nullopt;
+    return choice == 0;
+}
+
+SavedFiles AskForFolder(const ReportFileKind& kind)
+{
+    QString folder = WorkingDir.isEmpty() ? QDir::homePath() : WorkingDir;
+    if (!GetPath(folder, "Select a Folder for the Members' Files", {}, true))
+        return {};
+    const SavedFiles files = MemberFiles(folder, kind);
+    const auto existing = std::ranges::count_if(files, [](const SavedFile& file) { return QFile::exists(file.path); });
+    const QString question =
+        Format("This will replace %d file%s in that folder. Continue?", existing, Plural(existing));
+    return existing == 0 || YesNo(question, "Save Report", false) ? files : SavedFiles();
+}
+
+SavedFiles AskForFile(const ReportFileKind& kind)
+{
+    QFileDialog dialog(FrontWindow(), "Save As", WorkingDir.isEmpty() ? QDir::homePath() : WorkingDir,
+                       Format("%s (*.%s)", kind.name, kind.extension));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(kind.extension);
+    dialog.selectFile(ReportFileName(kind));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {{dialog.selectedFiles().first(), AllPages()}};
+}
+
+QString EmailLines(const SavedFile& file)
+{
+    const auto line = [&](const QString& address) {
+        return Format("%s\t%s\t%s\n", CleanMemberName(file.member->name), address.simplified(), file.path);
+    };
+    QString lines;
+    for (const ReportRecipient& recipient : file.member->recipients) {
+        if (!lines.contains(line(recipient.address), Qt::CaseInsensitive))
+            lines += line(recipient.address);
+    }
+    return lines.isEmpty() ? line({}) : lines;
+}
+
+} // namespace
+
+bool SaveReport(const ReportFileKind& kind)
+{
+    if (!HeadingsAccepted(kind))
+        return false;
+    const auto separate = AskSeparate("Save Options", "Save separate files", "Save single file");
+    if (!separate)
+        return false;
+    const SavedFiles files = *separate ? AskForFolder(kind) : AskForFile(kind);
+    if (files.empty())
+        return false;
+    WorkingDir = QFileInfo(files.front().path).path();
+    return WriteFiles(files, kind);
+}
+
+bool SaveReportForEmail(const ReportFileKind& kind)
+{
+    EmailList.clear();
+    SingleAttachment.clear();
+    if (!HeadingsAccepted(kind))
+        return false;
+    const auto separate = AskSeparate("Email Options", "Send separate messages", "Send single message");
+    if (!separate)
+        return false;
+    const QString folder = JoinPath(ProgramFolder(), "TempEmail");
+    MakePrivateFolder(folder);
+    const SavedFiles files =
+        *separate ? MemberFiles(folder, kind) : SavedFiles{{JoinPath(folder, ReportFileName(kind)), AllPages()}};
+    if (!WriteFiles(files, kind))
+        return false;
+    for (const SavedFile& file : files) {
+        if (file.member)
+            EmailList += EmailLines(file);
+        else
+            SingleAttachment = file.path;
+    }
+    return true;
+}
