@@ -20,6 +20,7 @@ ReportFonts::ReportFonts()
     for (int slot = 0; slot < StoredFonts::Slots; ++slot) {
         QFont& font = fonts.emplace_back(FontOf(Report.fonts.font[slot]));
         font.setPixelSize(std::max(Report.fonts.size[slot], 1));
+        font.setUnderline(false);
         font.setHintingPreference(QFont::PreferNoHinting);
         // Without ligatures, a search of the PDF finds every word.
         font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));

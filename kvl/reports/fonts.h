@@ -18,7 +18,9 @@ class ReportFonts {
 public:
     ReportFonts();
 
+    // Without its underline, which in most faces would touch the letters; the painter draws a finer one.
     const QFont& Font(FontSlot slot) const { return fonts[std::size_t(slot)]; }
+    bool Underlined(FontSlot slot) const { return Report.fonts.font[std::size_t(slot)].underline; }
     double Width(const QString& text, FontSlot slot) const;
     double CapHeight(FontSlot slot) const { return metrics[std::size_t(slot)].capHeight() / UnitsPerHundredth; }
     double Points(FontSlot slot) const { return Report.fonts.size[std::size_t(slot)] / 10.0; }

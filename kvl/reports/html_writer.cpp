@@ -27,7 +27,8 @@ QString StyleSheet(const ReportFonts& fonts)
     for (int number = 0; number < StoredFonts::Slots; ++number) {
         const auto slot = FontSlot(number);
         const QFont& font = fonts.Font(slot);
-        const QString lines = QString(font.underline() ? " underline" : "") + (font.strikeOut() ? " line-through" : "");
+        const QString lines =
+            QString(fonts.Underlined(slot) ? " underline" : "") + (font.strikeOut() ? " line-through" : "");
         if (fonts.Points(slot) > 0) {
             styles +=
                 Format(".f%d { font: %s%d %.1fpt/1.1 \"%s\", Arial, sans-serif; color: %s; text-decoration:%s }\n",

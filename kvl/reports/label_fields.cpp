@@ -60,7 +60,7 @@ LabelFields::LabelFields()
 
 Item LabelFields::Content(const QString& marginsTitle) const
 {
-    return Row{Group("Label Description", Stack{sheet, Item(picture.Get())}),
+    return Row{Group("Label Description", Stack{sheet, Row{Stretch(), picture, Stretch()}}),
                Stack{Group(marginsTitle, margins.Content()), Group("Label Spacing", Stack{width, height})}};
 }
 
@@ -102,7 +102,7 @@ void LabelFields::OnLabelType()
 
 void LabelFields::DrawSheet() const
 {
-    const QSize size(102, 132);
+    const QSize size(96, 124);
     const qreal ratio = picture->devicePixelRatioF();
     const QPalette colors = picture->palette();
     QPixmap drawing(size * ratio);

@@ -21,12 +21,19 @@ void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
                           (line.top + line.height - AboveTheRule) * Unit);
         painter.rotate(-90);
     } else {
-        // All texts of a line share a baseline, a quarter of a line above its foot.
+        // All texts of a line share a baseline, with room for descenders under it.
         const double baseline = line.top + line.height - std::min(line.height, LineHeight(FontSlot::Title)) * 0.22;
         painter.translate(cell.textLeft * Unit, baseline * Unit);
     }
     painter.scale(cell.fontScale * cell.squeeze, cell.fontScale);
     painter.drawText(QPointF(), cell.text);
+    if (fonts.Underlined(slot)) {
+        const double size = fonts.Font(slot).pixelSize();
+        const double pixel =
+            painter.paintEngine()->type() == QPaintEngine::Raster ? 1 / (page.m11() * cell.fontScale) : 0;
+        painter.setPen(QPen(fonts.Color(slot), std::max(size / 18, pixel), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QLineF(0, size / 5, fonts.Width(cell.text, slot) * Unit, size / 5));
+    }
     painter.setTransform(page);
 }
 

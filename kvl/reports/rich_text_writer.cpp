@@ -48,8 +48,9 @@ QString Run(const PlacedCell& cell, const ReportFonts& fonts)
     const QFont& font = fonts.Font(cell.layout.font);
     return Format("{\\f%d\\cf%d\\fs%d\\charscalex%d%s%s%s%s %s}", slot, slot + 1,
                   int(2 * fonts.Points(cell.layout.font) * cell.fontScale), int(100 * cell.squeeze),
-                  font.bold() ? "\\b" : "", font.italic() ? "\\i" : "", font.underline() ? "\\ul" : "",
-                  font.strikeOut() ? "\\strike" : "", Escaped(cell.text));
+                  font.bold() ? "\\b" : "", font.italic() ? "\\i" : "",
+                  fonts.Underlined(cell.layout.font) ? "\\ul" : "", font.strikeOut() ? "\\strike" : "",
+                  Escaped(cell.text));
 }
 
 // Each cell stands at a tab stop of its own; a rule is a stop's leader.

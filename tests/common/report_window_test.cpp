@@ -1,0 +1,220 @@
+#include "kvl/foundation/files/report_handover.h"
+#include "kvl/reports/printing.h"
+#include "lanternova/common/label_settings.h"
+#include "lanternova/common/report_start.h"
+#include "lanternova/common/upward_calls.h"
+#include "tests/support/empty_pack.h"
+#include "tests/support/report_pages.h"
+
+#include <QPrinter>
+
+namespace {
+
+using testing::ElementsAre;
+
+class ReportWindow : public EmptyPack {
+protected:
+    static bool BuildLines()
+    {
+        StartReport();
+        Header.title = "Pack 123 Notes";
+        StartPage();
+        for (int line = 1; line <= 150; ++line)
+            PrintLine({{Format("Note %d", line), Left(20).Bold()}, {"Bring a flashlight and a warm coat", Left(60)}});
+        return EndReport();
+    }
+
+    Leader& Show(std::function<bool()> build, bool maySave = true)
+    {
+        return leader.Start([=] {
+            if (build())
+                PreviewReport(build, maySave);
+        });
+    }
+};
+
+TEST_F(ReportWindow, ChangedSettingsLastForOneReport)
+{
+    Show(BuildLines).Expect("Pack 123 Notes  (Page 1 of 3)");
+    EXPECT_FALSE(leader.Enabled("E-mail"));
+    leader.Key(Qt::Key_PageDown).Expect("(Page 2 of 3)").Press("Last Page").Expect("(Page 3 of 3)");
+    leader.Fill("Page", "1").Key(Qt::Key_Return).Expect("(Page 1 of 3)").Choose("Zoom", "Two Pages");
+
+    leader.Press("Settings");
+    EXPECT_EQ(leader.Value("Paper Saver:"), "None  (63 lines per page)");
+    leader.Enter("Top:", "4.00");
+    EXPECT_EQ(leader.Value("Paper Saver:"), "None  (40 lines per page)");
+    leader.Fill("Top:", "2.50", 1).Press("OK").Answer("Top Margin must be between").Fill("Top:", "0.55", 1);
+    leader.Press("Report Fonts").Press("Data...").Choose("Size:", "12").Press("OK");
+    leader.Answer("The Data Label point size has been changed");
+    EXPECT_TRUE(leader.Shows("Arial (12pt Bold)"));
+    leader.Press("OK").Expect("(Page 1 of 5)");
+    EXPECT_EQ(Report.fonts.size[int(FontSlot::Paragraph)], 120);
+
+    leader.Tick("Print in color", false).Press("Close");
+    EXPECT_EQ(Preferences.page.margins.top, 25);
+    EXPECT_EQ(Preferences.fonts.size[0], 100);
+    EXPECT_EQ(Preferences.page.printInColor, 0);
+    EXPECT_EQ(Preferences.reportZoom, ZoomTwoPages);
+    EXPECT_NE(Preferences.reportWindow.length, 0);
+}
+
+TEST_F(ReportWindow, PageSettingsKeepBothLabelLayoutsApart)
+{
+    Show(BuildLines).Press("Settings").Press("Duplex printing").Answer("Duplex Printing", "Cancel");
+    EXPECT_FALSE(leader.Ticked("Duplex printing") || leader.Enabled("Non-duplex printer"));
+    leader.Enter("Horizontal:", "2.60").Press("Award card labels");
+    EXPECT_EQ(leader.Value("Horizontal:"), "2.78 \"");
+    leader.Enter("Left:", "0.40", 1).Press("Mailing labels");
+    EXPECT_EQ(leader.Value("Horizontal:"), "2.60 \"");
+    leader.Press("Award card labels");
+    EXPECT_EQ(leader.Value("Left:", 1), "0.40 \"");
+    leader.Press("Restore Defaults");
+    EXPECT_EQ(leader.Value("Left:", 1), "0.25 \"");
+    leader.Choose("Paper Saver:", "High    (78 lines per page)").Answer("Paper Saver").Press("OK");
+    leader.Expect("(Page 1 of 3)");
+    EXPECT_EQ(LineHeight(), 13);
+}
+
+TEST_F(ReportWindow, AFailedRebuildPutsTheSettingsBack)
+{
+    Show([] {
+        EXPECT_EQ(Preferences.page.mailingLabels.height, 100);
+        EXPECT_EQ(Preferences.page.envelopeWidth, 950);
+        if (!StartReport(false, -5))
+            return false;
+        LabelOutputFields().Print({"Tom Smith"});
+        return EndReport();
+    });
+    leader.Press("OK").Expect("Mailing Labels").Press("Settings");
+    EXPECT_TRUE(leader.Ticked("Award card labels"));
+    leader.Choose("Label:", "80 per page  (Avery 5267)").Press("OK").Answer("Data will not fit");
+    EXPECT_EQ(leader.Title(), "");
+    EXPECT_EQ(Preferences.page.awardLabels.height, 100);
+}
+
+TEST_F(ReportWindow, SavingLeavesAnOldFileAloneWhenItFails)
+{
+    Show(BuildLines).Press("Save As").Menu("Rich Text...").PickFile(Path("notes")).Answer("Page Settings in Rich Text");
+    const QByteArray saved = FileContent("notes.rtf");
+    EXPECT_TRUE(saved.contains("Note 150"));
+    {
+        const FullDisk full(100);
+        leader.Press("Save As").Menu("Rich Text...").PickFile(Path("notes.rtf")).Answer("already exists", "Yes");
+        leader.Answer("Unable to save the report");
+    }
+    EXPECT_EQ(FileContent("notes.rtf"), saved);
+    leader.Expect("Pack 123 Notes").Press("Close");
+
+    Report.offerScoutNET = true;
+    leader.Start([] { PreviewReport(nullptr); }).Press("Settings").Answer("Because of the special nature");
+    leader.Press("Save As").Menu("ScoutNET...");
+    EXPECT_EQ(leader.Title(), "");
+    EXPECT_EQ(Report.lastSave, SaveFormat::ScoutNET);
+    Show(BuildLines, false).Press("Save As").Answer("not available for reports that contain pictures");
+}
+
+TEST_F(ReportWindow, EachFamilyGetsItsOwnPagesOnly)
+{
+    const int first = AddScout("Smith", "Tom", {.fill = [] {
+                                   ParentData.parent1.email = {"dad@home.org", "dad@work.org"};
+                                   ParentData.parent1.emailReports = {0, 1};
+                                   ParentData.parent2.email[0] = "mom@home.org";
+                                   ParentData.parent2.emailReports = {1, 1};
+                               }});
+    const int namesake = AddScout("Smith", "Tom");
+    int mailed = 0;
+    Upward.sendEmail = [&](const QString&) { ++mailed; };
+    Show([&] {
+        StartReport();
+        Report.perMember = true;
+        Report.key = "SPD";
+        for (const int scout : {first, namesake}) {
+            FormFeed(1);
+            ScoutData.Read(scout);
+            SetScoutPageRecipients(scout);
+            for (int line = 0; line < 70; ++line)
+                PrintLine({{Format("secret%d", scout), Left(20)}});
+        }
+        FormFeed(1);
+        PrintLine({{"totals", Left(20)}});
+        return EndReport();
+    });
+    leader.Press("E-mail").Menu("Text...").Expect("Email Options").Press("OK");
+    EXPECT_EQ(mailed, 1);
+    const QString file = Path("home/TempEmail/SPD_Smith_Tom");
+    EXPECT_THAT(EmailList.split('\n'),
+                ElementsAre("Smith_Tom\tmom@home.org\t" + file + ".txt", "Smith_Tom\tdad@work.org\t" + file + ".txt",
+                            "Smith_Tom\t\t" + file + "_2.txt", ""));
+    EXPECT_EQ(FileContent(file + ".txt").count("secret"), 70);
+    EXPECT_EQ(FileContent(file + "_2.txt").count(Format("secret%d", namesake).toLatin1()), 70);
+    EXPECT_FALSE(FileContent(file + "_2.txt").contains("totals"));
+
+    leader.Press("E-mail").Menu("PDF...").Press("Send single message").Press("OK");
+    EXPECT_EQ(EmailList, "");
+    EXPECT_EQ(SingleAttachment, Path("home/TempEmail/Lanternova Report.pdf"));
+
+    PutFile("out/SPD_Smith_Tom.htm", "old");
+    leader.Press("Save As").Menu("HTML...").Press("OK").PickFile(Path("out")).Answer("replace 1 file ", "Yes");
+    EXPECT_THAT(QDir(Path("out")).entryList(QDir::Files), ElementsAre("SPD_Smith_Tom.htm", "SPD_Smith_Tom_2.htm"));
+}
+
+TEST_F(ReportWindow, APlainPrinterPrintsTheBacksAfterThePaperIsTurned)
+{
+    Preferences.page.duplex = Preferences.page.nonDuplexPrinter = 1;
+    ASSERT_TRUE(BuildLines());
+    QPrinter printer;
+    printer.setOutputFileName(Path("job.pdf"));
+    leader.Start([&] { EXPECT_TRUE(PrintPages(printer, AllPages())); });
+    const QByteArray fronts = FileContent("job.pdf");
+    leader.Answer("flip the paper over");
+    EXPECT_EQ(fronts.count("/Type /Page\n"), 2);
+    EXPECT_LT(FileContent("job.pdf").size(), fronts.size()) << "one back and an empty one";
+
+    printer.setOutputFileName(Path("missing/job.pdf"));
+    leader.WillAnswer("Unable to print the report.");
+    EXPECT_FALSE(PrintPages(printer, {0}));
+}
+
+class LabelsDialog : public FormDialog {
+public:
+    LabelsDialog() : FormDialog("Labels") { SetContent(output.Content()); }
+
+private:
+    bool Save() override
+    {
+        if (output.Start(4))
+            output.Print({"Tom Smith"});
+        return EndReport();
+    }
+
+    LabelOutputFields output{Preferences.reports.scoutLabels.output};
+};
+
+TEST_F(ReportWindow, LabelAndEnvelopeSettingsAreCheckedAndKept)
+{
+    UnitInfo.mailRecipient = "Pack 123";
+    UnitInfo.mailAddress = {"1 Main St", "", "Troy", "IL", "62294"};
+    leader.Open<LabelsDialog>().Press("Change Label Settings...");
+    EXPECT_EQ(leader.Value("Label:"), "30 per page  (Avery 5160)");
+    leader.Fill("Left:", "2.50").Press("Cancel").Answer("Save changes?", "Yes").Answer("Left Margin must be between");
+    EXPECT_TRUE(leader.Expect("Labels").Shows("(Current labels: 30 per page)"));
+
+    leader.Press("Change Label Settings...").Fill("Left:", "0.10").Choose("Label:", "32 per page  (Avery 6570)");
+    leader.Answer("6570 labels are relatively small").Fill("Horizontal:", "2.00");
+    EXPECT_EQ(leader.Value("Label:"), "");
+    EXPECT_TRUE(leader.Press("OK").Shows("(Current labels: 32 per page)"));
+    const StoredLabels& labels = Preferences.page.mailingLabels;
+    EXPECT_THAT((std::array{labels.margins.left, labels.width, labels.height}), ElementsAre(50, 200, 125));
+    EXPECT_EQ(Preferences.page.awardLabels.across, 3);
+
+    leader.Press("Envelopes").Press("Change Envelope Settings...").Fill("Return address line 5", "Do not bend");
+    leader.Fill("Width:", "").Press("OK").Answer("Width must be between");
+    leader.Fill("Width:", "6.50").Fill("Height:", "0").Press("OK").Answer("Height must be between");
+    leader.Fill("Height:", "4.13").Press("OK");
+    EXPECT_TRUE(leader.Shows("(Current envelopes: 6.50 \" x 4.13 \")"));
+    leader.Press("OK");
+    EXPECT_EQ(ReportText(), "Pack 123\n1 Main St\nTroy IL 62294\nDo not bend\nTom Smith");
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/unit_formats.h"
+#include "kvl/reports/labels.h"
+#include "kvl/reports/lists.h"
+#include "kvl/reports/painter.h"
+#include "kvl/reports/paragraphs.h"
+#include "kvl/reports/person_lines.h"
+#include "kvl/reports/tables.h"
+#include "kvl/reports/writers.h"
+#include "tests/support/report_pages.h"
+#include "tests/support/scratch.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+using testing::ElementsAre;
+
+class ReportEngine : public Scratch {
+protected:
+    static void Begin(const QString& title, PageKind kind = PageKind::Portrait)
+    {
+        Report = {};
+        ASSERT_TRUE(InitializeReport(true, 0, kind));
+        Header.title = title;
+    }
+
+    static void BuildRoster(int scouts, const char* title = "Pack 123 Roster")
+    {
+        Begin(title);
+        const Layouts columns{Left(30), Left(25), Left(15), Centered(5), Centered(7), Left(4), Left(15)};
+        Header.contact = {"Cubmaster: Ann Jones", "(555) 555-0100"};
+        Column.main = Spread(columns, {"Scouts", "Den", "Badge", "Age", "Grade", "Phone"});
+        StartPage();
+        for (int scout = 1; scout <= scouts; ++scout) {
+            const QString name =
+                scout == 2 ? "Wolfeschlegelstein-Mu\u00F1oz, Maximilian Alexander" : Format("Griffith, No%d", scout);
+            PrintLine(columns, {name, "Den 4 (Wolf)", "Bobcat", 8, "2", "(H)\t(555) 555-0142"});
+        }
+        Report.countText = Format("( %d Scouts )", scouts);
+        ASSERT_TRUE(EndReport());
+    }
+
+    static QString Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished()) << qPrintable(program);
+        const QString output = process.readAll();
+        EXPECT_EQ(process.exitCode(), 0) << qPrintable(output);
+        return output;
+    }
+
+    QString FromPDF(const char* option) const
+    {
+        return Run("pdftotext", {option, PutFile("report.pdf", ReportAsPDF(AllPages())), "-"});
+    }
+
+    // In hundredths of an inch, as another program finds it.
+    static QRectF PlaceOf(const QString& word, const QString& boxes)
+    {
+        const auto box =
+            QRegularExpression(R"re(xMin="(\S+)" yMin="(\S+)" xMax="(\S+)" yMax="(\S+)">)re" + word + '<').match(boxes);
+        EXPECT_TRUE(box.hasMatch()) << qPrintable(word);
+        const auto at = [&](int index) { return box.captured(index).toDouble() / 0.72; };
+        return {QPointF(at(1), at(2)), QPointF(at(3), at(4))};
+    }
+};
+
+TEST_F(ReportEngine, ARosterRunsOverPagesAndFitsTheMargins)
+{
+    BuildRoster(250);
+    const QStringList pages = ReportPages();
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_THAT(pages[0].split('\n').mid(0, 6),
+                ElementsAre("09/12/26   ( 250 Scouts )", "Cubmaster: Ann Jones", "(555) 555-0100", "Pack 123 Roster",
+                            "Scouts | Den | Badge | Age | Grade | Phone",
+                            "Griffith, No1 | Den 4 (Wolf) | Bobcat | 8 | 2 | (H) | (555) 555-0142"));
+    EXPECT_TRUE(pages[1].startsWith("09/12/26 | (Page 2)\nPack 123 Roster\nScouts | Den"));
+    EXPECT_EQ(ReportText().count("555-0142"), 250);
+
+    const QString boxes = FromPDF("-bbox");
+    EXPECT_EQ(boxes.count(R"(<page width="612.000000" height="792.000000">)"), 5);
+    EXPECT_EQ(boxes.count(">Griffith,<"), 249);
+    EXPECT_LE(PlaceOf("555-0142", boxes).right(), 850 - 55);
+    EXPECT_LT(PlaceOf("Alexander", boxes).right(), PlaceOf("Den", boxes).left());
+}
+
+TEST_F(ReportEngine, BlocksStayTogetherOrAreSplitAndKeepTheirMember)
+{
+    Begin("Sheets");
+    StartPage();
+    Page.member = {"Smith, Tom"};
+    Header.continued = "Smith, Tom";
+    Block block;
+    for (const int lines : {40, 40, 150}) {
+        for (int line = 0; line < lines; ++line)
+            block.Add({{Format("of%d.", lines), Left(10)}});
+        EXPECT_EQ(BuildReportLines(block), lines);
+    }
+    BlankLine(200);
+    FormFeed();
+    FormFeed();
+    Header.subtitle = {.text = "Totals", .once = true};
+    PrintSubtitle();
+    PrintLine({{"All", Left(10)}});
+    FormFeed();
+    ASSERT_TRUE(EndReport());
+
+    const QStringList pages = ReportPages();
+    ASSERT_EQ(pages.size(), 6);
+    EXPECT_EQ(pages[0].count("of40."), 40);
+    EXPECT_EQ(pages[1].count("of40."), 40);
+    EXPECT_EQ(ReportText().count("of150."), 150);
+    EXPECT_TRUE(pages[4].contains("Smith, Tom (cont)"));
+    EXPECT_EQ(pages[5], "09/12/26 | (Page 6)\nSheets\nTotals\nAll");
+    for (const REPORT_PAGE& page : Report.pages) {
+        EXPECT_LE(page.heightUsed, GetPageHeight());
+        EXPECT_EQ(page.member.name.isEmpty(), &page == &Report.pages.back());
+    }
+}
+
+TEST_F(ReportEngine, AHeadingIsNeitherLeftAloneNorDoubled)
+{
+    Begin("Groups");
+    StartPage();
+    while (LinesOnPage() > 2)
+        PrintLine({{"scout", Left(10)}});
+    Header.group = "Adults";
+    Column.main = {{"Name", Left(10)}};
+    bool pending = true;
+    for (const char* adult : {"Ann", "Bob"}) {
+        PrintGroup(pending);
+        PrintLine({{adult, Left(10)}});
+    }
+    ASSERT_TRUE(EndReport());
+    EXPECT_THAT(ReportPages(), ElementsAre(testing::_, "09/12/26 | (Page 2)\nGroups\nName\nAdults\nAnn\nBob"));
+    EXPECT_EQ(ReportText().count("Adults"), 1);
+}
+
+TEST_F(ReportEngine, NothingIsShownOfAnEmptyOrAnAbortedReport)
+{
+    Begin("Empty");
+    Column.main = {{"Name", Left(10)}};
+    StartPage();
+    BlankLine(100);
+    leader.WillAnswer("No data qualifies for this report.");
+    EXPECT_FALSE(EndReport());
+
+    Begin("Too long");
+    PrintLine({{"fine", Left(10)}});
+    leader.WillAnswer("Report line exceeds maximum length.");
+    PrintLine({{QString(601, 'x'), Left(10)}});
+    EXPECT_FALSE(EndReport());
+}
+
+TEST_F(ReportEngine, AWideTableRepeatsItsTurnedHeadings)
+{
+    Begin("Attendance Matrix", PageKind::Landscape);
+    StartPage();
+    Table.title = "Scouts\n\n\nTotal Activities: 40";
+    Table.nameWidth = 40;
+    SetTableWidth(5);
+    QStringList marks;
+    for (int column = 1; column <= 40; ++column) {
+        Table.Add(Format("Camping-10/%02d", column)).rule = column % 10 == 0 ? HeavyRule : 0;
+        marks << (column % 3 ? "X" : column % 2 ? "12.5" : "");
+    }
+    PrintTableHeader();
+    TableSectionHeader("Wolf Dens");
+    for (int scout = 0; scout < 30; ++scout)
+        TableData({{Format("Smith, No%d", scout), marks}, {"   (555) 555-0142"}});
+    ASSERT_TRUE(EndReport());
+
+    EXPECT_EQ(ReportText().count("Camping-10/40"), 2);
+    const QString boxes = FromPDF("-bbox");
+    const QRectF last = PlaceOf("Camping-10/40", boxes);
+    EXPECT_GT(last.height(), last.width());
+    EXPECT_LE(last.right(), 1100 - 55);
+    EXPECT_GT(last.top(), PlaceOf("Matrix", boxes).bottom());
+
+    QSet<qsizetype> lastRules;
+    for (const QByteArray& line : ReportAsText({1}).split('\n'))
+        lastRules << line.lastIndexOf('|');
+    EXPECT_EQ(lastRules.size(), 2) << "the ruled lines end in one column";
+}
+
+TEST_F(ReportEngine, ListsFillTheirSetsDownward)
+{
+    const struct {
+        const char* items; // a capital is a heading
+        ListOptions options;
+        int room;
+        const char* printed; // a slash between lines
+    } cases[] = {
+        {"abcd", {}, 50, "a | c/b | d"},
+        {"abcde", {}, 50, "a | c | e/b | d"},
+        {"abc  ", {.sets = 2, .dropEmptyTail = true}, 50, "a | c/b"},
+        {"AbCdef", {.sets = 2}, 50, "A | d/b | e/C | f"},
+        {"AbCdef", {.sets = 2, .barredRows = 1}, 50, "A | e/b | f/C/d"},
+        {"AbcDefg", {.sets = 2}, 3, "A | D/b | e/c | f\fg"},
+        {"AbcDefg", {.sets = 2, .keepGroups = true}, 3, "A | c/b\fD | f/e | g"},
+    };
+    for (const auto& [letters, options, room, printed] : cases) {
+        Begin("");
+        Header.date.clear();
+        StartPage();
+        BlankLine(LinesOnPage() - room);
+        std::vector<ListedItem> items;
+        for (const QChar letter : QString(letters))
+            items.push_back({{QString(letter).trimmed()}, letter.isUpper()});
+        EXPECT_TRUE(PrintListCols({{Left(10)}}, items, options));
+        EndReport();
+        EXPECT_EQ(ReportPages().join('\f').replace('\n', '/'), printed) << letters;
+    }
+}
+
+TEST_F(ReportEngine, ADataSheetHasPhotosParagraphsListsAndBlanks)
+{
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    photo.save(Path("photo.png"));
+    Begin("Data Sheet");
+    StartPage();
+    Block block;
+    for (const QString& path : {Path("photo.png"), QString(), Path("photo.png")})
+        block.Append(0, {path, PhotoBox(30)}).Append(1, {"Smith, Tom", Centered(30).Bold()});
+    const QString remarks = QString("He likes camping, hiking and well-made s'mores. ").repeated(5);
+    EXPECT_EQ(BuildParagraph(block.Blank(), remarks + "\r\n\r\n" + QString(120, 'w') + "\r\n", {"Remarks", 10}), 6);
+    OTHER_FIELDS values{.text = {"L"}, .check = {1, 0, 2}};
+    EXPECT_EQ(BuildOtherFields(block.Blank(), {{"Shirt"}, {"Paid", "", "Swims"}}, &values), 2);
+    BuildReportLines(block.Blank());
+    PrintVehicleHeader(true);
+    BuildVehicle(block, {7, 1, "09", "Ford", "Flex", "ABC 123", "100", "300", "50"});
+    BuildVehicle(block);
+    BuildReportLines(block.Add({MiddleRule()}));
+    PrintListCols({{Left(0), "Award"}, {Centered(0), "Date"}},
+                  std::vector<ListedItem>(8, {{"World Conservation", "__/__/__"}}), {"Special Awards", 3});
+    ASSERT_TRUE(EndReport());
+
+    EXPECT_THAT(ReportLines(), testing::IsSupersetOf({"Shirt: | L | Paid: | Yes", "Swims: | Y / N",
+                                                      "09  Ford  Flex | 7 | ABC 123 | Yes | 100 | 300 | 50",
+                                                      "Award | Date | Award | Date | Award | Date"}));
+    EXPECT_TRUE(ReportText().simplified().contains("Remarks: | " + remarks + 'w'));
+    EXPECT_EQ(ReportText().count('w'), 120 + 5 + 1 + 4) << "nothing of the long word is lost";
+    const QImage page = PageImage(0, 100);
+    EXPECT_EQ(page.pixelColor(75 + 120, 200), Qt::red);
+    EXPECT_EQ(page.pixelColor(75 + 20, 200), Qt::white) << "the photo keeps its shape";
+    EXPECT_EQ(page.pixelColor(75 + 600, 200), Qt::red);
+}
+
+TEST_F(ReportEngine, LabelsLieWhereTheSheetHasThem)
+{
+    leader.Start([] { ASSERT_TRUE(InitializeReport(false, 6, PageKind::Portrait)); });
+    leader.Fill("Starting Position:", "5").Press("OK");
+    PrintLabel({"Label5", "Parents of", "12 Elm St", "Apt 2", "Springfield IL 62701", "Sixth"});
+    for (int place = 6; place <= 34; ++place)
+        PrintLabel({Format("Label%d", place), "12 Elm St", "Springfield IL 62701"});
+    ASSERT_TRUE(EndReport());
+
+    ASSERT_EQ(ReportPages().size(), 2);
+    EXPECT_EQ(ReportText().count("Sixth"), 1);
+    const QString boxes = FromPDF("-bbox");
+    for (int place = 5; place <= 34; ++place) {
+        const QRectF word = PlaceOf(Format("Label%d", place), boxes);
+        EXPECT_NEAR(word.left(), 50 + (place - 1) % 3 * 278, 2) << place;
+        EXPECT_NEAR(word.top(), 55 + (place - 1) % 30 / 3 * 100, 2) << place;
+    }
+
+    leader.Start([] { InitializeReport(false, 4, PageKind::Portrait); }).Fill("Starting Position:", "9").Press("OK");
+    EXPECT_FALSE(EndReport(false)) << "skipped places are no data";
+    leader.WillAnswer("Data will not fit on current label size.");
+    EXPECT_FALSE(InitializeReport(false, 7, PageKind::Portrait));
+}
+
+TEST_F(ReportEngine, AnEnvelopeIsAPageOfItsOwnSize)
+{
+    Begin("", PageKind::Envelope);
+    PrintEnvelope({"Pack 123", "", "Springfield IL"}, {"Tom Smith", "12 Elm St"});
+    ASSERT_TRUE(EndReport());
+    EXPECT_THAT(ReportPages(), ElementsAre("Pack 123\nSpringfield IL\nTom Smith\n12 Elm St"));
+    const QString boxes = FromPDF("-bbox");
+    EXPECT_TRUE(boxes.contains(R"(<page width="684.000000" height="297.)")) << qPrintable(boxes);
+    EXPECT_NEAR(PlaceOf("Tom", boxes).left(), 75 + 410, 2);
+    EXPECT_NEAR(PlaceOf("Tom", boxes).top(), 200, 20);
+}
+
+TEST_F(ReportEngine, FilesKeepTheColumnsAndEscapeTheirText)
+{
+    BuildRoster(70, "<b>R&D</b> {\\par}");
+    QSet<qsizetype> denColumns;
+    for (const QByteArray& line : ReportAsText({0}).split('\n'))
+        denColumns << line.indexOf("Den");
+    EXPECT_EQ(denColumns.size(), 2) << "also beside the name that is too long";
+    EXPECT_TRUE(ReportAsText({0}).contains("Mu\xF1oz, Maximilian Alexander "));
+
+    const QByteArray html = ReportAsHTML(AllPages());
+    EXPECT_TRUE(html.contains("&lt;b&gt;R&amp;D") && !html.contains("<b>"));
+    EXPECT_EQ(Run("tidy", {"-q", "-e", PutFile("report.htm", html)}), "");
+
+    const QByteArray rich = ReportAsRichText(AllPages());
+    EXPECT_TRUE(rich.contains(R"(\{\\par\})") && rich.contains(R"(Mu\u241?oz)"));
+    EXPECT_EQ(rich.count('{'), rich.count('}'));
+    EXPECT_EQ(rich.count("\\pagebb"), 1);
+}
+
+TEST(PersonText, NamesPhonesAndAddresses)
+{
+    const FULL_NAME name{"Dr.", "William", "Henry", "H", "Smith", "Jr", "Bill"};
+    const PHONE_NUMBER work{PhoneType::Work, "", "555-0100", "12"};
+    const PHONE_NUMBER phones[] = {{PhoneType::Fax}, work, {PhoneType(99), "312", "555-0199"}};
+    DefaultAreaCode = "217";
+    const std::pair<QString, const char*> cases[] = {
+        {BuildFullName(name), "Bill Smith"},
+        {BuildFullName(name, true), "Smith, Bill"},
+        {BuildFullName(name, false, true), "Dr. William H Smith Jr"},
+        {BuildFullName(name, true, true), "Smith Jr, Dr. William H"},
+        {BuildFullName({.first = "Ann", .last = "Jones"}, true), "Jones, Ann"},
+        {BuildPhone(work), "(W)\t(217) 555-0100 x12"},
+        {BuildPhone(work, true, true), "Work Phone:\t******************"},
+        {BuildPhone(phones[0]), "(F)\t"},
+        {BuildPhone(*GetPhone(PhoneType::Work, phones, true)), "(217) 555-0100 x12"},
+        {PackPhone(true, phones, false, false, {" ", "a@b.org"}).lines.join('/'),
+         "(W)\t(217) 555-0100 x12/\t(312) 555-0199/\ta@b.org"},
+        {PackPhone(true, phones, false, true)[2], "__________:\t(___) ________"},
+        {PackPhone(false, phones, false)[0], "\t"},
+        {PackAddress(true, {"12 Elm", " ", "Troy", "IL", "62294"}, ADDRESS{" "}, {"note"}).join('/'),
+         "12 Elm/Troy IL 62294/note"},
+        {PackAddress(true, {"12 Elm"}, ADDRESS{"", "Box 4", "Troy", "IL", "62294"}).join('/'), "Box 4/Troy IL 62294"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
+} // namespace
