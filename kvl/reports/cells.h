@@ -93,7 +93,7 @@ constexpr CellLayout VerticalRule(int weight = 0)                    { return {C
 
 // The height follows from the width: tall for a member's photo, low for the artwork of a card.
 constexpr CellLayout PhotoBox(CellWidth width)   { return {CellKind::Photo, width}; }
-constexpr CellLayout PictureBox(CellWidth width) { return {CellKind::Picture, width}; }
+constexpr CellLayout ArtworkBox(CellWidth width) { return {CellKind::Picture, width}; }
 // clang-format on
 
 // A text, a stored text or a whole number.

@@ -3,6 +3,7 @@
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/prompt_dialog.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/report_handover.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
@@ -165,7 +166,7 @@ bool SaveReportForEmail(const ReportFileKind& kind)
     const auto separate = AskSeparate("Email Options", "Send separate messages", "Send single message");
     if (!separate)
         return false;
-    const QString folder = JoinPath(ProgramFolder(), "TempEmail");
+    const QString folder = EmailWorkFolder();
     MakePrivateFolder(folder);
     const SavedFiles files =
         *separate ? MemberFiles(folder, kind) : SavedFiles{{JoinPath(folder, ReportFileName(kind)), AllPages()}};

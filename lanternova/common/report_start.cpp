@@ -2,12 +2,12 @@
 
 #include "kvl/reports/person_text.h"
 #include "kvl/reports/report_display.h"
-#include "lanternova/common/upward_calls.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/rules/notices.h"
+#include "lanternova/data/upward_calls.h"
 
 namespace {
 

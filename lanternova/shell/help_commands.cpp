@@ -7,6 +7,8 @@
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "kvl/platform/shell_open.h"
+#include "kvl/reports/paragraphs.h"
+#include "lanternova/common/report_start.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/shell/tips.h"
 
@@ -40,6 +42,25 @@ bool WriteManual(const QString& path)
         manual.print(&pdf);
     }
     return file.Commit();
+}
+
+bool BuildTipsReport()
+{
+    if (!StartReport())
+        return false;
+    Header.title = "Tips of the Day";
+    StartPage();
+    for (const TipText& tip : Tips().first(Tips().size() - 1)) {
+        Block block;
+        // A tip stays with its title, which would otherwise be repeated on the next page.
+        ResetGroup();
+        NeedLines(BuildParagraph(block, tip.text, {.indent = 2}) + 3);
+        Header.group = tip.title;
+        PrintGroup();
+        BuildReportLines(block);
+        BlankLine();
+    }
+    return EndReport();
 }
 
 } // namespace
@@ -82,4 +103,6 @@ void ShowTipOfTheDay()
     dialog.DoModal();
     Preferences.showTips = dialog.showAtStartup;
     Preferences.nextTip = dialog.current;
+    if (dialog.printRequested && BuildTipsReport())
+        PreviewReport(BuildTipsReport);
 }

@@ -2,7 +2,7 @@
 #include "kvl/reports/printing.h"
 #include "lanternova/common/label_settings.h"
 #include "lanternova/common/report_start.h"
-#include "lanternova/common/upward_calls.h"
+#include "lanternova/data/upward_calls.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/report_pages.h"
 

@@ -1,7 +1,9 @@
 #include "kvl/foundation/widgets/windows.h"
 #include "lanternova/data/store/open_set.h"
 #include "lanternova/shell/command_table.h"
+#include "lanternova/shell/tips.h"
 #include "tests/support/pack.h"
+#include "tests/support/report_pages.h"
 
 #include <QMenu>
 
@@ -117,6 +119,14 @@ TEST_F(Commands, DocumentsOpenInTheUsersOwnPrograms)
     EXPECT_TRUE(FileContent(Opened()[3].toLocalFile()).startsWith("%PDF"));
     EXPECT_TRUE(leader.Menu("Help", "About...").Shows("*Version:  1."));
     EXPECT_TRUE(leader.Press("Author").Shows("Made for the volunteers"));
+}
+
+TEST_F(Commands, TheTipsPrint)
+{
+    Launch().Menu("Help", "Tip Of The Day...").Press("Print tips...").Expect("Tips of the Day");
+    const QStringList lines = ReportLines();
+    for (const TipText& tip : Tips())
+        EXPECT_EQ(lines.count(tip.title), &tip != &Tips().back()) << tip.title;
 }
 
 } // namespace

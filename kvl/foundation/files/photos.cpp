@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array Extensions{"", "bmp", "gif", "jpg"};
 
-QSize PictureBox(QSize window)
+QSize PictureBounds(QSize window)
 {
     constexpr std::pair<QSize, QSize> steps[] = {
         {{1024, 768}, {800, 600}}, {{800, 600}, {640, 480}}, {{640, 480}, {480, 360}}};
@@ -89,7 +89,7 @@ void CreateBackgroundHTML(const QString& picture, quint32 colour, const QString&
                           QSize window)
 {
     const QString path = FindBackgroundPicture(picture);
-    const QSize box = FitPicture(PictureSize(path), PictureBox(window));
+    const QSize box = FitPicture(PictureSize(path), PictureBounds(window));
     const QString paper = Format("%02X%02X%02X", colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
     const bool dark = (colour & 0x808080) == 0;
     const QString page = Format(
