@@ -16,6 +16,11 @@ inline constexpr int CharterSlots = 5;
 enum HouseholdPerson { Parent1 = 0, Parent2 = 1, AltRelative = 2 };
 inline constexpr int HouseholdPersons = 3;
 
+constexpr int OtherParent(int parent)
+{
+    return parent == Parent1 ? Parent2 : Parent1;
+}
+
 // An adult or a POC names a household person by one number: the household's record number * 10 + 1, 2 or 3.
 constexpr int HouseholdLink(int household, int person)
 {
