@@ -4,6 +4,7 @@
 #include "kvl/foundation/widgets/windows.h"
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/shell/main_frame.h"
+#include "lanternova/unit/general_info.h"
 
 void DeclareProgram()
 {
@@ -20,4 +21,5 @@ void DeclareProgram()
 void ConnectUpwardCalls(CMainFrame& frame)
 {
     Upward.refreshView = [&frame] { frame.Refresh(); };
+    Upward.editGeneralInfo = [] { CPackGeneralInfo(true).DoModal(); };
 }

@@ -1,11 +1,16 @@
 #include "lanternova/shell/guards.h"
 
+#include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/dialogs/prompts.h"
+#include "kvl/foundation/files/file_tools.h"
 #include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/preferences.h"
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/notices.h"
 #include "lanternova/data/rules/protected_fields.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -52,6 +57,24 @@ bool KnowsAdministratorPassword()
     const StoredPassword& password = DBAccess.AccessPassword[DB_ACCESS::Administrator];
     return (DBAccess.IsAdministrator() && password.Plain() == DefaultAdministratorPassword()) ||
            CheckPassword(password.encoded, "Please enter the administrator password.");
+}
+
+bool LocateLetterkite()
+{
+    auto& stored = Preferences.mail.outboxFolder;
+    if (stored.IsEmpty())
+        stored = JoinPath(FileDir[DataSet::Program], "Letterkite");
+    bool ask = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    while (std::exchange(ask, false) || !FileExists(stored, "index.mailer")) {
+        Message("Unable to locate Letterkite program. Please specify the correct location where you installed the "
+                "Letterkite on your system.");
+        QString folder = stored;
+        if (!GetPath(folder, "Letterkite Schedule Management",
+                     "Please enter the location of the Letterkite Scheduler on your system."))
+            return false;
+        stored = folder;
+    }
+    return true;
 }
 
 bool AcceptsActivityDeletion()

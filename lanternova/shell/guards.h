@@ -8,6 +8,8 @@ bool MayImport();
 bool MayImportAfterWarning();
 bool MayUpdate();
 bool KnowsAdministratorPassword();
+// Asks until the preferences name a folder that holds the mail scheduler's outbox; with Ctrl held, at least once.
+bool LocateLetterkite();
 
 bool AcceptsActivityDeletion();
 bool AcceptsDisclaimer();

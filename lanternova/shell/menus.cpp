@@ -4,6 +4,11 @@
 #include "lanternova/shell/file_commands.h"
 #include "lanternova/shell/guards.h"
 #include "lanternova/shell/help_commands.h"
+#include "lanternova/unit/define_dens.h"
+#include "lanternova/unit/define_list.h"
+#include "lanternova/unit/den_assignments.h"
+#include "lanternova/unit/general_info.h"
+#include "lanternova/unit/unit_awards.h"
 
 // clang-format off
 namespace {
@@ -21,7 +26,7 @@ Command FileMenu()
         Command("Email &Data Files...", Gate::NotInArchive, NotYet),
         Command("&Send Email Message...", Gate::Sound, NotYet,
                 "Write to scouts, parents and leaders").Key("Ctrl+E").Tool("email", "Email"),
-        Command("Schedule &Email Messages...", Gate::Sound, NotYet),
+        Command("Schedule &Email Messages...", Gate::Sound, NotYet).Guard(LocateLetterkite),
         {},
         Submenu("Export", {
             Command("&ASCII Delimited...", Gate::Sound, NotYet),
@@ -93,7 +98,7 @@ Command AdultsMenu()
             {},
             Command("Define &Leadership...", PackSetUp, NotYet,
                     "Edit the list of leadership positions"),
-            Command("Define Special &Awards...", PackSetUp, NotYet,
+            Command("Define Special &Awards...", PackSetUp, Opens<CDefineList>(UserListKind::AdultAwards),
                     "Edit the list of awards for adults"),
             Command("Define &Training...", PackSetUp, NotYet,
                     "Edit the list of training courses"),
@@ -111,7 +116,7 @@ Command AdultsMenu()
             {},
             Command("Define &Categories...", PackSetUp, NotYet,
                     "Edit the categories of points of contact"),
-            Command("Define &Skills/Interests...", PackSetUp, NotYet,
+            Command("Define &Skills/Interests...", PackSetUp, Opens<CDefineList>(UserListKind::POCSkills),
                     "Edit the list of skills and interests"),
         }),
     });
@@ -139,7 +144,7 @@ Command AdvancementMenu()
             Command("&Webelos Activity Badges...", Gate::NotReadOnly, NotYet),
         }),
         {},
-        Command("Define Special &Awards...", PackSetUp, NotYet,
+        Command("Define Special &Awards...", PackSetUp, Opens<CDefineList>(UserListKind::ScoutAwards),
                 "Edit the list of awards for scouts"),
     });
 }
@@ -181,19 +186,19 @@ Command ScoutsMenu()
 Command UnitMenu()
 {
     return Submenu("&Unit", {
-        Command("&General Information...", Gate::NotInArchive, NotYet,
+        Command("&General Information...", Gate::NotInArchive, Opens<CPackGeneralInfo>(),
                 "The pack's charter, sponsor and meeting place"),
-        Command("Define &Dens...", PackSetUp, NotYet,
+        Command("Define &Dens...", PackSetUp, Opens<CDefineDens>(),
                 "Set up the pack's dens"),
-        Command("Den &Assignments...", PackSetUp, NotYet,
+        Command("Den &Assignments...", PackSetUp, Opens<CDenAssignments>(),
                 "Put scouts into dens"),
         {},
         Command("G&roup Members...", Gate::NotInArchive, NotYet,
                 "Keep named groups of members for reports and attendance"),
         {},
-        Command("&Den Awards...", Gate::NotInArchive, NotYet,
+        Command("&Den Awards...", Gate::NotInArchive, EditDenAwards,
                 "Record the awards that a den has earned"),
-        Command("&Pack Awards...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+        Command("&Pack Awards...", Gate::NotInArchive | Gate::NotForDens, Opens<CUnitAwards>(WholePack),
                 "Record the awards that the pack has earned"),
         {},
         Graduate(),
