@@ -104,7 +104,7 @@ bool MayGraduate()
     return !CheckProtectedFields(
         {ProtectedFields.begin(), ProtectedFields.end()},
         "Social Security Number\nDate of Birth\nDrivers License\nMedical Other\nSpecial Needs Description\nRemarks",
-        "Eagle Application Assistance");
+        "Graduate Members to Boy Scouts");
 }
 
 bool MayPlanTour()
