@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int LongestLine = 600;
-constexpr int ContactLines = 4;
 constexpr int PageNumberWidth = 100;
 constexpr int TallestPhoto = 300;
 constexpr int TallestPicture = 125; // two rows of award cards fit a landscape page
@@ -64,7 +63,7 @@ void PrintContact()
 {
     if (!std::exchange(contactDue, false) && !Report.pages.empty())
         return;
-    for (const QString& line : Header.contact.mid(0, ContactLines)) {
+    for (const QString& line : Header.contact.mid(0, Header.ContactLines)) {
         if (!line.isEmpty())
             PlaceLine(Measured(Cells{{line, RightEdge(FullWidth())}}));
     }

@@ -89,8 +89,10 @@ struct PageHeading {
 };
 
 struct REPORT_HEADER {
+    static constexpr int ContactLines = 4;
+
     QString date;        // today's when the report begins; without it a page has no date line
-    QStringList contact; // up to four lines at the right of the first page and of each page that FormFeed starts
+    QStringList contact; // at the right of the first page and of each page that FormFeed starts
     PageHeading title{FontSlot::Title};
     PageHeading continued; // printed with " (cont)"
     PageHeading subtitle;

@@ -104,7 +104,7 @@ bool MayGraduate()
     return !CheckProtectedFields(
         {ProtectedFields.begin(), ProtectedFields.end()},
         "Social Security Number\nDate of Birth\nDrivers License\nMedical Other\nSpecial Needs Description\nRemarks",
-        "Graduate Members to Boy Scouts");
+        "Eagle Application Assistance");
 }
 
 bool MayPlanTour()

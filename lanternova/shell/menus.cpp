@@ -4,6 +4,7 @@
 #include "lanternova/shell/file_commands.h"
 #include "lanternova/shell/guards.h"
 #include "lanternova/shell/help_commands.h"
+#include "lanternova/shell/preferences_dialog.h"
 #include "lanternova/unit/define_dens.h"
 #include "lanternova/unit/define_list.h"
 #include "lanternova/unit/den_assignments.h"
@@ -56,7 +57,7 @@ Command FileMenu()
                 "Give other leaders passwords and rights").Guard(KnowsAdministratorPassword),
         Command("Lanternova &Webden...", Gate::NotInArchive, NotYet),
         {},
-        Command("&Preferences...", Gate::Sound, NotYet,
+        Command("&Preferences...", Gate::Sound, EditPreferences,
                 "Default settings, background, page settings, report fonts and hidden fields"),
         Command("Repair Da&tabase...", Gate::None, NotYet,
                 "Check the data files and mend any damage"),

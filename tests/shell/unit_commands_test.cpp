@@ -19,8 +19,8 @@ TEST_F(UnitCommands, TheSchedulersFolderIsAskedForUntilItHoldsTheOutbox)
     PutFile("kite/index.mailer", "");
     bool found = false;
     leader.Start([&] { found = LocateLetterkite(); });
-    leader.Answer("Unable to locate Letterkite").Key(Qt::Key_A, Qt::ControlModifier).Type(Path("home")).Press("OK");
-    leader.Answer("Unable to locate Letterkite").Key(Qt::Key_A, Qt::ControlModifier).Type(Path("kite")).Press("OK");
+    leader.Answer("Unable to locate Letterkite").Fill("Path:", Path("home")).Press("OK");
+    leader.Answer("Unable to locate Letterkite").Fill("Path:", Path("kite")).Press("OK");
     EXPECT_TRUE(found);
     EXPECT_EQ(Preferences.mail.outboxFolder, Path("kite"));
 }

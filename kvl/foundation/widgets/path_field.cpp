@@ -12,7 +12,8 @@ void CAutoComplete::keyPressEvent(QKeyEvent* event)
     CLineEdit::keyPressEvent(event);
     const QString typed = text();
     const bool character = !event->text().isEmpty() && event->text().front().isPrint();
-    if (!character || !typed.startsWith('/') || typed.endsWith('/') || cursorPosition() < typed.size())
+    if (!character || hasSelectedText() || !typed.startsWith('/') || typed.endsWith('/') ||
+        cursorPosition() < typed.size())
         return;
     const QString parent = typed.left(typed.lastIndexOf('/') + 1);
     // Case counts here: completing "pack" to "Pack" would change the name of a new folder that is being typed.

@@ -1,8 +1,12 @@
 #include "lanternova/data/rules/missing_data.h"
 
 #include "kvl/foundation/text/unit_formats.h"
+#include "lanternova/common/report_contact.h"
+#include "lanternova/common/report_start.h"
+#include "lanternova/common/scoutnet_check.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "tests/support/empty_pack.h"
+#include "tests/support/report_pages.h"
 
 namespace {
 
@@ -86,4 +90,39 @@ TEST_F(MissingItems, AnUnreadableRecordFailsTheCheck)
     AdultIndex.Add("Ghost", "", "", "", false, MaxAdults - 1);
     leader.WillAnswer("AdultData").WillAnswerFatalError();
     EXPECT_FALSE(IsScoutNETDataComplete());
+}
+
+TEST_F(MissingItems, AreListedByMemberWhenTheCheckFails)
+{
+    AddScout("Adams", "Al", {.fill = FillScout});
+    AddAdult("Clark", "Cy", [](ADULT_DATA& adult) { FillAdult(adult), adult.birthDate = ""; });
+    FillUnit();
+    UnitInfo.district = "";
+    bool passed = true;
+    leader.Start([&] { passed = CheckScoutNETData(); }).Answer("Missing ScoutNET Data", "Yes").Close();
+    EXPECT_FALSE(passed);
+    EXPECT_THAT(ReportText().toStdString(),
+                testing::EndsWith("Unit: | District\nAdults\nClark,   Cy: | Date of Birth"));
+}
+
+using ReportContact = EmptyPack;
+
+TEST_F(ReportContact, IsTheFirstCubmaster)
+{
+    AddAdult("Abel", "Ann");
+    EXPECT_FALSE(SetReportContact(true));
+    AddAdult("Young", "Yul", [](ADULT_DATA& adult) { adult.positions.index[0] = Position::Cubmaster; });
+    AddAdult("Clark", "Cy", [](ADULT_DATA& adult) {
+        adult.positions.index = {Position::PackTrainer, Position::Cubmaster};
+        adult.email = {"cy@home.example", "cy@work.example"};
+        adult.phones[0] = {PhoneType::Home, "434", "555-0100"};
+    });
+    UnitInfo.website = "pack123.example";
+
+    ASSERT_TRUE(StartReport() && SetReportContact(true, true));
+    StartPage();
+    PrintLine({Cell("Roster", Left(10))});
+    ASSERT_TRUE(EndReport());
+    EXPECT_THAT(ReportText().toStdString(), testing::HasSubstr("Cubmaster - Cy Clark\ncy@home.example\n"
+                                                               "(H) (434) 555-0100\npack123.example"));
 }
