@@ -4,6 +4,8 @@
 
 #include <functional>
 
+struct ACTIVITY_SUMMARY;
+
 // The few calls from a lower floor to a higher one. The shell fills them at start. An empty one has no target
 // yet: its button is disabled, or its step is passed over.
 struct UpwardCalls {
@@ -15,6 +17,11 @@ struct UpwardCalls {
     std::function<void(const QString& text)> sendEmail;
     // Individual Advancement for the scout index's current scout, from the scout editor.
     std::function<void(int selection)> individualAdvancement;
+    // From the activity editor: the tour permit that it has prepared in TourPermit, the permission slips of an
+    // activity of a den or of WholePack, and the scheduled e-mail, which first has to find its outbox folder.
+    std::function<void()> tourPermit;
+    std::function<void(const ACTIVITY_SUMMARY& activity, int den)> permissionForm;
+    std::function<void()> emailSchedule;
 };
 
 inline UpwardCalls Upward;

@@ -44,13 +44,6 @@ bool MayImportAfterWarning()
     return MayImport() && ShowFYINotice(Notice::ImportingData, true);
 }
 
-bool MayUpdate()
-{
-    if (!DBAccess.CanUpdate())
-        Message("You do not have authorization to update this area of the program.");
-    return DBAccess.CanUpdate();
-}
-
 bool KnowsAdministratorPassword()
 {
     // Another user is asked even for the default password, or he could give himself every right.

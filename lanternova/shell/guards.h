@@ -6,7 +6,6 @@ bool MayAddScouts();
 bool MayAddAdults();
 bool MayImport();
 bool MayImportAfterWarning();
-bool MayUpdate();
 bool KnowsAdministratorPassword();
 // Asks until the preferences name a folder that holds the mail scheduler's outbox; with Ctrl held, at least once.
 bool LocateLetterkite();

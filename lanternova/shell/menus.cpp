@@ -1,5 +1,10 @@
 #include "lanternova/shell/command_table.h"
 
+#include "lanternova/advancement/activities/activity_calendar.h"
+#include "lanternova/advancement/activities/activity_management.h"
+#include "lanternova/advancement/activities/define_activity_types.h"
+#include "lanternova/advancement/activities/delete_activities.h"
+#include "lanternova/advancement/activities/generate_schedule.h"
 #include "lanternova/shell/about_dialog.h"
 #include "lanternova/shell/file_commands.h"
 #include "lanternova/shell/guards.h"
@@ -70,17 +75,17 @@ Command FileMenu()
 Command ActivitiesMenu()
 {
     return Submenu("&Activities", {
-        Command("Activity &Management...", Gate::NotInArchive, NotYet,
+        Command("Activity &Management...", Gate::NotInArchive, Opens<CActivityManagement>(),
                 "Add and edit activities and record attendance").Key("Ctrl+A").Tool("activities", "Activities"),
-        Command("Activity &Calendar...", Gate::NotInArchive, NotYet,
+        Command("Activity &Calendar...", Gate::NotInArchive, Opens<CActivityCalendar>(),
                 "See the activities month by month").Tool("calendar", "Calendar"),
         {},
-        Command("Define &Types...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+        Command("Define &Types...", Gate::NotInArchive | Gate::NotForDens, Opens<CDefineActivityTypes>(),
                 "Name the kinds of activity that the pack holds"),
-        Command("&Delete Activities...", Gate::NotInArchive, NotYet,
+        Command("&Delete Activities...", Gate::NotInArchive, Opens<CDeleteActivities>(),
                 "Remove old activities to make room for new ones").Guard(AcceptsActivityDeletion),
-        Command("Generate &Schedule...", Gate::NotInArchive, NotYet,
-                "Add a series of regular activities at once").Guard(MayUpdate),
+        Command("Generate &Schedule...", Gate::NotInArchive, GenerateSchedule,
+                "Add a series of regular activities at once"),
     });
 }
 

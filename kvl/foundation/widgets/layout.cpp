@@ -176,8 +176,10 @@ Item Buttons(const std::vector<Item>& buttons)
         AddBody(box, button, button.tall);
         column.fields.insert(column.fields.end(), button.fields.begin(), button.fields.end());
     }
-    if (std::ranges::none_of(buttons, &Item::tall))
+    if (std::ranges::none_of(buttons, &Item::tall)) {
         box->addItem(Slack());
+        box->setStretch(box->count() - 1, 1);
+    }
     column.layout = box;
     return column;
 }

@@ -1,0 +1,206 @@
+#include "lanternova/advancement/activities/activity_management.h"
+
+#include "kvl/foundation/text/clock.h"
+#include "lanternova/advancement/activities/activity_editor.h"
+#include "lanternova/advancement/activities/generate_schedule.h"
+#include "lanternova/common/activity_choices.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/records/user_list.h"
+#include "lanternova/data/rules/gates.h"
+#include "lanternova/data/store/activity_changes.h"
+#include "lanternova/data/store/borrowed_activities.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int VisibleRows = 20;
+constexpr int RowsAboveTarget = 14;
+// Type, date and amount. Fixed, so that the columns stay put from one den or type to the next.
+constexpr std::array ColumnWidths{110, 84, 72};
+
+QString LineOf(int number, bool withRemarks)
+{
+    const QString line = Format("%s\t%s\t%s\t%s", Activity.type[number], DisplayDate(Activity.date[number]),
+                                CMarker.Display(Activity.amount[number], false), Activity.location[number]);
+    return withRemarks && !Activity.remarks[number].IsEmpty() ? Format("%s / %s", line, Activity.remarks[number])
+                                                              : line;
+}
+
+} // namespace
+
+CActivityManagement::CActivityManagement()
+    : FormDialog("Activity Management", "07.01"),
+      den("Display &Pack/Den:", PackAndDenChoices()),
+      type("Display &Type:", ActivityTypeFilterChoices())
+{
+    SetButtons({}, "Close");
+    den.Set(DBAccess.CurrentDen(), true);
+    den.MinChars(22).OnChange([this] { ReadList(); });
+    type.MinChars(16).OnChange([this] { ReadList(); });
+    showRemarks.Set(Preferences.showActivityRemarks);
+    showRemarks.OnChange([this] {
+        Activity.current = std::max(activities->CurrentData(), 1);
+        Refresh();
+    });
+    activities.Name("Activities").Rows(VisibleRows).MinChars(84).OnActivate([this] { Edit(); });
+    activities->setColumnCount(ColumnWidths.size() + 1);
+    activities->setAlternatingRowColors(true);
+    activities->header()->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 0; const int width : ColumnWidths)
+        activities->setColumnWidth(column++, width);
+
+    const Item buttons = Buttons({add, edit, remove, Gap(12), Button("&Generate Schedule...", [this] { Generate(); })});
+    SetContent(Grid{
+        {Row{Wide(den, 0), Wide(type, 0), Gap(), showRemarks}},
+        {activities, buttons},
+    });
+    edit->setDefault(true);
+}
+
+CActivityManagement::CActivityManagement(const QString& date, const QString& typeName, int fixedDen)
+    : CActivityManagement()
+{
+    targetDate = date;
+    targetType = typeName;
+    den.Set(fixedDen, true);
+    den.SetEnabled(false);
+}
+
+void CActivityManagement::OnLoad()
+{
+    if (targetDate.isEmpty()) {
+        ReadList();
+    } else {
+        Fill();
+        ShowDay(targetDate, targetType);
+    }
+    activities.Focus();
+}
+
+void CActivityManagement::OnCancel()
+{
+    Preferences.showActivityRemarks = showRemarks.Value();
+    done(Rejected);
+}
+
+void CActivityManagement::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    // Only now does the list know how many rows it can show.
+    if (!event->spontaneous())
+        ScrollToSelection();
+}
+
+void CActivityManagement::ReadList()
+{
+    Activity.ReadOwn(den.Value());
+    Fill();
+    ShowDay(GetTodaysDate());
+}
+
+void CActivityManagement::Fill()
+{
+    const QString filter = TypeFilter();
+    Entries lines;
+    for (int position = 1; const int number : Activity.Records()) {
+        if (filter.isEmpty() || filter.compare(Activity.type[number].Text(), Qt::CaseInsensitive) == 0)
+            lines.push_back({LineOf(number, showRemarks.Value()), position});
+        ++position;
+    }
+    activities->SetHeadings({"Type", "Date", filter.isEmpty() ? "Amount" : UserList.ActivityTypeUnit(filter),
+                             showRemarks.Value() ? "Location  /  Remarks" : "Location"});
+    activities->SetEntries(lines);
+    setWindowTitle(Format("Activity Management  (%d activit%s listed)", lines.size(), lines.size() == 1 ? "y" : "ies"));
+
+    const bool mayChange = CheckDenAccess(den.Value(), false);
+    add.SetEnabled(mayChange);
+    remove.SetEnabled(mayChange);
+    edit.SetEnabled(!lines.empty());
+}
+
+// Selects the first activity of the day, or else the last one before it.
+void CActivityManagement::ShowDay(const QString& date, const QString& typeName)
+{
+    int chosen = 0;
+    for (int row = 0; row < activities->Count(); ++row) {
+        const int number = Activity.RecordAt(activities->DataAt(row));
+        if (Activity.date[number].Text() > date || (!typeName.isEmpty() && Activity.type[number] != typeName))
+            continue;
+        chosen = row;
+        if (Activity.date[number] == date)
+            break;
+    }
+    activities->SelectRow(chosen);
+    ScrollToSelection();
+}
+
+void CActivityManagement::ScrollToSelection()
+{
+    activities->doItemsLayout();
+    activities->verticalScrollBar()->setValue(activities->CurrentRow() - RowsAboveTarget);
+}
+
+void CActivityManagement::Refresh()
+{
+    const int chosenType = type.Value();
+    type.SetEntries(ActivityTypeFilterChoices());
+    type.Set(chosenType, true);
+
+    const int top = activities->verticalScrollBar()->value();
+    Fill();
+    activities->doItemsLayout();
+    activities->verticalScrollBar()->setValue(top);
+    int row = 0;
+    while (row < activities->Count() - 1 && activities->DataAt(row) < Activity.current)
+        ++row;
+    activities->SelectRow(row);
+}
+
+bool CActivityManagement::TakeSelection()
+{
+    if (NoneSelected("Activity", activities))
+        return false;
+    Activity.current = activities->CurrentData();
+    return true;
+}
+
+QString CActivityManagement::TypeFilter() const
+{
+    return type.Value() == AllActivityTypes ? QString() : type.CurrentText();
+}
+
+void CActivityManagement::AddNew()
+{
+    if (CheckRecordLimit(den.Value() == WholePack ? RecordKind::Activities : RecordKind::DenActivities))
+        return;
+    Activity.current = std::max(activities->CurrentData(), 1);
+    CActivityEdit(den.Value(), CActivityEdit::Mode::Add, {}, targetDate).DoModal();
+    Refresh();
+}
+
+void CActivityManagement::Edit()
+{
+    if (!TakeSelection())
+        return;
+    CActivityEdit(den.Value(), CActivityEdit::Mode::Edit, TypeFilter()).DoModal();
+    Refresh();
+}
+
+void CActivityManagement::Delete()
+{
+    if (TakeSelection() && DeleteActivity(den.Value()))
+        Refresh();
+}
+
+void CActivityManagement::Generate()
+{
+    Activity.current = std::max(activities->CurrentData(), 1);
+    {
+        const BorrowedActivities borrowed;
+        GenerateSchedule();
+    }
+    Refresh();
+}
