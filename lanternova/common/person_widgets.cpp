@@ -178,7 +178,7 @@ std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<
 {
     std::vector<Item> rows;
     for (int i = 0; i < 2; ++i) {
-        const Text address = Text({}, addresses[i]).Limit(EmailLimit).MinChars(18).Name(Format("Email %d", i + 1));
+        const Text address = Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).Name(Format("Email %d", i + 1));
         const Check report = Check("Email reports", reports[i])
                                  .Tip("Use this address when sending individual member reports from within Lanternova");
         const Button write(caption, [address] { OpenMailTo(address.Value()); });

@@ -1,3 +1,5 @@
+#include "lanternova/members/member_management.h"
+#include "lanternova/members/poc_categories.h"
 #include "lanternova/shell/command_table.h"
 
 #include "lanternova/advancement/activities/activity_calendar.h"
@@ -93,7 +95,7 @@ Command AdultsMenu()
 {
     return Submenu("A&dults", {
         Submenu("A&dult Members", {
-            Command("Adult &Management...", Gate::Sound, NotYet,
+            Command("Adult &Management...", Gate::Sound, Opens<CAdultManagement>(),
                     "Add and edit the pack's adults").Key("Ctrl+D").Tool("adults", "Adults"),
             Submenu("&Group Credit", {
                 Command("&Special Awards...", Gate::NotForDens | Gate::NotReadOnly, NotYet,
@@ -117,10 +119,10 @@ Command AdultsMenu()
                     "Write a transfer file for adults who are moving"),
         }),
         Submenu("&Points Of Contact", {
-            Command("POC &Management...", Gate::NotInArchive, NotYet,
+            Command("POC &Management...", Gate::NotInArchive, Opens<CPOCManagement>(),
                     "Add and edit people and organizations outside the pack").Key("Ctrl+P").Tool("contacts", "POCs"),
             {},
-            Command("Define &Categories...", PackSetUp, NotYet,
+            Command("Define &Categories...", PackSetUp, Opens<CDefinePOCCategories>(),
                     "Edit the categories of points of contact"),
             Command("Define &Skills/Interests...", PackSetUp, Opens<CDefineList>(UserListKind::POCSkills),
                     "Edit the list of skills and interests"),
@@ -173,7 +175,7 @@ Command Graduate()
 Command ScoutsMenu()
 {
     return Submenu("&Scouts", {
-        Command("Scout &Management...", Gate::Sound, NotYet,
+        Command("Scout &Management...", Gate::Sound, Opens<CScoutManagement>(),
                 "Add and edit scouts and their families").Key("Ctrl+S").Tool("scouts", "Scouts"),
         {},
         Command("Promote To Next &Grade...", Gate::NotInArchive | Gate::NotReadOnly, NotYet,

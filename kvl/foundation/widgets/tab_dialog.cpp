@@ -6,10 +6,10 @@ CTabDialog::CTabDialog(const QString& title, const QString& helpTopic) : FormDia
 {
     tabs->setUsesScrollButtons(false);
     tabs->tabBar()->setAccessibleName("Pages");
-    littleButtons->setAlignment(Qt::AlignLeft);
+    littleButtons->setSpacing(6);
     Item row;
     row.layout = littleButtons;
-    SetContent(Stack{tabs, row});
+    SetContent(Stack{tabs, Row{row}});
 }
 
 void CTabDialog::AddPage(FormPage& page)
@@ -29,7 +29,10 @@ Button CTabDialog::AddLittleButton(const QString& caption, std::function<void()>
 Combo CTabDialog::AddSelectionCombo(const QString& name)
 {
     Combo combo = Combo({}).Name(name).Chars(28).NotAChange();
-    tabs->setCornerWidget(combo.Get());
+    // The tabs go by a corner's size hint, which only a layout raises to the list's fixed width.
+    auto* corner = new QWidget;
+    PlaceContent(corner, combo)->setContentsMargins(0, 0, 0, 3);
+    tabs->setCornerWidget(corner);
     Adopt(combo);
     return combo;
 }

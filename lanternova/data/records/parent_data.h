@@ -20,7 +20,8 @@ struct FamilyMember {
     std::array<std::int32_t, 2> emailReports{};
     std::int32_t adultLink = NoRecord;
     std::int32_t pocLink = NoRecord;
-    char unused420[256]{};
+    std::int32_t spareLink = 0; // never followed
+    char unused424[252]{};
     std::int32_t tigerAdult = 0;
 };
 static_assert(sizeof(FamilyMember) == 680 && offsetof(FamilyMember, ssn) == 284 && offsetof(FamilyMember, sex) == 392 &&

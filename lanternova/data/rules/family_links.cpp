@@ -7,15 +7,11 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/person_view.h"
+#include "lanternova/data/store/record_updates.h"
 
 namespace {
 
 constexpr int TigerAdultPartner = 16;
-
-bool SameBytes(const auto& a, const auto& b)
-{
-    return std::ranges::equal(BytesOf(a), BytesOf(b));
-}
 
 bool MayCopy(const FULL_NAME& name)
 {
@@ -160,7 +156,7 @@ bool CopyParentToAdult(int person, bool keep)
         SetTigerAdultPartner(adult, parent.tigerAdult);
     };
     return MayCopyParent(person) && UpdateLinked<ADULT_DATA>(AdultIndex, parent.adultLink, change) &&
-           ParentData.Write(ParentData.recordNumber);
+           WriteIfChanged(ParentData, ParentData.recordNumber);
 }
 
 bool CopyParentToPOC(int person, bool keep)
@@ -170,7 +166,7 @@ bool CopyParentToPOC(int person, bool keep)
         poc.householdLink = HouseholdLink(ParentData.recordNumber, person);
     };
     return MayCopyParent(person) && UpdateLinked<POC_DATA>(POCIndex, ParentData.Person(person).pocLink, change) &&
-           ParentData.Write(ParentData.recordNumber);
+           WriteIfChanged(ParentData, ParentData.recordNumber);
 }
 
 bool CopyAdultToPOC(int adult, bool keep)
@@ -180,7 +176,7 @@ bool CopyAdultToPOC(int adult, bool keep)
         poc.adultLink = adult;
     };
     return MayCopy(AdultData.name) && UpdateLinked<POC_DATA>(POCIndex, AdultData.pocLink, change) &&
-           AdultData.Write(adult);
+           WriteIfChanged(AdultData, adult);
 }
 
 bool CopyPOCToAdult(int poc, bool keep)
@@ -190,7 +186,7 @@ bool CopyPOCToAdult(int poc, bool keep)
         adult.pocLink = poc;
     };
     return MayCopy(POCData.name) && UpdateLinked<ADULT_DATA>(AdultIndex, POCData.adultLink, change) &&
-           POCData.Write(poc);
+           WriteIfChanged(POCData, poc);
 }
 
 bool CopyAdultToParent(int adult, bool keep)
@@ -205,7 +201,7 @@ bool CopyPOCToParent(int poc, bool keep)
 {
     return CopyToParent(ViewOf(POCData), POCData.householdLink, keep,
                         [&](FamilyMember& parent) { parent.pocLink = poc; }) &&
-           POCData.Write(poc);
+           WriteIfChanged(POCData, poc);
 }
 
 void CompleteParentLinks()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "lanternova/data/records/record.h"
+
+#include <QtGlobal>
+
+// Every write is flushed to the disk, so an editor writes only what differs from the file.
+
+template <class Record>
+bool SameBytes(const Record& a, const Record& b)
+{
+    return std::ranges::equal(BytesOf(a), BytesOf(b));
+}
+
+template <class Record>
+bool WriteIfChanged(const Record& record, int number, bool isNew = false)
+{
+    Record stored;
+    return (!isNew && stored.Read(number) && SameBytes(record, stored)) || record.Write(number);
+}
+
+// Changes to an index in memory, which are taken back unless they get written.
+template <class Index>
+class IndexUpdate {
+public:
+    explicit IndexUpdate(Index& index) : index(index), before(index) {}
+    ~IndexUpdate()
+    {
+        if (!written)
+            index = before;
+    }
+    Q_DISABLE_COPY_MOVE(IndexUpdate)
+
+    // Lists a member, or a new one for NoRecord, under what the index's Add takes, and makes him the current one.
+    // Gives his record number; NoRecord when the index is full or the user declines a duplicate.
+    int Enter(int number, const auto& entry)
+    {
+        if (number != NoRecord)
+            index.Delete(index.Find(number));
+        const int position = index.Add(entry, number == NoRecord, number);
+        if (position == 0)
+            return NoRecord;
+        before.current = index.current = position;
+        return index.RecordAt(position);
+    }
+
+    bool Write() { return written = SameBytes(index, before) || index.Write(); }
+
+private:
+    Index& index;
+    Index before;
+    bool written = false;
+};
