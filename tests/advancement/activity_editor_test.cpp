@@ -86,7 +86,9 @@ TEST_F(PackActivities, DensThatShareAnAttendanceRecordLeaveEachOtherAlone)
     ASSERT_TRUE(group.Write("Helpers"));
 
     Manage().Choose("Display Pack/Den:", DenDisplayName(Foxes)).Press("Edit/Review");
-    leader.Press("Credit Member Group").Choose("Helpers").Press("OK").Press("OK");
+    leader.Press("Credit Member Group").Choose("Helpers").Press("OK");
+    EXPECT_THAT(leader.Entries("Members:"), ElementsAre("Adams,   Al\tX", "Baker,   Bo"));
+    leader.Press("OK");
     auto marks = Stored<ATTEND>(shared);
     EXPECT_THAT(std::span(marks.scouts).first(4), ElementsAre(X, 0, X, 0));
     EXPECT_EQ(marks.adults[eve], 0);
@@ -153,6 +155,19 @@ TEST_F(PackActivities, ADenLeaderOnlyReviewsThePacksActivities)
     leader.Fill("Location:", "Park").Press("Cancel").Answer("Den leaders are not allowed").Press("Close");
     EXPECT_EQ(StoredList().location[0], "Gym");
     EXPECT_TRUE(Preferences.showActivityRemarks);
+}
+
+TEST_F(PackActivities, ADensLastActivityClosesTheEditorAndCanStillBeChanged)
+{
+    ASSERT_TRUE(Activity.ReadOwn(Foxes));
+    while (Activity.count < MaxDenActivities - 1)
+        Activity.Add("20260901", {}, "Meeting");
+    ASSERT_TRUE(Activity.Write());
+    Manage().Choose("Display Pack/Den:", DenDisplayName(Foxes)).Press("Add New").Fill("Activity Date:", "9/8/26");
+    leader.Press("OK").Answer("maximum number of den activities").Expect("(100 activities listed)");
+    leader.Press("Add New").Answer("maximum number of den activities");
+    leader.Press("Edit/Review").Fill("Location:", "Gym").Press("OK");
+    EXPECT_EQ(leader.Value("Activities"), "Camping\t09/08/26\t\tGym");
 }
 
 TEST_F(PackActivities, AFailedSaveKeepsTheFormAndLeavesTheListAsItWas)

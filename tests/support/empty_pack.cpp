@@ -4,6 +4,7 @@
 #include "kvl/foundation/text/format.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/records/tour_permit.h"
+#include "lanternova/data/rules/activity_entry.h"
 #include "lanternova/data/store/create_files.h"
 
 namespace {
@@ -99,13 +100,9 @@ void EmptyPack::DefineDen(int den, DenLevel level, const QString& name)
 int EmptyPack::AddActivity(const QString& type, const QString& date, const NewActivity& details)
 {
     EXPECT_TRUE(Activity.ReadOwn(details.den));
-    Activity.current = Activity.Add(date, details.start, type);
+    EXPECT_TRUE(InsertActivity({type, date, details.start, details.end, details.location, details.remarks,
+                                details.amount, details.onCalendar}));
     const int number = Activity.CurrentRecord();
-    Activity.endTime[number] = details.end;
-    Activity.location[number] = details.location;
-    Activity.remarks[number] = details.remarks;
-    Activity.amount[number] = details.amount;
-    Activity.onCalendar[number] = details.onCalendar;
 
     EXPECT_TRUE(Attend.Read(number));
     for (const int scout : details.scouts)

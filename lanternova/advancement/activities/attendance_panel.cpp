@@ -184,10 +184,16 @@ void AttendancePanel::CreditGroups()
     CSelectMemberGroups groups(GroupPurpose::CreditAttendance);
     if (groups.DoModal() != QDialog::Accepted || groups.Groups().isEmpty())
         return;
-    for (const int scout : ScoutFilter.Records())
-        marks.scouts[scout] = marker.Value();
-    for (const int adult : AdultFilter.Records())
-        marks.adults[adult] = marker.Value();
+    for (const int scout : ScoutFilter.Records()) {
+        if (den == WholePack || den == UnitInfo.DenOf(scout))
+            marks.scouts[scout] = marker.Value();
+    }
+    if (den == WholePack) {
+        for (const int adult : AdultFilter.Records())
+            marks.adults[adult] = marker.Value();
+    } else {
+        ResetDisplay(); // a den's activity keeps no one else's mark, so no one else is listed
+    }
     const int top = members->verticalScrollBar()->value();
     Fill();
     members->doItemsLayout();
