@@ -63,7 +63,9 @@ void CPageSettings::ShowLabels()
 void CPageSettings::FillPaperSaver()
 {
     const int height = std::max(LetterLongSide - margins.top.Value() - margins.bottom.Value(), 0);
-    const int fontHeight = std::max(std::abs(fonts.Height(0)), 1);
+    StoredFonts sound = fonts;
+    sound.Mend();
+    const int fontHeight = sound.Height(0);
     const int chosen = paperSaver.Value();
     Entries entries;
     for (int saving = NoPaperSaver; const char* name : {"None  ", "Low    ", "Med    ", "High    "}) {

@@ -31,7 +31,9 @@ CDefineFieldLabels::CDefineFieldLabels(LabelsOf kind)
 
 bool CDefineFieldLabels::MaySave(bool ask)
 {
-    return CheckDenAccess(DBAccess.CurrentDen(), ask) && FormDialog::MaySave(ask);
+    // An archive has no unit record of its own to write to.
+    const bool active = ask ? CheckOptionAvailable(Gate::NotInArchive) : IsActiveDataSet();
+    return active && CheckDenAccess(DBAccess.CurrentDen(), ask) && FormDialog::MaySave(ask);
 }
 
 bool CDefineFieldLabels::Save()

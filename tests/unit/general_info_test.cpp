@@ -1,5 +1,6 @@
 #include "lanternova/unit/general_info.h"
 
+#include "kvl/foundation/files/photos.h"
 #include "lanternova/unit/unit_awards.h"
 #include "tests/support/empty_pack.h"
 
@@ -60,6 +61,21 @@ TEST_F(GeneralInfo, OnlyWebAddressesAreOpenedAndOnlyPackUsersSave)
     leader.Fill("Website Address", "pack123.example").Press("Website:");
     EXPECT_THAT(Opened(), ElementsAre(QUrl("http://pack123.example")));
     EXPECT_FALSE(leader.Enabled("Locked"));
+}
+
+TEST_F(GeneralInfo, TheOldPhotoGoesOnlyOnceTheNewOneIsStored)
+{
+    const QString old = PutFile("home/Data/Photo/Unit000.bmp", "");
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(old) && QImage(old).save(Path("logo.jpg")));
+    UnitInfo.photoKind = BmpPhoto;
+    UnitInfo.charterExpiration = "20271231";
+    leader.Open<CPackGeneralInfo>().Press("Unit Photo...").Press("Browse").PickFile(Path("logo.jpg")).Press("OK");
+    leader.Press("OK").Answer("Missing Data", "Yes");
+    EXPECT_TRUE(QFile::exists(old));
+
+    leader.Press("OK").Answer("Missing Data", "No");
+    EXPECT_TRUE(QFile::exists(GetPhotoPath(Stored<UNIT_INFO>().photoKind, "Unit", 0)));
+    EXPECT_FALSE(QFile::exists(old));
 }
 
 using UnitAwards = EmptyPack;

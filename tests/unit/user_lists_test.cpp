@@ -1,4 +1,5 @@
 #include "lanternova/data/records/user_list.h"
+#include "lanternova/unit/define_field_labels.h"
 #include "lanternova/unit/define_list.h"
 #include "tests/support/empty_pack.h"
 
@@ -28,4 +29,15 @@ TEST_F(DefineLists, AFullListTakesMoreOnlyAfterARemoval)
     Reread();
     EXPECT_EQ(UserList.adultAwards.front(), "101");
     EXPECT_EQ(UserList.adultAwards.back(), "");
+}
+
+TEST_F(DefineLists, FieldLabelsAreStoredWithoutTheirColon)
+{
+    leader.Open<CDefineFieldLabels>(LabelsOf::Adults).Fill("#2:", " Shirt: XL : ", 1).Press("OK");
+    Reread();
+    EXPECT_EQ(UnitInfo.adultLabels.check[1], "Shirt: XL");
+    EXPECT_EQ(UnitInfo.scoutLabels.check[1], "");
+
+    BecomeReadOnlyUser();
+    EXPECT_FALSE(leader.Open<CDefineFieldLabels>(LabelsOf::Scouts).Enabled("Locked"));
 }
