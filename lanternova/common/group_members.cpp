@@ -46,8 +46,7 @@ CGroupMembers::CGroupMembers() : FormDialog("Group Members", "04.04")
     groups.NotAChange().MinChars(NameLimit).OnChange([this] { LoadGroup(); });
     description.NotAChange().Limit(group.description.Limit);
     members.Name("Members of the group").Multiple(true);
-    SetContent(Row{Stack{display, candidates},
-                   Stack{Stretch(), Buttons({Button("&Add >>", add), removeButton}), Stretch()},
+    SetContent(Row{Stack{display, candidates}, Stack{Gap(120), Buttons({Button("&Add >>", add), removeButton})},
                    Stack{Row{groups, Button("&Save...", [this] { Commit(); }), deleteButton}, description, members}});
     SetButtons({}, "Close");
     AddButton("Import from LN2006", [this] { Import(); });

@@ -1,5 +1,6 @@
 #include "lanternova/shell/command_table.h"
 
+#include "lanternova/common/member_filters.h"
 #include "lanternova/data/records/unit_info.h"
 
 Command& Command::OnlyLDS()
@@ -11,6 +12,7 @@ void Command::Execute() const
 {
     if (CheckOptionAvailable(gate) && (!guard || guard()))
         run();
+    SwitchFiltersOff();
 }
 
 Command Submenu(const char* caption, std::vector<Command> items)

@@ -7,6 +7,10 @@
 #include "lanternova/advancement/activities/define_activity_types.h"
 #include "lanternova/advancement/activities/delete_activities.h"
 #include "lanternova/advancement/activities/generate_schedule.h"
+#include "lanternova/common/group_members.h"
+#include "lanternova/members/define_leadership.h"
+#include "lanternova/members/define_training.h"
+#include "lanternova/members/promote_grade.h"
 #include "lanternova/shell/about_dialog.h"
 #include "lanternova/shell/file_commands.h"
 #include "lanternova/shell/guards.h"
@@ -104,11 +108,11 @@ Command AdultsMenu()
                         "Credit a training course to several adults"),
             }),
             {},
-            Command("Define &Leadership...", PackSetUp, NotYet,
+            Command("Define &Leadership...", PackSetUp, Opens<CDefineAdultLeadership>(),
                     "Edit the list of leadership positions"),
             Command("Define Special &Awards...", PackSetUp, Opens<CDefineList>(UserListKind::AdultAwards),
                     "Edit the list of awards for adults"),
-            Command("Define &Training...", PackSetUp, NotYet,
+            Command("Define &Training...", PackSetUp, Opens<CDefineAdultTraining>(),
                     "Edit the list of training courses"),
             {},
             Command("&Retrieve From Archive...", Gate::NotForDens, NotYet,
@@ -178,7 +182,7 @@ Command ScoutsMenu()
         Command("Scout &Management...", Gate::Sound, Opens<CScoutManagement>(),
                 "Add and edit scouts and their families").Key("Ctrl+S").Tool("scouts", "Scouts"),
         {},
-        Command("Promote To Next &Grade...", Gate::NotInArchive | Gate::NotReadOnly, NotYet,
+        Command("Promote To Next &Grade...", Gate::NotInArchive | Gate::NotReadOnly, Opens<CPromoteGrade>(),
                 "Move scouts up a school grade"),
         {},
         Command("&Retrieve From Archive...", Gate::NotForDens, NotYet,
@@ -201,7 +205,7 @@ Command UnitMenu()
         Command("Den &Assignments...", PackSetUp, Opens<CDenAssignments>(),
                 "Put scouts into dens"),
         {},
-        Command("G&roup Members...", Gate::NotInArchive, NotYet,
+        Command("G&roup Members...", Gate::NotInArchive, Opens<CGroupMembers>(),
                 "Keep named groups of members for reports and attendance"),
         {},
         Command("&Den Awards...", Gate::NotInArchive, EditDenAwards,

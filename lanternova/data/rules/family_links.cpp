@@ -6,12 +6,12 @@
 #include "lanternova/data/records/fund_data.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/data/rules/person_view.h"
 #include "lanternova/data/store/record_updates.h"
 
 namespace {
 
-constexpr int TigerAdultPartner = 16;
 
 bool MayCopy(const FULL_NAME& name)
 {
@@ -258,14 +258,14 @@ void SetTigerAdultPartner(ADULT_DATA& adult, bool set)
     CurrentPositions& held = adult.positions;
     for (int slot = 0; slot < held.Capacity; ++slot) {
         if (set && held.index[slot] == 0) {
-            held.index[slot] = TigerAdultPartner;
-            held.title[slot] = UserList.PositionName(TigerAdultPartner);
+            held.index[slot] = Position::TigerAdultPartner;
+            held.title[slot] = UserList.PositionName(Position::TigerAdultPartner);
             held.date[slot] = GetTodaysDate();
             return;
         }
         if (set && held.title[slot].Text().compare("Tiger Adult Partner", Qt::CaseInsensitive) == 0)
             return;
-        if (!set && held.index[slot] == TigerAdultPartner) {
+        if (!set && held.index[slot] == Position::TigerAdultPartner) {
             const auto closeGap = [slot](auto& column) {
                 *std::shift_left(column.begin() + slot, column.end(), 1) =
                     std::ranges::range_value_t<decltype(column)>();

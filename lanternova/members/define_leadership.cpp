@@ -1,0 +1,61 @@
+#include "lanternova/members/define_leadership.h"
+
+#include "lanternova/common/member_selection.h"
+
+CDefineAdultLeadership::CDefineAdultLeadership() : FormDialog("Define Adult Leadership", "08.01c")
+{
+    newPosition.Limit(UserList.positionNames.front().Limit).NotAChange();
+    positions.Name("Positions").Headings({"Position"}).Rows(15);
+    SetContent(Row{Stack{newPosition, positions, Label("(* user-defined position)")},
+                   Buttons({Button("&Add", [this] { Add(); }), Button("&Remove", [this] { Remove(); })})});
+}
+
+void CDefineAdultLeadership::OnLoad()
+{
+    positions->clear();
+    for (const auto& [name, position] : DefinedEntries(UserList.positionNames))
+        positions->Add(position >= USER_LIST::FirstUserPosition ? name + '*' : name, position);
+    positions->SelectRow(0);
+}
+
+void CDefineAdultLeadership::Add()
+{
+    newPosition.Focus();
+    if (!RequireText(newPosition.Value(), "Position"))
+        return;
+    if (const int position = UserList.AddLeadershipPosition(newPosition.Value(), true)) {
+        newPosition.Set({});
+        SetChanged();
+        OnLoad();
+        positions->SelectItemData(position);
+    }
+}
+
+void CDefineAdultLeadership::Remove()
+{
+    if (NoneSelected("position", positions) || !UserList.DeleteLeadershipPosition(positions->CurrentData()))
+        return;
+    SetChanged();
+    OnLoad();
+}
+
+void CDefineAdultLeadership::OnOK()
+{
+    if (newPosition.IsEmpty())
+        FormDialog::OnOK();
+    else
+        Add();
+}
+
+void CDefineAdultLeadership::OnCancel()
+{
+    if (Changed() && SaveChanges())
+        return OnOK();
+    UserList.Read();
+    done(Rejected);
+}
+
+bool CDefineAdultLeadership::Save()
+{
+    return UserList.Write();
+}
