@@ -61,7 +61,7 @@ Item CAdultLeadership::CurrentPositionsGroup()
     }
     Button define("&Define Positions...", [this] { DefinePositions(); });
     define.SetEnabled(FileSet != DataSet::Archive);
-    cells[1].insert(cells[1].end(), {Stretch(), define});
+    cells[1].insert(cells[1].end(), {Wide(Row{Stretch(), define})});
     return Group("&Current Positions", Grid(cells));
 }
 
@@ -70,7 +70,7 @@ Item CAdultLeadership::HistoryGroup()
     waitingPosition.Name("Position").Chars(26).NotAChange();
     waitingFrom.Name("From").NotAChange();
     waitingTo.Name("To").NotAChange();
-    history.Name("Leadership History").Headings({"Position", "From", "To"}).Rows(8);
+    history.Name("Leadership History").Headings({"Position", "From", "To"}).Rows(7);
     const Button add("&Add", [this] { AddToHistory(); });
     return Group("Leadership H&istory", Stack{Grid{{Label("Position"), Label("From"), Label("To")},
                                                    {waitingPosition, waitingFrom, waitingTo, add, removeButton}},

@@ -2,6 +2,9 @@
 
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/upward_calls.h"
+#include "lanternova/members/adult_leadership.h"
+#include "lanternova/members/awards_training.h"
+#include "lanternova/members/scout_leadership.h"
 #include "lanternova/unit/den_assignments.h"
 
 std::function<bool()> DeleteCommand(MemberKind)
@@ -14,19 +17,22 @@ SideTrip AdvancementTrip()
     return Upward.individualAdvancement;
 }
 
-SideTrip AwardsTrip(MemberKind)
+SideTrip AwardsTrip(MemberKind kind)
 {
-    return {};
+    const CreditKind awards = kind == MemberKind::Scout ? CreditKind::ScoutAwards : CreditKind::AdultAwards;
+    return [awards](int selection) { CAwardsTraining(awards, selection).DoModal(); };
 }
 
-SideTrip LeadershipTrip(MemberKind)
+SideTrip LeadershipTrip(MemberKind kind)
 {
-    return {};
+    if (kind == MemberKind::Scout)
+        return [](int selection) { CScoutLeadership(selection).DoModal(); };
+    return [](int selection) { CAdultLeadership(selection).DoModal(); };
 }
 
 SideTrip TrainingTrip()
 {
-    return {};
+    return [](int selection) { CAwardsTraining(CreditKind::AdultTraining, selection).DoModal(); };
 }
 
 SideTrip DenTrip()

@@ -32,11 +32,7 @@ TEST_F(AwardsAndTraining, AScoutsAwardsUpToTheLimit)
     leader.Press("<< Add").Type("C").Press("OK");
     leader.Press("Other").Type("Best Cake").Press("OK").Type("2/3/2026").Press("OK").Press("Presented");
     EXPECT_FALSE(leader.Enabled("<< Add") || leader.Enabled("Other"));
-    leader.DoubleClick("Best Cake")
-        .Fill("Best Cake", "2/4/2026")
-        .Press("OK")
-        .Press("Cancel")
-        .Answer("Save changes?", "Yes");
+    leader.DoubleClick("Best Cake").Type("2/4/2026").Press("OK").Press("Cancel").Answer("Save changes?", "Yes");
 
     const AwardList stored = Stored<ADVANCEMENT>(tom).specialAwards;
     EXPECT_EQ(stored.date[0], "Complete");
@@ -58,6 +54,18 @@ TEST_F(AwardsAndTraining, CoursesKeepUniqueCodes)
     const USER_LIST stored = Stored<USER_LIST>();
     EXPECT_EQ(stored.TrainingText(0, CourseText::NameAndCode), "A Knot Class   (KN2)");
     EXPECT_EQ(stored.trainingValidity[0], 2);
+}
+
+TEST_F(AwardsAndTraining, ATripFromTheEditorKeepsBothSetsOfEntries)
+{
+    const int ann = AddAdult("Smith", "Ann");
+    const int bob = AddAdult("Young", "Bob");
+    Launch().Menu("Adults", "Adult Members", "Adult Management...").DoubleClick(AdultIndex.FormatName(ann));
+    leader.Fill("Last:", "Smythe").Press("Training").Press("<< Add").Type("1/5/2026").Press("OK");
+    leader.Press("Next").Answer("Save changes?", "Yes").Expect("Young").Press("Cancel").Press("OK");
+    EXPECT_EQ(StoredAdult(ann).name.last, "Smythe");
+    EXPECT_EQ(StoredAdult(ann).TrainingCount(), 1);
+    EXPECT_EQ(StoredAdult(bob).name.last, "Young");
 }
 
 using GradePromotion = Pack;

@@ -15,6 +15,7 @@ public:
     bool Ask(const Item& content)
     {
         SetContent(content);
+        FocusFirst(); // so that typing replaces a suggested entry
         return DoModal() == Accepted;
     }
 };

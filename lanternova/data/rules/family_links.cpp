@@ -12,7 +12,6 @@
 
 namespace {
 
-
 bool MayCopy(const FULL_NAME& name)
 {
     return IsActiveDataSet() && !name.last.IsEmpty() && !name.first.IsEmpty();
