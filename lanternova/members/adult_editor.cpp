@@ -36,8 +36,10 @@ CAdultMain::CAdultMain(EditMode mode, int selection, Openers from)
 
     AddNavigation();
     AddSideTrip("Awards", AwardsTrip(kind));
-    const SideTrip leadership = LeadershipTrip(kind);
-    AddSideTrip("Leadership", leadership ? [leadership](int) { leadership(AllMembers); } : SideTrip());
+    AddSideTrip("Leadership", [](int) {
+        AdultFilter.SetSelection(AllMembers);
+        LeadershipTrip(MemberKind::Adult)(AllMembers);
+    });
     AddSideTrip("Training", TrainingTrip());
     Begin();
 }

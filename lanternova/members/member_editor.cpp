@@ -206,17 +206,12 @@ void MemberEditor::GoTo(int record)
         Show(record);
 }
 
-void MemberEditor::Step(void (*move)(const QString&, int&, int, int))
+void MemberEditor::Step(StepFunction step)
 {
     if (!Leave())
         return;
-    const std::vector<int> records = MemberRecords(kind);
-    int position = int(std::ranges::find(records, state.record) - records.begin());
-    for (std::size_t tried = 0; tried < records.size(); ++tried) {
-        move(MemberWord(kind), position, int(records.size()) - 1, 0);
-        if (FilterOf(kind).Qualifies(records[position]))
-            return Show(records[position]);
-    }
+    if (const int next = StepMember(kind, state.record, step); next != NoRecord)
+        return Show(next);
     Message(NoMoreMembers[int(kind)]);
     accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/widgets/tab_dialog.h"
+#include "lanternova/common/member_dialog.h"
 #include "lanternova/members/member_commands.h"
 #include "lanternova/members/member_parts.h"
 
@@ -64,7 +65,7 @@ private:
 
     void Prepare(int record);
     void FillJumpList();
-    void Step(void (*move)(const QString& what, int& position, int last, int first));
+    void Step(StepFunction step);
     void Delete();
     void Visit(const std::function<void(Openers)>& openEditor);
 

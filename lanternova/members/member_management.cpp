@@ -160,4 +160,5 @@ void MemberManagement::RunEditor(bool adding)
         CPOCEdit(mode, selection).DoModal();
     display.Refill();
     FillList();
+    OnShown();
 }

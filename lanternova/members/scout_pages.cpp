@@ -7,6 +7,8 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/gates.h"
 
+#include <QEvent>
+
 CScoutPersonal1::CScoutPersonal1(EditorState& state)
     : FormPage("Personal #1"),
       name(ScoutData.name, "Scout", state),
@@ -19,6 +21,8 @@ CScoutPersonal1::CScoutPersonal1(EditorState& state)
       state(state)
 {
     siblings.NotAChange().MinChars(14).Tip("Select name to switch to sibling record");
+    siblings->view()->installEventFilter(this);
+    Item(siblings).caption->setMinimumWidth(fontMetrics().horizontalAdvance("Switch To:  ") + 2);
     linkSibling.NotAChange();
     const Item names = Grid{
         {name.last, name.first, name.middle, name.suffix},
@@ -40,6 +44,13 @@ CScoutPersonal1::CScoutPersonal1(EditorState& state)
             Stack{Group("Email", Stack(EmailRows(ScoutData.email, ScoutData.emailReports))),
                   Group("Personal", personal), Tall(Group("Scouting", Dates()))}},
     });
+}
+
+bool CScoutPersonal1::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        siblings.SetCaption(event->type() == QEvent::Show ? "Switch To:" : "Siblings:");
+    return false;
 }
 
 Item CScoutPersonal1::Dates()

@@ -24,6 +24,7 @@ public:
 private:
     void OnLoad() override;
     void OnStore() override;
+    bool eventFilter(QObject* siblingList, QEvent* event) override;
     Item Dates();
     Date StageDate(const QString& caption, DateText& date);
 

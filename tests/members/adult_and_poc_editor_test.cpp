@@ -106,6 +106,21 @@ TEST_F(AdultAndPOCEditors, DatesKeepTheirCenturyAndPriorServiceStaysWithItsAdult
     EXPECT_EQ(leader.Expect("Young").Value("From:"), "");
 }
 
+TEST_F(AdultAndPOCEditors, TheListFollowsASideTripAndTheEditorComesBackFromOne)
+{
+    AddAdult("Young", "Zoe");
+    const int kim = AddAdult("Lane", "Kim");
+    Launch().Menu("Adults", "Adult Members", "Adult Management...").Press("Training").Press("Next").Press("Cancel");
+    EXPECT_EQ(leader.Value("Adults"), "Young,   Zoe");
+
+    leader.DoubleClick("Lane,   Kim").Fill("Church:", "St. Mark");
+    for (const char* trip : {"Awards", "Leadership", "Training"})
+        leader.Press(trip).Expect("Lane,   Kim").Press("Next").Expect("Young").Press("Cancel").Expect("Adult - Lane");
+    leader.Press("Cancel").Answer("Save changes?", "Yes");
+    EXPECT_EQ(StoredAdult(kim).church, "St. Mark");
+    EXPECT_EQ(leader.Entries("Adults"), (QStringList{"Lane,   Kim", "Young,   Zoe"}));
+}
+
 TEST_F(AdultAndPOCEditors, APOCIsListedByNameOrOrganizationInItsCategory)
 {
     UserList.pocSkills[3] = "Archery";
