@@ -7,6 +7,8 @@
 #include "lanternova/data/rules/select_den.h"
 #include "lanternova/members/define_leadership.h"
 
+#include <QHeaderView>
+
 namespace {
 
 // Stands for a title that the adult holds and that is not defined: a den's, or that of a removed position.
@@ -61,7 +63,7 @@ Item CAdultLeadership::CurrentPositionsGroup()
     }
     Button define("&Define Positions...", [this] { DefinePositions(); });
     define.SetEnabled(FileSet != DataSet::Archive);
-    cells[1].insert(cells[1].end(), {Wide(Row{Stretch(), define})});
+    cells.back().push_back(Wide(Row{Stretch(), define}));
     return Group("&Current Positions", Grid(cells));
 }
 
@@ -71,6 +73,7 @@ Item CAdultLeadership::HistoryGroup()
     waitingFrom.Name("From").NotAChange();
     waitingTo.Name("To").NotAChange();
     history.Name("Leadership History").Headings({"Position", "From", "To"}).Rows(7);
+    history->header()->setSectionResizeMode(QHeaderView::Stretch);
     const Button add("&Add", [this] { AddToHistory(); });
     return Group("Leadership H&istory", Stack{Grid{{Label("Position"), Label("From"), Label("To")},
                                                    {waitingPosition, waitingFrom, waitingTo, add, removeButton}},
