@@ -111,6 +111,17 @@ void PrintPageHeading(bool withHeadings)
     PrintGroup();
 }
 
+// A heading that had nothing under it when the page was full stands on the new page alone.
+void DropStrandedHeadings(std::vector<PageLine>& lines)
+{
+    const auto repeated = [](const Cells& cells) {
+        return std::ranges::all_of(cells, &CellLayout::IsText, &Cell::layout) &&
+               std::ranges::find(Page.lines, cells, &PageLine::cells) != Page.lines.end();
+    };
+    while (lines.size() > 1 && (lines.back().cells.empty() || repeated(lines.back().cells)))
+        lines.pop_back();
+}
+
 PageLine ColumnHeadingLine(Cells cells, FontSlot font)
 {
     for (std::size_t index = 0; index < cells.size(); ++index) {
@@ -172,8 +183,10 @@ void AddLines(const PageLines& lines, bool body)
     const auto lastFilled = std::find_if(lines.rbegin(), lines.rend(), [](auto& line) { return !line.cells.empty(); });
     const PageLines filled(lines.begin(), lastFilled.base());
     const bool overflows = HeightOf(filled) > HeightLeft();
-    if (overflows && Page.hasBody)
+    if (overflows && Page.hasBody) {
         BreakPage();
+        DropStrandedHeadings(Report.pages.back().lines);
+    }
     Page.hasBody = Page.hasBody || body || overflows;
     for (const PageLine& line : filled) {
         if (line.height > HeightLeft() && &line != &filled.front()) {

@@ -77,6 +77,21 @@ void PlaceText(PlacedCell& cell, double scale, bool ruled, const ReportFonts& fo
                                      : padding);
 }
 
+// Narrows each centred text that would reach into a neighbour that is not empty.
+void KeepCentered(std::vector<PlacedCell>& cells)
+{
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        if (cell->layout.kind != CellKind::Centered)
+            continue;
+        const double middle = cell->left + cell->width / 2;
+        if (cell != cells.begin() && cell[-1].layout.IsText())
+            Narrow(*cell, 2 * (middle - cell[-1].left - cell[-1].width) - 2 * Clearance);
+        if (cell + 1 != cells.end() && cell[1].layout.IsText())
+            Narrow(*cell, 2 * (cell[1].left - middle) - 2 * Clearance);
+        cell->textLeft = middle - cell->textWidth / 2;
+    }
+}
+
 // Narrows each left-aligned text that would run into what follows it, or off the paper.
 void KeepApart(std::vector<PlacedCell>& cells)
 {
@@ -107,6 +122,7 @@ std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const R
         }
         left += width;
     }
+    KeepCentered(placed);
     KeepApart(placed);
     return placed;
 }

@@ -44,13 +44,16 @@ std::vector<TableLine> HeaderLines()
     for (const TableColumn& column : Table.columns) {
         const QString heading = headings.emplace_back(column.heading.left(LongestHeading));
         const int turnedHeight = int(fonts.Width(heading, FontSlot::DataLabel)) + CharWidth;
-        count = std::max<qsizetype>(count, Table.vertical ? turnedHeight / lineHeight + 1 : heading.size());
+        if (!Table.across)
+            count = std::max<qsizetype>(count, Table.vertical ? turnedHeight / lineHeight + 1 : heading.size());
     }
     std::vector<TableLine> lines;
     for (qsizetype row = 0; row < count; ++row) {
         TableLine& line = lines.emplace_back(TableLine{title.value(row)});
         for (const QString& heading : headings)
-            line.cells << (!Table.vertical ? heading.mid(row, 1) : row == count - 1 ? heading : QString());
+            line.cells << (!Table.vertical && !Table.across ? heading.mid(row, 1)
+                           : row == count - 1               ? heading
+                                                            : QString());
     }
     return lines;
 }
@@ -94,11 +97,12 @@ void PrintTableHeader(bool body)
 {
     if (Table.columns.empty())
         return;
+    const bool turned = Table.vertical && !Table.across;
     PageLines lines;
     if (Table.enclose)
         lines.push_back(RuleLine(CellKind::TopRule));
     for (const TableLine& line : HeaderLines())
-        lines.push_back(Measured(RowCells(line, {FontSlot::DataLabel, FontSlot::DataLabel, true, Table.vertical})));
+        lines.push_back(Measured(RowCells(line, {FontSlot::DataLabel, FontSlot::DataLabel, true, turned})));
     lines.push_back(RuleLine(CellKind::BottomRule));
 
     if (!Page.started || HeadingNeedsNewPage(lines, 1))
@@ -106,7 +110,7 @@ void PrintTableHeader(bool body)
     if (!PageEndsWith(lines))
         PlaceLines(lines);
     Page.hasBody = Page.hasBody || body;
-    Report.hasTurnedHeadings = Report.hasTurnedHeadings || Table.vertical;
+    Report.hasTurnedHeadings = Report.hasTurnedHeadings || turned;
 }
 
 void EncloseTableHeader()

@@ -23,6 +23,7 @@ struct TABLE_HEADER {
     int nameWidth = 0; // characters; 0 leaves the names out
     std::vector<TableColumn> columns;
     bool vertical = true; // the headings are turned; otherwise they are spelled downward, which any file can show
+    bool across = false;  // the headings are written as they are, on one line, whatever vertical says
     bool enclose = false; // a rule above the headings
     TableColumn standard; // what a new column starts as
 

@@ -89,7 +89,7 @@ void SetScoutPageRecipients(int scout)
     const QString name = ScoutIndex.FormatName(scout);
     Page.member = {name, scout};
     // After a failed read ParentData still holds another family, which must not get his pages.
-    const bool haveFamily = ParentData.Read(ScoutData.household);
+    const bool haveFamily = ScoutData.household != NoRecord && ParentData.Read(ScoutData.household);
     for (std::size_t slot = 0; slot < ScoutData.email.size(); ++slot) {
         AddRecipient(name, ScoutData.email[slot], ScoutData.emailReports[slot]);
         for (const FamilyMember* person : {&ParentData.parent1, &ParentData.parent2, &ParentData.altRelative})

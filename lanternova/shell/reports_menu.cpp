@@ -1,5 +1,7 @@
 #include "lanternova/shell/command_table.h"
 
+#include "lanternova/reports/general/general_reports.h"
+#include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/shell/guards.h"
 
 // clang-format off
@@ -111,7 +113,7 @@ Command LabelReports()
                 "Mailing labels for selected POCs"),
         Command("&Return Address...", Gate::Sound, NotYet,
                 "Mailing labels with unit's return address"),
-        Command("&Scouts...", Gate::Sound, NotYet,
+        Command("&Scouts...", Gate::Sound, RunScoutLabels,
                 "Mailing labels for selected scouts"),
     });
 }
@@ -143,7 +145,7 @@ Command GeneralReports()
             Command("&Additional Enrollment...", Gate::NotInArchive | Gate::NotForDens, NotYet,
                     "Submit new scout/adult members to council (ScoutNET)").Guard(MayEnroll),
         }),
-        Command("&Den Roster...", Gate::Sound, NotYet,
+        Command("&Den Roster...", Gate::Sound, RunDenRoster,
                 "Scout roster, grouped by den"),
         Command("&Email List...", Gate::Sound, NotYet,
                 "List of all scout, parent and adult email addresses"),
@@ -159,7 +161,7 @@ Command GeneralReports()
                 "List of awards earned by the unit and selected dens"),
         Command("Photo &Directory...", Gate::Sound, NotYet,
                 "Photo directory of scouts and adults in the unit"),
-        Command("Pack &Roster...", Gate::Sound, NotYet,
+        Command("Pack &Roster...", Gate::Sound, RunPackRoster,
                 "Roster of scouts/adults"),
         Command("Ph&ysical Exam Status...", Gate::Sound, NotYet,
                 "List of scouts/adults and status of Class 1, 2, 3 physicals"),

@@ -212,7 +212,8 @@ Radio::Radio(const QString& title, const Entries& choices, NumberBinding binding
     buttons->buttons().first()->setChecked(true);
     QObject::connect(buttons, &QButtonGroup::buttonClicked, field.get(), &Field::Edited);
     Bind(
-        *field, binding, [frame](int data) { Choose(frame, data); }, [frame] { return ChoiceOf(frame); });
+        *field, binding, [frame](int data) { Choose(frame, data); },
+        [frame] { return ButtonsOf(frame)->checkedButton() ? ChoiceOf(frame) : -1; });
 }
 
 Radio& Radio::Across()
@@ -237,6 +238,20 @@ void Radio::Follow(std::function<void(int)> follower) const
 QAbstractButton* Radio::Choice(int data) const
 {
     return FindChoice(Get(), data);
+}
+
+void Radio::Offer(bool on, int data)
+{
+    SetEnabled(on);
+    QButtonGroup* buttons = ButtonsOf(Get());
+    QAbstractButton* chosen = buttons->checkedButton();
+    if (on && !chosen) {
+        Set(data);
+    } else if (!on && chosen) {
+        buttons->setExclusive(false);
+        chosen->setChecked(false);
+        buttons->setExclusive(true);
+    }
 }
 
 int Radio::Value() const

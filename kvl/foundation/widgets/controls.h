@@ -129,6 +129,8 @@ public:
     // Calls the follower now and whenever the choice changes, whoever changes it.
     void Follow(std::function<void(int)> follower) const;
     QAbstractButton* Choice(int data) const;
+    // While it is not offered it is disabled, shows no choice and stores -1. It comes back with the choice given.
+    void Offer(bool on, int data = 0);
 
     int Value() const;
     void Set(int data) const;

@@ -1,0 +1,56 @@
+#include "lanternova/common/report_dialog.h"
+
+#include "lanternova/data/records/unit_info.h"
+
+ReportDialog::ReportDialog(const QString& title, const QString& helpTopic) : FormDialog(title, helpTopic)
+{
+    NeverAskToSave();
+}
+
+void ReportDialog::SaveOptions()
+{
+    for (const auto& copyBack : remembered)
+        copyBack();
+}
+
+void ReportDialog::ShowReport()
+{
+    PreviewReport([this] { return BuildReport(); }, !hasPictures);
+}
+
+void ReportDialog::OnOK()
+{
+    if (!Commit() || !BuildReport())
+        return;
+    SaveOptions();
+    ShowReport();
+}
+
+Check ReportDialog::AlwaysPortrait(NumberBinding binding)
+{
+    return Check("Always use Portrait mode", std::move(binding))
+        .Tip("Do not use Landscape mode, even for wide reports");
+}
+
+void RunReport(const std::function<bool()>& build, bool maySave)
+{
+    if (build())
+        PreviewReport(build, maySave);
+}
+
+bool StartWideReport(bool wide, bool alwaysPortrait)
+{
+    return StartReport(true, 0, wide && !alwaysPortrait ? PageKind::Landscape : PageKind::Portrait);
+}
+
+QString UnitTitle(const QString& name)
+{
+    return Format("%s %s %s", UnitInfo.TypeName(), UnitInfo.unitNumber, name);
+}
+
+void SetSubtitle(const QString& text)
+{
+    ResetSubtitle();
+    Header.subtitle = text;
+    Header.title.blankLines = text.isEmpty() ? 1 : 0;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The commands of Reports > Labels/Envelopes.
+
+void RunScoutLabels();
