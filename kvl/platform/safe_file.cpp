@@ -81,13 +81,17 @@ bool RenameOver(const QString& from, const QString& to)
 {
     if (::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
         return false;
-    // Flushing the folder makes the new name outlast a power cut. Not every file system can.
-    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FlushFolder(QFileInfo(to).absolutePath());
+    return true;
+}
+
+void FlushFolder(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
-    return true;
 }
 
 FileResult ReadAt(const QString& path, qint64 position, QByteArray& bytes)

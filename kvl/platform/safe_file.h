@@ -33,6 +33,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path);
 [[nodiscard]] bool CopyOver(const QString& from, const QString& to);
 // Renames a file or folder in one step, replacing a file of the new name.
 [[nodiscard]] bool RenameOver(const QString& from, const QString& to);
+// Makes the names in a folder outlast a power cut. Not every file system can.
+void FlushFolder(const QString& path);
 
 enum class FileResult { Done, CannotOpen, Failed };
 

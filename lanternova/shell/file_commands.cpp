@@ -1,12 +1,15 @@
 #include "lanternova/shell/file_commands.h"
 
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/shell_open.h"
+#include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/password_dialogs.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/unit_info.h"
+#include "lanternova/unit/repair_database.h"
 
 QString OpenArchiveCaption()
 {
@@ -30,6 +33,13 @@ void ChangeAccessPassword()
     UndoForcedFieldHides();
     LoadProtectedFieldLocks();
     Preferences.Write() && DBAccess.Write();
+}
+
+void RepairDatabase()
+{
+    CRepairDatabase().DoModal();
+    if (!OpenDatabase(false))
+        ExitProgram();
 }
 
 void CloseMainWindow()

@@ -7,4 +7,5 @@
 QString OpenArchiveCaption();
 void OpenNotepad();
 void ChangeAccessPassword();
+void RepairDatabase();
 void CloseMainWindow();

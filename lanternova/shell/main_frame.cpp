@@ -6,6 +6,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/setup.h"
 #include "lanternova/data/records/preferences.h"
@@ -49,7 +50,10 @@ bool SaveBeforeExit()
         return false;
     if (!Preferences.promptForBackup)
         return true;
-    return YesNoCancel("Backup database?", "Exit Program") != Answer::Cancel;
+    const Answer answer = YesNoCancel("Backup database?", "Exit Program");
+    if (answer == Answer::Yes)
+        CBackupDatabase().DoModal();
+    return answer != Answer::Cancel;
 }
 
 } // namespace

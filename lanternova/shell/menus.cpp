@@ -8,6 +8,8 @@
 #include "lanternova/advancement/activities/delete_activities.h"
 #include "lanternova/advancement/activities/generate_schedule.h"
 #include "lanternova/common/group_members.h"
+#include "lanternova/data/dialogs/backup_database.h"
+#include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -16,6 +18,7 @@
 #include "lanternova/shell/guards.h"
 #include "lanternova/shell/help_commands.h"
 #include "lanternova/shell/preferences_dialog.h"
+#include "lanternova/unit/database_management.h"
 #include "lanternova/unit/define_dens.h"
 #include "lanternova/unit/define_list.h"
 #include "lanternova/unit/den_assignments.h"
@@ -28,11 +31,11 @@ namespace {
 Command FileMenu()
 {
     return Submenu("&File", {
-        Command("&Backup Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, NotYet,
+        Command("&Backup Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, Opens<CBackupDatabase>(),
                 "Make a safe copy of the pack's records").Tool("backup", "Backup"),
         Command("&Open Archive Files...", Gate::NotForDens, NotYet,
                 "Switch between the active pack and an archive of former members").Caption(OpenArchiveCaption),
-        Command("&Restore Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, NotYet,
+        Command("&Restore Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, Opens<CRestoreDatabase>(),
                 "Bring the pack's records back from a backup").Tool("restore", "Restore"),
         {},
         Command("Email &Data Files...", Gate::NotInArchive, NotYet),
@@ -64,13 +67,13 @@ Command FileMenu()
         {},
         Command("Data &Access Password...", Gate::None, ChangeAccessPassword,
                 "Enter the password that says who you are"),
-        Command("&Database Management/Passwords...", Gate::NotInArchive, NotYet,
+        Command("&Database Management/Passwords...", Gate::NotInArchive, Opens<CDatabaseManagement>(),
                 "Give other leaders passwords and rights").Guard(KnowsAdministratorPassword),
         Command("Lanternova &Webden...", Gate::NotInArchive, NotYet),
         {},
         Command("&Preferences...", Gate::Sound, EditPreferences,
                 "Default settings, background, page settings, report fonts and hidden fields"),
-        Command("Repair Da&tabase...", Gate::None, NotYet,
+        Command("Repair Da&tabase...", Gate::None, RepairDatabase,
                 "Check the data files and mend any damage"),
         {},
         Command("E&xit", Gate::None, CloseMainWindow,

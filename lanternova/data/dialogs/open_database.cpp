@@ -7,6 +7,7 @@
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/unit_formats.h"
 #include "lanternova/data/dialogs/password_dialogs.h"
+#include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
@@ -16,6 +17,7 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/index_rebuild.h"
+#include "lanternova/data/store/restore_swap.h"
 #include "lanternova/data/upward_calls.h"
 
 #include <QProgressDialog>
@@ -51,12 +53,31 @@ public:
 bool LocateData()
 {
     ConfigFile(false);
-    if (CheckVersion(FileDir[DataSet::Active], DataSet::Active, MissingFiles::ReportAtStartup))
+    // An interrupted restore is dealt with first, or the search could take its files for the pack's.
+    if (!CompleteRestore() || CheckVersion(FileDir[DataSet::Active], DataSet::Active, MissingFiles::ReportAtStartup))
         return true;
     if (!UpdateDataLocation("UnitInfo"))
         return false;
     if (!DataFilesDamaged)
         FileDir[DataSet::Archive] = BuildArchivePath(GetArchiveNumber(FileDir[DataSet::Archive]));
+    return true;
+}
+
+// False when an installation for a den leader did not get its den's files.
+bool CheckDenInstallation()
+{
+    const QString marker = DefaultTargetPath("DenSystem.txt");
+    if (!QFile::exists(marker))
+        return true;
+    Message("Since you have installed as a Den Leader, you must restore a set of downloaded den data files before you "
+            "will be able to use Lanternova.\n\nIMPORTANT: If your pack is upgrading from an earlier version, the Pack "
+            "Leader must convert the entire database, including your den data, and then give you a set of downloaded "
+            "den files. You cannot restore den files from a backup made with an earlier version of the software.");
+    if (CRestoreDatabase().DoModal() != QDialog::Accepted) {
+        Message("Please ask your Pack Leader to provide you with a set of downloaded data files for your den.");
+        return false;
+    }
+    QFile::remove(marker);
     return true;
 }
 
@@ -152,7 +173,11 @@ bool OpenDatabase(bool atStartup)
         if (!LocateData())
             return false;
         EraseEmailWorkFolder();
+        if (!CheckDenInstallation())
+            return false;
     }
+    if (!DataFilesDamaged)
+        CompleteRestore();
     const bool accessKnown = ReadRecords();
     if (accessKnown && !AskUntilPasswordMatches())
         return false;

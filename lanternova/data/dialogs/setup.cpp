@@ -16,14 +16,9 @@ namespace {
 
 constexpr char Title[] = "Lanternova Setup";
 
-QString DataFolder()
-{
-    return DefaultTargetPath("Data");
-}
-
 QString ArchiveFolder()
 {
-    return JoinPath(DataFolder(), ArchiveName(1));
+    return JoinPath(StandardDataFolder(), ArchiveName(1));
 }
 
 bool AskPackNumber(QString& number)
@@ -44,16 +39,16 @@ bool CreatePack(const QString& number)
     const QScopedValueRollback quiet(RepairDataFiles, true);
     UnitInfo.Init();
     UnitInfo.unitNumber = number;
-    return CreateDataFiles(DataSet::Active, DataFolder()) && CreateDataFiles(DataSet::Archive, ArchiveFolder()) &&
-           UnitInfo.Write() && ConfigFile(true);
+    return CreateDataFiles(DataSet::Active, StandardDataFolder()) &&
+           CreateDataFiles(DataSet::Archive, ArchiveFolder()) && UnitInfo.Write() && ConfigFile(true);
 }
 
 } // namespace
 
 bool NeedsFirstSetup()
 {
-    return !FileExists(FileDir[DataSet::Program], ConfigFileName) && !CheckVersion(DataFolder(), DataSet::Active) &&
-           !CheckVersion(ArchiveFolder(), DataSet::Archive);
+    return !FileExists(FileDir[DataSet::Program], ConfigFileName) &&
+           !CheckVersion(StandardDataFolder(), DataSet::Active) && !CheckVersion(ArchiveFolder(), DataSet::Archive);
 }
 
 bool RunFirstSetup()
@@ -61,7 +56,7 @@ bool RunFirstSetup()
     QString number;
     if (!AskPackNumber(number))
         return false;
-    FileDir[DataSet::Active] = DataFolder();
+    FileDir[DataSet::Active] = StandardDataFolder();
     FileDir[DataSet::Archive] = ArchiveFolder();
     if (CreatePack(number))
         return true;
@@ -71,7 +66,7 @@ bool RunFirstSetup()
     }
     Error(Format("Unable to create the pack's data files in %s.\n\nMake sure that the disk is not full, then start "
                  "Lanternova again.",
-                 DataFolder()),
+                 StandardDataFolder()),
           Title);
     return false;
 }

@@ -101,45 +101,44 @@ bool CopyToParent(const PersonView& source, int householdLink, bool keep, auto f
 }
 
 // These point one link of a stored record elsewhere. A number that names no record is not followed.
+// False when the record could not be written.
 
 template <class Record>
-void Repoint(Record& record, int number, int count, auto linkOf, int value)
+bool Repoint(Record& record, int number, int count, auto linkOf, int value)
 {
-    if (number >= 0 && number < count && record.Read(number) &&
-        std::exchange(std::invoke(linkOf, record), value) != value)
-        record.Write(number);
+    return number < 0 || number >= count || !record.Read(number) ||
+           std::exchange(std::invoke(linkOf, record), value) == value || record.Write(number);
 }
 
-void Repoint(ADULT_DATA& adult, int number, std::int32_t ADULT_DATA::*link, int value)
+bool Repoint(ADULT_DATA& adult, int number, std::int32_t ADULT_DATA::*link, int value)
 {
-    Repoint(adult, number, MaxAdults, link, value);
+    return Repoint(adult, number, MaxAdults, link, value);
 }
 
-void Repoint(POC_DATA& poc, int number, std::int32_t POC_DATA::*link, int value)
+bool Repoint(POC_DATA& poc, int number, std::int32_t POC_DATA::*link, int value)
 {
-    Repoint(poc, number, MaxPOCs, link, value);
+    return Repoint(poc, number, MaxPOCs, link, value);
 }
 
-void Repoint(PARENT_DATA& household, int householdLink, std::int32_t FamilyMember::*link, int value)
+bool Repoint(PARENT_DATA& household, int householdLink, std::int32_t FamilyMember::*link, int value)
 {
     const auto linkOf = [&](PARENT_DATA & record) -> auto&
     {
         return record.Person(PersonOfLink(householdLink)).*link;
     };
-    if (householdLink >= 0)
-        Repoint(household, HouseholdOfLink(householdLink), MaxHouseholds, linkOf, value);
+    return householdLink < 0 || Repoint(household, HouseholdOfLink(householdLink), MaxHouseholds, linkOf, value);
 }
 
 // Makes an adult or a POC and a household person point at each other.
 template <class Record>
-void JoinHousehold(int number, int count, int householdLink, std::int32_t FamilyMember::*link)
+bool JoinHousehold(int number, int count, int householdLink, std::int32_t FamilyMember::*link)
 {
     if (!IsActiveDataSet() || number < 0 || number >= count || !IsHouseholdLink(householdLink))
-        return;
+        return true;
     Record record;
-    Repoint(record, number, &Record::householdLink, householdLink);
     PARENT_DATA household;
-    Repoint(household, householdLink, link, number);
+    return Repoint(record, number, &Record::householdLink, householdLink) &&
+           Repoint(household, householdLink, link, number);
 }
 
 } // namespace
@@ -203,7 +202,7 @@ bool CopyPOCToParent(int poc, bool keep)
            WriteIfChanged(POCData, poc);
 }
 
-void CompleteParentLinks()
+bool CompleteParentLinks()
 {
     for (const int person : {Parent1, Parent2, AltRelative}) {
         const FamilyMember& parent = ParentData.Person(person);
@@ -211,20 +210,22 @@ void CompleteParentLinks()
             !InRange(parent.pocLink, POCIndex.last))
             continue;
         ADULT_DATA adult;
-        Repoint(adult, parent.adultLink, &ADULT_DATA::pocLink, parent.pocLink);
         POC_DATA poc;
-        Repoint(poc, parent.pocLink, &POC_DATA::adultLink, parent.adultLink);
+        if (!Repoint(adult, parent.adultLink, &ADULT_DATA::pocLink, parent.pocLink) ||
+            !Repoint(poc, parent.pocLink, &POC_DATA::adultLink, parent.adultLink))
+            return false;
     }
+    return true;
 }
 
-void CompleteAdultLinks()
+bool CompleteAdultLinks()
 {
-    JoinHousehold<POC_DATA>(AdultData.pocLink, MaxPOCs, AdultData.householdLink, &FamilyMember::pocLink);
+    return JoinHousehold<POC_DATA>(AdultData.pocLink, MaxPOCs, AdultData.householdLink, &FamilyMember::pocLink);
 }
 
-void CompletePOCLinks()
+bool CompletePOCLinks()
 {
-    JoinHousehold<ADULT_DATA>(POCData.adultLink, MaxAdults, POCData.householdLink, &FamilyMember::adultLink);
+    return JoinHousehold<ADULT_DATA>(POCData.adultLink, MaxAdults, POCData.householdLink, &FamilyMember::adultLink);
 }
 
 void UnlinkAdult(bool breakPOC, bool breakHousehold)

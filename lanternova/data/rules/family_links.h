@@ -22,9 +22,10 @@ bool CopyAdultToParent(int adult, bool keep);
 bool CopyPOCToParent(int poc, bool keep);
 
 // Where a record has both links, makes the two others point at each other. No global record is touched.
-void CompleteParentLinks();
-void CompleteAdultLinks();
-void CompletePOCLinks();
+// False when one of them could not be written.
+bool CompleteParentLinks();
+bool CompleteAdultLinks();
+bool CompletePOCLinks();
 
 // These read the far records into their globals and write them. The near record changes only in memory.
 void UnlinkAdult(bool breakPOC, bool breakHousehold);

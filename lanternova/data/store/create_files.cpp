@@ -1,6 +1,8 @@
 #include "lanternova/data/store/create_files.h"
 
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
@@ -63,4 +65,26 @@ bool CreateDataFiles(DataSet set, const QString& folder, const FileChoice& chose
         }
     }
     return true;
+}
+
+QString StandardDataFolder()
+{
+    return DefaultTargetPath("Data");
+}
+
+bool ProvideDataFolder()
+{
+    const QString lost = FileDir[DataSet::Active];
+    const QString standard = StandardDataFolder();
+    if (MakePrivateFolder(lost))
+        return true;
+    if (lost == standard || CheckVersion(standard, DataSet::Active))
+        return MakeDirectory(lost);
+    const QString question =
+        Format("The data folder %s cannot be reached.\n\nKeep the pack's data in %s from now on?", lost, standard);
+    if ((!lost.isEmpty() && !YesNo(question, "Active Data Files", false)) || !MakeDirectory(standard))
+        return false;
+    FileDir[DataSet::Active] = standard;
+    FileDir[DataSet::Archive] = BuildArchivePath(1);
+    return ConfigFile(true);
 }

@@ -1,0 +1,61 @@
+#include "lanternova/data/dialogs/backup_database.h"
+
+#include "kvl/foundation/dialogs/notices.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/services/burn_cd.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/open_set.h"
+
+Item Illustrated(const QString& icon, const QString& text)
+{
+    auto* picture = new QLabel;
+    picture->setPixmap(ShippedIcon(icon).pixmap(QSize(64, 64), picture->devicePixelRatio()));
+    picture->setAlignment(Qt::AlignTop);
+    return Row{picture, Gap(), Wide(Label(text).Wrap(62))};
+}
+
+CBackupDatabase::CBackupDatabase() : FormDialog("Backup Database", "03.01")
+{
+    path.CaptionAbove().Required("Backup Path").Set(UsualBackupFolder());
+    photos.Set(Preferences.backUpPhotos);
+    SetContent(Stack{Illustrated("backup", "This procedure will backup your database so that it can be restored on "
+                                           "this or another computer using the Lanternova File>Restore function.\n\n"
+                                           "NOTE:  Files can also be emailed using the 'File>Email Database' option."),
+                     Gap(), path, photos, status});
+    NeverAskToSave();
+}
+
+bool CBackupDatabase::BackUpTo(const QString& folder)
+{
+    const WaitCursor wait;
+    // Damaged files are packed as they are, to have something to go back to after a repair.
+    const bool done = (DataFilesDamaged || SaveDatabase()) &&
+                      WriteBackupSets(DatabaseBackupSets(photos.Value()), folder, status.Reporter());
+    status.Set({});
+    return done;
+}
+
+bool CBackupDatabase::Save()
+{
+    const QString target = QDir::home().absoluteFilePath(path.Value());
+    CBurnCD disc("Backup");
+    const bool toDisc = disc.SelectBurner(target);
+    const QString folder = MatchCase(toDisc ? TempFolder() : target);
+    if (toDisc)
+        EraseTempFolder(); // or the files of an earlier try would go on the disc
+    if (!MakeDirectory(folder))
+        return false;
+    if (!BackUpTo(folder)) {
+        Error("Backup terminated");
+        return true;
+    }
+    const auto add = [&](const BackupSet& set) { return disc.AddFile(target, set.FileName(), folder); };
+    if (!toDisc)
+        Success("Backup successful", "File Backup");
+    else if (!std::ranges::all_of(DatabaseBackupSets(true), add) || disc.DoModal() != Accepted)
+        return false;
+    Preferences.backUpPhotos = photos.Value();
+    RememberBackupFolder(target);
+    return true;
+}

@@ -1,0 +1,107 @@
+#include "lanternova/data/store/restore_swap.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::array Targets{RestoreTarget::DataFolder, RestoreTarget::ProgramFolder};
+
+QString FolderOf(RestoreTarget target)
+{
+    return FileDir[target == RestoreTarget::DataFolder ? DataSet::Active : DataSet::Program];
+}
+
+// It lists the removals, each as its target's digit, its name and a zero byte.
+QString Journal()
+{
+    return FileDir[DataSet::Active] + "/Restore.journal";
+}
+
+bool Remove(const QByteArray& entry)
+{
+    const QString name = QFile::decodeName(entry.mid(1));
+    const QStringList parts = QString(name).replace('\\', '/').split('/');
+    if (parts.contains("") || parts.contains(".") || parts.contains(".."))
+        return true;
+    const QFileInfo path(JoinPath(FolderOf(Targets[entry[0] != '0']), name));
+    return path.isDir() ? EraseFolder(path.filePath()) : !path.exists() || QFile::remove(path.filePath());
+}
+
+// What has been moved is no longer staged, so this can be taken up again at any point.
+bool MoveInto(const QString& staged, const QString& folder)
+{
+    if (!MakePrivateFolder(folder))
+        return false;
+    for (const QFileInfo& entry : QDir(staged).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = JoinPath(folder, entry.fileName());
+        const bool moved = entry.isDir()
+                               ? MoveInto(entry.filePath(), target)
+                               : std::rename(QFile::encodeName(entry.filePath()), QFile::encodeName(target)) == 0;
+        if (!moved)
+            return false;
+    }
+    FlushFolder(folder);
+    return true;
+}
+
+bool Swap()
+{
+    const std::optional<QByteArray> journal = ReadWholeFile(Journal());
+    const auto moveIn = [](RestoreTarget target) { return MoveInto(StagingFolder(target), FolderOf(target)); };
+    return journal && std::ranges::all_of(Targets, moveIn) && std::ranges::all_of(journal->split(0), Remove) &&
+           QFile::remove(Journal());
+}
+
+} // namespace
+
+QString StagingFolder(RestoreTarget target)
+{
+    // Two names, because the data may lie in the program folder itself.
+    return FolderOf(target) + (target == RestoreTarget::DataFolder ? "/TempRestore" : "/TempRestoreUser");
+}
+
+bool CommitRestore(const std::vector<Removal>& removals)
+{
+    QByteArray journal;
+    for (const auto& [target, name] : removals)
+        journal += char('0' + int(target)) + QFile::encodeName(name) + '\0';
+    if (!ReplaceFile(Journal(), journal))
+        return false;
+    DataFilesDamaged = true; // nothing is saved until the database has been opened again
+    return true;
+}
+
+bool IsRestorePending()
+{
+    return !FileDir[DataSet::Active].isEmpty() && QFileInfo::exists(Journal());
+}
+
+bool CompleteRestore()
+{
+    // The journal may be on a drive that is not there today.
+    if (!QFileInfo(FileDir[DataSet::Active]).isDir())
+        return true;
+    if (IsRestorePending()) {
+        if (!Swap()) {
+            DataFilesDamaged = true;
+            Error(Format("Unable to move the restored files into %s.\n\nMake sure that the disk is neither full nor "
+                         "write-protected, then start Lanternova again. It will finish the restore.",
+                         FileDir[DataSet::Active]),
+                  "File Restore");
+            return false;
+        }
+        FlushFolder(FileDir[DataSet::Active]);
+    }
+    for (const RestoreTarget target : Targets)
+        if (QFileInfo::exists(StagingFolder(target)))
+            EraseFolder(StagingFolder(target));
+    return true;
+}

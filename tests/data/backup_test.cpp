@@ -1,0 +1,247 @@
+#include "kvl/foundation/archive/archive_writer.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/platform/settings.h"
+#include "kvl/services/burn_cd.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/create_files.h"
+#include "lanternova/data/store/restore_sets.h"
+#include "tests/support/file_snapshot.h"
+#include "tests/support/pack.h"
+
+#include <QProcess>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char Question[] = "Restore files from backup made on 09/12/26?";
+
+class Backup : public Pack {
+protected:
+    Backup()
+    {
+        tom = AddScout("Smithfield", "Tom", {.fill = [] { ScoutData.photoKind = 3; }});
+        PutFile("home/Data/Photo/Scout000.jpg", "old photo");
+        PutFile("home/notes.txt", "old notes");
+        PutFile("home/User Defined/Campers.mbr", "old group");
+        PutFile("home/Data/Archive 1/ScoutAttend000.ln4a", "old attendance");
+    }
+
+    Leader& BackUp(const QString& folder = "stick")
+    {
+        leader.Menu("File", "Backup Data Files...").Fill("Backup Files To:", Path(folder));
+        return leader.Tick("Include photos (if any)").Press("OK");
+    }
+
+    Leader& Restore(const QString& folder = "stick")
+    {
+        leader.Menu("File", "Restore Data Files...").Fill("Folder to Restore Files From:", Path(folder));
+        return leader.Press("OK");
+    }
+
+    void ChangeEverything()
+    {
+        SCOUT_DATA scout = StoredScout(tom);
+        scout.school = "New School";
+        ASSERT_TRUE(scout.Write(tom) && CreateDataFiles(DataSet::Archive, BuildArchivePath(2)));
+        AddScout("Jones", "Ben", {.fill = [] { ScoutData.photoKind = 3; }});
+        for (const char* name :
+             {"Data/Photo/Scout000.jpg", "Data/Photo/Scout001.jpg", "notes.txt", "User Defined/Campers.mbr",
+              "User Defined/Hikers.mbr", "Data/Archive 1/AdultAttend004.ln4a"})
+            PutFile(QString("home/") + name, "new");
+    }
+
+    // All that a restore may change.
+    FileSnapshot PackFiles() const
+    {
+        FileSnapshot files = SnapshotOf(Path("home"));
+        for (const char* own : {"Preferences.kvl", "settings.ini", "background.html"})
+            files.remove(own);
+        return files;
+    }
+
+    int tom;
+};
+
+TEST_F(Backup, BringsEverythingBack)
+{
+    Launch().Menu("File", "Backup Data Files...");
+    EXPECT_EQ(leader.Value("Backup Files To:"), Path("Documents/Lanternova Backup"));
+    leader.Fill("Backup Files To:", " ").Press("OK").Answer("Backup Path required").Press("Cancel");
+    BackUp().Answer("Backup successful");
+    EXPECT_THAT(ListFiles(Path("stick")), ElementsAre("LN4Archive.bak", "LN4Data.bak", "LN4DataPhoto.bak"));
+    for (const char* file : {"stick/LN4Data.bak", "stick/LN4Archive.bak"})
+        EXPECT_FALSE(FileContent(file).contains("ScoutIndex") || FileContent(file).contains("Smithfield"));
+    const FileSnapshot before = PackFiles();
+
+    ChangeEverything();
+    leader.Menu("File", "Restore Data Files...");
+    EXPECT_EQ(leader.Value("Folder to Restore Files From:"), Path("stick"));
+    leader.Press("OK").Answer(Question, "Yes").Answer("Files successfully restored");
+    EXPECT_THAT(Differences(before, PackFiles()), ElementsAre());
+    EXPECT_FALSE(FileExists(BuildArchivePath(2)));
+    Restart();
+    EXPECT_THAT(ScoutIndex.Records(), ElementsAre(tom));
+}
+
+TEST_F(Backup, WhatTheBackupLacksOrTheUserKeepsStays)
+{
+    PutFile("home/Data/Archive 1/Photo/Scout007.jpg", "archived");
+    Preferences.promptForBackup = 1;
+    Preferences.Write();
+    Launch().Menu("File", "Exit").Answer("Backup database?", "Yes").Press("OK").Answer("Backup successful");
+    EXPECT_FALSE(Running());
+    Launch();
+    ChangeEverything();
+
+    leader.Menu("File", "Restore Data Files...").Tick("Restore files", false);
+    const QString remove = "Remove existing files before restoring";
+    EXPECT_FALSE(leader.Ticked(remove) || leader.Enabled(remove));
+    leader.Press("OK").Answer(Question, "Yes").Answer("Files successfully restored");
+    EXPECT_EQ(FileContent("home/User Defined/Campers.mbr") + FileContent("home/Data/Photo/Scout000.jpg"), "newnew");
+    EXPECT_EQ(FileContent("home/Data/Archive 1/Photo/Scout007.jpg"), "archived");
+
+    leader.Menu("File", "Restore Data Files...")
+        .Tick(remove, false)
+        .Press("OK")
+        .Answer(Question, "Yes")
+        .Answer("restored");
+    EXPECT_EQ(FileContent("home/User Defined/Campers.mbr") + FileContent("home/User Defined/Hikers.mbr"),
+              "old groupnew");
+}
+
+TEST_F(Backup, ARefusedRestoreChangesNothing)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    ChangeEverything();
+    Restart();
+    const FileSnapshot before = PackFiles();
+    const FileSnapshot good = SnapshotOf(Path("stick"));
+    const auto undecryptable = [&] { leader.Answer("Unable to decrypt").Answer("Decryption of your database failed"); };
+    const auto giveUp = [&] { undecryptable(), leader.Press("Cancel"); };
+    const auto flip = [](QByteArray bytes) { return bytes[bytes.size() - 3] ^= 1, bytes[200] ^= 1, bytes; };
+    const std::tuple<QString, QByteArray, std::function<void()>> cases[] = {
+        {"LN4Data.bak", {}, [&] { leader.Answer("Unable to locate encrypted file"); }},
+        {"LN4Data.bak", good["LN4Data.bak"].left(5000), giveUp},
+        {"LN4Data.bak", flip(good["LN4Data.bak"]),
+         [&] {
+             undecryptable();
+             leader.Fill("Data Encryption Password:", "a guess").Press("OK").Answer("Unable to decrypt");
+         }},
+        {"LN4Data.bak", good["LN4Data.bak"], [&] { leader.Answer(Question, "No"); }},
+        {"LN4Data.bak", good["LN4Archive.bak"], [&] { leader.Answer("Unable to locate file:  ScoutIndex"); }},
+        {"LN4Archive.bak", flip(good["LN4Archive.bak"]), [&] { leader.Answer(Question, "Yes"), giveUp(); }},
+        {"LN4DataPhoto.bak", good["LN4DataPhoto.bak"].chopped(2),
+         [&] { leader.Answer(Question, "Yes").Answer("truncated"); }},
+    };
+    for (const auto& [name, content, answer] : cases) {
+        QFile::remove(Path("stick/" + name));
+        if (!content.isEmpty())
+            PutFile("stick/" + name, content);
+        Restore();
+        answer();
+        leader.Answer("Restore terminated").Expect("Restore Database").Press("Cancel");
+        EXPECT_THAT(Differences(before, PackFiles()), ElementsAre());
+        PutFile("stick/" + name, good[name]);
+    }
+    EXPECT_TRUE(Stored<PREFERENCES>().encryptionPassword.IsEmpty());
+
+    // The exit must not save the blank records of a pack that could not be opened.
+    Exit();
+    const QByteArray unit = FileContent("home/Data/UnitInfo.ln4");
+    QFile::remove(Path("home/Data/DBAccess.ln4"));
+    Launch().Answer("DBAccess").AnswerFatalError();
+    Restore().Answer(Question, "No").Answer("Restore terminated").Press("Cancel");
+    Exit();
+    EXPECT_EQ(FileContent("home/Data/UnitInfo.ln4"), unit);
+}
+
+TEST_F(Backup, ABackupBringsOnlyItsOwnKindsOfFiles)
+{
+    ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));
+    ArchiveWriter forged(Path("stick/LN4DataPhoto.bak"), GetZipHeader("Lanternova"));
+    for (const char* name : {"DBAccess.ln4", "Restore.journal", "Photo/run.sh", "Photo/Scout000.jpg"}) {
+        PutFile(QString("forged/") + name, "forged");
+        forged.CompressFileToZIP(Path("forged"), name);
+    }
+    ASSERT_TRUE(forged.Finish());
+    const FileSnapshot before = PackFiles();
+    EXPECT_EQ(RestoreBackupSets(Path("stick"), {.confirm = false}), RestoreResult::Restored);
+    EXPECT_THAT(Differences(before, PackFiles()), ElementsAre("Data/Photo/Scout000.jpg"));
+}
+
+TEST_F(Backup, AFailedBackupLeavesThePreviousOneWhole)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    const FileSnapshot previous = SnapshotOf(Path("stick"));
+    ChangeEverything();
+    MakeDirectory(Path("stick/LN4DataPhoto.bak.part")); // the last file cannot be written
+    BackUp().Answer("Unable to copy file.").Answer("Backup terminated");
+    EXPECT_THAT(Differences(previous, SnapshotOf(Path("stick"))), ElementsAre());
+}
+
+TEST_F(Backup, ANewComputerAsksForBothPasswords)
+{
+    DBAccess.SetPassword(DB_ACCESS::Administrator, "akela");
+    Preferences.encryptionPassword.Set("secret 9");
+    BecomeUser({.readOnly = true});
+    Launch();
+    BackUp().Answer("Backup successful");
+    Exit();
+    EraseFolder(Path("home"));
+    PutFile("home/DenSystem.txt", {});
+
+    Launch().Fill("Pack Number:", "9").Press("OK").Answer("installed as a Den Leader").Press("Cancel");
+    leader.Answer("Please ask your Pack Leader");
+    EXPECT_FALSE(Running());
+    Launch().Answer("installed as a Den Leader").Fill("Folder to Restore Files From:", Path("stick")).Press("OK");
+    leader.Answer("Unable to decrypt").Answer("Decryption of your database failed");
+    leader.Fill("Data Encryption Password:", "secret 9").Press("OK").Answer("does not currently match");
+    leader.Fill("Data Access Password:", "user1").Press("OK").Answer(Question, "Yes").Answer("successfully restored");
+
+    leader.Expect("Tip of the Day").Close();
+    EXPECT_TRUE(Launch().Close().Shows("Pack 123")); // no password is asked for again
+    EXPECT_THAT(ScoutIndex.Records(), ElementsAre(tom));
+    EXPECT_FALSE(DBAccess.CanUpdate());
+}
+
+TEST_F(Backup, RestoresWhenTheDataFolderIsGone)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    Exit();
+    EraseFolder(Path("home/Data"));
+    PutFile("home/config.kvl", "/dev/null/unplugged\n");
+    Launch().Answer("Startup will now search").Press("Cancel").Answer("unable to locate");
+    Restore().Answer("cannot be reached", "Yes").Answer(Question, "Yes").Answer("Files successfully restored");
+    EXPECT_TRUE(Restart().Shows("Pack 123"));
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), "old photo");
+}
+
+TEST_F(Backup, GoesOnADisc)
+{
+    EXPECT_FALSE(CBurnCD("Backup").SelectBurner(Path("stick")) || CBurnCD("Backup").SelectBurner("/dev/null"));
+    StoreSetting("Devices/DiscImage", Path("drive/disc.iso"));
+    Launch();
+    BackUp("drive/disc.iso/Pack 123").Expect("Copy files to CD").Press("Write Disc").Answer("disc");
+    leader.Press("Cancel").Expect("Backup Database");
+    EXPECT_TRUE(Preferences.backupFolder.IsEmpty());
+
+    MakeDirectory(Path("drive"));
+    {
+        leader.Press("OK");
+        const FullDisk scratched(70000);
+        leader.Press("Write Disc").Answer("Unable to write the disc");
+    }
+    leader.Press("Write Disc").Expect("Lanternova");
+    ASSERT_EQ(QProcess::execute("xorriso", {"-report_about", "SORRY", "-osirrox", "on", "-indev",
+                                            "stdio:" + Path("drive/disc.iso"), "-extract", "/", Path("read")}),
+              0);
+    ChangeEverything();
+    Restore("read/Pack 123").Answer(Question, "Yes").Answer("Files successfully restored");
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), "old photo");
+}
+
+} // namespace
