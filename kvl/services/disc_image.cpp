@@ -108,7 +108,11 @@ DiscResult Burn(burn_drive* drive, burn::burn_source* source, const std::functio
     burn_disc_write(options.get(), disc.get());
     for (burn_progress state{}; burn_drive_get_status(drive, &state) != BURN_DRIVE_IDLE; QThread::msleep(PollMs))
         progress(state.sectors > 0 ? int(100LL * state.sector / state.sectors) : 0);
-    return burn_drive_wrote_well(drive) && !ImageHadTrouble() ? DiscResult::Written : DiscResult::Failed;
+    if (burn_drive_wrote_well(drive))
+        return ImageHadTrouble() ? DiscResult::Failed : DiscResult::Written;
+    // After a failure the writing thread goes on using the drive for half a second, although it reports it idle.
+    QThread::sleep(1);
+    return DiscResult::Failed;
 }
 
 DiscResult WriteTo(burn_drive* drive, const QString& label, const DiscLayout& layout,
@@ -128,9 +132,9 @@ DiscResult WriteTo(burn_drive* drive, const QString& label, const DiscLayout& la
 DiscResult WriteDisc(const QString& drive, const QString& label, const DiscLayout& layout,
                      const std::function<void(int)>& progress)
 {
+    // It is never finished, because nothing tells when its writing thread has ended.
     if (!burn_initialize())
         return DiscResult::Failed;
-    const auto endBurn = qScopeGuard(burn_finish);
     constexpr int keepLocale = 1;
     if (iso_init_with_flag(keepLocale) < 0)
         return DiscResult::Failed;
