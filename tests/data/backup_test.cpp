@@ -157,6 +157,38 @@ TEST_F(Backup, ARefusedRestoreChangesNothing)
     EXPECT_EQ(FileContent("home/Data/UnitInfo.ln4"), unit);
 }
 
+TEST_F(Backup, AnInterruptedRestoreIsUndoneOrFinished)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    const FileSnapshot backedUp = PackFiles();
+    ChangeEverything();
+    Exit();
+    const FileSnapshot changed = PackFiles();
+
+    // Killed while unpacking: the disk holds what it held at the question about the date.
+    Launch();
+    Restore();
+    const FileSnapshot unpacking = SnapshotOf(Path("home"));
+    leader.Answer(Question, "No").Answer("Restore terminated").Press("Cancel");
+    PutBack(unpacking, Path("home"));
+    Launch().Expect("Lanternova");
+    EXPECT_THAT(Differences(changed, PackFiles()), ElementsAre());
+
+    // Stopped half-way through the swap, by a folder in the place of a file.
+    const QString stuck = "Unable to move the restored files";
+    const QString obstacle = Path("home/Data/POCData.ln4");
+    ASSERT_TRUE(QFile::remove(obstacle) && MakeDirectory(obstacle));
+    Restore().Answer(Question, "Yes").Answer(stuck).Answer(stuck).Answer("Restore terminated").Press("Cancel");
+    Restart().Answer(stuck);
+    EXPECT_TRUE(DataFilesDamaged);
+    BackUp().Answer(stuck).Answer("Backup terminated");
+    leader.Menu("File", "Repair Database...").Press("Proceed").Answer(stuck).Press("Cancel").Answer(stuck);
+    EraseFolder(obstacle);
+    Restart().Expect("Lanternova");
+    EXPECT_THAT(Differences(backedUp, PackFiles()), ElementsAre());
+}
+
 TEST_F(Backup, ABackupBringsOnlyItsOwnKindsOfFiles)
 {
     ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));

@@ -54,9 +54,9 @@ TEST_F(DatabaseManagement, ProfilesGetTheirRights)
     leader.Fill("Profile 1 Password", "reader").Tick("Profile 1 Read Only").Tick("Profile 1 DOB").Press("Page #2");
     leader.Fill("Profile 16 Password", "owls").Choose("Profile 16 Den", "Den 2-Bear Owls");
     leader.Press("OK").Answer("Admin Password Changed", "Yes");
-    for (const char* line : {"Administrator:   akela | All Dens | X | X | X | X | X | X",
-                             "Profile 1:   reader | All Dens | X | X", "Profile 16:   owls | Den 2-Bear Owls",
-                             "Encryption Password: | (no encryption password specified)"})
+    for (const char* line :
+         {"Administrator:   akela | All Dens | X | X | X | X | X | X", "Profile 1:   reader | All Dens | X | X",
+          "Profile 16:   owls | Den 2-Bear Owls", "Encryption Password: | (no encryption password specified)"})
         EXPECT_THAT(ReportLines(), Contains(line));
     leader.Press("Close");
     Restart().Expect("Lanternova");

@@ -83,7 +83,9 @@ TEST_F(Repair, LeavesSoundFilesAsTheyAre)
 TEST_F(Repair, KeepsAllThatCanBeRead)
 {
     const auto lose = [&](const char* name) { return [=, this] { QFile::remove(Data(name)); }; };
-    const auto cut = [&](const char* name) { return [=, this] { QFile::resize(Data(name), GetFileSize(Data(name)) - 9); }; };
+    const auto cut = [&](const char* name) {
+        return [=, this] { QFile::resize(Data(name), GetFileSize(Data(name)) - 9); };
+    };
     const std::array everyone{3, 2, 2};
     const std::tuple<std::function<void()>, QStringList, std::array<int, 3>> cases[] = {
         {cut("ScoutData"), {"Scout Index" + Rebuilt, "Scout Data" + Salvaged, "Parent Data" + Salvaged}, {2, 2, 2}},
@@ -91,16 +93,23 @@ TEST_F(Repair, KeepsAllThatCanBeRead)
         {cut("Advancement"), {"Advancement" + Salvaged}, everyone},
         {lose("AdultFund"), {"Adult Fundraiser" + Salvaged}, everyone},
         {lose("ParentData"), {"Scout Data" + Salvaged, "Parent Data" + Created, "links"}, everyone},
-        {lose("AdultData"), {"Adult Index" + Rebuilt, "Adult Data" + Created, "Adult Data" + Salvaged, "links"}, {3, 0, 2}},
+        {lose("AdultData"),
+         {"Adult Index" + Rebuilt, "Adult Data" + Created, "Adult Data" + Salvaged, "links"},
+         {3, 0, 2}},
         {cut("POCIndex"), {"POC Index" + Rebuilt, "POC Index" + Created}, everyone},
         {cut("Attend"), {"Den Activity Attendance" + Salvaged}, everyone},
         {lose("DenActiv07"), {"Den 07 Activities" + Created}, everyone},
         {cut("UserList"), {"User List" + Created}, everyone},
         {[] { Change<ADULT_DATA>([](auto& sue) { std::ranges::fill(sue.name.last.bytes, 'x'); }, 1); },
-         {"Adult Index" + Rebuilt, "Adult Data" + Salvaged}, {3, 1, 2}},
+         {"Adult Index" + Rebuilt, "Adult Data" + Salvaged},
+         {3, 1, 2}},
         {[] { Change<SCOUT_DATA>([](auto& joe) { joe.household = 999; }, 1); }, {"Scout Data" + Salvaged}, everyone},
-        {[] { Change<PARENT_DATA>([](auto& smiths) { smiths.scoutCount = 77; }, 0); }, {"Parent Data" + Salvaged}, everyone},
-        {[] { Change<ADULT_DATA>([](auto& sue) { sue.householdLink = 1, sue.pocLink = 400; }, 1); }, {"links"}, everyone},
+        {[] { Change<PARENT_DATA>([](auto& smiths) { smiths.scoutCount = 77; }, 0); },
+         {"Parent Data" + Salvaged},
+         everyone},
+        {[] { Change<ADULT_DATA>([](auto& sue) { sue.householdLink = 1, sue.pocLink = 400; }, 1); },
+         {"links"},
+         everyone},
     };
     const FileSnapshot sound = SnapshotOf(Path("home"));
     for (const auto& [damage, findings, members] : cases) {
