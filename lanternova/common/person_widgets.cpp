@@ -290,7 +290,7 @@ Button PhotoButton(const QString& caption, std::function<QString()> title, QStri
     return button;
 }
 
-void StorePhoto(QString& path, std::int32_t& kind, const QString& prefix, int number)
+PhotoChange::PhotoChange(QString& path, std::int32_t& kind, const QString& prefix, int number)
 {
     const QString old = GetPhotoPath(kind, prefix, number);
     if (path.isEmpty()) {
@@ -300,6 +300,12 @@ void StorePhoto(QString& path, std::int32_t& kind, const QString& prefix, int nu
             kind = stored;
     }
     path = GetPhotoPath(kind, prefix, number);
-    if (!old.isEmpty() && old != path)
-        QFile::remove(old);
+    if (old != path)
+        obsolete = old;
+}
+
+void PhotoChange::Finish() const
+{
+    if (!obsolete.isEmpty())
+        QFile::remove(obsolete);
 }

@@ -82,4 +82,13 @@ Item SpecialNeedsRow(std::int32_t& code, FixedText<1000>& description, const Spe
 Button PhotoButton(const QString& caption, std::function<QString()> title, QString& path);
 // Makes the path the record's photo; an empty one takes the photo away. When the new picture cannot be stored the
 // user is told and the old one stays. Afterwards the path is that of the stored photo.
-void StorePhoto(QString& path, std::int32_t& kind, const QString& prefix, int number);
+class PhotoChange {
+public:
+    PhotoChange(QString& path, std::int32_t& kind, const QString& prefix, int number);
+
+    // The record has been written: the file that it named before can go.
+    void Finish() const;
+
+private:
+    QString obsolete;
+};

@@ -84,10 +84,11 @@ bool CAdultMain::WriteRecords()
         return false;
     AdultIndex.leader[adult] = AdultData.leader;
     UnlinkAdult(!personal1.poc.Ticked(), !personal1.parent.Ticked());
-    StorePhoto(state.photoPath, AdultData.photoKind, "Adult", adult);
+    const PhotoChange photo(state.photoPath, AdultData.photoKind, "Adult", adult);
     if ((state.Adding() && !StartOtherRecords(adult)) || !WriteIfChanged(AdultData, adult, state.Adding()) ||
         !adults.Write())
         return false;
+    photo.Finish();
     state.record = adult;
     if (personal1.poc.Ticked() && AdultData.pocLink == NoRecord)
         CopyAdultToPOC(adult, false);

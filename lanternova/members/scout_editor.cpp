@@ -193,7 +193,7 @@ bool CScoutMain::WriteScout()
 
     for (const FamilyMemberBlock* block : Persons())
         UnlinkParent(block->person, !block->adult.Ticked(), !block->poc.Ticked());
-    StorePhoto(state.photoPath, ScoutData.photoKind, "Scout", scout);
+    const PhotoChange photo(state.photoPath, ScoutData.photoKind, "Scout", scout);
     ScoutData.household = ParentData.recordNumber;
     ScoutIndex.swimmingLevel[scout] = ScoutData.swimmingLevel;
     if ((state.Adding() && !StartOtherRecords(scout)) ||
@@ -202,6 +202,7 @@ bool CScoutMain::WriteScout()
     household.commit();
     if (!WriteIfChanged(ScoutData, scout, state.Adding()) || !scouts.Write())
         return false;
+    photo.Finish();
     state.record = scout;
     return true;
 }

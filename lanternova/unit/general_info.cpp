@@ -102,8 +102,11 @@ bool CPackGeneralInfo::Save()
         FocusMissing(missing.firstItem);
         return false;
     }
-    StorePhoto(photoPath, UnitInfo.photoKind, PhotoPrefix, 0);
-    return UnitInfo.Write();
+    const PhotoChange photo(photoPath, UnitInfo.photoKind, PhotoPrefix, 0);
+    if (!UnitInfo.Write())
+        return false;
+    photo.Finish();
+    return true;
 }
 
 void CPackGeneralInfo::FocusMissing(int item) const

@@ -3,6 +3,7 @@
 #include "kvl/foundation/files/program_info.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 void Form::Load()
 {
@@ -98,6 +99,12 @@ int FormDialog::DoModal()
         (okCaption.isEmpty() ? cancelButton : okButton)->setDefault(true);
     setProperty("helpTopic", helpTopic);
     Reload();
+    // Left to itself a window takes two thirds of the screen at most, which cuts off a form with wrapped text.
+    if (!testAttribute(Qt::WA_Resized) && layout()->hasHeightForWidth()) {
+        ensurePolished();
+        const int width = sizeHint().width();
+        resize(QSize(width, layout()->totalHeightForWidth(width)).boundedTo(screen()->availableSize()));
+    }
     QMetaObject::invokeMethod(
         this, [this] { OnShown(); }, Qt::QueuedConnection);
     return RunModal(*this);

@@ -48,6 +48,7 @@ void CListBox::SetHeadings(const QStringList& headings)
 {
     setHeaderLabels(headings);
     setHeaderHidden(false);
+    header()->setMinimumSectionSize(70); // an empty list would crowd its headings together
 }
 
 void CListBox::SetRows(int rows)

@@ -31,7 +31,7 @@ Combo CTabDialog::AddSelectionCombo(const QString& name)
     Combo combo = Combo({}).Name(name).Chars(28).NotAChange();
     // The tabs go by a corner's size hint, which only a layout raises to the list's fixed width.
     auto* corner = new QWidget;
-    PlaceContent(corner, combo)->setContentsMargins(0, 0, 0, 3);
+    PlaceContent(corner, combo)->setContentsMargins(0, 0, 0, 2);
     tabs->setCornerWidget(corner);
     Adopt(combo);
     return combo;

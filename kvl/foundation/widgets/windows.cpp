@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -47,6 +49,41 @@ public:
         default:
             return QProxyStyle::standardIcon(which, option, widget);
         }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        // A long caption would touch its button's edges.
+        const bool wideButton = type == CT_PushButton && contents.width() > 50;
+        return QProxyStyle::sizeFromContents(type, option, contents + QSize(wideButton ? 10 : 0, 0), widget);
+    }
+
+    // The titles of groups are bold, so that a full page can be taken in by its parts.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !group)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionGroupBox titled = *group;
+        if (group->state & State_Enabled)
+            titled.palette.setColor(QPalette::WindowText, QColor(0x1F, 0x3F, 0x77));
+        QFont bold = painter->font();
+        bold.setBold(true);
+        painter->save();
+        painter->setFont(bold);
+        QProxyStyle::drawComplexControl(control, &titled, painter, widget);
+        painter->restore();
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel)
+            rect.setWidth(rect.width() * 5 / 4);
+        return rect;
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
