@@ -7,6 +7,7 @@ namespace {
 constexpr double SmallestFontScale = 0.65; // below this, texts are narrowed only where they would collide
 constexpr double NarrowestText = 0.35;
 constexpr double Clearance = 3;
+constexpr double LabelGutter = 20;
 
 bool KeepsItsSize(const Cell& cell)
 {
@@ -69,6 +70,8 @@ void PlaceText(PlacedCell& cell, double scale, bool ruled, const ReportFonts& fo
     else if (kind == CellKind::Centered)
         Narrow(cell,
                std::max(cell.width, KeepsItsSize(cell) ? 0 : std::min(2 * cell.left + cell.width, 2.0 * cell.width)));
+    if (Report.IsLabels()) // the next label is another's, even where it is empty
+        Narrow(cell, Report.Labels().width - LabelGutter);
     const double spare = cell.width - cell.textWidth;
     cell.textLeft = cell.left + (kind == CellKind::Centered    ? spare / 2
                                  : kind == CellKind::RightEdge ? spare - padding
@@ -100,7 +103,7 @@ void KeepApart(std::vector<PlacedCell>& cells)
         if (cell->layout.kind == CellKind::Left &&
             cell->textLeft + cell->textWidth > cell->left + cell->width - Clearance)
             Narrow(*cell, std::max(obstacle, cell->left + cell->width / 2) - Clearance - cell->textLeft);
-        obstacle = cell->layout.IsText() ? cell->textLeft : cell->left;
+        obstacle = cell->layout.IsText() ? cell->textLeft - Clearance : cell->left; // a wider gap between two texts
     }
 }
 

@@ -27,7 +27,7 @@ IncludeMembers::IncludeMembers(const QString& caption, MemberKind kind, NumberBi
 MemberPicks::MemberPicks(const QString& title, MemberKind kind, int selection)
     : display("Display:", kind, selection), title(title)
 {
-    list.Name("Members").Multiple(true);
+    list.Name("Members").Multiple(true).MinChars(36);
     display.OnChange([this] { Refill(); });
     Refill();
 }

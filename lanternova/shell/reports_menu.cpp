@@ -1,5 +1,6 @@
 #include "lanternova/shell/command_table.h"
 
+#include "lanternova/reports/activities/activity_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/shell/guards.h"
@@ -10,23 +11,23 @@ namespace {
 Command ActivityReports()
 {
     return Submenu("&Activities", {
-        Command("Activities By &Type...", Gate::NotInArchive, NotYet,
+        Command("Activities By &Type...", Gate::NotInArchive, RunActivitiesByType,
                 "Lists activity details for a specific type, including scout/adult attendance matrix"),
-        Command("Activity &List...", Gate::NotInArchive, NotYet,
+        Command("Activity &List...", Gate::NotInArchive, RunActivityList,
                 "List of activities selected by type and date"),
-        Command("&Attendance Matrix...", Gate::NotInArchive, NotYet,
+        Command("&Attendance Matrix...", Gate::NotInArchive, RunAttendanceMatrix,
                 "Spreadsheet report showing scout/adult attendance at selected activities"),
-        Command("I&ndividual Activity...", Gate::NotInArchive, NotYet,
+        Command("I&ndividual Activity...", Gate::NotInArchive, RunIndividualActivity,
                 "Single activity report includes all details and attendance information on selected activity"),
-        Command("&Individual Participation...", Gate::NotInArchive, NotYet,
+        Command("&Individual Participation...", Gate::NotInArchive, RunIndividualParticipation,
                 "Individual scout/adult report showing all activities attended and activity totals"),
-        Command("&Participation Summary...", Gate::NotInArchive, NotYet,
+        Command("&Participation Summary...", Gate::NotInArchive, RunParticipationSummary,
                 "Scout/adult participation summary report including activity 'amount' totals or attendance percentages"),
         Command("T&our Permit Assistance", Gate::NotInArchive, NotYet,
                 "Create a detailed attachment for the BSA Tour permit").Guard(MayPlanTour),
-        Command("&Unit Activity Totals", Gate::NotInArchive, NotYet,
+        Command("&Unit Activity Totals", Gate::NotInArchive, RunActivityTotals,
                 "Lists total activity attendance for each member of the unit"),
-        Command("Unit &Calendar", Gate::NotInArchive, NotYet,
+        Command("Unit &Calendar", Gate::NotInArchive, RunUnitCalendar,
                 "List or calendar style report displaying unit activities"),
     });
 }

@@ -76,6 +76,16 @@ TEST_F(Rosters, DenRosterGroupsByDenWithLeaders)
     EXPECT_EQ(Report.kind, PageKind::Landscape);
 }
 
+TEST_F(Rosters, ADenLeaderGetsOnlyHisOwnDen)
+{
+    BecomeDenUser(0);
+    for (const char* command : {"Den Roster...", "Pack Roster..."}) {
+        OpenReport("Scout/Unit General", command);
+        EXPECT_THAT(Print(), AllOf(Contains(Begins("Smith, Joe")), Each(Not(HasText("Brown"))))) << command;
+        leader.Press("Cancel");
+    }
+}
+
 TEST_F(Rosters, DenRosterKeepsEveryLineOfAFullHouseholdInItsColumn)
 {
     AddCrowd(24);

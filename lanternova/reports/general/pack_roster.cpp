@@ -45,7 +45,7 @@ private:
 
     int PrintScouts() const
     {
-        Column = {Spread(ScoutColumns, {"Scouts", "Den", "Badge", "Age", "Grade", "Phone"})};
+        Column = {{{"Scouts", Left(30)}, {"Den", Left(25)}, {"Badge", Left(15)}, {"Age", Centered(5)}, {"Grade", Centered(7)}, {"Phone", Left(19)}}};
         StartPage();
         const auto print = [this](int scout) {
             Block block;
@@ -63,7 +63,7 @@ private:
 
     int PrintAdults() const
     {
-        Column = {Spread(AdultColumns, {"Adults", "Leadership Position", "Phone"})};
+        Column = {{{"Adults", Left(40)}, {"Leadership Position", Left(32)}, {"Phone", Left(19)}}};
         if (options.separatePages) {
             FormFeed();
         } else {
