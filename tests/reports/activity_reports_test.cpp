@@ -34,8 +34,13 @@ protected:
     {
         const auto camp = [&](const char* date, std::vector<int> scouts) {
             return AddActivity("Camping", date,
-                               {.start = "10:00 AM", .end = "11:30 AM", .location = "Lake Fairfax", .remarks = "Bring boots",
-                                .amount = 20, .scouts = scouts, .adults = {pat}});
+                               {.start = "10:00 AM",
+                                .end = "11:30 AM",
+                                .location = "Lake Fairfax",
+                                .remarks = "Bring boots",
+                                .amount = 20,
+                                .scouts = scouts,
+                                .adults = {pat}});
         };
         camp("20260110", {joe, sam});
         Mark(camp("20260210", {}), joe, 15);
@@ -70,10 +75,11 @@ TEST_F(ActivityReports, ListChecksItsEntriesAndSharesItsPeriod)
     Open("Activity List...").Press("OK").Answer("No Type selected.");
     ChooseAllTypes().Fill("Starting Date:", "3/15/26").Fill("Ending Date:", "3/10/26").Press("OK");
     leader.Answer("Ending date earlier").Fill("Ending Date:", "4/10/26");
-    EXPECT_THAT(Print(), ElementsAre("03/15/26 - 04/10/26      ( 2 Activities; Includes pack and den activities)",
-                                     "Pack 123 Activity List", "Den 1-Wolf Foxes", "Date | Type | Amount | Location | Remarks",
-                                     "03/15/26 | Hiking | 5.5 | Old Rag", Begins("04/10/26 | Camping | 2"),
-                                     "Totals: | Camping | Hiking | Meeting | Outing | Serv Proj", "1 | 1 | 0 | 0 | 0"));
+    EXPECT_THAT(Print(),
+                ElementsAre("03/15/26 - 04/10/26      ( 2 Activities; Includes pack and den activities)",
+                            "Pack 123 Activity List", "Den 1-Wolf Foxes", "Date | Type | Amount | Location | Remarks",
+                            "03/15/26 | Hiking | 5.5 | Old Rag", Begins("04/10/26 | Camping | 2"),
+                            "Totals: | Camping | Hiking | Meeting | Outing | Serv Proj", "1 | 1 | 0 | 0 | 0"));
 
     leader.Tick("Pack activities", false).Tick("Den activities", false).Fill("Starting Date:", "");
     EXPECT_THAT(Print()[0], AllOf(Begins("01/10/26 - 04/10/26"), Ends("pack activities only)")));
@@ -90,7 +96,8 @@ TEST_F(ActivityReports, MatrixHasATableForEachDenAndOneForTheAdults)
     EXPECT_TRUE(leader.Ticked("Group by den") && !leader.Enabled("Group by den"));
     Print();
     EXPECT_THAT(ReportPages(),
-                ElementsAre(AllOf(HasText("Camp-03/10 | Hiki-03/15"), HasText("Smith, Joe | X | 1.5 | X | *\n(H) (703) 555-0100"),
+                ElementsAre(AllOf(HasText("Camp-03/10 | Hiki-03/15"),
+                                  HasText("Smith, Joe | X | 1.5 | X | *\n(H) (703) 555-0100"),
                                   Ends("Total Attendance: | 2 | 1 | 1 | 1 | 0 | 0"), Not(HasText("Brown"))),
                             AllOf(HasText("Total Activities: 5"), HasText("Lee, Pat | X | X | X | X | X"))));
 
@@ -131,11 +138,10 @@ TEST_F(ActivityReports, ByTypeListsAndTotalsEachMember)
     AddSeason();
     Open("Activities By Type...").Press("Marker amount");
     Print();
-    EXPECT_THAT(ReportPages(),
-                ElementsAre(AllOf(HasText("Pack 123 - Camping\nDen 1-Wolf Foxes\nDate | Type | Nights"),
-                                  Ends("Smith, Joe | 2 | 1.5 | 2 | 3 | 5.5\nSmith, Sam | 2 | 1 | 2\n"
-                                       "Total Attendance: | 2 | 1 | 1 | 0 | 0")),
-                            HasText("Lee, Pat | 2 | 2 | 2 | 2 | 2 | 5 | 10")));
+    EXPECT_THAT(ReportPages(), ElementsAre(AllOf(HasText("Pack 123 - Camping\nDen 1-Wolf Foxes\nDate | Type | Nights"),
+                                                 Ends("Smith, Joe | 2 | 1.5 | 2 | 3 | 5.5\nSmith, Sam | 2 | 1 | 2\n"
+                                                      "Total Attendance: | 2 | 1 | 1 | 0 | 0")),
+                                           HasText("Lee, Pat | 2 | 2 | 2 | 2 | 2 | 5 | 10")));
 
     leader.Tick("Den activities", false).Tick("Group by den", false).Press("Horizontal (saving to file)");
     EXPECT_THAT(Print(), AllOf(Contains(Begins("Brown, Al")), Contains(Begins("01/10/26 | Camping")).Times(1)));
@@ -151,8 +157,8 @@ TEST_F(ActivityReports, IndividualActivityStartsAtTheLatest)
     EXPECT_THAT(Print("Select"), IsSupersetOf<QString>({"Activity Date: | 05/10/26", "Nights: | 2", "1 Scout Attended",
                                                         "X | Brown, Al", "1 Adult Attended"}));
     leader.Choose("Display Pack/Den:", "Den 1-Wolf Foxes");
-    EXPECT_THAT(Print("Select").mid(2), ElementsAre("Den 1-Wolf Foxes", "Activity Type: | Hiking", _, _, "Miles: | 5.5", _, _,
-                                                    "1 Scout Attended", "Marker | Name", "X | Smith, Sam"));
+    EXPECT_THAT(Print("Select").mid(2), ElementsAre("Den 1-Wolf Foxes", "Activity Type: | Hiking", _, _, "Miles: | 5.5",
+                                                    _, _, "1 Scout Attended", "Marker | Name", "X | Smith, Sam"));
     leader.Choose("Display Types:", "Outing").Press("Select").Answer("No Activity selected.");
 }
 
@@ -164,9 +170,10 @@ TEST_F(ActivityReports, ParticipationGivesEachMemberHisOwnPagesAndFile)
     ASSERT_TRUE(ScoutData.Write(al));
     Open("Individual Participation...").Choose("Camping").Press("Select All");
     leader.Tick("Include attendance ratios").Tick("Include attendance percentages").Press("OK");
-    EXPECT_THAT(ReportPages(), ElementsAre(HasText("\n1 / 2\nCamping\n# / Percent\n1 / 50%"),
-                                           Ends("# / Nights\n3 / 5.5\nCamping\nAttend / Total\n3 / 4\nCamping\n# / Percent\n3 / 75%"),
-                                           Ends("1 / 20%")));
+    EXPECT_THAT(ReportPages(),
+                ElementsAre(HasText("\n1 / 2\nCamping\n# / Percent\n1 / 50%"),
+                            Ends("# / Nights\n3 / 5.5\nCamping\nAttend / Total\n3 / 4\nCamping\n# / Percent\n3 / 75%"),
+                            Ends("1 / 20%")));
     ASSERT_TRUE(QDir().mkpath(Path("out")));
     leader.Press("Save As").Menu("Text...").Press("OK").PickFile(Path("out"));
     EXPECT_THAT(QDir(Path("out")).entryList(QDir::Files),
@@ -201,7 +208,8 @@ TEST_F(ActivityReports, SummaryAndTotalsByType)
 
     Open("Unit Activity Totals");
     ChooseAllTypes();
-    EXPECT_THAT(Print().mid(3), ElementsAre(Begins("Den 1-Wolf Foxes | Nights | Miles"), "Smith, Joe | 5.5", "Smith, Sam | 2 | 5.5"));
+    EXPECT_THAT(Print().mid(3),
+                ElementsAre(Begins("Den 1-Wolf Foxes | Nights | Miles"), "Smith, Joe | 5.5", "Smith, Sam | 2 | 5.5"));
     leader.Tick("Den activities", false).Tick("Group by den", false);
     EXPECT_THAT(Print().mid(4), ElementsAre("Brown, Al | 2", "Smith, Joe | 5.5", "Smith, Sam | 2"));
 }
@@ -222,7 +230,8 @@ TEST_F(ActivityReports, SummaryOfEveryTypeKeepsItsColumnsApart)
 
 TEST_F(ActivityReports, CalendarShowsACampOnEachOfItsDays)
 {
-    AddActivity("Camping", "20260330", {.start = "10:00 AM", .end = "11:30 AM", .location = "Lake Fairfax", .amount = 30});
+    AddActivity("Camping", "20260330",
+                {.start = "10:00 AM", .end = "11:30 AM", .location = "Lake Fairfax", .amount = 30});
     AddActivity("Meeting", "20260302", {.onCalendar = false});
     Open("Unit Calendar").Fill("Theme (optional):", "Space");
     Print();
@@ -231,7 +240,8 @@ TEST_F(ActivityReports, CalendarShowsACampOnEachOfItsDays)
                      HasText(week + "\nCamping (1) | Camping (1)\n"), Not(HasText("Meeting")),
                      Ends("Remarks\n(1) | 03/30/26 | 10:00a-11:30a | Camping (3.0 Nights) | Lake Fairfax"));
     };
-    EXPECT_THAT(ReportPages(), ElementsAre(month("March", "\n29 | 30 | 31"), month("April", "Saturday\n1 | 2 | 3 | 4")));
+    EXPECT_THAT(ReportPages(),
+                ElementsAre(month("March", "\n29 | 30 | 31"), month("April", "Saturday\n1 | 2 | 3 | 4")));
 
     leader.Fill("End Date:", "3/5/26");
     Print();

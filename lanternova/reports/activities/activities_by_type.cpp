@@ -4,8 +4,8 @@
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
-#include "lanternova/reports/activities/query_fields.h"
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/activities/query_fields.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ private:
         if (!denMatrices)
             activities.pack.Set(true);
         adultMatrix.SetEnabled(activities.pack.Value()).Set(adultMatrix.Value() && activities.pack.Value());
-        byDen.SetEnabled(scoutMatrix.Value() && !denMatrices).Set(denMatrices || (byDen.Value() && scoutMatrix.Value()));
+        byDen.SetEnabled(scoutMatrix.Value() && !denMatrices)
+            .Set(denMatrices || (byDen.Value() && scoutMatrix.Value()));
         headers.Offer(HasMatrix());
     }
 
@@ -135,7 +136,8 @@ private:
         BlankLine(!options.doubleSpace);
     }
 
-    MatrixRows RowsOf(ActivityWalk& walk, const ActivitySection& section, MemberKind kind, const std::vector<int>& members)
+    MatrixRows RowsOf(ActivityWalk& walk, const ActivitySection& section, MemberKind kind,
+                      const std::vector<int>& members)
     {
         MatrixRows matrix{{}, std::vector<int>(section.activities.size())};
         for (const int member : members) {
@@ -173,7 +175,8 @@ private:
         Table.columns.back().width = CharsToInches(7);
         Table.title = Format("\n\n\nTotal\n   Activities: %d\n   %ss: %d", attendance.size(), MemberWord(party.kind),
                              rows.size());
-        if (options.denActivities && attendance.size() <= MostPortraitColumns && 2 * std::ssize(rows) + 10 <= LinesOnPage()) {
+        if (options.denActivities && attendance.size() <= MostPortraitColumns &&
+            2 * std::ssize(rows) + 10 <= LinesOnPage()) {
             BlankLine(2);
             PrintTableHeader();
         } else {

@@ -1,7 +1,7 @@
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/data/records/unit_info.h"
-#include "lanternova/reports/activities/query_fields.h"
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/activities/query_fields.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/common/report_fields.h"
 #include "lanternova/data/records/unit_info.h"
-#include "lanternova/reports/activities/query_fields.h"
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/activities/query_fields.h"
 
 namespace {
 
@@ -164,15 +164,15 @@ private:
     }
 
     AttendanceMatrixOptions& options = Remember(Preferences.reports.attendanceMatrix);
-    ActivityQueryFields activities{options, Remember(ActivityDefault),
-                              {"Select type(s)", "Start Date:", "End Date:", {}, false}};
+    ActivityQueryFields activities{
+        options, Remember(ActivityDefault), {"Select type(s)", "Start Date:", "End Date:", {}, false}};
     Text title{"Report Title:"};
     IncludeMembers scouts{"Include scouts", MemberKind::Scout, options.includeScouts, true};
     IncludeMembers adults{"Include adults", MemberKind::Adult, options.includeAdults, true};
     Check byDen{"Group by den"};
     Check withType{"Include activity type", options.includeType};
-    Combo typeLength{"", {{"First Character", FirstCharacter}, {"Four Characters", 4}, {"Whole Type Name", 10}},
-                     options.typeLength};
+    Combo typeLength{
+        "", {{"First Character", FirstCharacter}, {"Four Characters", 4}, {"Whole Type Name", 10}}, options.typeLength};
     Radio headers = TableHeadersChoice();
 };
 

@@ -20,7 +20,8 @@ void PrintDetails(int number)
     block.Add(columns, {"Activity Type:", Activity.type[number]}).Blank();
     block.Add(columns, {"Activity Date:", DisplayDate(Activity.date[number])});
     block.Add(columns, {"Activity Time:", Activity.TimeRange(number)}).Blank();
-    block.Add(columns, {UserList.ActivityTypeUnit(Activity.type[number]) + ':', MarkerText(Activity.amount[number])}).Blank();
+    block.Add(columns, {UserList.ActivityTypeUnit(Activity.type[number]) + ':', MarkerText(Activity.amount[number])})
+        .Blank();
     block.Add(columns, {"Location:", Activity.location[number]}).Blank();
     block.Add(columns, {"Remarks:", Activity.remarks[number]}).Blank();
     BuildReportLines(block);
@@ -64,7 +65,8 @@ private:
         int past = 0;
         for (const int number : Activity.Records()) {
             const CDate8 date = Activity.date[number];
-            if (type.Value() != AllActivityTypes && type.CurrentText().compare(Activity.type[number], Qt::CaseInsensitive) != 0)
+            if (type.Value() != AllActivityTypes &&
+                type.CurrentText().compare(Activity.type[number], Qt::CaseInsensitive) != 0)
                 continue;
             list->Add(Format("%s\t%s\t%s", Activity.type[number], date.Display(), Activity.location[number]), number);
             past += date < CDate8::Today();
@@ -76,7 +78,8 @@ private:
     // The latest activity stands at the foot of the list, under those before it.
     void OnShown() override
     {
-        list->scrollToItem(list->topLevelItem(std::max(list->CurrentRow() + 1 - ListRows, 0)), QAbstractItemView::PositionAtTop);
+        list->scrollToItem(list->topLevelItem(std::max(list->CurrentRow() + 1 - ListRows, 0)),
+                           QAbstractItemView::PositionAtTop);
     }
 
     bool BuildReport() override

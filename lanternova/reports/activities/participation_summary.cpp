@@ -101,7 +101,8 @@ private:
             unit.credited += activity.column == column ? activity.amount : 0;
         }
         if (CurrentMode() == Amounts)
-            return Totals(totals.Value()) == Totals::Member ? CMarker.Display(sums[column].credited) : unit.AmountText();
+            return Totals(totals.Value()) == Totals::Member ? CMarker.Display(sums[column].credited)
+                                                            : unit.AmountText();
         const int average = Divide(sums[column].percents, sums[column].members, true);
         return Format("%d / %d%%%s", unit.attended, average, LowMark(column, unit.attended, average));
     }
@@ -116,8 +117,9 @@ private:
             for (int column = 0; column < std::ssize(types); ++column)
                 cells.emplace_back(SummaryCell(column, section), ParticipationTable::TypeColumn());
             BlankLine();
-            ParticipationTable::SetHeadings(
-                types, {}, {.nameWidth = NameWidth, .caption = [this](int column) { return Caption(column, "# / Avg Pct"); }});
+            ParticipationTable::SetHeadings(types, {}, {.nameWidth = NameWidth, .caption = [this](int column) {
+                                                            return Caption(column, "# / Avg Pct");
+                                                        }});
             PrintColHeader();
             PrintLine(cells);
         }
@@ -126,8 +128,9 @@ private:
 
     ParticipationSummaryOptions& options = Remember(Preferences.reports.participationSummary);
     ParticipationTable table{"Include:", options, Remember(ActivityDefault), true};
-    Radio display{"", {"Amount Totals", "Attendance Ratios", "Attendance Percentages", "Amount Totals",
-                       "Attendance Ratios", "Attendance Percentages"}};
+    Radio display{"",
+                  {"Amount Totals", "Attendance Ratios", "Attendance Percentages", "Amount Totals", "Attendance Ratios",
+                   "Attendance Percentages"}};
     Check withSummary{"Include summary", options.includeSummary};
     Radio totals{"", {"Unit totals", "Member totals"}}; // not bound: the choice is kept while it is not offered
 

@@ -5,7 +5,7 @@
 #include "lanternova/common/member_walk.h"
 
 ActivityQueryFields::ActivityQueryFields(std::int32_t& withPack, std::int32_t& withDens, ACTIVITY_DEFAULT& period,
-                               const QueryFieldsStyle& style)
+                                         const QueryFieldsStyle& style)
     : types(style.types),
       pack("Pack activities", withPack),
       dens("Den activities", withDens),

@@ -38,7 +38,7 @@ public:
 
 private:
     ActivityQueryFields(std::int32_t& withPack, std::int32_t& withDens, ACTIVITY_DEFAULT& period,
-                   const QueryFieldsStyle& style);
+                        const QueryFieldsStyle& style);
 
     bool hasDenList;
 };

@@ -2,8 +2,8 @@
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
-#include "lanternova/reports/activities/query_fields.h"
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/activities/query_fields.h"
 
 #include <set>
 
@@ -42,7 +42,8 @@ QString MonthName(int month)
 QString AmountText(const ListedActivity& activity)
 {
     const QString unit = UserList.ActivityTypeUnit(activity.type);
-    return unit == "Amount" || activity.amount == 0 ? QString() : Format(" (%s %s)", CAmount.Display(activity.amount), unit);
+    return unit == "Amount" || activity.amount == 0 ? QString()
+                                                    : Format(" (%s %s)", CAmount.Display(activity.amount), unit);
 }
 
 class CRepActivityCalendar : public ReportDialog {
@@ -143,7 +144,8 @@ private:
             const std::vector<int> places = month.contains(day) ? month.at(day) : std::vector<int>();
             for (std::size_t index = 0; index < std::min(places.size(), MostInADay); ++index) {
                 const QString& type = section.activities[places[index]].type;
-                write(index + 2, day, options.includeDetails ? Format("%s (%d)", type, places[index] + 1) : type + " (cont)");
+                write(index + 2, day,
+                      options.includeDetails ? Format("%s (%d)", type, places[index] + 1) : type + " (cont)");
             }
         }
         TableData(lines);

@@ -45,7 +45,12 @@ private:
 
     int PrintScouts() const
     {
-        Column = {{{"Scouts", Left(30)}, {"Den", Left(25)}, {"Badge", Left(15)}, {"Age", Centered(5)}, {"Grade", Centered(7)}, {"Phone", Left(19)}}};
+        Column = {{{"Scouts", Left(30)},
+                   {"Den", Left(25)},
+                   {"Badge", Left(15)},
+                   {"Age", Centered(5)},
+                   {"Grade", Centered(7)},
+                   {"Phone", Left(19)}}};
         StartPage();
         const auto print = [this](int scout) {
             Block block;
