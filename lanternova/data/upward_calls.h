@@ -15,8 +15,8 @@ struct UpwardCalls {
     std::function<void()> editGeneralInfo;
     // The Send Email dialog, for the report files named in SingleAttachment or EmailList.
     std::function<void(const QString& text)> sendEmail;
-    // Individual Advancement for the scout index's current scout, from the scout editor.
-    std::function<void(int selection)> individualAdvancement;
+    // Individual Advancement for the scout index's current scout, from Scout Management or the scout editor.
+    std::function<void(int selection, bool fromEditor)> individualAdvancement;
     // From the activity editor: the tour permit that it has prepared in TourPermit, the permission slips of an
     // activity of a den or of WholePack, and the scheduled e-mail, which first has to find its outbox folder.
     std::function<void()> tourPermit;

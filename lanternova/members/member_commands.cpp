@@ -12,9 +12,11 @@ std::function<bool()> DeleteCommand(MemberKind)
     return {};
 }
 
-SideTrip AdvancementTrip()
+SideTrip AdvancementTrip(bool fromEditor)
 {
-    return Upward.individualAdvancement;
+    if (!Upward.individualAdvancement)
+        return {};
+    return [fromEditor](int selection) { Upward.individualAdvancement(selection, fromEditor); };
 }
 
 SideTrip AwardsTrip(MemberKind kind)

@@ -12,7 +12,7 @@ std::function<bool()> DeleteCommand(MemberKind kind);
 
 // A dialog about him. Given the opener's selection it may step to other members, and leaves the last one current.
 using SideTrip = std::function<void(int selection)>;
-SideTrip AdvancementTrip();
+SideTrip AdvancementTrip(bool fromEditor);
 SideTrip AwardsTrip(MemberKind kind);
 SideTrip LeadershipTrip(MemberKind kind);
 SideTrip TrainingTrip();

@@ -78,7 +78,7 @@ std::vector<Item> MemberManagement::SideTrips()
         return MemberButton(caption, trip ? run : std::function<void()>());
     };
     if (kind == MemberKind::Scout) {
-        return {button("Ad&vancement", AdvancementTrip()), button("Special &Awards", AwardsTrip(kind)),
+        return {button("Ad&vancement", AdvancementTrip(false)), button("Special &Awards", AwardsTrip(kind)),
                 button("&Leadership", LeadershipTrip(kind)), button("&Den", MayAssignDens() ? DenTrip() : SideTrip())};
     }
     if (kind == MemberKind::Adult) {

@@ -48,7 +48,7 @@ CScoutMain::CScoutMain(EditMode mode, int selection, Openers from, std::optional
         linkButton = AddButton("Link &Sibling", [this] { PickSibling(true); });
     AddNavigation();
     if (!from.advancement)
-        AddSideTrip("Advancement", AdvancementTrip());
+        AddSideTrip("Advancement", AdvancementTrip(true));
     AddSideTrip("Leadership", LeadershipTrip(kind));
     if (MayAssignDens())
         AddSideTrip("Den", DenTrip());

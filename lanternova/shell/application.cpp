@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/shell/main_frame.h"
 #include "lanternova/unit/general_info.h"
@@ -21,5 +22,8 @@ void DeclareProgram()
 void ConnectUpwardCalls(CMainFrame& frame)
 {
     Upward.refreshView = [&frame] { frame.Refresh(); };
+    Upward.individualAdvancement = [](int selection, bool fromEditor) {
+        CIndividualAdvancement(selection, fromEditor).DoModal();
+    };
     Upward.editGeneralInfo = [] { CPackGeneralInfo(true).DoModal(); };
 }

@@ -7,6 +7,7 @@
 #include "lanternova/advancement/activities/define_activity_types.h"
 #include "lanternova/advancement/activities/delete_activities.h"
 #include "lanternova/advancement/activities/generate_schedule.h"
+#include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/common/group_members.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/restore_database.h"
@@ -140,7 +141,7 @@ Command AdultsMenu()
 Command AdvancementMenu()
 {
     return Submenu("Ad&vancement", {
-        Command("&Individual Scout...", Gate::Sound, NotYet,
+        Command("&Individual Scout...", Gate::Sound, Opens<CIndividualAdvancement>(),
                 "Record what one scout has earned").Key("Ctrl+V").Tool("advancement", "Advance"),
         Submenu("Group Credit", {
             Command("Bob&cat...", Gate::NotReadOnly, NotYet),

@@ -187,7 +187,7 @@ TEST_F(ScoutEditor, ASideTripKeepsTheEditsAndAPhotoGoesOnlyWhenItsSuccessorIsSto
 {
     const int tom = AddSmith("Tom");
     const int other = AddScout("Adams", "Al");
-    Upward.individualAdvancement = [&](int) {
+    Upward.individualAdvancement = [&](int, bool) {
         ScoutData.Read(tom);
         ScoutData.swimmingLevel = 2;
         ScoutData.Write(tom);
