@@ -40,11 +40,12 @@ qint64 SafeFile::writeData(const char* data, qint64 size)
     return written;
 }
 
-bool SafeFile::Commit()
+bool SafeFile::Commit(bool flushFolder)
 {
     failed = failed || !isOpen() || !FlushToDisk(*this);
     close();
-    committed = !failed && RenameOver(fileName(), target);
+    committed = !failed && (flushFolder ? RenameOver(fileName(), target)
+                                        : ::rename(encodeName(fileName()), encodeName(target)) == 0);
     return committed;
 }
 

@@ -12,8 +12,9 @@ public:
     explicit SafeFile(const QString& target);
     ~SafeFile() override;
 
-    // False when any write failed, so callers need not check each one.
-    [[nodiscard]] bool Commit();
+    // False when any write failed, so callers need not check each one. Whoever commits many files to one folder
+    // may flush that once, afterwards.
+    [[nodiscard]] bool Commit(bool flushFolder = true);
 
 protected:
     qint64 writeData(const char* data, qint64 size) override;

@@ -182,7 +182,8 @@ TEST_F(Backup, AnInterruptedRestoreIsUndoneOrFinished)
     Restore().Answer(Question, "Yes").Answer(stuck).Answer(stuck).Answer("Restore terminated").Press("Cancel");
     Restart().Answer(stuck);
     EXPECT_TRUE(DataFilesDamaged);
-    BackUp().Answer(stuck).Answer("Backup terminated");
+    BackUp().Answer("Replace the earlier backup anyway?", "No").Press("OK").Answer("anyway?", "Yes");
+    leader.Answer(stuck).Answer("Backup terminated");
     leader.Menu("File", "Repair Database...").Press("Proceed").Answer(stuck).Press("Cancel").Answer(stuck);
     EraseFolder(obstacle);
     Restart().Expect("Lanternova");

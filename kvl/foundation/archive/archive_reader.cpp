@@ -9,6 +9,8 @@
 
 #include <zlib.h>
 
+#include <set>
+
 namespace {
 
 // Whether to go on with an archive that has this header in place of the expected one.
@@ -42,6 +44,7 @@ public:
         while (archive.pos() < archive.size())
             if (!UnpackNext(accept))
                 return false;
+        std::ranges::for_each(filled, FlushFolder);
         return true;
     }
 
@@ -87,7 +90,8 @@ private:
             return Outcome::CannotExpand;
         if (crc != entry.crc)
             return Outcome::WrongChecksum;
-        return file.Commit() ? Outcome::Unpacked : Outcome::CannotExpand;
+        filled.insert(GetFolderName(target));
+        return file.Commit(false) ? Outcome::Unpacked : Outcome::CannotExpand;
     }
 
     // The user may do without a photo or a layout, but never without a data file.
@@ -120,6 +124,7 @@ private:
     QString path;
     QString folder;
     QFile archive;
+    std::set<QString> filled; // the folders that got files
 };
 
 } // namespace

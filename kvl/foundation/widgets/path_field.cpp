@@ -70,5 +70,8 @@ FolderField::operator Item() const
     });
     field->companion = browse.Get();
     browse->setEnabled(Get()->isEnabled());
-    return Row{field->ToItem(), browse};
+    const Row row{field->ToItem(), browse};
+    if (field->captionAbove)
+        row.layout->setAlignment(browse.Get(), Qt::AlignBottom);
+    return row;
 }

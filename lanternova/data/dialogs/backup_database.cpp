@@ -7,6 +7,19 @@
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/open_set.h"
 
+namespace {
+
+// The backup in the usual folder may be the only sound copy left.
+bool MayReplaceBackupIn(const QString& folder)
+{
+    return !DataFilesDamaged || !FileExists(folder, DataBackup.FileName()) ||
+           YesNo("Your data files are damaged, and this folder holds an earlier backup that you may need. It is safer "
+                 "to choose another folder.\n\nReplace the earlier backup anyway?",
+                 "File Backup", false);
+}
+
+} // namespace
+
 Item Illustrated(const QString& icon, const QString& text)
 {
     auto* picture = new QLabel;
@@ -44,7 +57,7 @@ bool CBackupDatabase::Save()
     const QString folder = MatchCase(toDisc ? TempFolder() : target);
     if (toDisc)
         EraseTempFolder(); // or the files of an earlier try would go on the disc
-    if (!MakeDirectory(folder))
+    if (!MayReplaceBackupIn(folder) || !MakeDirectory(folder))
         return false;
     if (!BackUpTo(folder)) {
         Error("Backup terminated");
