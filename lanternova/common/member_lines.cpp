@@ -49,9 +49,10 @@ QStringList ReportAddress(AddressChoice choice, const ADDRESS& home, const ADDRE
     return choice == AddressChoice::Mailing ? PackAddress(true, home, mailing) : PackAddress(true, home);
 }
 
-int ScoutAge()
+QString ScoutAge()
 {
-    return CDate8(ScoutData.birthDate).ComputeYears(CDate8::Today());
+    const CDate8 born = ScoutData.birthDate;
+    return born.IsDate() ? QString::number(born.ComputeYears(CDate8::Today())) : QString();
 }
 
 QString ScoutBadge()

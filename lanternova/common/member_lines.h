@@ -17,7 +17,7 @@ QStringList ReportEmails(bool include, const std::array<FixedText<60>, 2>& email
 QStringList ReportAddress(AddressChoice choice, const ADDRESS& home, const ADDRESS& mailing);
 
 // Of the records in memory.
-int ScoutAge();
+QString ScoutAge(); // empty without a date of birth
 QString ScoutBadge();
 // The adult's phones after his home phone.
 std::span<const PHONE_NUMBER> FurtherAdultPhones();

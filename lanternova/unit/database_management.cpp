@@ -9,6 +9,8 @@
 
 #include <QGridLayout>
 
+#include <QApplication>
+
 namespace {
 
 constexpr int Administrator = DB_ACCESS::Administrator;
@@ -118,11 +120,16 @@ std::vector<Item> CPasswordList::EntryRow(int entry)
     Label number(editable ? QString::number(entry) : "*");
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     number->setMinimumWidth(18);
-    Text password =
-        Text({}, {[=, this] { return access.GetPassword(entry); },
-                  [=, this](const QString& plain) { access.SetPassword(entry, plain); }, StoredPassword::Limit})
-            .Name(named("Password"))
-            .MinChars(StoredPassword::Limit);
+    Text password = Text({}, {[=, this] { return access.GetPassword(entry); },
+                              [=, this](const QString& plain) { access.SetPassword(entry, plain.trimmed()); },
+                              StoredPassword::Limit})
+                        .Name(named("Password"))
+                        .MinChars(StoredPassword::Limit)
+                        .Password();
+    // The administrator has to be able to look a password up, but not to show them all to whoever stands by.
+    connect(qApp, &QApplication::focusChanged, password.Get(), [edit = password.Get()](QWidget*, QWidget* focused) {
+        edit->setEchoMode(focused == edit ? QLineEdit::Normal : QLineEdit::Password);
+    });
     passwords.push_back(password);
     // A den that is no longer defined shows as no choice, and is kept.
     const Combo den =

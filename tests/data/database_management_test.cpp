@@ -53,6 +53,7 @@ TEST_F(DatabaseManagement, ProfilesGetTheirRights)
     Manage().Fill("Administrator Password", "akela").Tick("Profile 3 Read Only");
     leader.Fill("Profile 1 Password", "reader").Tick("Profile 1 Read Only").Tick("Profile 1 DOB").Press("Page #2");
     leader.Fill("Profile 16 Password", "owls").Choose("Profile 16 Den", "Den 2-Bear Owls");
+    EXPECT_EQ(leader.Value("Profile 16 Password"), "****");
     leader.Press("OK").Answer("Admin Password Changed", "Yes");
     for (const char* line :
          {"Administrator:   akela | All Dens | X | X | X | X | X | X", "Profile 1:   reader | All Dens | X | X",

@@ -16,7 +16,7 @@ TEST_F(Rosters, PackRosterListsWhomItsDialogShowsAndRemembersItsOptions)
     OpenReport("Scout/Unit General", "Pack Roster...");
     EXPECT_THAT(Print(),
                 ElementsAre(Ends("( 3 Scouts )"), "Cubmaster - Pat Lee", "(H) (703) 555-0111", "Pack 123 Roster",
-                            "Scouts | Den | Badge | Age | Grade | Phone", Begins("Brown, Al | Unassigned | 0"),
+                            "Scouts | Den | Badge | Age | Grade | Phone", "Brown, Al | Unassigned",
                             "Smith, Joe | Den 1-Wolf Foxes | 8 | 2 | (H) | (703) 555-0100", Begins("Smith, Sam")));
 
     leader.Tick("Include adults");
