@@ -43,8 +43,8 @@ CGroupMembers::CGroupMembers() : FormDialog("Group Members", "04.04")
     display.SetEntries({"Scouts", "Scouts w/ Filter", "Adults", "Adults w/ Filter", "POCs", "POCs w/ Filter"});
     display.NotAChange().MinChars(18).OnChange([this] { ListCandidates(); });
     candidates.Name("Members").Sorted().Multiple(true).Rows(16).OnActivate(add);
-    groups.NotAChange().MinChars(NameLimit).OnChange([this] { LoadGroup(); });
-    description.NotAChange().Limit(group.description.Limit);
+    groups.NotAChange().MinChars(NameLimit).OnChange([this] { SwitchGroup(); });
+    description.Limit(group.description.Limit);
     members.Name("Members of the group").Multiple(true);
     SetContent(Row{Stack{display, candidates}, Stack{Gap(120), Buttons({Button("&Add >>", add), removeButton})},
                    Stack{Row{groups, Button("&Save...", [this] { Commit(); }), deleteButton}, description, members}});
@@ -66,8 +66,18 @@ void CGroupMembers::ListGroups(const QString& wanted)
     LoadGroup();
 }
 
+void CGroupMembers::SwitchGroup()
+{
+    // Any edits belong to the group that is being left, and are offered under its name.
+    const QString wanted = groups.CurrentText();
+    groups.SetText(loadedName);
+    if (ResolveChanges())
+        ListGroups(wanted);
+}
+
 void CGroupMembers::LoadGroup()
 {
+    loadedName = groups.CurrentText();
     const bool saved = groups->currentIndex() > 0;
     group = {};
     if (saved)
@@ -135,6 +145,8 @@ void CGroupMembers::Delete()
 
 void CGroupMembers::Import()
 {
+    if (!ResolveChanges())
+        return;
     QString folder = QDir::home().filePath("Lanternova 2006");
     if (!GetPath(folder, "Lanternova 2006 Program Location", "Please select the location of your LN2006 installation"))
         return;

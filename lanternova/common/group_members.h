@@ -13,7 +13,9 @@ private:
     bool Save() override;
 
     void ListGroups(const QString& wanted);
+    void SwitchGroup();
     void LoadGroup();
+    void OnDiscard() override { LoadGroup(); }
     void ListCandidates();
     void ListMembers();
     void SetMembership(const List& from, bool member);
@@ -21,6 +23,7 @@ private:
     void Import();
 
     GROUP_DATA group;
+    QString loadedName;
     Combo display{"D&isplay:"};
     List candidates{QString()};
     Combo groups{"Select &Group:"};

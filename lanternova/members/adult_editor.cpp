@@ -110,6 +110,8 @@ bool CAdultMain::LinkToPOC()
     const NameBlock& name = personal1.name;
     // Without a pick the box stays ticked, and saving makes a new POC.
     const int poc = SelectPOCToLink(LinkFrom::Adult, name.last.Value(), name.first.Value());
+    if (poc == Unlinkable)
+        return false;
     if (poc == NoRecord || !SaveForLink(name.last, name.first, "__POC__"))
         return true;
     if (POCData.Read(poc)) {

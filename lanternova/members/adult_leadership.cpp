@@ -71,7 +71,7 @@ Item CAdultLeadership::HistoryGroup()
 {
     waitingPosition.Name("Position").Chars(26).NotAChange();
     waitingFrom.Name("From").NotAChange();
-    waitingTo.Name("To").NotAChange();
+    waitingTo.Name("To"); // it completes an entry, which leaving must then ask about
     history.Name("Leadership History").Headings({"Position", "From", "To"}).Rows(7);
     history->header()->setSectionResizeMode(QHeaderView::Stretch);
     const Button add("&Add", [this] { AddToHistory(); });

@@ -59,6 +59,12 @@ CAdultPriorService::CAdultPriorService(const EditorState& state) : FormPage("Pri
 {
     list.Name("Prior Service").Headings({"From", "To", "Level", "Unit #", "Council"}).OnActivate([this] { Edit(); });
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // Saving adds an entry that has both dates, so leaving must ask about it.
+    for (Date* date : {&from, &to})
+        date->OnChange([this] {
+            if (!from.IsEmpty() && !to.IsEmpty())
+                SetChanged();
+        });
     SetContent(Stack{
         Group("Prior Experience", Row{from.NotAChange().Past(), to.NotAChange(), level.NotAChange(),
                                       unit.NotAChange().Limit(4), council.NotAChange().Limit(3), Wide({}), add}),
@@ -122,8 +128,8 @@ void CAdultPriorService::Edit()
     const int row = list->CurrentRow();
     const Service service = history[row];
     history.erase(history.begin() + row);
-    // An entry that was taken back before would be lost under this one.
-    if (takenBack && !OnCheck())
+    // An entry that is still in the fields would be lost under this one.
+    if (!OnCheck())
         return void(history.insert(history.begin() + row, service));
     ShowEntry(service);
     AfterEdit(row);

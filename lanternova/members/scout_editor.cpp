@@ -318,6 +318,8 @@ bool CScoutMain::LinkToAdult(const FamilyMemberBlock& block)
 bool CScoutMain::LinkToPOC(const FamilyMemberBlock& block)
 {
     const int poc = SelectPOCToLink(LinkFrom::Parent, block.last.Value(), block.first.Value());
+    if (poc == Unlinkable)
+        return false;
     if (poc == NoRecord || !SaveQuietly())
         return true;
     if (POCData.Read(poc)) {

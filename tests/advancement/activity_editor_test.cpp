@@ -71,7 +71,8 @@ TEST_F(PackActivities, AGroupIsCreditedAndThatAloneIsAChange)
     const int meeting = AddActivity("Meeting", "20260901");
     Manage().Press("Edit/Review").Press("Credit Member Group").Choose("Den 5").Press("OK");
     EXPECT_THAT(leader.Entries("Members:"), ElementsAre("Baker,   Bo\tX", "Clark,   Cy\tX"));
-    leader.Press("Cancel").Answer("Save changes?", "Yes");
+    leader.Press("Next").Answer("Save changes?", "Yes").Answer("End of file");
+    EXPECT_EQ(leader.Entries("Members:").size(), 4);
     const auto marks = Stored<ATTEND>(meeting);
     EXPECT_THAT(std::span(marks.scouts).first(4), ElementsAre(0, X, X, 0));
     EXPECT_EQ(marks.adults[eve], X);

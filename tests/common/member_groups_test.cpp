@@ -36,6 +36,24 @@ TEST_F(MemberGroups, SavedUnderACleanNameAndKeptWhenThatFails)
     EXPECT_TRUE(QDir(CustomFolder()).isEmpty());
 }
 
+TEST_F(MemberGroups, EditsAreNotDroppedWithoutAQuestion)
+{
+    AddScout("Smith", "Tom");
+    const QString crew = PutFile("home/User Defined/Crew.mbr", GroupFile(1300, 0));
+    PutFile("home/User Defined/Pool.mbr", GroupFile(1300, 0));
+    leader.Open<CGroupMembers>().Choose("Select Group:", "Crew").DoubleClick("Smith,   Tom");
+    leader.Choose("Select Group:", "Pool").Answer("Save changes?", "Yes").Press("Cancel");
+    EXPECT_EQ(leader.Value("Select Group:"), "Crew");
+    leader.Choose("Select Group:", "Pool").Answer("Save changes?", "Yes").Press("OK");
+    EXPECT_EQ(FileContent(crew), GroupFile(1300, 0, {500}));
+    EXPECT_EQ(leader.Value("Select Group:"), "Pool");
+
+    leader.DoubleClick("Smith,   Tom").Press("Import from LN2006").Answer("Save changes?", "No").Press("Cancel");
+    EXPECT_TRUE(leader.Entries("Members of the group").isEmpty());
+    leader.Fill("Description:", "Mondays").Press("Close").Answer("Save changes?", "Yes").Press("OK");
+    EXPECT_TRUE(FileContent("home/User Defined/Pool.mbr").contains("Mondays"));
+}
+
 TEST_F(MemberGroups, ImportedAndAnUnreadableOneIsEmpty)
 {
     AddScout("Smith", "Tom");

@@ -92,6 +92,9 @@ TEST_F(FamilyLinkRules, ADeclinedDuplicateIsNotCreated)
 TEST_F(FamilyLinkRules, ATigerAdultGetsABirthDateAndThePositionOnce)
 {
     ParentData.parent2.tigerAdult = 1;
+    BecomeUser({.locked = {ProtectedField::DOB}});
+    ASSERT_TRUE(CopyParentToAdult(Parent2, false)); // he is not asked for what he may not change
+    BecomeAdministrator();
     leader.Start([] { CopyParentToAdult(Parent2, false); });
     EXPECT_TRUE(leader.Shows("Tiger Adult DOB: Bob Smith"));
     leader.Type("3/4/1985").Press("OK");
@@ -122,7 +125,7 @@ TEST_F(FamilyLinkRules, PickersOfferOnlyThoseWhoCanBeLinked)
 
     AddPOC("", "", [](POC_DATA& poc) { poc.employer = "Camp Pine", poc.kind = POCKind::Organization; });
     leader.Start([&] { choice = SelectPOCToLink(LinkFrom::Adult, "", ""); }).Press("Select").Answer("cannot be linked");
-    EXPECT_EQ(choice, NoRecord);
+    EXPECT_EQ(choice, Unlinkable);
 
     ParentData.Init();
     leader.Start([] { LinkSibling("Smith", false); }).Expect("Select Sibling");

@@ -84,6 +84,12 @@ TEST_F(AdultAndPOCEditors, AnOrganizationIsNobodyToLinkTo)
     leader.Answer("cannot be linked");
     EXPECT_EQ(leader.Value("Last:"), "");
     EXPECT_EQ(AdultIndex.count, 0);
+    leader.Fill("Last:", "Lane").Fill("First:", "Kim").Press("OK").Press("Cancel");
+
+    AddTomWithMother();
+    leader.Open<CScoutMain>(EditMode::Edit, AllMembers).Press("Parents").Tick("POC", true, 1);
+    leader.Choose("Camp Pine").Press("Select").Answer("cannot be linked").Press("OK").Answer("Missing Data", "No");
+    EXPECT_EQ(POCIndex.count, 1);
 }
 
 TEST_F(AdultAndPOCEditors, DatesKeepTheirCenturyAndPriorServiceStaysWithItsAdult)
@@ -104,6 +110,12 @@ TEST_F(AdultAndPOCEditors, DatesKeepTheirCenturyAndPriorServiceStaysWithItsAdult
 
     leader.Open<CAdultMain>(EditMode::Edit, AllMembers).Press("Prior Service").Fill("From:", "1/1/2020").Press("Next");
     EXPECT_EQ(leader.Expect("Young").Value("From:"), "");
+
+    // Typed in full but never added.
+    leader.Fill("From:", "1/1/2010").Fill("To:", "1/1/2011").Press("Prev").Answer("Save changes?", "Yes");
+    EXPECT_EQ(StoredAdult(0).priorService.to[0], "20110101");
+    leader.Fill("From:", "1/1/2015").Fill("To:", "1/1/2016").Press("Edit").Press("OK");
+    EXPECT_EQ(StoredAdult(1).priorService.from[1], "20150101");
 }
 
 TEST_F(AdultAndPOCEditors, TheListFollowsASideTripAndTheEditorComesBackFromOne)

@@ -65,6 +65,10 @@ TEST_F(Leadership, ACorrectionLeavesNoHistoryAndAnEndedPositionDoes)
     leader.Press("OK").Answer("Add position to Leadership History?", "Yes").Answer("Ending date earlier");
     leader.Press("Cancel").Answer("Save changes?", "No");
     EXPECT_EQ(AdultData.history.title[0], "Den Mother");
+
+    leader.Open<CAdultLeadership>().Choose("Position", "Chaplain").Fill("From", "1/1/2010").Fill("To", "1/1/2011");
+    leader.Press("Cancel").Answer("Save changes?", "Yes").Answer("Add position to Leadership History?", "Yes");
+    EXPECT_EQ(StoredAdult(ann).history.title[0], "Chaplain");
 }
 
 TEST_F(Leadership, OwnPositionsComeAndGoButTheirHoldersKeepTheTitle)

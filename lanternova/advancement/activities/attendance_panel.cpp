@@ -89,6 +89,8 @@ void AttendancePanel::Show(const ATTEND& stored)
 {
     marks = stored;
     changed = false;
+    if (showsGroups)
+        ResetDisplay();
     Fill();
 }
 
@@ -102,10 +104,12 @@ void AttendancePanel::ResetDisplay()
     const int everyone = den == WholePack ? AllMembers : den;
     display.Set(everyone);
     ScoutFilter.SetSelection(everyone);
+    showsGroups = false;
 }
 
 void AttendancePanel::ApplyDisplay()
 {
+    showsGroups = false;
     if (ShowsAdults()) {
         if (!AdultFilter.SetSelection(display.Value() - AdultChoices))
             display.Set(AdultChoices + AllMembers);
@@ -191,6 +195,7 @@ void AttendancePanel::CreditGroups()
     if (den == WholePack) {
         for (const int adult : AdultFilter.Records())
             marks.adults[adult] = marker.Value();
+        showsGroups = true;
     } else {
         ResetDisplay(); // a den's activity keeps no one else's mark, so no one else is listed
     }

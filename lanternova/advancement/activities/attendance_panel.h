@@ -39,6 +39,7 @@ private:
     const std::function<void()> onCredit;
     ATTEND marks;
     bool changed = false;
+    bool showsGroups = false; // only the groups just credited are listed, whatever the display says
 
     Combo display{"Displa&y:"};
     List members{"&Members:"};

@@ -8,6 +8,7 @@
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/data/rules/person_view.h"
+#include "lanternova/data/rules/protected_fields.h"
 #include "lanternova/data/store/record_updates.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool UpdateLinked(Index& index, std::int32_t& link, auto change)
 void AskTigerAdultBirthDate(FamilyMember& parent, ADULT_DATA& adult)
 {
     QString date;
-    if (parent.tigerAdult && parent.birthDate.IsEmpty() &&
+    if (parent.tigerAdult && parent.birthDate.IsEmpty() && !IsLocked(ProtectedField::DOB) &&
         GetDate(date, Format("Tiger Adult DOB: %s %s", parent.name.first, parent.name.last)) && !date.isEmpty())
         adult.birthDate = parent.birthDate = date;
 }

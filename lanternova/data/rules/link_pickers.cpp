@@ -98,12 +98,14 @@ int SelectPOCToLink(LinkFrom caller, const QString& last, const QString& first)
     const auto link = caller == LinkFrom::Adult ? &POC_DATA::adultLink : &POC_DATA::householdLink;
     const int choice = PickMember(POCIndex, link, "Select POC", "Please select a POC to create a link", last, first);
     POC_DATA poc;
-    if (choice == NoRecord || !poc.Read(choice))
+    if (choice == NoRecord)
         return NoRecord;
+    if (!poc.Read(choice))
+        return Unlinkable;
     if (poc.name.last.IsEmpty() || poc.name.first.IsEmpty()) {
         Message(Format("%s cannot be linked, because it has no person's first and last name.",
                        POCIndex.FormatName(choice)));
-        return NoRecord;
+        return Unlinkable;
     }
     return Confirmed(choice, "POC");
 }

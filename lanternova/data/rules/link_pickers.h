@@ -8,7 +8,8 @@
 enum class LinkFrom { Adult = 1, POC = 2, Parent = 5 };
 
 // The names only say where the list starts. These give a record number, or for a parent a HouseholdLink; NoRecord
-// for "Create New", for Cancel and for a POC who is only an organisation.
+// for "Create New" and for Cancel; Unlinkable, after a message, for a POC who is only an organisation.
+inline constexpr int Unlinkable = -2;
 int SelectAdultToLink(LinkFrom caller, const QString& last, const QString& first);
 int SelectPOCToLink(LinkFrom caller, const QString& last, const QString& first);
 int SelectParentToLink(LinkFrom caller, const QString& last, const QString& first);
