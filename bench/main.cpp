@@ -1,37 +1,53 @@
 #include "bench/full_pack.h"
+#include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/widgets/windows.h"
 #include "lanternova/shell/application.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 namespace {
 
-int MakePackIn(const QDir& folder)
+bool MakePackIn(const QDir& folder, int scouts)
 {
     if (folder.exists() && !folder.isEmpty()) {
         std::fputs("The folder must be new or empty.\n", stderr);
-        return 1;
+        return false;
     }
     qputenv("LANTERNOVA_HOME", QFile::encodeName(folder.absolutePath()));
-    return MakeFullPack() ? 0 : 1;
+    return MakeFullPack({.scouts = std::clamp(scouts, 1, MaxScouts)});
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (bin / "../share/test-files/screen.json").string()).c_str());
+    qputenv("QT_NO_GLIB", "1");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
     QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     ApplyLook();
     DeclareProgram();
 
-    const QStringList arguments = application.arguments();
-    if (arguments.size() == 3 && arguments[1] == "--make-pack")
-        return MakePackIn(arguments[2]);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    QCommandLineParser options;
+    options.addOptions({{"make-pack", "Only write the pack, as a program folder.", "folder"},
+                        {"scouts", "A smaller pack.", "count", QString::number(MaxScouts)}});
+    options.process(application);
+    const int scouts = options.value("scouts").toInt();
+    if (options.isSet("make-pack"))
+        return MakePackIn(options.value("make-pack"), scouts) ? 0 : 1;
+
+    const QTemporaryDir scratch;
+    if (!scratch.isValid() || !MakePackIn(scratch.filePath("home"), scouts))
         return 1;
+    SetNow(QDateTime({2026, 9, 12}, {19, 30}));
     benchmark::RunSpecifiedBenchmarks();
 }

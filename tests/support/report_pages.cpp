@@ -4,6 +4,7 @@
 #include "kvl/reports/painter.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +16,8 @@ void SaveShots()
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    const QString test = QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '_');
+    QString test = Format("%s_%s", testing::UnitTest::GetInstance()->current_test_info()->name(), Report.title);
+    test.replace(QRegularExpression("\\W+"), "_");
     for (int page = 0; page < std::min(int(Report.pages.size()), MostPages); ++page)
         PageImage(page, 100).save(Format("%s/page_%s_%d.png", folder, test, page + 1));
 }

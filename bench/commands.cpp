@@ -1,0 +1,223 @@
+#include "kvl/foundation/files/file_sets.h"
+#include "kvl/platform/crypto.h"
+#include "kvl/platform/paths.h"
+#include "kvl/reports/engine.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/shell/main_frame.h"
+#include "tests/support/leader.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+
+// Each step is done in the real windows, by the tests' driver, and lasts until they are painted and idle.
+
+namespace {
+
+using benchmark::State;
+
+QString Scratch(const QString& name)
+{
+    return QDir::cleanPath(ProgramFolder() + "/../" + name);
+}
+
+// The program, open on the pack for one benchmark.
+class Running {
+public:
+    Running()
+    {
+        leader.Start([this] { std::ignore = frame.Start(); });
+    }
+    Leader* operator->() { return &leader; }
+
+private:
+    CMainFrame frame;
+    Leader leader;
+};
+
+// Times the step; what follows it brings the program back to where it was.
+void Measure(State& state, auto step, auto back)
+{
+    for (auto _ : state) {
+        step();
+        state.PauseTiming();
+        back();
+        state.ResumeTiming();
+    }
+}
+
+void Configure(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseRealTime()->Iterations(5);
+}
+
+const QStringList Scouts{"Scouts", "Scout Management..."};
+const QStringList Adults{"Adults", "Adult Members", "Adult Management..."};
+const QStringList POCs{"Adults", "Points Of Contact", "POC Management..."};
+const QStringList Activities{"Activities", "Activity Management..."};
+const QStringList Advancements{"Advancement", "Individual Scout..."};
+
+void OpenList(State& state, const QStringList& command)
+{
+    Running leader;
+    Measure(
+        state, [&] { leader->MenuPath(command); }, [&] { leader->Close(); });
+}
+BENCHMARK_CAPTURE(OpenList, Scouts, Scouts)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenList, Adults, Adults)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenList, POCs, POCs)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenList, Activities, Activities)->Apply(Configure);
+BENCHMARK_CAPTURE(OpenList, Advancement, Advancements)->Apply(Configure);
+
+void OpenEditor(State& state, const QStringList& list, const char* button)
+{
+    Running leader;
+    leader->MenuPath(list);
+    Measure(
+        state, [&] { leader->Press(button); }, [&] { leader->Press("Cancel"); });
+}
+BENCHMARK_CAPTURE(OpenEditor, Scout, Scouts, "Personal Data")->Apply(Configure);
+BENCHMARK_CAPTURE(OpenEditor, Adult, Adults, "Personal Data")->Apply(Configure);
+BENCHMARK_CAPTURE(OpenEditor, POC, POCs, "Edit/Review")->Apply(Configure);
+BENCHMARK_CAPTURE(OpenEditor, Activity, Activities, "Edit/Review")->Apply(Configure);
+
+void NextScout(State& state)
+{
+    Running leader;
+    leader->MenuPath(Scouts).Press("Personal Data");
+    for (auto _ : state)
+        leader->Press("Next").Expect("Scout");
+}
+BENCHMARK(NextScout)->Apply(Configure);
+
+// Until the list is back.
+void SaveScout(State& state)
+{
+    Running leader;
+    const auto edit = [&] {
+        leader->Press("Personal Data");
+        leader->Fill("School:", leader->Value("School:") == "Hillside" ? "Lakeview" : "Hillside");
+    };
+    leader->MenuPath(Scouts);
+    edit();
+    Measure(
+        state, [&] { leader->Press("OK").Expect("Scout Management"); }, edit);
+}
+BENCHMARK(SaveScout)->Apply(Configure);
+
+void ShowReport(State& state, Running& leader)
+{
+    const auto show = [&] {
+        for (leader->Press("OK"); qobject_cast<QMessageBox*>(leader->Front());)
+            leader->Answer("maximum number of columns", "Yes");
+        leader->Expect("(Page 1 of");
+    };
+    Measure(state, show, [&] { leader->Press("Close"); });
+    state.counters["pages"] = double(Report.pages.size());
+}
+
+void PackRoster(State& state)
+{
+    Running leader;
+    leader->Menu("Reports", "Scout/Unit General", "Pack Roster...");
+    ShowReport(state, leader);
+}
+BENCHMARK(PackRoster)->Apply(Configure);
+
+Leader& OpenWithAllTypes(Running& leader, const QString& report)
+{
+    return leader->Menu("Reports", "Activities", report).Choose("Camping").Key(Qt::Key_A, Qt::ControlModifier);
+}
+
+void AttendanceMatrix(State& state)
+{
+    Running leader;
+    OpenWithAllTypes(leader, "Attendance Matrix...");
+    ShowReport(state, leader);
+}
+BENCHMARK(AttendanceMatrix)->Apply(Configure);
+
+// From OK until the file is on the disk.
+void ParticipationAsPDF(State& state)
+{
+    Running leader;
+    OpenWithAllTypes(leader, "Individual Participation...").Press("Select All");
+    const QString file = Scratch("participation.pdf");
+    const auto save = [&] {
+        leader->Press("OK").Press("Save As").Menu("PDF...").Press("Save single file").Press("OK").PickFile(file);
+    };
+    Measure(state, save, [&] {
+        leader->Press("Close");
+        if (!QFile::remove(file))
+            state.SkipWithError("no file was written");
+    });
+    state.counters["pages"] = double(Report.pages.size());
+    state.counters["per page"] = {double(Report.pages.size()),
+                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+}
+BENCHMARK(ParticipationAsPDF)->UseRealTime()->Iterations(1);
+
+void OpenBackup(Running& leader)
+{
+    leader->Menu("File", "Backup Data Files...").Fill("Backup Files To:", Scratch("backup"));
+    leader->Tick("Include photos (if any)");
+}
+
+void Backup(State& state)
+{
+    Running leader;
+    OpenBackup(leader);
+    Measure(
+        state, [&] { leader->Press("OK"); },
+        [&] {
+            leader->Answer("Backup successful");
+            OpenBackup(leader);
+        });
+}
+BENCHMARK(Backup)->Apply(Configure);
+
+void Restore(State& state)
+{
+    Running leader;
+    OpenBackup(leader);
+    leader->Press("OK").Answer("Backup successful").Menu("File", "Restore Data Files...");
+    Measure(
+        state, [&] { leader->Press("OK").Answer({}, "Yes"); },
+        [&] { leader->Answer("Files successfully restored").Menu("File", "Restore Data Files..."); });
+}
+BENCHMARK(Restore)->Apply(Configure);
+
+// The yardsticks for backup and restore. Each of those derives two keys.
+void Tar(State& state, bool unpack)
+{
+    const QStringList archive{"-I", "gzip -6", "-f", Scratch("pack.tar.gz"), "-C"};
+    const QStringList packing = archive + QStringList{FileDir[DataSet::Active], "-c", "."};
+    const QStringList unpacking = archive + QStringList{Scratch("untarred"), "-x"};
+    bool done = MakePrivateFolder(Scratch("untarred")) && QProcess::execute("tar", packing) == 0;
+    for (auto _ : state)
+        done = done && QProcess::execute("tar", unpack ? unpacking : packing) == 0;
+    if (!done)
+        state.SkipWithError("tar failed");
+}
+BENCHMARK_CAPTURE(Tar, Pack, false)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, Unpack, true)->Apply(Configure);
+
+void KeyDerivation(State& state)
+{
+    for (auto _ : state)
+        Seal("text", "password");
+}
+BENCHMARK(KeyDerivation)->Apply(Configure);
+
+void Repair(State& state)
+{
+    Running leader;
+    leader->Menu("File", "Repair Database...");
+    Measure(
+        state, [&] { leader->Press("Proceed"); },
+        [&] { leader->Answer("No damage was detected.").Menu("File", "Repair Database..."); });
+}
+BENCHMARK(Repair)->Apply(Configure);
+
+} // namespace
