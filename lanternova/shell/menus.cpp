@@ -7,6 +7,9 @@
 #include "lanternova/advancement/activities/define_activity_types.h"
 #include "lanternova/advancement/activities/delete_activities.h"
 #include "lanternova/advancement/activities/generate_schedule.h"
+#include "lanternova/advancement/fundraisers/edit_fundraiser.h"
+#include "lanternova/advancement/fundraisers/sales_and_payments.h"
+#include "lanternova/advancement/group_credit/group_credit.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/common/group_members.h"
 #include "lanternova/data/dialogs/backup_database.h"
@@ -106,9 +109,9 @@ Command AdultsMenu()
             Command("Adult &Management...", Gate::Sound, Opens<CAdultManagement>(),
                     "Add and edit the pack's adults").Key("Ctrl+D").Tool("adults", "Adults"),
             Submenu("&Group Credit", {
-                Command("&Special Awards...", Gate::NotForDens | Gate::NotReadOnly, NotYet,
+                Command("&Special Awards...", Gate::NotForDens | Gate::NotReadOnly, Opens<CGroupCredit>(CreditKind::AdultAwards),
                         "Credit an award to several adults"),
-                Command("&Training...", Gate::NotForDens | Gate::NotReadOnly, NotYet,
+                Command("&Training...", Gate::NotForDens | Gate::NotReadOnly, Opens<CGroupCredit>(CreditKind::AdultTraining),
                         "Credit a training course to several adults"),
             }),
             {},
@@ -144,20 +147,20 @@ Command AdvancementMenu()
         Command("&Individual Scout...", Gate::Sound, Opens<CIndividualAdvancement>(),
                 "Record what one scout has earned").Key("Ctrl+V").Tool("advancement", "Advance"),
         Submenu("Group Credit", {
-            Command("Bob&cat...", Gate::NotReadOnly, NotYet),
-            Command("&Tiger...", Gate::NotReadOnly, NotYet),
-            Command("W&olf...", Gate::NotReadOnly, NotYet),
-            Command("&Bear...", Gate::NotReadOnly, NotYet),
-            Command("&Webelos...", Gate::NotReadOnly, NotYet),
-            Command("Arrow of &Light...", Gate::NotReadOnly, NotYet),
+            Command("Bob&cat...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::Bobcat)),
+            Command("&Tiger...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::Tiger)),
+            Command("W&olf...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::Wolf)),
+            Command("&Bear...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::Bear)),
+            Command("&Webelos...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::Webelos)),
+            Command("Arrow of &Light...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::ArrowOfLight)),
             {},
-            Command("&Tiger Electives...", Gate::NotReadOnly, NotYet),
-            Command("&Wolf Electives...", Gate::NotReadOnly, NotYet),
-            Command("&Bear Electives...", Gate::NotReadOnly, NotYet),
+            Command("&Tiger Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Tiger)),
+            Command("&Wolf Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Wolf)),
+            Command("&Bear Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Bear)),
             {},
-            Command("Academic/&Sports Awards...", Gate::NotReadOnly, NotYet),
-            Command("Special &Awards...", Gate::NotReadOnly, NotYet),
-            Command("&Webelos Activity Badges...", Gate::NotReadOnly, NotYet),
+            Command("Academic/&Sports Awards...", Gate::NotReadOnly, Opens<CGroupCreditAcademicSports>()),
+            Command("Special &Awards...", Gate::NotReadOnly, Opens<CGroupCredit>(CreditKind::ScoutAwards)),
+            Command("&Webelos Activity Badges...", Gate::NotReadOnly, Opens<CGroupCreditWAB>()),
         }),
         {},
         Command("Define Special &Awards...", PackSetUp, Opens<CDefineList>(UserListKind::ScoutAwards),
@@ -168,9 +171,9 @@ Command AdvancementMenu()
 Command FundraisersMenu()
 {
     return Submenu("Fu&ndraisers", {
-        Command("&Create/Edit Fundraisers...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+        Command("&Create/Edit Fundraisers...", Gate::NotInArchive | Gate::NotForDens, CreateOrEditFundraiser,
                 "Set up a fundraiser's products and prices").Guard(NoteFundraiserPricing),
-        Command("&Sales and Payments...", Gate::NotInArchive, NotYet,
+        Command("&Sales and Payments...", Gate::NotInArchive, Opens<CFundraiserSelection>(),
                 "Record what each member has sold and paid").Key("Ctrl+F").Tool("sales", "Sales"),
     });
 }

@@ -375,6 +375,14 @@ Label& Label::Bold()
     return *this;
 }
 
+Label& Label::Heading()
+{
+    QFont font = Get()->font();
+    font.setPixelSize(QFontInfo(font).pixelSize() * 8 / 5);
+    Get()->setFont(font);
+    return Bold();
+}
+
 Label& Label::Centered()
 {
     Get()->setAlignment(Qt::AlignCenter);

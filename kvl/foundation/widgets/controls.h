@@ -185,6 +185,8 @@ public:
     explicit Label(const QString& text = {});
 
     Label& Bold();
+    // Large and bold.
+    Label& Heading();
     Label& Centered();
     // Wraps at about so many characters.
     Label& Wrap(int characters = 60);

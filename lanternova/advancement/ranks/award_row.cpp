@@ -2,20 +2,6 @@
 
 #include "lanternova/data/records/preferences.h"
 
-#include <QGridLayout>
-
-namespace {
-
-constexpr int RowSpacing = 3;
-
-} // namespace
-
-Cells operator+(Cells left, const Cells& right)
-{
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
-}
-
 AwardRow::AwardRow(const QString& name, DateText& earned, std::int32_t& wasPresented)
     : date(Date({}, earned).Keys(EarnedKeys).Name(name)), cells{date}
 {
@@ -87,22 +73,6 @@ QColor PartsColor()
 {
     const QColor swapped = QColor::fromRgb(Preferences.highlightColor);
     return {swapped.blue(), swapped.green(), swapped.red()};
-}
-
-Item Table(const std::vector<Cells>& rows)
-{
-    const Item table = Grid(rows);
-    static_cast<QGridLayout*>(table.layout)->setVerticalSpacing(RowSpacing);
-    return table;
-}
-
-Label Muted(const QString& text)
-{
-    const Label label(text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x5F, 0x68, 0x78));
-    label->setPalette(palette);
-    return label;
 }
 
 Item DateKeysHint()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/dialogs/reqt_details.h"
+#include "lanternova/advancement/tables.h"
 #include "lanternova/data/records/advancement.h"
 
 // What the advancement dialogs are made of.
@@ -8,9 +9,6 @@
 // The status words that a date may hold.
 inline constexpr char RequirementKeys[] = "XCWNO";
 inline constexpr char EarnedKeys[] = "XC";
-
-using Cells = std::vector<Item>;
-Cells operator+(Cells left, const Cells& right);
 
 // An award's date with its R (reported) and P (presented) boxes. Presented sets reported, and without a date
 // neither is kept. The boxes are named "<name> Reported" and "<name> Presented".
@@ -33,9 +31,5 @@ private:
 Cells PartsLabel(Form& form, const QString& text, const QString& badgeName, const ReqtDetailSet& parts);
 QColor PartsColor();
 
-// A grid with its rows close together.
-Item Table(const std::vector<Cells>& rows);
-// A column's heading, or a remark, in grey.
-Label Muted(const QString& text);
 // Tells of the keys that make entering dates quick.
 Item DateKeysHint();

@@ -54,9 +54,7 @@ CIndividualAdvancement::CIndividualAdvancement(int selection, bool fromEditor)
           "Activity Badge Rules", {"&Old Webelos handbook", "&New Webelos handbook"},
           {[] { return Advancement.newWebelosHandbook != 0; }, [](int on) { Advancement.newWebelosHandbook = on; }})
 {
-    QFont large = name.Bold()->font();
-    large.setPixelSize(QFontInfo(large).pixelSize() * 8 / 5);
-    name->setFont(large);
+    name.Heading();
     // Queued, because a question must not open in the middle of a click.
     scouts.MinChars(26).OnSelect([this] {
         QMetaObject::invokeMethod(

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "lanternova/data/records/fund_data.h"
+
+// What a member's sales in one fundraiser come to, in cents. Items without a name do not count.
+struct SalesTotals {
+    std::array<std::int64_t, MaxProducts> quantities{}; // ordered less returned
+    std::array<std::int64_t, MaxProducts> amounts{};
+    std::int64_t quantity = 0;
+    std::int64_t sales = 0;
+    std::int64_t wholesaleCost = 0;
+    std::int64_t paid = 0;
+
+    std::int64_t Profit() const { return sales - wholesaleCost; }
+    std::int64_t Balance() const { return sales - paid; }
+};
+
+SalesTotals ComputeSalesTotals(const FUND_DATA& record, int fundraiser);
+
+// As CCash shows it, also beyond what a field can hold: "$12.50", "-$3.05".
+QString DisplayMoney(std::int64_t cents);
