@@ -1,5 +1,6 @@
 #include "lanternova/members/member_commands.h"
 
+#include "lanternova/data/dialogs/delete_member.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/members/adult_leadership.h"
@@ -7,9 +8,9 @@
 #include "lanternova/members/scout_leadership.h"
 #include "lanternova/unit/den_assignments.h"
 
-std::function<bool()> DeleteCommand(MemberKind)
+std::function<bool()> DeleteCommand(MemberKind kind)
 {
-    return {};
+    return [kind] { return DeleteMember(kind); };
 }
 
 SideTrip AdvancementTrip(bool fromEditor)

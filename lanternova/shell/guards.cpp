@@ -22,6 +22,14 @@ bool MayReportToCouncil(const QString& reportName)
            NoteScoutNET();
 }
 
+bool MaySeeEveryField(const QString& reportName)
+{
+    return !CheckProtectedFields(
+        {ProtectedFields.begin(), ProtectedFields.end()},
+        "Social Security Number\nDate of Birth\nDrivers License\nMedical Other\nSpecial Needs Description\nRemarks",
+        reportName);
+}
+
 } // namespace
 
 bool MayAddScouts()
@@ -94,10 +102,16 @@ bool NoteScoutNET()
 
 bool MayGraduate()
 {
-    return !CheckProtectedFields(
-        {ProtectedFields.begin(), ProtectedFields.end()},
-        "Social Security Number\nDate of Birth\nDrivers License\nMedical Other\nSpecial Needs Description\nRemarks",
-        "Eagle Application Assistance");
+    return MaySeeEveryField("Eagle Application Assistance");
+}
+
+bool MayTransfer()
+{
+    if (FileSet != DataSet::Archive)
+        return MaySeeEveryField("Member Transfer");
+    Message("This option not available when working with Archived data. Scouts/adults must be retrieved back into the "
+            "active unit before they can be transferred. After transferring, you should re-archive these members.");
+    return false;
 }
 
 bool MayPlanTour()

@@ -17,6 +17,7 @@ bool NoteScoutNET();
 
 // These need fields that the user may be locked out of.
 bool MayGraduate();
+bool MayTransfer();
 bool MayPlanTour();
 bool MayRecharter();
 bool MayEnroll();

@@ -11,6 +11,7 @@
 #include "lanternova/data/dialogs/setup.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/open_set.h"
+#include "lanternova/data/store/transfer_files.h"
 #include "lanternova/shell/application.h"
 #include "lanternova/shell/help_commands.h"
 
@@ -28,7 +29,7 @@ constexpr int LongestWaitForPaint = 500; // a window that starts minimised is ne
 // True when the converter has been started on the data folder, which this program must then leave alone.
 bool OfferConversion()
 {
-    const QString converter = QCoreApplication::applicationDirPath() + "/convertln";
+    const QString converter = ConverterPath();
     if (!IsDatabaseEmpty() || !QFileInfo(converter).isExecutable() ||
         !YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data files "
                "from a previous version (Lanternova 2006, Lanternova TS, or Lanternova 2000) that you would like to "

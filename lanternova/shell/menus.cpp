@@ -13,11 +13,15 @@
 #include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/common/group_members.h"
 #include "lanternova/data/dialogs/backup_database.h"
+#include "lanternova/data/dialogs/create_archive.h"
 #include "lanternova/data/dialogs/restore_database.h"
+#include "lanternova/data/dialogs/retrieve_members.h"
+#include "lanternova/data/dialogs/transfer_members.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
 #include "lanternova/shell/about_dialog.h"
+#include "lanternova/shell/archive_commands.h"
 #include "lanternova/shell/file_commands.h"
 #include "lanternova/shell/guards.h"
 #include "lanternova/shell/help_commands.h"
@@ -37,7 +41,7 @@ Command FileMenu()
     return Submenu("&File", {
         Command("&Backup Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, Opens<CBackupDatabase>(),
                 "Make a safe copy of the pack's records").Tool("backup", "Backup"),
-        Command("&Open Archive Files...", Gate::NotForDens, NotYet,
+        Command("&Open Archive Files...", Gate::NotForDens, OpenArchiveFiles,
                 "Switch between the active pack and an archive of former members").Caption(OpenArchiveCaption),
         Command("&Restore Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, Opens<CRestoreDatabase>(),
                 "Bring the pack's records back from a backup").Tool("restore", "Restore"),
@@ -63,10 +67,10 @@ Command FileMenu()
         Command("&Notepad...", Gate::None, OpenNotepad,
                 "Open the pack's notes in your text editor").Key("Ctrl+N").Tool("notepad", "Notepad"),
         {},
-        Command("Create New &Archive...", PackSetUp, NotYet,
+        Command("Create New &Archive...", PackSetUp, CreateNewArchive,
                 "Start another archive for former members"),
         Command("Create &Coinroster Import Files...", Gate::NotInArchive | Gate::NotForDens, NotYet),
-        Command("&Delete Empty Archives...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+        Command("&Delete Empty Archives...", Gate::NotInArchive | Gate::NotForDens, DeleteEmptyArchives,
                 "Remove the archives that hold no members"),
         {},
         Command("Data &Access Password...", Gate::None, ChangeAccessPassword,
@@ -122,12 +126,13 @@ Command AdultsMenu()
             Command("Define &Training...", PackSetUp, Opens<CDefineAdultTraining>(),
                     "Edit the list of training courses"),
             {},
-            Command("&Retrieve From Archive...", Gate::NotForDens, NotYet,
+            Command("&Retrieve From Archive...", Gate::NotForDens, [] { RetrieveFromArchive(MemberKind::Adult); },
                     "Bring archived adults back").Guard(MayAddAdults),
-            Command("R&eceive Adults From Another Pack...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+            Command("R&eceive Adults From Another Pack...", Gate::NotInArchive | Gate::NotForDens,
+                    [] { ReceiveFromAnotherPack(MemberKind::Adult); },
                     "Add adults from another pack's transfer file").Guard(MayAddAdults),
-            Command("Tra&nsfer Adults To Another Pack...", Gate::NotForDens, NotYet,
-                    "Write a transfer file for adults who are moving"),
+            Command("Tra&nsfer Adults To Another Pack...", Gate::NotForDens, Opens<CTransferMembers>(MemberKind::Adult),
+                    "Write a transfer file for adults who are moving").Guard(MayTransfer),
         }),
         Submenu("&Points Of Contact", {
             Command("POC &Management...", Gate::NotInArchive, Opens<CPOCManagement>(),
@@ -192,12 +197,13 @@ Command ScoutsMenu()
         Command("Promote To Next &Grade...", Gate::NotInArchive | Gate::NotReadOnly, Opens<CPromoteGrade>(),
                 "Move scouts up a school grade"),
         {},
-        Command("&Retrieve From Archive...", Gate::NotForDens, NotYet,
+        Command("&Retrieve From Archive...", Gate::NotForDens, [] { RetrieveFromArchive(MemberKind::Scout); },
                 "Bring archived scouts back").Guard(MayAddScouts),
-        Command("Rec&eive Scouts From Another Pack...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+        Command("Rec&eive Scouts From Another Pack...", Gate::NotInArchive | Gate::NotForDens,
+                [] { ReceiveFromAnotherPack(MemberKind::Scout); },
                 "Add scouts from another pack's transfer file").Guard(MayAddScouts),
-        Command("Tra&nsfer Scouts To Another Pack...", Gate::NotForDens, NotYet,
-                "Write a transfer file for scouts who are moving"),
+        Command("Tra&nsfer Scouts To Another Pack...", Gate::NotForDens, Opens<CTransferMembers>(MemberKind::Scout),
+                "Write a transfer file for scouts who are moving").Guard(MayTransfer),
         Graduate(),
     });
 }

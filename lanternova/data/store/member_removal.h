@@ -1,0 +1,7 @@
+#pragma once
+
+#include "lanternova/data/store/members.h"
+
+// Takes a member out of the open set without asking, with all that is his or refers to him. The index is written
+// first, so that he is either whole or gone. False, after telling the user, when he is still there.
+bool RemoveMember(MemberKind kind, int number);

@@ -1,0 +1,156 @@
+#include "lanternova/data/store/transfer_files.h"
+
+#include "kvl/foundation/archive/archive_reader.h"
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/platform/paths.h"
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/borrowed_set.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+constexpr char OldTransferFile[] = "LNTransfer.bak";
+constexpr char OldPhotoFile[] = "LNTransferPhoto.bak";
+constexpr char OldHeader[] = "Lanternova TS - V2.01+        ";
+constexpr char Converted[] = "success.txt";
+constexpr char NotConverted[] = "failure.txt";
+constexpr std::chrono::seconds LongestConversion{60};
+constexpr int PollMilliseconds = 100;
+
+bool Fail(const QString& text)
+{
+    Message(text);
+    return false;
+}
+
+bool Refuse(const QString& file)
+{
+    return Fail(
+        Format("This transfer file is damaged or is not a transfer file. No members were received.\n\n%s", file));
+}
+
+bool Unpack(const QString& file)
+{
+    bool foreign = false;
+    const auto accept = [&](const QString& name) {
+        foreign = foreign || !name.startsWith("Transfer\\", Qt::CaseInsensitive);
+        return !foreign;
+    };
+    return UncompressZIPFile(file, FileDir[DataSet::Active], GetZipHeader(GetProductName()), "transfer", accept) &&
+           (!foreign || Refuse(file));
+}
+
+bool Convert(const QString& folder)
+{
+    // Only the converter may say how it went.
+    EraseFiles(folder, Converted);
+    EraseFiles(folder, NotConverted);
+    QProcess converter;
+    converter.setWorkingDirectory(ProgramFolder());
+    converter.start(ConverterPath(), {folder, "LNTS"});
+    const QDeadlineTimer deadline(LongestConversion);
+    while (converter.state() != QProcess::NotRunning && !deadline.hasExpired() && !FileExists(folder, Converted) &&
+           !FileExists(folder, NotConverted)) {
+        converter.waitForFinished(PollMilliseconds);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    converter.kill();
+    converter.waitForFinished();
+    return FileExists(folder, Converted) || Fail("Unable to import transfer data from LNTS");
+}
+
+bool UnpackOldEdition(const QString& folder)
+{
+    const QString target = FileDir[DataSet::Transfer];
+    const auto unpack = [&](const char* name, const QString& into) {
+        return UncompressOldZIPFile(JoinPath(folder, name), into, OldHeader, "backup") ||
+               Fail("Unable to decompress transfer file");
+    };
+    return unpack(OldTransferFile, target) &&
+           (!FileExists(folder, OldPhotoFile) || unpack(OldPhotoFile, JoinPath(target, "Photo"))) && Convert(target);
+}
+
+// Garbage does not bear the name that the index has for it.
+bool ReadListed(auto& record, const auto& index, int number)
+{
+    return record.Read(number) && record.CheckLinks() && !record.name.last.IsEmpty() &&
+           record.name.last.Text().compare(index.last[number].Text(), Qt::CaseInsensitive) == 0;
+}
+
+bool IsSoundScout(int scout)
+{
+    SCOUT_DATA record;
+    PARENT_DATA household;
+    ADVANCEMENT advancement;
+    return ReadListed(record, ScoutIndex, scout) && record.household != NoRecord && household.Read(record.household) &&
+           household.CheckLinks() && household.HasScout(scout) && advancement.Read(scout) && advancement.version >= 0;
+}
+
+bool IsSoundAdult(int adult)
+{
+    ADULT_DATA record;
+    return ReadListed(record, AdultIndex, adult);
+}
+
+bool IsSoundTransferSet()
+{
+    const QScopedValueRollback damaged(DataFilesDamaged);
+    BorrowedSet visit;
+    return visit.Peek(DataSet::Transfer) && ScoutIndex.CheckLinks() && AdultIndex.CheckLinks() &&
+           std::ranges::all_of(ScoutIndex.Records(), IsSoundScout) &&
+           std::ranges::all_of(AdultIndex.Records(), IsSoundAdult);
+}
+
+} // namespace
+
+TransferFolder::TransferFolder()
+{
+    FileDir[DataSet::Transfer] = JoinPath(FileDir[DataSet::Active], "Transfer");
+    EraseFolder(FileDir[DataSet::Transfer]);
+}
+
+TransferFolder::~TransferFolder()
+{
+    EraseFolder(FileDir[DataSet::Transfer]);
+}
+
+bool WriteTransferFiles(const QString& folder, bool withPhotos, const Progress& progress)
+{
+    if (withPhotos && PhotosExist(JoinPath(FileDir[DataSet::Transfer], "Photo")))
+        return WriteBackupSets({TransferBackup, TransferPhotoBackup}, folder, progress);
+    if (!WriteBackupSets({TransferBackup}, folder, progress))
+        return false;
+    // Pictures go by record number: those of an earlier transfer would be taken for these members'.
+    const QString earlier = JoinPath(folder, TransferPhotoBackup.FileName());
+    return !QFile::exists(earlier) || QFile::remove(earlier) ||
+           Fail(Format("Unable to delete the photos of an earlier transfer:\n\n%s", earlier));
+}
+
+bool ReceiveTransferFile(const QString& folder)
+{
+    const WaitCursor wait;
+    if (!MakeDirectory(FileDir[DataSet::Transfer]))
+        return false;
+    if (const QString file = JoinPath(folder, TransferBackup.FileName()); FileExists(file)) {
+        const QString photos = JoinPath(folder, TransferPhotoBackup.FileName());
+        return Unpack(file) && (!FileExists(photos) || Unpack(photos)) && (IsSoundTransferSet() || Refuse(file));
+    }
+    if (const QString file = JoinPath(folder, OldTransferFile); FileExists(file))
+        return UnpackOldEdition(folder) && (IsSoundTransferSet() || Refuse(file));
+    return Fail("Unable to locate transfer file.");
+}
+
+QString ConverterPath()
+{
+    return QCoreApplication::applicationDirPath() + "/convertln";
+}
