@@ -31,7 +31,9 @@ TEST_F(ScoutAdvancement, BobcatFromTheKeyboard)
     EXPECT_EQ(leader.Value("Requirement 8"), "Complete");
     EXPECT_TRUE(leader.Ticked("Badge Earned Reported"));
     leader.Fill("Badge Earned", "13/45/26").Press("OK").Answer("Invalid date.");
-    leader.Fill("Badge Earned", "").Key(Qt::Key_Return);
+    leader.Enter("Badge Earned", "");
+    EXPECT_FALSE(leader.Ticked("Badge Earned Reported") || leader.Ticked("Badge Earned Presented"));
+    leader.Tick("Badge Earned Presented").Press("OK");
     const auto stored = Stored<ADVANCEMENT>(tom);
     EXPECT_FALSE(stored.OfRank(Rank::Bobcat).badge.reported || stored.OfRank(Rank::Bobcat).badge.presented);
     EXPECT_EQ(Items()[0], "Bobcat\t8 of 8\tReady for the badge");

@@ -29,7 +29,7 @@ QCheckBox* AwardRow::AddMark(const QString& name, std::int32_t& mark, const Date
     Check box({}, {[&mark] { return mark; }, [&mark, &earned](int on) { mark = on && !earned.IsEmpty(); }});
     // Not on each keystroke, or retyping a date would lose its marks.
     date.OnLeave([edit = date.Get(), box = box.Get()] {
-        if (edit->Text().trimmed().isEmpty() && !box->hasFocus())
+        if (edit->Text().trimmed().isEmpty())
             box->setChecked(false);
     });
     cells.push_back(box.Name(name));
