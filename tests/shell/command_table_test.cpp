@@ -1,4 +1,5 @@
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/paths.h"
 #include "lanternova/data/store/open_set.h"
 #include "lanternova/shell/command_table.h"
 #include "lanternova/shell/tips.h"
@@ -6,6 +7,7 @@
 #include "tests/support/report_pages.h"
 
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace {
 
@@ -119,6 +121,22 @@ TEST_F(Commands, DocumentsOpenInTheUsersOwnPrograms)
     EXPECT_TRUE(FileContent(Opened()[3].toLocalFile()).startsWith("%PDF"));
     EXPECT_TRUE(leader.Menu("Help", "About...").Shows("*Version:  1."));
     EXPECT_TRUE(leader.Press("Author").Shows("Made for the volunteers"));
+}
+
+TEST_F(Commands, TheHelpContentsLeadToEveryPageAndNoLinkIsBroken)
+{
+    const QDir help(ShippedFile("Help"));
+    const QStringList pages = help.entryList({"*.html"}, QDir::Files, QDir::Name);
+    QStringList unlisted = pages.mid(1);
+    for (const QString& page : pages) {
+        for (const auto& link : QRegularExpression("href=\"([^\"#]+)").globalMatch(FileContent(help.filePath(page)))) {
+            const QString target = QUrl::fromPercentEncoding(link.captured(1).toUtf8());
+            EXPECT_TRUE(help.exists(target)) << page.toStdString() << " links to " << target.toStdString();
+            if (page == pages.first())
+                unlisted.removeAll(target);
+        }
+    }
+    EXPECT_THAT(unlisted, testing::IsEmpty());
 }
 
 TEST_F(Commands, TheTipsPrint)

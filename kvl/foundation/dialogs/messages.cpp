@@ -7,6 +7,7 @@
 #include "kvl/foundation/widgets/windows.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -22,6 +23,9 @@ Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& 
     box.setDefaultButton(standard);
     if (escape != Box::NoButton)
         box.setEscapeButton(escape);
+    // A short text would leave the box too narrow for its title and the window manager's buttons.
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+        label->setMinimumWidth(std::clamp(label->fontMetrics().horizontalAdvance(title) + 110, 220, 400));
     QApplication::beep();
     return Box::StandardButton(RunModal(box));
 }
