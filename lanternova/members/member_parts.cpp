@@ -151,7 +151,7 @@ void LinkBox::Tick()
 
 void LinkBox::OnClick()
 {
-    if (!Ticked() || link != NoRecord)
+    if (!Pending())
         return;
     // The save that comes before linking would make a new record for a ticked box.
     box.Set(false);

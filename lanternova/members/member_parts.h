@@ -69,6 +69,8 @@ public:
     // For the page's OnLoad. An editor that was opened through a link neither changes links nor leads back.
     void Show(bool mayChange, bool mayOpen);
     bool Ticked() const { return box.Value(); }
+    // Saving will make the record to link to.
+    bool Pending() const { return Ticked() && link == NoRecord; }
     // As if the user had ticked it.
     void Tick();
     operator Item() const { return Row{box, button}; }

@@ -287,7 +287,15 @@ void CScoutMain::BreakSiblingLink()
         ParentData.AddScout(state.record);
         ScoutData.household = ParentData.recordNumber = storedHousehold = separate;
     };
+    // No record holds these ticks yet.
+    std::vector<const LinkBox*> pending;
+    for (const FamilyMemberBlock* block : Persons())
+        pending.insert(pending.end(), {&block->adult, &block->poc});
+    std::erase_if(pending, std::not_fn(&LinkBox::Pending));
     ChangeHousehold(moveOut, false);
+    for (const LinkBox* link : pending)
+        link->box.Set(true);
+    okButton.Focus();
 }
 
 // What has been typed goes through the records in memory, and so outlives the loading of the pages.

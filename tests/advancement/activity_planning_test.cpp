@@ -130,7 +130,7 @@ TEST_F(ActivityPlanning, TypesAreAddedAndRemovedWhileTheirActivitiesStay)
     AddActivity("Outing", "20260102");
     Launch().Menu("Activities", "Define Types...");
     EXPECT_FALSE(leader.Enabled("Type 1") || leader.Enabled("Type 7") || leader.Has("Color 6"));
-    leader.Fill("Type 6", "Derby").Fill("Minimum Percent 6", "101").Press("Color 6");
+    leader.Type("Derby").Fill("Minimum Percent 6", "101").Press("Color 6");
     leader.Start([this] { static_cast<QColorDialog*>(leader.Front())->setCurrentColor(QColor(0x11, 0x22, 0x33)); });
     leader.Press("OK").Press("OK").Answer("between 0 and 100").Fill("Minimum Percent 6", "75");
     leader.Fill("Type 4", "").Fill("Type 5", "Trip").Press("OK").Answer("(Outing -> Trip)", "No");

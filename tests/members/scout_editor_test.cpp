@@ -4,8 +4,10 @@
 #include "lanternova/members/scout_editor.h"
 #include "tests/support/pack.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QWheelEvent>
 
 namespace {
 
@@ -63,9 +65,14 @@ TEST_F(ScoutEditor, BrothersShareOneHouseholdUntilTheLinkIsBroken)
     EXPECT_EQ(StoredHouseholdOf(0).scoutCount, 2);
 
     leader.DoubleClick("Smith,   Tom").Press("Next").Answer("End of file - wrapping around to first Scout");
-    leader.Expect("Smith,   Ben").Fill("School:", "Oak Hill").Press("Link sibling").Answer("for Ben Smith", "Yes");
+    leader.Expect("Smith,   Ben").Fill("School:", "Oak Hill").Press("Parents").Tick("Adult").Press("Personal #1");
+    leader.Press("Link sibling").Answer("for Ben Smith", "Yes");
     EXPECT_FALSE(leader.Has("Siblings:"));
     EXPECT_EQ(leader.Value("School:"), "Oak Hill");
+    EXPECT_TRUE(leader.Press("Parents").Ticked("Adult"));
+    QWheelEvent brush({}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(leader.Find("Relation:"), &brush);
+    EXPECT_EQ(leader.Value("Relation:"), "Father");
     leader.Press("Cancel").Answer("Save changes?", "No");
     EXPECT_EQ(Stored<PARENT_INDEX>().Records().size(), 2u);
     for (const int scout : {0, 1}) {

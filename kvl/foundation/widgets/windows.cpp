@@ -24,7 +24,8 @@ public:
     {
         switch (hint) {
         case SH_DialogButtonBox_ButtonsHaveIcons:
-        case SH_ComboBox_Popup: // a long list scrolls instead of covering the screen
+        case SH_ComboBox_Popup:               // a long list scrolls instead of covering the screen
+        case SH_ComboBox_AllowWheelScrolling: // a brush of the wheel would change a choice, or turn to another member
         case SH_ItemView_ActivateItemOnSingleClick:
         case SH_EtchDisabledText:
             return false;

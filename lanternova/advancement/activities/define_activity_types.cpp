@@ -115,8 +115,10 @@ void CDefineActivityTypes::PickColor(int slot)
 void CDefineActivityTypes::OnLoad()
 {
     RefreshRows();
-    const auto editable = std::ranges::find_if(rows, [](const TypeRow& row) { return row.name->isEnabled(); });
-    editable->name.Focus();
+    // Typing at once adds a type, instead of replacing the name of one.
+    const auto own = std::span(rows).subspan(BuiltInTypes);
+    const auto free = std::ranges::find_if(own, [](const TypeRow& row) { return row.name.IsEmpty(); });
+    (free == own.end() ? own.front() : *free).name.Focus();
 }
 
 bool CDefineActivityTypes::OnCheck()
