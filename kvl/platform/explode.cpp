@@ -86,8 +86,9 @@ public:
             return false;
         std::uint8_t* target = bytes.data() + end;
         const std::uint8_t* from = target - distance;
-        for (int i = 0; i < length; ++i) // byte by byte: a copy may overlap what it writes
-            target[i] = from[i];
+        // A copy may overlap what it writes. The pattern then repeats, so each piece can be twice as long as the last.
+        for (std::uint8_t* const stop = target + length; target < stop;)
+            target = std::copy_n(from, std::min(target - from, stop - target), target);
         end += length;
         return true;
     }

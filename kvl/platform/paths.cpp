@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 QString ProgramFolder()
@@ -29,10 +29,11 @@ QString MatchCase(const QString& path)
         return path;
     const QString folder = MatchCase(path.left(slash)) + '/';
     const QString name = path.mid(slash + 1);
-    for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); entries.hasNext();) {
-        entries.next();
-        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
-            return folder + entries.fileName();
+    // Every new file comes through here, and QDirIterator is several times slower in a folder of photos.
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(QFile::encodeName(folder)), ::closedir);
+    while (const dirent* entry = entries ? ::readdir(entries.get()) : nullptr) {
+        if (name.compare(QFile::decodeName(entry->d_name), Qt::CaseInsensitive) == 0)
+            return folder + QFile::decodeName(entry->d_name);
     }
     return folder + name;
 }

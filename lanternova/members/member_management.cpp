@@ -44,7 +44,7 @@ MemberManagement::MemberManagement(MemberKind kind)
     const Wording& wording = Wordings[int(kind)];
     const QString word = MemberWord(kind);
     display.OnChange([this] { FillList(); });
-    list.Name(word + "s").Rows(17).MinChars(kind == MemberKind::Scout ? 52 : 40);
+    list.Name(word + "s").Rows(17).MinChars(kind == MemberKind::Scout ? 60 : 40);
 
     const Button edit = MemberButton(wording.edit, [this] { RunEditor(false); });
     list.OnActivate([edit] { edit->click(); });

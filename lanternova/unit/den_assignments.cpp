@@ -11,8 +11,8 @@ CDenAssignments::CDenAssignments() : FormDialog("Den Assignments", "04.03")
     const auto assign = [this] { Assign(); };
     SetContent(Stack{
         Row{shownDen.NotAChange().Chars(28).OnChange([this] { FillScouts(); }), Stretch()},
-        Row{Wide(scouts.Sorted().Multiple().Rows(14).MinChars(48).OnActivate(assign), 2),
-            Tall(Stack{Stretch(), Button("&Assign", assign), Stretch()}), dens.MinChars(26).OnActivate(assign)},
+        Row{Wide(scouts.Sorted().Multiple().Rows(14).MinChars(56).OnActivate(assign), 2),
+            Tall(Stack{Stretch(), Button("&Assign", assign), Stretch()}), dens.MinChars(32).OnActivate(assign)},
         Label("IMPORTANT: Changing a scout's den assignment will erase his attendance at all den-level activities. "
               "Attendance at pack level activities is not affected.")
             .Wrap(85),

@@ -9,6 +9,7 @@
 #include "tests/support/report_pages.h"
 #include "tests/support/window_survey.h"
 
+#include <QDirIterator>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -45,6 +46,17 @@ std::vector<MenuVisit> VisitsUnder(const std::vector<Command>& menu, const QStri
 // The buttons that lead from a command's window to another one.
 const QStringList Doors{"Add New",  "Add...",     "Personal Data",  "Edit/Review", "Edit...",    "Del/Archive...",
                         "Training", "Leadership", "Special Awards", "Advancement", "Attendance", "Den"};
+
+// When each file was last written. Reading a full pack twice for each window would take most of the test's time.
+FileSnapshot StampsOf(const QString& folder)
+{
+    FileSnapshot stamps;
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        stamps[file.filePath().mid(folder.size() + 1)] = QByteArray::number(file.lastModified().toMSecsSinceEpoch());
+    }
+    return stamps;
+}
 
 class EveryWindow : public Pack, public testing::WithParamInterface<MenuVisit> {
 protected:
@@ -86,7 +98,8 @@ protected:
     // Past a notice or a picker.
     bool PassThrough()
     {
-        if (!leader.Title().startsWith("System Message") && !CanPress("Select"))
+        const bool notice = leader.Title().startsWith("System Message") || ControlsOf(leader.Front()).size() == 1;
+        if (!notice && !CanPress("Select"))
             return false;
         SelectInLists();
         for (const char* button : {"Select", "OK"}) {
@@ -100,7 +113,7 @@ protected:
     {
         const QPointer<QWidget> window = leader.Front();
         const QString title = leader.Title();
-        const FileSnapshot before = SnapshotOf(Path("home"));
+        const FileSnapshot before = StampsOf(Path("home"));
         VisitTabs(window, depth);
         for (const QString& door : Doors) {
             if (depth == 0 && leader.Front() == window && CanPress(door)) {
@@ -118,7 +131,7 @@ protected:
             CanPress("Cancel") ? leader.Press("Cancel") : leader.Close();
         EXPECT_FALSE(leader.Shows("Save changes?")) << title.toStdString() << " was not changed";
 
-        QStringList changed = Differences(before, SnapshotOf(Path("home")));
+        QStringList changed = Differences(before, StampsOf(Path("home")));
         if (report)
             changed.removeAll(InfoOf(RecordFile::Preferences).name); // it remembers its options
         EXPECT_THAT(changed, testing::IsEmpty()) << "after cancelling " << title.toStdString();

@@ -3,6 +3,7 @@
 #include "kvl/platform/paths.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
@@ -14,6 +15,14 @@
 #include <QToolTip>
 
 namespace {
+
+void Outline(QPainter& painter, const QRect& box, const QColor& colour)
+{
+    for (const int y : {box.top(), box.bottom()})
+        painter.fillRect(box.left(), y, box.width(), 1, colour);
+    for (const int x : {box.left(), box.right()})
+        painter.fillRect(x, box.top(), 1, box.height(), colour);
+}
 
 class Look : public QProxyStyle {
 public:
@@ -58,6 +67,23 @@ public:
         // A long caption would touch its button's edges.
         const bool wideButton = type == CT_PushButton && contents.width() > 50;
         return QProxyStyle::sizeFromContents(type, option, contents + QSize(wideButton ? 10 : 0, 0), widget);
+    }
+
+    // Fusion blends its large frames line by line, which was a third of the time that an editor took to open.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        constexpr int UnderTitle = 3;
+        const QPalette& palette = option->palette;
+        if (element == PE_FrameTabWidget) {
+            painter->fillRect(option->rect, palette.button().color().lighter(104));
+            Outline(*painter, option->rect, palette.window().color().darker(128));
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget); group && element == PE_FrameGroupBox) {
+            const int title = group->title().isEmpty() ? 0 : option->fontMetrics.height();
+            Outline(*painter, option->rect.adjusted(0, title + UnderTitle, 0, 0), palette.window().color().darker(112));
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
     }
 
     // The titles of groups are bold, so that a full page can be taken in by its parts.
