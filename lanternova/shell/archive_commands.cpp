@@ -8,6 +8,7 @@
 #include "lanternova/data/dialogs/create_archive.h"
 #include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/index_rebuild.h"
+#include "lanternova/data/store/member_removal.h"
 #include "lanternova/data/store/open_set.h"
 
 #include <QScopedValueRollback>
@@ -20,10 +21,12 @@ bool OpenArchive()
     if (number == 0)
         return false;
     QScopedValueRollback folder(FileDir[DataSet::Archive], BuildArchivePath(number));
-    if (!CheckVersion(FileDir[DataSet::Archive], DataSet::Archive, MissingFiles::Report) ||
-        !SwitchFileSet(DataSet::Archive))
+    const bool loaded = CheckVersion(FileDir[DataSet::Archive], DataSet::Archive, MissingFiles::Report) &&
+                        SwitchFileSet(DataSet::Archive);
+    if (FileSet == DataSet::Archive)
+        folder.commit();
+    if (!loaded)
         return false;
-    folder.commit();
     Success(Format("Archive %d successfully loaded", number), "Info");
     return ConfigFile(true);
 }
@@ -57,6 +60,7 @@ void OpenArchiveFiles()
     RebuildScoutIndex();
     RebuildAdultIndex();
     DeleteOrphanMemberFiles();
+    ForgetDeletedMembers();
 }
 
 void DeleteEmptyArchives()

@@ -6,6 +6,7 @@
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/data/store/attendance_clearing.h"
+#include "lanternova/data/store/record_updates.h"
 
 namespace {
 
@@ -41,18 +42,6 @@ bool IsWebelos(DenLevel level)
 bool SameNumber(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Writes the record only when the change made a difference.
-template <class Record>
-bool Update(int number, auto change)
-{
-    Record record;
-    if (!record.Read(number))
-        return false;
-    const Record before = record;
-    change(record);
-    return std::ranges::equal(BytesOf(record), BytesOf(before)) || record.Write(number);
 }
 
 } // namespace
@@ -96,9 +85,9 @@ bool DenChanges::MoveUp(int scout)
         return true;
 
     const QString date = EffectiveDate();
-    if (leavesTigers && !Update<ADVANCEMENT>(scout, [](ADVANCEMENT& record) { record.movedUpFromTiger = 1; }))
+    if (leavesTigers && !UpdateRecord<ADVANCEMENT>(scout, [](ADVANCEMENT& record) { record.movedUpFromTiger = 1; }))
         return false;
-    return date.isEmpty() || Update<SCOUT_DATA>(scout, [&](SCOUT_DATA& record) {
+    return date.isEmpty() || UpdateRecord<SCOUT_DATA>(scout, [&](SCOUT_DATA& record) {
                (joinsWebelos ? record.becameWebelos : record.becameCub) = date;
            });
 }
@@ -109,7 +98,8 @@ bool DenChanges::RetitleLeaders()
         for (int slot = 0; slot < CurrentPositions::Capacity; ++slot)
             BuildDenPositionTitle(adult, slot, effectiveDate.value_or(QString()));
     };
-    return std::ranges::all_of(AdultIndex.Records(), [&](int adult) { return Update<ADULT_DATA>(adult, retitle); });
+    return std::ranges::all_of(AdultIndex.Records(),
+                               [&](int adult) { return UpdateRecord<ADULT_DATA>(adult, retitle); });
 }
 
 QString DenChanges::EffectiveDate()

@@ -161,6 +161,16 @@ TEST_F(Repair, MendsEveryHalfSavedScout)
     }
 }
 
+TEST_F(Repair, MakesNoAdministratorOfAKnownUser)
+{
+    BecomeReadOnlyUser();
+    Launch();
+    QFile::remove(Data("DBAccess"));
+    Proceed().Answer("Your database was damaged.").Press("Close");
+    Restart();
+    EXPECT_FALSE(DBAccess.CanUpdate());
+}
+
 TEST_F(Repair, MakesADamagedPackWorkAgain)
 {
     Preferences.accessPassword.Set("akela");

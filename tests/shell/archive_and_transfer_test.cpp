@@ -181,6 +181,44 @@ TEST_F(SmithFamily, TheLastScoutTakesTheHouseholdAlongAndAContactItsLinks)
     EXPECT_FALSE(InGroup(MemberKind::POC, 0));
 }
 
+TEST_F(SmithFamily, NobodyInheritsFromAnInterruptedDeletion)
+{
+    // Killed just after the indexes were written.
+    ScoutIndex.Delete(ScoutIndex.Find(tom));
+    AdultIndex.Delete(AdultIndex.Find(al));
+    RecipientGroup parents;
+    parents.adults[al] = parents.households[0][0] = parents.households[1][0] = 1;
+    ASSERT_TRUE(ScoutIndex.Write() && AdultIndex.Write() && parents.Write("Parents"));
+    Launch();
+    EXPECT_FALSE(InGroup(Scout, tom) || InGroup(Adult, al));
+    EXPECT_TRUE(InGroup(Scout, ben) && InGroup(MemberKind::POC, 0) && parents.Read("Parents"));
+    EXPECT_THAT((std::array{parents.adults[al], parents.households[0][0], parents.households[1][0]}),
+                ElementsAre(0, 1, 0));
+    const PARENT_DATA home = StoredHouseholdOf(ben);
+    EXPECT_TRUE(home.scoutCount == 1 && home.HasScout(ben) && home.parent1.pocLink == 0);
+    EXPECT_TRUE(home.parent1.adultLink == NoRecord && Stored<POC_DATA>(0).adultLink == NoRecord);
+
+    AddScout("Young", "Sam",
+             {.fill = [] { ParentData.parent1.name = {.first = "Jo", .last = "Young", .nickname = "Jo"}; }});
+    ASSERT_TRUE(CopyParentToAdult(Parent1, false) && ParentData.parent1.adultLink == al);
+    EXPECT_FALSE(Stored<ATTEND>(camp).AdultAttended(al));
+}
+
+TEST_F(SmithFamily, AnArchiveThatDoesNotLoadCanBeRepaired)
+{
+    ASSERT_TRUE(CreateArchive(2) && CopyScoutToFileSet(DataSet::Archive, tom) && MakeCurrentArchive(1));
+    QFile::remove(Path("home/Data/Archive 2/ScoutIndex.ln4a"));
+    Launch().Menu("File", "Open Archive Files...").Choose("Archive 2").Press("Select");
+    leader.Answer("ScoutIndex").AnswerFatalError();
+    leader.Menu("File", "Repair Database...").Press("Proceed").Answer("Your database was damaged.").Press("Close");
+    EXPECT_EQ(leader.Title(), "Lanternova - Archive 2");
+    EXPECT_THAT(Names(Scout, DataSet::Archive), ElementsAre("Smith, Tom"));
+    leader.Menu("File", "Open Active Pack Data").Answer("Active files successfully loaded");
+    Restart();
+    EXPECT_THAT(Names(Scout), ElementsAre("Smith, Ben", "Smith, Tom"));
+    EXPECT_TRUE(UnitInfo.DenOf(tom) == 0 && InGroup(Scout, tom) && StoredHouseholdOf(tom).parent1.pocLink == 0);
+}
+
 TEST_F(SmithFamily, WorkInAnArchiveLeavesThePackAlone)
 {
     // There he has the record number that Ben has here.

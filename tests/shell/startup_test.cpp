@@ -3,6 +3,7 @@
 #include "lanternova/data/records/recharter_info.h"
 #include "tests/support/pack.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -42,7 +43,8 @@ TEST_F(Startup, TheFirstRunAsksOneQuestion)
     EXPECT_TRUE(Running());
     leader.Close().Answer("Backup database?", "No");
     EXPECT_FALSE(Running());
-    EXPECT_THAT(FilesLeft(), ElementsAre("background.html", "config.kvl", "Data", "Preferences.kvl", "settings.ini"));
+    EXPECT_THAT(FilesLeft(), ElementsAre("background.html", "config.kvl", "Data", "Preferences.kvl", "settings.ini",
+                                         "User Defined"));
     EXPECT_TRUE(Launch().Expect("Tip of the Day").Shows("Default Settings"));
 }
 
@@ -73,6 +75,14 @@ TEST_F(Startup, AMissingFileMeansTheReducedModeAndCostsNothing)
     Exit();
     EXPECT_TRUE(QFile::exists(photo));
     EXPECT_EQ(FileContent("home/Data/ScoutIndex.ln4"), index);
+}
+
+TEST_F(Startup, NothingCoversAMessageThatIsReadSlowly)
+{
+    AddScout("Smith", "Tom");
+    PutFile("home/Data/ScoutData.ln4", "short");
+    Launch().WaitUntil([reading = QDeadlineTimer(1800)] { return reading.hasExpired(); });
+    leader.Answer("Unable to Read File").AnswerFatalError().Expect("Lanternova");
 }
 
 TEST_F(Startup, AnUnreadableAccessRecordGrantsNothing)

@@ -17,9 +17,11 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/index_rebuild.h"
+#include "lanternova/data/store/member_removal.h"
 #include "lanternova/data/store/restore_swap.h"
 #include "lanternova/data/upward_calls.h"
 
+#include <QDeadlineTimer>
 #include <QProgressDialog>
 
 namespace {
@@ -35,18 +37,24 @@ public:
     {
         setWindowTitle(GetProductName());
         setWindowModality(Qt::ApplicationModal);
-        setMinimumDuration(1500);
+        // Left to its own timer it would come up over the message about a damaged file, and block its buttons.
+        setMinimumDuration(std::numeric_limits<int>::max());
     }
 
     void Run()
     {
         const WaitCursor wait;
-        const auto step = [this] { setValue(value() + 1); };
+        const auto step = [this, patience = QDeadlineTimer(1500)] {
+            if (patience.hasExpired())
+                forceShow();
+            setValue(value() + 1);
+        };
         setValue(0);
         RebuildScoutIndex(step);
         RebuildAdultIndex(step);
         RebuildPOCIndex(step);
         DeleteOrphanMemberFiles();
+        ForgetDeletedMembers();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/data/rules/person_view.h"
 #include "lanternova/data/rules/protected_fields.h"
+#include "lanternova/data/store/attendance_clearing.h"
 #include "lanternova/data/store/record_updates.h"
 
 namespace {
@@ -35,7 +36,7 @@ int AddToIndex(ADULT_INDEX& index, ADULT_DATA& adult, int number)
         return NoRecord;
     adult.leader = isNew ? 1 : adult.leader;
     index.leader[number] = adult.leader;
-    return !isNew || FundRecord<FundKind::Adult>().Write(number) ? number : NoRecord;
+    return !isNew || (ClearAdultAttendance(number) && FundRecord<FundKind::Adult>().Write(number)) ? number : NoRecord;
 }
 
 int AddToIndex(POC_INDEX& index, POC_DATA& poc, int number)

@@ -3,6 +3,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/platform/safe_file.h"
+#include "lanternova/data/records/indexes.h"
 
 namespace {
 
@@ -131,5 +132,25 @@ void RemoveHouseholdFromGroups(int household)
     ChangeEveryGroup<RecipientGroup>(RecipientGroupFiles, [&](RecipientGroup& group) {
         if (InRange(household, group.households))
             group.households[household] = {};
+    });
+}
+
+void RemoveUnlistedFromGroups()
+{
+    const auto keepListed = [](auto& group) {
+        for (const MemberKind kind : {MemberKind::Scout, MemberKind::Adult, MemberKind::POC}) {
+            MemberSet listed;
+            for (const int number : MemberRecords(kind))
+                listed.set(number);
+            for (int number = 0; std::uint8_t & flag : FlagsOf(group, kind))
+                flag = listed[number++] ? flag : 0;
+        }
+    };
+    ChangeEveryGroup<GROUP_DATA>(MemberGroupFiles, keepListed);
+    ChangeEveryGroup<RecipientGroup>(RecipientGroupFiles, [&](RecipientGroup& group) {
+        keepListed(group);
+        for (int household = 0; household < MaxHouseholds; ++household)
+            if (!ParentIndex.used[household])
+                group.households[household] = {};
     });
 }

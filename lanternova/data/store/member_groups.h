@@ -58,3 +58,5 @@ MemberSet MembersOfGroups(MemberKind kind, const QStringList& names, bool matchA
 // Out of every member group and recipient group, or whoever gets the record number next would be in them.
 void RemoveMemberFromGroups(MemberKind kind, int number);
 void RemoveHouseholdFromGroups(int household);
+// All the numbers that the open indexes do not list.
+void RemoveUnlistedFromGroups();

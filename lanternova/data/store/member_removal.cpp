@@ -99,9 +99,53 @@ bool RemovePOC(int poc)
     return true;
 }
 
+void DropUnlisted(std::int32_t& link, const auto& index)
+{
+    if (link != NoRecord && !index.Find(link))
+        link = NoRecord;
+}
+
+void DropFreedHousehold(std::int32_t& link)
+{
+    if (IsHouseholdLink(link) && !ParentIndex.used[HouseholdOfLink(link)])
+        link = NoRecord;
+}
+
+template <class Record>
+void UpdateEach(const auto& index, auto change)
+{
+    for (const int number : index.Records())
+        if (!UpdateRecord<Record>(number, change))
+            return;
+}
+
 } // namespace
 
 bool RemoveMember(MemberKind kind, int number)
 {
     return std::array{RemoveScout, RemoveAdult, RemovePOC}[int(kind)](number);
+}
+
+void ForgetDeletedMembers()
+{
+    // A household that is left without scouts stays: the repair may yet find the scout whose saving was interrupted.
+    UpdateEach<PARENT_DATA>(ParentIndex, [](PARENT_DATA& household) {
+        for (const int scout : std::array(household.scouts))
+            if (scout != NoRecord && !ScoutIndex.Find(scout))
+                household.RemoveScout(scout);
+        for (const int person : {Parent1, Parent2, AltRelative}) {
+            DropUnlisted(household.Person(person).adultLink, AdultIndex);
+            DropUnlisted(household.Person(person).pocLink, POCIndex);
+        }
+    });
+    UpdateEach<ADULT_DATA>(AdultIndex, [](ADULT_DATA& adult) {
+        DropFreedHousehold(adult.householdLink);
+        DropUnlisted(adult.pocLink, POCIndex);
+    });
+    UpdateEach<POC_DATA>(POCIndex, [](POC_DATA& poc) {
+        DropFreedHousehold(poc.householdLink);
+        DropUnlisted(poc.adultLink, AdultIndex);
+    });
+    if (IsActiveDataSet() && !DataFilesDamaged)
+        RemoveUnlistedFromGroups();
 }

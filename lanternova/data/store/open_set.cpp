@@ -12,18 +12,9 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 
-#include <tuple>
-
 namespace {
 
 constexpr int UnitNumberRepeat = 5;
-
-// Everything that a switch changes.
-auto OpenState()
-{
-    return std::tie(FileSet, ScoutIndex, ParentIndex, AdultIndex, POCIndex, POCData, Activity, LoadedActivityDen,
-                    LoadedPackActivities, Attend, RecharterInfo, UnitInfo);
-}
 
 bool WriteIndexesAndUnit()
 {
@@ -55,13 +46,7 @@ bool SwitchFileSet(DataSet set)
     if (DataFilesDamaged || !CheckVersion(FileDir[set], set))
         return false;
     const WaitCursor wait;
-    if (!WriteIndexesAndUnit() || !UserList.Write())
-        return false;
-    const auto before = std::apply([](const auto&... state) { return std::tuple(state...); }, OpenState());
-    if (Open(set))
-        return true;
-    OpenState() = before;
-    return false;
+    return WriteIndexesAndUnit() && UserList.Write() && Open(set);
 }
 
 bool SaveDatabase()

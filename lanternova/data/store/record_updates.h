@@ -19,6 +19,17 @@ bool WriteIfChanged(const Record& record, int number, bool isNew = false)
     return (!isNew && stored.Read(number) && SameBytes(record, stored)) || record.Write(number);
 }
 
+template <class Record>
+bool UpdateRecord(int number, auto change)
+{
+    Record record;
+    if (!record.Read(number))
+        return false;
+    const Record stored = record;
+    change(record);
+    return SameBytes(record, stored) || record.Write(number);
+}
+
 // Changes to an index in memory, which are taken back unless they get written.
 template <class Index>
 class IndexUpdate {

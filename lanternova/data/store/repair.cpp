@@ -165,8 +165,11 @@ void RepairRun::RepairUnitFiles()
         }
     }
     if (DB_ACCESS access; !access.Read()) {
-        // With the default password, which he may never have seen, the user would be locked out of the repaired pack.
-        access.AccessPassword[DB_ACCESS::Administrator] = Preferences.accessPassword;
+        // The profiles may still be in memory. Otherwise the user becomes the administrator: with the default password,
+        // which he may never have seen, he would be locked out of the repaired pack.
+        access = DBAccess;
+        if (StoredPassword& first = access.AccessPassword[DB_ACCESS::Administrator]; first.IsEmpty())
+            first = Preferences.accessPassword;
         ReportFileCreated(NameOf(RecordFile::DBAccess));
         Put(RecordFile::DBAccess, access);
     }
