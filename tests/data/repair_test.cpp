@@ -161,13 +161,15 @@ TEST_F(Repair, MendsEveryHalfSavedScout)
     }
 }
 
-TEST_F(Repair, MakesNoAdministratorOfAKnownUser)
+TEST_F(Repair, KeepsTheRightsAndThePackNumberThatAreKnown)
 {
     BecomeReadOnlyUser();
     Launch();
-    QFile::remove(Data("DBAccess"));
-    Proceed().Answer("Your database was damaged.").Press("Close");
     Restart();
+    for (const char* name : {"DBAccess", "UnitInfo"})
+        QFile::remove(Data(name));
+    Proceed().Answer("Your database was damaged.").Press("Close");
+    EXPECT_TRUE(Restart().Shows("Pack 123"));
     EXPECT_FALSE(DBAccess.CanUpdate());
 }
 

@@ -154,8 +154,15 @@ void RepairRun::RepairDenActivities()
 
 void RepairRun::RepairUnitFiles()
 {
-    const std::pair<RecordFile, bool> readable[] = {{RecordFile::UnitInfo, UNIT_INFO().Read()},
-                                                    {RecordFile::UserList, USER_LIST().Read()},
+    if (UNIT_INFO unit; !unit.Read()) {
+        // No dialog edits the pack's number, but the charter has a copy.
+        unit.Init();
+        if (RECHARTER_INFO charter; charter.Read())
+            unit.unitNumber = charter.unitNumber;
+        ReportFileCreated(NameOf(RecordFile::UnitInfo));
+        Put(RecordFile::UnitInfo, unit);
+    }
+    const std::pair<RecordFile, bool> readable[] = {{RecordFile::UserList, USER_LIST().Read()},
                                                     {RecordFile::RecharterInfo, RECHARTER_INFO().Read()},
                                                     {RecordFile::TourPermit, TOUR_PERMIT().Read()}};
     for (const auto& [file, read] : readable) {
