@@ -67,12 +67,27 @@ TEST_F(ScoutAdvancement, ArrowPointsWaitForTheRankAndAreNeverTakenBack)
 
 TEST_F(ScoutAdvancement, AnExtraBearAchievementBecomesElectiveCredits)
 {
-    AddScout("Smith", "Tom");
+    const int tom = AddScout("Smith", "Tom");
     Begin();
     Edit("Bear").Fill("Requirement 1", "t").Fill("Requirement 2", "t").Press("OK").Answer("more dates entered");
     Edit("Bear").Fill("Requirement 1 Elective Credits", "2").Press("OK");
     EXPECT_THAT(Items(), Contains("Bear\t1 of 12"));
     EXPECT_THAT(Items(), Contains("Electives\t\t2 Bear credits"));
+
+    // An arrow point that is won after the badge does not take the badge's date.
+    Edit("Bear").Fill("Requirement 2", "1/5/26").Fill("Badge Earned", "2/1/26").Press("OK").Answer("incomplete", "Yes");
+    Edit("Bear").Fill("Requirement 3 Elective Credits", "8").Press("OK").Answer("incomplete", "Yes");
+    leader.Answer("1 additional Arrow Point");
+    EXPECT_EQ(Stored<ADVANCEMENT>(tom).Electives(Rank::Bear).awardDates[0], "20260912");
+}
+
+TEST_F(ScoutAdvancement, ARankEnteredLateIsCheckedAgainstTheHigherOnes)
+{
+    const int tom = AddScout("Smith", "Tom", {.fill = [] { Advancement.OfRank(Rank::Wolf).badge.date = "20260301"; }});
+    Begin();
+    Edit("Bobcat").Fill("Badge Earned", "t").Press("OK").Answer("incomplete", "Yes").Answer("earlier than", "No");
+    leader.Fill("Badge Earned", "3/1/26").Press("OK").Answer("incomplete", "Yes");
+    EXPECT_EQ(Stored<ADVANCEMENT>(tom).RankDate(Rank::Bobcat), "20260301");
 }
 
 TEST_F(ScoutAdvancement, ActivityBadgesFillTheWebelosSlotsByTheHandbook)

@@ -1,6 +1,7 @@
 #include "kvl/reports/engine.h"
 #include "lanternova/common/member_lines.h"
 #include "lanternova/common/report_start.h"
+#include "lanternova/data/rules/award_card_types.h"
 #include "lanternova/data/rules/household_names.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "tests/reports/sample_pack.h"
@@ -151,6 +152,20 @@ TEST_F(Rosters, HouseholdNames)
         ParentData.parent1.name = {.last = first, .nickname = first ? "John" : ""};
         ParentData.parent2.name = {.last = second, .nickname = "Mary"};
         EXPECT_EQ(BuildHouseholdName(style), lines);
+    }
+}
+
+TEST_F(Rosters, AwardCardTypesHaveTheirNamesAndPictures)
+{
+    using enum AwardCardType;
+    const std::tuple<AwardCardType, const char*, const char*> cases[] = {
+        {Bobcat, "Bobcat", "card_bobcat.bmp"},        {ArrowOfLight, "Arrow Of Light", "card_arrow.bmp"},
+        {TigerBead, "tiger bead", "card_t_bead.bmp"}, {ActivityBadge, "activity badge", "card_wab.bmp"},
+        {Sports, "sports", "card_sport.bmp"},         {Service, "service", "card_service.bmp"},
+    };
+    for (const auto& [type, name, picture] : cases) {
+        EXPECT_EQ(GetAwardCardTypeNames().value(int(type)), name);
+        EXPECT_EQ(GetAwardCardImagePath(type), Path("home/") + picture);
     }
 }
 

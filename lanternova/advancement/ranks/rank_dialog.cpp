@@ -1,5 +1,6 @@
 #include "lanternova/advancement/ranks/rank_dialog.h"
 
+#include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/widgets/arrow_keys.h"
 #include "lanternova/data/rules/rank_activity_badges.h"
 
@@ -143,8 +144,11 @@ bool CAdvRank::Save()
         }
         if (rank == Rank::Bear)
             Advancement.CheckBearRequirementGroups();
+        // Points that were waiting come with the badge. Later ones are new, or no awards report would list them.
+        const DateText earned = Advancement.RankDate(rank);
         if (std::ranges::count(ElectiveRanks, rank))
-            Advancement.CreditElectiveAwards(rank, Advancement.RankDate(rank), true);
+            Advancement.CreditElectiveAwards(rank, earned == opened.RankDate(rank) ? GetTodaysDate() : earned.Text(),
+                                             true);
     }
     return ItemDialog::Save();
 }

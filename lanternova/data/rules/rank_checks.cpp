@@ -43,14 +43,19 @@ std::vector<Condition> OwnConditions(const ADVANCEMENT& record, Rank rank)
     return conditions;
 }
 
+// Tiger and Bobcat are earned in either order.
+bool ComesBefore(Rank lower, Rank higher)
+{
+    return lower < higher && higher != Rank::Tiger;
+}
+
 std::vector<Condition> Conditions(const ADVANCEMENT& record, Rank rank)
 {
     std::vector<Condition> conditions = OwnConditions(record, rank);
     for (const Rank lower : AllRanks) {
         const DateText date = record.RankDate(lower);
         const bool needed = rank == Rank::ArrowOfLight && lower == Rank::Webelos;
-        // Tiger and Bobcat are earned in either order.
-        if (lower < rank && rank != Rank::Tiger && (needed || !date.IsEmpty()))
+        if (ComesBefore(lower, rank) && (needed || !date.IsEmpty()))
             conditions.push_back({Format("the %s badge", AdvancementDefs.RankName(lower)), {date}, 1});
     }
     return conditions;
@@ -84,17 +89,23 @@ bool RankChecker::Allows(ADVANCEMENT& record, Rank rank)
 {
     const auto view = record.OfRank(rank);
     const std::vector<Condition> conditions = Conditions(record, rank);
-    const auto settled = [&](CreditQuestions question, std::optional<bool>& answer) {
-        return std::ranges::all_of(conditions, [&](const Condition& condition) {
-            if (condition.Passes(view.badge.date, question))
-                return true;
-            if (!answer)
-                answer = condition.Passes(view.badge.date, question, true);
-            return *answer;
-        });
+    const auto settled = [&](const Condition& condition, Rank earned, CreditQuestions question) {
+        if (condition.Passes(record.RankDate(earned), question))
+            return true;
+        std::optional<bool>& answer = question.askIncomplete ? allowsIncomplete : allowsEarly;
+        if (!answer)
+            answer = condition.Passes(record.RankDate(earned), question, true);
+        return *answer;
     };
-    if (!settled(OnlyIncomplete, allowsIncomplete) || !settled(OnlyOrder, allowsEarly))
-        return false;
+    for (const CreditQuestions question : {OnlyIncomplete, OnlyOrder}) {
+        if (!std::ranges::all_of(conditions, [&](const Condition& own) { return settled(own, rank, question); }))
+            return false;
+    }
+    // A rank that is entered late may leave a higher one dated before it.
+    for (const Rank higher : AllRanks) {
+        if (ComesBefore(rank, higher) && !settled({{}, {view.badge.date}, 1}, higher, OnlyOrder))
+            return false;
+    }
     if (!view.badge.date.IsEmpty() && rank != Rank::Bear)
         std::ranges::replace_if(view.dates, &DateText::IsEmpty, DateText("Complete"));
     return true;
