@@ -21,12 +21,10 @@ bool OpenArchive()
     if (number == 0)
         return false;
     QScopedValueRollback folder(FileDir[DataSet::Archive], BuildArchivePath(number));
-    const bool loaded = CheckVersion(FileDir[DataSet::Archive], DataSet::Archive, MissingFiles::Report) &&
-                        SwitchFileSet(DataSet::Archive);
-    if (FileSet == DataSet::Archive)
-        folder.commit();
-    if (!loaded)
+    if (!CheckVersion(FileDir[DataSet::Archive], DataSet::Archive, MissingFiles::Report) ||
+        !SwitchFileSet(DataSet::Archive))
         return false;
+    folder.commit();
     Success(Format("Archive %d successfully loaded", number), "Info");
     return ConfigFile(true);
 }

@@ -9,7 +9,10 @@
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/store/open_set.h"
+
 #include "lanternova/unit/repair_database.h"
+#include <QScopedValueRollback>
 
 QString OpenArchiveCaption()
 {
@@ -37,7 +40,13 @@ void ChangeAccessPassword()
 
 void RepairDatabase()
 {
-    CRepairDatabase().DoModal();
+    if (UnloadedArchive.isEmpty()) {
+        CRepairDatabase().DoModal();
+    } else {
+        const QScopedValueRollback set(FileSet, DataSet::Archive);
+        const QScopedValueRollback folder(FileDir[DataSet::Archive], UnloadedArchive);
+        CRepairDatabase().DoModal();
+    }
     if (!OpenDatabase(false))
         ExitProgram();
 }

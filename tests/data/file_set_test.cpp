@@ -59,12 +59,16 @@ TEST_F(FileSets, AnArchiveHasItsOwnMembersAndNoDens)
     EXPECT_THAT((std::array{POCIndex.count, Activity.count, RecharterInfo.youthPaid}), ElementsAre(1, 1, 3));
 }
 
-TEST_F(FileSets, AMissingSetLeavesTheOldOneOpen)
+TEST_F(FileSets, AFailedSwitchLeavesTheOldSetOpen)
 {
     const int tom = AddScout("Smith", "Tom", {.den = 2});
     FileDir[DataSet::Transfer] = Path("nowhere");
     EXPECT_FALSE(SwitchFileSet(DataSet::Transfer));
     EXPECT_FALSE(DataFilesDamaged);
+
+    PutFile("home/Data/Archive 1/AdultIndex.ln4a", "short");
+    leader.WillAnswer("Unable to Read File").WillAnswerFatalError();
+    EXPECT_FALSE(SwitchFileSet(DataSet::Archive));
     EXPECT_EQ(FileSet, DataSet::Active);
     EXPECT_THAT(ScoutIndex.Records(), ElementsAre(tom));
     EXPECT_EQ(UnitInfo.DenOf(tom), 2);

@@ -211,7 +211,8 @@ TEST_F(SmithFamily, AnArchiveThatDoesNotLoadCanBeRepaired)
     Launch().Menu("File", "Open Archive Files...").Choose("Archive 2").Press("Select");
     leader.Answer("ScoutIndex").AnswerFatalError();
     leader.Menu("File", "Repair Database...").Press("Proceed").Answer("Your database was damaged.").Press("Close");
-    EXPECT_EQ(leader.Title(), "Lanternova - Archive 2");
+    EXPECT_EQ(leader.Title(), "Lanternova");
+    leader.Menu("File", "Open Archive Files...").Choose("Archive 2").Press("Select").Answer("successfully loaded");
     EXPECT_THAT(Names(Scout, DataSet::Archive), ElementsAre("Smith, Tom"));
     leader.Menu("File", "Open Active Pack Data").Answer("Active files successfully loaded");
     Restart();

@@ -18,6 +18,7 @@
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/index_rebuild.h"
 #include "lanternova/data/store/member_removal.h"
+#include "lanternova/data/store/open_set.h"
 #include "lanternova/data/store/restore_swap.h"
 #include "lanternova/data/upward_calls.h"
 
@@ -177,6 +178,7 @@ void UpdateBuiltInValues()
 bool OpenDatabase(bool atStartup)
 {
     DataFilesDamaged = RepairDataFiles = false;
+    UnloadedArchive.clear();
     if (atStartup) {
         if (!LocateData())
             return false;

@@ -12,9 +12,18 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int UnitNumberRepeat = 5;
+
+// Everything that a switch changes.
+auto OpenState()
+{
+    return std::tie(FileSet, ScoutIndex, ParentIndex, AdultIndex, POCIndex, POCData, Activity, LoadedActivityDen,
+                    LoadedPackActivities, Attend, RecharterInfo, UnitInfo);
+}
 
 bool WriteIndexesAndUnit()
 {
@@ -46,7 +55,15 @@ bool SwitchFileSet(DataSet set)
     if (DataFilesDamaged || !CheckVersion(FileDir[set], set))
         return false;
     const WaitCursor wait;
-    return WriteIndexesAndUnit() && UserList.Write() && Open(set);
+    if (!WriteIndexesAndUnit() || !UserList.Write())
+        return false;
+    const auto before = std::apply([](const auto&... state) { return std::tuple(state...); }, OpenState());
+    if (Open(set))
+        return true;
+    OpenState() = before;
+    if (set == DataSet::Archive)
+        UnloadedArchive = FileDir[set];
+    return false;
 }
 
 bool SaveDatabase()

@@ -3,9 +3,11 @@
 #include "kvl/foundation/files/file_sets.h"
 
 // Saves the open set and opens another. False, with the old set still open, when the folder of the new one holds
-// no data files or the saving fails. A set that cannot be read is the open one all the same, marked damaged, or the
-// repair could never reach it. Outside the active set there are no POCs, activities or den assignments.
+// no data files or a file fails. Outside the active set there are no POCs, activities or den assignments.
 bool SwitchFileSet(DataSet set);
+// The folder of the archive whose failure to load has marked the files damaged: the one that needs the repair.
+// Opening the database forgets it.
+inline QString UnloadedArchive;
 
 // Writes the preferences and the one-record files of the open set. Writes nothing while the files are damaged.
 bool SaveDatabase();
