@@ -54,6 +54,8 @@ void AddBody(QGridLayout* grid, const Item& item, int row, int column, int colum
         grid->addLayout(item.layout, row, column, 1, columns);
     else if (item.gap)
         grid->setRowMinimumHeight(row, item.gap);
+    else if (item.tall) // a row with nothing in it is not given its share reliably
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, column);
     grid->setRowStretch(row, std::max(grid->rowStretch(row), item.tall));
 }
 
