@@ -51,7 +51,7 @@ void SendText(QWidget* target, const QString& text)
     }
 }
 
-void Dismiss(QWidget* window)
+void TurnDown(QWidget* window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
         QAbstractButton* no = box->button(QMessageBox::No);
@@ -92,9 +92,14 @@ void Leader::CloseAll()
     if (qobject_cast<QMessageBox*>(Blocker()) && !testing::Test::HasFailure())
         ADD_FAILURE() << "Unexpected message: " << Describe(Blocker()).toStdString();
     for (int tries = 0; tries < 100 && Blocker(); ++tries) {
-        Dismiss(Blocker());
+        TurnDown(Blocker());
         RunUntilIdle();
     }
+}
+
+Leader& Leader::Dismiss()
+{
+    return Start([window = Front()] { TurnDown(window); });
 }
 
 void Leader::RunUntilIdle()
@@ -126,7 +131,7 @@ void Leader::AnswerDirectCall()
         button->click();
     } else {
         ADD_FAILURE() << "Unexpected window: " << shown.toStdString();
-        Dismiss(window);
+        TurnDown(window);
     }
     QAbstractEventDispatcher::instance()->wakeUp();
 }
@@ -142,7 +147,7 @@ Leader& Leader::Start(std::function<void()> action)
         Front()->activateWindow();
         RunUntilIdle();
     }
-    if (Front())
+    if (Front() && inspecting)
         Inspect(Front());
     return *this;
 }

@@ -84,6 +84,10 @@ public:
     // The caption of the control that has the focus.
     QString Focused() const;
 
+    // Closes the front window without saving; a question gets No.
+    Leader& Dismiss();
+    // For data that no window can be expected to fit.
+    void StopInspecting() { inspecting = false; }
     // Closes whatever is still open, without saving.
     void CloseAll();
 
@@ -103,6 +107,7 @@ private:
     Fiber program;
     int idleRounds = 0;
     int result = -1;
+    bool inspecting = true;
     std::deque<std::pair<QString, QString>> answers;
     QSet<QString> inspected;
 };
