@@ -100,14 +100,16 @@ TEST_P(SpoiltRecords, CanBeWorkedWithAndRepaired)
     Spoil("home/User Defined/Day Camp.mbr", Damage(spoiling.kind, spoiling.percent, seed));
     Truncate("home/User Defined/Color Guard.mbr");
     const FileSnapshot spoilt = SnapshotOf(Path("home"));
-    ASSERT_TRUE(Opens());
+    // A number that no sound file holds is damage: the program then opens only for Restore and Repair.
+    ASSERT_TRUE(Opens() || OpensAfterRepair());
     Tour(menus);
     std::printf("%d windows, %d reports\n", wanderer.windows, wanderer.reports);
     EXPECT_GT(menus.contains("Reports") ? wanderer.reports : wanderer.windows, 3);
 
     EndProcess();
     PutBack(spoilt, Path("home"));
-    EXPECT_TRUE(Opens() && OpensAfterRepair());
+    Opens();
+    EXPECT_TRUE(OpensAfterRepair());
 }
 
 INSTANTIATE_TEST_SUITE_P(Survival, SpoiltRecords,
