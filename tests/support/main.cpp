@@ -42,13 +42,15 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-// The font and accessibility libraries keep caches until the process ends.
+// The font, accessibility and GLib libraries keep caches until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libcups\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libcups\nleak:libglib\n";
 }
 
+// The leak check stumbles over the thread-local storage of the image plugins that a photo loads, and crashes.
+// Without that storage it can only report more, never less.
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:use_tls=0";
 }

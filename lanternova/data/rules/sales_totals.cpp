@@ -2,6 +2,29 @@
 
 #include "kvl/foundation/text/format.h"
 
+namespace {
+
+// Damaged counts and prices may be anything that the fields hold; their sums stop at the ends of the range.
+std::int64_t Saturated(std::int64_t sum, std::int64_t a, std::int64_t b, bool multiply)
+{
+    std::int64_t result;
+    if (!(multiply ? __builtin_mul_overflow(a, b, &result) : __builtin_add_overflow(a, b, &result)))
+        return result;
+    return (sum < 0) ? INT64_MIN : INT64_MAX;
+}
+
+std::int64_t Times(std::int64_t a, std::int64_t b)
+{
+    return Saturated((a < 0) != (b < 0) ? -1 : 1, a, b, true);
+}
+
+std::int64_t Plus(std::int64_t a, std::int64_t b)
+{
+    return Saturated(b, a, b, false);
+}
+
+} // namespace
+
 SalesTotals ComputeSalesTotals(const FUND_DATA& record, int fundraiser)
 {
     const Fundraiser& def = UserList.fundraisers[fundraiser];
@@ -11,10 +34,10 @@ SalesTotals ComputeSalesTotals(const FUND_DATA& record, int fundraiser)
             continue;
         const auto quantity = std::int64_t(record.ordered[fundraiser][item]) - record.returned[fundraiser][item];
         totals.quantities[item] = quantity;
-        totals.amounts[item] = quantity * def.retailPrices[item];
+        totals.amounts[item] = Times(quantity, def.retailPrices[item]);
         totals.quantity += quantity;
-        totals.sales += totals.amounts[item];
-        totals.wholesaleCost += quantity * def.wholesalePrices[item];
+        totals.sales = Plus(totals.sales, totals.amounts[item]);
+        totals.wholesaleCost = Plus(totals.wholesaleCost, Times(quantity, def.wholesalePrices[item]));
     }
     for (const std::int32_t amount : record.paymentAmounts[fundraiser])
         totals.paid += amount;

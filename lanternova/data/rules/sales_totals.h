@@ -11,8 +11,15 @@ struct SalesTotals {
     std::int64_t wholesaleCost = 0;
     std::int64_t paid = 0;
 
-    std::int64_t Profit() const { return sales - wholesaleCost; }
-    std::int64_t Balance() const { return sales - paid; }
+    std::int64_t Profit() const { return Less(sales, wholesaleCost); }
+    std::int64_t Balance() const { return Less(sales, paid); }
+
+private:
+    static std::int64_t Less(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t result;
+        return __builtin_sub_overflow(a, b, &result) ? (b < 0 ? INT64_MAX : INT64_MIN) : result;
+    }
 };
 
 SalesTotals ComputeSalesTotals(const FUND_DATA& record, int fundraiser);
