@@ -12,6 +12,7 @@
 #include "tests/support/scratch.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QTableView>
 
 namespace {
@@ -204,6 +205,24 @@ TEST_F(Prompts, APhoneRowAndAnAddressAreCheckedPartByPart)
     leader.Fill("Number", "").Fill("Email", "akela@pack");
     EXPECT_EQ(refused("Invalid email address."), "Email");
     EXPECT_EQ(leader.Value("Label") + leader.Value("Area"), "");
+}
+
+TEST_F(Prompts, AMessageShowsAllOfItsTextAndTitle)
+{
+    const QString longText = "Do you want to replace the existing data files with a new, empty set of files? This "
+                             "cannot be undone, and every scout, adult and activity of the pack would be gone.";
+    for (const auto& [text, title] :
+         {std::pair(longText, QString("Setup")), {"Done.", "A title much longer than the text that it heads"}}) {
+        Ask([&] { return int(YesNo(text, title)); });
+        const QWidget* box = leader.Front();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        EXPECT_LE(needed, label->height()) << title.toStdString();
+        EXPECT_LE(label->sizeHint().width(), label->wordWrap() ? box->width() : label->width());
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(title) + 60);
+        leader.Answer(text.left(10), "No");
+    }
 }
 
 TEST(LookupLists, NumbersFromADamagedFileHaveNoCaption)

@@ -48,6 +48,22 @@ TEST_F(Startup, TheFirstRunAsksOneQuestion)
     EXPECT_TRUE(Launch().Expect("Tip of the Day").Shows("Default Settings"));
 }
 
+TEST_F(Startup, TheWindowComesBackAsItWasLeft)
+{
+    const QRect left(40, 30, 520, 410);
+    QWidget* window = Launch().Expect("Lanternova").Front();
+    EXPECT_TRUE(window->isMaximized());
+    window->setWindowState(Qt::WindowNoState);
+    window->setGeometry(left);
+    Exit();
+    window = Launch().Expect("Lanternova").Front();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), left);
+    window->setWindowState(Qt::WindowMaximized);
+    Exit();
+    EXPECT_TRUE(Launch().Expect("Lanternova").Front()->isMaximized());
+}
+
 TEST_F(Startup, AFirstRunOnAFullDiskLeavesNothingHalfMade)
 {
     EraseFolder(Path("home"));

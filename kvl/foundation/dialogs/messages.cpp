@@ -23,9 +23,10 @@ Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& 
     box.setDefaultButton(standard);
     if (escape != Box::NoButton)
         box.setEscapeButton(escape);
-    // A short text would leave the box too narrow for its title and the window manager's buttons.
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
-        label->setMinimumWidth(std::clamp(label->fontMetrics().horizontalAdvance(title) + 110, 220, 400));
+    // A short text would leave the box too narrow for its title and the window manager's buttons. The width goes
+    // on the buttons: a minimum on the text would keep the box from wrapping a long one, and cut it off instead.
+    if (auto* buttonRow = box.findChild<QWidget*>("qt_msgbox_buttonbox"))
+        buttonRow->setMinimumWidth(std::clamp(box.fontMetrics().horizontalAdvance(title) + 110, 220, 400));
     QApplication::beep();
     return Box::StandardButton(RunModal(box));
 }
