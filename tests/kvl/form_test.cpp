@@ -121,6 +121,8 @@ TEST_F(Forms, DatesStepAndKeepTheirCentury)
     leader.Fill("Joined:", "2/29/01").Press("OK").Answer("Invalid date.");
     leader.Fill("Joined:", "T").Press("OK");
     EXPECT_EQ(camper.joined, "20260912");
+    Open().Press("OK");
+    EXPECT_EQ(camper.joined, "20260912");
 
     Open().Fill("Joined:", "7/4/1915").Press("OK");
     Open().Key(Qt::Key_Tab).Key(Qt::Key_Tab).Type("+").Press("OK");

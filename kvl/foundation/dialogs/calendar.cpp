@@ -110,9 +110,14 @@ std::optional<CDate8> PickDate(const CDate8& start, const QRect& field)
     QObject::connect(month, &QCalendarWidget::activated, &dialog, &QDialog::accept);
     month->setFocus();
     if (field.isValid()) {
+        // The frame of a window that is not shown yet is unknown; the owner's is the same. Some window managers put
+        // the inside of a new window where move() says, so the inside is placed: the title bar must not hide the
+        // field.
         const QWidget* owner = dialog.parentWidget();
         const QSize frame = owner ? owner->frameSize() - owner->size() : QSize(0, 0);
-        dialog.move(PlaceBeside(field, dialog.sizeHint() + frame));
+        const QPoint inside = owner ? owner->geometry().topLeft() - owner->frameGeometry().topLeft() : QPoint();
+        dialog.adjustSize();
+        dialog.setGeometry({PlaceBeside(field, dialog.size() + frame) + inside, dialog.size()});
     }
     if (RunModal(dialog) != QDialog::Accepted)
         return std::nullopt;

@@ -18,6 +18,12 @@ QString Asterisks(const QString& text)
     return QString(text.size(), '*');
 }
 
+// A typed thousands separator, as in $99,999.99, takes a character more than the amount is shown with.
+int TypingLimit(const EditFormat& format)
+{
+    return format.Limit() + (format.kind == EditKind::Number && format.decimals > 0);
+}
+
 } // namespace
 
 class CLineEdit::Filter : public QValidator {
@@ -96,7 +102,7 @@ void CLineEdit::focusOutEvent(QFocusEvent* event)
 
 CEditBox::CEditBox(const EditFormat& format) : blankZero(format.kind == EditKind::Marker), format(format)
 {
-    SetLimit(format.Limit() + (format.kind == EditKind::Number && format.decimals > 0));
+    SetLimit(TypingLimit(format));
     if (format.kind == EditKind::Number)
         setAlignment(Qt::AlignRight);
 }
@@ -104,7 +110,7 @@ CEditBox::CEditBox(const EditFormat& format) : blankZero(format.kind == EditKind
 void CEditBox::SetNewMin(int minimum)
 {
     format.minimum = minimum;
-    SetLimit(format.Limit());
+    SetLimit(TypingLimit(format));
     if (GetValue() < minimum)
         SetValue(minimum);
 }
@@ -112,7 +118,7 @@ void CEditBox::SetNewMin(int minimum)
 void CEditBox::SetNewMax(int maximum)
 {
     format.maximum = maximum;
-    SetLimit(format.Limit());
+    SetLimit(TypingLimit(format));
     if (GetValue() > maximum)
         SetValue(maximum);
 }
