@@ -1,5 +1,6 @@
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/paths.h"
+#include "kvl/reports/writers.h"
 #include "lanternova/data/store/open_set.h"
 #include "lanternova/shell/command_table.h"
 #include "lanternova/shell/tips.h"
@@ -7,6 +8,7 @@
 #include "tests/support/report_pages.h"
 
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -145,6 +147,21 @@ TEST_F(Commands, TheTipsPrint)
     const QStringList lines = ReportLines();
     for (const TipText& tip : Tips())
         EXPECT_EQ(lines.count(tip.title), &tip != &Tips().back()) << tip.title;
+
+    // As other programs read the saved files.
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished()) << qPrintable(program);
+        EXPECT_EQ(process.exitCode(), 0) << qPrintable(program);
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    };
+    const QString pdf = PutFile("tips.pdf", ReportAsPDF(AllPages()));
+    EXPECT_THAT(run("pdfinfo", {pdf}).toStdString(), testing::HasSubstr("612 x 792 pts (letter)"));
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    for (const TipText& tip : Tips().first(Tips().size() - 1))
+        EXPECT_TRUE(text.contains(tip.title)) << tip.title;
+    EXPECT_EQ(run("tidy", {"-q", "-e", PutFile("tips.htm", ReportAsHTML(AllPages()))}), "");
 }
 
 } // namespace
