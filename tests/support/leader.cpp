@@ -163,6 +163,9 @@ void Leader::Inspect(QWidget* window)
         QDir().mkpath(shots);
         window->grab().save(shots + '/' + QString(name).replace(QRegularExpression("[^A-Za-z0-9]+"), "_") + ".png");
     }
+    if (auto* label = window->findChild<QLabel*>("qt_msgbox_label");
+        label && !label->wordWrap() && label->width() < label->sizeHint().width())
+        ADD_FAILURE() << "The message \"" << label->text().toStdString() << "\" is cut off";
     if (!ours || inspected.contains(name))
         return;
     inspected << name;
