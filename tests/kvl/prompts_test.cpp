@@ -12,6 +12,7 @@
 #include "tests/support/scratch.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QTableView>
 
 namespace {
@@ -134,6 +135,23 @@ TEST_F(Prompts, NoticesRememberThatTheyAreNotWanted)
     EXPECT_EQ(answer, 1);
 
     leader.Start([] { Success("Backup successfully completed.", "Backup", 0); }).Answer("successfully completed");
+}
+
+TEST_F(Prompts, AQuestionShowsItsWholeTextAndTitle)
+{
+    const struct {
+        const char *text, *title;
+    } cases[] = {{"Some reqt(s) are incomplete.  Credit anyway?", "Info"},
+                 {"Delete?", "Delete Camping on 09/05/26"},
+                 {"One or more of your dens are currently downloaded.", "Info"}};
+    for (const auto& [text, title] : cases) {
+        Ask([=] { return YesNo(text, title); });
+        const QWidget* box = leader.Front();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text)) << text;
+        EXPECT_GE(box->width(), label->fontMetrics().horizontalAdvance(title) + 110) << title;
+        leader.Answer(text, "No");
+    }
 }
 
 TEST_F(Prompts, AClickOnTheSheetChoosesTheFirstLabel)

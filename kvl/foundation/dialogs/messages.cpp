@@ -23,9 +23,13 @@ Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& 
     box.setDefaultButton(standard);
     if (escape != Box::NoButton)
         box.setEscapeButton(escape);
-    // A short text would leave the box too narrow for its title and the window manager's buttons.
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
-        label->setMinimumWidth(std::clamp(label->fontMetrics().horizontalAdvance(title) + 110, 220, 400));
+    // A short text would leave the box too narrow for its title and the window manager's buttons. A fixed minimum
+    // also stands in for the text's own width, so it is set only where it widens the box, or a longer line is cut.
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+        const int wanted = std::clamp(label->fontMetrics().horizontalAdvance(title) + 110, 220, 400);
+        if (wanted > label->sizeHint().width())
+            label->setMinimumWidth(wanted);
+    }
     QApplication::beep();
     return Box::StandardButton(RunModal(box));
 }
