@@ -143,6 +143,23 @@ TEST_F(ActivityPlanning, TypesAreAddedAndRemovedWhileTheirActivitiesStay)
     EXPECT_EQ(lists.activityTypeMinimumPercents[4], 75);
 }
 
+TEST_F(ActivityPlanning, ANameTypedAnewKeepsItsTypesLabelColorAndPercent)
+{
+    UserList.activityTypeUnits[3] = "Laps";
+    UserList.activityTypeMinimumPercents[3] = 60;
+    ASSERT_TRUE(UserList.Write());
+    const auto color = UserList.activityTypeColors[3];
+    Launch().Menu("Activities", "Define Types...").Fill("Type 4", "");
+    EXPECT_FALSE(leader.Enabled("Amount Label 4") || leader.Enabled("Minimum Percent 4"));
+    leader.Fill("Type 4", "Rally").Press("OK").Answer("(Meeting -> Rally)", "Yes");
+
+    const auto lists = Stored<USER_LIST>();
+    EXPECT_EQ(lists.activityTypeNames[3], "Rally");
+    EXPECT_EQ(lists.activityTypeUnits[3], "Laps");
+    EXPECT_EQ(lists.activityTypeColors[3], color);
+    EXPECT_EQ(lists.activityTypeMinimumPercents[3], 60);
+}
+
 TEST_F(ActivityPlanning, ARenameThatCannotBeFinishedIsTakenBack)
 {
     AddActivity("Meeting", "20260101");

@@ -211,8 +211,9 @@ TEST_F(Prompts, AMessageShowsAllOfItsTextAndTitle)
 {
     const QString longText = "Do you want to replace the existing data files with a new, empty set of files? This "
                              "cannot be undone, and every scout, adult and activity of the pack would be gone.";
-    for (const auto& [text, title] :
-         {std::pair(longText, QString("Setup")), {"Done.", "A title much longer than the text that it heads"}}) {
+    for (const auto& [text, title] : {std::pair(longText, QString("Setup")),
+                                      {"Some reqt(s) are incomplete.  Credit anyway?", "Info"},
+                                      {"Done.", "A title much longer than the text that it heads"}}) {
         Ask([&] { return int(YesNo(text, title)); });
         const QWidget* box = leader.Front();
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");

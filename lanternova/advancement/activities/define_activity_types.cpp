@@ -60,14 +60,15 @@ Item CDefineActivityTypes::Rows(int first, int count) const
     return Grid(cells);
 }
 
-void CDefineActivityTypes::RefreshRows()
+void CDefineActivityTypes::RefreshRows(bool saving)
 {
     bool freeRowOffered = false;
     for (int slot = 0; slot < MaxActivityTypes; ++slot) {
         TypeRow& row = rows[slot];
         const bool named = !row.name.IsEmpty();
         const bool builtIn = slot < BuiltInTypes;
-        if (!named) {
+        // A name that is cleared to be typed anew keeps its type's amount label, colour and percent meanwhile.
+        if (!named && saving) {
             row.unit.Set({});
             row.percent->Show({});
             types[slot].color = 0;
@@ -123,7 +124,7 @@ void CDefineActivityTypes::OnLoad()
 
 bool CDefineActivityTypes::OnCheck()
 {
-    RefreshRows();
+    RefreshRows(true);
     QStringList names;
     for (const TypeRow& row : rows) {
         if (names.size() >= BuiltInTypes && !row.name.IsEmpty() &&

@@ -21,7 +21,7 @@ private:
 
     TypeRow MakeRow(int slot);
     Item Rows(int first, int count) const;
-    void RefreshRows();
+    void RefreshRows(bool saving = false);
     void ShowColor(int slot);
     void PickColor(int slot);
 
