@@ -1,5 +1,6 @@
 #include "kvl/foundation/dialogs/calendar.h"
 #include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/dialogs/prompts.h"
 #include "kvl/foundation/dialogs/selection.h"
@@ -12,6 +13,7 @@
 #include "tests/support/scratch.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QTableView>
 
 namespace {
@@ -204,6 +206,28 @@ TEST_F(Prompts, APhoneRowAndAnAddressAreCheckedPartByPart)
     leader.Fill("Number", "").Fill("Email", "akela@pack");
     EXPECT_EQ(refused("Invalid email address."), "Email");
     EXPECT_EQ(leader.Value("Label") + leader.Value("Area"), "");
+}
+
+TEST_F(Prompts, AMessageIsShownWholeAndNeverNarrowerThanItsTitle)
+{
+    const QString texts[] = {
+        "Invalid Date",
+        "Area code must be 3 digits",
+        "You have changed the default area code for the system. Would you like update the phone numbers for everyone "
+        "who had the old area code?",
+        "All fields marked with an asterisk are required for the ScoutNET interface.\n\nThe following data fields "
+        "have not been entered:\n\tDistrict\n\tCharter Organization\n\nWould you like to enter the missing data now?",
+    };
+    for (const QString& text : texts) {
+        leader.Start([&] { Message(text, "Missing Data"); });
+        const auto* label = leader.Front()->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        const bool whole = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                             : label->width() >= label->sizeHint().width();
+        EXPECT_TRUE(whole) << text.toStdString();
+        EXPECT_GE(label->width(), 220) << text.toStdString();
+        leader.Answer(text.left(12));
+    }
 }
 
 TEST(LookupLists, NumbersFromADamagedFileHaveNoCaption)

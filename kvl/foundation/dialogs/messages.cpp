@@ -23,9 +23,13 @@ Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& 
     box.setDefaultButton(standard);
     if (escape != Box::NoButton)
         box.setEscapeButton(escape);
-    // A short text would leave the box too narrow for its title and the window manager's buttons.
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
-        label->setMinimumWidth(std::clamp(label->fontMetrics().horizontalAdvance(title) + 110, 220, 400));
+    // A short text would leave the box too narrow for its title and the window manager's buttons. A longer one
+    // must size the box itself: a minimum set on the label would fix the box at that width and cut the text off.
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+        const int wanted = std::clamp(label->fontMetrics().horizontalAdvance(title) + 110, 220, 400);
+        if (label->sizeHint().width() < wanted)
+            label->setMinimumWidth(wanted);
+    }
     QApplication::beep();
     return Box::StandardButton(RunModal(box));
 }
