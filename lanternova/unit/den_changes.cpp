@@ -18,10 +18,12 @@ public:
             Label("One or more of the changes your have made affect other data items in the system "
                   "(i.e., scout 'Became Cub/Webelos' dates, den leader positions names, etc.)")
                 .Wrap(),
+            Gap(),
             Label("If you woud like Lanternova to automatically update these other items, please enter the effective "
                   "date of these changes below.")
                 .Wrap(),
-            Date("Effective Date:", date),
+            Gap(),
+            Row{Date("Effective Date:", date), Stretch()},
         });
         NeverAskToSave();
     }

@@ -213,6 +213,10 @@ TEST_F(Prompts, AMessageShowsAllOfItsTextAndTitle)
                              "cannot be undone, and every scout, adult and activity of the pack would be gone.";
     for (const auto& [text, title] : {std::pair(longText, QString("Setup")),
                                       {"Some reqt(s) are incomplete.  Credit anyway?", "Info"},
+                                      {"All fields marked with an asterisk are required for the ScoutNET interface.\n\n"
+                                       "The following data fields have not been entered:\n\tDistrict\n\tCharter "
+                                       "Organization\n\nWould you like to enter the missing data now?",
+                                       "Missing Data"},
                                       {"Done.", "A title much longer than the text that it heads"}}) {
         Ask([&] { return int(YesNo(text, title)); });
         const QWidget* box = leader.Front();
