@@ -12,6 +12,7 @@
 #include "tests/support/scratch.h"
 
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTableView>
 
@@ -80,6 +81,8 @@ TEST_F(Prompts, ADayClickedInTheCalendarFillsTheDateField)
     EXPECT_EQ(answer, 2015);
     Ask([&] { return GetCentury(text, "Original Charter").GetYear(); }).Press("07/06/1915").Press("OK");
     EXPECT_EQ(answer, 1915);
+    EXPECT_TRUE(Ask([&] { return GetCentury(text, {}).GetYear(); }).Shows("Date:"));
+    leader.Press("OK");
 
     int months = 6;
     leader.Start([&] { ShowCalendar(months); }).Choose("Display Months:", "12");
@@ -87,6 +90,23 @@ TEST_F(Prompts, ADayClickedInTheCalendarFillsTheDateField)
     EXPECT_LE(leader.Front()->height(), 700);
     leader.Close();
     EXPECT_EQ(months, 12);
+}
+
+TEST_F(Prompts, TheCalendarOpensBesideItsFieldAndStaysOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect middle(screen.center(), QSize(80, 20));
+    const QRect corner(screen.right() - 40, screen.bottom() - 20, 80, 20);
+    std::optional<CDate8> picked;
+    for (const auto& [field, start] : {std::pair(middle, CDate8("20090305")), {corner, CDate8()}}) {
+        leader.Start([&] { picked = PickDate(start, field); });
+        const QRect shown = leader.Expect("Calendar").Front()->frameGeometry();
+        EXPECT_TRUE(screen.contains(shown));
+        EXPECT_TRUE(field == middle ? shown.top() > field.bottom() && shown.left() == field.left()
+                                    : shown.bottom() < field.top());
+        leader.Key(Qt::Key_Return);
+        EXPECT_EQ(picked, start.IsDate() ? start : CDate8::Today());
+    }
 }
 
 TEST_F(Prompts, ASelectionSortsPreselectsAndTellsItsThreeEndingsApart)

@@ -11,7 +11,8 @@ class LabelSheet : public QWidget {
 public:
     LabelSheet(int rows, int columns) : rows(rows), columns(columns)
     {
-        setFixedSize(220, 300);
+        // Sheets of many small labels get rows that their numbers fit in.
+        setFixedSize(220, std::clamp(rows * 18, 300, 480));
         setCursor(Qt::PointingHandCursor);
         setAccessibleName("Sheet of labels");
     }

@@ -56,7 +56,7 @@ CDate8 GetCentury(const CDate8& date, const QString& prompt)
     if (choices.empty())
         return date;
     int century = choices.back().data;
-    PromptDialog dialog("Confirm Date", prompt);
+    PromptDialog dialog("Confirm Date", prompt.trimmed().isEmpty() ? "Date:" : prompt);
     dialog.SetButtons("OK", {});
     return dialog.Ask(Radio({}, choices, century)) ? inCentury(century) : date;
 }
