@@ -51,9 +51,9 @@ TEST_F(ScoutAdvancement, ArrowPointsWaitForTheRankAndAreNeverTakenBack)
     EXPECT_THAT(Items(), Contains("Electives\t2 arrow points\t5 Wolf credits"));
 
     // The silver one moves up with its marks, and a Tiger's typed credits stay with their elective in either order.
-    Edit("Electives").Fill("Gold", "").Press("Tiger").Fill("Banking", "3").Press("Numerically");
-    EXPECT_EQ(leader.Value("Banking"), "3");
-    leader.Fill("Song Time", "2").Press("OK");
+    Edit("Electives").Fill("Gold", "").Press("Tiger").Fill("Elective 50", "3").Press("Numerically");
+    EXPECT_EQ(leader.Value("Elective 50"), "3");
+    leader.Fill("Elective 6", "2").Press("OK");
     const auto stored = Stored<ADVANCEMENT>(tom);
     const auto wolf = stored.Electives(Rank::Wolf);
     EXPECT_EQ(wolf.awardDates[0], "20260905");

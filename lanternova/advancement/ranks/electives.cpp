@@ -7,6 +7,8 @@
 #include "lanternova/data/rules/current_rank.h"
 #include "lanternova/data/rules/reqt_lists.h"
 
+#include <QRegularExpression>
+
 #include <numeric>
 
 namespace {
@@ -33,14 +35,23 @@ Rank LikelyRank()
 
 Entries ElectiveEntries(Rank rank)
 {
+    // An elective known only by its number ("Elective 17") sorts by that number.
+    static const QRegularExpression number(" (\\d+)$");
+    const auto defs = AdvancementDefs.Electives(rank);
     Entries entries;
-    for (const ElectiveDef& def : AdvancementDefs.Electives(rank))
-        entries.push_back({def.name, int(entries.size())});
+    for (const ElectiveDef& def : defs) {
+        QString key = def.name;
+        if (const auto match = number.match(key); match.hasMatch())
+            key.replace(match.capturedStart(1), match.capturedLength(1), match.captured(1).rightJustified(3, '0'));
+        entries.push_back({key, int(entries.size())});
+    }
     if (!Preferences.electivesByNumber)
         entries = entries.Sorted();
-    for (auto& [text, elective] : entries)
-        text = Preferences.electivesByNumber ? Format("%d. %s", elective + 1, text)
-                                             : Format("%s  #%d", text, elective + 1);
+    for (auto& [text, elective] : entries) {
+        const QString& name = defs[elective].name;
+        text = Preferences.electivesByNumber ? Format("%d. %s", elective + 1, name)
+                                             : Format("%s  #%d", name, elective + 1);
+    }
     return entries;
 }
 

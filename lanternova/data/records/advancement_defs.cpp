@@ -126,7 +126,8 @@ void ADVANCEMENT_DEFS::InitElectives()
         for (const ElectiveRow& row : rows)
             electives[int(rank)].push_back({row.name, Numbering(row.parts, 'A')});
     };
-    fill(Rank::Tiger, TigerElectiveRows);
+    for (int number = 1; number <= TigerElectives; ++number)
+        electives[int(Rank::Tiger)].push_back({QString("Elective %1").arg(number), {}});
     fill(Rank::Wolf, WolfElectiveRows);
     fill(Rank::Bear, BearElectiveRows);
 }
