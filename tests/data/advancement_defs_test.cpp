@@ -42,8 +42,9 @@ TEST(AdvancementDefinitions, RanksKeepTheirEntriesNumbersAndParts)
             listed << AdvancementDefs.requirements[entry].number;
         EXPECT_EQ(listed.join(' '), numbers);
         EXPECT_EQ(ItemCounts(def.requirements | std::views::transform(&RequirementDef::numbering)), parts);
-        if (last >= 0)
+        if (last >= 0) {
             EXPECT_EQ(AdvancementDefs.requirements[last].Label(), listed.back() + ".\tBadge Earned");
+        }
     }
     EXPECT_EQ(AdvancementDefs.requirements[69].numbering, "a,b,c,");
     EXPECT_EQ(AdvancementDefs.requirements[9].Label(), "1F.\tMaking My Family Special");

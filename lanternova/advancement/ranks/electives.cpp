@@ -7,8 +7,6 @@
 #include "lanternova/data/rules/current_rank.h"
 #include "lanternova/data/rules/reqt_lists.h"
 
-#include <QRegularExpression>
-
 #include <numeric>
 
 namespace {
@@ -35,22 +33,21 @@ Rank LikelyRank()
 
 Entries ElectiveEntries(Rank rank)
 {
-    // An elective known only by its number ("Elective 17") sorts by that number.
-    static const QRegularExpression number(" (\\d+)$");
     const auto defs = AdvancementDefs.Electives(rank);
+    // An elective known only by its number ("Elective 17") is listed by that number alone, in either order.
+    const auto byNumberOnly = [&](int elective) { return defs[elective].name == NumberedElective(elective); };
     Entries entries;
-    for (const ElectiveDef& def : defs) {
-        QString key = def.name;
-        if (const auto match = number.match(key); match.hasMatch())
-            key.replace(match.capturedStart(1), match.capturedLength(1), match.captured(1).rightJustified(3, '0'));
-        entries.push_back({key, int(entries.size())});
-    }
+    for (int elective = 0; elective < int(defs.size()); ++elective)
+        entries.push_back({byNumberOnly(elective) ? Format("%03d", elective) : defs[elective].name, elective});
     if (!Preferences.electivesByNumber)
         entries = entries.Sorted();
     for (auto& [text, elective] : entries) {
         const QString& name = defs[elective].name;
-        text = Preferences.electivesByNumber ? Format("%d. %s", elective + 1, name)
-                                             : Format("%s  #%d", name, elective + 1);
+        if (byNumberOnly(elective))
+            text = name;
+        else
+            text = Preferences.electivesByNumber ? Format("%d. %s", elective + 1, name)
+                                                 : Format("%s  #%d", name, elective + 1);
     }
     return entries;
 }

@@ -25,6 +25,11 @@ QString NameAt(const auto& names, int index)
 
 } // namespace
 
+QString NumberedElective(int elective)
+{
+    return QString("Elective %1").arg(elective + 1);
+}
+
 QStringList NumberingItems(const QString& numbering)
 {
     return numbering.split(',', Qt::SkipEmptyParts);
@@ -126,8 +131,8 @@ void ADVANCEMENT_DEFS::InitElectives()
         for (const ElectiveRow& row : rows)
             electives[int(rank)].push_back({row.name, Numbering(row.parts, 'A')});
     };
-    for (int number = 1; number <= TigerElectives; ++number)
-        electives[int(Rank::Tiger)].push_back({QString("Elective %1").arg(number), {}});
+    for (int elective = 0; elective < TigerElectives; ++elective)
+        electives[int(Rank::Tiger)].push_back({NumberedElective(elective), {}});
     fill(Rank::Wolf, WolfElectiveRows);
     fill(Rank::Bear, BearElectiveRows);
 }
