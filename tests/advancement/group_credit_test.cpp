@@ -72,7 +72,7 @@ TEST_F(GroupCredit, ElectivesAddUpAndAreNotCountedTwiceAfterAFailure)
     DataFilesDamaged = false;
     EXPECT_TRUE(leader.Shows("additional Arrow Points: Adams"));
     leader.Answer("still ticked").Press("OK").Answer("1 scout credited");
-    OpenForAll("Tiger Electives").Choose("Banking #50").Press("OK").Answer("2 scouts credited");
+    OpenForAll("Tiger Electives").Choose("Elective 50").Press("OK").Answer("2 scouts credited");
 
     const ADVANCEMENT record = Of(al);
     EXPECT_EQ(record.Electives(Rank::Wolf).parts[12], (PartCounts{9, 0, 1}));

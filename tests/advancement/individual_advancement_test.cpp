@@ -1,6 +1,12 @@
 #include "lanternova/advancement/ranks/academic_sports.h"
+#include "lanternova/advancement/ranks/electives.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
+#include "lanternova/data/records/preferences.h"
 #include "tests/support/pack.h"
+
+#include <QScopedValueRollback>
+
+#include <ranges>
 
 using testing::Contains;
 
@@ -51,9 +57,9 @@ TEST_F(ScoutAdvancement, ArrowPointsWaitForTheRankAndAreNeverTakenBack)
     EXPECT_THAT(Items(), Contains("Electives\t2 arrow points\t5 Wolf credits"));
 
     // The silver one moves up with its marks, and a Tiger's typed credits stay with their elective in either order.
-    Edit("Electives").Fill("Gold", "").Press("Tiger").Fill("Banking", "3").Press("Numerically");
-    EXPECT_EQ(leader.Value("Banking"), "3");
-    leader.Fill("Song Time", "2").Press("OK");
+    Edit("Electives").Fill("Gold", "").Press("Tiger").Fill("Elective 50", "3").Press("Numerically");
+    EXPECT_EQ(leader.Value("Elective 50"), "3");
+    leader.Fill("Elective 6", "2").Press("OK");
     const auto stored = Stored<ADVANCEMENT>(tom);
     const auto wolf = stored.Electives(Rank::Wolf);
     EXPECT_EQ(wolf.awardDates[0], "20260905");
@@ -182,4 +188,20 @@ TEST_F(ScoutAdvancement, ReadOnlyUsersAndFullDisksChangeNothing)
     EXPECT_FALSE(Edit("Wolf").Enabled("Locked"));
     leader.Fill("Requirement 1", "t").Press("Bear").Answer("Changes will be discarded").Expect("Bear - ");
     EXPECT_TRUE(Stored<ADVANCEMENT>(tom).OfRank(Rank::Wolf).dates[0].IsEmpty());
+}
+
+TEST(ElectiveLists, NamedOnesSortByNameAndNumberedOnesKeepTheirOrder)
+{
+    const QScopedValueRollback order(Preferences.electivesByNumber);
+    const auto firstThree = [](Rank rank, bool byNumber) {
+        Preferences.electivesByNumber = byNumber;
+        QStringList texts;
+        for (const auto& [text, elective] : ElectiveEntries(rank) | std::views::take(3))
+            texts << Format("%s=%d", text, elective);
+        return texts.join(" | ");
+    };
+    EXPECT_EQ(firstThree(Rank::Tiger, false), "Elective 1=0 | Elective 2=1 | Elective 3=2");
+    EXPECT_EQ(firstThree(Rank::Tiger, true), "Elective 1=0 | Elective 2=1 | Elective 3=2");
+    EXPECT_EQ(firstThree(Rank::Wolf, false), "American Indian Lore  #10=9 | Be an Actor  #2=1 | Be an Artist  #12=11");
+    EXPECT_EQ(firstThree(Rank::Wolf, true), "1. It's a Secret=0 | 2. Be an Actor=1 | 3. Make It Yourself=2");
 }

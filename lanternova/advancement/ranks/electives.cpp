@@ -33,14 +33,22 @@ Rank LikelyRank()
 
 Entries ElectiveEntries(Rank rank)
 {
+    const auto defs = AdvancementDefs.Electives(rank);
+    // An elective known only by its number ("Elective 17") is listed by that number alone, in either order.
+    const auto byNumberOnly = [&](int elective) { return defs[elective].name == NumberedElective(elective); };
     Entries entries;
-    for (const ElectiveDef& def : AdvancementDefs.Electives(rank))
-        entries.push_back({def.name, int(entries.size())});
+    for (int elective = 0; elective < int(defs.size()); ++elective)
+        entries.push_back({byNumberOnly(elective) ? Format("%03d", elective) : defs[elective].name, elective});
     if (!Preferences.electivesByNumber)
         entries = entries.Sorted();
-    for (auto& [text, elective] : entries)
-        text = Preferences.electivesByNumber ? Format("%d. %s", elective + 1, text)
-                                             : Format("%s  #%d", text, elective + 1);
+    for (auto& [text, elective] : entries) {
+        const QString& name = defs[elective].name;
+        if (byNumberOnly(elective))
+            text = name;
+        else
+            text = Preferences.electivesByNumber ? Format("%d. %s", elective + 1, name)
+                                                 : Format("%s  #%d", name, elective + 1);
+    }
     return entries;
 }
 

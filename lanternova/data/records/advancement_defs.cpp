@@ -25,6 +25,11 @@ QString NameAt(const auto& names, int index)
 
 } // namespace
 
+QString NumberedElective(int elective)
+{
+    return QString("Elective %1").arg(elective + 1);
+}
+
 QStringList NumberingItems(const QString& numbering)
 {
     return numbering.split(',', Qt::SkipEmptyParts);
@@ -126,7 +131,8 @@ void ADVANCEMENT_DEFS::InitElectives()
         for (const ElectiveRow& row : rows)
             electives[int(rank)].push_back({row.name, Numbering(row.parts, 'A')});
     };
-    fill(Rank::Tiger, TigerElectiveRows);
+    for (int elective = 0; elective < TigerElectives; ++elective)
+        electives[int(Rank::Tiger)].push_back({NumberedElective(elective), {}});
     fill(Rank::Wolf, WolfElectiveRows);
     fill(Rank::Bear, BearElectiveRows);
 }

@@ -24,6 +24,9 @@ inline constexpr int AwardSlots = 2 * SubjectSlots; // each subject's belt loop,
 inline constexpr int FaithInGodRequirements = 48;
 inline constexpr int FaithInGodSections = 8;
 
+// The name of an elective whose title is not kept: "Elective 17" for elective 16.
+QString NumberedElective(int elective);
+
 // The labels of a requirement's parts, with commas between them: "a,b,c". The record has a mark for each.
 QStringList NumberingItems(const QString& numbering);
 
