@@ -107,6 +107,21 @@ void KeepApart(std::vector<PlacedCell>& cells)
     }
 }
 
+// Narrows each right-aligned text that would reach back into what comes before it, or off the paper.
+void KeepRightApart(std::vector<PlacedCell>& cells)
+{
+    double obstacle = -Clearance; // the margin
+    for (PlacedCell& cell : cells) {
+        const bool right = cell.layout.kind == CellKind::Right || cell.layout.kind == CellKind::RightEdge;
+        if (right && cell.textLeft < obstacle + Clearance) {
+            const double end = cell.textLeft + cell.textWidth;
+            Narrow(cell, end - std::min(obstacle + Clearance, cell.left + cell.width / 2));
+            cell.textLeft = end - cell.textWidth;
+        }
+        obstacle = cell.layout.IsText() ? cell.textLeft + cell.textWidth : cell.left + cell.width;
+    }
+}
+
 std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const ReportFonts& fonts)
 {
     const double lineScale = SpansMargins(cells) ? 1 : pageScale;
@@ -127,6 +142,7 @@ std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const R
     }
     KeepCentered(placed);
     KeepApart(placed);
+    KeepRightApart(placed);
     return placed;
 }
 

@@ -226,6 +226,9 @@ TEST_F(ActivityReports, SummaryOfEveryTypeKeepsItsColumnsApart)
     ChooseAllTypes();
     Print();
     ExpectTextsApart();
+    leader.Tick("Always use Portrait mode").Press("Attendance Percentages");
+    Print();
+    ExpectTextsApart();
 }
 
 TEST_F(ActivityReports, CalendarShowsACampOnEachOfItsDays)
