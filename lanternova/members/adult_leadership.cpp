@@ -80,6 +80,17 @@ Item CAdultLeadership::HistoryGroup()
                                               history});
 }
 
+// The history's columns start where the entry fields above them do.
+void CAdultLeadership::OnShown()
+{
+    const auto left = [this](const QWidget* widget) { return widget->mapTo(this, QPoint()).x(); };
+    QHeaderView* header = history->header();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setStretchLastSection(true);
+    header->resizeSection(0, left(waitingFrom.Get()) - left(history->viewport()));
+    header->resizeSection(1, left(waitingTo.Get()) - left(waitingFrom.Get()));
+}
+
 bool CAdultLeadership::ReadMember()
 {
     return AdultData.Read(member);

@@ -18,6 +18,7 @@ private:
 
     bool ReadMember() override;
     void OnLoad() override;
+    void OnShown() override;
     bool OnCheck() override;
     void OnStore() override;
     bool Save() override;

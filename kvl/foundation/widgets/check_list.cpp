@@ -1,11 +1,49 @@
 #include "kvl/foundation/widgets/check_list.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int RowPadding = 5;
+constexpr int LeadRole = Qt::UserRole + 1; // the text before a tab, such as a requirement's number
+constexpr int RestRole = Qt::UserRole + 2;
+
+// Writes what follows a tab in a column of its own, so that "9." and "10." start their titles at the same place.
+class TabColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString lead = index.data(LeadRole).toString();
+        if (lead.isEmpty())
+            return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).adjusted(2, 0, -2, 0);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(
+            item.palette.color(item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                               item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter->drawText(text, flags, lead);
+        const QRect rest = text.adjusted(column, 0, 0, 0);
+        painter->drawText(rest, flags,
+                          item.fontMetrics.elidedText(index.data(RestRole).toString(), Qt::ElideRight, rest.width()));
+        painter->restore();
+    }
+
+    int column = 0; // where the text after the tab starts
+};
 
 int DataOf(const QListWidgetItem* item)
 {
@@ -19,6 +57,7 @@ public:
         setSelectionMode(options.singleSelection ? SingleSelection : ExtendedSelection);
         setWrapping(options.multiColumn);
         setResizeMode(Adjust);
+        setItemDelegate(tabColumn);
         const int bar = options.multiColumn ? horizontalScrollBar()->sizeHint().height() : 0;
         setMinimumHeight(options.rows * RowHeight() + 2 * frameWidth() + bar + RowPadding);
         connect(this, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) {
@@ -39,8 +78,12 @@ public:
     {
         const QScopedValueRollback guard(showing, true);
         const int width = options.multiColumn ? ColumnWidth() : 0;
-        for (int row = 0; row < count(); ++row)
+        int lead = 0;
+        for (int row = 0; row < count(); ++row) {
             item(row)->setSizeHint({width, RowHeight()});
+            lead = std::max(lead, fontMetrics().horizontalAdvance(item(row)->data(LeadRole).toString()));
+        }
+        tabColumn->column = lead + fontMetrics().horizontalAdvance("   ");
     }
 
     QSize sizeHint() const override { return minimumSize(); }
@@ -49,6 +92,7 @@ public:
     int columnWidth = 0;
     int minColumns = 1;
     bool showing = false; // the program, not the user, is changing the entries
+    TabColumnDelegate* tabColumn = new TabColumnDelegate(this);
 
 private:
     int RowHeight() const { return fontMetrics().height() + RowPadding; }
@@ -112,6 +156,10 @@ void CCheckListControl::SetEntries(const Entries& entries) const
     for (const Entry& entry : box->options.sorted ? entries.Sorted() : entries) {
         auto* item = new QListWidgetItem(QString(entry.text).replace('\t', "   "));
         item->setData(Qt::UserRole, entry.data);
+        if (entry.text.contains('\t')) {
+            item->setData(LeadRole, entry.text.section('\t', 0, 0));
+            item->setData(RestRole, entry.text.section('\t', 1));
+        }
         item->setCheckState(Qt::Unchecked);
         box->addItem(item);
     }

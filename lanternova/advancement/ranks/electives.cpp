@@ -55,7 +55,7 @@ Entries ElectiveEntries(Rank rank)
 CElectivesPage::CElectivesPage(Rank rank)
     : FormPage(AdvancementDefs.RankName(rank)), rank(rank), electives(Advancement.Electives(rank))
 {
-    SetContent(Row{Credits(), Wide(Awards(), 0)});
+    SetContent(Row{Wide(Credits()), Wide(Awards(), 0)});
 }
 
 Cells CElectivesPage::TypedCredits(int row)
@@ -126,7 +126,10 @@ Item CElectivesPage::Awards()
     const Label rule = Muted(Format("One for every %d credits, once the %s badge is earned.", CreditsPerElectiveAward,
                                     AdvancementDefs.RankName(rank)));
     rule->setWordWrap(true);
-    return Group(beads ? "Tiger Track Beads" : "Arrow Points", Stack{Table(rows), Gap(4), total.Bold(), rule});
+    // It wraps to the dates' width, so that the box is as wide on every tab, and has the room below for its lines.
+    rule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return Group(beads ? "Tiger Track Beads" : "Arrow Points", Stack{Table(rows), Gap(4), total.Bold(), Tall(rule)});
 }
 
 void CElectivesPage::ListElectives()
