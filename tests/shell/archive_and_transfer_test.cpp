@@ -164,6 +164,17 @@ TEST_F(SmithFamily, AnArchivedLeadersServiceEndsOnTheDayHeLeft)
     EXPECT_EQ(UnitInfo.DenOf(tom), 0);
 }
 
+TEST_F(SmithFamily, ADenLeaderArchivesIntoTheArchivesThatThePackHas)
+{
+    BecomeDenUser(0);
+    Launch();
+    DeleteScout("Tom").Press("Create New...").Answer("This option not available on a den system.");
+    EXPECT_THAT(GetArchiveList(), ElementsAre(1));
+    EXPECT_EQ(leader.Value("Select Archive:"), "Archive 1");
+    leader.Press("OK").Answer("Archive complete").Press("Close");
+    EXPECT_THAT(Names(Scout, DataSet::Archive), ElementsAre("Smith, Tom"));
+}
+
 TEST_F(SmithFamily, TheLastScoutTakesTheHouseholdAlongAndAContactItsLinks)
 {
     Launch();

@@ -143,7 +143,8 @@ TEST_F(Startup, AnotherPasswordBringsItsDenAndItsLocks)
     BecomeAdministrator();
     Launch().Menu("File", "Data Access Password...").Fill("Data Access Password:", "user,1");
     EXPECT_EQ(leader.Value("Data Access Password:"), "******");
-    leader.Press("OK").Answer("may hold only letters").Fill("Data Access Password:", "user1").Press("OK");
+    leader.Press("OK").Answer("may hold only letters").Fill("Data Access Password:", "Jos\u00e91").Press("OK");
+    leader.Answer("letters A to Z without accents").Fill("Data Access Password:", "user1").Press("OK");
     EXPECT_TRUE(leader.Shows("(Den 1-Wolf)"));
     EXPECT_TRUE(UnitInfo.LockSSN && Preferences.hide.ssn);
 

@@ -17,7 +17,8 @@ void EncryptRecord(std::span<std::byte> record, int recordNumber);
 void DecryptRecord(std::span<std::byte> record, int recordNumber);
 
 // The characters that EncodeName accepts, in words for a message.
-inline constexpr char EncodableCharacters[] = "letters, digits, blanks and the characters / - & #";
+inline constexpr char EncodableCharacters[] =
+    "letters A to Z without accents, digits, blanks and the characters / - & #";
 
 // The text, laid out repeat times, as a printable text of that length. Nothing when that is over 100 characters or
 // the text holds other than EncodableCharacters.

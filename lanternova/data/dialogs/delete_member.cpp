@@ -24,8 +24,10 @@ public:
             departure.unitNumber = UnitInfo.unitNumber.Text().left(NumberLength);
         dateLeft.Rule([this] { return !archiveBox.Value() || RequireText(dateLeft->Text(), "Date Left Unit"); });
         archiveBox.OnChange([this] { LoadArchives(); });
+        // A new archive is pack data, so the button asks what File > Create New Archive asks.
         Button create("Create &New...", [this] {
-            CreateNewArchive();
+            if (CheckOptionAvailable(PackSetUp))
+                CreateNewArchive();
             LoadArchives();
         });
         SetContent(Stack{
