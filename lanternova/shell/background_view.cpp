@@ -93,8 +93,9 @@ void CLN4View::Arrange()
     const QSize natural = ours ? drawing.defaultSize() : photo.isNull() ? QSize(4, 3) : photo.size();
     frame = {QPoint(), natural.scaled(room.boundedTo({1200, 900}), Qt::KeepAspectRatio)};
     frame.moveCenter(rect().center() + QPoint(0, Margin / 2));
-    // A narrow picture must not cut the captions short.
-    const int spare = std::max(std::min(360, room.width()) - frame.width(), 0) / 2;
+    // The captions line up with the picture, reaching past it only as far as a longer text needs.
+    const int wanted = std::max(above->sizeHint().width(), below->sizeHint().width());
+    const int spare = std::max(std::min(wanted, room.width()) - frame.width(), 0) / 2;
     const QRect lines = frame.adjusted(-spare, 0, spare, 0);
     above->setGeometry(lines.left(), frame.top() - CaptionHeight, lines.width(), CaptionHeight);
     below->setGeometry(lines.left(), frame.bottom() + 1, lines.width(), CaptionHeight);

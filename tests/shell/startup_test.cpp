@@ -3,7 +3,9 @@
 #include "lanternova/data/records/recharter_info.h"
 #include "tests/support/pack.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -62,6 +64,26 @@ TEST_F(Startup, TheWindowComesBackAsItWasLeft)
     window->setWindowState(Qt::WindowMaximized);
     Exit();
     EXPECT_TRUE(Launch().Expect("Lanternova").Front()->isMaximized());
+}
+
+TEST_F(Startup, TheUnitsNameStandsOverThePictureInASmallWindow)
+{
+    QWidget* window = Launch().Expect("Lanternova").Front();
+    window->setWindowState(Qt::WindowNoState);
+    window->setGeometry(40, 30, 520, 410);
+    QApplication::processEvents();
+    QLabel* caption = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        caption = label->text().startsWith("Pack ") ? label : caption;
+    ASSERT_NE(caption, nullptr);
+    QWidget* view = caption->parentWidget();
+    const QImage shown = view->grab().toImage();
+    const int row = view->height() / 2;
+    int picture = 0;
+    while (picture < shown.width() && shown.pixel(picture, row) == shown.pixel(0, row))
+        ++picture;
+    EXPECT_LT(picture, view->width() / 2);
+    EXPECT_NEAR(caption->x(), picture, 2);
 }
 
 TEST_F(Startup, AFirstRunOnAFullDiskLeavesNothingHalfMade)
