@@ -316,6 +316,11 @@ std::vector<FileWrite> SampleOf(const std::vector<FileWrite>& writes, int perCal
 
 TEST_P(SurvivalOfWrites, NothingIsLost)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // This allocator takes no care of its locks across fork, so the copy of the program may wait for ever on one that
+    // another thread held at that moment.
+    GTEST_SKIP() << "the traced copy of the program cannot run under the address sanitizer";
+#endif
     const auto& [job, mishap] = GetParam();
     if (job.arrange)
         (this->*job.arrange)();
