@@ -5,22 +5,16 @@
 namespace {
 
 // Damaged counts and prices may be anything that the fields hold; their sums stop at the ends of the range.
-std::int64_t Saturated(std::int64_t sum, std::int64_t a, std::int64_t b, bool multiply)
-{
-    std::int64_t result;
-    if (!(multiply ? __builtin_mul_overflow(a, b, &result) : __builtin_add_overflow(a, b, &result)))
-        return result;
-    return (sum < 0) ? INT64_MIN : INT64_MAX;
-}
-
 std::int64_t Times(std::int64_t a, std::int64_t b)
 {
-    return Saturated((a < 0) != (b < 0) ? -1 : 1, a, b, true);
+    std::int64_t result;
+    return __builtin_mul_overflow(a, b, &result) ? ((a < 0) != (b < 0) ? INT64_MIN : INT64_MAX) : result;
 }
 
 std::int64_t Plus(std::int64_t a, std::int64_t b)
 {
-    return Saturated(b, a, b, false);
+    std::int64_t result;
+    return __builtin_add_overflow(a, b, &result) ? (b < 0 ? INT64_MIN : INT64_MAX) : result;
 }
 
 } // namespace
