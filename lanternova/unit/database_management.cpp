@@ -7,9 +7,8 @@
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/unit_info.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
-
-#include <QApplication>
 
 namespace {
 
@@ -35,6 +34,27 @@ Item Heading(const QString& text, const QString& tip = {})
     heading->setMinimumWidth(48);
     return tip.isEmpty() ? heading : heading.Tip(tip);
 }
+
+// The administrator has to be able to look a password up, but not to show them all to whoever stands by. A password
+// shows while the user has gone to it himself; the focus that the sheet gives its first edit on opening reveals none.
+class RevealWhileVisited : public QObject {
+public:
+    explicit RevealWhileVisited(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusOut)
+            edit->setEchoMode(QLineEdit::Password);
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool visited = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                                 reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+            edit->setEchoMode(visited ? QLineEdit::Normal : QLineEdit::Password);
+        }
+        return false;
+    }
+};
 
 void AddBanner(QGridLayout& grid, const QString& text, int firstCell, int cells)
 {
@@ -126,10 +146,7 @@ std::vector<Item> CPasswordList::EntryRow(int entry)
                         .Name(named("Password"))
                         .MinChars(StoredPassword::Limit)
                         .Password();
-    // The administrator has to be able to look a password up, but not to show them all to whoever stands by.
-    connect(qApp, &QApplication::focusChanged, password.Get(), [edit = password.Get()](QWidget*, QWidget* focused) {
-        edit->setEchoMode(focused == edit ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    new RevealWhileVisited(password.Get());
     passwords.push_back(password);
     // A den that is no longer defined shows as no choice, and is kept.
     const Combo den =

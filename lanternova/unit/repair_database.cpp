@@ -1,5 +1,6 @@
 #include "lanternova/unit/repair_database.h"
 
+#include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/links.h"
 #include "lanternova/common/report_start.h"
 #include "lanternova/data/store/create_files.h"
@@ -64,6 +65,13 @@ bool CRepairDatabase::Save()
     DataFilesDamaged = true;
     const DamageSummary summary = RepairFileSet(status.Reporter());
     status.Set({});
+    for (const QString& file : summary.newerFormat)
+        Message(Format("The %s file holds records in a format that this version of %s does not recognize: they are "
+                       "damaged, or were written by a newer version. They have been replaced with blank records.\n\n"
+                       "If the data came from a newer version, restore your latest backup and install the latest "
+                       "update patch from the Hollowcrest website.",
+                       file, GetProductName()),
+                "Repair Data Files");
     if (!summary.failedFile.isEmpty()) {
         Error(Format("The repair could not be completed, because this file cannot be opened or written:\n\n%s\n\nMake "
                      "sure that the disk is neither full nor write-protected, then run the repair again.",

@@ -247,7 +247,7 @@ TEST_F(Backup, RestoresWhenTheDataFolderIsGone)
     Exit();
     EraseFolder(Path("home/Data"));
     PutFile("home/config.kvl", "/dev/null/unplugged\n");
-    Launch().Answer("Startup will now search").Press("Cancel").Answer("unable to locate");
+    Launch().Answer("/dev/null/unplugged does not exist", "Yes").Press("Cancel").Answer("unable to locate");
     Restore().Answer("cannot be reached", "Yes").Answer(Question, "Yes").Answer("Files successfully restored");
     EXPECT_TRUE(Restart().Shows("Pack 123"));
     EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), "old photo");

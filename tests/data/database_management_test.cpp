@@ -47,6 +47,20 @@ TEST_F(DatabaseManagement, RefusesWhatWouldOpenOrLockThePack)
     EXPECT_EQ(FileContent("home/Data/DBAccess.ln4"), stored);
 }
 
+TEST_F(DatabaseManagement, PasswordsShowOnlyWhereTheLeaderGoes)
+{
+    Launch();
+    Manage().Fill("Profile 1 Password", "reader");
+    EXPECT_EQ(leader.Value("Profile 1 Password"), "reader") << "looked up where the leader stands";
+    leader.Press("Cancel").Answer("Save changes?", "No");
+    Manage();
+    EXPECT_EQ(leader.Focused(), "Administrator Password");
+    EXPECT_EQ(leader.Value("Administrator Password"), "*****") << "the first edit's focus shows nothing";
+    leader.Fill("Administrator Password", "akela").Fill("Profile 1 Password", "reader");
+    EXPECT_EQ(leader.Value("Administrator Password"), "*****");
+    leader.Press("Cancel").Answer("Save changes?", "No");
+}
+
 TEST_F(DatabaseManagement, ProfilesGetTheirRights)
 {
     Launch();

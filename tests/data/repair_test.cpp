@@ -199,7 +199,7 @@ TEST_F(Repair, MakesADamagedPackWorkAgain)
 
     Exit();
     EraseFolder(Path("home/Data"));
-    Launch().Answer("Startup will now search").Press("Cancel").Answer("unable to locate");
+    Launch().Answer("Data does not exist", "Yes").Press("Cancel").Answer("unable to locate");
     Proceed().Answer("Your database was damaged.").Press("Close");
     EXPECT_EQ(SoundMembers(), (std::array{0, 0, 0}));
 }

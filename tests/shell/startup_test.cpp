@@ -1,6 +1,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "lanternova/data/dialogs/create_data_files.h"
 #include "lanternova/data/records/recharter_info.h"
+#include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 
 #include <QApplication>
@@ -138,11 +139,38 @@ TEST_F(Startup, DataThatWasMovedIsFoundAgain)
 {
     AddScout("Smith", "Tom");
     QDir().rename(Path("home/Data"), Path("home/Moved"));
-    Launch().Answer("Startup will now search").Answer("Save new location?", "Yes");
+    Launch().Answer("home/Data does not exist", "No").Answer("only have access to the 'File>Restore'");
+    EXPECT_TRUE(Running() && DataFilesDamaged);
+    leader.Close();
+    Launch().Answer("home/Data does not exist", "Yes").Answer("Save new location?", "Yes");
     EXPECT_FALSE(DataFilesDamaged);
     EXPECT_EQ(FileDir[DataSet::Archive], Path("home/Moved/Archive 1"));
+    EXPECT_TRUE(FileContent("home/config.kvl").startsWith("Moved\n"));
     EXPECT_TRUE(Restart().Shows("Pack 123"));
     EXPECT_EQ(ScoutIndex.count, 1);
+}
+
+TEST_F(Startup, ACopiedProgramFolderOpensItsOwnData)
+{
+    AddScout("Smith", "Tom");
+    UnitInfo.charterExpiration = "20270228";
+    ASSERT_TRUE(UnitInfo.Write());
+    Launch().Expect("Lanternova");
+    Exit();
+    EXPECT_EQ(FileContent("home/config.kvl"), "Data\nData/Archive 1\n");
+    const FileSnapshot original = SnapshotOf(Path("home"));
+    PutBack(original, Path("copy"));
+    qputenv("LANTERNOVA_HOME", QFile::encodeName(Path("copy")));
+    Launch().Menu("Unit", "General Information...").Fill("District Name:", "Copied").Press("OK");
+    leader.Answer("required for the ScoutNET interface", "No");
+    EXPECT_EQ(FileDir[DataSet::Active], Path("copy/Data"));
+    EXPECT_EQ(FileDir[DataSet::Archive], Path("copy/Data/Archive 1"));
+    EXPECT_TRUE(Restart().Shows("Pack 123"));
+    EXPECT_EQ(UnitInfo.district, "Copied");
+    EXPECT_EQ(ScoutIndex.count, 1);
+    Exit();
+    // The instance lock is no data, and stands for this process.
+    EXPECT_THAT(Differences(original, SnapshotOf(Path("home"))), ElementsAre("Lanternova.lock"));
 }
 
 TEST_F(Startup, ThreeWrongPasswordsEndTheProgram)

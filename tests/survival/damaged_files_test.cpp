@@ -10,6 +10,7 @@
 #include "lanternova/data/store/transfer_files.h"
 #include "lanternova/shell/command_table.h"
 #include "tests/support/file_snapshot.h"
+#include "tests/support/report_pages.h"
 #include "tests/survival/damage.h"
 #include "tests/survival/hard_pressed_pack.h"
 #include "tests/survival/wanderer.h"
@@ -22,7 +23,7 @@ using testing::IsEmpty;
 
 class DamagedPack : public HardPressedPack {
 protected:
-    DamagedPack() : HardPressedPack(6, 12) {}
+    explicit DamagedPack(int scouts = 6) : HardPressedPack(scouts, 12) {}
 
     // Every command of the menus, on the files as they are now.
     void Tour(const QStringList& menus)
@@ -206,6 +207,58 @@ TEST_F(SurvivalOfDamage, ADamagedBackupChangesNothingOrIsRestored)
             EXPECT_FALSE(DataFilesDamaged);
         }
     }
+}
+
+TEST_F(SurvivalOfDamage, AnAccessFileThatRefusesEveryPasswordLeavesTheWayToABackup)
+{
+    ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));
+    const FileSnapshot sound = DataFiles();
+    const QString password = Preferences.accessPassword.Plain();
+    QByteArray access = FileContent("home/Data/DBAccess.ln4");
+    access[1] = char(access[1] ^ 0x10); // within the administrator's password
+    PutFile("home/Data/DBAccess.ln4", access);
+    const auto refused = [&] {
+        leader.Answer("does not currently match any of the passwords").Fill("Data Access Password:", password);
+        leader.Press("OK").Answer("does not currently match any of the passwords");
+        leader.Expect("Data Access Password").Press("Cancel");
+    };
+
+    Launch();
+    refused();
+    leader.Answer("None of the passwords of this database matches", "No");
+    EXPECT_FALSE(Running());
+    Launch();
+    refused();
+    leader.Answer("None of the passwords of this database matches", "Yes");
+    ASSERT_TRUE(Running() && AtMainWindow() && DataFilesDamaged);
+    leader.Menu("File", "Restore Data Files...").Fill("Folder to Restore Files From:", Path("stick")).Press("OK");
+    leader.Answer("Restore files from", "Yes").Answer("Files successfully restored");
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_TRUE(DBAccess.IsAdministrator());
+    EXPECT_THAT(Differences(sound, DataFiles()), IsEmpty());
+    EXPECT_TRUE(Restart().Shows(UnitInfo.unitNumber));
+}
+
+class FullPack : public DamagedPack {
+protected:
+    FullPack() : DamagedPack(MaxScouts) {}
+};
+
+TEST_F(FullPack, NoiseInTheAdvancementIsOneMessageBeforeTheSummary)
+{
+    QByteArray noise(FileContent("home/Data/Advancement.ln4").size(), 0);
+    std::ranges::generate(noise, [this] { return char(random()); });
+    PutFile("home/Data/Advancement.ln4", noise);
+    EXPECT_FALSE(Opens());
+    leader.Menu("File", "Repair Database...").Press("Proceed");
+    leader.Answer("The Advancement file holds records in a format that this version of Lanternova does not recognize");
+    leader.Answer("Your database was damaged").Expect("Damage Summary");
+    const QStringList summary = ReportLines();
+    EXPECT_TRUE(std::ranges::any_of(summary, [](const QString& line) { return line.startsWith("Advancement"); }))
+        << summary.join('\n').toStdString();
+    leader.Press("Close");
+    EXPECT_TRUE(AtMainWindow());
+    EXPECT_TRUE(Opens());
 }
 
 TEST_F(SurvivalOfDamage, ADamagedTransferFileNeverHarmsThePack)

@@ -6,8 +6,12 @@
 #include "kvl/platform/safe_file.h"
 
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace {
+
+// What a file system keeps back, in bytes, and what a file's replacement needs beside it.
+constexpr qint64 MinimumFreeSpace = 64 * 1024;
 
 bool Refused(const RecordPlace& place)
 {
@@ -16,7 +20,7 @@ bool Refused(const RecordPlace& place)
 
 bool Fail(const RecordPlace& place, const QString& path, const QString& caption, bool show = !RepairDataFiles)
 {
-    if (show)
+    if (show && place.tell)
         Error(path, caption);
     if (place.report)
         FatalError();
@@ -42,6 +46,19 @@ bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> re
     return true;
 }
 
+// A full disk is no damage, and the user can do something about it.
+bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size)
+{
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (!disk.isValid() || disk.bytesAvailable() >= size + MinimumFreeSpace)
+        return Fail(place, path, "Unable to Write File");
+    return Fail(place,
+                Format("There is no room left on the disk for %s.\n\nThis change was not saved. Please make room on "
+                       "the disk before you go on.",
+                       path),
+                "Disk Full");
+}
+
 bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
 {
     // Files copied from a disc arrive read-only.
@@ -49,14 +66,14 @@ bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
     const FileResult result = WriteAt(path, place.number * bytes.size(), bytes);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
-    return result == FileResult::Done || Fail(place, path, "Unable to Write File");
+    return result == FileResult::Done || FailToWrite(place, path, bytes.size());
 }
 
 bool Replace(const RecordPlace& place, const QString& path, QByteArrayView content)
 {
     if (!QFileInfo(QFileInfo(path).path()).isDir())
         return FailToOpen(place, path);
-    return ReplaceFile(path, content) || Fail(place, path, "Unable to Write File");
+    return ReplaceFile(path, content) || FailToWrite(place, path, content.size());
 }
 
 } // namespace
@@ -89,6 +106,9 @@ bool CheckFileVersion(int recordVersion, int programVersion)
 {
     if (recordVersion <= programVersion)
         return true;
+    // The repair takes such a record for a damaged one, and speaks of its file once.
+    if (RepairDataFiles)
+        return false;
     Message(Format("You are running an older version of %s that does not recognize this newer file format.\n\n"
                    "You must install the latest update patch from the Hollowcrest website before you can work with "
                    "this data.",

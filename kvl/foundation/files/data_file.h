@@ -20,6 +20,7 @@ struct RecordPlace {
     int last = 0;
     bool inSet = true;  // false: the file is not part of the current set, and there is nothing to do
     bool report = true; // a failure marks the database damaged
+    bool tell = true;   // false: a failure is only returned
 };
 
 // Reads, writes or creates one record and tells the user when it cannot. A failed read leaves the record as it
@@ -29,5 +30,6 @@ bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::
 // Replaces the file by count copies of the record.
 bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count);
 
-// False, with a message and the database marked damaged, for a record of a newer format than this program's.
+// False, with a message and the database marked damaged, for a record of a newer format than this program's. While
+// the repair runs it is only false.
 bool CheckFileVersion(int recordVersion, int programVersion);

@@ -8,6 +8,21 @@
 
 namespace {
 
+// A folder in the program folder is stored relative to it, so that a copied or moved program folder keeps its own data.
+QString StoredFolder(const QString& folder)
+{
+    const QString relative = QDir(ProgramFolder()).relativeFilePath(folder);
+    return relative.isEmpty() || relative.startsWith("..") || QDir::isAbsolutePath(relative) ? folder : relative;
+}
+
+QString ReadFolder(const QString& line)
+{
+    const QString folder = TrimFolder(line);
+    return folder.isEmpty() || QDir::isAbsolutePath(folder)
+               ? folder
+               : TrimFolder(QDir::cleanPath(QDir(ProgramFolder()).absoluteFilePath(folder)));
+}
+
 // Paths are stored as the system spells them: the code page could not hold every folder name.
 void ReadConfiguration(const QString& path)
 {
@@ -15,15 +30,20 @@ void ReadConfiguration(const QString& path)
     if (!content)
         return Error("Unable to open Configuration File.");
     const QStringList lines = QFile::decodeName(*content).remove('\r').split('\n');
-    FileDir[DataSet::Active] = TrimFolder(lines.value(0));
-    FileDir[DataSet::Archive] = BuildArchivePath(GetArchiveNumber(TrimFolder(lines.value(1))));
+    FileDir[DataSet::Active] = ReadFolder(lines.value(0));
+    // An archive's bare name, as earlier editions wrote it, lies in the data folder.
+    const QString archive = ReadFolder(lines.value(1));
+    FileDir[DataSet::Archive] =
+        BuildArchivePath(GetArchiveNumber(FileExists(archive) ? archive : TrimFolder(lines.value(1))));
     if (FileDir[DataSet::Active].isEmpty())
         Error("Could not read data path from Configuration File.");
 }
 
 bool WriteConfiguration(const QString& path)
 {
-    if (ReplaceFile(path, QFile::encodeName(FileDir[DataSet::Active] + '\n' + FileDir[DataSet::Archive] + '\n')))
+    const QString lines =
+        StoredFolder(FileDir[DataSet::Active]) + '\n' + StoredFolder(FileDir[DataSet::Archive]) + '\n';
+    if (ReplaceFile(path, QFile::encodeName(lines)))
         return true;
     Error("Unable to write Configuration File.");
     FatalError();

@@ -59,11 +59,29 @@ public:
     }
 };
 
+// A folder that is not there at all has been moved, renamed or unplugged, and is not searched for unasked.
+bool MayLookForData()
+{
+    const QString named = FileDir[DataSet::Active];
+    if (named.isEmpty() || QFileInfo(named).isDir()) {
+        CheckVersion(named, DataSet::Active, MissingFiles::ReportAtStartup);
+        return true;
+    }
+    if (YesNo(Format("The data folder %s does not exist. It may have been moved or renamed, or it may be on a drive "
+                     "that is not connected.\n\nWould you like Lanternova to look for your data files?",
+                     named),
+              "Active Data Files"))
+        return true;
+    Message("You will only have access to the 'File>Restore' and 'File>Repair' menu items.");
+    DataFilesDamaged = true;
+    return false;
+}
+
 bool LocateData()
 {
     ConfigFile(false);
     // An interrupted restore is dealt with first, or the search could take its files for the pack's.
-    if (!CompleteRestore() || CheckVersion(FileDir[DataSet::Active], DataSet::Active, MissingFiles::ReportAtStartup))
+    if (!CompleteRestore() || CheckVersion(FileDir[DataSet::Active], DataSet::Active) || !MayLookForData())
         return true;
     if (!UpdateDataLocation("UnitInfo"))
         return false;
@@ -120,6 +138,23 @@ bool AskAccessPassword()
         }
     }
     return false;
+}
+
+// A pack whose access record matches no password may have a damaged one, which only a backup mends. The program then
+// runs as for damaged files, with Restore and Repair, and the backup asks for a password of its own.
+bool OfferRestoreWithoutAccess()
+{
+    if (!YesNo("None of the passwords of this database matches. If you are sure of your password, the database access "
+               "file may be damaged, and you can restore your data files from a backup, with a password of that "
+               "backup.\n\nWould you like to go on with only File>Restore Data Files and File>Repair Database "
+               "available?",
+               "DB Access Password", false))
+        return false;
+    DataFilesDamaged = true;
+    ProgramStarting = false;
+    if (Upward.refreshView)
+        Upward.refreshView();
+    return true;
 }
 
 void ShowCharterNotices()
@@ -190,7 +225,7 @@ bool OpenDatabase(bool atStartup)
         CompleteRestore();
     const bool accessKnown = ReadRecords();
     if (accessKnown && !AskUntilPasswordMatches())
-        return false;
+        return OfferRestoreWithoutAccess();
     COpenProgress().Run();
 
     RecharterInfo.newExpireDate = CDate8(UnitInfo.charterExpiration).AddTime(12, 0).GetDate();

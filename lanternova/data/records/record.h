@@ -73,6 +73,13 @@ template <class Record, RecordFile File>
 struct SingleRecord : StoredRecord<Record, File> {
     bool Read(const QString& folder = {}) { return this->ReadAt(PlaceOf(File, 0, folder)); }
     bool Write(const QString& folder = {}) const { return this->WriteAt(PlaceOf(File, 0, folder)); }
+    // For a file that every opening makes anew from others: a failure is only returned, and is no damage.
+    bool WriteQuietly() const
+    {
+        RecordPlace place = PlaceOf(File, 0, {});
+        place.report = place.tell = false;
+        return this->WriteAt(place);
+    }
 };
 
 // One of many, by record number.

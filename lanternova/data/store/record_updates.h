@@ -55,7 +55,22 @@ public:
         return index.RecordAt(position);
     }
 
-    bool Write() { return written = SameBytes(index, before) || index.Write(); }
+    bool Write()
+    {
+        if (SameBytes(index, before))
+            return written = true;
+        if constexpr (requires { index.order; }) {
+            // Only names and the columns beside them changed, which every opening takes again from the members'
+            // records, where the change has been saved. A failure loses nothing: the index is written at the next
+            // chance, at the latest on leaving.
+            if (std::ranges::is_permutation(index.Records(), before.Records())) {
+                if (!DataFilesDamaged)
+                    index.WriteQuietly();
+                return written = true;
+            }
+        }
+        return written = index.Write();
+    }
 
 private:
     Index& index;

@@ -17,6 +17,8 @@ struct DamageSummary {
     bool familyLinks = false;
     // The file that could not be opened or written. The repair stopped there.
     QString failedFile;
+    // Files with records of a format newer than this program's: written by a later version, or noise.
+    QStringList newerFormat;
 
     bool IsSound() const { return entries.empty() && !familyLinks; }
 };

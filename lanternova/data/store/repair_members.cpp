@@ -108,8 +108,13 @@ void RepairRun::RepairCompanions(RecordFile file, const std::vector<int>& member
     const int records = std::max(RecordsIn(file) + IsTruncated(file), members.empty() ? 0 : members.back() + 1);
     for (int number = 0; number < records; ++number) {
         if (std::ranges::binary_search(members, number)) {
-            if (Record record; record.Read(number) && isSound(record))
+            Record record;
+            if (record.Read(number) && isSound(record))
                 continue;
+            // A refused record keeps the bytes that were read, its version among them.
+            if constexpr (requires { Record::CurrentVersion; })
+                if (record.version > Record::CurrentVersion && !summary.newerFormat.contains(NameOf(file)))
+                    summary.newerFormat << NameOf(file);
             ReportRecordsSalvaged(NameOf(file));
         }
         Blank<Record>(file, number);

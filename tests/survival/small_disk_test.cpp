@@ -1,0 +1,90 @@
+#include "tests/support/file_snapshot.h"
+#include "tests/support/pack.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+// A small file system of its own under the program folder, seen only by this process, which the test fills up.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : folder(folder)
+    {
+        const FileSnapshot files = SnapshotOf(folder);
+        qint64 size = 1 << 20;
+        for (const QByteArray& content : files)
+            size += content.size() + 4096;
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", QFile::encodeName(folder), "tmpfs", 0, "size=" + QByteArray::number(size)) != 0)
+            return;
+        mounted = true;
+        PutBack(files, folder);
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(folder), MNT_DETACH);
+    }
+    Q_DISABLE_COPY_MOVE(SmallDisk)
+
+    bool Mounted() const { return mounted; }
+    // Takes all the room that is left.
+    void Fill() const
+    {
+        const int file = ::open(QFile::encodeName(folder + "/filler"), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const QByteArray block(4096, 'x');
+        while (::write(file, block.constData(), block.size()) > 0) {
+        }
+        while (::write(file, "x", 1) > 0) {
+        }
+        ::close(file);
+    }
+    void Empty() const { QFile::remove(folder + "/filler"); }
+
+private:
+    QString folder;
+    bool mounted = false;
+};
+
+class FullDiskPack : public Pack {
+protected:
+    FullDiskPack()
+    {
+        DefineDen(0, DenLevel::Wolf, "Foxes");
+        AddScout("Smith", "Tom", {.den = 0});
+        UnitInfo.charterExpiration = "20270228";
+        EXPECT_TRUE(UnitInfo.Write());
+    }
+};
+
+TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
+{
+    const SmallDisk disk(Path("home"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this system allows no file system of the test's own";
+    Launch().Expect("Lanternova");
+    disk.Fill();
+
+    // The record takes the place of its old self; the list of names, which every start makes anew, finds no room.
+    leader.Menu("Scouts", "Scout Management...").DoubleClick("Smith,   Tom").Fill("Last:", "Smythe").Press("OK");
+    leader.Answer("required for the ScoutNET interface", "No").Expect("Scout Management").Close();
+
+    // A whole file needs room beside the old one.
+    leader.Menu("Unit", "General Information...").Fill("District Name:", "Lost").Press("OK");
+    leader.Answer("required for the ScoutNET interface", "No");
+    leader.Answer("There is no room left on the disk for " + Path("home/Data/UnitInfo.ln4"));
+    leader.Answer("Would you like to exit the program", "No").Answer("You will only have access");
+
+    leader.Expect("General Information").Press("Cancel").Answer("Save changes?", "No");
+    disk.Empty();
+    leader.Close();
+    Launch().Expect("Lanternova");
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(ScoutIndex.FormatName(0), "Smythe,   Tom");
+    EXPECT_NE(UnitInfo.district, "Lost");
+}
+
+} // namespace
