@@ -74,6 +74,7 @@ PhoneRow::PhoneRow(const QString& caption, PHONE_NUMBER& phone)
     areaCode.Digits().Chars(AreaCodeChars);
     number.Unchecked().Chars(NumberChars);
     extension.Digits().Limit(ExtensionLimit).Chars(ExtensionChars);
+    TidyWhenStored({std::nullopt, areaCode, number, extension});
     Name(PlainCaption(caption).remove(':'));
 }
 
@@ -123,6 +124,11 @@ PhoneRow::operator Item() const
     }
     if (home)
         joint.store = [phone = phone] { phone->type = PhoneType::Home; };
+    else if (type)
+        joint.store = [phone = phone] {
+            if (phone->number.IsEmpty())
+                phone->type = PhoneType::None;
+        };
     return row;
 }
 
@@ -178,7 +184,8 @@ std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<
 {
     std::vector<Item> rows;
     for (int i = 0; i < 2; ++i) {
-        const Text address = Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).Name(Format("Email %d", i + 1));
+        const Text address =
+            Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).StoredAs(TidiedEmail).Name(Format("Email %d", i + 1));
         const Check report = Check("Email reports", reports[i])
                                  .Tip("Use this address when sending individual member reports from within Lanternova");
         const Button write(caption, [address] { OpenMailTo(address.Value()); });
