@@ -188,7 +188,8 @@ std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<
             Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).StoredAs(TidiedEmail).Name(Format("Email %d", i + 1));
         const Check report = Check("Email reports", reports[i])
                                  .Tip("Use this address when sending individual member reports from within Lanternova");
-        const Button write(caption, [address] { OpenMailTo(address.Value()); });
+        // One letter takes the keyboard to one button.
+        const Button write(i == 0 ? caption : QString(caption).remove('&'), [address] { OpenMailTo(address.Value()); });
         // Tab goes from field to field; the button has its mnemonic and the mouse.
         write->setFocusPolicy(Qt::NoFocus);
         write->setAutoDefault(false);
