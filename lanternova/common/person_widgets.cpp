@@ -74,6 +74,7 @@ PhoneRow::PhoneRow(const QString& caption, PHONE_NUMBER& phone)
     areaCode.Digits().Chars(AreaCodeChars);
     number.Unchecked().Chars(NumberChars);
     extension.Digits().Limit(ExtensionLimit).Chars(ExtensionChars);
+    TidyWhenStored({std::nullopt, areaCode, number, extension});
     Name(PlainCaption(caption).remove(':'));
 }
 
@@ -123,6 +124,11 @@ PhoneRow::operator Item() const
     }
     if (home)
         joint.store = [phone = phone] { phone->type = PhoneType::Home; };
+    else if (type)
+        joint.store = [phone = phone] {
+            if (phone->number.IsEmpty())
+                phone->type = PhoneType::None;
+        };
     return row;
 }
 
@@ -178,10 +184,12 @@ std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<
 {
     std::vector<Item> rows;
     for (int i = 0; i < 2; ++i) {
-        const Text address = Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).Name(Format("Email %d", i + 1));
+        const Text address =
+            Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).StoredAs(TidiedEmail).Name(Format("Email %d", i + 1));
         const Check report = Check("Email reports", reports[i])
                                  .Tip("Use this address when sending individual member reports from within Lanternova");
-        const Button write(caption, [address] { OpenMailTo(address.Value()); });
+        // One letter takes the keyboard to one button.
+        const Button write(i == 0 ? caption : QString(caption).remove('&'), [address] { OpenMailTo(address.Value()); });
         // Tab goes from field to field; the button has its mnemonic and the mouse.
         write->setFocusPolicy(Qt::NoFocus);
         write->setAutoDefault(false);

@@ -61,8 +61,8 @@ struct AddressBlock {
     Combo country;
 };
 
-// Two rows of a Stack, each with its mail button and "Email reports" box. An empty first address takes the second.
-// With oneReports, the first address gets the reports when neither is ticked.
+// Two rows of a Stack, each with its mail button and "Email reports" box; the first button has the mnemonic. An empty
+// first address takes the second. With oneReports, the first address gets the reports when neither is ticked.
 std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<std::int32_t, 2>& reports,
                             bool oneReports = false, const QString& caption = "&Email:");
 

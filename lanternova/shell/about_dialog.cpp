@@ -53,12 +53,12 @@ CAboutDlg::CAboutDlg() : FormDialog("About " + GetProductName())
     legal.removeAll("");
     const Item details =
         Panel(Stack{UnlessEmpty(GetProductComments()), UnlessEmpty(legal.join("   -   ")),
-                    LinkTo("Addresses/Updates", "*Check for newer version"), LinkTo("Addresses/Website")});
+                    LinkTo("Addresses/Updates", "Check for newer version"), LinkTo("Addresses/Website")});
     Adopt(details);
     auto* pages = new QStackedWidget;
     pages->addWidget(details.widget);
     pages->addWidget(Credits());
-    SetContent(Row{Stack{logo}, Gap(), Stack{name, Label(Format("*Version:  %s", GetProductVersion())), Wide(pages)}});
+    SetContent(Row{Stack{logo}, Gap(), Stack{name, Label(Format("Version:  %s", GetProductVersion())), Wide(pages)}});
 
     SetButtons("OK", {});
     AddButton("&Author", [pages] {

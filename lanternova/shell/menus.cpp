@@ -46,10 +46,10 @@ Command FileMenu()
         Command("&Restore Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, Opens<CRestoreDatabase>(),
                 "Bring the pack's records back from a backup").Tool("restore", "Restore"),
         {},
-        Command("Email &Data Files...", Gate::NotInArchive, NotYet),
+        Command("E&mail Data Files...", Gate::NotInArchive, NotYet),
         Command("&Send Email Message...", Gate::Sound, NotYet,
                 "Write to scouts, parents and leaders").Key("Ctrl+E").Tool("email", "Email"),
-        Command("Schedule &Email Messages...", Gate::Sound, NotYet).Guard(LocateLetterkite),
+        Command("Sc&hedule Email Messages...", Gate::Sound, NotYet).Guard(LocateLetterkite),
         {},
         Submenu("Export", {
             Command("&ASCII Delimited...", Gate::Sound, NotYet),
@@ -70,10 +70,10 @@ Command FileMenu()
         Command("Create New &Archive...", PackSetUp, CreateNewArchive,
                 "Start another archive for former members"),
         Command("Create &Coinroster Import Files...", Gate::NotInArchive | Gate::NotForDens, NotYet),
-        Command("&Delete Empty Archives...", Gate::NotInArchive | Gate::NotForDens, DeleteEmptyArchives,
+        Command("Delete Empt&y Archives...", Gate::NotInArchive | Gate::NotForDens, DeleteEmptyArchives,
                 "Remove the archives that hold no members"),
         {},
-        Command("Data &Access Password...", Gate::None, ChangeAccessPassword,
+        Command("Data Acc&ess Password...", Gate::None, ChangeAccessPassword,
                 "Enter the password that says who you are"),
         Command("&Database Management/Passwords...", Gate::NotInArchive, Opens<CDatabaseManagement>(),
                 "Give other leaders passwords and rights").Guard(KnowsAdministratorPassword),
@@ -159,13 +159,13 @@ Command AdvancementMenu()
             Command("&Webelos...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::Webelos)),
             Command("Arrow of &Light...", Gate::NotReadOnly, Opens<CGroupCreditRank>(Rank::ArrowOfLight)),
             {},
-            Command("&Tiger Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Tiger)),
-            Command("&Wolf Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Wolf)),
-            Command("&Bear Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Bear)),
+            Command("Tiger &Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Tiger)),
+            Command("Wol&f Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Wolf)),
+            Command("Bea&r Electives...", Gate::NotReadOnly, Opens<CGroupCreditElectives>(Rank::Bear)),
             {},
             Command("Academic/&Sports Awards...", Gate::NotReadOnly, Opens<CGroupCreditAcademicSports>()),
             Command("Special &Awards...", Gate::NotReadOnly, Opens<CGroupCredit>(CreditKind::ScoutAwards)),
-            Command("&Webelos Activity Badges...", Gate::NotReadOnly, Opens<CGroupCreditWAB>()),
+            Command("Webelos Acti&vity Badges...", Gate::NotReadOnly, Opens<CGroupCreditWAB>()),
         }),
         {},
         Command("Define Special &Awards...", PackSetUp, Opens<CDefineList>(UserListKind::ScoutAwards),
@@ -185,7 +185,7 @@ Command FundraisersMenu()
 
 Command Graduate()
 {
-    return Command("&Graduate Members to Boy Scouts...", PackSetUp, NotYet).Guard(MayGraduate);
+    return Command("Graduate Members to &Boy Scouts...", PackSetUp, NotYet).Guard(MayGraduate);
 }
 
 Command ScoutsMenu()
@@ -221,7 +221,7 @@ Command UnitMenu()
         Command("G&roup Members...", Gate::NotInArchive, Opens<CGroupMembers>(),
                 "Keep named groups of members for reports and attendance"),
         {},
-        Command("&Den Awards...", Gate::NotInArchive, EditDenAwards,
+        Command("D&en Awards...", Gate::NotInArchive, EditDenAwards,
                 "Record the awards that a den has earned"),
         Command("&Pack Awards...", Gate::NotInArchive | Gate::NotForDens, Opens<CUnitAwards>(WholePack),
                 "Record the awards that the pack has earned"),
@@ -240,7 +240,7 @@ Command HelpMenu()
         Command("View LN-Roamer User's Ma&nual...", Gate::None, NotYet),
         Command("&Frequently Asked Questions (FAQs)...", Gate::None, ShowFAQ).ShownIf(HasFAQ),
         {},
-        Command("License &Agreement...", Gate::None, ShowLicense,
+        Command("&License Agreement...", Gate::None, ShowLicense,
                 "The libraries that Lanternova uses, and their licenses"),
         Command("&Tip Of The Day...", Gate::None, ShowTipOfTheDay,
                 "Short tips on using Lanternova"),

@@ -1,4 +1,6 @@
 #include "kvl/foundation/text/person_fields.h"
+#include "kvl/foundation/widgets/phone_checks.h"
+#include "kvl/foundation/widgets/pick_lists.h"
 #include "kvl/foundation/widgets/tab_dialog.h"
 #include "tests/support/scratch.h"
 
@@ -129,6 +131,57 @@ TEST_F(Forms, DatesStepAndKeepTheirCentury)
     EXPECT_EQ(camper.joined, "19150705");
     Open().Fill("Joined:", "").RightClick("Joined:").Menu("Same Date").Press("OK");
     EXPECT_EQ(camper.joined, "19150705");
+}
+
+struct Contact {
+    FixedText<20> last;
+    PHONE_NUMBER phone;
+    QString email;
+};
+
+class ContactForm : public FormDialog {
+public:
+    explicit ContactForm(Contact* contact) : FormDialog("Contact"), contact(*contact)
+    {
+        TidyWhenStored(phone);
+        SetContent(Stack{*phone.label, phone.areaCode, phone.number, *phone.extension, email, last});
+    }
+
+private:
+    bool OnCheck() override { return !BadPhoneNumber(phone) && !BadEmail(email); }
+
+    Contact& contact;
+    PhoneFields phone{Combo("Label", LoadPhoneTypes(), contact.phone.type), Text("Area", contact.phone.areaCode),
+                      Typed("Number", EditKind::Phone, contact.phone.number).Unchecked(),
+                      Text("Ext", contact.phone.extension)};
+    Text email = Text("Email", contact.email).StoredAs(TidiedEmail);
+    Text last = Text("Last", contact.last).Required("Last Name");
+};
+
+// A check that fails leaves every control as the user left it; what is stored is tidied.
+TEST_F(Forms, ChecksChangeNoControlAndStoringTidies)
+{
+    Contact contact;
+    const auto shown = [&] {
+        return QStringList{leader.Value("Label"), leader.Value("Area"), leader.Value("Ext"), leader.Value("Email")};
+    };
+    leader.Open<ContactForm>(&contact).Choose("Label", "Fax").Fill("Area", "(314").Fill("Ext", "x12");
+    leader.Fill("Email", " a@b.org; ").Press("OK").Answer("Last Name required");
+    EXPECT_EQ(shown(), (QStringList{"Fax", "(314", "x12", " a@b.org; "}));
+    leader.Fill("Last", "Smith").Fill("Email", "a@b.org; c@d.org").Press("OK").Answer("more than 1 email address");
+    leader.Fill("Email", "akela@pack").Press("OK").Answer("Invalid email address.");
+    EXPECT_EQ(shown(), (QStringList{"Fax", "(314", "x12", "akela@pack"}));
+
+    leader.Fill("Email", " a@b.org; ").Press("OK");
+    EXPECT_EQ(leader.Result(), QDialog::Accepted);
+    EXPECT_EQ(std::tuple(contact.phone.areaCode.Text(), contact.phone.extension.Text(), contact.email),
+              std::tuple("", "", "a@b.org"));
+
+    leader.Open<ContactForm>(&contact).Fill("Area", "(314").Fill("Number", "5551212").Fill("Ext", "x12");
+    leader.Press("OK");
+    EXPECT_EQ(std::tuple(contact.phone.type, contact.phone.areaCode.Text(), contact.phone.number.Text(),
+                         contact.phone.extension.Text()),
+              std::tuple(PhoneType::Fax, "314", "555-1212", "12"));
 }
 
 TEST_F(Forms, AnUnexpectedMessageFailsTheTestWithoutHanging)

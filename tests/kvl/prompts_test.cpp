@@ -220,11 +220,10 @@ TEST_F(Prompts, APhoneRowAndAnAddressAreCheckedPartByPart)
     leader.Fill("Area", "(314)");
     EXPECT_EQ(refused("Do you wish to correct this entry?", "Yes"), "Number");
     leader.Press("OK").Answer("Do you wish to correct", "No").Answer("more than 1 email address in this field.");
-    EXPECT_EQ(leader.Value("Email"), "a@b.org;c@d.org");
 
     leader.Fill("Number", "").Fill("Email", "akela@pack");
     EXPECT_EQ(refused("Invalid email address."), "Email");
-    EXPECT_EQ(leader.Value("Label") + leader.Value("Area"), "");
+    EXPECT_EQ(leader.Value("Label") + leader.Value("Area"), "Fax(314)");
 }
 
 TEST_F(Prompts, AMessageShowsAllOfItsTextAndTitle)

@@ -5,8 +5,10 @@
 #include "tests/support/pack.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QWheelEvent>
 
 namespace {
@@ -137,6 +139,47 @@ TEST_F(ScoutEditor, EveryPageIsStoredWithItsDefaults)
     EXPECT_EQ(std::pair(family.parent1.scoutnetComplete, family.parent2.scoutnetComplete), std::pair(0, 1));
     EXPECT_EQ(UnitInfo.DenOf(0), 2);
     Edit(0).Expect("Scout - Smith,   Thomas");
+}
+
+TEST_F(ScoutEditor, MissingDataReturnsToTheFormAsItWasAndCompletingItStoresIt)
+{
+    UnitInfo.defaultCity = "Lynchburg";
+    UnitInfo.defaultState = "VA";
+    UnitInfo.defaultZip = "24502";
+    UnitInfo.defaultAreaCode = "434";
+    const auto everyEntry = [this] {
+        QStringList texts;
+        for (const QLineEdit* edit : leader.Front()->findChildren<QLineEdit*>())
+            texts << edit->text();
+        for (const QComboBox* box : leader.Front()->findChildren<QComboBox*>())
+            texts << box->currentText();
+        return texts;
+    };
+    const auto phones = [this] {
+        return QStringList{leader.Value("Phone 1 Type"), leader.Value("Phone 2 Type"),
+                           leader.Value("Phone 1 Area Code"), leader.Value("Family Home Phone Area Code")};
+    };
+    leader.Open<CScoutMain>(EditMode::Add, AllMembers).Enter("Last:", "Smith").Enter("First:", "Tom");
+    const QStringList before = everyEntry();
+    EXPECT_EQ(phones(), (QStringList{"Cellular", "Pager", "434", "434"}));
+    leader.Press("OK").Answer("Would you like to enter the missing data at this time?", "Yes");
+    EXPECT_EQ(phones(), (QStringList{"Cellular", "Pager", "434", "434"}));
+    EXPECT_EQ(everyEntry(), before);
+
+    leader.Fill("Address:", "1 Elm St").Fill("Family Home Phone Number", "5551212").Fill("Phone 1 Number", "5553434");
+    leader.Enter("DOB:", "2/29/2000").Fill("Grade:", "2").Press("Parents").Fill("First:", "Ann", 1);
+    leader.Press("OK").Expect("Den Assignment").Choose("Unassigned").Press("Select").Press("Cancel");
+
+    Reread();
+    const SCOUT_DATA tom = StoredScout(0);
+    const PHONE_NUMBER& home = StoredHouseholdOf(0).homePhone;
+    EXPECT_EQ(std::tuple(home.type, home.areaCode.Text(), home.number.Text()),
+              std::tuple(PhoneType::Home, "434", "555-1212"));
+    EXPECT_EQ(std::tuple(tom.phones[0].type, tom.phones[0].areaCode.Text(), tom.phones[0].number.Text()),
+              std::tuple(PhoneType::Cellular, "434", "555-3434"));
+    // A phone without a number keeps neither type nor area code; the editor offers the defaults again.
+    EXPECT_EQ(std::tuple(tom.phones[1].type, tom.phones[1].areaCode.Text()), std::tuple(PhoneType::None, ""));
+    EXPECT_EQ(tom.grade, "2");
 }
 
 TEST_F(ScoutEditor, LinkingMovesHisBrothersTooAndFreesTheirHousehold)

@@ -121,7 +121,8 @@ TEST_F(Commands, DocumentsOpenInTheUsersOwnPrograms)
     ASSERT_EQ(Opened().size(), 4);
     EXPECT_EQ(FileContent(Opened()[0].toLocalFile()), "Bring rope");
     EXPECT_TRUE(FileContent(Opened()[3].toLocalFile()).startsWith("%PDF"));
-    EXPECT_TRUE(leader.Menu("Help", "About...").Shows("*Version:  1."));
+    EXPECT_TRUE(leader.Menu("Help", "About...").Shows("Version:  1."));
+    EXPECT_FALSE(leader.Shows("*"));
     EXPECT_TRUE(leader.Press("Author").Shows("Made for the volunteers"));
 }
 

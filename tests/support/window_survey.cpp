@@ -23,6 +23,115 @@ bool IsControl(QWidget* widget)
                      qobject_cast<QAbstractSpinBox*>(widget) || !widget->accessibleName().isEmpty());
 }
 
+// The letters that a caption underlines; "&&" is a plain ampersand.
+QStringList MnemonicsOf(const QString& caption)
+{
+    QStringList letters;
+    for (int at = 0; at < caption.size() - 1; ++at) {
+        if (caption[at] != '&')
+            continue;
+        if (caption[at + 1] != '&')
+            letters << caption[at + 1].toLower();
+        ++at;
+    }
+    return letters;
+}
+
+// Each caption may underline one letter, and no two captions the same one.
+QStringList MnemonicFaults(const QStringList& captions, const QString& where)
+{
+    QStringList faults;
+    QMap<QString, QString> users;
+    for (const QString& caption : captions) {
+        const QStringList letters = MnemonicsOf(caption);
+        if (letters.size() > 1)
+            faults << QString("%1 underlines %2 letters in \"%3\"").arg(where).arg(letters.size()).arg(caption);
+        for (const QString& letter : letters) {
+            if (users.contains(letter))
+                faults << QString("%1 underlines %2 in both \"%3\" and \"%4\"")
+                              .arg(where, letter, users[letter], PlainCaption(caption));
+            users[letter] = PlainCaption(caption);
+        }
+    }
+    return faults;
+}
+
+void AddMenuFaults(const QMenu* menu, const QString& path, QStringList& faults)
+{
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        captions << action->text();
+        if (action->menu())
+            AddMenuFaults(action->menu(), path + " > " + PlainCaption(action->text()), faults);
+    }
+    faults << MnemonicFaults(captions, "the menu " + path);
+}
+
+bool Shown(const QWidget* widget, const QWidget* window)
+{
+    return widget->isVisible() && widget->window() == window;
+}
+
+// Captions that run onto a second line or do not fit their control.
+void AddCaptionFaults(QWidget* window, QStringList& faults)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        if (!Shown(button, window) || text.isEmpty() || button->objectName().startsWith("qt_"))
+            continue;
+        // A choice may show the lines of what it makes, as a label's layout does; a button says one thing.
+        if (text.contains('\n') && !qobject_cast<QRadioButton*>(button) && !qobject_cast<QCheckBox*>(button))
+            faults << QString("has a button whose caption \"%1\" runs onto two lines").arg(PlainCaption(text));
+        int room = button->width();
+        int needed = button->sizeHint().width();
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.rect = push->rect();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+            needed = push->fontMetrics().size(Qt::TextShowMnemonic, text).width() +
+                     (push->icon().isNull() ? 0 : push->iconSize().width() + 4);
+        }
+        if (room < needed || button->height() < button->fontMetrics().height())
+            faults << QString("cuts off the caption \"%1\"").arg(PlainCaption(text));
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!Shown(label, window) || label->text().isEmpty() || label->objectName().startsWith("qt_") ||
+            label->textFormat() == Qt::RichText)
+            continue;
+        const QSize needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
+        if (label->width() < needed.width() || label->height() < needed.height())
+            faults << QString("cuts off the text \"%1\"").arg(PlainCaption(label->text()));
+    }
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        if (Shown(group, window) && group->width() < group->minimumSizeHint().width())
+            faults << QString("cuts off the group \"%1\"").arg(PlainCaption(group->title()));
+    }
+}
+
+// The captions whose letters the Alt key reaches at once: visible buttons, captions of controls, groups and tabs.
+QStringList ReachableCaptions(QWidget* window)
+{
+    QStringList captions;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!Shown(widget, window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            captions << button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            captions << label->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            captions << group->title();
+        else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                captions << tabs->tabText(tab);
+        }
+    }
+    return captions;
+}
+
 } // namespace
 
 QList<QWidget*> ControlsOf(QWidget* window)
@@ -124,6 +233,17 @@ QStringList FaultsOf(QWidget* window)
     for (QWidget* control : ControlsOf(window)) {
         if (CaptionsOf(control).isEmpty())
             faults << QString("has a %1 without a caption or a Name()").arg(control->metaObject()->className());
+    }
+    AddCaptionFaults(window, faults);
+    faults << MnemonicFaults(ReachableCaptions(window), "has a window that");
+    if (auto* frame = qobject_cast<QMainWindow*>(window); frame && frame->menuWidget()) {
+        QStringList titles;
+        for (const QAction* action : frame->menuWidget()->actions()) {
+            titles << action->text();
+            if (action->menu())
+                AddMenuFaults(action->menu(), PlainCaption(action->text()), faults);
+        }
+        faults << MnemonicFaults(titles, "the menu bar");
     }
     if (const QString topic = window->property("helpTopic").toString();
         !topic.isEmpty() && FindHelpTopic(topic).isEmpty())

@@ -16,5 +16,6 @@ QStringList EntriesOf(QWidget* control);
 // Every text in the window, for a failure's message.
 QString Describe(QWidget* window);
 
-// What is wrong with one of our windows: larger than a small screen, a control without a caption, no help page.
+// What is wrong with one of our windows: larger than a small screen, a control without a caption, a caption cut off
+// or on two lines, a letter underlined twice in the window or one of its menus, no help page.
 QStringList FaultsOf(QWidget* window);

@@ -117,10 +117,14 @@ bool BadDateOrder(const CDate8& start, const CDate8& end, bool bothRequired)
     return true;
 }
 
-bool BadEmail(QString& addresses, int maxCount)
+QString TidiedEmail(QString addresses)
 {
-    addresses = RemoveChars(addresses.remove(' '), "@.;,", "@.;,");
-    QStringList entries = ParseString(addresses, ";,", {.maxCount = 3, .maxLength = 59});
+    return RemoveChars(addresses.remove(' '), "@.;,", "@.;,");
+}
+
+bool BadEmail(const QString& addresses, int maxCount)
+{
+    QStringList entries = ParseString(TidiedEmail(addresses), ";,", {.maxCount = 3, .maxLength = 59});
     if (entries.size() > maxCount)
         Message(Format("You cannot enter more than %d email address%s in this field.", maxCount,
                        maxCount == 1 ? "" : "es"));

@@ -20,7 +20,7 @@ struct CTipOfTheDay {
     int fontSize = 10; // points
     bool showPrint = true;
     bool showPicture = true;
-    QString titleFont = "Liberation Serif";
+    QString titleFont = "Liberation Sans"; // the program's own
     QString tipFont = "Liberation Sans";
 
     void DoModal();

@@ -89,7 +89,8 @@ Text::Text(const QString& caption, TextBinding binding) : EditControl(caption, n
     Limit(binding.limit);
     WatchEdits(*field, edit);
     Bind(
-        *field, binding, [edit](const QString& text) { edit->Show(text); }, [edit] { return TextOf(edit); });
+        *field, binding, [edit](const QString& text) { edit->Show(text); },
+        [edit, tidy = tidy] { return *tidy ? (*tidy)(TextOf(edit)) : TextOf(edit); });
 }
 
 Text& Text::Limit(int characters)
@@ -115,6 +116,12 @@ Text& Text::Upper()
 Text& Text::Password()
 {
     Get()->setEchoMode(QLineEdit::Password);
+    return *this;
+}
+
+Text& Text::StoredAs(std::function<QString(const QString&)> tidy)
+{
+    *this->tidy = std::move(tidy);
     return *this;
 }
 

@@ -50,9 +50,15 @@ public:
     Text& Upper();
     // Masked while typing, and stored exactly as typed.
     Text& Password();
+    // Stores what this makes of the text; the control goes on showing what was typed.
+    Text& StoredAs(std::function<QString(const QString&)> tidy);
 
     QString Value() const;
     void Set(const QString& text) const { Get()->Show(text); }
+
+private:
+    std::shared_ptr<std::function<QString(const QString&)>> tidy =
+        std::make_shared<std::function<QString(const QString&)>>();
 };
 
 // Several lines of text, stored with CR LF.

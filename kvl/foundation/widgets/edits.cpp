@@ -168,8 +168,10 @@ void CDateEdit::SetData(const CDate8& date)
 
 bool CDateEdit::Valid()
 {
-    Normalize();
+    // The text stays as typed: a check that fails must leave the form as the user left it.
     const std::optional<CDate8> date = GetData();
+    if (date && date->IsDate() && isModified())
+        CDate8::LastDate = date->GetDate();
     if (date && (date->IsEmpty() || date->IsStatus() || date->IsDate()))
         return true;
     Message("Invalid date.");

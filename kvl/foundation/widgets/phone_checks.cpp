@@ -6,18 +6,10 @@
 
 bool BadPhoneNumber(const PhoneFields& phone, bool areaCodeRequired)
 {
-    const bool blank = phone.number.IsEmpty();
-    const auto clean = [blank](const Text& field) { field.Set(blank ? QString() : DigitsOf(field.Value())); };
-    clean(phone.areaCode);
-    if (phone.extension)
-        clean(*phone.extension);
-    if (blank) {
-        if (phone.label)
-            phone.label->Get()->setCurrentIndex(0);
+    if (phone.number.IsEmpty())
         return false;
-    }
 
-    const QString areaCode = phone.areaCode.Value();
+    const QString areaCode = DigitsOf(phone.areaCode.Value());
     if (phone.label && phone.label->CurrentText().isEmpty()) {
         MissingField("Phone Label");
         phone.label->Focus();
@@ -40,10 +32,18 @@ bool BadPhoneNumber(const PhoneFields& phone, bool areaCodeRequired)
 
 bool BadEmail(const Text& field, int maxCount)
 {
-    QString addresses = field.Value();
-    const bool bad = BadEmail(addresses, maxCount);
-    field.Set(addresses);
+    const bool bad = BadEmail(field.Value(), maxCount);
     if (bad)
         field.Focus();
     return bad;
+}
+
+void TidyWhenStored(const PhoneFields& phone)
+{
+    const auto digits = [number = phone.number.Get()](const QString& text) {
+        return number->Text().trimmed().isEmpty() ? QString() : DigitsOf(text);
+    };
+    Text(phone.areaCode).StoredAs(digits);
+    if (phone.extension)
+        Text(*phone.extension).StoredAs(digits);
 }

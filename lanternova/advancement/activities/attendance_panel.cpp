@@ -48,12 +48,12 @@ Entries NamesOf(const auto& index, const MemberFilter& filter)
 AttendancePanel::AttendancePanel(int den, std::function<void()> onCredit)
     : den(den),
       onCredit(std::move(onCredit)),
-      credit("&Credit\nMember(s)",
+      credit("&Credit Member(s)",
              [this] {
                  if (MarkSelected(false))
                      FocusMarker();
              }),
-      creditGroups("Credit\nMember &Group", [this] { CreditGroups(); })
+      creditGroups("Credit Member &Group", [this] { CreditGroups(); })
 {
     display.SetEntries(DisplayChoices(den));
     display.MinChars(24).OnChange([this] { ApplyDisplay(); });

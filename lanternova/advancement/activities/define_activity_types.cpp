@@ -60,19 +60,13 @@ Item CDefineActivityTypes::Rows(int first, int count) const
     return Grid(cells);
 }
 
-void CDefineActivityTypes::RefreshRows(bool saving)
+void CDefineActivityTypes::RefreshRows()
 {
     bool freeRowOffered = false;
     for (int slot = 0; slot < MaxActivityTypes; ++slot) {
         TypeRow& row = rows[slot];
         const bool named = !row.name.IsEmpty();
         const bool builtIn = slot < BuiltInTypes;
-        // A name that is cleared to be typed anew keeps its type's amount label, colour and percent meanwhile.
-        if (!named && saving) {
-            row.unit.Set({});
-            row.percent->Show({});
-            types[slot].color = 0;
-        }
         if (named && row.unit.IsEmpty())
             row.unit.Set(StandardUnit);
         if (named && row.percent.IsEmpty())
@@ -124,7 +118,6 @@ void CDefineActivityTypes::OnLoad()
 
 bool CDefineActivityTypes::OnCheck()
 {
-    RefreshRows(true);
     QStringList names;
     for (const TypeRow& row : rows) {
         if (names.size() >= BuiltInTypes && !row.name.IsEmpty() &&
@@ -136,6 +129,17 @@ bool CDefineActivityTypes::OnCheck()
         names << row.name.Value();
     }
     return true;
+}
+
+void CDefineActivityTypes::OnStore()
+{
+    // A name that is cleared to be typed anew keeps its type's amount label, colour and percent until then.
+    for (ActivityType& type : types) {
+        if (type.name.IsEmpty())
+            type = {};
+        else if (type.unit.IsEmpty())
+            type.unit = StandardUnit;
+    }
 }
 
 bool CDefineActivityTypes::MaySave(bool ask)

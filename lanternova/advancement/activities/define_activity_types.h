@@ -21,12 +21,13 @@ private:
 
     TypeRow MakeRow(int slot);
     Item Rows(int first, int count) const;
-    void RefreshRows(bool saving = false);
+    void RefreshRows();
     void ShowColor(int slot);
     void PickColor(int slot);
 
     void OnLoad() override;
     bool OnCheck() override;
+    void OnStore() override;
     bool MaySave(bool ask) override;
     bool Save() override;
 

@@ -35,7 +35,7 @@ void GroupCreditDialog::Arrange(const QString& name)
 {
     itemName = name;
     const Item buttons =
-        Row{Button("Select &All", [this] { TickAll(true); }), Button("Select &None", [this] { TickAll(false); })};
+        Row{Button("Select A&ll", [this] { TickAll(true); }), Button("Select &None", [this] { TickAll(false); })};
     SetContent(
         Row{Group("Who", Stack{selection, members, buttons}),
             Wide(Group("What and When", Stack{date, Row(Cells(lists.begin(), lists.end()))}), int(lists.size()))});
