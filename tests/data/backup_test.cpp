@@ -21,7 +21,7 @@ protected:
     Backup()
     {
         tom = AddScout("Smithfield", "Tom", {.fill = [] { ScoutData.photoKind = 3; }});
-        PutFile("home/Data/Photo/Scout000.jpg", "old photo");
+        PutFile("home/Data/Photo/Scout000.jpg", Picture("old photo"));
         PutFile("home/notes.txt", "old notes");
         PutFile("home/User Defined/Campers.mbr", "old group");
         PutFile("home/Data/Archive 1/ScoutAttend000.ln4a", "old attendance");
@@ -48,7 +48,7 @@ protected:
         for (const char* name :
              {"Data/Photo/Scout000.jpg", "Data/Photo/Scout001.jpg", "notes.txt", "User Defined/Campers.mbr",
               "User Defined/Hikers.mbr", "Data/Archive 1/AdultAttend004.ln4a"})
-            PutFile(QString("home/") + name, "new");
+            PutFile(QString("home/") + name, QString(name).endsWith(".jpg") ? Picture("new") : "new");
     }
 
     // All that a restore may change.
@@ -86,7 +86,7 @@ TEST_F(Backup, BringsEverythingBack)
 
 TEST_F(Backup, WhatTheBackupLacksOrTheUserKeepsStays)
 {
-    PutFile("home/Data/Archive 1/Photo/Scout007.jpg", "archived");
+    PutFile("home/Data/Archive 1/Photo/Scout007.jpg", Picture("archived"));
     Preferences.promptForBackup = 1;
     Preferences.Write();
     Launch().Menu("File", "Exit").Answer("Backup database?", "Yes").Press("OK").Answer("Backup successful");
@@ -98,8 +98,9 @@ TEST_F(Backup, WhatTheBackupLacksOrTheUserKeepsStays)
     const QString remove = "Remove existing files before restoring";
     EXPECT_FALSE(leader.Ticked(remove) || leader.Enabled(remove));
     leader.Press("OK").Answer(Question, "Yes").Answer("Files successfully restored");
-    EXPECT_EQ(FileContent("home/User Defined/Campers.mbr") + FileContent("home/Data/Photo/Scout000.jpg"), "newnew");
-    EXPECT_EQ(FileContent("home/Data/Archive 1/Photo/Scout007.jpg"), "archived");
+    EXPECT_EQ(FileContent("home/User Defined/Campers.mbr") + FileContent("home/Data/Photo/Scout000.jpg"),
+              "new" + Picture("new"));
+    EXPECT_EQ(FileContent("home/Data/Archive 1/Photo/Scout007.jpg"), Picture("archived"));
 
     leader.Menu("File", "Restore Data Files...")
         .Tick(remove, false)
@@ -192,13 +193,15 @@ TEST_F(Backup, AnInterruptedRestoreIsUndoneOrFinished)
 
 TEST_F(Backup, ABackupBringsOnlyItsOwnKindsOfFiles)
 {
-    ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));
+    ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup, DataPhotoBackup}, Path("stick")));
+    const std::optional<BackupNote> note = BackupNote::Of(Path("stick/LN4DataPhoto.bak"));
+    ASSERT_TRUE(note);
     ArchiveWriter forged(Path("stick/LN4DataPhoto.bak"), GetZipHeader("Lanternova"));
     for (const char* name : {"DBAccess.ln4", "Restore.journal", "Photo/run.sh", "Photo/Scout000.jpg"}) {
-        PutFile(QString("forged/") + name, "forged");
+        PutFile(QString("forged/") + name, Picture("forged"));
         forged.CompressFileToZIP(Path("forged"), name);
     }
-    ASSERT_TRUE(forged.Finish());
+    ASSERT_TRUE(forged.AddEntry(BackupNoteEntry, note->Text()) && forged.Finish());
     const FileSnapshot before = PackFiles();
     EXPECT_EQ(RestoreBackupSets(Path("stick"), {.confirm = false}), RestoreResult::Restored);
     EXPECT_THAT(Differences(before, PackFiles()), ElementsAre("Data/Photo/Scout000.jpg"));
@@ -250,7 +253,7 @@ TEST_F(Backup, RestoresWhenTheDataFolderIsGone)
     Launch().Answer("Startup will now search").Press("Cancel").Answer("unable to locate");
     Restore().Answer("cannot be reached", "Yes").Answer(Question, "Yes").Answer("Files successfully restored");
     EXPECT_TRUE(Restart().Shows("Pack 123"));
-    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), "old photo");
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("old photo"));
 }
 
 TEST_F(Backup, GoesOnADisc)
@@ -274,7 +277,7 @@ TEST_F(Backup, GoesOnADisc)
               0);
     ChangeEverything();
     Restore("read/Pack 123").Answer(Question, "Yes").Answer("Files successfully restored");
-    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), "old photo");
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("old photo"));
 }
 
 } // namespace

@@ -120,7 +120,7 @@ public:
         AddPOC("Quill", "Bob");
         AddActivity("Outing", "20260101", {.scouts = {0}});
         for (const char* name : {"Data/Photo/Scout004.jpg", "notes.txt", "User Defined/Hikers.mbr"})
-            PutFile(QString("home/") + name, "new");
+            PutFile(QString("home/") + name, QString(name).endsWith(".jpg") ? Picture("new") : "new");
         UnitInfo.district = "Changed";
         FileSet = DataSet::Archive;
         ASSERT_TRUE(SCOUT_DATA{.school = "Changed"}.Write(0));
