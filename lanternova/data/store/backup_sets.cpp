@@ -91,7 +91,7 @@ bool Pack(const BackupSet& backup, const QStringList& folders, const QString& pa
     // A transfer is not restored, and its reader takes any other name for a foreign file.
     if (backup.set != DataSet::Transfer) {
         for (const auto& [name, size] : writer.Entries())
-            note.sizes[name.toCaseFolded()] = size;
+            note.sizes[name] = size;
         writer.AddEntry(BackupNoteEntry, note.Text());
     }
     return writer.Finish() && (!backup.Encrypted() || EncryptData(path, Preferences.encryptionPassword.encoded));
@@ -205,9 +205,17 @@ std::optional<BackupNote> BackupNote::Parse(const QByteArray& text)
         else if (word == "Archives")
             note.archives = rest.split(',', Qt::SkipEmptyParts);
         else if (bool number = false; word == "Entry" && rest.section(' ', 0, 0).toLongLong(&number) >= 0 && number)
-            note.sizes[rest.section(' ', 1).toCaseFolded()] = rest.section(' ', 0, 0).toLongLong();
+            note.sizes[rest.section(' ', 1)] = rest.section(' ', 0, 0).toLongLong();
     }
     return note.backup.isEmpty() ? std::nullopt : std::optional(note);
+}
+
+qint64 BackupNote::SizeOf(const QString& entry) const
+{
+    for (const auto& [name, size] : sizes.asKeyValueRange())
+        if (name.compare(entry, Qt::CaseInsensitive) == 0)
+            return size;
+    return 0;
 }
 
 std::optional<BackupNote> BackupNote::Of(const QString& archive)

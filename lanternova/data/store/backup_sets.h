@@ -39,7 +39,10 @@ inline constexpr char BackupNoteEntry[] = "LN4Backup.txt";
 struct BackupNote {
     QString backup;              // the same in every archive of one backup
     QStringList archives;        // the archive files of that backup, such as "LN4Data.bak"
-    QMap<QString, qint64> sizes; // of this archive's entries, by their names in folded case
+    QMap<QString, qint64> sizes; // of this archive's entries, by their names
+
+    // 0 for an entry that the note does not know; names are matched without regard to case.
+    qint64 SizeOf(const QString& entry) const;
 
     QByteArray Text() const;
     // Nothing when the text is not such a note.

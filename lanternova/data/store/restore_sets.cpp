@@ -216,7 +216,7 @@ private:
             return DiskFull(staged, "File Restore");
         // An entry stops at the size that its note gives, and a record file at its table's.
         const auto limit = [&](const QString& entry) {
-            qint64 most = note ? note->sizes.value(entry.toCaseFolded(), 0) : LargestEntry;
+            qint64 most = note ? note->SizeOf(entry) : LargestEntry;
             if (const RecordFileInfo* info = TableOf(entry, backup.set))
                 most = std::min(most, qint64(info->size) * info->records);
             return most;
