@@ -8,6 +8,7 @@
 #include "kvl/platform/safe_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <zlib.h>
 
@@ -83,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const auto dress = input.ConsumeEnum<Dress>();
     AnswerYes = input.ConsumeBool();
+    const qint64 limit = input.ConsumeIntegralInRange<qint64>(0, 4096);
 
     QByteArray content =
         dress == Dress::Entries ? header.toLatin1() + Entries(input) : Bytes(input.ConsumeRemainingBytesAsString());
@@ -97,7 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (dress == Dress::SealedContent) {
         DecryptData(archive, Password, false);
     }
-    UncompressZIPFile(archive, target, header, "backup");
+    UncompressZIPFile(archive, target, header, "backup", {}, [&](const QString&) { return limit; });
+    for (QDirIterator files(target, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        Require(QFileInfo(files.next()).size() <= limit, "no entry expands past its limit");
+    const std::optional<QByteArray> note = ReadArchiveEntry(archive, header.size(), "LN4Backup.txt", limit);
+    Require(!note || note->size() <= limit, "an entry read into memory stops at its limit");
 
     Require(EraseFolder(target), "what was unpacked can be erased");
     Require(QDir(DefaultTargetPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ==

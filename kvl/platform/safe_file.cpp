@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +16,11 @@ bool FlushToDisk(QFile& file)
 }
 
 } // namespace
+
+bool LackedRoom()
+{
+    return errno == ENOSPC || errno == EDQUOT;
+}
 
 bool OpenExisting(QFile& file, QIODevice::OpenMode mode)
 {

@@ -25,6 +25,9 @@ private:
     bool committed = false;
 };
 
+// Whether the write that has just failed found its disk full. Ask at once, before any other call.
+bool LackedRoom();
+
 // Opens a regular file; a pipe or device of that name, which could block for ever, is refused.
 [[nodiscard]] bool OpenExisting(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 // The whole content of a file; nothing when it cannot be read.

@@ -10,6 +10,7 @@
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/setup.h"
 #include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/open_set.h"
 #include "lanternova/data/store/transfer_files.h"
 #include "lanternova/shell/application.h"
@@ -64,6 +65,9 @@ bool CMainFrame::Start(bool runSetup)
     if (!ClaimInstance())
         return false;
     SetUpFileSets();
+    // A killed run may have left a backup half in place, and a decrypted copy of one.
+    CompleteBackup();
+    EraseTempDecryptFolder();
     const bool firstRun = NeedsFirstSetup();
     if (firstRun && !RunFirstSetup())
         return false;

@@ -1,5 +1,7 @@
 #include "kvl/foundation/archive/archive_writer.h"
+#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/burn_cd.h"
 #include "lanternova/data/store/backup_sets.h"
@@ -15,13 +17,14 @@ namespace {
 using testing::ElementsAre;
 
 constexpr char Question[] = "Restore files from backup made on 09/12/26?";
+constexpr int FirstEntryName = 99 + 8;
 
 class Backup : public Pack {
 protected:
     Backup()
     {
         tom = AddScout("Smithfield", "Tom", {.fill = [] { ScoutData.photoKind = 3; }});
-        PutFile("home/Data/Photo/Scout000.jpg", "old photo");
+        PutFile("home/Data/Photo/Scout000.jpg", Picture("old photo"));
         PutFile("home/notes.txt", "old notes");
         PutFile("home/User Defined/Campers.mbr", "old group");
         PutFile("home/Data/Archive 1/ScoutAttend000.ln4a", "old attendance");
@@ -48,7 +51,7 @@ protected:
         for (const char* name :
              {"Data/Photo/Scout000.jpg", "Data/Photo/Scout001.jpg", "notes.txt", "User Defined/Campers.mbr",
               "User Defined/Hikers.mbr", "Data/Archive 1/AdultAttend004.ln4a"})
-            PutFile(QString("home/") + name, "new");
+            PutFile(QString("home/") + name, QString(name).endsWith(".jpg") ? Picture("new") : "new");
     }
 
     // All that a restore may change.
@@ -86,7 +89,7 @@ TEST_F(Backup, BringsEverythingBack)
 
 TEST_F(Backup, WhatTheBackupLacksOrTheUserKeepsStays)
 {
-    PutFile("home/Data/Archive 1/Photo/Scout007.jpg", "archived");
+    PutFile("home/Data/Archive 1/Photo/Scout007.jpg", Picture("archived"));
     Preferences.promptForBackup = 1;
     Preferences.Write();
     Launch().Menu("File", "Exit").Answer("Backup database?", "Yes").Press("OK").Answer("Backup successful");
@@ -98,8 +101,9 @@ TEST_F(Backup, WhatTheBackupLacksOrTheUserKeepsStays)
     const QString remove = "Remove existing files before restoring";
     EXPECT_FALSE(leader.Ticked(remove) || leader.Enabled(remove));
     leader.Press("OK").Answer(Question, "Yes").Answer("Files successfully restored");
-    EXPECT_EQ(FileContent("home/User Defined/Campers.mbr") + FileContent("home/Data/Photo/Scout000.jpg"), "newnew");
-    EXPECT_EQ(FileContent("home/Data/Archive 1/Photo/Scout007.jpg"), "archived");
+    EXPECT_EQ(FileContent("home/User Defined/Campers.mbr") + FileContent("home/Data/Photo/Scout000.jpg"),
+              "new" + Picture("new"));
+    EXPECT_EQ(FileContent("home/Data/Archive 1/Photo/Scout007.jpg"), Picture("archived"));
 
     leader.Menu("File", "Restore Data Files...")
         .Tick(remove, false)
@@ -192,16 +196,119 @@ TEST_F(Backup, AnInterruptedRestoreIsUndoneOrFinished)
 
 TEST_F(Backup, ABackupBringsOnlyItsOwnKindsOfFiles)
 {
-    ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));
+    ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup, DataPhotoBackup}, Path("stick")));
+    const std::optional<BackupNote> note = BackupNote::Of(Path("stick/LN4DataPhoto.bak"));
+    ASSERT_TRUE(note);
     ArchiveWriter forged(Path("stick/LN4DataPhoto.bak"), GetZipHeader("Lanternova"));
     for (const char* name : {"DBAccess.ln4", "Restore.journal", "Photo/run.sh", "Photo/Scout000.jpg"}) {
-        PutFile(QString("forged/") + name, "forged");
+        PutFile(QString("forged/") + name, Picture("forged"));
         forged.CompressFileToZIP(Path("forged"), name);
     }
-    ASSERT_TRUE(forged.Finish());
+    ASSERT_TRUE(forged.AddEntry(BackupNoteEntry, note->Text()) && forged.Finish());
     const FileSnapshot before = PackFiles();
     EXPECT_EQ(RestoreBackupSets(Path("stick"), {.confirm = false}), RestoreResult::Restored);
     EXPECT_THAT(Differences(before, PackFiles()), ElementsAre("Data/Photo/Scout000.jpg"));
+}
+
+// Sets made by hand: each is refused with its message, and the pack, its photos and the staging folder stay as they
+// were.
+TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    const FileSnapshot good = SnapshotOf(Path("stick"));
+    const std::optional<BackupNote> photoNote = BackupNote::Of(Path("stick/LN4DataPhoto.bak"));
+    ASSERT_TRUE(photoNote);
+    ChangeEverything();
+    BackUp().Answer("Backup successful");
+    const QByteArray otherPhotos = FileContent("stick/LN4DataPhoto.bak");
+
+    // The pack's data set with one file replaced, packed and encrypted as an older backup without its note.
+    const auto data = [&](const QString& name, const QByteArray& content) {
+        EraseFolder(Path("made"));
+        for (const QString& file : ListDataFiles(DataSet::Active))
+            PutFile("made/" + file + ".ln4", FileContent("home/Data/" + file + ".ln4"));
+        PutFile("made/" + name, content);
+        ArchiveWriter writer(Path("made.bak"), GetZipHeader(GetProductName()));
+        EXPECT_TRUE(writer.BackupFilesZip(Path("made"), ListDataFiles(DataSet::Active), DataSet::Active) &&
+                    writer.Finish() && EncryptData(Path("made.bak"), Preferences.encryptionPassword.encoded));
+        return FileContent("made.bak");
+    };
+    // A photo backup that the data's note names, and whose picture is larger than its own note says.
+    const auto photos = [&](const QByteArray& picture) {
+        PutFile("made/Photo/Scout000.jpg", picture);
+        ArchiveWriter writer(Path("made.bak"), GetZipHeader(GetProductName()));
+        EXPECT_TRUE(writer.CompressFileToZIP(Path("made"), "Photo/Scout000.jpg") &&
+                    writer.AddEntry(BackupNoteEntry, photoNote->Text()) && writer.Finish());
+        return FileContent("made.bak");
+    };
+    QByteArray badName = good["LN4DataPhoto.bak"];
+    ASSERT_EQ(badName.mid(FirstEntryName, 6), "Photo\\");
+    badName.replace(FirstEntryName, 6, "..\\..\\");
+    const QByteArray scouts = FileContent("home/Data/ScoutData.ln4");
+
+    const struct {
+        const char* file;
+        QByteArray content;
+        bool asked; // whether the date of the backup is asked for before the refusal
+        const char* message;
+    } cases[] = {
+        {"LN4Data.bak", data("UnitInfo.ln4", QByteArray(1000, 'u')), false, "Unable to locate file:  UnitInfo.ln4"},
+        {"LN4Data.bak", data("UnitInfo.ln4", QByteArray(126384 * 2, 0)), false, "UnitInfo.ln4"},
+        {"LN4Data.bak", data("ScoutData.ln4", scouts.leftJustified(6236 * (MaxScouts + 1), 0)), false,
+         "Unable to decompress data file:\n\nScoutData.ln4"},
+        {"LN4DataPhoto.bak", photos(Picture(QByteArray(2 << 20, 'x'))), true, "Unable to decompress file"},
+        {"LN4DataPhoto.bak", photos("a script, not a picture"), true, "is not a picture:  Photo\\Scout000.jpg"},
+        {"LN4DataPhoto.bak", badName, true, "Unable to read file header"},
+        {"LN4DataPhoto.bak", otherPhotos, true, "LN4DataPhoto.bak belongs to another backup than LN4Data.bak"},
+    };
+    for (const auto& [file, content, asked, message] : cases) {
+        SCOPED_TRACE(message);
+        PutBack(good, Path("stick"));
+        if (QString(file) == "LN4Data.bak") // the others belong to another backup
+            QFile::remove(Path("stick/LN4Archive.bak")), QFile::remove(Path("stick/LN4DataPhoto.bak"));
+        PutFile(QString("stick/") + file, content);
+        const FileSnapshot before = PackFiles();
+        Restore();
+        if (asked)
+            leader.Answer(Question, "Yes");
+        leader.Answer(message, QString(message).contains("decompress file") ? "No" : "OK");
+        leader.Answer("Restore terminated").Press("Cancel");
+        EXPECT_THAT(Differences(before, PackFiles()), ElementsAre());
+        EXPECT_FALSE(FileExists(Path("home/Data/TempRestore")) || FileExists(Path("home/TempDecrypt")));
+    }
+}
+
+// A run killed in a restore or a backup leaves its work for the next start, which finishes it or clears it away.
+TEST_F(Backup, TheNextStartClearsAwayWhatAKillLeft)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    const FileSnapshot previous = SnapshotOf(Path("stick"));
+    ChangeEverything();
+    BackUp().Answer("Backup successful");
+    const FileSnapshot next = SnapshotOf(Path("stick"));
+    Exit();
+
+    const QString pending =
+        QStringList{Path("stick/LN4DataPhoto.bak"), Path("stick/LN4Archive.bak"), Path("stick/LN4Data.bak")}.join('\n');
+    for (const bool written : {false, true}) {
+        PutBack(previous, Path("stick"));
+        PutFile("home/Backup.pending", pending.toUtf8());
+        PutFile("stick/LN4DataPhoto.bak.part", next["LN4DataPhoto.bak"]);
+        PutFile("stick/LN4Archive.bak.part", next["LN4Archive.bak"]);
+        if (written)
+            PutFile("stick/LN4Data.bak.part", next["LN4Data.bak"]);
+        else
+            PutFile("stick/LN4Data.bak.part.~new", "cut short");
+        PutFile("home/TempDecrypt/LN4Data.bak", "the records in the clear");
+        PutFile("home/Data/Restore.journal.~new", "half a journal");
+        Launch().Expect("Lanternova");
+        EXPECT_THAT(Differences(written ? next : previous, SnapshotOf(Path("stick"))), ElementsAre());
+        EXPECT_FALSE(FileExists(Path("home/Backup.pending")) || FileExists(Path("home/TempDecrypt")) ||
+                     FileExists(Path("home/Data/Restore.journal.~new")));
+        Exit();
+    }
 }
 
 TEST_F(Backup, AFailedBackupLeavesThePreviousOneWhole)
@@ -250,7 +357,7 @@ TEST_F(Backup, RestoresWhenTheDataFolderIsGone)
     Launch().Answer("/dev/null/unplugged does not exist", "Yes").Press("Cancel").Answer("unable to locate");
     Restore().Answer("cannot be reached", "Yes").Answer(Question, "Yes").Answer("Files successfully restored");
     EXPECT_TRUE(Restart().Shows("Pack 123"));
-    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), "old photo");
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("old photo"));
 }
 
 TEST_F(Backup, GoesOnADisc)
@@ -274,7 +381,7 @@ TEST_F(Backup, GoesOnADisc)
               0);
     ChangeEverything();
     Restore("read/Pack 123").Answer(Question, "Yes").Answer("Files successfully restored");
-    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), "old photo");
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("old photo"));
 }
 
 } // namespace

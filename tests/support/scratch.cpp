@@ -8,6 +8,9 @@
 #include "lanternova/data/records/record_files.h"
 #include "tests/support/url_catcher.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <QDesktopServices>
 
 namespace {
@@ -50,6 +53,17 @@ QString Scratch::PutFile(const QString& name, const QByteArray& content) const
 QByteArray Scratch::FileContent(const QString& name) const
 {
     return ReadWholeFile(QDir(folder.path()).filePath(name)).value_or(QByteArray());
+}
+
+QByteArray Scratch::Picture(const QByteArray& word)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(&buffer, "JPG");
+    return bytes + word;
 }
 
 const QList<QUrl>& Scratch::Opened() const

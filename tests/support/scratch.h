@@ -22,6 +22,8 @@ protected:
     QString PutFile(const QString& name, const QByteArray& content) const;
     // The name may also be a whole path.
     QByteArray FileContent(const QString& name) const;
+    // A small picture that a restore takes for one; the word, at its end, tells it from others.
+    static QByteArray Picture(const QByteArray& word);
     // What was handed to the browser, the mail program or a document's viewer.
     const QList<QUrl>& Opened() const;
 

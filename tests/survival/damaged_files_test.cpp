@@ -1,3 +1,4 @@
+#include "kvl/foundation/archive/archive_reader.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/files/folders.h"
@@ -182,6 +183,19 @@ TEST_F(SurvivalOfDamage, ADamagedBackupChangesNothingOrIsRestored)
     AddScout("Quill", "Zeb");
     ASSERT_TRUE(Opens());
     const FileSnapshot before = DataFiles();
+    // Photos of another backup, beside this one's records.
+    ASSERT_TRUE(MakeDirectory(Path("other")) && WriteBackupSets({DataBackup, DataPhotoBackup}, Path("other")));
+    // Packed again with its note: a record file of the wrong size, or a photo that is no picture.
+    const auto repack = [&](const QString& archive, const QString& name, int way) {
+        const std::optional<BackupNote> note = BackupNote::Of(Path(archive));
+        ASSERT_TRUE(note && UncompressZIPFile(Path(archive), Path("unpacked"), GetZipHeader(GetProductName()), {}));
+        const QByteArray sound = FileContent("unpacked/" + name);
+        PutFile("unpacked/" + name, way == 0 ? sound.left(1000) : way == 2 ? sound + sound : "not a picture");
+        ArchiveWriter writer(Path(archive), GetZipHeader(GetProductName()));
+        for (const QString& entry : note->sizes.keys())
+            writer.CompressFileToZIP(Path("unpacked"), QString(entry).replace('\\', '/'));
+        ASSERT_TRUE(writer.AddEntry(BackupNoteEntry, note->Text()) && writer.Finish() && EraseFolder(Path("unpacked")));
+    };
     const std::function<void(int)> layers[] = {
         [&](int way) { Harm(data, way); },
         [&](int way) { Harm("stick/" + DataPhotoBackup.FileName(), way); },
@@ -189,6 +203,15 @@ TEST_F(SurvivalOfDamage, ADamagedBackupChangesNothingOrIsRestored)
             ASSERT_EQ(DecryptData(Path(data), password), DecryptResult::Done);
             Harm(data, way);
             ASSERT_TRUE(EncryptData(Path(data), password));
+        },
+        [&](int way) {
+            ASSERT_EQ(DecryptData(Path(data), password), DecryptResult::Done);
+            repack(data, way == 3 ? "ScoutData.ln4" : "UnitInfo.ln4", way);
+            ASSERT_TRUE(EncryptData(Path(data), password));
+        },
+        [&](int way) { repack("stick/" + DataPhotoBackup.FileName(), "Photo/Scout000.jpg", 3 + way); },
+        [&](int) {
+            PutFile("stick/" + DataPhotoBackup.FileName(), FileContent("other/" + DataPhotoBackup.FileName()));
         },
     };
     for (const auto& harm : layers) {

@@ -26,7 +26,8 @@ class SurvivalOfWrites;
 
 struct Job {
     const char* name;
-    int perCall; // how many of each kind of call are interrupted, unless LANTERNOVA_WRITES asks for more
+    int perCall;      // how many of each kind of call are interrupted, unless LANTERNOVA_WRITES asks for more
+    bool everyRename; // a kill is tried at each rename too, as the order of those is what keeps the files whole
     void (SurvivalOfWrites::*arrange)();
     // The steps up to the last button, and from there to the end. Any other window than they expect throws.
     void (SurvivalOfWrites::*lead)();
@@ -120,7 +121,7 @@ public:
         AddPOC("Quill", "Bob");
         AddActivity("Outing", "20260101", {.scouts = {0}});
         for (const char* name : {"Data/Photo/Scout004.jpg", "notes.txt", "User Defined/Hikers.mbr"})
-            PutFile(QString("home/") + name, "new");
+            PutFile(QString("home/") + name, QString(name).endsWith(".jpg") ? Picture("new") : "new");
         UnitInfo.district = "Changed";
         FileSet = DataSet::Archive;
         ASSERT_TRUE(SCOUT_DATA{.school = "Changed"}.Write(0));
@@ -136,6 +137,7 @@ public:
     void CheckBackup(bool succeeded)
     {
         ExpectIntact(before, Members());
+        ExpectNothingHalfDone();
         const FileSnapshot stick = SnapshotOf(Stick());
         const auto kept = [&](const QString& name) { return stick.value(name) == backup[name]; };
         if (!succeeded && std::ranges::all_of(backup.keys(), kept))
@@ -154,6 +156,7 @@ public:
     void Restore() { leader.Press("OK").Answer("Restore files from", "Yes").Answer("successfully restored"); }
     void CheckRestore(bool succeeded)
     {
+        ExpectNothingHalfDone();
         const FileSnapshot files = PackFiles();
         if (succeeded || !Differences(filesBefore, files).isEmpty()) {
             EXPECT_THAT(Differences(backedUpFiles, files), IsEmpty()) << "neither one pack nor the other";
@@ -163,6 +166,17 @@ public:
 
 protected:
     static constexpr char Newcomer[] = "Zeb";
+
+    // What a killed backup or restore leaves is gone after the start, the decrypted copy above all.
+    void ExpectNothingHalfDone() const
+    {
+        QStringList left = SnapshotOf(Stick()).keys().filter(".part");
+        left << SnapshotOf(Path("home"))
+                    .keys()
+                    .filter(QRegularExpression("^Backup.pending|^Data/Restore.journal|"
+                                               "^Data/TempRestore|^TempDecrypt"));
+        EXPECT_THAT(left, IsEmpty());
+    }
     static constexpr int Leaver = 3; // an only son
 
     QString Stick() const { return Path("stick"); }
@@ -299,8 +313,8 @@ protected:
     int repairs = 0;
 };
 
-// So many of each kind of call, evenly spread and with the last.
-std::vector<FileWrite> SampleOf(const std::vector<FileWrite>& writes, int perCall)
+// So many of each kind of call, evenly spread and with the last; and, if asked, every rename.
+std::vector<FileWrite> SampleOf(const std::vector<FileWrite>& writes, int perCall, bool everyRename)
 {
     std::map<QString, int> total, passed;
     for (const FileWrite& write : writes)
@@ -308,7 +322,8 @@ std::vector<FileWrite> SampleOf(const std::vector<FileWrite>& writes, int perCal
     std::vector<FileWrite> sample;
     for (const FileWrite& write : writes) {
         const int before = passed[write.call]++;
-        if ((before + 1) * perCall / total[write.call] > before * perCall / total[write.call])
+        if ((before + 1) * perCall / total[write.call] > before * perCall / total[write.call] ||
+            (everyRename && write.call.startsWith("rename")))
             sample.push_back(write);
     }
     return sample;
@@ -344,7 +359,8 @@ TEST_P(SurvivalOfWrites, NothingIsLost)
     // Qt replaces the settings file through one whose name is another each time.
     std::erase_if(writes,
                   [](auto& write) { return write.path.contains("/#") || write.path.contains("settings.ini."); });
-    writes = SampleOf(writes, std::max(job.perCall, qEnvironmentVariableIntValue("LANTERNOVA_WRITES")));
+    writes = SampleOf(writes, std::max(job.perCall, qEnvironmentVariableIntValue("LANTERNOVA_WRITES")),
+                      job.everyRename && mishap == Mishap::Killed);
     for (const FileWrite& write : writes) {
         SCOPED_TRACE(Format("at %s number %d on %s", write.call, write.nth, write.path).toStdString());
         const TracedRun run = Run(job, Injection{write, mishap}).value();
@@ -359,12 +375,12 @@ TEST_P(SurvivalOfWrites, NothingIsLost)
 
 using S = SurvivalOfWrites;
 constexpr Job Jobs[] = {
-    {"NewBrother", 2, nullptr, &S::EnterBrother, &S::SaveScout, &S::CheckNewScout},
-    {"NewFamily", 2, nullptr, &S::EnterFamily, &S::SaveScout, &S::CheckNewScout},
-    {"Archive", 4, &S::PutLeaverInGroup, &S::ChooseLeaver, &S::Archive, &S::CheckArchived},
-    {"Exit", 2, nullptr, &S::ChangeOptions, &S::Leave, &S::CheckExit},
-    {"Backup", 2, &S::BackUpAndGoOn, &S::ChooseBackup, &S::BackUp, &S::CheckBackup},
-    {"Restore", 3, &S::BackUpAndGoOn, &S::ChooseRestore, &S::Restore, &S::CheckRestore},
+    {"NewBrother", 2, false, nullptr, &S::EnterBrother, &S::SaveScout, &S::CheckNewScout},
+    {"NewFamily", 2, false, nullptr, &S::EnterFamily, &S::SaveScout, &S::CheckNewScout},
+    {"Archive", 4, false, &S::PutLeaverInGroup, &S::ChooseLeaver, &S::Archive, &S::CheckArchived},
+    {"Exit", 2, false, nullptr, &S::ChangeOptions, &S::Leave, &S::CheckExit},
+    {"Backup", 2, true, &S::BackUpAndGoOn, &S::ChooseBackup, &S::BackUp, &S::CheckBackup},
+    {"Restore", 3, false, &S::BackUpAndGoOn, &S::ChooseRestore, &S::Restore, &S::CheckRestore},
 };
 
 INSTANTIATE_TEST_SUITE_P(Survival, SurvivalOfWrites,

@@ -16,6 +16,34 @@ namespace {
 // Whether to go on with an archive that has this header in place of the expected one.
 using HeaderQuestion = std::function<bool(const QString& found)>;
 
+enum class Outcome { Unpacked, CannotExpand, WrongChecksum, NoRoom };
+
+// Expands the compressed bytes of one entry, which follow in the archive, into the sink. Beyond the limit it stops.
+Outcome ExpandInto(QFile& archive, const ARCHIVE_ENTRY& entry, qint64 limit, const ByteSink& sink)
+{
+    qint64 due = entry.compressedSize;
+    qint64 room = limit;
+    std::uint32_t crc = 0;
+    bool refused = false;
+    const auto read = [&](std::span<std::uint8_t> buffer) -> std::size_t {
+        const qint64 wanted = std::min<qint64>(due, buffer.size());
+        const qint64 size = std::max<qint64>(archive.read(reinterpret_cast<char*>(buffer.data()), wanted), 0);
+        due -= size;
+        return size;
+    };
+    const auto write = [&](std::span<const std::uint8_t> bytes) {
+        room -= std::ssize(bytes);
+        if (room < 0)
+            return false;
+        crc = crc32(crc, bytes.data(), bytes.size());
+        refused = !sink(bytes);
+        return !refused;
+    };
+    if (due > 0 && !Explode(read, write))
+        return refused ? Outcome::NoRoom : Outcome::CannotExpand;
+    return crc == entry.crc ? Outcome::Unpacked : Outcome::WrongChecksum;
+}
+
 bool IsDataFile(const QString& name)
 {
     return std::ranges::any_of(std::array{DataSet::Active, DataSet::Archive}, [&](DataSet set) {
@@ -25,7 +53,10 @@ bool IsDataFile(const QString& name)
 
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, const QString& folder) : path(path), folder(folder), archive(MatchCase(path)) {}
+    ArchiveReader(const QString& path, const QString& folder, const EntryLimit& limit = {})
+        : path(path), folder(folder), limit(limit), archive(MatchCase(path))
+    {
+    }
 
     bool Open(const QString& header, const QString& description, const HeaderQuestion& goOn)
     {
@@ -49,8 +80,6 @@ public:
     }
 
 private:
-    enum class Outcome { Unpacked, CannotExpand, WrongChecksum };
-
     bool UnpackNext(const EntryFilter& accept)
     {
         ARCHIVE_ENTRY entry;
@@ -65,38 +94,39 @@ private:
         const qint64 next = archive.pos() + entry.compressedSize;
         if (next > archive.size())
             return Truncated();
-        const Outcome outcome = !accept || accept(name) ? Expand(entry, JoinPath(folder, name)) : Outcome::Unpacked;
+        const Outcome outcome =
+            !accept || accept(name) ? Expand(entry, JoinPath(folder, name), name) : Outcome::Unpacked;
         return (outcome == Outcome::Unpacked || GoOnAfter(outcome, name)) && (archive.seek(next) || Truncated());
     }
 
-    Outcome Expand(const ARCHIVE_ENTRY& entry, const QString& target)
+    Outcome Expand(const ARCHIVE_ENTRY& entry, const QString& target, const QString& name)
     {
         if (folder.isEmpty() || !MakePrivateFolder(GetFolderName(target)))
-            return Outcome::CannotExpand;
+            return LackedRoom() ? Outcome::NoRoom : Outcome::CannotExpand;
         SafeFile file(target);
-        qint64 due = entry.compressedSize;
-        std::uint32_t crc = 0;
-        const auto read = [&](std::span<std::uint8_t> buffer) -> std::size_t {
-            const qint64 wanted = std::min<qint64>(due, buffer.size());
-            const qint64 size = std::max<qint64>(archive.read(reinterpret_cast<char*>(buffer.data()), wanted), 0);
-            due -= size;
-            return size;
-        };
+        bool noRoom = false;
         const auto write = [&](std::span<const std::uint8_t> bytes) {
-            crc = crc32(crc, bytes.data(), bytes.size());
-            return file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == std::ssize(bytes);
+            const bool written =
+                file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == std::ssize(bytes);
+            noRoom = !written && LackedRoom();
+            return written;
         };
-        if (!file.isOpen() || (due > 0 && !Explode(read, write)))
-            return Outcome::CannotExpand;
-        if (crc != entry.crc)
-            return Outcome::WrongChecksum;
+        if (!file.isOpen())
+            return LackedRoom() ? Outcome::NoRoom : Outcome::CannotExpand;
+        const Outcome outcome = ExpandInto(archive, entry, limit ? limit(name) : LargestEntry, write);
+        if (outcome != Outcome::Unpacked)
+            return outcome == Outcome::NoRoom && !noRoom ? Outcome::CannotExpand : outcome;
         filled.insert(GetFolderName(target));
-        return file.Commit(false) ? Outcome::Unpacked : Outcome::CannotExpand;
+        if (file.Commit(false))
+            return Outcome::Unpacked;
+        return LackedRoom() ? Outcome::NoRoom : Outcome::CannotExpand;
     }
 
     // The user may do without a photo or a layout, but never without a data file.
     bool GoOnAfter(Outcome outcome, const QString& name) const
     {
+        if (outcome == Outcome::NoRoom)
+            return DiskFull(JoinPath(folder, name), "Disk Full");
         const bool data = IsDataFile(name);
         const bool checksum = outcome == Outcome::WrongChecksum;
         const QString title = checksum ? "CRC Error" : "Decompression Error";
@@ -123,6 +153,7 @@ private:
 
     QString path;
     QString folder;
+    EntryLimit limit;
     QFile archive;
     std::set<QString> filled; // the folders that got files
 };
@@ -130,7 +161,7 @@ private:
 } // namespace
 
 bool UncompressZIPFile(const QString& archive, const QString& folder, const QString& header, const QString& description,
-                       const EntryFilter& accept)
+                       const EntryFilter& accept, const EntryLimit& limit)
 {
     const auto ask = [&](const QString& found) {
         return YesNo(Format("This file appears to have been made with a different program or version.\n\nFile:  %s\n\n"
@@ -138,8 +169,34 @@ bool UncompressZIPFile(const QString& archive, const QString& folder, const QStr
                             archive, header.trimmed(), found.trimmed()),
                      "File Version", false);
     };
-    ArchiveReader reader(archive, folder);
+    ArchiveReader reader(archive, folder, limit);
     return reader.Open(header, description, ask) && reader.Unpack(accept);
+}
+
+std::optional<QByteArray> ReadArchiveEntry(const QString& path, int headerSize, const QString& name, qint64 limit)
+{
+    QFile archive(MatchCase(path));
+    if (!OpenExisting(archive) || !archive.seek(headerSize))
+        return std::nullopt;
+    ARCHIVE_ENTRY entry;
+    while (archive.read(reinterpret_cast<char*>(&entry), sizeof entry) == sizeof entry) {
+        const qint64 next = archive.pos() + entry.compressedSize;
+        if (next > archive.size())
+            return std::nullopt;
+        if (entry.name.Text().compare(name, Qt::CaseInsensitive) == 0) {
+            QByteArray content;
+            const auto keep = [&](std::span<const std::uint8_t> bytes) {
+                content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+                return true;
+            };
+            if (ExpandInto(archive, entry, limit, keep) != Outcome::Unpacked)
+                return std::nullopt;
+            return content;
+        }
+        if (!archive.seek(next))
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool UnzipFileList(const QString& header, const QString& archive, const QString& folder, const QString& description)

@@ -5,6 +5,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/platform/implode.h"
 
+#include <QBuffer>
 #include <QScopeGuard>
 #include <zlib.h>
 
@@ -32,8 +33,9 @@ bool ArchiveWriter::CompressFileToZIP(const QString& folder, const QString& name
         return false;
     ShowProgress(progress, Format("Compressing:   %s", name));
     const Outcome outcome = Append(JoinPath(folder, name), QString(name).replace('/', '\\'));
-    return outcome == Outcome::Added ||
-           Fail(Format(outcome == Outcome::CannotRead ? "Unable to compress file: %s" : CannotAdd, name));
+    if (outcome == Outcome::CannotRead)
+        return Fail(Format("Unable to compress file: %s", name));
+    return outcome == Outcome::Added || FailWriting(Format(CannotAdd, name));
 }
 
 bool ArchiveWriter::BackupFilesZip(const QString& folder, const QStringList& names, DataSet set)
@@ -55,9 +57,19 @@ bool ArchiveWriter::FilterCopyZip(const QString& folder, const QString& patterns
                                           [&](const QString& name) { return CompressFileToZIP(source, name); });
 }
 
+bool ArchiveWriter::AddEntry(const QString& name, QByteArrayView content)
+{
+    if (failed)
+        return false;
+    QByteArray bytes = content.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Append(buffer, name) == Outcome::Added || FailWriting(Format(CannotAdd, name));
+}
+
 bool ArchiveWriter::Finish()
 {
-    return !failed && (archive.Commit() || Fail(Format(CannotAdd, archiveName)));
+    return !failed && (archive.Commit() || FailWriting(Format(CannotAdd, archiveName)));
 }
 
 // The entry is written twice: its size and checksum are known only after its bytes.
@@ -66,6 +78,11 @@ ArchiveWriter::Outcome ArchiveWriter::Append(const QString& path, const QString&
     QFile file(path);
     if (!OpenExisting(file))
         return Outcome::CannotRead;
+    return Append(file, name);
+}
+
+ArchiveWriter::Outcome ArchiveWriter::Append(QIODevice& file, const QString& name)
+{
     ARCHIVE_ENTRY entry{.name = name};
     const QByteArrayView entryBytes(reinterpret_cast<const char*>(&entry), sizeof entry);
     const qint64 start = archive.pos();
@@ -73,12 +90,14 @@ ArchiveWriter::Outcome ArchiveWriter::Append(const QString& path, const QString&
         return Outcome::CannotWrite;
 
     bool unreadable = false;
+    qint64 plain = 0;
     const auto read = [&](std::span<std::uint8_t> buffer) -> std::size_t {
         const qint64 size = file.read(reinterpret_cast<char*>(buffer.data()), buffer.size());
         unreadable = size < 0;
         if (unreadable)
             return 0;
         entry.crc = crc32(entry.crc, buffer.data(), size);
+        plain += size;
         return size;
     };
     const auto write = [&](std::span<const std::uint8_t> bytes) {
@@ -89,7 +108,10 @@ ArchiveWriter::Outcome ArchiveWriter::Append(const QString& path, const QString&
     if (unreadable)
         return Outcome::CannotRead;
     const bool added = packed && archive.seek(start) && Write(entryBytes) && archive.seek(archive.size());
-    return added ? Outcome::Added : Outcome::CannotWrite;
+    if (!added)
+        return Outcome::CannotWrite;
+    entries.emplace_back(name, plain);
+    return Outcome::Added;
 }
 
 bool ArchiveWriter::Write(QByteArrayView bytes)
@@ -102,6 +124,14 @@ bool ArchiveWriter::Fail(const QString& text, const QString& title)
     failed = true;
     Error(text, title);
     return false;
+}
+
+bool ArchiveWriter::FailWriting(const QString& text)
+{
+    if (!LackedRoom())
+        return Fail(text);
+    failed = true;
+    return DiskFull(archive.fileName(), "File Backup");
 }
 
 bool ZipFileList(const QString& header, const QString& sourceFolder, const QStringList& names,

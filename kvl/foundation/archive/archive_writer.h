@@ -17,17 +17,27 @@ public:
     // The files that match the comma-separated patterns, but for "readme.txt".
     bool FilterCopyZip(const QString& folder, const QString& patterns, const QString& subFolder = {});
 
+    // An entry made in memory.
+    bool AddEntry(const QString& name, QByteArrayView content);
+
+    // Each entry's name and plain size, in the order added.
+    const std::vector<std::pair<QString, qint64>>& Entries() const { return entries; }
+
     [[nodiscard]] bool Finish();
 
 private:
     enum class Outcome { Added, CannotRead, CannotWrite };
     Outcome Append(const QString& path, const QString& name);
+    Outcome Append(QIODevice& file, const QString& name);
     bool Write(QByteArrayView bytes);
     bool Fail(const QString& text, const QString& title = "File Backup");
+    // Says so when the disk is full.
+    bool FailWriting(const QString& text);
 
     QString archiveName;
     SafeFile archive;
     Progress progress;
+    std::vector<std::pair<QString, qint64>> entries;
     bool failed = false;
 };
 

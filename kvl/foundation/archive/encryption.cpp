@@ -94,7 +94,9 @@ bool EncryptData(const QString& path, const QString& password, bool attachPasswo
         return Fail(failure == CryptoFailure::NoKey ? NoEncryptionKey : "Unable to encrypt file.", Encrypting);
     if (attachPassword)
         sealed += PasswordBlock(password);
-    return ReplaceFile(path, sealed) || Fail("Unable to write encrypted file.", Encrypting);
+    if (ReplaceFile(path, sealed))
+        return true;
+    return LackedRoom() ? DiskFull(path, Encrypting) : Fail("Unable to write encrypted file.", Encrypting);
 }
 
 DecryptResult DecryptData(const QString& path, const QString& password, bool detachPassword)

@@ -205,6 +205,13 @@ bool CheckDiskSpace(qint64 bytes, const QString& target)
     return !room || bytes < *room;
 }
 
+bool DiskFull(const QString& path, const QString& title)
+{
+    Error(Format("The disk is full. There is no room for\n\n%s\n\nFree some space on that disk, then try again.", path),
+          title);
+    return false;
+}
+
 bool CheckDiskSpace(const QString& file, const QString& target, bool report)
 {
     const qint64 size = GetFileSize(file);

@@ -42,6 +42,11 @@ CBackupDatabase::CBackupDatabase() : FormDialog("Backup Database", "03.01")
 bool CBackupDatabase::BackUpTo(const QString& folder)
 {
     const WaitCursor wait;
+    // On a full disk the saving would fail for files that are sound, and take them for damaged.
+    constexpr qint64 HeadRoom = 1 << 20;
+    for (const QString& own : {FileDir[DataSet::Active], FileDir[DataSet::Program]})
+        if (!CheckDiskSpace(HeadRoom, own))
+            return DiskFull(own, "File Backup");
     // Damaged files are packed as they are, to have something to go back to after a repair.
     const bool done = (DataFilesDamaged || SaveDatabase()) &&
                       WriteBackupSets(DatabaseBackupSets(photos.Value()), folder, status.Reporter());

@@ -1,5 +1,6 @@
 #include "lanternova/data/store/backup_sets.h"
 
+#include "kvl/foundation/archive/archive_reader.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
@@ -7,6 +8,7 @@
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/clock.h"
+#include "kvl/platform/code_page.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/restore_swap.h"
@@ -14,10 +16,26 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
+#include <QUuid>
+
+#include <ranges>
 
 namespace {
 
 constexpr char NotInPlaceYet[] = ".part";
+
+// Lists the archives of the backup under way, with their folder, in the order in which they go into place.
+QString PendingBackup()
+{
+    return DefaultTargetPath("Backup.pending");
+}
+
+bool PutInPlace(const QStringList& targets)
+{
+    return std::ranges::all_of(targets, [](const QString& target) {
+        return !QFileInfo::exists(target + NotInPlaceYet) || RenameOver(target + NotInPlaceYet, target);
+    });
+}
 
 // The folders that a set is packed from, within the data folder. Each ends in a backslash, unless it is that folder.
 QStringList FoldersOf(const BackupSet& backup)
@@ -51,7 +69,8 @@ bool StampBackupDate()
 }
 
 // The writer remembers a failure.
-bool Pack(const BackupSet& backup, const QStringList& folders, const QString& path, const Progress& progress)
+bool Pack(const BackupSet& backup, const QStringList& folders, const QString& path, const Progress& progress,
+          BackupNote note)
 {
     const QString data = FileDir[DataSet::Active];
     ArchiveWriter writer(path, GetZipHeader(GetProductName()), progress);
@@ -69,6 +88,12 @@ bool Pack(const BackupSet& backup, const QStringList& folders, const QString& pa
         writer.FilterCopyZip(FileDir[DataSet::Program], NotesFile);
         writer.FilterCopyZip(CustomFolder(), UserDefinedFiles);
     }
+    // A transfer is not restored, and its reader takes any other name for a foreign file.
+    if (backup.set != DataSet::Transfer) {
+        for (const auto& [name, size] : writer.Entries())
+            note.sizes[name] = size;
+        writer.AddEntry(BackupNoteEntry, note.Text());
+    }
     return writer.Finish() && (!backup.Encrypted() || EncryptData(path, Preferences.encryptionPassword.encoded));
 }
 
@@ -79,17 +104,19 @@ bool Fail(const QString& text)
 }
 
 bool WriteBackupArchive(const BackupSet& backup, const QStringList& folders, const QString& target,
-                        const Progress& progress)
+                        const Progress& progress, const BackupNote& note)
 {
     const QString work = DefaultTargetPath("backup.tmp");
     const auto removeWork = qScopeGuard([&] { QFile::remove(work); });
     const bool dated = backup.set == DataSet::Active && !backup.photos;
-    if ((dated && !StampBackupDate()) || !Pack(backup, folders, work, progress))
+    if ((dated && !StampBackupDate()) || !Pack(backup, folders, work, progress, note))
         return false;
     ShowProgress(progress, Format("Copying %s file to target location.", backup.Title()));
     if (!CheckDiskSpace(work, target, !backup.photos))
         return backup.photos && Fail("Insufficient space on disk.");
-    return CopyOver(work, target) || Fail("Unable to copy file.");
+    if (CopyOver(work, target))
+        return true;
+    return LackedRoom() ? DiskFull(target, "File Backup") : Fail("Unable to copy file.");
 }
 
 } // namespace
@@ -110,23 +137,91 @@ bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, 
 {
     if (!CompleteRestore())
         return false;
+    CompleteBackup();
+    BackupNote note{.backup = QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    std::vector<std::pair<BackupSet, QStringList>> filled;
+    for (const BackupSet& backup : sets)
+        if (QStringList folders = FoldersOf(backup); !folders.isEmpty()) {
+            filled.emplace_back(backup, folders);
+            note.archives << backup.FileName();
+        }
+    if (filled.empty())
+        return true;
+    // The first set is written last and goes into place last: once its part is there, all are. And better a member
+    // in both the pack and its archive than in neither.
     QStringList targets;
-    const auto removeParts = qScopeGuard([&] {
-        for (const QString& target : targets)
-            QFile::remove(target + NotInPlaceYet);
-    });
-    for (const BackupSet& backup : sets) {
-        const QStringList folders = FoldersOf(backup);
-        if (folders.isEmpty())
-            continue;
-        // The first set goes into place last: better a member in both the pack and its archive than in neither.
+    for (const auto& [backup, folders] : filled)
         targets.prepend(JoinPath(TrimFolder(folder), backup.FileName()));
-        if (!WriteBackupArchive(backup, folders, targets.first() + NotInPlaceYet, progress))
-            return false;
-    }
-    return std::ranges::all_of(targets, [](const QString& target) {
-        return RenameOver(target + NotInPlaceYet, target) || Fail("Unable to copy file.");
+    if (!ReplaceFile(PendingBackup(), QFile::encodeName(targets.join('\n'))))
+        return LackedRoom() ? DiskFull(PendingBackup(), "File Backup") : Fail("Unable to copy file.");
+    bool done = false;
+    const auto clearAway = qScopeGuard([&] {
+        if (!done)
+            CompleteBackup();
     });
+    for (const auto& [backup, folders] : filled | std::views::reverse)
+        if (!WriteBackupArchive(backup, folders, JoinPath(TrimFolder(folder), backup.FileName()) + NotInPlaceYet,
+                                progress, note))
+            return false;
+    done = true;
+    return CompleteBackup() || Fail("Unable to copy file.");
+}
+
+bool CompleteBackup()
+{
+    const std::optional<QByteArray> pending = ReadWholeFile(PendingBackup());
+    QFile::remove(PendingBackup() + ".~new");
+    if (!pending)
+        return true;
+    const QStringList targets = QFile::decodeName(*pending).split('\n', Qt::SkipEmptyParts);
+    const bool whole = !targets.isEmpty() && QFileInfo::exists(targets.last() + NotInPlaceYet);
+    if (whole && !PutInPlace(targets))
+        return false; // the next start tries again
+    for (const QString& target : targets) {
+        QFile::remove(target + NotInPlaceYet);
+        QFile::remove(target + NotInPlaceYet + ".~new");
+    }
+    QFile::remove(PendingBackup());
+    return true;
+}
+
+QByteArray BackupNote::Text() const
+{
+    QByteArray text = "Backup " + backup.toLatin1() + "\r\nArchives " + archives.join(',').toLatin1() + "\r\n";
+    for (const auto& [name, size] : sizes.asKeyValueRange())
+        text += "Entry " + QByteArray::number(size) + ' ' + ToCodePage(name) + "\r\n";
+    return text;
+}
+
+std::optional<BackupNote> BackupNote::Parse(const QByteArray& text)
+{
+    BackupNote note;
+    for (const QByteArray& line : text.split('\n')) {
+        const QString content = FromCodePage(line.trimmed());
+        const QString word = content.section(' ', 0, 0);
+        const QString rest = content.section(' ', 1);
+        if (word == "Backup")
+            note.backup = rest;
+        else if (word == "Archives")
+            note.archives = rest.split(',', Qt::SkipEmptyParts);
+        else if (bool number = false; word == "Entry" && rest.section(' ', 0, 0).toLongLong(&number) >= 0 && number)
+            note.sizes[rest.section(' ', 1)] = rest.section(' ', 0, 0).toLongLong();
+    }
+    return note.backup.isEmpty() ? std::nullopt : std::optional(note);
+}
+
+qint64 BackupNote::SizeOf(const QString& entry) const
+{
+    for (const auto& [name, size] : sizes.asKeyValueRange())
+        if (name.compare(entry, Qt::CaseInsensitive) == 0)
+            return size;
+    return 0;
+}
+
+std::optional<BackupNote> BackupNote::Of(const QString& archive)
+{
+    const std::optional<QByteArray> text = ReadArchiveEntry(archive, ArchiveHeaderSize, BackupNoteEntry, 1 << 20);
+    return text ? Parse(*text) : std::nullopt;
 }
 
 QString UsualBackupFolder()

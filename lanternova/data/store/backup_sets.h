@@ -2,6 +2,9 @@
 
 #include "kvl/foundation/files/file_tools.h"
 
+#include <QMap>
+
+#include <optional>
 #include <span>
 
 // One archive file of a backup or a transfer: the records, or the photos, of a file set.
@@ -29,6 +32,25 @@ inline constexpr char UserDefinedFiles[] = "*.pfb,*.gps,*.gpa,*.gpm,*.crs,*.cra,
 inline constexpr char PhotoFiles[] = "*.bmp,*.gif,*.jpg";
 QString ArchivedAttendanceFiles();
 
+// Every archive of a backup ends in this entry. It ties the archives made together, so that a restore never puts
+// together the files of two backups, and it gives the plain size of each entry. Older backups lack it.
+inline constexpr char BackupNoteEntry[] = "LN4Backup.txt";
+
+struct BackupNote {
+    QString backup;              // the same in every archive of one backup
+    QStringList archives;        // the archive files of that backup, such as "LN4Data.bak"
+    QMap<QString, qint64> sizes; // of this archive's entries, by their names
+
+    // 0 for an entry that the note does not know; names are matched without regard to case.
+    qint64 SizeOf(const QString& entry) const;
+
+    QByteArray Text() const;
+    // Nothing when the text is not such a note.
+    static std::optional<BackupNote> Parse(const QByteArray& text);
+    // Nothing when the archive has no note, or one that cannot be read.
+    static std::optional<BackupNote> Of(const QString& archive);
+};
+
 // The sets of a backup of the whole database.
 std::vector<BackupSet> DatabaseBackupSets(bool withPhotos);
 
@@ -36,6 +58,10 @@ std::vector<BackupSet> DatabaseBackupSets(bool withPhotos);
 // replaced only when all the new ones are there. The user has been told of a failure.
 [[nodiscard]] bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder,
                                    const Progress& progress = {});
+
+// A backup that was stopped between its writes is finished when all its archives were written, and cleared away
+// otherwise. Either way the folder then holds one whole backup.
+bool CompleteBackup();
 
 // The folder of the last backup or restore; before there was one, a folder among the user's documents.
 QString UsualBackupFolder();

@@ -8,14 +8,22 @@
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/preferences.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/records/tour_permit.h"
+#include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/store/restore_swap.h"
 
+#include <QImageReader>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
+
+#include <numeric>
 
 namespace {
 
@@ -30,6 +38,14 @@ bool MissingOrDamaged(const QString& name)
     return Fail(Format("Unable to locate file:  %s\n\nBackup files either missing or damaged.", name));
 }
 
+bool Mixed(const QString& name)
+{
+    return Fail(Format("%s belongs to another backup than %s.\n\nThis folder holds files of two backups, and restoring "
+                       "them together would give the members of one the records or photos of the other. Restore from "
+                       "a folder that holds one whole backup.",
+                       name, DataBackup.FileName()));
+}
+
 bool MatchesAny(const QString& name, const QString& patterns)
 {
     return std::ranges::any_of(patterns.split(','), [&](const QString& one) { return MatchesWildcard(name, one); });
@@ -39,6 +55,37 @@ bool IsRecordFile(const QString& name, DataSet set)
 {
     return name.endsWith(FileExt[set], Qt::CaseInsensitive) &&
            ListDataFiles(set).contains(name.chopped(FileExt[set].size()), Qt::CaseInsensitive);
+}
+
+// The table's line for a record file of the set, by its name with or without a folder.
+const RecordFileInfo* TableOf(const QString& entry, DataSet set)
+{
+    const QString name = GetFileName(entry);
+    if (!IsRecordFile(name, set))
+        return nullptr;
+    const QString base = name.chopped(FileExt[set].size());
+    const auto named = [&](const RecordFileInfo& info) {
+        const bool den = &info == &InfoOf(RecordFile::DenActiv);
+        return info.InSet(set) && (den ? base.startsWith(info.name, Qt::CaseInsensitive)
+                                       : base.compare(info.name, Qt::CaseInsensitive) == 0);
+    };
+    const auto found = std::ranges::find_if(RecordFiles, named);
+    return found == std::end(RecordFiles) ? nullptr : &*found;
+}
+
+// The pack's own files hold a whole number of records, and at least the first.
+bool HasRecordSize(const QString& path, const RecordFileInfo& info)
+{
+    const qint64 size = QFileInfo(path).size();
+    return size % qint64(info.size) == 0 && size / qint64(info.size) >= 1 && size / qint64(info.size) <= info.records;
+}
+
+// Reads as the opening of the database does, without a message and without marking the database in use damaged.
+template <class Record>
+bool ReadsSoundly(const QString& folder)
+{
+    const auto record = std::make_unique<Record>();
+    return record->Read(folder) && record->CheckLinks() && record->AfterRead();
 }
 
 // The number of the archive whose folder an entry lies in; 0 for none.
@@ -73,7 +120,7 @@ public:
     bool Commit()
     {
         return MakeStagingFolders() && RestoreDataSet() && RestoreArchiveSets() && RestoreDataPhotos() &&
-               RestoreArchivePhotos() &&
+               RestoreArchivePhotos() && ArePictures() &&
                (CommitRestore(removals) || Fail(Format("Unable to write to %s.", FileDir[DataSet::Active])));
     }
 
@@ -92,7 +139,8 @@ private:
     bool RestoreDataSet()
     {
         DB_ACCESS access;
-        if (!Unpack(DataBackup) || !HasRecordFiles(DataSet::Active) || !ReadAccess(access))
+        if (!Unpack(DataBackup) || !HasRecordFiles(DataSet::Active) || !ReadsLikeOwn(DataSet::Active, staged) ||
+            !ReadAccess(access))
             return false;
         while (!access.ValidatePassword())
             if (!options.askAccessPassword || !options.askAccessPassword())
@@ -110,7 +158,8 @@ private:
         for (int number = 1; number <= MaxArchives; ++number) {
             const QString archive = ArchiveName(number);
             if (FileExists(staged, archive)) {
-                if (!HasRecordFiles(DataSet::Archive, archive + '\\'))
+                if (!HasRecordFiles(DataSet::Archive, archive + '\\') ||
+                    !ReadsLikeOwn(DataSet::Archive, JoinPath(staged, archive)))
                     return false;
                 RemoveOthers(archive);
             } else {
@@ -145,7 +194,12 @@ private:
         return true;
     }
 
-    bool Holds(const BackupSet& backup) const { return FileExists(source, backup.FileName()); }
+    // A file that the data's backup does not name was made by another backup, and is passed over.
+    bool Holds(const BackupSet& backup) const
+    {
+        return FileExists(source, backup.FileName()) &&
+               (!dataNote || dataNote->archives.contains(backup.FileName(), Qt::CaseInsensitive));
+    }
 
     bool Unpack(const BackupSet& backup)
     {
@@ -153,6 +207,20 @@ private:
         const auto eraseCopy = qScopeGuard(EraseTempDecryptFolder);
         if (backup.Encrypted() && !DecryptBackup(backup.FileName()))
             return false;
+        const QString archive = JoinPath(backup.Encrypted() ? TempDecryptFolder() : source, backup.FileName());
+        const std::optional<BackupNote> note = BackupNote::Of(archive);
+        qint64 total = GetFileSize(archive);
+        if (note)
+            total = std::accumulate(note->sizes.begin(), note->sizes.end(), qint64(0));
+        if (!CheckDiskSpace(total, staged))
+            return DiskFull(staged, "File Restore");
+        // An entry stops at the size that its note gives, and a record file at its table's.
+        const auto limit = [&](const QString& entry) {
+            qint64 most = note ? note->SizeOf(entry) : LargestEntry;
+            if (const RecordFileInfo* info = TableOf(entry, backup.set))
+                most = std::min(most, qint64(info->size) * info->records);
+            return most;
+        };
         const auto accept = [&](const QString& entry) {
             ShowProgress(options.progress, Format("Decompressing %s file...", backup.Title()));
             if (!BelongsTo(backup, entry) || dropped.contains(ArchiveOf(entry)))
@@ -160,8 +228,14 @@ private:
             entries.insert(entry.toCaseFolded());
             return true;
         };
-        return UncompressZIPFile(JoinPath(backup.Encrypted() ? TempDecryptFolder() : source, backup.FileName()), staged,
-                                 GetZipHeader(GetProductName()), "backup", accept);
+        if (!UncompressZIPFile(archive, staged, GetZipHeader(GetProductName()), "backup", accept, limit))
+            return false;
+        // Only now, since a damaged file tells of its damage rather than of its note.
+        if (backup.set == DataSet::Active && !backup.photos)
+            dataNote = note;
+        else if (dataNote ? !note || note->backup != dataNote->backup : note.has_value())
+            return Mixed(backup.FileName());
+        return true;
     }
 
     bool DecryptBackup(const QString& name) const
@@ -188,6 +262,46 @@ private:
         return std::ranges::all_of(ListDataFiles(set, prefix), [&](const QString& name) {
             return FileExists(staged, name + FileExt[set]) || MissingOrDamaged(name);
         });
+    }
+
+    // Every record file has its table's size, and those that the opening reads read soundly.
+    bool ReadsLikeOwn(DataSet set, const QString& folder) const
+    {
+        for (const QString& name : ListDataFiles(set)) {
+            const QString file = name + FileExt[set];
+            if (!HasRecordSize(JoinPath(folder, file), *TableOf(file, set)))
+                return MissingOrDamaged(file);
+        }
+        const QScopedValueRollback quiet(RepairDataFiles, true);
+        const QScopedValueRollback borrowed(FileSet, set);
+        const auto check = [&](bool sound, RecordFile file) {
+            return sound || MissingOrDamaged(InfoOf(file).name + FileExt[set]);
+        };
+        using enum RecordFile;
+        if (!check(ReadsSoundly<SCOUT_INDEX>(folder), ScoutIndex) ||
+            !check(ReadsSoundly<PARENT_INDEX>(folder), ParentIndex) ||
+            !check(ReadsSoundly<ADULT_INDEX>(folder), AdultIndex))
+            return false;
+        return set != DataSet::Active ||
+               (check(ReadsSoundly<POC_INDEX>(folder), POCIndex) && check(ReadsSoundly<UNIT_INFO>(folder), UnitInfo) &&
+                check(ReadsSoundly<RECHARTER_INFO>(folder), RecharterInfo) &&
+                check(ReadsSoundly<TOUR_PERMIT>(folder), TourPermit) &&
+                check(ReadsSoundly<USER_LIST>(folder), UserList));
+    }
+
+    // A photo that does not open as a picture would stand in a member's page.
+    bool ArePictures() const
+    {
+        QStringList folders{"Photo"};
+        for (int number = 1; number <= MaxArchives; ++number)
+            folders << ArchiveName(number) + "\\Photo";
+        for (const QString& folder : folders)
+            for (const QString& name : ListFiles(JoinPath(staged, folder), PhotoFiles))
+                if (QImageReader picture(JoinPath(JoinPath(staged, folder), name)); !picture.canRead())
+                    return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either "
+                                       "missing or damaged.",
+                                       folder + '\\' + name));
+        return true;
     }
 
     bool ReadAccess(DB_ACCESS& access) const
@@ -238,8 +352,9 @@ private:
     const RestoreOptions& options;
     const QString staged = StagingFolder(RestoreTarget::DataFolder);
     const QString stagedOwn = StagingFolder(RestoreTarget::ProgramFolder);
-    QSet<QString> entries; // of the backup, in folded case
-    QSet<int> dropped;     // the archives that will not exist afterwards
+    QSet<QString> entries;              // of the backup, in folded case
+    QSet<int> dropped;                  // the archives that will not exist afterwards
+    std::optional<BackupNote> dataNote; // nothing for an older backup
     std::vector<Removal> removals;
 };
 

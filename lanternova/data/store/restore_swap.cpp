@@ -100,6 +100,7 @@ bool CompleteRestore()
         }
         FlushFolder(FileDir[DataSet::Active]);
     }
+    QFile::remove(Journal() + ".~new"); // a journal that was never written: the restore did not happen
     for (const RestoreTarget target : Targets)
         if (QFileInfo::exists(StagingFolder(target)))
             EraseFolder(StagingFolder(target));
