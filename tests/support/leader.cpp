@@ -181,7 +181,18 @@ void Leader::Fail(const QString& what) const
 
 QWidget* Leader::Front() const
 {
+    if (beside && beside->isVisible() && Blocker() == besideOf)
+        return beside;
     return Blocker() ? Blocker() : FrontWindow();
+}
+
+Leader& Leader::Beside(QWidget* window)
+{
+    if (window && !window->isVisible())
+        Fail("That window is not open");
+    besideOf = Blocker();
+    beside = window;
+    return Start([] {});
 }
 
 QWidget* Leader::Window() const
