@@ -183,7 +183,12 @@ QWidget* Leader::Front() const
 {
     if (beside && beside->isVisible() && Blocker() == besideOf)
         return beside;
-    return Blocker() ? Blocker() : FrontWindow();
+    if (Blocker())
+        return Blocker();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::ranges::find_if(
+        windows, [](QWidget* window) { return window->isVisible() && qobject_cast<QMainWindow*>(window); });
+    return main != windows.end() ? *main : nullptr;
 }
 
 Leader& Leader::Beside(QWidget* window)

@@ -26,6 +26,11 @@ public:
         page->setAccessibleName("Help Topic");
         page->setOpenLinks(false);
         page->setMinimumSize(360, 240);
+        // The pages' own style sheet is written for browsers; these are the parts of it that this viewer can show.
+        page->document()->setDocumentMargin(14);
+        page->document()->setDefaultStyleSheet("h1, h2 { color: #1f3f77 } dt { font-weight: bold }"
+                                               "th { background-color: #eef3fb } td, th { padding: 3px 8px }"
+                                               "kbd, code { background-color: #f0f2f5 }");
         SetContent(Tall(Wide(page)));
         QPushButton* back =
             AddButton("&Back", [this] { page->backward(); }).Tip("The page shown before this one").Get();
@@ -104,9 +109,11 @@ void ShowHelpPage(const QString& path)
         // Owned by no other window, so that it stays when the dialog that opened it closes.
         helpWindow->setParent(nullptr, helpWindow->windowFlags());
         helpWindow->winId();
+        // At the side, so that the window it explains stays in sight where the screen allows.
+        SetWindowLocation(*helpWindow, Qt::AlignRight | Qt::AlignVCenter);
     }
     // A modal dialog lets through only the windows that stand on it.
-    if (QWidget* owner = FrontWindow(); owner && owner->windowHandle())
+    if (QWidget* owner = FrontWindow(); owner && owner != helpWindow && owner->windowHandle())
         helpWindow->windowHandle()->setTransientParent(owner->windowHandle());
     helpWindow->Go(QUrl::fromLocalFile(path));
     helpWindow->ShowModeless();
