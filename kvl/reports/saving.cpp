@@ -106,7 +106,7 @@ std::optional<bool> AskSeparate(const QString& title, const char* separate, cons
 
 SavedFiles AskForFolder(const ReportFileKind& kind)
 {
-    QString folder = WorkingDir.isEmpty() ? QDir::homePath() : WorkingDir;
+    QString folder = StartFolder();
     if (!GetPath(folder, "Select a Folder for the Members' Files", {}, true))
         return {};
     const SavedFiles files = MemberFiles(folder, kind);
@@ -118,8 +118,7 @@ SavedFiles AskForFolder(const ReportFileKind& kind)
 
 SavedFiles AskForFile(const ReportFileKind& kind)
 {
-    QFileDialog dialog(FrontWindow(), "Save As", WorkingDir.isEmpty() ? QDir::homePath() : WorkingDir,
-                       Format("%s (*.%s)", kind.name, kind.extension));
+    QFileDialog dialog(FrontWindow(), "Save As", StartFolder(), Format("%s (*.%s)", kind.name, kind.extension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kind.extension);
     dialog.selectFile(ReportFileName(kind));

@@ -1,8 +1,8 @@
 #include "lanternova/members/shared_pages.h"
 
 #include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/widgets/path_field.h"
-#include "kvl/platform/shell_open.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
@@ -59,8 +59,11 @@ Item HealthForm(MedicalData& medical)
 
 void OpenLinkedFile(const Text& path)
 {
-    if (path.IsEmpty() || (QFileInfo::exists(path.Value()) ? OpenDocument(path.Value())
-                                                           : path.Value().contains("://") && OpenWebsite(path.Value())))
+    if (path.IsEmpty())
+        return;
+    if (QFileInfo::exists(path.Value()))
+        return OpenDocument(path.Value());
+    if (path.Value().contains("://") && OpenWebsite(path.Value()))
         return;
     Message("Unable to open specified file. Please check the file link and try again.");
     path.Focus();

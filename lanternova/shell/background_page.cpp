@@ -113,7 +113,7 @@ bool CBackground::CheckImage() const
 
 void CBackground::Browse()
 {
-    QString path = FileDir[DataSet::Program];
+    QString path;
     if (!SelectFile(path, "Images (*.bmp *.gif *.jpg);;Bitmaps (*.bmp);;GIF Files (*.gif);;JPEG Files (*.jpg)"))
         return;
     image.Set(path);

@@ -2,8 +2,8 @@
 
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "kvl/platform/safe_file.h"
-#include "kvl/platform/shell_open.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/password_dialogs.h"
 #include "lanternova/data/records/db_access.h"
@@ -24,6 +24,8 @@ void OpenNotepad()
     const QString notes = MatchCase(DefaultTargetPath("notes.txt"));
     if (QFile::exists(notes) || ReplaceFile(notes, {}))
         OpenDocument(notes);
+    else
+        Error(notes, "Unable to Write File");
 }
 
 void ChangeAccessPassword()

@@ -4,9 +4,9 @@
 #include "kvl/foundation/dialogs/tip_of_the_day.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
-#include "kvl/platform/shell_open.h"
 #include "kvl/reports/paragraphs.h"
 #include "lanternova/common/report_start.h"
 #include "lanternova/data/records/preferences.h"
@@ -87,7 +87,8 @@ bool HasFAQ()
 
 void ShowFAQ()
 {
-    OpenWebsite(Setting(FAQSetting));
+    if (!OpenWebsite(Setting(FAQSetting)))
+        Message(Format("Unable to open '%s'.", Setting(FAQSetting)));
 }
 
 void ShowLicense()

@@ -160,7 +160,10 @@ void CMainFrame::OpenAtStartup(bool runSetup)
         close();
         return;
     }
-    WorkingDir = Preferences.workingFolder.IsEmpty() ? FileDir[DataSet::Program] : Preferences.workingFolder.Text();
+    // Earlier the file dialogs started in the program's own folder, which is no place for the user's files.
+    const QString remembered = Preferences.workingFolder.Text();
+    const bool own = (remembered + '/').startsWith(FileDir[DataSet::Program] + '/');
+    WorkingDir = remembered.isEmpty() || own ? DocumentsFolder() : remembered;
     FileDir[DataSet::Transfer] = WorkingDir;
     if (!DataFilesDamaged && Preferences.showTips)
         ShowTipOfTheDay();

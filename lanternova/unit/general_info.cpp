@@ -2,7 +2,7 @@
 
 #include "kvl/foundation/dialogs/prompts.h"
 #include "kvl/foundation/files/photos.h"
-#include "kvl/platform/shell_open.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/missing_data.h"
 

@@ -1,5 +1,5 @@
 #include "kvl/foundation/files/scramble.h"
-#include "kvl/platform/shell_open.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "lanternova/data/records/poc_data.h"
 #include "tests/support/scratch.h"
 

@@ -6,6 +6,8 @@
 #include "lanternova/data/rules/leadership_positions.h"
 #include "tests/reports/sample_pack.h"
 
+#include <QFileDialog>
+
 namespace {
 
 using namespace testing;
@@ -31,6 +33,19 @@ TEST_F(Rosters, PackRosterListsWhomItsDialogShowsAndRemembersItsOptions)
     leader.Tick("Print each group on separate page");
     EXPECT_THAT(Print()[0], Ends("( 3 Scouts  1 Adult )"));
     EXPECT_THAT(ReportPages(), ElementsAre(_, Ends("Phone\nLee, Pat | Cubmaster | (H) | (703) 555-0111")));
+}
+
+TEST_F(Rosters, SaveAsOffersTheDocumentsFolderAndThenTheFolderChosenLast)
+{
+    for (const char* folder : {"Documents", "Pack Papers"})
+        ASSERT_TRUE(QDir().mkpath(Path(folder)));
+    const auto offered = [&] { return static_cast<QFileDialog*>(leader.Front())->directory().absolutePath(); };
+    OpenReport("Scout/Unit General", "Pack Roster...").Press("OK").Press("Save As").Menu("PDF...");
+    EXPECT_EQ(offered(), Path("Documents"));
+    leader.PickFile(Path("Pack Papers/roster.pdf")).Press("Save As").Menu("PDF...");
+    EXPECT_EQ(offered(), Path("Pack Papers"));
+    leader.Dismiss();
+    EXPECT_TRUE(FileContent("Pack Papers/roster.pdf").startsWith("%PDF"));
 }
 
 TEST_F(Rosters, AnEmptyReportIsNotShownAndItsOptionsAreForgotten)

@@ -36,7 +36,10 @@ TEST_F(Startup, TheFirstRunAsksOneQuestion)
     EXPECT_FALSE(Running());
     EXPECT_THAT(FilesLeft(), ElementsAre());
 
-    Launch().Fill("Pack Number:", "5x7").Press("OK").Expect("Tip of the Day");
+    EXPECT_TRUE(Launch().Shows("a whole number from 1 to 9999"));
+    for (const char* outside : {"0", "10000"})
+        leader.Fill("Pack Number:", outside).Press("OK").Answer("Pack Number must be between 1 and 9999");
+    leader.Fill("Pack Number:", "5x7").Press("OK").Expect("Tip of the Day");
     EXPECT_TRUE(leader.Shows("Welcome"));
     EXPECT_TRUE(leader.Close().Expect("Lanternova").Shows("Pack 57"));
     EXPECT_EQ(static_cast<QMainWindow*>(leader.Front())->menuBar()->actions().size(), 9);

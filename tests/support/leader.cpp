@@ -181,7 +181,23 @@ void Leader::Fail(const QString& what) const
 
 QWidget* Leader::Front() const
 {
-    return Blocker() ? Blocker() : FrontWindow();
+    if (beside && beside->isVisible() && Blocker() == besideOf)
+        return beside;
+    if (Blocker())
+        return Blocker();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::ranges::find_if(
+        windows, [](QWidget* window) { return window->isVisible() && qobject_cast<QMainWindow*>(window); });
+    return main != windows.end() ? *main : nullptr;
+}
+
+Leader& Leader::Beside(QWidget* window)
+{
+    if (window && !window->isVisible())
+        Fail("That window is not open");
+    besideOf = Blocker();
+    beside = window;
+    return Start([] {});
 }
 
 QWidget* Leader::Window() const

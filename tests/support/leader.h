@@ -3,6 +3,7 @@
 #include "tests/support/fiber.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -84,6 +85,10 @@ public:
     // The caption of the control that has the focus.
     QString Focused() const;
 
+    // Works in a window that stands beside the modal one, such as the help window, for as long as that one is in
+    // front and this one is open. Null goes back to the modal one.
+    Leader& Beside(QWidget* window);
+
     // Closes the front window without saving; a question gets No.
     Leader& Dismiss();
     // For data that no window can be expected to fit.
@@ -103,6 +108,8 @@ private:
     void AnswerDirectCall();
     void Inspect(QWidget* window);
 
+    QPointer<QWidget> beside;
+    QPointer<QWidget> besideOf;
     std::unique_ptr<QEventLoop> loop;
     Fiber program;
     int idleRounds = 0;

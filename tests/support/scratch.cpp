@@ -2,22 +2,21 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/record_files.h"
-#include "tests/support/url_catcher.h"
 
 #include <QBuffer>
 #include <QImage>
 
-#include <QDesktopServices>
-
 namespace {
-UrlCatcher& Catcher()
+// What was handed to the desktop's programs.
+QList<QUrl>& HandedOver()
 {
-    static UrlCatcher catcher;
-    return catcher;
+    static QList<QUrl> urls;
+    return urls;
 }
 } // namespace
 
@@ -32,15 +31,16 @@ Scratch::Scratch()
     FileDir[DataSet::Archive] = Path("home/Data/Archive 1");
     MakePrivateFolder(FileDir[DataSet::Active]);
     DataFilesDamaged = RepairDataFiles = ReportAborted = false;
-    Catcher().urls.clear();
-    for (const char* scheme : {"file", "http", "https", "mailto"})
-        QDesktopServices::setUrlHandler(scheme, &Catcher(), "Catch");
+    HandedOver().clear();
+    SetDesktopStandIn([](const QUrl& url) {
+        HandedOver() << url;
+        return true;
+    });
 }
 
 Scratch::~Scratch()
 {
-    for (const char* scheme : {"file", "http", "https", "mailto"})
-        QDesktopServices::unsetUrlHandler(scheme);
+    SetDesktopStandIn({});
 }
 
 QString Scratch::PutFile(const QString& name, const QByteArray& content) const
@@ -68,7 +68,7 @@ QByteArray Scratch::Picture(const QByteArray& word)
 
 const QList<QUrl>& Scratch::Opened() const
 {
-    return Catcher().urls;
+    return HandedOver();
 }
 
 QString TestFile(const QString& name)

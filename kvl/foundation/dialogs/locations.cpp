@@ -8,6 +8,7 @@
 #include "kvl/platform/volumes.h"
 
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -16,7 +17,7 @@ QString NearestFolder(QString path, const QString& otherwise)
 {
     while (!path.isEmpty() && !QFileInfo(path).isDir())
         path = GetFolderName(path);
-    return !path.isEmpty() ? path : QFileInfo(otherwise).isDir() ? otherwise : QDir::homePath();
+    return !path.isEmpty() ? path : QFileInfo(otherwise).isDir() ? otherwise : StartFolder();
 }
 
 bool Choose(QFileDialog& dialog, QString& path)
@@ -83,6 +84,17 @@ std::optional<QString> Locate(const QString& file)
 
 } // namespace
 
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString StartFolder()
+{
+    return !WorkingDir.isEmpty() && QFileInfo(WorkingDir).isDir() ? WorkingDir : DocumentsFolder();
+}
+
 bool GetPath(QString& path, const QString& title, const QString& prompt, bool browse)
 {
     if (browse) {
@@ -103,7 +115,7 @@ bool GetPath(QString& path, const QString& title, const QString& prompt, bool br
 
 bool SelectFile(QString& path, const QString& filter, const QString& title)
 {
-    QFileDialog dialog(FrontWindow(), title, NearestFolder(path, WorkingDir), filter);
+    QFileDialog dialog(FrontWindow(), title, NearestFolder(path, StartFolder()), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!Choose(dialog, path))
         return false;

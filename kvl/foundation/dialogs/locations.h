@@ -7,11 +7,15 @@
 
 // The folder in which the file dialogs start: that of the file last chosen.
 inline QString WorkingDir;
+// The user's documents folder, or the home folder when there is none.
+QString DocumentsFolder();
+// WorkingDir while it is a folder, else the documents folder.
+QString StartFolder();
 
 // A folder: from the desktop's folder browser, or else typed under the prompt.
 bool GetPath(QString& path, const QString& title, const QString& prompt = {}, bool browse = false);
 // An existing file. The filter is a pattern such as "*.csv", or Qt's "Name (*.a *.b);;Other (*.c)". The dialog
-// starts as near to the path as there are folders, or in WorkingDir.
+// starts as near to the path as there are folders, or in StartFolder.
 bool SelectFile(QString& path, const QString& filter = {}, const QString& title = "Open");
 
 // Searches for a file of the active set, named without extension, and offers to make its folder the data folder.

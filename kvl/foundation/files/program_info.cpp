@@ -1,8 +1,8 @@
 #include "kvl/foundation/files/program_info.h"
 
+#include "kvl/foundation/dialogs/help_window.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/platform/paths.h"
-#include "kvl/platform/shell_open.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -72,7 +72,7 @@ void ViewHelp(const QString& code)
         Message("Unable to locate topic file. You may need to reinstall the program.\n\n"
                 "If you continue to have difficulty, please contact Hollowcrest Software.");
     else
-        OpenDocument(topic);
+        ShowHelpPage(topic);
 }
 
 void ExitProgram()

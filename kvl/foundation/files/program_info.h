@@ -25,7 +25,7 @@ QString WebFileVersion();
 
 // The help page whose name begins with a section code such as "05.01"; empty when there is none.
 QString FindHelpTopic(const QString& code);
-// Opens that page in the user's browser.
+// Shows that page in the help window.
 void ViewHelp(const QString& code);
 
 // Ends the program at once; nothing is saved or closed.

@@ -92,6 +92,18 @@ FormDialog::~FormDialog()
 
 int FormDialog::DoModal()
 {
+    Prepare();
+    return RunModal(*this);
+}
+
+void FormDialog::ShowModeless()
+{
+    Prepare();
+    show();
+}
+
+void FormDialog::Prepare()
+{
     // The bar joins the window only now, so that its buttons come last in the tab order.
     if (!bar->parent())
         static_cast<QBoxLayout*>(layout())->addLayout(bar);
@@ -107,7 +119,6 @@ int FormDialog::DoModal()
     }
     QMetaObject::invokeMethod(
         this, [this] { OnShown(); }, Qt::QueuedConnection);
-    return RunModal(*this);
 }
 
 void FormDialog::SetContent(const Item& content)

@@ -62,6 +62,8 @@ public:
 
     // Loads the form and runs it; gives Accepted, Rejected or whatever was passed to done().
     int DoModal();
+    // Loads the form and shows it without waiting, for a window that is used beside the others.
+    void ShowModeless();
 
     void SetContent(const Item& content);
     // Captions for the two standard buttons; an empty one leaves its button out.
@@ -100,6 +102,7 @@ protected:
     QString helpTopic;
 
 private:
+    void Prepare();
     void reject() final { OnCancel(); }
     void keyPressEvent(QKeyEvent* event) override;
 

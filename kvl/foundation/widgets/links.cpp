@@ -1,7 +1,7 @@
 #include "kvl/foundation/widgets/links.h"
 
 #include "kvl/foundation/dialogs/messages.h"
-#include "kvl/platform/shell_open.h"
+#include "kvl/foundation/files/shell_open.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -69,7 +69,9 @@ private:
 void Follow(const QString& address, LinkMenu kind)
 {
     const WaitCursor wait;
-    if (!(kind == LinkMenu::Mail ? OpenMailTo(address) : OpenWebsite(address)))
+    if (kind == LinkMenu::Mail)
+        OpenMailTo(address);
+    else if (!OpenWebsite(address))
         Message(Format("Unable to open '%s'.", address));
 }
 

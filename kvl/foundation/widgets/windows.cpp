@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -160,13 +161,17 @@ QIcon ShippedIcon(const QString& name)
 
 QWidget* FrontWindow()
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
+    QWidget* front = QApplication::activeModalWidget();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
-            return window;
+        if (!front && window->isVisible() && qobject_cast<QMainWindow*>(window))
+            front = window;
     }
-    return nullptr;
+    // A window in use beside that one, such as the help window, owns what is opened from it.
+    QWidget* active = QApplication::activeWindow();
+    if (front && active && active != front && active->windowHandle() && front->windowHandle() &&
+        active->windowHandle()->transientParent() == front->windowHandle())
+        return active;
+    return front;
 }
 
 int RunModal(QDialog& dialog)

@@ -25,12 +25,24 @@ bool AskPackNumber(QString& number)
 {
     auto* logo = new QLabel;
     logo->setPixmap(ShippedIcon("lanternova").pixmap(QSize(72, 72), logo->devicePixelRatio()));
+    // One digit more than a pack number has, so that a number too large is refused aloud instead of cut short.
+    Text field = Text("Pack Number:", number).Limit(5).Digits().Chars(7).Required("Pack Number");
+    field.Rule([field] {
+        const int value = field.Value().toInt();
+        if (value >= 1 && value <= 9999)
+            return true;
+        OutOfBounds("Pack Number", "1", "9999");
+        return false;
+    });
     FormDialog dialog(Title);
     dialog.SetContent(Row{logo, Gap(),
                           Stack{Label("Which pack's records will this copy of Lanternova keep?"), Gap(4),
-                                Text("Pack Number:", number).Limit(4).Digits().Chars(7).Required("Pack Number")}});
+                                Row{field, Label("a whole number from 1 to 9999")}}});
     dialog.NeverAskToSave();
-    return dialog.DoModal() == QDialog::Accepted;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    number = QString::number(number.toInt()); // "057" is pack 57
+    return true;
 }
 
 bool CreatePack(const QString& number)

@@ -2,8 +2,8 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "kvl/platform/safe_file.h"
-#include "kvl/platform/shell_open.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/rules/rank_checks.h"
 
@@ -60,8 +60,8 @@ bool ValidateAdvancementDates(const std::array<Rank, MaxScouts>& earlierRanks)
         return checkedAll;
     Message("One or more of your scouts has invalid information in their advancement records.\n\nPrint the following "
             "list for use as a reference for correcting the problems.");
-    if (const QString log = LogAdvancementErrors(errors); !log.isEmpty() && !OpenDocument(log))
-        Message(Format("The list could not be opened. You will find it in %s", log));
+    if (const QString log = LogAdvancementErrors(errors); !log.isEmpty())
+        OpenDocument(log, Format("The list could not be opened. You will find it in %s", log));
     return false;
 }
 

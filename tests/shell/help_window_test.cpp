@@ -1,0 +1,69 @@
+#include "kvl/foundation/dialogs/help_window.h"
+#include "kvl/foundation/files/shell_open.h"
+#include "tests/support/pack.h"
+
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+class Help : public Pack {
+protected:
+    QString Topic() const { return HelpWindow()->findChild<QTextBrowser*>()->documentTitle(); }
+};
+
+TEST_F(Help, ShowsInItsOwnWindowWhenTheDesktopHasNoPrograms)
+{
+    // A desktop without a browser, an editor or a mail program.
+    SetDesktopStandIn({});
+    qputenv("PATH", "");
+    qputenv("XDG_DATA_DIRS", "");
+    AddScout("Smith", "Tom");
+    Launch().Menu("Scouts", "Scout Management...").Press("Personal Data").Key(Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow() && HelpWindow()->isVisible());
+    EXPECT_EQ(Topic(), "Scout Management");
+    leader.Beside(HelpWindow()).Expect("Scout Management - Lanternova Help");
+    EXPECT_FALSE(leader.Enabled("Back"));
+
+    // Through the window system, which holds back what goes to a window that the modal editor blocks.
+    leader.Start([] {
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return})
+            QTest::keyClick(HelpWindow()->windowHandle(), key);
+    });
+    EXPECT_EQ(Topic(), "Filters");
+    leader.Press("Back");
+    EXPECT_EQ(Topic(), "Scout Management");
+    leader.Press("Forward").Press("Contents");
+    EXPECT_EQ(Topic(), "Contents");
+
+    // Still beside the editor, which goes on working.
+    leader.Beside(nullptr).Fill("First:", "Thomas");
+    leader.Press("Help");
+    EXPECT_EQ(Topic(), "Scout Management");
+    EXPECT_EQ(qApp->topLevelWidgets().count(HelpWindow()), 1);
+    leader.Beside(HelpWindow()).Press("Open in Browser");
+    leader.WaitUntil([&] { return leader.Title() == "Info"; }).Answer("Scout Management.html");
+    leader.Press("Close");
+    EXPECT_FALSE(HelpWindow() && HelpWindow()->isVisible());
+
+    leader.Dismiss().Dismiss();
+    leader.Menu("File", "Notepad...");
+    leader.WaitUntil([&] { return leader.Title() == "Info"; }).Answer(Path("home/notes.txt"));
+    leader.Menu("Help", "License Agreement...");
+    EXPECT_EQ(Topic(), "License");
+}
+
+class Desktop : public Scratch {};
+
+// The desktop's opener is there, but it finds nothing that opens an address; it only says so by its exit status.
+TEST_F(Desktop, AnOpenerThatFindsNoProgramIsReported)
+{
+    SetDesktopStandIn({});
+    const QString opener = PutFile("bin/xdg-open", "#!/bin/sh\nexit 3\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(Path("bin")));
+    leader.Start([] { EXPECT_TRUE(OpenWebsite("www.pack57.org")); });
+    leader.WaitUntil([&] { return leader.Title() == "Info"; }).Answer("http://www.pack57.org");
+}
+
+} // namespace
