@@ -1,11 +1,13 @@
 #include <QApplication>
-#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 
-// The least that a Qt program with a window does: the yardstick for Lanternova's start.
+// The least that a Qt program with a main window does: the yardstick for Lanternova's start.
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QLabel window("Hello");
+    QMainWindow window;
+    window.menuBar()->addMenu("&File")->addAction("E&xit", &application, &QApplication::quit);
     window.show();
     return application.exec();
 }

@@ -1,4 +1,5 @@
 #include "bench/full_pack.h"
+#include "bench/targets.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/widgets/windows.h"
 #include "lanternova/shell/application.h"
@@ -22,11 +23,29 @@ bool MakePackIn(const QDir& folder, int scouts)
     return MakeFullPack({.scouts = std::clamp(scouts, 1, MaxScouts)});
 }
 
+// "--repeat N" repeats every benchmark N times, the repetitions of all of them shuffled together, so that a row and its
+// yardstick meet the same load.
+std::vector<char*> WithRepetitions(int argc, char** argv)
+{
+    static std::vector<std::string> added;
+    std::vector<char*> arguments(argv, argv + argc);
+    const auto repeat = std::ranges::find_if(arguments, [](const char* one) { return qstrcmp(one, "--repeat") == 0; });
+    if (repeat != arguments.end() && repeat + 1 != arguments.end()) {
+        added = {"--benchmark_repetitions=" + std::string(repeat[1]), "--benchmark_enable_random_interleaving=true"};
+        repeat[0] = added[0].data();
+        repeat[1] = added[1].data();
+    }
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    std::vector<char*> arguments = WithRepetitions(argc, argv);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     const auto bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (bin / "../share/test-files/screen.json").string()).c_str());
@@ -49,5 +68,6 @@ int main(int argc, char** argv)
     if (!scratch.isValid() || !MakePackIn(scratch.filePath("home"), scouts))
         return 1;
     SetNow(QDateTime({2026, 9, 12}, {19, 30}));
-    benchmark::RunSpecifiedBenchmarks();
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
 }

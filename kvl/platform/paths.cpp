@@ -22,6 +22,15 @@ QString ShippedFile(const QString& name)
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/lanternova/" + name);
 }
 
+namespace {
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
 QString MatchCase(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -29,11 +38,19 @@ QString MatchCase(const QString& path)
         return path;
     const QString folder = MatchCase(path.left(slash)) + '/';
     const QString name = path.mid(slash + 1);
-    // Every new file comes through here, and QDirIterator is several times slower in a folder of photos.
+    const QByteArray encoded = QFile::encodeName(name);
+    const bool ascii = std::ranges::all_of(encoded, [](char c) { return uchar(c) < 0x80; });
+    // Every new file comes through here, and QDirIterator is several times slower in a folder of photos. An ASCII
+    // name matches only an ASCII name of its length, which is compared without decoding it.
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(QFile::encodeName(folder)), ::closedir);
     while (const dirent* entry = entries ? ::readdir(entries.get()) : nullptr) {
-        if (name.compare(QFile::decodeName(entry->d_name), Qt::CaseInsensitive) == 0)
+        const QByteArrayView found(entry->d_name);
+        if (ascii && std::ranges::all_of(found, [](char c) { return uchar(c) < 0x80; })) {
+            if (std::ranges::equal(found, encoded, {}, AsciiLower, AsciiLower))
+                return folder + QFile::decodeName(entry->d_name);
+        } else if (name.compare(QFile::decodeName(entry->d_name), Qt::CaseInsensitive) == 0) {
             return folder + QFile::decodeName(entry->d_name);
+        }
     }
     return folder + name;
 }

@@ -1,6 +1,7 @@
 #include "kvl/platform/safe_file.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -8,6 +9,15 @@
 #include <unistd.h>
 
 namespace {
+
+QStringList FlushedTogether; // the folders of the living FlushTogether
+
+bool IsFlushedTogether(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    return std::ranges::any_of(
+        FlushedTogether, [&](const QString& folder) { return clean == folder || clean.startsWith(folder + '/'); });
+}
 
 // QFile::close hides the error that some file systems report only then; closing a duplicate shows it.
 bool FlushToDisk(QFile& file)
@@ -48,7 +58,10 @@ qint64 SafeFile::writeData(const char* data, qint64 size)
 
 bool SafeFile::Commit(bool flushFolder)
 {
-    failed = failed || !isOpen() || !FlushToDisk(*this);
+    const bool later = IsFlushedTogether(target);
+    if (later && isOpen())
+        ::sync_file_range(handle(), 0, 0, SYNC_FILE_RANGE_WRITE); // begun now, waited for by FlushTogether
+    failed = failed || !isOpen() || !(later ? flush() : FlushToDisk(*this));
     close();
     committed = !failed && (flushFolder ? RenameOver(fileName(), target)
                                         : ::rename(encodeName(fileName()), encodeName(target)) == 0);
@@ -94,6 +107,8 @@ bool RenameOver(const QString& from, const QString& to)
 
 void FlushFolder(const QString& path)
 {
+    if (IsFlushedTogether(path))
+        return;
     const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
@@ -117,4 +132,39 @@ FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes)
         return FileResult::CannotOpen;
     const bool written = file.seek(position) && file.write(bytes.data(), bytes.size()) == bytes.size();
     return written && FlushToDisk(file) ? FileResult::Done : FileResult::Failed;
+}
+
+FlushTogether::FlushTogether(const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        this->folders << QDir::cleanPath(folder);
+    FlushedTogether += this->folders;
+}
+
+FlushTogether::~FlushTogether()
+{
+    for (const QString& folder : folders)
+        FlushedTogether.removeOne(folder);
+}
+
+bool FlushTogether::Flush() const
+{
+    const auto flush = [](const QString& path, int flags) {
+        const int file = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | flags);
+        const bool flushed = file >= 0 && ::fsync(file) == 0;
+        return file >= 0 && ::close(file) == 0 && flushed;
+    };
+    for (const QString& folder : folders) {
+        QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            if (!flush(files.next(), O_NOFOLLOW))
+                return false;
+        QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (folders.hasNext())
+            if (!flush(folders.next(), O_DIRECTORY))
+                return false;
+        if (!flush(folder, O_DIRECTORY) || !flush(QFileInfo(folder).path(), O_DIRECTORY))
+            return false;
+    }
+    return true;
 }

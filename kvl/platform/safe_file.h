@@ -40,6 +40,22 @@ std::optional<QByteArray> ReadWholeFile(const QString& path);
 // Makes the names in a folder outlast a power cut. Not every file system can.
 void FlushFolder(const QString& path);
 
+// For a set of files that is complete or worthless as a whole. While one lives, the files committed within its folders
+// are only started on their way to the disk, and Flush waits for all of them at once: every file and folder within,
+// and the folders' own names.
+class FlushTogether {
+public:
+    explicit FlushTogether(const QStringList& folders);
+    ~FlushTogether();
+    FlushTogether(const FlushTogether&) = delete;
+    FlushTogether& operator=(const FlushTogether&) = delete;
+
+    [[nodiscard]] bool Flush() const;
+
+private:
+    QStringList folders;
+};
+
 enum class FileResult { Done, CannotOpen, Failed };
 
 // One positioned transfer in an existing file. A short read fails; a write is on the disk when it is done.

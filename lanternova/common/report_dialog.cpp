@@ -1,5 +1,6 @@
 #include "lanternova/common/report_dialog.h"
 
+#include "kvl/foundation/files/data_file.h"
 #include "lanternova/data/records/unit_info.h"
 
 ReportDialog::ReportDialog(const QString& title, const QString& helpTopic) : FormDialog(title, helpTopic)
@@ -20,7 +21,9 @@ void ReportDialog::ShowReport()
 
 void ReportDialog::OnOK()
 {
-    if (!Commit() || !BuildReport())
+    if (!Commit())
+        return;
+    if (const WholeFileReads reads; !BuildReport()) // a report reads the records of many members
         return;
     SaveOptions();
     ShowReport();

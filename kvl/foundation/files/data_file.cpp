@@ -8,10 +8,43 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <map>
+
 namespace {
 
 // What a file system keeps back, in bytes, and what a file's replacement needs beside it.
 constexpr qint64 MinimumFreeSpace = 64 * 1024;
+
+int wholeFileReaders = 0;
+std::map<QString, QByteArray> wholeFiles; // by path, while a WholeFileReads lives
+
+FileResult ReadRecordBytes(const QString& path, qint64 position, QByteArray& bytes)
+{
+    if (!wholeFileReaders)
+        return ReadAt(path, position, bytes);
+    auto file = wholeFiles.find(path);
+    if (file == wholeFiles.end()) {
+        const std::optional<QByteArray> content = ReadWholeFile(path);
+        if (!content)
+            return ReadAt(path, position, bytes); // which tells why
+        file = wholeFiles.emplace(path, *content).first;
+    }
+    if (position < 0 || position + bytes.size() > file->second.size())
+        return FileResult::Failed;
+    bytes = file->second.mid(position, bytes.size());
+    return FileResult::Done;
+}
+
+void Written(const QString& path, qint64 position, QByteArrayView bytes)
+{
+    const auto file = wholeFiles.find(path);
+    if (file == wholeFiles.end())
+        return;
+    if (position >= 0 && position + bytes.size() <= file->second.size())
+        file->second.replace(position, bytes.size(), bytes.toByteArray());
+    else
+        wholeFiles.erase(file);
+}
 
 bool Refused(const RecordPlace& place)
 {
@@ -37,7 +70,7 @@ bool FailToOpen(const RecordPlace& place, const QString& path)
 bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> record)
 {
     QByteArray bytes(record.size(), Qt::Uninitialized);
-    const FileResult result = ReadAt(path, place.number * bytes.size(), bytes);
+    const FileResult result = ReadRecordBytes(path, place.number * bytes.size(), bytes);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     if (result == FileResult::Failed)
@@ -64,6 +97,10 @@ bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
     // Files copied from a disc arrive read-only.
     TurnOffReadOnlyFlag(path);
     const FileResult result = WriteAt(path, place.number * bytes.size(), bytes);
+    if (result == FileResult::Done)
+        Written(path, place.number * bytes.size(), bytes);
+    else
+        wholeFiles.erase(path);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     return result == FileResult::Done || FailToWrite(place, path, bytes.size());
@@ -73,6 +110,7 @@ bool Replace(const RecordPlace& place, const QString& path, QByteArrayView conte
 {
     if (!QFileInfo(QFileInfo(path).path()).isDir())
         return FailToOpen(place, path);
+    wholeFiles.erase(path);
     return ReplaceFile(path, content) || FailToWrite(place, path, content.size());
 }
 
@@ -100,6 +138,17 @@ bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, 
         return true;
     const QByteArray content = QByteArrayView(record.data(), record.size()).toByteArray().repeated(count);
     return !Refused(place) && Replace(place, BuildPath(place.name, place.folder, FileSet), content);
+}
+
+WholeFileReads::WholeFileReads()
+{
+    ++wholeFileReaders;
+}
+
+WholeFileReads::~WholeFileReads()
+{
+    if (--wholeFileReaders == 0)
+        wholeFiles.clear();
 }
 
 bool CheckFileVersion(int recordVersion, int programVersion)

@@ -27,6 +27,16 @@ struct RecordPlace {
 // was. Creating record 0, or writing the record of a one-record file, replaces the whole file or nothing.
 bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::byte> record);
 
+// For work that reads every record of some files, such as opening the database. While one lives, a record file is read
+// whole at its first read, and its records are taken from those bytes; a write through DataFile keeps them up to date.
+class WholeFileReads {
+public:
+    WholeFileReads();
+    ~WholeFileReads();
+    WholeFileReads(const WholeFileReads&) = delete;
+    WholeFileReads& operator=(const WholeFileReads&) = delete;
+};
+
 // Replaces the file by count copies of the record.
 bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count);
 

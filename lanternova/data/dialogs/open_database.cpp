@@ -45,6 +45,7 @@ public:
     void Run()
     {
         const WaitCursor wait;
+        const WholeFileReads reads; // every member's records are read
         const auto step = [this, patience = QDeadlineTimer(1500)] {
             if (patience.hasExpired())
                 forceShow();

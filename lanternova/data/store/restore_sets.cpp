@@ -119,9 +119,12 @@ public:
 
     bool Commit()
     {
+        // The staged files are worth nothing until the journal is written, so they go to the disk all at once.
+        const FlushTogether staging({staged, stagedOwn});
         return MakeStagingFolders() && RestoreDataSet() && RestoreArchiveSets() && RestoreDataPhotos() &&
                RestoreArchivePhotos() && ArePictures() &&
-               (CommitRestore(removals) || Fail(Format("Unable to write to %s.", FileDir[DataSet::Active])));
+               ((staging.Flush() && CommitRestore(removals)) ||
+                Fail(Format("Unable to write to %s.", FileDir[DataSet::Active])));
     }
 
 private:

@@ -1,0 +1,100 @@
+#include "bench/targets.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+namespace {
+
+struct Figures {
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+std::optional<Figures> FiguresOf(std::vector<double> values)
+{
+    if (values.empty())
+        return std::nullopt;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return Figures{values.front(), median, values.back()};
+}
+
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// A row's yardstick is a sum of medians of other benchmarks, each with a factor; or a fixed time.
+struct Part {
+    double factor;
+    const char* benchmark;
+};
+
+struct Target {
+    const char* work;
+    const char* benchmark;
+    const char* target;
+    std::vector<Part> yardstick;
+    double fixedMilliseconds = 0;
+};
+
+const std::vector<Target> Targets{
+    {"start until ready for input", "Start/Lanternova", "2 x a bare Qt main window", {{2, "Start/BareWindow"}}},
+    {"open the scout editor", "OpenEditor/Scout", "30 ms", {}, 30},
+    {"restore with photos", "Restore", "tar -x + 2 key derivations", {{1, "Tar/Unpack"}, {2, "KeyDerivation"}}},
+    {"Attendance Matrix, all types", "AttendanceMatrix", "100 ms", {}, 100},
+};
+
+} // namespace
+
+void TargetReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs)
+        if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            times[run.run_name.function_name].push_back(run.GetAdjustedRealTime() *
+                                                        benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                                                        benchmark::GetTimeUnitMultiplier(run.time_unit));
+    ConsoleReporter::ReportRuns(runs);
+}
+
+void TargetReporter::Finalize()
+{
+    ConsoleReporter::Finalize();
+    std::printf("\nTargets, each against its yardstick of the same run (ms: min / median / max; load %s)\n\n",
+                LoadAverage().c_str());
+    std::printf("| work | target | runs | measured | yardstick | median / target |\n|---|---|---|---|---|---|\n");
+    for (const Target& row : Targets) {
+        const auto measured = FiguresOf(times[row.benchmark]);
+        double yardstick = row.fixedMilliseconds;
+        std::string parts;
+        bool complete = measured.has_value();
+        for (const auto& [factor, benchmark] : row.yardstick) {
+            const auto part = FiguresOf(times[benchmark]);
+            complete = complete && part;
+            if (part) {
+                yardstick += factor * part->median;
+                char text[80];
+                std::snprintf(text, sizeof text, "%s%s %.0f / %.0f / %.0f", parts.empty() ? "" : ", ", benchmark,
+                              part->min, part->median, part->max);
+                parts += text;
+            }
+        }
+        if (!complete) {
+            std::printf("| %s | %s | not measured |  |  |  |\n", row.work, row.target);
+            continue;
+        }
+        const double ratio = measured->median / yardstick;
+        std::printf("| %s | %s | %zu | %.0f / %.0f / %.0f | %.0f ms%s%s%s | %.2f%s |\n", row.work, row.target,
+                    times[row.benchmark].size(), measured->min, measured->median, measured->max, yardstick,
+                    parts.empty() ? "" : " (", parts.c_str(), parts.empty() ? "" : ")", ratio,
+                    ratio <= 1 ? "" : ", missed");
+    }
+}
