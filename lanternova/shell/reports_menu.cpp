@@ -1,6 +1,7 @@
 #include "lanternova/shell/command_table.h"
 
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/shell/guards.h"
@@ -59,7 +60,7 @@ Command AdultReports()
 Command AdvancementReports()
 {
     return Submenu("Awards/Ad&vancement", {
-        Command("Advancement &Summary...", Gate::Sound, NotYet,
+        Command("Advancement &Summary...", Gate::Sound, RunAdvancementSummary,
                 "Summary of advancement for a specific time period"),
         Command("&Badge Progress Report...", Gate::Sound, NotYet,
                 "Spreadsheet showing completion status for a particular badge"),
@@ -67,13 +68,14 @@ Command AdvancementReports()
                 "Cub/Webelos advancement record for selected scout(s)"),
         Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
                 "Tiger advancement record for selected scout(s)"),
-        Command("Webelos &Activity Badge Matrix...", Gate::Sound, NotYet),
+        Command("Webelos &Activity Badge Matrix...", Gate::Sound, RunActivityBadgeMatrix,
+                "Spreadsheet showing the activity badges each Webelos scout has earned or started"),
         Command("&Webelos Activity Badges in &Progress...", Gate::Sound, NotYet,
                 "Shows status of Activity Badge(s) in progress, grouped by scout or badge"),
-        Command("Webelos Activity Badge Progress &Matrix...", Gate::Sound, NotYet,
+        Command("Webelos Activity Badge Progress &Matrix...", Gate::Sound, RunActivityBadgeProgressMatrix,
                 "Spreadsheet report listing each scout(s) completion status toward a specific Activity Badge"),
         {},
-        Command("Tiger/Cub/Webelos &Den Record...", Gate::Sound, NotYet,
+        Command("Tiger/Cub/Webelos &Den Record...", Gate::Sound, RunDenRecord,
                 "Den-level summary of scout advancement"),
         Command("&Pack/Den Awards w/ 4403...", Gate::Sound, NotYet,
                 "Everything needed to conduct your Awards Banquet, including awards list, awards summary and unit advancement report").Guard(NoteScoutNET),

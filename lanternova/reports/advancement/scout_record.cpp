@@ -1,0 +1,101 @@
+#include "lanternova/reports/advancement/scout_record.h"
+
+#include "kvl/foundation/text/format.h"
+#include "kvl/reports/paragraphs.h"
+#include "lanternova/common/member_lines.h"
+#include "lanternova/common/report_start.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/unit_info.h"
+
+int PrintScoutPages(const std::vector<int>& scouts, const ScoutPages& pages, const std::function<void(int)>& sections)
+{
+    int printed = 0;
+    for (const int scout : scouts) {
+        if (!Advancement.Read(scout))
+            break;
+        Page.note = pages.note;
+        if (pages.continued)
+            Header.continued = ScoutIndex.FormatName(scout, pages.protectedName);
+        if (!PrintScoutHeader(scout, pages.withTigerBadge, pages.blankLinesAfter))
+            break;
+        SetScoutPageRecipients(scout);
+        sections(scout);
+        FormFeed(1, false, false);
+        ++printed;
+    }
+    return printed;
+}
+
+QString ShownDate(const CDate8& date, bool mask)
+{
+    return date.Display(DateFormat::Short, mask);
+}
+
+ListedItem RequirementItem(int entry, bool mask)
+{
+    const QStringList label = AdvancementDefs.requirements[entry].Label().split('\t');
+    return {{label.value(0), label.value(1), ShownDate(Advancement.requirementDates[entry], mask)}};
+}
+
+namespace {
+
+void PrintAwards(const QString& title, std::vector<ListedItem> items)
+{
+    PrintListCols({{Left(0)}, {Centered(0)}}, std::move(items), {.title = title});
+}
+
+} // namespace
+
+void PrintSubjectAwards(bool sorted)
+{
+    std::vector<ListedItem> items;
+    for (const SubjectKind kind : {SubjectKind::Academic, SubjectKind::Sports}) {
+        for (int award = 0; award < AwardSlots; ++award) {
+            for (const bool webelos : {false, true}) {
+                const DateText& date = Advancement.Subjects(kind, webelos).dates[award];
+                if (!date.IsEmpty())
+                    items.push_back({{AdvancementDefs.SubjectAward(kind, award).name, ShownDate(date, false)}});
+            }
+        }
+    }
+    if (sorted) {
+        std::ranges::stable_sort(items, [](const ListedItem& a, const ListedItem& b) {
+            return a.texts[0].compare(b.texts[0], Qt::CaseInsensitive) < 0;
+        });
+    }
+    PrintAwards("Academic/Sports Awards", std::move(items));
+}
+
+void PrintSpecialAwards()
+{
+    const AwardList& awards = Advancement.specialAwards;
+    std::vector<ListedItem> items;
+    for (int slot = 0; slot < AwardList::Capacity; ++slot) {
+        if (!awards.name[slot].IsEmpty())
+            items.push_back({{awards.name[slot].Text(), ShownDate(awards.date[slot], false)}});
+    }
+    PrintAwards("Special Awards", std::move(items));
+}
+
+void PrintAdvancementRemarks()
+{
+    Block block;
+    BuildParagraph(block, Advancement.remarks.Text(), {.label = "Remarks", .labelWidth = 9, .maxLines = 10});
+    if (BuildReportLines(block) > 0)
+        BlankLine();
+}
+
+void PrintSignatureBlock()
+{
+    Header.subtitle = {.text = "Verified", .once = true};
+    PrintSubtitle();
+    const QString number = UnitInfo.councilNumber.IsEmpty() ? "_____" : UnitInfo.councilNumber.Text();
+    const QString signature(30, '_');
+    const Layouts across{Centered(FullWidth())};
+    Block block;
+    block.Add(across, {signature + '\n'});
+    block.Add(across, {signature + '\n'});
+    block.Add(across, {Format("%s Council (#%s) - %s %s", UnitInfo.councilName, number, UnitInfo.TypeName(),
+                              UnitInfo.unitNumber)});
+    BuildReportLines(block);
+}

@@ -1,0 +1,109 @@
+#include "kvl/reports/engine.h"
+#include "lanternova/data/rules/leadership_positions.h"
+#include "tests/reports/advancement_pack.h"
+
+namespace {
+
+using namespace testing;
+
+class AdvancementReports : public AdvancementPack {
+protected:
+    Leader& Open(const QString& command) { return OpenReport("Awards/Advancement", command); }
+};
+
+TEST_F(AdvancementReports, SummaryCountsEachDenUnderItsLevel)
+{
+    Earn(sam, [](ADVANCEMENT& record) {
+        Badge(record, Rank::Wolf, "20260301");
+        Badge(record, Rank::Bobcat, "20251231");
+        record.specialAwards.date[0] = "20260201"; // without a name
+    });
+    Earn(al, [](ADVANCEMENT& record) { Badge(record, Rank::Bobcat, "20260201"); });
+    Earn(tim, [](ADVANCEMENT& record) { record.activityBadgeDates[3] = "20260101"; });
+    Open("Advancement Summary...").Fill("Start Date:", "1/1/26").Press("OK");
+    leader.Answer("Both 'Starting' and 'Ending' dates must be entered");
+    EXPECT_EQ(leader.Focused(), "Start Date:");
+    leader.Fill("End Date:", "3/1/26");
+    const QStringList lines = Print();
+    EXPECT_THAT(lines, AllOf(Contains("Pack 123 Advancement Summary"), Contains("Wolf Dens"), Contains("Webelos Dens"),
+                             Not(Contains("Cub Dens")), Not(Contains("Tiger Dens"))));
+    EXPECT_EQ(lines[0], "01/01/26 - 03/01/26");
+    EXPECT_THAT(TableRow("Den 1-Wolf Foxes"),
+                ElementsAre("Den 1-Wolf Foxes", "", "", "", "1", "", "", "", "", "", "", "", "", "", "", "", "", ""));
+    EXPECT_THAT(TableRow("Den 2-Webelos Eagles").mid(11, 2), ElementsAre("", "1"));
+}
+
+} // namespace
+
+TEST_F(AdvancementReports, ActivityBadgeMatrixMarksEarnedAndStartedBadges)
+{
+    Earn(tim, [](ADVANCEMENT& record) { record.activityBadgeDates[0] = "20260105"; });
+    Earn(ed, [](ADVANCEMENT& record) { record.activityBadgePartMarks[0][1] = 1; });
+    Earn(max, [](ADVANCEMENT& record) { record.activityBadgeDates[1] = "Complete"; });
+    Open("Webelos Activity Badge Matrix...").Choose("Include", "Den 2-Webelos Eagles");
+    EXPECT_FALSE(leader.Enabled("Print each group on separate page"));
+    leader.Tick("Include rank");
+    const QStringList lines = Print();
+    EXPECT_THAT(lines, Contains("Pack 123 Webelos Activity Badge Matrix"));
+    EXPECT_THAT(TableRow("Webb, Tim").mid(0, 3), ElementsAre("Webb, Tim", "X", ""));
+    EXPECT_THAT(TableRow("Webb, Ed").mid(0, 3), ElementsAre("Webb, Ed", "*", ""));
+    EXPECT_THAT(TableRow("Webb, Max").mid(0, 3), ElementsAre("Webb, Max", "", "X"));
+    EXPECT_THAT(TableRow("Scouts Needing Badge:").mid(0, 4), ElementsAre("Scouts Needing Badge:", "2", "2", "3"));
+    EXPECT_EQ(Report.countText, "( *Badge In Progress )");
+
+    // By den, without separate pages: no count of those needing a badge.
+    leader.Press("Group by Den");
+    EXPECT_THAT(Print(), AllOf(Contains("Den 2-Webelos Eagles"), Not(Contains(HasText("Scouts Needing")))));
+}
+
+TEST_F(AdvancementReports, ProgressMatrixListsThoseWorkingOnTheBadge)
+{
+    Earn(ed, [](ADVANCEMENT& record) { record.activityBadgePartMarks[0][1] = 1; });
+    Earn(tim, [](ADVANCEMENT& record) {
+        record.activityBadgePartMarks[0][0] = 1;
+        record.activityBadgeDates[0] = "20260105";
+    });
+    Open("Webelos Activity Badge Progress Matrix...").Tick("Include phone");
+    const QString badge = AdvancementDefs.activityBadges[0].name;
+    leader.Choose(badge);
+    const QStringList lines = Print();
+    EXPECT_THAT(lines, AllOf(Contains("Activity Badge Progress Matrix"), Contains(badge),
+                             Not(Contains(HasText("Webb, Tim"))), Not(Contains(HasText("Webb, Max")))));
+    EXPECT_THAT(TableRow("Webb, Ed").mid(0, 3), ElementsAre("Webb, Ed", "", "X"));
+}
+
+TEST_F(AdvancementReports, DenRecordShowsDatesAsMonthOverYear)
+{
+    Earn(sam, [](ADVANCEMENT& record) {
+        Badge(record, Rank::Wolf, "Complete");
+        Badge(record, Rank::Bobcat, "20250915");
+    });
+    AddAdult("Green", "Ann", [](ADULT_DATA& adult) {
+        adult.positions.index[0] = Position::DenLeader;
+        adult.positions.den[0] = 0;
+        adult.homeAddress = {"5 Pine Rd", "", "Reston", "VA", "20191"};
+        adult.phones[1] = {PhoneType::None, "703", "555-0122"};
+    });
+    Open("Tiger/Cub/Webelos Den Record...");
+    EXPECT_THAT(leader.Entries("Select Den(s)"), ElementsAre("Den 1-Wolf Foxes", "Den 2-Webelos Eagles"));
+    const QStringList lines = Print();
+    EXPECT_EQ(Report.kind, PageKind::Landscape);
+    EXPECT_THAT(lines, AllOf(Contains("Cub Den Record"), Contains("Den 1-Wolf Foxes"),
+                             Contains(Begins("Den Leader: | Green, Ann | 5 Pine Rd |"))));
+    const QStringList sam = TableRow("Smith, Sam");
+    ASSERT_GE(sam.size(), 6);
+    EXPECT_EQ(sam[4], "09");
+    EXPECT_EQ(sam[5], "X");
+    EXPECT_THAT(lines, Contains(HasText("25")));
+}
+
+TEST_F(AdvancementReports, TigerDenLeaderGetsHisDenRecordOnly)
+{
+    DefineDen(2, DenLevel::Tiger, "Cubs");
+    AddScout("Young", "Ty", {.den = 2});
+    BecomeDenUser(2);
+    Open("Tiger/Cub/Webelos Den Record...");
+    EXPECT_THAT(leader.Entries("Select Den(s)"), ElementsAre(HasText("Cubs")));
+    EXPECT_THAT(Print(),
+                AllOf(Contains("Tiger Den Record"), Contains(HasText("Young, Ty")), Not(Contains(HasText("Smith")))));
+}
