@@ -64,7 +64,7 @@ Command AdvancementReports()
                 "Summary of advancement for a specific time period"),
         Command("&Badge Progress Report...", Gate::Sound, NotYet,
                 "Spreadsheet showing completion status for a particular badge"),
-        Command("&Cub/Webelos Advancement Record...", Gate::Sound, NotYet,
+        Command("&Cub/Webelos Advancement Record...", Gate::Sound, RunAdvancementRecord,
                 "Cub/Webelos advancement record for selected scout(s)"),
         Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
                 "Tiger advancement record for selected scout(s)"),

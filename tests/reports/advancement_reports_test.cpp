@@ -2,6 +2,8 @@
 #include "lanternova/data/rules/leadership_positions.h"
 #include "tests/reports/advancement_pack.h"
 
+#include <QDir>
+
 namespace {
 
 using namespace testing;
@@ -106,4 +108,43 @@ TEST_F(AdvancementReports, TigerDenLeaderGetsHisDenRecordOnly)
     EXPECT_THAT(leader.Entries("Select Den(s)"), ElementsAre(HasText("Cubs")));
     EXPECT_THAT(Print(),
                 AllOf(Contains("Tiger Den Record"), Contains(HasText("Young, Ty")), Not(Contains(HasText("Smith")))));
+}
+
+TEST_F(AdvancementReports, AdvancementRecordGivesEachScoutHisOwnPagesAndFile)
+{
+    Earn(sam, [](ADVANCEMENT& record) {
+        for (int achievement = 0; achievement < 7; ++achievement)
+            Date(record, Rank::Wolf, achievement, "20260110");
+    });
+    Open("Cub/Webelos Advancement Record...");
+    for (const char* part : {"Cub Scout (Bobcat/Wolf/Bear)", "Webelos (Webelos/Arrow of Light)",
+                             "Academic/Sports Awards", "Special Awards"})
+        leader.Tick(part, false);
+    leader.Tick("Advancement remarks").Press("OK").Answer("No data selected for report (Cub, Webelos, Awards).");
+    leader.Tick("Cub Scout (Bobcat/Wolf/Bear)").Press("Select All").Press("OK").Expect("(Page 1 of");
+    const QStringList pages = ReportPages();
+    ASSERT_EQ(pages.size(), 6);
+    const QString& sams = pages[2];
+    EXPECT_THAT(sams.toStdString(),
+                AllOf(HasSubstr("Scout: | Smith, Sam"), HasSubstr("Wolf  (2 Yellow Beads Earned)"),
+                      HasSubstr("Bear  (0 Red Beads Earned)"), HasSubstr("God  (1 required) | [Elect]"),
+                      HasSubstr("Wolf Electives  (0 Electives)"), Not(HasSubstr("Smith, Joe"))));
+    EXPECT_EQ(sams.count("[0]"), BearAchievements);
+    EXPECT_EQ(sams.count("01/10/26"), 7);
+
+    ASSERT_TRUE(QDir().mkpath(Path("out")));
+    leader.Press("Save As").Menu("Text...").Press("OK").PickFile(Path("out"));
+    const QStringList files = QDir(Path("out")).entryList(QDir::Files);
+    EXPECT_THAT(files, AllOf(SizeIs(6), Each(Begins("CWREC_")), Contains("CWREC_Smith_Sam.txt")));
+    QFile saved(Path("out/CWREC_Smith_Sam.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = saved.readAll();
+    EXPECT_TRUE(text.contains("Smith, Sam") && !text.contains("Smith, Joe") && !text.contains("Webb"));
+}
+
+TEST_F(AdvancementReports, AdvancementRecordWithoutScoutsHasNothingToShow)
+{
+    DefineDen(2, DenLevel::Bear, "Bats");
+    Open("Cub/Webelos Advancement Record...").Choose("Display:", "Den 3-Bear Bats");
+    leader.Press("OK").Answer("No data qualifies for this report.");
 }
