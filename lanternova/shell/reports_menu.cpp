@@ -82,12 +82,12 @@ Command AdvancementReports()
         Command("Scouts Ha&ving/Needing...", Gate::Sound, NotYet,
                 "List of scouts who have/need a selected award/training course"),
         {},
-        Command("Academic/Sports Awards Details...", Gate::Sound, NotYet),
-        Command("Wolf/Bear &Elective Details...", Gate::Sound, NotYet),
-        Command("&Rank Award Details...", Gate::Sound, NotYet),
-        Command("&Webelos Activity Badge Details...", Gate::Sound, NotYet),
+        Command("Academic/Sports Awards Details...", Gate::Sound, RunAcademicSportsDetails),
+        Command("Wolf/Bear &Elective Details...", Gate::Sound, RunElectiveDetails),
+        Command("&Rank Award Details...", Gate::Sound, RunRankAwardDetails),
+        Command("&Webelos Activity Badge Details...", Gate::Sound, RunActivityBadgeDetails),
         {},
-        Command("&Faith in God Details...", Gate::Sound, NotYet).OnlyLDS(),
+        Command("&Faith in God Details...", Gate::Sound, RunFaithInGodDetails).OnlyLDS(),
     });
 }
 

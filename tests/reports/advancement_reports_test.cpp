@@ -148,3 +148,57 @@ TEST_F(AdvancementReports, AdvancementRecordWithoutScoutsHasNothingToShow)
     Open("Cub/Webelos Advancement Record...").Choose("Display:", "Den 3-Bear Bats");
     leader.Press("OK").Answer("No data qualifies for this report.");
 }
+
+TEST_F(AdvancementReports, RankAwardDetailsListOpenOrDoneParts)
+{
+    const RankDef& wolf = AdvancementDefs.OfRank(Rank::Wolf);
+    int entry = wolf.first;
+    while (entry < wolf.last && AdvancementDefs.requirements[entry].numbering != "a,b,c,d")
+        ++entry;
+    ASSERT_LT(entry, wolf.last);
+    Earn(sam, [entry](ADVANCEMENT& record) {
+        record.requirementPartMarks[entry][0] = 1;
+        record.requirementPartMarks[entry][2] = 1;
+    });
+    const QString title = AdvancementDefs.requirements[entry].title;
+    Open("Rank Award Details...").Choose("Bobcat").Choose("Wolf").Choose("Smith,   Sam");
+    EXPECT_THAT(Print(), AllOf(Contains(Ends("(Where applicable, open sub-requirements are listed)")),
+                               Contains(AllOf(HasText(title), Ends("__/__/__ | (b,  d)"))), Not(Contains("Bobcat"))));
+    leader.Press("Include sub-requirements complete");
+    EXPECT_THAT(Print(), Contains(AllOf(HasText(title), Ends("(a,  c)"))));
+    leader.Press("Cancel");
+    for (const char* command : {"Rank Award Details...", "Webelos Activity Badge Details..."}) {
+        Open(command);
+        EXPECT_TRUE(leader.Ticked("Include sub-requirements complete")) << command;
+        leader.Press("Cancel");
+    }
+}
+
+TEST_F(AdvancementReports, DetailReportsGiveEachScoutHisParts)
+{
+    Earn(tim, [](ADVANCEMENT& record) {
+        record.activityBadgePartMarks[0][0] = 1;
+        record.activityBadgeDates[1] = "20260105";
+        record.wolfElectiveCredits[0] = 2;
+        record.electivePartCounts[1][0][0] = 2;
+        record.faithInGodFlags[0] = 1;
+    });
+    const ActivityBadgeDef& first = AdvancementDefs.activityBadges[0];
+    Open("Webelos Activity Badge Details...").Choose("Webb,   Tim");
+    const QStringList badges = Print();
+    EXPECT_THAT(badges, AllOf(Contains(Begins(first.name + " | __/__/__ | (")),
+                              Contains(AdvancementDefs.activityBadges[1].name + " | 01/05/26")));
+    EXPECT_EQ(Report.key, "WAB_DTLS");
+    leader.Press("Cancel");
+
+    const ElectiveDef& elective = AdvancementDefs.Electives(Rank::Wolf)[0];
+    Open("Wolf/Bear Elective Details...").Choose("Webb,   Tim");
+    EXPECT_THAT(Print(),
+                AllOf(Contains("Wolf Electives | # Complete | Details"),
+                      Contains(Begins(elective.name + " | 2 | " + NumberingItems(elective.numbering)[0] + "-2")),
+                      Not(Contains(HasText("Bear Electives")))));
+    leader.Press("Cancel");
+
+    Open("Academic/Sports Awards Details...").Choose("Webb,   Tim");
+    EXPECT_THAT(Print(), AllOf(Contains("Cub Academic | Loop | Pin"), Not(Contains(HasText("Cub Sports")))));
+}
