@@ -70,7 +70,7 @@ Command AdvancementReports()
                 "Tiger advancement record for selected scout(s)"),
         Command("Webelos &Activity Badge Matrix...", Gate::Sound, RunActivityBadgeMatrix,
                 "Spreadsheet showing the activity badges each Webelos scout has earned or started"),
-        Command("&Webelos Activity Badges in &Progress...", Gate::Sound, NotYet,
+        Command("&Webelos Activity Badges in &Progress...", Gate::Sound, RunActivityBadgesInProgress,
                 "Shows status of Activity Badge(s) in progress, grouped by scout or badge"),
         Command("Webelos Activity Badge Progress &Matrix...", Gate::Sound, RunActivityBadgeProgressMatrix,
                 "Spreadsheet report listing each scout(s) completion status toward a specific Activity Badge"),

@@ -202,3 +202,25 @@ TEST_F(AdvancementReports, DetailReportsGiveEachScoutHisParts)
     Open("Academic/Sports Awards Details...").Choose("Webb,   Tim");
     EXPECT_THAT(Print(), AllOf(Contains("Cub Academic | Loop | Pin"), Not(Contains(HasText("Cub Sports")))));
 }
+
+TEST_F(AdvancementReports, BadgesInProgressByScoutOrByBadge)
+{
+    const QString first = AdvancementDefs.activityBadges[0].name;
+    const QString second = AdvancementDefs.activityBadges[1].name;
+    Earn(tim, [](ADVANCEMENT& record) {
+        record.activityBadgePartMarks[0][0] = 1;
+        record.activityBadgePartMarks[1][0] = 1;
+        record.activityBadgeDates[1] = "20260105";
+    });
+    Earn(ed, [](ADVANCEMENT& record) { record.activityBadgePartMarks[0][1] = 1; });
+    Open("Webelos Activity Badges in Progress...").Press("Select All");
+    const QStringList byScout = Print();
+    EXPECT_THAT(byScout,
+                AllOf(Contains("(with Reqt's Remaining)"), Contains("Webb, Tim"), Contains(Begins(first + ":")),
+                      Not(Contains(HasText(second))), Not(Contains(HasText("Smith")))));
+
+    leader.Press("Activity Badge").Tick("Include reqt's remaining", false);
+    EXPECT_TRUE(leader.Has("Blank line between scouts"));
+    const QStringList byBadge = Print();
+    EXPECT_THAT(byBadge, AllOf(Contains(first), Contains("Webb, Ed,  Webb, Tim"), Not(Contains(second))));
+}
