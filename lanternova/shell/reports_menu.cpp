@@ -62,7 +62,7 @@ Command AdvancementReports()
     return Submenu("Awards/Ad&vancement", {
         Command("Advancement &Summary...", Gate::Sound, RunAdvancementSummary,
                 "Summary of advancement for a specific time period"),
-        Command("&Badge Progress Report...", Gate::Sound, NotYet,
+        Command("&Badge Progress Report...", Gate::Sound, RunBadgeProgress,
                 "Spreadsheet showing completion status for a particular badge"),
         Command("&Cub/Webelos Advancement Record...", Gate::Sound, RunAdvancementRecord,
                 "Cub/Webelos advancement record for selected scout(s)"),

@@ -224,3 +224,20 @@ TEST_F(AdvancementReports, BadgesInProgressByScoutOrByBadge)
     const QStringList byBadge = Print();
     EXPECT_THAT(byBadge, AllOf(Contains(first), Contains("Webb, Ed,  Webb, Tim"), Not(Contains(second))));
 }
+
+TEST_F(AdvancementReports, BadgeProgressHasAColumnForEachRequirement)
+{
+    Earn(tim, [](ADVANCEMENT& record) { Date(record, Rank::Webelos, 0, "20260105"); });
+    Open("Badge Progress Report...");
+    EXPECT_THAT(leader.Entries("Select Den(s)"), ElementsAre("Den 1-Wolf Foxes", "Den 2-Webelos Eagles"));
+    leader.Choose("Webelos");
+    EXPECT_THAT(leader.Entries("Select Den(s)"), ElementsAre("Den 2-Webelos Eagles"));
+    const QStringList lines = Print();
+    const RankDef& webelos = AdvancementDefs.OfRank(Rank::Webelos);
+    EXPECT_THAT(lines, Contains(Ends(AdvancementDefs.requirements[webelos.last].number + " | B1 | B2 | B3")));
+    EXPECT_THAT(
+        lines, AllOf(Contains("Badge Progress Report"), Contains("Webelos"), Contains(Ends("B3 | Activity Badge #3"))));
+    EXPECT_THAT(TableRow("Webb, Tim").mid(0, 3), ElementsAre("Webb, Tim", "X", ""));
+
+    leader.Choose("Tiger").Press("OK").Answer("No Den selected.");
+}
