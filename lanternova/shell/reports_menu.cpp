@@ -66,7 +66,7 @@ Command AdvancementReports()
                 "Spreadsheet showing completion status for a particular badge"),
         Command("&Cub/Webelos Advancement Record...", Gate::Sound, RunAdvancementRecord,
                 "Cub/Webelos advancement record for selected scout(s)"),
-        Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
+        Command("&Tiger Advancement Record...", Gate::Sound, RunTigerRecord,
                 "Tiger advancement record for selected scout(s)"),
         Command("Webelos &Activity Badge Matrix...", Gate::Sound, RunActivityBadgeMatrix,
                 "Spreadsheet showing the activity badges each Webelos scout has earned or started"),

@@ -241,3 +241,27 @@ TEST_F(AdvancementReports, BadgeProgressHasAColumnForEachRequirement)
 
     leader.Choose("Tiger").Press("OK").Answer("No Den selected.");
 }
+
+TEST_F(AdvancementReports, TigerRecordListsRequirementsElectivesAndBeads)
+{
+    DefineDen(2, DenLevel::Tiger, "Cubs");
+    const int ty = AddScout("Young", "Ty", {.den = 2});
+    Earn(ty, [](ADVANCEMENT& record) {
+        Date(record, Rank::Tiger, 0, "20260105");
+        Date(record, Rank::Tiger, 1, "20260106");
+        record.tigerElectiveCredits[0] = 3;
+        record.Electives(Rank::Tiger).awardDates[0] = "20260107";
+    });
+    Open("Tiger Advancement Record...").Tick("Academic/Sports Awards", false).Tick("Special Awards", false);
+    leader.Tick("Include signature block");
+    const QStringList lines = Print();
+    EXPECT_EQ(Report.key, "TREC");
+    EXPECT_THAT(lines, AllOf(Contains(Begins("Tiger  (Beads - White: 1  Orange: 1  Black: 0) | ")),
+                             Contains("Tiger Electives  (3 Electives)"),
+                             Contains("3 | Elective 1 | 0 | Elective 18 | 0 | Elective 35"),
+                             Contains("Tiger Track Beads"), Contains(HasText("Bead: | 01/07/26")), Contains("Verified"),
+                             Contains("Council (#_____) - Pack 123"), Not(Contains("Special Awards"))));
+    EXPECT_EQ(ReportText().count("Bead:"), 12);
+    EXPECT_EQ(ReportText().count("__/__/__"),
+              11 + AdvancementDefs.OfRank(Rank::Tiger).last - AdvancementDefs.OfRank(Rank::Tiger).first - 1);
+}

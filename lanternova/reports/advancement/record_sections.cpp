@@ -62,22 +62,6 @@ Items BearItems(int& credits)
     return items;
 }
 
-// Sorted by name, those without a name last, padded to so many rows.
-Items ElectiveItems(Rank rank, std::size_t rows, int& total)
-{
-    const ElectivesView<const ADVANCEMENT> electives = std::as_const(Advancement).Electives(rank);
-    Items items;
-    for (std::size_t slot = 0; slot < electives.defs.size(); ++slot) {
-        items.push_back({{QString::number(electives.credits[slot]), electives.defs[slot].name}});
-        total += electives.credits[slot];
-    }
-    std::ranges::stable_sort(items, [](const ListedItem& a, const ListedItem& b) {
-        return a.texts[1].compare(b.texts[1], Qt::CaseInsensitive) < 0;
-    });
-    items.resize(std::max(items.size(), rows));
-    return items;
-}
-
 void PrintElectives(int bearCredits)
 {
     const std::size_t most = std::max(AdvancementDefs.WolfElectiveCount(), AdvancementDefs.BearElectiveCount());

@@ -7,6 +7,8 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
 
+#include <QRegularExpression>
+
 int PrintScoutPages(const std::vector<int>& scouts, const ScoutPages& pages, const std::function<void(int)>& sections)
 {
     int printed = 0;
@@ -35,6 +37,25 @@ ListedItem RequirementItem(int entry, bool mask)
 {
     const QStringList label = AdvancementDefs.requirements[entry].Label().split('\t');
     return {{label.value(0), label.value(1), ShownDate(Advancement.requirementDates[entry], mask)}};
+}
+
+std::vector<ListedItem> ElectiveItems(Rank rank, std::size_t rows, int& total)
+{
+    const ElectivesView<const ADVANCEMENT> electives = std::as_const(Advancement).Electives(rank);
+    std::vector<ListedItem> items;
+    for (std::size_t slot = 0; slot < electives.defs.size(); ++slot) {
+        items.push_back({{QString::number(electives.credits[slot]), electives.defs[slot].name}});
+        total += electives.credits[slot];
+    }
+    // "Elective 2" before "Elective 10".
+    const auto key = [](const QString& name) {
+        QString padded = name.toLower();
+        padded.replace(QRegularExpression("(\\d+)"), "000000\\1");
+        return padded.replace(QRegularExpression("0*(\\d{6})(?!\\d)"), "\\1");
+    };
+    std::ranges::stable_sort(items, {}, [&](const ListedItem& item) { return key(item.texts[1]); });
+    items.resize(std::max(items.size(), rows));
+    return items;
 }
 
 namespace {

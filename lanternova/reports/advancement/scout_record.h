@@ -26,6 +26,10 @@ ListedItem RequirementItem(int entry, bool mask = true);
 // "__/__/__" for an empty date with mask.
 QString ShownDate(const CDate8& date, bool mask = true);
 
+// A row for each of a rank's electives, its credits and its name, sorted by name and padded to so many rows. The
+// credits are added to the total.
+std::vector<ListedItem> ElectiveItems(Rank rank, std::size_t rows, int& total);
+
 // The academic and sports loops and pins of Advancement, as a Cub and as a Webelos scout, by name when sorted.
 void PrintSubjectAwards(bool sorted);
 void PrintSpecialAwards();
