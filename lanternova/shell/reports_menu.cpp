@@ -79,7 +79,7 @@ Command AdvancementReports()
                 "Den-level summary of scout advancement"),
         Command("&Pack/Den Awards w/ 4403...", Gate::Sound, NotYet,
                 "Everything needed to conduct your Awards Banquet, including awards list, awards summary and unit advancement report").Guard(NoteScoutNET),
-        Command("Scouts Ha&ving/Needing...", Gate::Sound, NotYet,
+        Command("Scouts Ha&ving/Needing...", Gate::Sound, RunScoutsHavingNeeding,
                 "List of scouts who have/need a selected award/training course"),
         {},
         Command("Academic/Sports Awards Details...", Gate::Sound, RunAcademicSportsDetails),

@@ -265,3 +265,25 @@ TEST_F(AdvancementReports, TigerRecordListsRequirementsElectivesAndBeads)
     EXPECT_EQ(ReportText().count("__/__/__"),
               11 + AdvancementDefs.OfRank(Rank::Tiger).last - AdvancementDefs.OfRank(Rank::Tiger).first - 1);
 }
+
+TEST_F(AdvancementReports, HavingAndNeedingAnAward)
+{
+    Earn(sam, [](ADVANCEMENT& record) { Badge(record, Rank::Wolf, "20260110"); });
+    const SubjectAwardDef& loop = AdvancementDefs.SubjectAward(SubjectKind::Academic, 0);
+    Earn(tim, [](ADVANCEMENT& record) {
+        record.Subjects(SubjectKind::Academic, false).dates[0] = "20250110";
+        record.Subjects(SubjectKind::Academic, true).dates[0] = "20260210";
+    });
+    Open("Scouts Having/Needing...").Fill("Other:", loop.subject.toLower());
+    QStringList lines = Print();
+    EXPECT_THAT(lines, AllOf(Contains("Scouts Having Academic Award"), Contains(loop.subject.toLower() + " Loop"),
+                             Contains("Scouts | Badge | Phone | Date"), Contains(Begins("Webb, Tim")),
+                             Contains(Ends("02/10/26")), Not(Contains(HasText("Smith")))));
+
+    leader.Press("Needing").Press("Rank Badge").Choose("Wolf").Tick("Group by den");
+    EXPECT_FALSE(leader.Enabled("Include Tigers"));
+    lines = Print();
+    EXPECT_THAT(lines, AllOf(Contains("Scouts Needing Rank Badge"), Contains("Den 1-Wolf Foxes | Badge | Phone"),
+                             Contains(Begins("Smith, Joe")), Not(Contains(HasText("Smith, Sam"))),
+                             Not(Contains(HasText("Webb"))), Not(Contains(HasText("Brown")))));
+}

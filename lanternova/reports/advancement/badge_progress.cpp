@@ -10,6 +10,7 @@
 #include "lanternova/data/rules/rank_activity_badges.h"
 #include "lanternova/reports/advancement/advancement_matrix.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
+#include "lanternova/reports/advancement/rank_dens.h"
 
 namespace {
 
@@ -17,29 +18,11 @@ using Headings = BadgeProgressOptions::Headings;
 
 constexpr int ShortText = 20;
 
-// The dens that work on a rank's badge.
-bool WorksOn(Rank rank, DenLevel level)
-{
-    switch (rank) {
-    case Rank::Tiger:
-        return level == DenLevel::Tiger;
-    case Rank::Wolf:
-        return level == DenLevel::Cub || level == DenLevel::Wolf;
-    case Rank::Bear:
-        return level == DenLevel::Cub || level == DenLevel::Bear;
-    case Rank::Webelos:
-    case Rank::ArrowOfLight:
-        return level >= DenLevel::Webelos;
-    default:
-        return true;
-    }
-}
-
 Entries DensFor(Rank rank)
 {
     Entries dens;
     for (const int den : DefinedDens()) {
-        if (WorksOn(rank, UnitInfo.LevelOf(den)))
+        if (DenWorksOn(rank, UnitInfo.LevelOf(den)))
             dens.push_back({DenDisplayName(den), den});
     }
     return dens;
