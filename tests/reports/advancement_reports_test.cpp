@@ -1,4 +1,5 @@
 #include "kvl/reports/engine.h"
+#include "kvl/reports/tables.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "tests/reports/advancement_pack.h"
 
@@ -286,4 +287,29 @@ TEST_F(AdvancementReports, HavingAndNeedingAnAward)
     EXPECT_THAT(lines, AllOf(Contains("Scouts Needing Rank Badge"), Contains("Den 1-Wolf Foxes | Badge | Phone"),
                              Contains(Begins("Smith, Joe")), Not(Contains(HasText("Smith, Sam"))),
                              Not(Contains(HasText("Webb"))), Not(Contains(HasText("Brown")))));
+}
+
+TEST_F(AdvancementReports, AdvancementRecordWebelosSection)
+{
+    Earn(tim, [](ADVANCEMENT& record) {
+        record.activityBadgeDates[0] = "20260105";
+        record.compassPointDates[0] = "20260106";
+        Badge(record, Rank::Webelos, "20260201");
+    });
+    Open("Cub/Webelos Advancement Record...").Tick("Cub Scout (Bobcat/Wolf/Bear)", false).Choose("Webb,   Tim");
+    const QStringList lines = Print();
+    EXPECT_THAT(lines, AllOf(Contains(Begins("Date Became Webelos:")), Contains(HasText("Webelos Denner:")),
+                             Contains(AllOf(Begins("Webelos Activity Badges"), Ends("Webelos"))),
+                             Contains(Begins("- | " + AdvancementDefs.activityBadges[0].name + " | 01/05/26")),
+                             Contains(HasText("Graduation Ceremony")), Contains(HasText("Arrow of Light")),
+                             Not(Contains(HasText("Bobcat")))));
+    EXPECT_THAT(lines, Contains(HasText("- | Emblem | 01/06/26")));
+}
+
+TEST_F(AdvancementReports, FlatHeadingsKeepEveryColumn)
+{
+    Open("Tiger/Cub/Webelos Den Record...").Choose("Den 2-Webelos Eagles").Choose("Den 1-Wolf Foxes");
+    leader.Press("Horizontal (saving to file)");
+    Print();
+    EXPECT_THAT(ReportPages(), ElementsAre(HasText("Webelos Den Record"))) << "the Wolf den was deselected";
 }
