@@ -32,25 +32,18 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartScoutReport("CWREC", "Cub/Webelos Advancement Record"))
             return false;
-        Report.perMember = true;
-        Report.key = "CWREC";
-        Header.title = "Cub/Webelos Advancement Record";
-        StartPage();
         PrintScoutPages(scouts.Records(), {.withTigerBadge = true}, [this](int) {
             if (options.cub)
                 PrintCubSection();
             if (options.webelos)
                 PrintWebelosSection();
-            if (options.academicSports)
-                PrintSubjectAwards(true);
-            if (options.specialAwards)
-                PrintSpecialAwards();
-            if (options.remarks)
-                PrintAdvancementRemarks();
-            if (options.signature)
-                PrintSignatureBlock();
+            PrintAwardSections({.academicSports = options.academicSports != 0,
+                                .sortSubjects = true,
+                                .specialAwards = options.specialAwards != 0,
+                                .remarks = options.remarks != 0,
+                                .signature = options.signature != 0});
         });
         return EndReport();
     }

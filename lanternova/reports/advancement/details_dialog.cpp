@@ -10,13 +10,8 @@ DetailsDialog::DetailsDialog(const QString& title, const QString& helpTopic) : R
 bool DetailsDialog::PrintDetails(const QString& key, const QString& title, const ScoutPages& pages,
                                  const std::function<void()>& sections, int titleBlankLines)
 {
-    if (!StartReport())
+    if (!StartScoutReport(key, title, titleBlankLines))
         return false;
-    Report.perMember = true;
-    Report.key = key;
-    Header.title = title;
-    Header.title.blankLines = titleBlankLines;
-    StartPage();
     PrintScoutPages(scouts.Records(), pages, [&](int) { sections(); });
     return EndReport();
 }

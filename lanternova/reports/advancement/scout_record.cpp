@@ -9,6 +9,18 @@
 
 #include <QRegularExpression>
 
+bool StartScoutReport(const QString& key, const QString& title, int titleBlankLines)
+{
+    if (!StartReport())
+        return false;
+    Report.perMember = true;
+    Report.key = key;
+    Header.title = title;
+    Header.title.blankLines = titleBlankLines;
+    StartPage();
+    return true;
+}
+
 int PrintScoutPages(const std::vector<int>& scouts, const ScoutPages& pages, const std::function<void(int)>& sections)
 {
     int printed = 0;
@@ -66,6 +78,18 @@ void PrintAwards(const QString& title, std::vector<ListedItem> items)
 }
 
 } // namespace
+
+void PrintAwardSections(const AwardSections& sections)
+{
+    if (sections.academicSports)
+        PrintSubjectAwards(sections.sortSubjects);
+    if (sections.specialAwards)
+        PrintSpecialAwards();
+    if (sections.remarks)
+        PrintAdvancementRemarks();
+    if (sections.signature)
+        PrintSignatureBlock();
+}
 
 void PrintSubjectAwards(bool sorted)
 {

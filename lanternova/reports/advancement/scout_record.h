@@ -16,6 +16,9 @@ struct ScoutPages {
     QString note; // at the top of each of his pages
 };
 
+// Begins a report whose pages each belong to one scout, saved one file for each under the key, and its first page.
+bool StartScoutReport(const QString& key, const QString& title, int titleBlankLines = 1);
+
 // For each scout: reads his records, prints his identification block, makes his family the recipients of his pages,
 // prints the sections and ends his pages, so that the next scout starts on a page numbered 1. A scout whose records
 // cannot be read ends the report there, so that nobody's pages go to another family. Gives the number printed.
@@ -29,6 +32,16 @@ QString ShownDate(const CDate8& date, bool mask = true);
 // A row for each of a rank's electives, its credits and its name, sorted by name and padded to so many rows. The
 // credits are added to the total.
 std::vector<ListedItem> ElectiveItems(Rank rank, std::size_t rows, int& total);
+
+// The sections that close a scout's record, those asked for.
+struct AwardSections {
+    bool academicSports = false;
+    bool sortSubjects = false; // by name; otherwise academics, then sports, by number
+    bool specialAwards = false;
+    bool remarks = false;
+    bool signature = false;
+};
+void PrintAwardSections(const AwardSections& sections);
 
 // The academic and sports loops and pins of Advancement, as a Cub and as a Webelos scout, by name when sorted.
 void PrintSubjectAwards(bool sorted);

@@ -32,12 +32,8 @@ public:
 private:
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartScoutReport("TREC", "Tiger Advancement Record"))
             return false;
-        Report.perMember = true;
-        Report.key = "TREC";
-        Header.title = "Tiger Advancement Record";
-        StartPage();
         const int spacing = options.academicSports || options.specialAwards ? 0 : 2;
         PrintScoutPages(scouts.Records(), {.blankLinesAfter = spacing}, [&](int) {
             PrintRequirements();
@@ -46,14 +42,10 @@ private:
             BlankLine(spacing);
             PrintBeads();
             BlankLine(spacing);
-            if (options.academicSports)
-                PrintSubjectAwards(false);
-            if (options.specialAwards)
-                PrintSpecialAwards();
-            if (options.remarks)
-                PrintAdvancementRemarks();
-            if (options.signature)
-                PrintSignatureBlock();
+            PrintAwardSections({.academicSports = options.academicSports != 0,
+                                .specialAwards = options.specialAwards != 0,
+                                .remarks = options.remarks != 0,
+                                .signature = options.signature != 0});
         });
         return EndReport();
     }
