@@ -82,12 +82,17 @@ Command AdvancementReports()
         Command("Scouts Ha&ving/Needing...", Gate::Sound, RunScoutsHavingNeeding,
                 "List of scouts who have/need a selected award/training course"),
         {},
-        Command("Academic/Sports Awards Details...", Gate::Sound, RunAcademicSportsDetails),
-        Command("Wolf/Bear &Elective Details...", Gate::Sound, RunElectiveDetails),
-        Command("&Rank Award Details...", Gate::Sound, RunRankAwardDetails),
-        Command("&Webelos Activity Badge Details...", Gate::Sound, RunActivityBadgeDetails),
+        Command("Academic/Sports Awards Details...", Gate::Sound, RunAcademicSportsDetails,
+                "Belt loops and pins of selected scout(s), with the requirements still open or complete"),
+        Command("Wolf/Bear &Elective Details...", Gate::Sound, RunElectiveDetails,
+                "Wolf and Bear elective credits and parts of selected scout(s)"),
+        Command("&Rank Award Details...", Gate::Sound, RunRankAwardDetails,
+                "Rank requirements of selected scout(s), with the sub-requirements still open or complete"),
+        Command("&Webelos Activity Badge Details...", Gate::Sound, RunActivityBadgeDetails,
+                "Activity badges of selected scout(s), with the requirements still open or complete"),
         {},
-        Command("&Faith in God Details...", Gate::Sound, RunFaithInGodDetails).OnlyLDS(),
+        Command("&Faith in God Details...", Gate::Sound, RunFaithInGodDetails,
+                "Faith In God dates and requirements of selected scout(s)").OnlyLDS(),
     });
 }
 

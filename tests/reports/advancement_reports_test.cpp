@@ -4,6 +4,7 @@
 #include "tests/reports/advancement_pack.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -312,4 +313,21 @@ TEST_F(AdvancementReports, FlatHeadingsKeepEveryColumn)
     leader.Press("Horizontal (saving to file)");
     Print();
     EXPECT_THAT(ReportPages(), ElementsAre(HasText("Webelos Den Record"))) << "the Wolf den was deselected";
+}
+
+TEST_F(AdvancementReports, FaithInGodDetailsCheckOffEachRequirement)
+{
+    UnitInfo.ldsUnit = 1;
+    ASSERT_TRUE(UnitInfo.Write());
+    Earn(tim, [](ADVANCEMENT& record) {
+        record.faithInGodFlags[0] = 1;
+        record.faithInGodDates[5] = "20260301";
+    });
+    Open("Faith in God Details...").Choose("Webb,   Tim");
+    const QStringList lines = Print();
+    EXPECT_EQ(Report.key, "FIG");
+    EXPECT_THAT(lines, AllOf(Contains("Testimony: | 03/01/26"), Contains("Faith In God Complete: | __/__/__"),
+                             Contains(Begins("X | Activity 1")), Contains(HasText("Learning/Living the Gospel"))));
+    EXPECT_EQ(ReportText().count(QRegularExpression("(^|\\| )__( |$)", QRegularExpression::MultilineOption)),
+              FaithInGodRequirements - 1);
 }
