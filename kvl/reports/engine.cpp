@@ -328,6 +328,14 @@ std::span<PageLine> LastLines(int count)
     return std::span(Page.lines).last(std::clamp(count, 0, int(Page.lines.size())));
 }
 
+void RemoveLastLine()
+{
+    if (Page.lines.empty())
+        return;
+    Page.heightUsed -= Page.lines.back().height;
+    Page.lines.pop_back();
+}
+
 bool PrintTitle()
 {
     return PrintHeading(Header.title, Header.title.text, CellKind::Centered, ResetTitle);

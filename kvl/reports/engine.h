@@ -140,6 +140,8 @@ void PrintLine(const Layouts& layouts, const std::vector<CellText>& texts);
 void BlankLine(int count = 1);
 // The last lines of the open page, or as many as it has, for changing a text or a layout after the event.
 std::span<PageLine> LastLines(int count);
+// Takes the open page's last line away, and gives back the room it took.
+void RemoveLastLine();
 
 // False when the text is empty. A heading with no room for a line under it moves to the next page.
 bool PrintTitle();

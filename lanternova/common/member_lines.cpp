@@ -12,14 +12,10 @@
 #include "lanternova/data/rules/current_rank.h"
 #include "lanternova/data/rules/protected_fields.h"
 
-namespace {
-
 QString ReportBirthDate(const QString& stored)
 {
     return DisplayDate(DisplayProtectedField(ProtectedField::DOB, stored));
 }
-
-} // namespace
 
 QString ReportName(MemberKind kind, int number)
 {

@@ -9,6 +9,8 @@
 
 // "Smith, Tom".
 QString ReportName(MemberKind kind, int number);
+// A stored date of birth, or asterisks where it is hidden.
+QString ReportBirthDate(const QString& stored);
 // Label, TAB and number: always two cells, whichever is missing.
 QString ReportPhone(const PHONE_NUMBER& phone, bool fullLabel = false);
 // These are empty unless included. An e-mail address that is not given keeps its line.

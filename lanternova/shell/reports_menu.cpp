@@ -1,6 +1,7 @@
 #include "lanternova/shell/command_table.h"
 
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/shell/guards.h"
@@ -59,33 +60,39 @@ Command AdultReports()
 Command AdvancementReports()
 {
     return Submenu("Awards/Ad&vancement", {
-        Command("Advancement &Summary...", Gate::Sound, NotYet,
+        Command("Advancement &Summary...", Gate::Sound, RunAdvancementSummary,
                 "Summary of advancement for a specific time period"),
-        Command("&Badge Progress Report...", Gate::Sound, NotYet,
+        Command("&Badge Progress Report...", Gate::Sound, RunBadgeProgress,
                 "Spreadsheet showing completion status for a particular badge"),
-        Command("&Cub/Webelos Advancement Record...", Gate::Sound, NotYet,
+        Command("&Cub/Webelos Advancement Record...", Gate::Sound, RunAdvancementRecord,
                 "Cub/Webelos advancement record for selected scout(s)"),
-        Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
+        Command("&Tiger Advancement Record...", Gate::Sound, RunTigerRecord,
                 "Tiger advancement record for selected scout(s)"),
-        Command("Webelos &Activity Badge Matrix...", Gate::Sound, NotYet),
-        Command("Webelos Activity Badges in Pro&gress...", Gate::Sound, NotYet,
+        Command("Webelos &Activity Badge Matrix...", Gate::Sound, RunActivityBadgeMatrix,
+                "Spreadsheet showing the activity badges each Webelos scout has earned or started"),
+        Command("Webelos Activity Badges in Pro&gress...", Gate::Sound, RunActivityBadgesInProgress,
                 "Shows status of Activity Badge(s) in progress, grouped by scout or badge"),
-        Command("Webelos Activity Badge Progress &Matrix...", Gate::Sound, NotYet,
+        Command("Webelos Activity Badge Progress &Matrix...", Gate::Sound, RunActivityBadgeProgressMatrix,
                 "Spreadsheet report listing each scout(s) completion status toward a specific Activity Badge"),
         {},
-        Command("Tiger/Cub/Webelos &Den Record...", Gate::Sound, NotYet,
+        Command("Tiger/Cub/Webelos &Den Record...", Gate::Sound, RunDenRecord,
                 "Den-level summary of scout advancement"),
         Command("&Pack/Den Awards w/ 4403...", Gate::Sound, NotYet,
                 "Everything needed to conduct your Awards Banquet, including awards list, awards summary and unit advancement report").Guard(NoteScoutNET),
-        Command("Scouts Ha&ving/Needing...", Gate::Sound, NotYet,
+        Command("Scouts Ha&ving/Needing...", Gate::Sound, RunScoutsHavingNeeding,
                 "List of scouts who have/need a selected award/training course"),
         {},
-        Command("Academic/Sports Awards Details...", Gate::Sound, NotYet),
-        Command("Wolf/Bear &Elective Details...", Gate::Sound, NotYet),
-        Command("&Rank Award Details...", Gate::Sound, NotYet),
-        Command("&Webelos Activity Badge Details...", Gate::Sound, NotYet),
+        Command("Academic/Sports Awards Details...", Gate::Sound, RunAcademicSportsDetails,
+                "Belt loops and pins of selected scout(s), with the requirements still open or complete"),
+        Command("Wolf/Bear &Elective Details...", Gate::Sound, RunElectiveDetails,
+                "Wolf and Bear elective credits and parts of selected scout(s)"),
+        Command("&Rank Award Details...", Gate::Sound, RunRankAwardDetails,
+                "Rank requirements of selected scout(s), with the sub-requirements still open or complete"),
+        Command("&Webelos Activity Badge Details...", Gate::Sound, RunActivityBadgeDetails,
+                "Activity badges of selected scout(s), with the requirements still open or complete"),
         {},
-        Command("&Faith in God Details...", Gate::Sound, NotYet).OnlyLDS(),
+        Command("&Faith in God Details...", Gate::Sound, RunFaithInGodDetails,
+                "Faith In God dates and requirements of selected scout(s)").OnlyLDS(),
     });
 }
 

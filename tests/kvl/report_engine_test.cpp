@@ -140,6 +140,23 @@ TEST_F(ReportEngine, AHeadingIsNeitherLeftAloneNorDoubled)
     EXPECT_EQ(ReportText().count("Adults"), 1);
 }
 
+TEST_F(ReportEngine, TheLastLineCanBeTakenAwayWithItsRoom)
+{
+    Begin({});
+    StartPage();
+    BlankLine();
+    const std::size_t lines = Page.lines.size();
+    const int used = Page.heightUsed;
+    const int height = Page.lines.back().height;
+    RemoveLastLine();
+    EXPECT_EQ(Page.lines.size(), lines - 1);
+    EXPECT_EQ(Page.heightUsed, used - height);
+    Page = {};
+    RemoveLastLine(); // an empty page stays empty
+    EXPECT_TRUE(Page.lines.empty());
+    EXPECT_EQ(Page.heightUsed, 0);
+}
+
 TEST_F(ReportEngine, NothingIsShownOfAnEmptyOrAnAbortedReport)
 {
     Begin("Empty");

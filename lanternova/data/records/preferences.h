@@ -161,5 +161,9 @@ static_assert(offsetof(PREFERENCES, reports) == 4992 && offsetof(PREFERENCES, re
               offsetof(PREFERENCES, reports.denRoster) == 8096 && offsetof(PREFERENCES, reports.packRoster) == 8968 &&
               offsetof(PREFERENCES, reports.attendanceMatrix) == 9808 &&
               offsetof(PREFERENCES, reports.awardsReport) == 10704);
+static_assert(offsetof(PREFERENCES, reports.badgeProgress) == 10232 &&
+              offsetof(PREFERENCES, reports.scoutsHavingNeeding) == 10616 &&
+              offsetof(PREFERENCES, reports.denRecord) == 12340 &&
+              offsetof(PREFERENCES, reports.activityBadgeDetails) == 12608);
 
 inline PREFERENCES Preferences;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The activity badges that a scout has started, for the reports of badges in progress.
+
+// The started badges of the scout in Advancement, under a subtitle that is printed once: with complete or remaining,
+// a paragraph for each badge with the requirements done or still to do; otherwise their names in one paragraph.
+void PrintActivityBadgeProgress(const QString& label, bool complete, bool remaining, int blankLines);
+// One scout's paragraph for one badge, with the requirements done or still to do; nothing with neither. It reads his
+// Advancement, and is false when it cannot.
+bool PrintWebelosRankProgress(int scout, int badge, bool complete, bool remaining, int blankLines);

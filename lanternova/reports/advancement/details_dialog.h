@@ -1,0 +1,22 @@
+#pragma once
+
+#include "lanternova/common/report_dialog.h"
+#include "lanternova/common/report_fields.h"
+#include "lanternova/reports/advancement/scout_record.h"
+
+// The per-scout detail reports: pick the scouts, choose what to list, and each scout gets pages of his own.
+class DetailsDialog : public ReportDialog {
+protected:
+    DetailsDialog(const QString& title, const QString& helpTopic);
+
+    // Begins the report and prints each picked scout's pages.
+    bool PrintDetails(const QString& key, const QString& title, const ScoutPages& pages,
+                      const std::function<void()>& sections, int titleBlankLines = 1);
+
+    MemberPicks scouts{"Select Scouts", MemberKind::Scout};
+};
+
+// "Include sub-requirements remaining" or "complete".
+Radio SubRequirementsChoice(NumberBinding binding);
+// The page note that says which are listed.
+QString SubRequirementsNote(SubRequirements choice);
