@@ -27,8 +27,9 @@ bool AskPackNumber(QString& number)
     logo->setPixmap(ShippedIcon("lanternova").pixmap(QSize(72, 72), logo->devicePixelRatio()));
     // One digit more than a pack number has, so that a number too large is refused aloud instead of cut short.
     Text field = Text("Pack Number:", number).Limit(5).Digits().Chars(7).Required("Pack Number");
-    field.Rule([field] {
-        const int value = field.Value().toInt();
+    // The rule holds the edit, not the handle, which would then own itself.
+    field.Rule([edit = field.Get()] {
+        const int value = edit->text().trimmed().toInt();
         if (value >= 1 && value <= 9999)
             return true;
         OutOfBounds("Pack Number", "1", "9999");

@@ -116,7 +116,8 @@ private:
                             for (int entry = def.first; entry <= def.last; ++entry)
                                 row.Mark(!Advancement.requirementDates[entry].IsEmpty());
                             if (rank == Rank::Webelos || rank == Rank::ArrowOfLight) {
-                                for (const BadgeSlot& slot : GetRankActivityBadges(Advancement, rank).Own())
+                                const RankActivityBadges badges = GetRankActivityBadges(Advancement, rank);
+                                for (const BadgeSlot& slot : badges.Own())
                                     row.Mark(!slot.date.IsEmpty());
                             }
                             row.Print();
