@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/file_tools.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 
@@ -85,6 +86,26 @@ TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
     EXPECT_FALSE(DataFilesDamaged);
     EXPECT_EQ(ScoutIndex.FormatName(0), "Smythe,   Tom");
     EXPECT_NE(UnitInfo.district, "Lost");
+}
+
+TEST_F(FullDiskPack, ABackupIntoAFullFolderSaysSoAndLeavesThePackSound)
+{
+    const SmallDisk disk(Path("home"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this system allows no file system of the test's own";
+    Launch().Expect("Lanternova");
+    disk.Fill();
+
+    leader.Menu("File", "Backup Data Files...").Fill("Backup Files To:", Path("home/stick")).Press("OK");
+    leader.Answer("The disk is full");
+    leader.Answer("Backup terminated");
+    disk.Empty();
+    EXPECT_FALSE(DataFilesDamaged);
+    leader.Close();
+    EXPECT_TRUE(ListFiles(Path("home/stick")).isEmpty());
+    Launch().Expect("Lanternova");
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(ScoutIndex.FormatName(0), "Smith,   Tom");
 }
 
 } // namespace
