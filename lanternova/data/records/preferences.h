@@ -161,5 +161,12 @@ static_assert(offsetof(PREFERENCES, reports) == 4992 && offsetof(PREFERENCES, re
               offsetof(PREFERENCES, reports.denRoster) == 8096 && offsetof(PREFERENCES, reports.packRoster) == 8968 &&
               offsetof(PREFERENCES, reports.attendanceMatrix) == 9808 &&
               offsetof(PREFERENCES, reports.awardsReport) == 10704);
+static_assert(offsetof(PREFERENCES, reports.scoutWorksheet) == 7640 &&
+              offsetof(PREFERENCES, reports.generalMatrix.includePhone) == 8668 &&
+              offsetof(PREFERENCES, reports.generalMatrix.alwaysPortrait) == 8676 &&
+              offsetof(PREFERENCES, reports.customAdults.items) == 12912 &&
+              offsetof(PREFERENCES, reports.customAdults.alwaysPortrait) == 12988 &&
+              offsetof(PREFERENCES, reports.customScouts.items) == 13124 &&
+              offsetof(PREFERENCES, reports.customScouts.alwaysPortrait) == 13208);
 
 inline PREFERENCES Preferences;
