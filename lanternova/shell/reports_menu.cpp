@@ -1,6 +1,7 @@
 #include "lanternova/shell/command_table.h"
 
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/custom/custom_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/shell/guards.h"
@@ -150,7 +151,7 @@ Command GeneralReports()
                 "Scout roster, grouped by den"),
         Command("&Email List...", Gate::Sound, NotYet,
                 "List of all scout, parent and adult email addresses"),
-        Command("General Purpose Matri&x...", Gate::Sound, NotYet,
+        Command("General Purpose Matri&x...", Gate::Sound, RunGeneralMatrix,
                 "Multi-use data collection spreadsheet with user-defined columns"),
         Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
                 "Custom report with user selectable column headers"),
