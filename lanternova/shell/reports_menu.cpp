@@ -153,7 +153,7 @@ Command GeneralReports()
                 "List of all scout, parent and adult email addresses"),
         Command("General Purpose Matri&x...", Gate::Sound, RunGeneralMatrix,
                 "Multi-use data collection spreadsheet with user-defined columns"),
-        Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
+        Command("General Purpose &Worksheet...", Gate::Sound, RunGeneralWorksheet,
                 "Custom report with user selectable column headers"),
         Command("&Medical/Special Needs...", Gate::Sound, NotYet,
                 "Lists medical information/emergency contact for selected scouts/adults"),
