@@ -179,10 +179,10 @@ Command GeneralReports()
 Command CustomReports()
 {
     return Submenu("C&ustom", {
-        Command("A&dults...", Gate::Sound, NotYet,
+        Command("A&dults...", Gate::Sound, RunCustomAdults,
                 "List style report for adults including user selected data fields"),
-        Command("&Scouts...", Gate::Sound, NotYet,
-                "List style report for scoults including user selected data fields"),
+        Command("&Scouts...", Gate::Sound, RunCustomScouts,
+                "List style report for scouts including user selected data fields"),
     });
 }
 

@@ -1,6 +1,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/reports/tables.h"
+#include "lanternova/common/saved_layouts.h"
 #include "lanternova/data/records/custom_layouts.h"
 #include "lanternova/data/records/preferences.h"
 #include "tests/reports/sample_pack.h"
@@ -152,6 +153,111 @@ TEST_F(CustomReports, TheWorksheetSortsByBirthdayAndBlanksScoutItemsForAdults)
     EXPECT_EQ(Report.kind, PageKind::Landscape) << "a heading in column 7 always prints ten columns";
     EXPECT_EQ(Report.countText, "");
     EXPECT_EQ(Report.pages.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+const QString IncludeAddress = "If 'Address' is selected for this column, the 'Address' field must be set for the "
+                               "entire column.\n\nDo you wish to continue?";
+
+TEST_F(CustomReports, AnAddressTakesItsWholeColumnAndADesignIsKeptUnderAName)
+{
+    OpenReport("Custom", "Scouts...");
+    EXPECT_EQ(leader.Value("Col 1:"), "Name");
+    leader.Choose("Col 2:", "Home Address", 1).Answer(IncludeAddress, "No");
+    EXPECT_EQ(leader.Value("Col 2:", 1), "");
+    leader.Choose("Col 2:", "Home Address", 1).Answer(IncludeAddress, "Yes");
+    EXPECT_EQ(leader.Value("Col 2:", 0), "Home Address");
+    EXPECT_EQ(leader.Value("Col 2:", 2), "Home Address");
+    EXPECT_FALSE(leader.Enabled("Col 2:", 0) || leader.Enabled("Col 2:", 2));
+    leader.Press("Clear Fields", 2);
+    EXPECT_EQ(leader.Value("Col 2:", 2), "Home Address") << "a locked copy stays";
+
+    leader.Press("Save...").Fill("Enter Report Name", "Den 1.old").Press("OK");
+    EXPECT_EQ(FileContent("home/User Defined/Den 1.crs").size(), 688);
+    EXPECT_EQ(leader.Value("Select Report:"), "Den 1");
+    EXPECT_THAT(Print(), ElementsAre(_, "Custom Report - Scouts", "Name | Home Address", "Brown, Al | 9 Oak Ave",
+                                     "Vienna VA 22180", "Smith, Joe | 1 Elm St", "Reston VA 20190",
+                                     "Smith, Sam | 1 Elm St", "Reston VA 20190"));
+
+    leader.Choose("Col 2:", "Name", 1);
+    EXPECT_TRUE(leader.Enabled("Col 2:", 0) && leader.Enabled("Col 2:", 2));
+    EXPECT_EQ(leader.Value("Col 2:", 0), "");
+    leader.Press("Delete").Answer("Delete Den 1?", "Yes");
+    EXPECT_THAT(leader.Entries("Select Report:"), ElementsAre(" New Report"));
+    leader.Press("Delete").Answer("No custom report selected.");
+}
+
+TEST_F(CustomReports, ALoadedDesignPrintsAsItWasSaved)
+{
+    ASSERT_TRUE(UnitInfo.Read());
+    UnitInfo.scoutLabels.text[0] = "Home";
+    ASSERT_TRUE(UnitInfo.Write());
+    const auto saveDesign = [&](const QString& name, const std::map<int, QString>& items) {
+        CUSTOM_REPORT_LAYOUT layout;
+        for (const auto& [place, item] : items)
+            layout.items[place / 6][place % 6] = item;
+        ASSERT_TRUE(WriteLayout(name, ".crs", layout));
+    };
+    saveDesign("Den 1", {{0, "Name"}, {1, "Home Address"}, {7, "Home Address"}, {13, "Home Address"}});
+    saveDesign("Phones", {{0, "Name"}, {1, "Grade"}, {7, "home"}, {13, "Date of Rank"}});
+    OpenReport("Custom", "Scouts...").Choose("Select Report:", "Den 1").Answer(IncludeAddress, "Yes");
+    leader.Choose("Select Report:", "Phones");
+    EXPECT_EQ(leader.Value("Col 2:", 1), "Home") << "a field label is matched whole";
+    EXPECT_TRUE(leader.Enabled("Col 2:", 1));
+    EXPECT_THAT(Print(), Contains("Smith, Joe | 2"));
+    EXPECT_THAT(ReportLines(), IsSupersetOf({"Grade", "Home", "Name | Date of Rank"})) << "three heading lines";
+
+    for (const int column : {1, 2, 3, 4, 5, 6})
+        leader.Choose("Col " + QString::number(column) + ":", column == 1 ? "Home Phone" : "Fax");
+    Print();
+    EXPECT_EQ(Report.kind, PageKind::Landscape);
+    leader.Tick("Always use Portrait mode");
+    Print();
+    EXPECT_EQ(Report.kind, PageKind::Portrait);
+
+    for (const int line : {0, 1, 2})
+        leader.Press("Clear Fields", line);
+    leader.Press("OK").Answer("No data items selected.");
+}
+
+TEST_F(CustomReports, ScoutsSortByBirthDateOrDenAndAPickerWithoutAnItemIsRememberedBlank)
+{
+    AddScout("Young", "Ed", {.fill = [] { ScoutData.birthDate = "20150505"; }});
+    Preferences.reports.customScouts.items[1] = 999;
+    OpenReport("Custom", "Scouts...");
+    EXPECT_EQ(leader.Value("Col 2:"), "");
+    leader.Choose("Col 2:", "DOB", 0).Press("Date of Birth");
+    EXPECT_THAT(Print(), ElementsAre(_, _, "Name | DOB", "Brown, Al", Begins("Young, Ed"), Begins("Smith, Joe"),
+                                     Begins("Smith, Sam")));
+    EXPECT_EQ(Preferences.reports.customScouts.items[1], 14);
+    EXPECT_EQ(Preferences.reports.customScouts.sortBy, 1);
+    leader.Press("Group by Den").Tick("Print each group on a separate page");
+    Print();
+    EXPECT_THAT(ReportPages(),
+                ElementsAre(HasText("Den 1-Wolf Foxes"), AllOf(HasText("Unassigned"), HasText("Young"))));
+    leader.Press("Alphabetically");
+    EXPECT_FALSE(leader.Ticked("Print each group on a separate page"));
+    EXPECT_FALSE(leader.Enabled("Print each group on a separate page"));
+}
+
+TEST_F(CustomReports, AdultsOpenOnAllAdultsAndTheirPositionsLoadAsThemselves)
+{
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) { adult.leader = 0; });
+    OpenReport("Custom", "Adults...");
+    EXPECT_EQ(leader.Value("Include:"), " All Adults");
+    leader.Choose("Col 2:", "Lead Pos #1").Choose("Col 3:", "Lead Pos #1 Date");
+    leader.Press("Save...").Fill("Enter Report Name", "Leaders").Press("OK");
+    EXPECT_THAT(Print(), ElementsAre(_, "Custom Report - Adults", "Name | Lead Pos #1 | Lead Pos #1 Date",
+                                     "Lee, Pat | Cubmaster", "Park, Kim"));
+    leader.Choose("Select Report:", " New Report");
+    EXPECT_EQ(leader.Value("Col 2:"), "");
+    leader.Choose("Select Report:", "Leaders");
+    EXPECT_EQ(leader.Value("Col 2:"), "Lead Pos #1");
+    EXPECT_EQ(leader.Value("Col 3:"), "Lead Pos #1 Date");
+    EXPECT_THAT(LayoutNames(".crs"), IsEmpty());
 }
 
 } // namespace

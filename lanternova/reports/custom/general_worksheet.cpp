@@ -10,6 +10,7 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/current_rank.h"
 #include "lanternova/data/rules/protected_fields.h"
+#include "lanternova/reports/custom/custom_designer.h"
 #include "lanternova/reports/custom/custom_reports.h"
 
 namespace {
@@ -32,13 +33,6 @@ struct WorksheetItem {
     std::function<QString(bool adult, int number)> value;
     bool scoutsOnly = false;
 };
-
-QString Phone(const PHONE_NUMBER& phone)
-{
-    PHONE_NUMBER bare = phone;
-    bare.type = PhoneType::None;
-    return BuildPhone(bare, false, Preferences.hide.phones);
-}
 
 PHONE_NUMBER CellPhone(bool adult)
 {
@@ -68,8 +62,8 @@ const std::vector<WorksheetItem>& Catalogue()
 {
     static const std::vector<WorksheetItem> items{
         {"", {}},
-        {"Home Phone", [](bool adult, int) { return Phone(adult ? AdultData.phones[0] : ParentData.homePhone); }},
-        {"Cell Phone", [](bool adult, int) { return Phone(CellPhone(adult)); }},
+        {"Home Phone", [](bool adult, int) { return PlainPhone(adult ? AdultData.phones[0] : ParentData.homePhone); }},
+        {"Cell Phone", [](bool adult, int) { return PlainPhone(CellPhone(adult)); }},
         {"BSA ID#",
          [](bool adult, int) { return ScoutOrAdult(adult, ScoutData.bsaId.Text(), AdultData.bsaId.Text()); }},
         {"SSN",
@@ -144,7 +138,7 @@ public:
             worksheets,
             title.Limit(LongestTitle).MinChars(40),
             Row{half(0), Gap(16), half(Columns / 2), Stretch()},
-            Row{Group("Include scouts", Stack{scouts, Row{sort, den}}), Gap(16),
+            Row{Group("Include scouts", Stack{scouts, Row{sort, Stack{Stretch(), den}}}), Gap(16),
                 Stack{adults, separatePages, homePhone, cellPhone, email}, Gap(16),
                 Stack{doubleSpace, AlwaysPortrait(options.alwaysPortrait), columnsChoice}},
         });
@@ -333,21 +327,6 @@ private:
         if (!separatePages.Value())
             Report.countText = MemberCountText(scoutCount, adultCount);
         return EndReport();
-    }
-
-    // The oldest first; those without a date before them. Collecting stops at a record that cannot be read.
-    static void SortByBirthday(std::vector<int>& scouts)
-    {
-        std::vector<std::pair<QString, int>> keyed;
-        for (const int number : scouts) {
-            if (!ScoutData.Read(number))
-                break;
-            keyed.emplace_back(DisplayProtectedField(ProtectedField::DOB, ScoutData.birthDate.Text()), number);
-        }
-        std::ranges::stable_sort(keyed, {}, &std::pair<QString, int>::first);
-        scouts.clear();
-        for (const auto& [key, number] : keyed)
-            scouts.push_back(number);
     }
 
     void PrintMember(bool adult, int number, int count) const
