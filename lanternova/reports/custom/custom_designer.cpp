@@ -2,6 +2,7 @@
 
 #include "kvl/reports/person_text.h"
 #include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/protected_fields.h"
 
 #include <QAbstractItemView>
@@ -240,6 +241,23 @@ void CustomDesigner::PrintMemberLines(int number) const
     for (int line = 0; line < count; ++line)
         block.Add(lines[line]);
     BuildReportLines(block);
+}
+
+int WalkDens(const std::vector<int>& scouts, int choice, bool separatePages, const std::function<void(int)>& print,
+             const WalkOptions& options)
+{
+    int count = 0;
+    for (const int den : ChosenDens(choice)) {
+        const std::vector<int> members = ScoutsOfDen(scouts, den);
+        if (!members.empty() && Page.hasBody && !options.doubleSpace)
+            BlankLine();
+        WalkOptions inDen = options;
+        inDen.group = DenDisplayName(den);
+        count += WalkMembers(MemberKind::Scout, members, print, inDen);
+        if (separatePages)
+            FormFeed(1, true, false);
+    }
+    return count;
 }
 
 void SortByBirthday(std::vector<int>& scouts)

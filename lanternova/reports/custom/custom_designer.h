@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/text/person_fields.h"
+#include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/common/saved_layouts.h"
 #include "lanternova/data/records/custom_layouts.h"
@@ -76,6 +77,10 @@ private:
     std::vector<DesignColumn> columns; // of the report being built
 };
 
+// The scouts den by den, each under its den's name, which a blank line parts from the den before. With separate
+// pages each den ends its page, and the page numbers start again. Gives the number printed.
+int WalkDens(const std::vector<int>& scouts, int choice, bool separatePages, const std::function<void(int)>& print,
+             const WalkOptions& options);
 // Sorts scouts by their dates of birth as reports may show them: the oldest first, those without a date before all.
 // Collecting stops at a scout whose record cannot be read.
 void SortByBirthday(std::vector<int>& scouts);

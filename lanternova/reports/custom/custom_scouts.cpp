@@ -152,15 +152,10 @@ private:
         if (!StartDesign())
             return false;
         const auto print = [this](int scout) { PrintMemberLines(scout); };
-        WalkOptions walk{.withAdvancement = true, .doubleSpace = saved.doubleSpace != 0};
+        const WalkOptions walk{.withAdvancement = true, .doubleSpace = saved.doubleSpace != 0};
         std::vector<int> selected = scouts.Records();
         if (saved.sortBy == ByDen) {
-            for (const int group : ChosenDens(den.Value())) {
-                walk.group = DenDisplayName(group);
-                WalkMembers(MemberKind::Scout, ScoutsOfDen(selected, group), print, walk);
-                if (saved.separatePages)
-                    FormFeed(1, true, false);
-            }
+            WalkDens(selected, den.Value(), saved.separatePages != 0, print, walk);
         } else {
             if (saved.sortBy == ByBirthDate)
                 SortByBirthday(selected);

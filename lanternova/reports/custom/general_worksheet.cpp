@@ -293,13 +293,7 @@ private:
         int scoutCount = 0;
         std::vector<int> selected = scouts.Records();
         if (sort.Value() == ByDen) {
-            for (const int group : ChosenDens(den.Value())) {
-                WalkOptions inDen = walk;
-                inDen.group = DenDisplayName(group);
-                scoutCount += WalkMembers(MemberKind::Scout, ScoutsOfDen(selected, group), scout, inDen);
-                if (separatePages.Value())
-                    FormFeed(1, true, false);
-            }
+            scoutCount = WalkDens(selected, den.Value(), separatePages.Value(), scout, walk);
         } else {
             if (sort.Value() == ByBirthday)
                 SortByBirthday(selected);
