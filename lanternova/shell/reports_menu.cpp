@@ -2,6 +2,7 @@
 
 #include "lanternova/reports/activities/activity_reports.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
+#include "lanternova/reports/custom/custom_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/shell/guards.h"
@@ -156,9 +157,9 @@ Command GeneralReports()
                 "Scout roster, grouped by den"),
         Command("&Email List...", Gate::Sound, NotYet,
                 "List of all scout, parent and adult email addresses"),
-        Command("General Purpose Matri&x...", Gate::Sound, NotYet,
+        Command("General Purpose Matri&x...", Gate::Sound, RunGeneralMatrix,
                 "Multi-use data collection spreadsheet with user-defined columns"),
-        Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
+        Command("General Purpose &Worksheet...", Gate::Sound, RunGeneralWorksheet,
                 "Custom report with user selectable column headers"),
         Command("&Medical/Special Needs...", Gate::Sound, NotYet,
                 "Lists medical information/emergency contact for selected scouts/adults"),
@@ -184,9 +185,9 @@ Command GeneralReports()
 Command CustomReports()
 {
     return Submenu("C&ustom", {
-        Command("A&dults...", Gate::Sound, NotYet,
+        Command("A&dults...", Gate::Sound, RunCustomAdults,
                 "List style report for adults including user selected data fields"),
-        Command("&Scouts...", Gate::Sound, NotYet,
+        Command("&Scouts...", Gate::Sound, RunCustomScouts,
                 "List style report for scoults including user selected data fields"),
     });
 }

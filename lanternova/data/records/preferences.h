@@ -165,5 +165,12 @@ static_assert(offsetof(PREFERENCES, reports.badgeProgress) == 10232 &&
               offsetof(PREFERENCES, reports.scoutsHavingNeeding) == 10616 &&
               offsetof(PREFERENCES, reports.denRecord) == 12340 &&
               offsetof(PREFERENCES, reports.activityBadgeDetails) == 12608);
+static_assert(offsetof(PREFERENCES, reports.scoutWorksheet) == 7640 &&
+              offsetof(PREFERENCES, reports.generalMatrix.includePhone) == 8668 &&
+              offsetof(PREFERENCES, reports.generalMatrix.alwaysPortrait) == 8676 &&
+              offsetof(PREFERENCES, reports.customAdults.items) == 12912 &&
+              offsetof(PREFERENCES, reports.customAdults.alwaysPortrait) == 12988 &&
+              offsetof(PREFERENCES, reports.customScouts.items) == 13124 &&
+              offsetof(PREFERENCES, reports.customScouts.alwaysPortrait) == 13208);
 
 inline PREFERENCES Preferences;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvl/foundation/text/fixed_text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -220,6 +222,51 @@ struct AcademicSportsDetailsOptions {
     char unused[80]{};
 };
 
+// The designs of the two custom lists. The pickers hold item numbers: report line 1, columns 1 to 6, then lines 2
+// and 3; the first starts at "Name".
+using CustomItemNumbers = std::array<std::int32_t, 18>;
+
+struct CustomScoutsOptions {
+    FixedText<52> title;
+    CustomItemNumbers items{1};
+    std::int32_t sortBy = 0; // 0 by name, 1 by date of birth, 2 by den
+    std::int32_t separatePages = 0;
+    std::int32_t doubleSpace = 1;
+    std::int32_t alwaysPortrait = 0;
+};
+
+struct CustomAdultsOptions {
+    FixedText<52> title;
+    CustomItemNumbers items{1};
+    std::int32_t doubleSpace = 1;
+    std::int32_t alwaysPortrait = 0;
+    char unused[80]{};
+};
+
+struct ScoutWorksheetOptions {
+    std::int32_t includeAdults = 0;
+    std::int32_t includeHomePhone = 1;
+    std::int32_t includeCellPhone = 0;
+    std::int32_t includeEmail = 1;
+    std::int32_t separatePages = 0;
+    std::int32_t doubleSpace = 1;
+    std::int32_t sortBy = 0; // 0 by name, 1 by birthday, 2 by den
+    std::int32_t alwaysPortrait = 0;
+    std::int32_t columns = 0; // 0 five, 1 ten
+    char unused[80]{};
+};
+
+struct GeneralMatrixOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t sortBy = 0; // 0 by name, 1 by den
+    std::int32_t includeAdults = 1;
+    std::int32_t reserved = 1;
+    std::int32_t includePhone = 1;
+    std::int32_t reserved2 = 0;
+    std::int32_t alwaysPortrait = 0;
+    char unused[80]{};
+};
+
 struct SavedReportOptions {
     OptionWords<92> leaderPhoneList{0, 0, 1};
     OptionWords<88> adultsHavingNeeding{1, 1};
@@ -235,7 +282,7 @@ struct SavedReportOptions {
     ScoutLabelOptions scoutLabels;
     OptionWords<96> pocList{};
     OptionWords<96> permissionForm{};
-    OptionWords<116> scoutWorksheet{0, 1, 0, 1, 0, 1};
+    ScoutWorksheetOptions scoutWorksheet;
     OptionWords<124> scoutUserFields{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
     OptionWords<120> phoneList{0, 0, 0, 1, 1, 0, 0, 0, 1};
     OptionWords<96> physicalExams{1, 1, 1, 1};
@@ -244,7 +291,7 @@ struct SavedReportOptions {
     OptionWords<112> medical{1, 1, 1, 0, 0, 0, 1, 1};
     OptionWords<108> emailList{1, 1, 0, 1, 1, 0, 1};
     OptionWords<92> unitAwards{1, 1};
-    OptionWords<108> generalMatrix{1, 0, 1, 1, 1};
+    GeneralMatrixOptions generalMatrix;
     OptionWords<92> serviceYears{1, 1};
     OptionWords<116> photoDirectory{1, 1, 1, 1, 1, 1, 1};
     PackRosterOptions packRoster;
@@ -271,9 +318,9 @@ struct SavedReportOptions {
     ActivityBadgeProgressMatrixOptions activityBadgeProgressMatrix;
     ActivityBadgeDetailsOptions activityBadgeDetails;
     AcademicSportsDetailsOptions academicSportsDetails;
-    OptionWords<212> customAdults{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0,
-                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    OptionWords<140> customScouts{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
-                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    CustomAdultsOptions customAdults;
+    CustomScoutsOptions customScouts;
 };
-static_assert(sizeof(SavedReportOptions) == 8220);
+static_assert(sizeof(SavedReportOptions) == 8220 && sizeof(CustomScoutsOptions) == 140 &&
+              sizeof(CustomAdultsOptions) == 212 && sizeof(ScoutWorksheetOptions) == 116 &&
+              sizeof(GeneralMatrixOptions) == 108);
