@@ -8,6 +8,9 @@ import socket
 import ssl
 import sys
 import time
+import warnings
+
+warnings.simplefilter("ignore")
 
 
 def free_port():
@@ -82,7 +85,7 @@ def ftp(args):
             return super().ftp_NLST(path)
 
         def ftp_RNTO(self, path):
-            if args.refuse_rename and os.path.basename(path) == args.refuse_rename:
+            if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
             return super().ftp_RNTO(path)
@@ -99,9 +102,7 @@ def ftp(args):
     Handler.ssl_context = context
     Handler.passive_ports = None
     import logging
-    if os.environ.get("FTPDEBUG"):
-        from pyftpdlib.log import config_logging
-        config_logging(level=logging.DEBUG)
+    logging.basicConfig(level=logging.WARNING)
     server = FTPServer(("127.0.0.1", 0), Handler)
     ready(server.address[1])
     server.serve_forever()
