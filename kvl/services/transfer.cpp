@@ -18,6 +18,7 @@ namespace {
 constexpr long ConnectSeconds = 60;
 constexpr long StalledSeconds = 60;
 constexpr int PaintIntervalMs = 50;
+constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
 
 // A request's options, made afresh for each call; the connection cache of the handle outlives them.
 class Options {
@@ -99,16 +100,38 @@ struct Transfer::Handle {
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
 
-    ~Handle() { curl_easy_cleanup(curl); }
-
-    static int Progressing(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    ~Handle()
     {
-        auto* handle = static_cast<Handle*>(self);
-        if (handle->keepPainted && handle->due.hasExpired()) {
-            handle->keepPainted();
-            handle->due.setRemainingTime(PaintIntervalMs);
+        curl_easy_cleanup(curl);
+        curl_multi_cleanup(multi);
+    }
+
+    CURLM* multi = curl_multi_init(); // which keeps the connection between requests
+
+    // The transfer runs in steps, so that the windows are painted between them.
+    CURLcode Run()
+    {
+        due.setRemainingTime(QuietStartMs);
+        if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        int running = 1;
+        while (running) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK)
+                break;
+            if (running)
+                curl_multi_poll(multi, nullptr, 0, PaintIntervalMs, nullptr);
+            if (keepPainted && due.hasExpired()) {
+                keepPainted();
+                due.setRemainingTime(PaintIntervalMs);
+            }
         }
-        return 0;
+        CURLcode code = CURLE_FAILED_INIT;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                code = message->data.result;
+        curl_multi_remove_handle(multi, curl);
+        return code;
     }
 
     // The common options of every request; false when the trusted certificates cannot be read.
@@ -126,9 +149,6 @@ struct Transfer::Handle {
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Handle::Progressing);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
         if (!TrustCertificates(options, problem))
             return false;
@@ -168,7 +188,7 @@ struct Transfer::Handle {
 
     Outcome Perform()
     {
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode code = Run();
         if (code == CURLE_OK)
             return {};
         Outcome outcome{.fault = Fault::Failed,
@@ -349,17 +369,18 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     return handle->Perform();
 }
 
-Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QStringList& commands)
+Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands)
 {
     Options options;
     QString problem;
-    if (!handle->Prepare(FtpUrl(server, {}, true), "ftp,ftps", &server, options, problem))
+    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, options, problem))
         return Refused(problem);
     QList<QByteArray> lines;
     for (const QString& command : commands)
         lines << command.toUtf8();
     curl_easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(handle->curl, CURLOPT_QUOTE, options.List(lines));
+    // After the change to the folder, which a kept connection may have left elsewhere.
+    curl_easy_setopt(handle->curl, CURLOPT_POSTQUOTE, options.List(lines));
     return handle->Perform();
 }
 

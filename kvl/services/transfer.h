@@ -55,8 +55,9 @@ public:
     Outcome FtpList(const ServerLogin& server, const QString& folder, QStringList& names);
     Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile);
     Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile);
-    // Raw commands such as "RNFR a/b" "RNTO a/c", "DELE a/b" or "MKD a"; one starting with '*' may fail.
-    Outcome FtpCommands(const ServerLogin& server, const QStringList& commands);
+    // Raw commands such as "RNFR b" "RNTO c", "DELE b" or "MKD a", given in the folder; one starting with '*' may
+    // fail.
+    Outcome FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands);
 
     // At most limit bytes of an https address; a bigger answer fails.
     Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20);

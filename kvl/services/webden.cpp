@@ -127,7 +127,7 @@ bool CWebden::Logon(const QString& server, const QString& userId, const QString&
                 levels << level;
                 commands << "*MKD " + levels.join('/');
             }
-            transfer.FtpCommands(login, commands);
+            transfer.FtpCommands(login, {}, commands);
             made = bool(transfer.FtpOpenFolder(login, folder));
         }
         if (!made) {
@@ -205,13 +205,13 @@ bool CWebden::Upload(const QString& name, const QString& statusText)
     const QString local = JoinPath(TempFolder(), name);
     if (!QFileInfo(local).isFile())
         return true;
-    const QString target = SitePath(name), fresh = target + ".new", old = target + ".old";
+    const QString target = name, fresh = target + ".new", old = target + ".old";
     for (bool silent = true;; silent = false) {
         window.Show(Or(statusText, "Uploading File: " + name));
-        if (transfer.FtpPut(login, fresh, local))
+        if (transfer.FtpPut(login, SitePath(fresh), local))
             break;
         if (!silent && !AskRetry(Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload")) {
-            transfer.FtpCommands(login, {"*DELE " + fresh});
+            transfer.FtpCommands(login, folder, {"*DELE " + fresh});
             GiveUp();
             return false;
         }
@@ -219,21 +219,21 @@ bool CWebden::Upload(const QString& name, const QString& statusText)
     }
     // The site's copy steps aside only once the new one is whole; a stale ".old" goes only when there is a copy.
     const Presence present = FindFile(name, Or(statusText, "Uploading File: " + name));
-    const bool moved =
-        present == Presence::Present && transfer.FtpCommands(login, {"*DELE " + old, "RNFR " + target, "RNTO " + old});
+    const bool moved = present == Presence::Present &&
+                       transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + target, "RNTO " + old});
     for (bool silent = true;; silent = false) {
-        if (transfer.FtpCommands(login, {"RNFR " + fresh, "RNTO " + target}))
+        if (transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + target}))
             break;
         if (!silent && !AskRetry(Format("Unable to rename: %s\n\nTry again?", name), "Webden File Upload")) {
             if (moved)
-                transfer.FtpCommands(login, {"RNFR " + old, "RNTO " + target});
+                transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + target});
             GiveUp();
             return false;
         }
         Reconnect();
     }
     if (moved)
-        transfer.FtpCommands(login, {"*DELE " + old});
+        transfer.FtpCommands(login, folder, {"*DELE " + old});
     window.Hide();
     return true;
 }
@@ -244,7 +244,7 @@ bool CWebden::Delete(const QString& name, const QString& statusText, bool report
         return false;
     if (!statusText.isEmpty())
         window.Show(statusText);
-    const bool deleted = bool(transfer.FtpCommands(login, {"DELE " + SitePath(name)}));
+    const bool deleted = bool(transfer.FtpCommands(login, folder, {"DELE " + name}));
     window.Hide();
     if (!deleted && report)
         Message(Format("Unable to remove file: %s", name));
@@ -276,7 +276,7 @@ bool CWebden::ReadStatus(const QString& statusText)
                    who));
     window.Show("Removing Old Webden Files");
     for (const char* file : TessalineFiles)
-        transfer.FtpCommands(login, {QString("*DELE ") + SitePath(file)});
+        transfer.FtpCommands(login, folder, {QString("*DELE ") + file});
     window.Hide();
     status = {};
     return true;

@@ -69,8 +69,8 @@ def ftp(args):
         def readable(self):
             return self._ssl_accepting or super().readable()
 
-        def handle_read(self):
-            super().handle_read()
+        def handle_read_event(self):
+            super().handle_read_event()
             name = os.path.basename(self.file_obj.name) if self.file_obj else ""
             if args.cut and name == args.cut and self.tot_bytes_received >= args.cut_after and not self._closed:
                 self._resp = ("426 Connection closed; transfer aborted.", lambda text: None)
