@@ -44,6 +44,17 @@ QString HolderLines(const WEBDEN_STATUS& status)
                   status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
 }
 
+void SetHolder(WEBDEN_STATUS& status, bool locked, const std::array<QString, 3>& contact, const QString& date,
+               const QString& time)
+{
+    status.locked = locked ? 1 : 0;
+    status.name = contact[0];
+    status.email = contact[1];
+    status.phone = contact[2];
+    status.loginDate = date;
+    status.loginTime = time;
+}
+
 // "07:30p": the hour less 12 after noon.
 QString LockTime(const QTime& time)
 {
@@ -166,7 +177,7 @@ void CWebden::GiveUp()
 
 CWebden::Presence CWebden::FindFile(const QString& name, const QString& statusText)
 {
-    if (!connected)
+    if (!connected || !SafeForServer(name, "file name"))
         return Presence::Failed;
     window.Show(Or(statusText, "Searching for file: " + name));
     QStringList names;
@@ -181,7 +192,7 @@ CWebden::Presence CWebden::FindFile(const QString& name, const QString& statusTe
 
 bool CWebden::Download(const QString& name, const QString& statusText)
 {
-    if (!connected)
+    if (!connected || !SafeForServer(name, "file name"))
         return false;
     const QString local = JoinPath(TempFolder(), name);
     for (bool silent = true;; silent = false) {
@@ -200,7 +211,7 @@ bool CWebden::Download(const QString& name, const QString& statusText)
 
 bool CWebden::Upload(const QString& name, const QString& statusText)
 {
-    if (!connected)
+    if (!connected || !SafeForServer(name, "file name"))
         return false;
     const QString local = JoinPath(TempFolder(), name);
     if (!QFileInfo(local).isFile())
@@ -240,7 +251,7 @@ bool CWebden::Upload(const QString& name, const QString& statusText)
 
 bool CWebden::Delete(const QString& name, const QString& statusText, bool report)
 {
-    if (!connected)
+    if (!connected || !SafeForServer(name, "file name"))
         return false;
     if (!statusText.isEmpty())
         window.Show(statusText);
@@ -330,12 +341,7 @@ bool CWebden::LockFiles(const QString& name, const QString& email, const QString
 {
     if (!connected || Locked(name, email, phone, false, true))
         return false;
-    status.locked = 1;
-    status.name = name;
-    status.email = email;
-    status.phone = phone;
-    status.loginDate = GetTodaysDate();
-    status.loginTime = LockTime(Now().time());
+    SetHolder(status, true, {name, email, phone}, GetTodaysDate(), LockTime(Now().time()));
     std::shift_right(status.logNames.begin(), status.logNames.end(), 1);
     std::shift_right(status.logDates.begin(), status.logDates.end(), 1);
     std::shift_right(status.logTimes.begin(), status.logTimes.end(), 1);
@@ -350,12 +356,7 @@ bool CWebden::UnlockFiles(const QString& name, const QString& email, const QStri
     // A record that could not be read is not written over, or the user log would be lost.
     if (!connected || !ReadStatus())
         return false;
-    status.locked = 0;
-    status.name = name;
-    status.email = email;
-    status.phone = phone;
-    status.loginDate = QString();
-    status.loginTime = QString();
+    SetHolder(status, false, {name, email, phone}, {}, {});
     return WriteStatus();
 }
 
