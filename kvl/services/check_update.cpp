@@ -17,6 +17,7 @@ namespace {
 
 constexpr int ReminderMonths = 6;
 constexpr qsizetype SmallFile = 4096;
+constexpr int ConnectSeconds = 10; // the start waits for it
 
 QString FirstLine(const QByteArray& content)
 {
@@ -63,18 +64,19 @@ bool CCheckUpdate::CheckForUpdate(const QString&)
     const QString today = GetTodaysDate();
     if (base.isEmpty() || lastCheck == today)
         return false;
+    // One try a day, so that a site out of reach slows only one start.
+    lastCheck = today;
     Transfer transfer;
     QByteArray content;
-    if (!transfer.HttpsGet(Under(base, "version.txt"), content, SmallFile))
+    if (!transfer.HttpsGet(Under(base, "version.txt"), content, SmallFile, ConnectSeconds))
         return false;
-    lastCheck = today;
     const QString newest = FirstLine(content);
     if (!IsVersion(newest) || !IsNewerVersion(newest, GetProductVersion()) || newest == declined)
         return false;
     // The page of the update, where the other locations name one.
     page = base;
     for (const char* other : {"UpdateLocation.txt", "AltLocation.txt"})
-        if (transfer.HttpsGet(Under(base, other), content, SmallFile) &&
+        if (transfer.HttpsGet(Under(base, other), content, SmallFile, ConnectSeconds) &&
             FirstLine(content).startsWith("https://", Qt::CaseInsensitive)) {
             page = FirstLine(content);
             break;

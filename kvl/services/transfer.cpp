@@ -384,7 +384,7 @@ Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString
     return handle->Perform();
 }
 
-Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit)
+Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, int connectSeconds)
 {
     Options options;
     QString problem;
@@ -393,6 +393,7 @@ Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, q
     if (!handle->Prepare(QUrl(address).toEncoded(), "https", nullptr, options, problem))
         return Refused(problem);
     std::pair<QByteArray, qsizetype> answer{{}, limit};
+    curl_easy_setopt(handle->curl, CURLOPT_CONNECTTIMEOUT, long(connectSeconds));
     curl_easy_setopt(handle->curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle->curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle->curl, CURLOPT_MAXREDIRS, 3L);

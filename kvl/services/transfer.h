@@ -60,7 +60,7 @@ public:
     Outcome FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands);
 
     // At most limit bytes of an https address; a bigger answer fails.
-    Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20);
+    Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20, int connectSeconds = 60);
 
 private:
     struct Handle;

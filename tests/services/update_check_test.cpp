@@ -64,7 +64,12 @@ TEST_F(Updates, AnUntrustedCertificateLetsTheProgramStartQuietly)
 {
     StoreSetting("Keys/TrustedCertificates", "");
     Launch().Expect("Lanternova");
-    EXPECT_TRUE(Preferences.updateCheckDate.IsEmpty()); // and it is tried again at the next start
+    Exit();
+    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    Launch().Expect("Lanternova"); // tried once today
+    Exit();
+    NextDay();
+    Launch().Answer("Lanternova 9.0 is available.", "No");
 }
 
 } // namespace

@@ -56,6 +56,8 @@ TEST_F(Webden, AnUploadCutShortLeavesTheSitesFileAsItWas)
         EXPECT_FALSE(uploaded);
         EXPECT_FALSE(webden.Connected());
     }
+    // The question came after a silent second try.
+    EXPECT_EQ(FileContent("ftp-incomplete.log"), "LN4Data.bak.new\nLN4Data.bak.new\n");
     EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
     EXPECT_FALSE(QFile::exists(CWebden::TempFolder()));
 }

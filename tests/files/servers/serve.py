@@ -84,6 +84,10 @@ def ftp(args):
                 return self.respond("550 Listing not allowed.")
             return super().ftp_NLST(path)
 
+        def on_incomplete_file_received(self, file):
+            with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-incomplete.log"), "a") as log:
+                log.write(os.path.basename(file) + "\n")
+
         def ftp_RNTO(self, path):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
