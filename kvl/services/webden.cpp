@@ -392,17 +392,20 @@ CWebdenLocked::CWebdenLocked(QWidget* parent, const WEBDEN_STATUS& holder) : QDi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
+    setMaximumWidth(560);
 }
 
 CWebdenUploadPrompt::CWebdenUploadPrompt(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Upload/Unlock Webden Database");
     auto* upload = new QRadioButton("Upload and unlock web database");
-    auto* leave = new QRadioButton(
-        "Exit program without uploading database and leave web database locked.\n\nNOTE: If you are using a mobile "
-        "computer and wish to take the database with you to make updates while away from your internet "
-        "connection, this option will leave the database locked so other leaders cannot make changes until you "
-        "upload the database.");
+    auto* leave = new QRadioButton("Exit program without uploading database and leave web database locked.");
+    auto* note = new QLabel("NOTE: If you are using a mobile computer and wish to take the database with you to make "
+                            "updates while away from your internet connection, this option will leave the database "
+                            "locked so other leaders cannot make changes until you upload the database.");
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setContentsMargins(24, 0, 0, 0);
     upload->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, [this, leave] {
@@ -413,5 +416,7 @@ CWebdenUploadPrompt::CWebdenUploadPrompt(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(upload);
     layout->addWidget(leave);
+    layout->addWidget(note);
     layout->addWidget(buttons);
+    setMaximumWidth(560);
 }

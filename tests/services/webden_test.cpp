@@ -115,6 +115,39 @@ TEST_F(Webden, ALeaderWhoHoldsTheLockIsNamedToTheNext)
     EXPECT_EQ(FileContent(record), "damaged");
 }
 
+TEST_F(Webden, AtExitALeaderMaySaveOverAnotherLock)
+{
+    const auto server = Serve();
+    {
+        CWebden a(nullptr, "Downloading Webden Database");
+        ASSERT_TRUE(Logon(a, *server));
+        ASSERT_TRUE(a.LockFiles("Ana Ruiz", "ana@ruiz.test", "555-0101"));
+    }
+    CWebden b(nullptr, "Uploading Webden Database");
+    ASSERT_TRUE(Logon(b, *server));
+    bool locked = false;
+    leader.Start([&] { locked = b.Locked("Ben Cole", "ben@cole.test", "555-0102", true, true); })
+        .Expect("Webden Database Locked");
+    EXPECT_TRUE(leader.Shows("Another person has locked the Webden database"));
+    leader.Press("Cancel");
+    EXPECT_TRUE(locked);
+    leader.Start([&] { locked = b.Locked("Ben Cole", "ben@cole.test", "555-0102", true, true); })
+        .Expect("Webden Database Locked")
+        .Press("Save");
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(b.Status().locked, 0);
+    EXPECT_EQ(b.Status().name, "Ben Cole");
+    EXPECT_EQ(b.Status().logNames[0], "Ana Ruiz"); // the user log is kept
+
+    CWebdenUploadPrompt prompt;
+    int choice = -1;
+    leader.Start([&] { choice = prompt.DoModal() == QDialog::Accepted ? prompt.choice : -1; })
+        .Expect("Upload/Unlock Webden Database")
+        .Press("Exit program without uploading database and leave web database locked.")
+        .Press("OK");
+    EXPECT_EQ(choice, 1);
+}
+
 TEST_F(Webden, ALookThatFailsCountsAsLocked)
 {
     PutFile(QString(Site) + "status.kvl", QByteArray(2500, 0));
