@@ -135,8 +135,7 @@ struct Transfer::Handle {
     }
 
     // The common options of every request; false when the trusted certificates cannot be read.
-    bool Prepare(const QByteArray& url, const char* protocols, const ServerLogin* login, Options& options,
-                 QString& problem)
+    bool Prepare(const QByteArray& url, const char* protocols, const ServerLogin* login, QString& problem)
     {
         curl_easy_reset(curl);
         error[0] = 0;
@@ -150,7 +149,7 @@ struct Transfer::Handle {
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
-        if (!TrustCertificates(options, problem))
+        if (!TrustCertificates(problem))
             return false;
         if (login) {
             if (!login->user.isEmpty()) {
@@ -165,7 +164,7 @@ struct Transfer::Handle {
     }
 
     // The system's authorities, and those of the setting's file beside them.
-    bool TrustCertificates(Options&, QString& problem)
+    bool TrustCertificates(QString& problem)
     {
         const QString extra = Setting("Keys/TrustedCertificates");
         if (extra.isEmpty())
@@ -279,9 +278,8 @@ Transfer::Outcome Refused(const QString& problem)
 
 Transfer::Outcome Transfer::SmtpLogon(const ServerLogin& server)
 {
-    Options options;
     QString problem;
-    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, options, problem))
+    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, problem))
         return Refused(problem);
     curl_easy_setopt(handle->curl, CURLOPT_CUSTOMREQUEST, "NOOP");
     return handle->Perform();
@@ -292,7 +290,7 @@ Transfer::Outcome Transfer::SmtpSend(const ServerLogin& server, const QByteArray
 {
     Options options;
     QString problem;
-    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, options, problem))
+    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, problem))
         return Refused(problem);
     QList<QByteArray> recipients;
     for (const QByteArray& address : to)
@@ -311,9 +309,8 @@ Transfer::Outcome Transfer::SmtpSend(const ServerLogin& server, const QByteArray
 
 Transfer::Outcome Transfer::FtpOpenFolder(const ServerLogin& server, const QString& folder)
 {
-    Options options;
     QString problem;
-    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, options, problem))
+    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
         return Refused(problem);
     curl_easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
     return handle->Perform();
@@ -321,9 +318,8 @@ Transfer::Outcome Transfer::FtpOpenFolder(const ServerLogin& server, const QStri
 
 Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& folder, QStringList& names)
 {
-    Options options;
     QString problem;
-    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, options, problem))
+    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
         return Refused(problem);
     std::pair<QByteArray, qsizetype> listing{{}, 1 << 20};
     curl_easy_setopt(handle->curl, CURLOPT_DIRLISTONLY, 1L);
@@ -340,9 +336,8 @@ Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& fo
 
 Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& path, const QString& localFile)
 {
-    Options options;
     QString problem;
-    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, options, problem))
+    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, problem))
         return Refused(problem);
     SafeFile target(localFile);
     curl_easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDevice);
@@ -358,9 +353,8 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     QFile source(localFile);
     if (!OpenExisting(source))
         return {.fault = Fault::Failed, .message = Format("Unable to read %s", localFile)};
-    Options options;
     QString problem;
-    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, options, problem))
+    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, problem))
         return Refused(problem);
     curl_easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
@@ -373,7 +367,7 @@ Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString
 {
     Options options;
     QString problem;
-    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, options, problem))
+    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
         return Refused(problem);
     QList<QByteArray> lines;
     for (const QString& command : commands)
@@ -386,11 +380,10 @@ Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString
 
 Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, int connectSeconds)
 {
-    Options options;
     QString problem;
     if (!address.startsWith("https://", Qt::CaseInsensitive))
         return {.fault = Fault::Failed, .message = Format("Not a secure address: %s", address)};
-    if (!handle->Prepare(QUrl(address).toEncoded(), "https", nullptr, options, problem))
+    if (!handle->Prepare(QUrl(address).toEncoded(), "https", nullptr, problem))
         return Refused(problem);
     std::pair<QByteArray, qsizetype> answer{{}, limit};
     curl_easy_setopt(handle->curl, CURLOPT_CONNECTTIMEOUT, long(connectSeconds));
