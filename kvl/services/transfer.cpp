@@ -193,6 +193,7 @@ struct Transfer::Handle {
         Outcome outcome{.fault = Fault::Failed,
                         .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : curl_easy_strerror(code))};
         switch (code) {
+        case CURLE_URL_MALFORMAT:
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT:
         case CURLE_OPERATION_TIMEDOUT:

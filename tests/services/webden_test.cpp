@@ -109,6 +109,15 @@ TEST_F(Webden, ALeaderWhoHoldsTheLockIsNamedToTheNext)
     EXPECT_FALSE(b.LockFiles("Ben Cole", "ben@cole.test", "555-0102"));
     EXPECT_EQ(b.GetUserLog(), "Date\t   Time\t\tUser Name\n20260912\t   07:30p\t\tAna Ruiz\n");
 
+    // The record comes from the site: a text that fills its width ends there.
+    WEBDEN_STATUS foreign;
+    foreign.locked = 1;
+    std::memset(foreign.name.bytes, 'A', sizeof(foreign.name.bytes));
+    foreign.email = "cy@d.test";
+    PutFile(QString(Site) + "status.kvl", QByteArray(reinterpret_cast<const char*>(&foreign), sizeof(foreign)));
+    leader.WillAnswer("Locked By:  " + QString(39, 'A') + "\n\nEmail:\tcy@d.test\n");
+    EXPECT_TRUE(b.Locked("Ben Cole", "ben@cole.test", "555-0102", false, true));
+
     // A lock record that cannot be read is not written over.
     const QString record = PutFile(QString(Site) + "status.kvl", "damaged");
     EXPECT_FALSE(b.UnlockFiles("Ben Cole", "ben@cole.test", "555-0102"));
@@ -184,6 +193,8 @@ TEST_F(Webden, AMissingFolderIsOfferedOrRefused)
 {
     const auto server = Serve();
     CWebden webden(nullptr, "Webden Settings");
+    leader.WillAnswer("The Webden folder may not contain a line break");
+    EXPECT_FALSE(webden.Logon("127.0.0.1", "leader", "secret", server->Port(), true, "web\r\nDELE status.kvl", true));
     leader.WillAnswer("Unable to change Webden folder.");
     EXPECT_FALSE(webden.Logon("127.0.0.1", "leader", "secret", server->Port(), true, "troop9/web", false));
     bool connected = false;
