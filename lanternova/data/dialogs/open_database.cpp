@@ -6,6 +6,10 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/unit_formats.h"
+#include "kvl/platform/settings.h"
+#include "kvl/services/check_update.h"
+#include "kvl/services/outbox.h"
+#include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/password_dialogs.h"
 #include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/records/activity.h"
@@ -23,6 +27,7 @@
 #include "lanternova/data/upward_calls.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QProgressDialog>
 
 namespace {
@@ -89,6 +94,43 @@ bool LocateData()
     if (!DataFilesDamaged)
         FileDir[DataSet::Archive] = BuildArchivePath(GetArchiveNumber(FileDir[DataSet::Archive]));
     return true;
+}
+
+// False when the leader chose to install a newer version, and the program is to close for it.
+bool OfferNewerVersion()
+{
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier) &&
+        YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update")) {
+        Preferences.checkForUpdates = 0;
+        return true;
+    }
+    if (!Preferences.checkForUpdates)
+        return true;
+    CCheckUpdate update(FrontWindow(), Preferences.updateCheckDate, Preferences.updateCheckState);
+    const bool wanted = update.CheckForUpdate();
+    Preferences.updateCheckDate = update.LastCheck();
+    Preferences.updateCheckState = update.Declined();
+    if (!wanted) {
+        EraseFolder(CCheckUpdate::TempFolder());
+        return true;
+    }
+    if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
+              "program.\n\nWould you like to backup your files now?",
+              "Backup Database?"))
+        CBackupDatabase().DoModal();
+    update.InstallUpdate();
+    Preferences.Write();
+    return false;
+}
+
+// The program date reminder, and the outbox of scheduled mail made whole.
+void CheckProgramAndOutbox()
+{
+    QString reminder = Preferences.programDateReminder;
+    if (CheckProgramDate(reminder, Setting("Addresses/Updates")))
+        Preferences.programDateReminder = reminder;
+    const auto& outbox = Preferences.mail.outboxFolder;
+    RepairEmailDataFile(outbox.IsEmpty() ? JoinPath(FileDir[DataSet::Program], "Letterkite") : outbox.Text());
 }
 
 // False when an installation for a den leader did not get its den's files.
@@ -216,7 +258,7 @@ bool OpenDatabase(bool atStartup)
     DataFilesDamaged = RepairDataFiles = false;
     UnloadedArchive.clear();
     if (atStartup) {
-        if (!LocateData())
+        if (!OfferNewerVersion() || !LocateData())
             return false;
         EraseEmailWorkFolder();
         if (!CheckDenInstallation())
@@ -238,8 +280,10 @@ bool OpenDatabase(bool atStartup)
     LoadProtectedFieldLocks();
     UpdateBuiltInValues();
     CopySettingsToLibrary();
-    if (atStartup)
+    if (atStartup) {
         ShowCharterNotices();
+        CheckProgramAndOutbox();
+    }
 
     ProgramStarting = false;
     if (Upward.refreshView)

@@ -1,0 +1,112 @@
+#include "kvl/services/check_update.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/text/clock.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/settings.h"
+#include "kvl/platform/shell_open.h"
+#include "kvl/services/transfer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int ReminderMonths = 6;
+constexpr qsizetype SmallFile = 4096;
+constexpr int ConnectSeconds = 10; // the start waits for it
+
+QString FirstLine(const QByteArray& content)
+{
+    return QString::fromUtf8(content).section('\n', 0, 0).trimmed();
+}
+
+QString Under(const QString& base, const QString& name)
+{
+    return base.endsWith('/') ? base + name : base + '/' + name;
+}
+
+bool IsVersion(const QString& text)
+{
+    static const QRegularExpression version("^\\d{1,5}(\\.\\d{1,5}){0,3}$");
+    return version.match(text).hasMatch();
+}
+
+} // namespace
+
+bool IsNewerVersion(const QString& candidate, const QString& current)
+{
+    const QStringList a = candidate.split('.'), b = current.split('.');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const int x = i < a.size() ? a[i].toInt() : 0, y = i < b.size() ? b[i].toInt() : 0;
+        if (x != y)
+            return x > y;
+    }
+    return false;
+}
+
+CCheckUpdate::CCheckUpdate(QWidget* parent, const QString& lastCheck, const QString& declined)
+    : parent(parent), lastCheck(lastCheck), declined(declined)
+{
+}
+
+QString CCheckUpdate::TempFolder()
+{
+    return JoinPath(ProgramFolder(), "Update");
+}
+
+bool CCheckUpdate::CheckForUpdate(const QString&)
+{
+    const QString base = Setting("Addresses/Updates").trimmed();
+    const QString today = GetTodaysDate();
+    if (base.isEmpty() || lastCheck == today)
+        return false;
+    // One try a day, so that a site out of reach slows only one start.
+    lastCheck = today;
+    Transfer transfer;
+    QByteArray content;
+    if (!transfer.HttpsGet(Under(base, "version.txt"), content, SmallFile, ConnectSeconds))
+        return false;
+    const QString newest = FirstLine(content);
+    if (!IsVersion(newest) || !IsNewerVersion(newest, GetProductVersion()) || newest == declined)
+        return false;
+    // The page of the update, where the other locations name one.
+    page = base;
+    for (const char* other : {"UpdateLocation.txt", "AltLocation.txt"})
+        if (transfer.HttpsGet(Under(base, other), content, SmallFile, ConnectSeconds) &&
+            FirstLine(content).startsWith("https://", Qt::CaseInsensitive)) {
+            page = FirstLine(content);
+            break;
+        }
+    if (YesNo(Format("%s %s is available.\n\nWould you like to install it now?", GetProductName(), newest),
+              "Newer Version Available"))
+        return true;
+    declined = newest;
+    return false;
+}
+
+bool CCheckUpdate::InstallUpdate()
+{
+    if (page.isEmpty() || OpenWebsite(page))
+        return !page.isEmpty();
+    Error(Format("Unable to open the update page %s", page));
+    return false;
+}
+
+bool CheckProgramDate(QString& reminder, const QString& address)
+{
+    if (address.trimmed().isEmpty())
+        return false;
+    const QDate due = Now().date().addMonths(-ReminderMonths);
+    const QDate built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
+    const QDate reminded = QDate::fromString(reminder, "yyyyMMdd");
+    if (!built.isValid() || built >= due || (reminded.isValid() && reminded >= due))
+        return false;
+    Message(Format("This copy of %s is more than six months old. Newer versions may be available at %s.",
+                   GetProductName(), address.trimmed()));
+    reminder = GetTodaysDate();
+    return true;
+}

@@ -1,0 +1,181 @@
+#include "kvl/services/smtp_mail.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/clock.h"
+#include "kvl/platform/safe_file.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace {
+
+constexpr int MaxAddressesPerField = 2;
+constexpr int DefaultPort = 25;
+constexpr int EncodedChunk = 45; // bytes of UTF-8 in one encoded word, which stays under 76 characters
+
+bool IsAscii(const QString& text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+// RFC 2047 encoded words, split between characters and folded onto lines of their own.
+QByteArray HeaderText(const QString& text)
+{
+    if (IsAscii(text))
+        return text.toLatin1();
+    QList<QByteArray> words;
+    QByteArray chunk;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray character = text.mid(i, length).toUtf8();
+        i += length - 1;
+        if (chunk.size() + character.size() > EncodedChunk) {
+            words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
+            chunk.clear();
+        }
+        chunk += character;
+    }
+    if (!chunk.isEmpty())
+        words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
+    return words.join("\r\n ");
+}
+
+QByteArray Mailbox(const QString& name, const QString& address)
+{
+    if (name.trimmed().isEmpty())
+        return address.toLatin1();
+    QString quoted = name.trimmed();
+    quoted.remove('"').remove('\\');
+    return (IsAscii(quoted) ? '"' + quoted.toLatin1() + '"' : HeaderText(quoted)) + " <" + address.toLatin1() + '>';
+}
+
+QByteArray Base64Lines(const QByteArray& content)
+{
+    const QByteArray encoded = content.toBase64();
+    QByteArray lines;
+    for (qsizetype i = 0; i < encoded.size(); i += 76)
+        lines += encoded.mid(i, 76) + "\r\n";
+    return lines;
+}
+
+QByteArray FileNameParameter(const QString& name)
+{
+    if (IsAscii(name) && !name.contains('"') && !name.contains('\\'))
+        return "filename=\"" + name.toLatin1() + '"';
+    return "filename*=UTF-8''" + QUrl::toPercentEncoding(name);
+}
+
+QByteArray ToCrLf(QString text)
+{
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    return text.toUtf8().replace('\n', "\r\n");
+}
+
+} // namespace
+
+QStringList SplitAddressField(const QString& field)
+{
+    QStringList addresses;
+    for (const QString& piece : field.split(';'))
+        if (const QString address = piece.trimmed(); !address.isEmpty() && addresses.size() < MaxAddressesPerField)
+            addresses << address;
+    return addresses;
+}
+
+QByteArray BuildMimeMessage(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
+                            const QString& body, const std::vector<std::pair<QString, QByteArray>>& attachments)
+{
+    QList<QByteArray> to;
+    for (const MailRecipient& recipient : recipients)
+        for (const QString& address : SplitAddressField(recipient.addresses))
+            to << Mailbox(recipient.name, address);
+    const QByteArray boundary = "=_lanternova_" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    QByteArray message =
+        "From: " + sender.toLatin1() + "\r\nTo: " + to.join(",\r\n ") + "\r\nSubject: " + HeaderText(subject) +
+        "\r\nDate: " + Now().toString(Qt::RFC2822Date).toLatin1() + "\r\nMessage-ID: <" +
+        QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "@lanternova>" + "\r\nMIME-Version: 1.0\r\n";
+    const QByteArray text = "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+                            Base64Lines(ToCrLf(body));
+    if (attachments.empty())
+        return message + text;
+    message += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n--" + boundary + "\r\n" + text;
+    for (const auto& [name, content] : attachments)
+        message += "--" + boundary + "\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; " +
+                   FileNameParameter(name) + "\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64Lines(content);
+    return message + "--" + boundary + "--\r\n";
+}
+
+CSMTPMail::CSMTPMail(QWidget* parent) : status(parent, "Sending Mail")
+{
+    transfer.SetKeepPainted(status.Painter());
+}
+
+bool CSMTPMail::Logon(const QString& server, const QString& port, const QString& user, const QString& password,
+                      bool secure)
+{
+    loggedOn = false;
+    if (!SafeForServer(server, "mail server") || !SafeForServer(user, "user name") ||
+        !SafeForServer(password, "password"))
+        return false;
+    bool numeric = true;
+    const int number = port.trimmed().isEmpty() ? DefaultPort : port.trimmed().toInt(&numeric);
+    if (!numeric || number <= 0 || number > 65535) {
+        Error(Format("The port of the mail server is not a number: %s", port), "Sending Mail");
+        return false;
+    }
+    login = {.host = server.trimmed(), .port = number, .user = user, .password = password, .tlsRequired = secure};
+    status.Show(Format("Connecting to %s", login.host));
+    const Transfer::Outcome outcome = transfer.SmtpLogon(login);
+    status.Hide();
+    if (!outcome) {
+        Error(Format("Unable to log on to the mail server %s.\n\n%s", login.host, outcome.message), "Sending Mail");
+        return false;
+    }
+    return loggedOn = true;
+}
+
+bool CSMTPMail::SendMessageA(const QString& sender, const std::vector<MailRecipient>& recipients,
+                             const QString& subject, const QString& body, const QStringList& attachments)
+{
+    if (!loggedOn)
+        return false;
+    if (!SafeForServer(sender, "sender's address") || !SafeForServer(subject, "subject"))
+        return false;
+    std::vector<QByteArray> to;
+    for (const MailRecipient& recipient : recipients) {
+        if (!SafeForServer(recipient.name, "recipient's name") || !SafeForServer(recipient.addresses, "address"))
+            return false;
+        for (const QString& address : SplitAddressField(recipient.addresses))
+            to.push_back(address.toUtf8());
+    }
+    if (to.empty()) {
+        Error("There is no address to send the message to.", "Sending Mail");
+        return false;
+    }
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString& path : attachments) {
+        if (!SafeForServer(path, "attachment's name"))
+            return false;
+        const std::optional<QByteArray> content = ReadWholeFile(path);
+        if (!content) {
+            Error(Format("Unable to read the attachment %s", path), "Sending Mail");
+            return false;
+        }
+        files.emplace_back(QFileInfo(path).fileName(), *content);
+    }
+    status.Show(Format("Sending: %s", subject));
+    const Transfer::Outcome outcome = transfer.SmtpSend(login, sender.trimmed().toUtf8(), to,
+                                                        BuildMimeMessage(sender, recipients, subject, body, files));
+    status.Hide();
+    if (!outcome)
+        Error(Format("Unable to send the message \"%s\".\n\n%s", subject, outcome.message), "Sending Mail");
+    return bool(outcome);
+}
+
+void CSMTPMail::Logoff()
+{
+    transfer.Close();
+    loggedOn = false;
+    status.Hide();
+}

@@ -1,0 +1,400 @@
+#include "kvl/services/transfer.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/platform/safe_file.h"
+#include "kvl/platform/settings.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+constexpr long ConnectSeconds = 60;
+constexpr long StalledSeconds = 60;
+constexpr int PaintIntervalMs = 50;
+constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
+
+// A request's options, made afresh for each call; the connection cache of the handle outlives them.
+class Options {
+public:
+    Options() = default;
+    ~Options()
+    {
+        for (curl_slist* list : lists)
+            curl_slist_free_all(list);
+    }
+    Q_DISABLE_COPY_MOVE(Options)
+
+    curl_slist* List(const QList<QByteArray>& items)
+    {
+        curl_slist* list = nullptr;
+        for (const QByteArray& item : items)
+            list = curl_slist_append(list, item.constData());
+        lists.push_back(list);
+        return list;
+    }
+
+private:
+    std::vector<curl_slist*> lists;
+};
+
+size_t ToBuffer(char* data, size_t size, size_t count, void* target)
+{
+    auto& [buffer, limit] = *static_cast<std::pair<QByteArray, qsizetype>*>(target);
+    if (buffer.size() + qsizetype(size * count) > limit)
+        return 0;
+    buffer.append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t ToDevice(char* data, size_t size, size_t count, void* target)
+{
+    return static_cast<QIODevice*>(target)->write(data, qint64(size * count)) == qint64(size * count) ? size * count
+                                                                                                      : 0;
+}
+
+size_t FromDevice(char* data, size_t size, size_t count, void* source)
+{
+    const qint64 read = static_cast<QIODevice*>(source)->read(data, qint64(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+}
+
+size_t Discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+QString WithoutLineBreaks(QString text)
+{
+    return text.replace('\n', ' ').trimmed();
+}
+
+// The folders of a path, each to be encoded on its own; a leading '/' means the login folder too.
+QString EncodedPath(const QString& path)
+{
+    QStringList parts;
+    for (const QString& part : path.split('/', Qt::SkipEmptyParts))
+        parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return parts.join('/');
+}
+
+} // namespace
+
+bool SafeForServer(const QString& text, const QString& field)
+{
+    if (!text.contains('\r') && !text.contains('\n') && !text.contains(QChar(0)))
+        return true;
+    Message(Format("The %s may not contain a line break: \"%s\"", field, WithoutLineBreaks(text).remove(QChar(0))));
+    return false;
+}
+
+struct Transfer::Handle {
+    CURL* curl = curl_easy_init();
+    std::function<void()> keepPainted;
+    QDeadlineTimer due{0};
+    char error[CURL_ERROR_SIZE]{};
+
+    ~Handle()
+    {
+        curl_easy_cleanup(curl);
+        curl_multi_cleanup(multi);
+    }
+
+    CURLM* multi = curl_multi_init(); // which keeps the connection between requests
+
+    // The transfer runs in steps, so that the windows are painted between them.
+    CURLcode Run()
+    {
+        due.setRemainingTime(QuietStartMs);
+        if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        int running = 1;
+        while (running) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK)
+                break;
+            if (running)
+                curl_multi_poll(multi, nullptr, 0, PaintIntervalMs, nullptr);
+            if (keepPainted && due.hasExpired()) {
+                keepPainted();
+                due.setRemainingTime(PaintIntervalMs);
+            }
+        }
+        CURLcode code = CURLE_FAILED_INIT;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                code = message->data.result;
+        curl_multi_remove_handle(multi, curl);
+        return code;
+    }
+
+    // The common options of every request; false when the trusted certificates cannot be read.
+    bool Prepare(const QByteArray& url, const char* protocols, const ServerLogin* login, QString& problem)
+    {
+        curl_easy_reset(curl);
+        error[0] = 0;
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+        if (!TrustCertificates(problem))
+            return false;
+        if (login) {
+            if (!login->user.isEmpty()) {
+                curl_easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
+                curl_easy_setopt(curl, CURLOPT_PASSWORD, login->password.toUtf8().constData());
+            }
+            curl_easy_setopt(curl, CURLOPT_USE_SSL, login->tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+            if (!login->passive)
+                curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
+        }
+        return true;
+    }
+
+    // The system's authorities, and those of the setting's file beside them.
+    bool TrustCertificates(QString& problem)
+    {
+        const QString extra = Setting("Keys/TrustedCertificates");
+        if (extra.isEmpty())
+            return true;
+        const std::optional<QByteArray> added = ReadWholeFile(extra);
+        if (!added) {
+            problem = Format("Unable to read the trusted certificates %s", extra);
+            return false;
+        }
+        QByteArray bundle;
+        char* standard = nullptr;
+        if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &standard) == CURLE_OK && standard)
+            bundle = ReadWholeFile(QString::fromLocal8Bit(standard)).value_or(QByteArray());
+        bundle += '\n' + *added;
+        caBundle = bundle;
+        curl_blob blob{caBundle.data(), size_t(caBundle.size()), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+        return true;
+    }
+
+    Outcome Perform()
+    {
+        const CURLcode code = Run();
+        if (code == CURLE_OK)
+            return {};
+        Outcome outcome{.fault = Fault::Failed,
+                        .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : curl_easy_strerror(code))};
+        switch (code) {
+        case CURLE_URL_MALFORMAT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+            outcome.fault = Fault::CannotConnect;
+            break;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            outcome.fault = Fault::Certificate;
+            break;
+        case CURLE_LOGIN_DENIED:
+        case CURLE_USE_SSL_FAILED:
+            outcome.fault = Fault::Login;
+            break;
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+        case CURLE_REMOTE_ACCESS_DENIED:
+            outcome.fault = Fault::NotFound;
+            break;
+        default:
+            break;
+        }
+        return outcome;
+    }
+
+    QByteArray caBundle;
+};
+
+Transfer::Transfer()
+{
+    static std::once_flag started;
+    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    handle = std::make_unique<Handle>();
+}
+
+Transfer::~Transfer() = default;
+
+void Transfer::SetKeepPainted(std::function<void()> keepPainted)
+{
+    handle->keepPainted = std::move(keepPainted);
+}
+
+void Transfer::Close()
+{
+    auto fresh = std::make_unique<Handle>();
+    fresh->keepPainted = std::move(handle->keepPainted);
+    handle = std::move(fresh);
+}
+
+namespace {
+
+QByteArray ServerUrl(const char* plain, const char* implicit, int implicitPort, const ServerLogin& server,
+                     const QString& path = {})
+{
+    const int port = server.port > 0 ? server.port : -1;
+    QByteArray url = (port == implicitPort ? implicit : plain);
+    url += "://";
+    QUrl host;
+    host.setScheme("x");
+    host.setHost(server.host.trimmed());
+    url += host.toEncoded(QUrl::RemoveScheme | QUrl::RemovePath).mid(2); // brackets an IPv6 address
+    if (port > 0)
+        url += ':' + QByteArray::number(port);
+    url += '/' + EncodedPath(path).toLatin1();
+    return url;
+}
+
+QByteArray FtpUrl(const ServerLogin& server, const QString& path, bool folder)
+{
+    QByteArray url = ServerUrl("ftp", "ftps", 990, server, path);
+    if (folder && !url.endsWith('/'))
+        url += '/';
+    return url;
+}
+
+Transfer::Outcome Refused(const QString& problem)
+{
+    return {.fault = Transfer::Fault::Certificate, .message = problem};
+}
+
+} // namespace
+
+Transfer::Outcome Transfer::SmtpLogon(const ServerLogin& server)
+{
+    QString problem;
+    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, problem))
+        return Refused(problem);
+    curl_easy_setopt(handle->curl, CURLOPT_CUSTOMREQUEST, "NOOP");
+    return handle->Perform();
+}
+
+Transfer::Outcome Transfer::SmtpSend(const ServerLogin& server, const QByteArray& from,
+                                     const std::vector<QByteArray>& to, const QByteArray& message)
+{
+    Options options;
+    QString problem;
+    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, problem))
+        return Refused(problem);
+    QList<QByteArray> recipients;
+    for (const QByteArray& address : to)
+        recipients << '<' + address + '>';
+    QByteArray content = message;
+    QBuffer source(&content);
+    source.open(QIODevice::ReadOnly);
+    curl_easy_setopt(handle->curl, CURLOPT_MAIL_FROM, ('<' + from + '>').constData());
+    curl_easy_setopt(handle->curl, CURLOPT_MAIL_RCPT, options.List(recipients));
+    curl_easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
+    curl_easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
+    curl_easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(content.size()));
+    return handle->Perform();
+}
+
+Transfer::Outcome Transfer::FtpOpenFolder(const ServerLogin& server, const QString& folder)
+{
+    QString problem;
+    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
+        return Refused(problem);
+    curl_easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
+    return handle->Perform();
+}
+
+Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& folder, QStringList& names)
+{
+    QString problem;
+    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
+        return Refused(problem);
+    std::pair<QByteArray, qsizetype> listing{{}, 1 << 20};
+    curl_easy_setopt(handle->curl, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToBuffer);
+    curl_easy_setopt(handle->curl, CURLOPT_WRITEDATA, &listing);
+    Outcome outcome = handle->Perform();
+    names.clear();
+    if (outcome)
+        for (const QByteArray& line : listing.first.split('\n'))
+            if (const QString name = QString::fromUtf8(line).trimmed(); !name.isEmpty())
+                names << name.section('/', -1);
+    return outcome;
+}
+
+Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& path, const QString& localFile)
+{
+    QString problem;
+    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, problem))
+        return Refused(problem);
+    SafeFile target(localFile);
+    curl_easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDevice);
+    curl_easy_setopt(handle->curl, CURLOPT_WRITEDATA, static_cast<QIODevice*>(&target));
+    Outcome outcome = handle->Perform();
+    if (outcome && !target.Commit())
+        outcome = {.fault = Fault::Failed, .message = Format("Unable to write %s", localFile)};
+    return outcome;
+}
+
+Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& path, const QString& localFile)
+{
+    QFile source(localFile);
+    if (!OpenExisting(source))
+        return {.fault = Fault::Failed, .message = Format("Unable to read %s", localFile)};
+    QString problem;
+    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, problem))
+        return Refused(problem);
+    curl_easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
+    curl_easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
+    curl_easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
+    return handle->Perform();
+}
+
+Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands)
+{
+    Options options;
+    QString problem;
+    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
+        return Refused(problem);
+    QList<QByteArray> lines;
+    for (const QString& command : commands)
+        lines << command.toUtf8();
+    curl_easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
+    // After the change to the folder, which a kept connection may have left elsewhere.
+    curl_easy_setopt(handle->curl, CURLOPT_POSTQUOTE, options.List(lines));
+    return handle->Perform();
+}
+
+Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, int connectSeconds)
+{
+    QString problem;
+    if (!address.startsWith("https://", Qt::CaseInsensitive))
+        return {.fault = Fault::Failed, .message = Format("Not a secure address: %s", address)};
+    if (!handle->Prepare(QUrl(address).toEncoded(), "https", nullptr, problem))
+        return Refused(problem);
+    std::pair<QByteArray, qsizetype> answer{{}, limit};
+    curl_easy_setopt(handle->curl, CURLOPT_CONNECTTIMEOUT, long(connectSeconds));
+    curl_easy_setopt(handle->curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(handle->curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle->curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(handle->curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToBuffer);
+    curl_easy_setopt(handle->curl, CURLOPT_WRITEDATA, &answer);
+    Outcome outcome = handle->Perform();
+    body = outcome ? answer.first : QByteArray();
+    return outcome;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A server of the mail, Webden or update services, and whom to log on as. The user and the password go to the
+// server as options of the transfer, never inside an address, so that no log or message can show them.
+struct ServerLogin {
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+    bool tlsRequired = false; // otherwise TLS is used whenever the server offers it
+    bool passive = true;      // FTP data connections
+};
+
+// False, with a message naming the field, when the text holds CR, LF or NUL, which would reach the server as a
+// command of its own.
+bool SafeForServer(const QString& text, const QString& field);
+
+// One transfer of SMTP, FTP or HTTPS through libcurl. TLS is used whenever offered (STARTTLS, AUTH TLS; implicit on
+// ports 465 and 990, and for https); the peer and its name are always checked against the system's authorities and
+// those of the setting "Keys/TrustedCertificates". A certificate that fails fails the transfer: there is no
+// falling back to plain text. A connection is kept for the next call to the same server.
+class Transfer {
+public:
+    enum class Fault { None, CannotConnect, Certificate, Login, NotFound, Failed };
+    struct Outcome {
+        Fault fault = Fault::None;
+        QString message; // for the user; never holds the password
+        explicit operator bool() const { return fault == Fault::None; }
+    };
+
+    Transfer();
+    ~Transfer();
+    Q_DISABLE_COPY_MOVE(Transfer)
+
+    // Called while a transfer waits, to keep the windows painted.
+    void SetKeepPainted(std::function<void()> keepPainted);
+    // Drops the kept connection.
+    void Close();
+
+    // Connects and logs on, which over SMTP is all that the server checks before a message.
+    Outcome SmtpLogon(const ServerLogin& server);
+    Outcome SmtpSend(const ServerLogin& server, const QByteArray& from, const std::vector<QByteArray>& to,
+                     const QByteArray& message);
+
+    // FTP paths are relative to the folder that the login starts in, with '/' between folders.
+    Outcome FtpOpenFolder(const ServerLogin& server, const QString& folder);
+    Outcome FtpList(const ServerLogin& server, const QString& folder, QStringList& names);
+    Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile);
+    Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile);
+    // Raw commands such as "RNFR b" "RNTO c", "DELE b" or "MKD a", given in the folder; one starting with '*' may
+    // fail.
+    Outcome FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands);
+
+    // At most limit bytes of an https address; a bigger answer fails.
+    Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20, int connectSeconds = 60);
+
+private:
+    struct Handle;
+    std::unique_ptr<Handle> handle;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "kvl/foundation/text/fixed_text.h"
+#include "kvl/services/status_window.h"
+#include "kvl/services/transfer.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+// "status.kvl", the lock record of the Webden site: who holds the pack's shared database, and who had it last.
+// It comes from the site, so each text ends within its width.
+struct WEBDEN_STATUS {
+    std::uint8_t locked = 0;
+    FixedText<40> name;
+    FixedText<50> email;
+    FixedText<20> phone;
+    FixedText<9> loginDate;                   // YYYYMMDD
+    FixedText<7> loginTime;                   // "07:30p"
+    std::array<FixedText<40>, 20> logNames{}; // newest first
+    std::array<FixedText<9>, 20> logDates{};
+    std::array<FixedText<7>, 20> logTimes{};
+    char unused1247[1253]{};
+};
+static_assert(sizeof(WEBDEN_STATUS) == 2500 && offsetof(WEBDEN_STATUS, name) == 1 &&
+              offsetof(WEBDEN_STATUS, email) == 41 && offsetof(WEBDEN_STATUS, phone) == 91 &&
+              offsetof(WEBDEN_STATUS, loginDate) == 111 && offsetof(WEBDEN_STATUS, loginTime) == 120 &&
+              offsetof(WEBDEN_STATUS, logNames) == 127 && offsetof(WEBDEN_STATUS, logDates) == 927 &&
+              offsetof(WEBDEN_STATUS, logTimes) == 1107 && offsetof(WEBDEN_STATUS, unused1247) == 1247);
+
+inline constexpr char WebdenStatusFile[] = "status.kvl";
+
+// The FTP client of the Webden service. Each operation on the site makes one, with a status window titled after
+// the operation. Whichever way it is left, it logs off, and its work folder is erased.
+class CWebden {
+public:
+    enum class Presence { Absent, Present, Failed };
+
+    CWebden(QWidget* parent, const QString& title);
+    ~CWebden();
+    Q_DISABLE_COPY_MOVE(CWebden)
+
+    // Connects, logs on and changes to the folder, offering to create it; the retry dialogs are its own.
+    bool Logon(const QString& server, const QString& userId, const QString& password, int port, bool passive,
+               const QString& path, bool offerCreateFolder);
+    void Logoff(bool force = false);
+    bool Connected() const { return connected; }
+
+    // Absent and Failed are told apart: a look that failed proves nothing.
+    Presence FindFile(const QString& name, const QString& statusText = {});
+    // Into the work folder, under the same name.
+    bool Download(const QString& name, const QString& statusText = {});
+    // From the work folder. The site's file is replaced only by a complete upload, and is there again when the
+    // last rename fails.
+    bool Upload(const QString& name, const QString& statusText = {});
+    bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
+
+    bool ReadStatus(const QString& statusText = {});
+    bool WriteStatus();
+    bool Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder);
+    bool LockFiles(const QString& name, const QString& email, const QString& phone);
+    bool UnlockFiles(const QString& name, const QString& email, const QString& phone);
+    QString GetUserLog() const;
+    const WEBDEN_STATUS& Status() const { return status; }
+
+    // "Webden" in the program folder, open to the user alone.
+    static QString TempFolder();
+
+private:
+    QString SitePath(const QString& name) const;
+    bool Reconnect();
+    bool AskRetry(const QString& text, const QString& title);
+    void GiveUp();
+
+    StatusWindow window;
+    Transfer transfer;
+    ServerLogin login;
+    QString folder;
+    bool connected = false;
+    WEBDEN_STATUS status;
+};
+
+// Offered at exit to a leader whose lock another has taken or released; Accepted is Save.
+class CWebdenLocked : public QDialog {
+public:
+    CWebdenLocked(QWidget* parent, const WEBDEN_STATUS& holder);
+    int DoModal() { return exec(); }
+};
+
+// How to leave the program: 0 uploads and unlocks, 1 leaves the site locked.
+class CWebdenUploadPrompt : public QDialog {
+public:
+    explicit CWebdenUploadPrompt(QWidget* parent = nullptr);
+    int DoModal() { return exec(); }
+    int choice = 0;
+};

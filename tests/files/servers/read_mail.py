@@ -1,0 +1,17 @@
+#!/usr/bin/python3
+"""Reads a message as a mail program would: prints its decoded subject and To line, saves each attachment
+under its name in the folder."""
+import email
+import email.policy
+import os
+import sys
+
+with open(sys.argv[1], "rb") as source:
+    message = email.message_from_binary_file(source, policy=email.policy.default)
+print(message["subject"])
+print(message["to"])
+for part in message.iter_attachments():
+    with open(os.path.join(sys.argv[2], part.get_filename()), "wb") as out:
+        out.write(part.get_payload(decode=True))
+body = message.get_body(preferencelist=("plain",))
+print(body.get_content().replace("\r\n", "\n").strip())

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+// A test authority, and a certificate that it signed for 127.0.0.1, made by openssl in a folder.
+struct TestAuthority {
+    QString authority;
+    QString certificate;
+    QString key;
+};
+TestAuthority MakeTestAuthority(const QString& folder);
+
+// One of the servers of tests/files/servers/serve.py ("smtp", "ftp" or "https") on 127.0.0.1 and a free port,
+// stopped when it goes. What it receives, or serves, lies in the folder.
+class TestServer {
+public:
+    TestServer(const QString& kind, const TestAuthority& keys, const QString& folder, const QStringList& more = {});
+    ~TestServer();
+    int Port() const { return port; }
+
+private:
+    QProcess process;
+    int port = 0;
+};
