@@ -3,10 +3,10 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
-#include "kvl/platform/shell_open.h"
 #include "kvl/services/transfer.h"
 
 #include <QCoreApplication>

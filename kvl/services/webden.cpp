@@ -3,11 +3,11 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
-#include "kvl/platform/shell_open.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
