@@ -326,6 +326,7 @@ void BuildCharterRenewalReport(const CharterRun& finished)
         return;
     Report.offerScoutNET = true;
     Header.title = run.Enrollment() ? "Additional Enrollment Report" : "Electronic Recharter Report";
+    Report.title = Header.title.text;
     StartPage();
     PrintHeading(run);
     PrintFieldList();

@@ -54,14 +54,15 @@ CRecharterSelection::CRecharterSelection(bool enrollment)
     Button boysLife("Boys' Life", [this] { ToggleBoysLife(); });
     boysLife.Tip("This button will toggle the selected member's Boys' Life setting for this report. It will not change "
                  "the Boys' Life checkbox setting on the member's personal data dialog.");
-    const Item moneyRows = Panel(Grid{{Label("Registration:"), registration}, {Label("Boys' Life:"), boysLifeMoney}});
+    const Item moneyRows =
+        Panel(Stack{Separator(), Grid{{Label("Registration:"), registration}, {Label("Boys' Life:"), boysLifeMoney}}});
     money = moneyRows.widget;
     const Item totalsBox = Group("Scouts", Stack{Grid{{Label("Paid:"), counts[0]},
                                                       {Label("Transfer:"), counts[1]},
                                                       {Label("Multiple:"), Row{counts[2], stars[0]}},
                                                       {nonRegisteringCaption, counts[3]},
                                                       {Label("Boys' Life:"), Row{counts[4], stars[1]}}},
-                                                 Separator(), moneyRows, tigerNote});
+                                                 moneyRows, tigerNote});
     totals = qobject_cast<QGroupBox*>(totalsBox.widget);
     SetContent(Row{
         Wide(Tall(Stack{Row{Stretch(), boysLife}, Tall(list)})),

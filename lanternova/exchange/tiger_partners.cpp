@@ -43,7 +43,7 @@ CTigerAdultPartners::CTigerAdultPartners(bool enrollment)
             Group("Number of Tigers",
                   Stack{number.Chars(4).NotAChange(), Row{Button("<< Apply", [this] { Apply(number.Value()); }),
                                                           Button("Clear", [this] { Apply(0); })}}),
-            Group("Summary", Grid{{Label("Tiger Cubs:"), cubs}, {Label("Tiger Adults:"), adults}}),
+            Group("Summary", Grid{{cubsCaption, cubs}, {Label("Tiger Adults:"), adults}}),
             Stretch(),
         },
     });
@@ -62,6 +62,7 @@ void CTigerAdultPartners::OnLoad()
     RecharterInfo.tigerCubs = tigers;
     cubs.Set(QString::number(tigers));
     cubs.SetVisible(!enrollment);
+    cubsCaption.SetVisible(!enrollment);
     FillList();
     const bool none = std::ranges::none_of(RecharterInfo.tigersPartnered, [](int count) { return count != 0; });
     if (!enrollment && none) {

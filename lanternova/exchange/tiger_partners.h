@@ -19,6 +19,7 @@ private:
     int tigersEach = 1;
     List list{"Adult Partners"};
     Number number;
+    Label cubsCaption{"Tiger Cubs:"};
     Label cubs;
     Label adults;
 };

@@ -1,0 +1,226 @@
+#include "kvl/foundation/files/file_sets.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/rules/leadership_positions.h"
+#include "lanternova/data/store/members.h"
+#include "tests/support/pack.h"
+#include "tests/support/report_pages.h"
+
+#include <QFile>
+
+namespace {
+
+using namespace testing;
+
+const ADDRESS Home{.line1 = "1 Elm St", .city = "Afton", .state = "VA", .zip = "22920", .country = "US"};
+const PHONE_NUMBER Phone{.areaCode = "434", .number = "555-0100"};
+
+// Pack 57, with every item that ScoutNET needs, the standard fees and no Boys' Life.
+class Recharter : public Pack {
+protected:
+    Recharter()
+    {
+        UnitInfo.unitNumber = "57";
+        UnitInfo.councilName = "Blue Ridge Council";
+        UnitInfo.district = UnitInfo.meetingPlace = "Afton";
+        UnitInfo.organization = "First Church, Inc.";
+        UnitInfo.organizationAddress = UnitInfo.meetingAddress = Home;
+        UnitInfo.organizationAddress.zip = "22030-1234";
+        UnitInfo.organizationPhone = UnitInfo.meetingPhone = Phone;
+        UnitInfo.meetingTime = "7:00 PM";
+        UnitInfo.charterExpiration = "20261231";
+        EXPECT_TRUE(UnitInfo.Write());
+    }
+
+    int AddLeader(const QString& last, const QString& first, std::vector<int> positions,
+                  const QString& birthDate = "19800101")
+    {
+        return AddAdult(last, first, [&](ADULT_DATA& adult) {
+            adult.homeAddress = Home;
+            adult.phones[0] = Phone;
+            adult.birthDate = birthDate;
+            for (std::size_t slot = 0; slot < positions.size(); ++slot) {
+                adult.positions.index[slot] = positions[slot];
+                adult.positions.title[slot] = UserList.PositionName(positions[slot]);
+            }
+        });
+    }
+
+    int AddCub(const QString& last, const QString& first)
+    {
+        return AddScout(last, first, {.fill = [] {
+                            ScoutData.birthDate = "20180101";
+                            ScoutData.grade = "2";
+                            ParentData.homeAddress = Home;
+                            ParentData.homePhone = Phone;
+                            ParentData.parent1 = {.name = {.first = "Ann", .last = ScoutData.name.last},
+                                                  .sex = Sex::Female,
+                                                  .scoutnetComplete = 1};
+                            ScoutData.relation[Parent1] = Relation::Mother;
+                        }});
+    }
+
+    // The officers that the council asks for, and five Cub Scouts.
+    void AddWholePack()
+    {
+        officer = AddLeader("Abbot", "Al", {Position::ExecutiveOfficer});
+        for (const auto& [last, position] : std::vector<std::pair<QString, int>>{{"Baker", Position::CharteredOrgRep},
+                                                                                 {"Clark", Position::CommitteeChair},
+                                                                                 {"Dunn", Position::CommitteeMember},
+                                                                                 {"Eng", Position::CommitteeMember},
+                                                                                 {"Ford", Position::Cubmaster},
+                                                                                 {"Gray", Position::DenLeader}})
+            adults.push_back(AddLeader(last, "Bo", {position}));
+        for (const char* last : {"Hall", "Ives", "Jones", "King", "Lamb"})
+            scouts.push_back(AddCub(last, "Cy"));
+    }
+
+    Leader& OpenRecharter(const QString& command = "Annual Recharter...")
+    {
+        return (Running() ? leader : Launch())
+            .Menu("Reports", "Scout/Unit General", "Council Recharter", command)
+            .Answer("ScoutNET Interface");
+    }
+
+    // From the Council Recharter dialog to the Recharter Selection.
+    Leader& ToSelection()
+    {
+        leader.Expect("Council Recharter").Fill("New Expire Date:", "12/31/2027").Press("Next >>");
+        return leader.Expect("Tiger Adult Partners (AP)").Press("Next >>").Expect("Recharter Selection");
+    }
+
+    void Mark(const std::vector<int>& members, MemberKind kind, const QString& code = "Paid")
+    {
+        for (const int member : members)
+            leader.Choose(kind == MemberKind::Scout ? ScoutIndex.FormatName(member) : AdultIndex.FormatName(member))
+                .Press(code);
+    }
+
+    QString Row(int adult) const
+    {
+        const QStringList rows = leader.Entries("Members");
+        const auto found = std::ranges::find_if(
+            rows, [&](const QString& row) { return row.startsWith(AdultIndex.FormatName(adult)); });
+        return found == rows.end() ? QString() : *found;
+    }
+
+    int officer = NoRecord;
+    std::vector<int> adults;
+    std::vector<int> scouts;
+};
+
+TEST_F(Recharter, AWholePackIsRenewedAndItsFileCopiedForTheCouncil)
+{
+    AddWholePack();
+    ADULT_DATA cubmaster = StoredAdult(adults[4]);
+    cubmaster.ssn = "987-65-4321";
+    ASSERT_TRUE(cubmaster.Write(adults[4]));
+    OpenRecharter();
+    ToSelection();
+    Mark(scouts, MemberKind::Scout);
+    leader.Press("Adult(s)");
+    Mark({officer}, MemberKind::Adult);
+    EXPECT_THAT(Row(officer).toStdString(), HasSubstr("\tIH\tMultiple"));
+    Mark(adults, MemberKind::Adult);
+    leader.Press("OK").Expect("Electronic Recharter Report");
+    const QStringList lines = ReportLines();
+    const auto problems = std::ranges::find(lines, "Problems noted in this recharter application:");
+    ASSERT_NE(problems, lines.end());
+    EXPECT_EQ(problems[1], "NONE");
+    EXPECT_THAT(lines, Contains("Total Fees Submitted | $185.00"));
+
+    leader.Press("Save As").Menu("ScoutNET...");
+    leader.Expect("ScoutNET Transfer File").Fill("Path:", Path("council")).Press("OK");
+    leader.Answer("File copied successfully: CHTC0057.CSV").Answer("ScoutNET Transfer File");
+    const QByteArray file = FileContent("council/CHTC0057.CSV");
+    const QList<QByteArray> records = file.split('\n');
+    ASSERT_GT(records.size(), 2);
+    EXPECT_TRUE(
+        records[1].startsWith("010,2,Pack,0057,202612,Afton,First Church  Inc.,1 Elm St,,,,Afton,VA,220301234,"));
+    EXPECT_TRUE(records[1].endsWith("2000,18500,\r"));
+    EXPECT_TRUE(file.contains("\r\n011,13,P,987654321,,,,Bo,,Ford,"));
+    EXPECT_EQ(Stored<UNIT_INFO>().charterExpiration, "20271231");
+    EXPECT_FALSE(QFile::exists(Path("home/ERRORS.TXT")));
+    EXPECT_EQ(StoredScout(scouts[0]).charterStatus[0], CharterCode::Paid);
+    EXPECT_EQ(StoredAdult(officer).charterStatus[0], CharterCode::Multiple);
+}
+
+TEST_F(Recharter, APackThatBreaksTheRulesHearsWhyAndStoresNothing)
+{
+    AddWholePack();
+    OpenRecharter();
+    ToSelection();
+    Mark({scouts.begin(), scouts.begin() + 4}, MemberKind::Scout);
+    leader.Press("Adult(s)");
+    Mark({adults[4]}, MemberKind::Adult);
+    leader.Press("OK").Answer("Problems Encountered", "Yes").Expect("Electronic Recharter Report");
+    const QStringList lines = ReportLines();
+    const auto problems = std::ranges::find(lines, "Problems noted in this recharter application:");
+    ASSERT_NE(problems, lines.end());
+    EXPECT_THAT(QStringList(problems + 1, problems + 6),
+                ElementsAre("Unit must register an Executive Officer", "Unit must register a Committee Chairman",
+                            "Unit must register at least 2 Committee Members",
+                            "Unit must charter at least one den leader.", "Unit must charter at least 5 scouts"));
+    leader.Press("Close").Expect("ScoutNET Transfer File").Press("<< Back").Expect("Recharter Selection");
+    EXPECT_EQ(Stored<UNIT_INFO>().charterExpiration, "20261231");
+    EXPECT_EQ(StoredScout(scouts[0]).charterStatus[0], CharterCode::None);
+    EXPECT_FALSE(QFile::exists(Path("home/ERRORS.TXT")));
+}
+
+TEST_F(Recharter, AnAdultPaysForOnePositionAndHoldsOnlyThoseThatGoTogether)
+{
+    AddWholePack();
+    const int chair = AddLeader("Moss", "Mo", {Position::CommitteeChair, Position::CharteredOrgRep});
+    const int cubmaster = AddLeader("Nash", "Ned", {Position::Cubmaster, Position::CommitteeMember});
+    OpenRecharter();
+    ToSelection();
+    Mark(scouts, MemberKind::Scout);
+    leader.Press("Adult(s)");
+    leader.Choose(AdultIndex.FormatName(chair) + "\tCC\t\t").Press("Paid");
+    leader.Choose(AdultIndex.FormatName(chair) + "\tCR\t\t").Press("Paid");
+    leader.Press("OK").Answer("and your recharter fees reduced by $15.00.");
+    EXPECT_THAT(leader.Entries("Members"), Contains(AdultIndex.FormatName(chair) + "\tCR\tMultiple"));
+    leader.Choose(AdultIndex.FormatName(cubmaster) + "\tCM\t\t").Press("Paid");
+    leader.Choose(AdultIndex.FormatName(cubmaster) + "\tMC\t\t").Press("Paid");
+    leader.Press("OK").Answer("cannot be chartered in all of the positions selected").Expect("Recharter Selection");
+}
+
+TEST_F(Recharter, AYoungDenLeaderIsNamedOnTheReport)
+{
+    AddWholePack();
+    const int young = AddLeader("Young", "Dan", {Position::DenLeader}, "20070601");
+    OpenRecharter();
+    ToSelection();
+    Mark(scouts, MemberKind::Scout);
+    leader.Press("Adult(s)");
+    Mark(adults, MemberKind::Adult);
+    Mark({officer, young}, MemberKind::Adult);
+    leader.Press("OK").Answer("Problems Encountered", "Yes").Expect("Electronic Recharter Report");
+    EXPECT_THAT(ReportLines(), Contains("Dan Young is currently age 19. Only Asst Cubmaster, Asst Den Leader and Asst "
+                                        "Webelos Den Leader can be less than 21."));
+}
+
+TEST_F(Recharter, AnEnrollmentSendsOnlyTheNewMembers)
+{
+    AddWholePack();
+    for (const int scout : scouts) {
+        SCOUT_DATA record = StoredScout(scout);
+        record.charterStatus[0] = CharterCode::Paid;
+        ASSERT_TRUE(record.Write(scout));
+    }
+    const int added = AddCub("Zorn", "Zed");
+    OpenRecharter("Additional Enrollment...").Expect("Additional Enrollment").Press("Next >>");
+    leader.Expect("Tiger Adult Partners (AP)").Press("Next >>").Expect("Recharter Selection");
+    Mark({added}, MemberKind::Scout);
+    leader.Press("OK").Expect("Additional Enrollment Report");
+    EXPECT_THAT(ReportLines(), Contains("Total Youth Printed: | 1"));
+    leader.Press("Close").Expect("ScoutNET Transfer File").Fill("Path:", Path("council")).Press("OK");
+    leader.Answer("File copied successfully: ADRC0057.CSV").Answer("ScoutNET Transfer File");
+    EXPECT_EQ(StoredScout(added).charterStatus[0], CharterCode::Paid);
+    EXPECT_EQ(StoredScout(scouts[0]).charterStatus[0], CharterCode::Paid);
+    EXPECT_EQ(Stored<UNIT_INFO>().charterExpiration, "20261231");
+    const QByteArray file = FileContent("council/ADRC0057.CSV");
+    EXPECT_TRUE(file.contains("\r\n010,2,Pack,0057,202612,Afton,First Church  Inc.,\r\n011,3,P,"));
+    EXPECT_EQ(file.count("\r\n011,"), 1);
+}
+
+} // namespace
