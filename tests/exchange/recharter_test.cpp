@@ -45,11 +45,11 @@ protected:
         });
     }
 
-    int AddCub(const QString& last, const QString& first)
+    int AddCub(const QString& last, const QString& first, const QString& grade = "2")
     {
-        return AddScout(last, first, {.fill = [] {
+        return AddScout(last, first, {.fill = [grade] {
                             ScoutData.birthDate = "20180101";
-                            ScoutData.grade = "2";
+                            ScoutData.grade = grade;
                             ParentData.homeAddress = Home;
                             ParentData.homePhone = Phone;
                             ParentData.parent1 = {.name = {.first = "Ann", .last = ScoutData.name.last},
@@ -221,6 +221,60 @@ TEST_F(Recharter, AnEnrollmentSendsOnlyTheNewMembers)
     const QByteArray file = FileContent("council/ADRC0057.CSV");
     EXPECT_TRUE(file.contains("\r\n010,2,Pack,0057,202612,Afton,First Church  Inc.,\r\n011,3,P,"));
     EXPECT_EQ(file.count("\r\n011,"), 1);
+}
+
+TEST_F(Recharter, EveryTigerHasAnAdultPartner)
+{
+    AddWholePack();
+    const int leaderOne = AddLeader("Tate", "Ty", {Position::TigerLeader, Position::TigerAdultPartner});
+    AddLeader("Toms", "Ty", {Position::TigerCoLeader});
+    const int partner = AddLeader("Tull", "Ty", {Position::TigerAdultPartner});
+    for (const char* last : {"Ulm", "Vance", "Wade", "Xu", "Yates"})
+        AddCub(last, "Tim", "01");
+    OpenRecharter().Expect("Council Recharter").Fill("New Expire Date:", "12/31/2027").Press("Next >>");
+    leader.Expect("Tiger Adult Partners (AP)");
+    EXPECT_THAT(leader.Entries("Adult Partners"),
+                ElementsAre(AdultIndex.FormatName(leaderOne) + "\tM\t\t1", AdultIndex.FormatName(leaderOne + 1) + "\tM\t\t1",
+                            AdultIndex.FormatName(partner) + "\tM\t\t1"));
+    EXPECT_EQ(RecharterInfo.tigerAdults, 3);
+    leader.Press("Next >>").Answer("Unit does not have enough Adult Partners", "No").Expect("Tiger Adult Partners");
+    leader.Choose(AdultIndex.FormatName(partner)).Fill("Number of Tigers:", "2").Press("<< Apply");
+    EXPECT_EQ(RecharterInfo.tigerAdults, 4);
+    leader.Press("Next >>").Answer("Unit does not have enough Adult Partners", "Yes").Expect("Recharter Selection");
+    leader.Press("<< Back").Expect("Tiger Adult Partners").Press("<< Back").Expect("Council Recharter");
+}
+
+TEST_F(Recharter, TheCharterDatesAndAnOldSelectionAreChecked)
+{
+    AddWholePack();
+    RecharterInfo.scoutCode[scouts[0]] = CharterCode::Paid;
+    RecharterInfo.selectionDate = "20260714"; // 60 days ago
+    ASSERT_TRUE(RecharterInfo.Write());
+    OpenRecharter().Expect("Council Recharter");
+    EXPECT_EQ(leader.Value("Unit Number:"), "0057");
+    EXPECT_EQ(RecharterInfo.scoutCode[scouts[0]], CharterCode::Paid);
+    // Only the address it prints is no change worth a question.
+    leader.Press("Mailing address").Press("Cancel").Expect("Lanternova");
+
+    OpenRecharter().Expect("Council Recharter");
+    leader.Fill("New Expire Date:", "12/31/2026").Press("Next >>").Answer("should be later than Old Expiration Date");
+    leader.Fill("New Expire Date:", "01/31/2028").Press("Next >>").Answer("more than 15 months", "No");
+    EXPECT_EQ(leader.Focused(), "New Expire Date:");
+    leader.Press("Cancel").Answer("Save changes?", "No").Expect("Lanternova");
+
+    RecharterInfo.selectionDate = "20260713";
+    ASSERT_TRUE(RecharterInfo.Write());
+    OpenRecharter().Expect("Council Recharter");
+    EXPECT_EQ(RecharterInfo.scoutCode[scouts[0]], CharterCode::None);
+}
+
+TEST_F(Recharter, AnLdsUnitHasNoTigerStep)
+{
+    AddWholePack();
+    UnitInfo.ldsUnit = 1;
+    ASSERT_TRUE(UnitInfo.Write());
+    OpenRecharter().Expect("Council Recharter").Fill("New Expire Date:", "12/31/2027").Press("Next >>");
+    leader.Expect("Recharter Selection").Press("<< Back").Expect("Council Recharter");
 }
 
 } // namespace
