@@ -157,38 +157,41 @@ void PrintTransmittalScoutBlock()
     const auto relation = [&scout](int person) { return QString(RelationLabel[int(scout.relation[person])]); };
     const auto guardian = [&scout](int person) { return QString(scout.guardian[person] ? "Yes" : "No"); };
     const auto sex = [](const FamilyMember& person) { return QString(person.sex == Sex::Female ? "Female" : "Male"); };
-    // An absent parent's column stays empty.
-    struct Column {
-        QString relation, name, guardian, sex, ssn, license, state, occupation, employer;
-    };
-    const auto column = [&](int index) {
-        const FamilyMember& person = household.Person(index);
-        if (!inUse(person))
-            return Column();
-        return Column{relation(index),
-                      Format("%s %s", person.name.first.Text(), person.name.last.Text()),
-                      guardian(index),
-                      sex(person),
-                      person.ssn.Text(),
-                      person.driversLicense.Text(),
-                      person.licenseState.Text(),
-                      OccupationCode(person.occupationCode),
-                      person.employer.Text()};
-    };
-    if (inUse(household.parent1) || inUse(household.parent2)) {
-        const Column one = column(Parent1);
-        const Column two = column(Parent2);
-        AddCoded(block, Format("%s:\t%s\t%s:\t%s", one.relation, one.name, two.relation, two.name),
-                 {1015, 30, 1015, 30});
-        AddCoded(block, Format("Guardian:\t%s\tGuardian:\t%s", one.guardian, two.guardian), {1015, 30, 1015, 30});
-        AddCoded(block, Format("Sex:\t%s\tSSN:\t%s\tSex:\t%s\tSSN:\t%s", one.sex, one.ssn, two.sex, two.ssn),
-                 {1005, 10, 1005, 25, 1005, 10, 1005, 25});
-        AddCoded(block,
-                 Format("Drvers Lic:\t%s\tST:\t%s\tDrivers Lic:\t%s\tST:\t%s", one.license, one.state, two.license,
-                        two.state),
-                 {1015, 20, 1004, 6, 1015, 20, 1004, 6});
-        AddCoded(block, Format("Occ Code:\t%s\tOcc Code:\t%s", one.occupation, two.occupation), {1015, 30, 1015, 30});
-        AddCoded(block, Format("Employer:\t%s\tEmployer:\t%s", one.employer, two.employer), {1015, 30, 1015, 30});
+    // The two parents side by side; an absent parent's column stays empty, captions too.
+    const bool present[] = {inUse(household.parent1), inUse(household.parent2)};
+    if (present[0] || present[1]) {
+        const auto line = [&](const auto& cells, std::initializer_list<int> codes) {
+            QStringList texts;
+            for (const int side : {Parent1, Parent2}) {
+                for (const QString& text : cells(household.Person(side), side))
+                    texts << (present[side] ? text : QString());
+            }
+            AddCoded(block, texts.join('\t'), codes);
+        };
+        const std::initializer_list<int> wide{1015, 30, 1015, 30};
+        line(
+            [&](const FamilyMember& p, int side) {
+                return QStringList{relation(side) + ":", Format("%s %s", p.name.first.Text(), p.name.last.Text())};
+            },
+            wide);
+        line([&](const FamilyMember&, int side) { return QStringList{"Guardian:", guardian(side)}; }, wide);
+        line(
+            [&](const FamilyMember& p, int) {
+                return QStringList{"Sex:", sex(p), "SSN:", p.ssn.Text()};
+            },
+            {1005, 10, 1005, 25, 1005, 10, 1005, 25});
+        line(
+            [&](const FamilyMember& p, int side) {
+                return QStringList{side == Parent1 ? "Drvers Lic:" : "Drivers Lic:", p.driversLicense.Text(),
+                                   "ST:", p.licenseState.Text()};
+            },
+            {1015, 20, 1004, 6, 1015, 20, 1004, 6});
+        line(
+            [&](const FamilyMember& p, int) {
+                return QStringList{"Occ Code:", OccupationCode(p.occupationCode)};
+            },
+            wide);
+        line([&](const FamilyMember& p, int) { return QStringList{"Employer:", p.employer.Text()}; }, wide);
         Finish(block);
     }
     const FamilyMember& alt = household.altRelative;

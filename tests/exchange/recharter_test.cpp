@@ -11,6 +11,11 @@ namespace {
 
 using namespace testing;
 
+MATCHER_P(Holds, text, "")
+{
+    return arg.contains(text);
+}
+
 const ADDRESS Home{.line1 = "1 Elm St", .city = "Afton", .state = "VA", .zip = "22920", .country = "US"};
 const PHONE_NUMBER Phone{.areaCode = "434", .number = "555-0100"};
 
@@ -233,9 +238,9 @@ TEST_F(Recharter, EveryTigerHasAnAdultPartner)
         AddCub(last, "Tim", "01");
     OpenRecharter().Expect("Council Recharter").Fill("New Expire Date:", "12/31/2027").Press("Next >>");
     leader.Expect("Tiger Adult Partners (AP)");
-    EXPECT_THAT(leader.Entries("Adult Partners"),
-                ElementsAre(AdultIndex.FormatName(leaderOne) + "\tM\t\t1", AdultIndex.FormatName(leaderOne + 1) + "\tM\t\t1",
-                            AdultIndex.FormatName(partner) + "\tM\t\t1"));
+    EXPECT_THAT(leader.Entries("Adult Partners"), ElementsAre(AdultIndex.FormatName(leaderOne) + "\tM\t\t1",
+                                                              AdultIndex.FormatName(leaderOne + 1) + "\tM\t\t1",
+                                                              AdultIndex.FormatName(partner) + "\tM\t\t1"));
     EXPECT_EQ(RecharterInfo.tigerAdults, 3);
     leader.Press("Next >>").Answer("Unit does not have enough Adult Partners", "No").Expect("Tiger Adult Partners");
     leader.Choose(AdultIndex.FormatName(partner)).Fill("Number of Tigers:", "2").Press("<< Apply");
@@ -266,6 +271,31 @@ TEST_F(Recharter, TheCharterDatesAndAnOldSelectionAreChecked)
     ASSERT_TRUE(RecharterInfo.Write());
     OpenRecharter().Expect("Council Recharter");
     EXPECT_EQ(RecharterInfo.scoutCode[scouts[0]], CharterCode::None);
+}
+
+TEST_F(Recharter, ACopyOfWhatIsSentComesBeforeTheTransfer)
+{
+    AddWholePack();
+    OpenRecharter()
+        .Expect("Council Recharter")
+        .Fill("New Expire Date:", "11/30/2027")
+        .Fill("Unit Term (months):", "18");
+    leader.Tick("Print copy of transmittal file").Press("Next >>");
+    leader.Expect("Tiger Adult Partners (AP)").Press("Next >>").Expect("Recharter Selection");
+    Mark(scouts, MemberKind::Scout);
+    leader.Press("Adult(s)");
+    Mark(adults, MemberKind::Adult);
+    Mark({officer}, MemberKind::Adult);
+    leader.Press("OK").Expect("Electronic Recharter Report");
+    // A subscription of 18 months that ends two months after the charter.
+    EXPECT_THAT(ReportLines(), IsSupersetOf({Holds("Begin: | 08/2026"), Holds("End: | 01/2028")}));
+    leader.Press("Close").Answer("Electronic Transmittal Report").Expect("Lanternova Report");
+    EXPECT_THAT(ReportLines(),
+                IsSupersetOf<std::vector<Matcher<QString>>>(
+                    {Eq("Additional Information Included In Electronic Transmittal"),
+                     Eq("Pack: | 0057 | District: | Afton"), Eq("Adults"), Eq("Scouts"), Holds("Name: | Bo  Ford")}));
+    leader.Press("Close").Expect("ScoutNET Transfer File").Press("Cancel").Expect("Lanternova");
+    EXPECT_EQ(Stored<UNIT_INFO>().charterExpiration, "20261231");
 }
 
 TEST_F(Recharter, AnLdsUnitHasNoTigerStep)
