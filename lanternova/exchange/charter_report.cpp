@@ -88,7 +88,7 @@ void PrintFieldList()
          {2, 80});
     Block parents;
     AddCoded(parents, "\t- Data on each parent or other relative:", {2, 80});
-    for (const QString& item :
+    for (const char* item :
          {"\t- name, address, and home phone", "\t- relationship to scout and guardian designation (yes/no)", "\t- sex",
           "\t- social security number, if any", "\t- driver's license number and state",
           "\t- occupation code and employer"})

@@ -137,6 +137,14 @@ void ScoutNETFile::Empty(int count)
         Field({});
 }
 
+void ScoutNETFile::Name(const FULL_NAME& name)
+{
+    for (const QString& part :
+         {name.first.Text(), name.middle.Text(), name.last.Text(), name.suffix.Text(), name.nickname.Text()})
+        Field(part);
+    Empty(2);
+}
+
 void ScoutNETFile::SSN(const QString& ssn, bool endLine)
 {
     Field(ScoutNETSSN(ssn), endLine);
@@ -251,12 +259,7 @@ void ScoutNETFile::WriteAdult(int adult, const ADULT_DATA& record, int slot)
     if (Enrollment())
         Empty(1);
     Empty(1);
-    Field(record.name.first);
-    Field(record.name.middle);
-    Field(record.name.last);
-    Field(record.name.suffix);
-    Field(record.name.nickname);
-    Empty(2);
+    Name(record.name);
     Field(record.birthDate);
     Field(record.sex == Sex::Female ? "F" : "M");
     Field(SpecialNeedsLetter(record.medical.specialNeeds));
@@ -297,12 +300,7 @@ bool ScoutNETFile::WriteYouth(int scout)
     Field(CharterLetter(int(RecharterInfo.scoutCode[scout])));
     SSN(record.ssn);
     Empty(Enrollment() ? 4 : 3);
-    Field(record.name.first);
-    Field(record.name.middle);
-    Field(record.name.last);
-    Field(record.name.suffix);
-    Field(record.name.nickname);
-    Empty(2);
+    Name(record.name);
     Field(record.birthDate);
     Field("M");
     Field(SpecialNeedsLetter(record.medical.specialNeeds));
@@ -337,12 +335,7 @@ void ScoutNETFile::WriteParent(const FamilyMember& person, const ADDRESS& home, 
     Field(person.driversLicense);
     Field(person.licenseState);
     Empty(Enrollment() ? 2 : 1);
-    Field(person.name.first);
-    Field(person.name.middle);
-    Field(person.name.last);
-    Field(person.name.suffix);
-    Field(person.name.nickname);
-    Empty(2);
+    Name(person.name);
     Field(person.adultLink >= 0 ? person.birthDate.Text() : QString());
     Field(person.sex == Sex::Female ? "F" : "M");
     Int(person.occupationCode);

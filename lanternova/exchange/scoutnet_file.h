@@ -63,6 +63,8 @@ private:
     void Field(const QString& text, bool endLine = false);
     void Int(int value, bool endLine = false) { Field(QString::number(value), endLine); }
     void Empty(int count);
+    // The five parts and two empty fields.
+    void Name(const FULL_NAME& name);
     void SSN(const QString& ssn, bool endLine = false);
     void Zip(const QString& zip, bool endLine = false);
     void Phone(const PHONE_NUMBER& phone, bool endLine);

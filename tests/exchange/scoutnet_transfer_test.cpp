@@ -23,7 +23,7 @@ TEST_F(Transfer, CopiesTheFileToTheFolderThatTheLeaderNames)
 {
     PutFile("home/CHTC0057.CSV", "new");
     PutFile("council/CHTC0057.CSV", "old");
-    leader.Open<CScoutNETTransferFile>(QString("CHTC0057.CSV")).Press("OK").Answer("Path required");
+    leader.Open<CScoutNETTransferFile>(QString("CHTC0057.CSV")).Fill("Path:", "").Press("OK").Answer("Path required");
     // Blanks and a separator at the end are not part of the folder.
     leader.Fill("Path:", "  " + Path("council") + "/ ").Press("OK");
     leader.Answer("File copied successfully: CHTC0057.CSV").Answer("ScoutNET Transfer File");
