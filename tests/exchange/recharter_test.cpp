@@ -298,6 +298,37 @@ TEST_F(Recharter, ACopyOfWhatIsSentComesBeforeTheTransfer)
     EXPECT_EQ(Stored<UNIT_INFO>().charterExpiration, "20261231");
 }
 
+TEST_F(Recharter, MarksFollowTheRulesOfTheirPositionsAndTheDisplay)
+{
+    AddWholePack();
+    const int chair = AddLeader("Moss", "Mo", {Position::CommitteeMember + 17});
+    DefineDen(0, DenLevel::Wolf, "Foxes");
+    UnitInfo.scoutDen[scouts[0]] = 0;
+    ASSERT_TRUE(UnitInfo.Write());
+    OpenRecharter();
+    ToSelection();
+    Mark(scouts, MemberKind::Scout);
+    // A narrower display drops the marks of those whom it hides.
+    leader.Choose("Display:", "Den 1-Wolf Foxes");
+    EXPECT_EQ(leader.Entries("Members").size(), 1);
+    leader.Choose("Display:", "All Scouts");
+    EXPECT_EQ(RecharterInfo.scoutCode[scouts[1]], CharterCode::None);
+    EXPECT_EQ(RecharterInfo.scoutCode[scouts[0]], CharterCode::Paid);
+
+    leader.Press("Adult(s)");
+    Mark({adults[0]}, MemberKind::Adult);
+    Mark({adults[4]}, MemberKind::Adult, "Non-Registering");
+    leader.Answer("THIS OPTION IS NOT FOR ADULTS WHO ARE NOT BEING REGISTERED", "Yes");
+    Mark({chair}, MemberKind::Adult, "Non-Registering");
+    leader.Press("OK").Answer("Cubmaster (CM) cannot be Non-Registering.");
+    EXPECT_EQ(RecharterInfo.adultCode[adults[4]][0], CharterCode::None);
+    EXPECT_EQ(RecharterInfo.adultCode[chair][0], CharterCode::NonRegistering);
+    // A stored Executive Officer who is not Multiple is put right.
+    RecharterInfo.adultCode[officer][0] = CharterCode::Paid;
+    leader.Press("OK").Answer("Executive Officer (IH) must be registered as a Multiple.");
+    EXPECT_THAT(Row(officer).toStdString(), HasSubstr("\tIH\tMultiple"));
+}
+
 TEST_F(Recharter, AnLdsUnitHasNoTigerStep)
 {
     AddWholePack();
