@@ -1,5 +1,6 @@
 #include "lanternova/shell/command_table.h"
 
+#include "lanternova/exchange/recharter.h"
 #include "lanternova/reports/activities/activity_reports.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/custom/custom_reports.h"
@@ -148,9 +149,9 @@ Command GeneralReports()
         Command("&Birthday List...", Gate::Sound, NotYet,
                 "Birthday list for scout/adults"),
         Submenu("&Council Recharter", {
-            Command("Annual &Recharter...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+            Command("Annual &Recharter...", Gate::NotInArchive | Gate::NotForDens, RunAnnualRecharter,
                     "Annual unit recharter report for council (ScoutNET)").Guard(MayRecharter),
-            Command("&Additional Enrollment...", Gate::NotInArchive | Gate::NotForDens, NotYet,
+            Command("&Additional Enrollment...", Gate::NotInArchive | Gate::NotForDens, RunAdditionalEnrollment,
                     "Submit new scout/adult members to council (ScoutNET)").Guard(MayEnroll),
         }),
         Command("&Den Roster...", Gate::Sound, RunDenRoster,
