@@ -3,6 +3,7 @@
 #include "lanternova/reports/activities/activity_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
+#include "lanternova/reports/members/member_reports.h"
 #include "lanternova/shell/guards.h"
 
 // clang-format off
@@ -156,7 +157,7 @@ Command GeneralReports()
                 "Custom report with user selectable column headers"),
         Command("&Medical/Special Needs...", Gate::Sound, NotYet,
                 "Lists medical information/emergency contact for selected scouts/adults"),
-        Command("Pack/Den &Phone List...", Gate::Sound, NotYet,
+        Command("Pack/Den &Phone List...", Gate::Sound, RunPhoneList,
                 "Lists phone and other contact information on all scouts/parents"),
         Command("Pack/Den Unit &Awards List...", Gate::Sound, NotYet,
                 "List of awards earned by the unit and selected dens"),

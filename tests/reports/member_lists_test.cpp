@@ -1,0 +1,59 @@
+#include "kvl/reports/engine.h"
+#include "tests/reports/sample_pack.h"
+
+namespace {
+
+using namespace testing;
+
+class MemberLists : public SamplePack {
+protected:
+    // Rewrites a scout's records, with his household, after the change.
+    static void ChangeScout(int scout, const std::function<void()>& change)
+    {
+        ASSERT_TRUE(ScoutData.Read(scout) && ParentData.Read(ScoutData.household));
+        change();
+        ASSERT_TRUE(ScoutData.Write(scout) && ParentData.Write(ScoutData.household));
+    }
+    static void ChangeAdult(int adult, const std::function<void()>& change)
+    {
+        ASSERT_TRUE(AdultData.Read(adult));
+        change();
+        ASSERT_TRUE(AdultData.Write(adult));
+    }
+};
+
+TEST_F(MemberLists, PhoneListTurnsWideForEveryPhoneAndGroupsByDen)
+{
+    ChangeScout(joe, [] {
+        ScoutData.email[0] = "joe@example.org";
+        ParentData.parent1.phones[0] = {PhoneType::Cellular, "703", "555-0142"};
+        ParentData.altRelative.name = {.first = "Ann", .last = "Gray", .nickname = "Ann"};
+        ParentData.altHomePhone = {PhoneType::Home, "703", "555-0177"};
+    });
+    OpenReport("Scout/Unit General", "Pack/Den Phone List...");
+    EXPECT_FALSE(leader.Enabled("Print each group on separate page"));
+    leader.Tick("Include alternate relative");
+    QStringList lines = Print();
+    EXPECT_EQ(Report.kind, PageKind::Landscape);
+    EXPECT_THAT(lines, IsSupersetOf({"Pack 123 Phone List", "Smith, Joe | 1 Elm St | John Smith | Mary Jones",
+                                     "(H) | (703) 555-0100 | Reston VA 20190 | (C) | (703) 555-0142", "joe@example.org",
+                                     "Other: | Ann Gray", "(H) | (703) 555-0177"}));
+    EXPECT_THAT(lines[0], Ends("( 3 Scouts )"));
+
+    leader.Tick("Include email", false).Tick("Include all phone numbers", false);
+    leader.Press("Group By Den").Tick("Include adults");
+    EXPECT_TRUE(leader.Enabled("Print each group on separate page"));
+    lines = Print();
+    EXPECT_EQ(Report.kind, PageKind::Portrait);
+    EXPECT_THAT(lines, IsSupersetOf({"Den 1-Wolf Foxes", "Smith, Joe | 1 Elm St | John Smith", "Unassigned", "Adults",
+                                     "Lee, Pat", "(H) | (703) 555-0111 | Cubmaster"}));
+    EXPECT_FALSE(lines.join('\n').contains("joe@example.org"));
+    EXPECT_THAT(lines[0], Ends("( 3 Scouts  1 Adult )"));
+
+    leader.Tick("Print each group on separate page");
+    Print();
+    EXPECT_THAT(ReportPages(), ElementsAre(HasText("Foxes"), HasText("Brown, Al"), HasText("Lee, Pat")));
+    EXPECT_FALSE(ReportText().contains("( 3 Scouts"));
+}
+
+} // namespace
