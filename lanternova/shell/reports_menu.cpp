@@ -149,7 +149,7 @@ Command GeneralReports()
         }),
         Command("&Den Roster...", Gate::Sound, RunDenRoster,
                 "Scout roster, grouped by den"),
-        Command("&Email List...", Gate::Sound, NotYet,
+        Command("&Email List...", Gate::Sound, RunEmailList,
                 "List of all scout, parent and adult email addresses"),
         Command("General Purpose Matri&x...", Gate::Sound, NotYet,
                 "Multi-use data collection spreadsheet with user-defined columns"),

@@ -57,3 +57,25 @@ TEST_F(MemberLists, PhoneListTurnsWideForEveryPhoneAndGroupsByDen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, EmailListLeavesOutWhomItCannotReach)
+{
+    ChangeScout(joe, [] {
+        ScoutData.email = {"joe@example.org", "joe2@example.org"};
+        ParentData.parent1.email[0] = "john@example.org";
+        ParentData.parent2.email[1] = "mary@example.org";
+    });
+    OpenReport("Scout/Unit General", "Email List...");
+    EXPECT_THAT(Print().mid(1),
+                ElementsAre("Pack 123 Email List", "Scouts", "Smith, Joe | joe@example.org | joe2@example.org",
+                            "Smith, John | john@example.org", "Smith, Sam", "Smith, John | john@example.org"));
+
+    leader.Tick("Include households with no email address").Tick("Parents", false);
+    EXPECT_FALSE(leader.Enabled("Alternate Relative"));
+    EXPECT_THAT(Print(), IsSupersetOf({"Brown, Al", "Adults", "Lee, Pat"}));
+    leader.Tick("Scouts", false).Tick("Adults", false).Press("OK").Answer("No members selected.");
+}
+
+} // namespace
