@@ -139,7 +139,7 @@ Command GeneralReports()
         Command("&User Defined Fields/Remarks...", Gate::Sound, NotYet,
                 "Report containing personal data remarks and user defined fields"),
         {},
-        Command("&Birthday List...", Gate::Sound, NotYet,
+        Command("&Birthday List...", Gate::Sound, RunBirthdayList,
                 "Birthday list for scout/adults"),
         Submenu("&Council Recharter", {
             Command("Annual &Recharter...", Gate::NotInArchive | Gate::NotForDens, NotYet,
@@ -169,7 +169,7 @@ Command GeneralReports()
                 "List of scouts/adults and status of Class 1, 2, 3 physicals"),
         Command("Service Ye&ars...", Gate::Sound, NotYet,
                 "List of scouts/adults and highest service star as of specified date"),
-        Command("Unit &General Information", Gate::Sound, NotYet,
+        Command("Unit &General Information", Gate::Sound, RunUnitGeneralInfo,
                 "Lists all unit general information"),
         Command("Unit &Vehicles...", Gate::Sound, NotYet,
                 "Lists all vehicle information for selected scouts/adults"),

@@ -1,5 +1,10 @@
+#include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/reports/engine.h"
 #include "tests/reports/sample_pack.h"
+
+#include <QDir>
 
 namespace {
 
@@ -19,6 +24,16 @@ protected:
         ASSERT_TRUE(AdultData.Read(adult));
         change();
         ASSERT_TRUE(AdultData.Write(adult));
+    }
+    // A picture where a member's or the unit's record says his photo is.
+    static QString PutPhoto(const QString& prefix, int number)
+    {
+        const QString path = GetPhotoPath(JpgPhoto, prefix, number, DataSet::Active);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage picture(40, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        EXPECT_TRUE(picture.save(path));
+        return path;
     }
 };
 
@@ -76,6 +91,56 @@ TEST_F(MemberLists, EmailListLeavesOutWhomItCannotReach)
     EXPECT_FALSE(leader.Enabled("Alternate Relative"));
     EXPECT_THAT(Print(), IsSupersetOf({"Brown, Al", "Adults", "Lee, Pat"}));
     leader.Tick("Scouts", false).Tick("Adults", false).Press("OK").Answer("No members selected.");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MemberLists, BirthdayListPairsScoutsAndAdultsMonthByMonth)
+{
+    ChangeScout(joe, [] { ScoutData.birthDate = "20170304"; });
+    ChangeScout(sam, [] { ScoutData.birthDate = "20180320"; });
+    ChangeAdult(pat, [] { AdultData.birthDate = "19800315"; });
+    OpenReport("Scout/Unit General", "Birthday List...").Expect("(Page 1 of").Press("Close");
+    const int joeAge = CDate8("20170304").ComputeYears(CDate8::Today()) + 1;
+    EXPECT_THAT(ReportLines().mid(1),
+                ElementsAre("Pack 123 Birthday List", "Next | Next", "Scouts | Date | Age | Adults | Date | Age",
+                            "March", Begins(Format("Smith, Joe | 03/04 | %d | Lee, Pat | 03/15 | ", joeAge)),
+                            Begins("Smith, Sam | 03/20 | ")));
+
+    BecomeUser({.locked = {ProtectedField::DOB}});
+    Restart();
+    OpenReport("Scout/Unit General", "Birthday List...").Answer("The Birthday List Report includes");
+    EXPECT_EQ(leader.Title(), "Lanternova");
+}
+
+TEST_F(MemberLists, UnitGeneralInformationIsTheUnitRecordOnAPage)
+{
+    UnitInfo.councilName = "Hollow Oak Council";
+    UnitInfo.meetingPlace = "St. Mark's Hall";
+    UnitInfo.meetingAddress = {"4 Church Rd", "", "Reston", "VA", "20190"};
+    UnitInfo.organizationAddress = {"4 Church Rd", "Suite 2", "Reston", "VA", "20190"};
+    UnitInfo.meetingPhone = {PhoneType::Work, "703", "555-0160"};
+    UnitInfo.remarks = "We meet on Tuesdays.";
+    UnitInfo.vehicles[0] = {12, 1, "19", "Ford", "Transit", "PACK 123"};
+    ASSERT_TRUE(UnitInfo.Write());
+    Launch().Menu("Reports", "Scout/Unit General", "Unit General Information").Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(
+        ReportLines(),
+        IsSupersetOf(
+            {"BSA Pack 123", "Council: | Hollow Oak Council | Mail Recipient:", "Remarks: | We meet on Tuesdays.",
+             "Meeting Place: | St. Mark's Hall | Charter Org:", "Address: | 4 Church Rd | Address | 4 Church Rd",
+             "Reston VA 20190 | Suite 2", "Reston VA 20190",
+             "Phone: | (W) (703) 555-0160 | Phone:", "19  Ford  Transit | 12 | PACK 123 | Yes"}));
+
+    PutPhoto("Unit", 0);
+    UnitInfo.photoKind = JpgPhoto;
+    ASSERT_TRUE(UnitInfo.Write());
+    Restart().Menu("Reports", "Scout/Unit General", "Unit General Information").Expect("(Page 1 of");
+    EXPECT_THAT(ReportPages()[0], HasText("[Unit000.jpg]"));
+    leader.Press("Save As").Answer("This option is not available for reports that contain pictures.");
+    leader.Press("Close");
 }
 
 } // namespace
