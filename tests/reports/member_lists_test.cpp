@@ -144,3 +144,35 @@ TEST_F(MemberLists, UnitGeneralInformationIsTheUnitRecordOnAPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, ServiceYearsCountToTheDateAsked)
+{
+    ChangeScout(joe, [] { ScoutData.serviceStarDate = "20230310"; });
+    OpenReport("Scout/Unit General", "Service Years...");
+    EXPECT_EQ(leader.Value("Status as of:"), CDate8::Today().Display());
+    leader.Fill("Status as of:", "03/12/26");
+    EXPECT_THAT(Print(),
+                IsSupersetOf({"03/12/26", "Current | Anniversary", "Scouts | Years | Date", "Smith, Joe | 3 | 03/10/27",
+                              "Brown, Al | 0", "Adults | Years | Date", "Lee, Pat | 0"}));
+    leader.Fill("Status as of:", "").Press("OK").Answer("Date required");
+    leader.Fill("Status as of:", "03/12/26").Tick("Include scouts", false).Tick("Include adult leaders", false);
+    leader.Press("OK").Answer("No members selected for report.");
+}
+
+TEST_F(MemberLists, PhysicalExamsMarkFormsAYearOld)
+{
+    ChangeScout(joe, [] {
+        ScoutData.medical.healthFormA = "20250312";
+        ScoutData.medical.healthFormB = "20250313";
+    });
+    OpenReport("Scout/Unit General", "Physical Exam Status...").Fill("Status as of:", "03/12/26");
+    EXPECT_THAT(Print(), IsSupersetOf({"Pack 123 Health Form Status", "(status as of 03/12/26)",
+                                       "Scouts | Phone | Form A | Form B | Form C",
+                                       "Smith, Joe | (H) | (703) 555-0100 | 03/12/25* | 03/13/25 | __/__/__",
+                                       "Adults | Phone | Form A | Form B | Form C"}));
+    EXPECT_THAT(ReportLines()[0], Ends("( *Outdated physical )"));
+}
+
+} // namespace
