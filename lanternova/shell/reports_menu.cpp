@@ -171,7 +171,7 @@ Command GeneralReports()
                 "List of scouts/adults and highest service star as of specified date"),
         Command("Unit &General Information", Gate::Sound, RunUnitGeneralInfo,
                 "Lists all unit general information"),
-        Command("Unit &Vehicles...", Gate::Sound, NotYet,
+        Command("Unit &Vehicles...", Gate::Sound, RunUnitVehicles,
                 "Lists all vehicle information for selected scouts/adults"),
     });
 }

@@ -176,3 +176,32 @@ TEST_F(MemberLists, PhysicalExamsMarkFormsAYearOld)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, UnitVehiclesCountAHouseholdsVanOnce)
+{
+    ChangeScout(joe, [] {
+        ParentData.vehicles[1] = {6, 1, "19", "Honda", "Odyssey", "VAN 6", "100", "300"};
+        ParentData.parent1.driversLicense = "S123-4567";
+        ParentData.parent1.licenseState = "VA";
+        ParentData.parent1.phones[0] = {PhoneType::Cellular, "703", "555-0142"};
+    });
+    OpenReport("Scout/Unit General", "Unit Vehicles...").Tick("Include adults", false);
+    EXPECT_TRUE(leader.Ticked("Include scouts"));
+    EXPECT_THAT(
+        Print(),
+        ElementsAre(
+            Ends("   ( 1 Vehicle )"), "Pack 123 Vehicles", "Smith, Joe | Phone: | (H) | (703) 555-0100",
+            "Father: | John Smith | Drivers Lic: | S123-4567 | ST: | VA", "(C) | (703) 555-0142",
+            "Mother: | Mary Jones | Drivers Lic: | ST:",
+            "Vehicle(s): | 19 Honda Odyssey (6 belts + hitch) | Insurance: | 100 / 300 / | Lic Plate: | VAN 6"));
+
+    leader.Tick("Include duplicate parent vehicles for linked siblings");
+    const QStringList lines = Print();
+    EXPECT_THAT(lines, Contains(Begins("Smith, Sam")));
+    EXPECT_EQ(lines.filter("Odyssey").size(), 2);
+    EXPECT_THAT(lines[0], Ends("   ( 1 Vehicle )"));
+}
+
+} // namespace
