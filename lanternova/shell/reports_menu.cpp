@@ -159,7 +159,7 @@ Command GeneralReports()
                 "Lists medical information/emergency contact for selected scouts/adults"),
         Command("Pack/Den &Phone List...", Gate::Sound, RunPhoneList,
                 "Lists phone and other contact information on all scouts/parents"),
-        Command("Pack/Den Unit &Awards List...", Gate::Sound, NotYet,
+        Command("Pack/Den Unit &Awards List...", Gate::Sound, RunUnitAwardsList,
                 "List of awards earned by the unit and selected dens"),
         Command("Photo &Directory...", Gate::Sound, NotYet,
                 "Photo directory of scouts and adults in the unit"),

@@ -205,3 +205,24 @@ TEST_F(MemberLists, UnitVehiclesCountAHouseholdsVanOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, UnitAwardsListTheUnitsAndEachDens)
+{
+    DefineDen(2, DenLevel::Bear, "Owls");
+    UnitInfo.packAwardNames[3] = "Journey to Excellence";
+    UnitInfo.packAwardDates[3] = "20250601";
+    UnitInfo.denAwardNames[2][0] = "Spirit Award";
+    ASSERT_TRUE(UnitInfo.Write());
+    OpenReport("Scout/Unit General", "Pack/Den Unit Awards List...");
+    EXPECT_THAT(Print().mid(1), ElementsAre("Pack 123 Unit/Den Awards", "Unit Awards", "Award | Date | Award | Date",
+                                            "Journey to Excellence | 06/01/25", "Den 3-Bear Owls Awards",
+                                            "Award | Date | Award | Date", "Spirit Award"));
+    leader.Tick("Den awards", false);
+    EXPECT_FALSE(leader.Enabled("Den:"));
+    EXPECT_THAT(Print(), Contains("Pack 123 Awards"));
+    leader.Tick("Unit awards", false).Press("OK").Answer("No awards selected to print.");
+}
+
+} // namespace
