@@ -136,7 +136,7 @@ Command GeneralReports()
     return Submenu("&Scout/Unit General", {
         Command("&Individual Personal Data...", Gate::Sound, NotYet,
                 "Lists all personal information for selected scout(s)"),
-        Command("&User Defined Fields/Remarks...", Gate::Sound, NotYet,
+        Command("&User Defined Fields/Remarks...", Gate::Sound, RunScoutUserFields,
                 "Report containing personal data remarks and user defined fields"),
         {},
         Command("&Birthday List...", Gate::Sound, RunBirthdayList,

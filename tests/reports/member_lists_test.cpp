@@ -226,3 +226,34 @@ TEST_F(MemberLists, UnitAwardsListTheUnitsAndEachDens)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, UserFieldsPrintNamedFieldsAndWholeRemarks)
+{
+    UnitInfo.scoutLabels.text[0] = "Shirt Size";
+    UnitInfo.scoutLabels.check[1] = "Swims";
+    ASSERT_TRUE(UnitInfo.Write());
+    QStringList remarks;
+    for (int line = 1; line <= 40; ++line)
+        remarks << Format("L%d", line);
+    ChangeScout(joe, [&] {
+        ScoutData.otherFields.text[0] = "M";
+        ScoutData.otherFields.check[1] = 1;
+        ScoutData.remarks = remarks.join("\r\n");
+        ScoutData.email[1] = "joe2@example.org";
+    });
+    OpenReport("Scout/Unit General", "User Defined Fields/Remarks...");
+    EXPECT_FALSE(leader.Enabled("Text Field #2"));
+    leader.Tick("Shirt Size").Tick("Swims").Tick("Remarks").Fill("Report Title:", "   ");
+    const QStringList lines = Print();
+    EXPECT_THAT(
+        lines, IsSupersetOf({"Pack 123 Scout Selected Remarks", "Smith, Joe | (H) | (703) 555-0100", "joe2@example.org",
+                             "Shirt Size: | M | Swims: | Yes", "Remarks: | L1", "L40", "Brown, Al", "Remarks:"}));
+    EXPECT_THAT(lines[0], Ends("( 3 Scouts )"));
+
+    leader.Fill("Report Title:", "Shirts for the campout");
+    EXPECT_THAT(Print(), Contains("Shirts for the campout"));
+}
+
+} // namespace
