@@ -206,13 +206,13 @@ Command Forms()
 Command OtherReports()
 {
     return Submenu("O&ther", {
-        Command("&Adult System Definitions...", Gate::Sound, NotYet,
+        Command("&Adult System Definitions...", Gate::Sound, RunAdultDefinitions,
                 "List of adult special awards, training courses and leadership positions defined in the system"),
-        Command("Member Group List...", Gate::Sound, NotYet,
+        Command("Member Group List...", Gate::Sound, RunMemberGroupsList,
                 "List of grouped members for selected group(s)"),
-        Command("POC &Category List", Gate::Sound, NotYet,
+        Command("POC &Category List", Gate::Sound, RunPOCCategoryList,
                 "Lists all POC categories"),
-        Command("&Scout Special Awards", Gate::Sound, NotYet,
+        Command("&Scout Special Awards", Gate::Sound, RunScoutSpecialAwardsList,
                 "List of scout special awards, training courses and leadership positions defined in the system"),
     });
 }

@@ -2,6 +2,8 @@
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/reports/engine.h"
+#include "lanternova/data/records/user_list.h"
+#include "lanternova/data/store/member_groups.h"
 #include "tests/reports/sample_pack.h"
 
 #include <QDir>
@@ -254,6 +256,35 @@ TEST_F(MemberLists, UserFieldsPrintNamedFieldsAndWholeRemarks)
 
     leader.Fill("Report Title:", "Shirts for the campout");
     EXPECT_THAT(Print(), Contains("Shirts for the campout"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MemberLists, OtherListsShowTheUnitsOwnDefinitionsAndGroups)
+{
+    GROUP_DATA drivers;
+    drivers.adults[pat] = 1;
+    drivers.scouts[al] = 1;
+    ASSERT_TRUE(drivers.Write("Drivers") && GROUP_DATA().Write("Empty"));
+    OpenReport("Other", "Member Group List...").Choose("Drivers").Tick("Scouts", false);
+    EXPECT_THAT(Print().mid(1), ElementsAre("Member Group List", "Drivers", "Adults", "Lee, Pat"));
+    leader.Tick("Scouts").Tick("Adults", false);
+    EXPECT_THAT(Print().mid(2), ElementsAre("Drivers", "Scouts", "Brown, Al"));
+    leader.Press("Cancel");
+
+    UserList.pocCategories = {};
+    UserList.pocCategories[1] = "Camp Sites";
+    UserList.pocCategories[4] = "Speakers";
+    ASSERT_TRUE(UserList.Write());
+    Restart().Menu("Reports", "Other", "POC Category List").Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(ReportLines().mid(1), ElementsAre("POC Categories", "Camp Sites", "Speakers"));
+
+    leader.Menu("Reports", "Other", "Adult System Definitions...");
+    leader.Tick("Include special awards", false).Tick("Include training courses", false);
+    EXPECT_THAT(Print(), AllOf(Contains("Leadership Positions"), Contains(HasText("CM | Cubmaster"))));
+    leader.Tick("Include leadership positions", false).Press("OK").Answer("No type selected for report.");
 }
 
 } // namespace

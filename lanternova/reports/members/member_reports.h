@@ -14,3 +14,9 @@ void RunServiceYears();
 void RunUnitAwardsList();
 void RunUnitGeneralInfo();
 void RunUnitVehicles();
+
+// Reports > Other.
+void RunAdultDefinitions();
+void RunMemberGroupsList();
+void RunPOCCategoryList();
+void RunScoutSpecialAwardsList();
