@@ -123,10 +123,10 @@ Command LabelReports()
 Command POCReports()
 {
     return Submenu("&Points Of Contact", {
-        Command("&Individual Personal Data...", Gate::NotInArchive, NotYet,
+        Command("&Individual Personal Data...", Gate::NotInArchive, RunPOCPersonalData,
                 "Lists all personal information for selected POC(s)"),
         {},
-        Command("POC &List...", Gate::NotInArchive, NotYet,
+        Command("POC &List...", Gate::NotInArchive, RunPOCList,
                 "Lists selected POCs filtered by specific category or skills/interests"),
     });
 }

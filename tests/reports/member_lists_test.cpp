@@ -288,3 +288,47 @@ TEST_F(MemberLists, OtherListsShowTheUnitsOwnDefinitionsAndGroups)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, PointsOfContactHaveAListAndASheetEach)
+{
+    UserList.pocCategories = {};
+    UserList.pocCategories[2] = "Camp Sites";
+    ASSERT_TRUE(UserList.Write());
+    const int ray = AddPOC("Ray", "Ed", [](POC_DATA& poc) {
+        poc.position = "Ranger";
+        poc.category = 2;
+        poc.address = {"1 Lake Rd", "", "Luray", "VA", "22835"};
+        poc.email[0] = "ed@example.org";
+        poc.phones[0] = {PhoneType::Work, "540", "555-0101"};
+        poc.skills[0] = "Canoeing";
+        poc.skills[1] = "Knots";
+        poc.remarks = "Call before noon.";
+    });
+    AddPOC("Ames", "Bo", [](POC_DATA& poc) { poc.position = "Author"; });
+    OpenReport("Points Of Contact", "POC List...").Press("Position").Tick("Include remarks");
+    EXPECT_THAT(Print().mid(1),
+                ElementsAre("Pack 123 Points of Contact List", "Author | Name: | Ames,   Bo | Spouse:", "Category:",
+                            "Ranger | Name: | Ray,   Ed | Spouse:", "1 Lake Rd | (W) | (540) 555-0101",
+                            "Luray VA 22835", "ed@example.org", "Category: | Camp Sites",
+                            "Skills/Interests: | Canoeing, Knots", "Remarks: | Call before noon."));
+    leader.Tick("Group by category").Tick("Start each category on a separate page");
+    EXPECT_THAT(Print(), AllOf(Contains("Camp Sites"), Not(Contains(HasText("Ames")))));
+    leader.Press("Cancel");
+
+    leader.Menu("Reports", "Points Of Contact", "Individual Personal Data...").Press("Select All");
+    Print();
+    EXPECT_THAT(ReportPages(), ElementsAre(HasText("Ames"), HasText("Ray")));
+    EXPECT_EQ(Report.key, "POCPD");
+    EXPECT_EQ(Report.pages[1].member.name, POCIndex.FormatName(ray));
+    const QString sheet = ReportPages()[1];
+    EXPECT_THAT(
+        sheet.split('\n'),
+        IsSupersetOf({"Name: | Ed Ray", "Category: | Camp Sites", "Address: | 1 Lake Rd | Work Phone: | (540) 555-0101",
+                      "Luray VA 22835 | __________: | (___) ________", "Remarks: | Call before noon.",
+                      "Skills/Interests", "Canoeing | Knots"}));
+    EXPECT_FALSE(sheet.contains("(Page"));
+}
+
+} // namespace

@@ -20,3 +20,7 @@ void RunAdultDefinitions();
 void RunMemberGroupsList();
 void RunPOCCategoryList();
 void RunScoutSpecialAwardsList();
+
+// Reports > Points Of Contact.
+void RunPOCList();
+void RunPOCPersonalData();
