@@ -155,7 +155,7 @@ Command GeneralReports()
                 "Multi-use data collection spreadsheet with user-defined columns"),
         Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
                 "Custom report with user selectable column headers"),
-        Command("&Medical/Special Needs...", Gate::Sound, NotYet,
+        Command("&Medical/Special Needs...", Gate::Sound, RunMedicalList,
                 "Lists medical information/emergency contact for selected scouts/adults"),
         Command("Pack/Den &Phone List...", Gate::Sound, RunPhoneList,
                 "Lists phone and other contact information on all scouts/parents"),

@@ -332,3 +332,31 @@ TEST_F(MemberLists, PointsOfContactHaveAListAndASheetEach)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, MedicalListNamesOnlyThoseWithSpecialNeeds)
+{
+    ChangeScout(sam, [] { ScoutData.medical.specialNeeds = 3; });
+    ChangeScout(joe, [] {
+        ScoutData.medical.emergencyContact[0] = "Ann Gray";
+        ScoutData.medical.emergencyPhone[0] = {PhoneType::Cellular, "703", "555-0177"};
+        ScoutData.medical.healthFormA = "20250901";
+        ScoutData.medical.other = "Carries an inhaler.";
+        ScoutData.medical.healthFormOnFile = 1;
+    });
+    OpenReport("Scout/Unit General", "Medical/Special Needs...").Tick("Include medical information", false);
+    EXPECT_FALSE(leader.Enabled("Include allergies"));
+    leader.Tick("Include adults", false);
+    EXPECT_THAT(Print().mid(1), ElementsAre("Pack 123 Medical Information", "Scouts",
+                                            "Smith, Sam | Home Phone: | (703) 555-0100", "Hearing Impaired:"));
+
+    leader.Tick("Include medical information").Tick("Include 'other' medical info");
+    EXPECT_THAT(Print(), IsSupersetOf({"Smith, Joe | Home Phone: | (703) 555-0100 | Health Form on File: | Yes",
+                                       "Em Contact: | Ann Gray | Phone: | (C) (703) 555-0177 | Form A: | 09/01/25",
+                                       "Other: | Carries an inhaler."}));
+    leader.Tick("Include Special Needs/Description", false).Tick("Include medical information", false).Press("OK");
+    leader.Answer("You must select either 'Medical Information' or 'Special Needs' to include on the report.");
+}
+
+} // namespace
