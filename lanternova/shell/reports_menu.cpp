@@ -134,7 +134,7 @@ Command POCReports()
 Command GeneralReports()
 {
     return Submenu("&Scout/Unit General", {
-        Command("&Individual Personal Data...", Gate::Sound, NotYet,
+        Command("&Individual Personal Data...", Gate::Sound, RunScoutPersonalData,
                 "Lists all personal information for selected scout(s)"),
         Command("&User Defined Fields/Remarks...", Gate::Sound, RunScoutUserFields,
                 "Report containing personal data remarks and user defined fields"),

@@ -360,3 +360,42 @@ TEST_F(MemberLists, MedicalListNamesOnlyThoseWithSpecialNeeds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, PersonalDataSheetsKeepEveryLineAndTheirScout)
+{
+    QStringList needs;
+    for (int line = 1; line <= 40; ++line)
+        needs << Format("Needs line %d.", line);
+    ChangeScout(al, [&] {
+        ScoutData.medical.other = "One\r\nTwo\r\nThree\r\nFour\r\nFive";
+        ScoutData.medical.specialNeeds = 1;
+        ScoutData.medical.specialNeedsDescription = needs.join("\r\n");
+        ParentData.altRelative.name = {.first = "Ann", .last = "Gray", .nickname = "Annie"};
+    });
+    OpenReport("Scout/Unit General", "Individual Personal Data...").Press("Select All");
+    Print();
+    const QStringList pages = ReportPages();
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_THAT(pages[0], AllOf(HasText("Pack 123 Scout Personal Data"), HasText("Name: | Al Brown"),
+                                HasText("__________: | (___) ________ | DOB: | __/__/__"),
+                                HasText("Other: | One\nTwo\nThree\nFour\nFive")));
+    EXPECT_THAT(pages[1], AllOf(HasText("Brown, Al (cont)"), HasText("Developmental: | Needs line 1.\n"),
+                                HasText("Needs line 40.")));
+    EXPECT_THAT(pages[2], AllOf(HasText("Brown, Al (cont)"), HasText("Other: | Ann Gray (Annie)")));
+    EXPECT_THAT(pages[3], AllOf(HasText("Name: | Joe Smith"), HasText("Father: | John Smith | Mother: | Mary Jones"),
+                                Not(HasText("(cont)")), Not(HasText("Brown"))));
+    for (const REPORT_PAGE& page : Report.pages)
+        EXPECT_FALSE(page.member.name.isEmpty()) << "every page is somebody's";
+
+    QDir().mkpath(Path("out"));
+    leader.Press("OK").Expect("(Page 1 of").Press("Save As").Menu("Text...").Press("OK").PickFile(Path("out"));
+    leader.Press("Close");
+    const QStringList files = QDir(Path("out")).entryList(QDir::Files);
+    EXPECT_THAT(files, ElementsAre(Begins("SPD_Brown_Al"), Begins("SPD_Smith_Joe"), Begins("SPD_Smith_Sam")));
+    const QString brown = QString::fromLatin1(FileContent("out/" + files[0]));
+    EXPECT_TRUE(brown.contains("Needs line 1.") && brown.contains("Needs line 40."));
+}
+
+} // namespace
