@@ -161,7 +161,7 @@ Command GeneralReports()
                 "Lists phone and other contact information on all scouts/parents"),
         Command("Pack/Den Unit &Awards List...", Gate::Sound, RunUnitAwardsList,
                 "List of awards earned by the unit and selected dens"),
-        Command("Photo &Directory...", Gate::Sound, NotYet,
+        Command("Photo &Directory...", Gate::Sound, RunPhotoDirectory,
                 "Photo directory of scouts and adults in the unit"),
         Command("Pack &Roster...", Gate::Sound, RunPackRoster,
                 "Roster of scouts/adults"),

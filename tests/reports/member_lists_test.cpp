@@ -399,3 +399,29 @@ TEST_F(MemberLists, PersonalDataSheetsKeepEveryLineAndTheirScout)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, PhotoDirectoryAsksAboutAMissingPhoto)
+{
+    PutPhoto("Scout", sam);
+    ChangeScout(sam, [] { ScoutData.photoKind = JpgPhoto; });
+    ChangeScout(joe, [] { ScoutData.photoKind = JpgPhoto; });
+    OpenReport("Scout/Unit General", "Photo Directory...").Tick("Include adult leaders", false);
+    EXPECT_FALSE(leader.Enabled("Start each group on a new page"));
+    leader.Press("OK").Answer("Unable to load image file for Smith,   Joe.\n\nContinue anyway?", "Yes");
+    leader.Expect("(Page 1 of");
+    EXPECT_THAT(ReportPages()[0],
+                HasText("[Scout" + Format("%03d", sam) + ".jpg]\nBrown, Al | Smith, Joe | Smith, Sam"));
+    leader.Press("Save As").Answer("This option is not available for reports that contain pictures.");
+    leader.Press("Close");
+
+    leader.Tick("Include members with no photo", false).Press("OK").Answer("Unable to load image file", "Yes");
+    leader.Expect("(Page 1 of");
+    EXPECT_THAT(ReportLines().mid(2),
+                ElementsAre(Format("[Scout%03d.jpg]", sam), "Smith, Sam", "Den 1-Wolf Foxes", "(703) 555-0100"));
+    leader.Press("Close").Press("OK").Answer("Unable to load image file", "No");
+    EXPECT_EQ(leader.Title(), "Photo Directory") << "no report at all";
+}
+
+} // namespace
