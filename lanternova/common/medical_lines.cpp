@@ -35,7 +35,7 @@ void AddMedicalBlock(Block& block, MemberKind kind, int number, const MedicalDet
     block.Add({Left(32).Bold(), Left(12).Bold(), Left(19), Left(21).Bold(), Left(3)},
               {ReportName(kind, number), ReportPhone(MemberHomePhone(kind), true),
                "Health Form on File:", QString(medical.healthFormOnFile ? "Yes" : "No") + '\n'});
-    const Layouts columns{Left(2), Left(12).Bold(), Left(30), Left(10).Bold(), Left(20), Left(9).Bold(), Left(9)};
+    const Layouts columns{Left(2), Left(12).Bold(), Left(30), Left(7).Bold(), Left(23), Left(9).Bold(), Left(9)};
     const auto& contact = medical.emergencyContact;
     const auto& contactPhone = medical.emergencyPhone;
     block.Add(columns, {"", "Em Contact:", contact[0], "Phone:", ContactPhone(contactPhone[0]),
@@ -47,11 +47,11 @@ void AddMedicalBlock(Block& block, MemberKind kind, int number, const MedicalDet
     block.Add(columns, {"", "", "", "", "", "Tetanus:", DisplayDate(medical.tetanusShot)});
     block.Add(columns, {"", "Insurance:", medical.insuranceCompany, "Phone:", ContactPhone(medical.insurancePhone)});
     block.Add(columns, {"", "Policy:", medical.policyNumber, "Group:", medical.policyGroup.Text() + '\n'});
-    const Layouts detail{Left(2), Left(12).Bold(), Left(70)};
-    if (details.medications && !medical.medications.IsEmpty())
-        block.Add(detail, {"", "Medications:", medical.medications});
-    if (details.allergies && !medical.allergies.IsEmpty())
-        block.Add(detail, {"", "Allergies:", medical.allergies});
+    // Wrapped, so that a long text never runs past the margin.
+    if (details.medications)
+        BuildParagraph(block, medical.medications, {"Medications", 12, 2});
+    if (details.allergies)
+        BuildParagraph(block, medical.allergies, {"Allergies", 12, 2});
     if (details.other && !medical.other.IsEmpty())
         BuildParagraph(block, DisplayProtectedField(ProtectedField::MedicalOther, medical.other), {"Other", 12, 2});
 }

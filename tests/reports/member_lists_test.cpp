@@ -66,6 +66,12 @@ TEST_F(MemberLists, PhoneListTurnsWideForEveryPhoneAndGroupsByDen)
                                      "Lee, Pat", "(H) | (703) 555-0111 | Cubmaster"}));
     EXPECT_FALSE(lines.join('\n').contains("joe@example.org"));
     EXPECT_THAT(lines[0], Ends("( 3 Scouts  1 Adult )"));
+    std::size_t column = 0;
+    for (const PageLine& line : Report.pages[0].lines) {
+        for (std::size_t cell = 0; cell < line.cells.size(); ++cell)
+            column = line.cells[cell].text == "Vienna VA 22180" ? cell : column;
+    }
+    EXPECT_EQ(column, 3) << "without a phone the city stays in the address column";
 
     leader.Tick("Print each group on separate page");
     Print();

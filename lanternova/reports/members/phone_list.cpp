@@ -22,7 +22,7 @@ const Layouts AdultUnder{Left(2), Left(4), Left(24), Left(30), Left(20)};
 // A phone in the main line, then the further ones below it.
 PhoneLines Below(const PHONE_NUMBER& first, const PhoneLines& further)
 {
-    PhoneLines phones{{BuildPhone(first, false, Preferences.hide.phones)}};
+    PhoneLines phones{{ReportPhone(first)}};
     phones.lines += further.lines;
     return phones;
 }

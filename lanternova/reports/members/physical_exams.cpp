@@ -11,7 +11,7 @@
 
 namespace {
 
-const Layouts Columns{Left(30), Left(3), Left(22), Centered(10), Centered(10), Centered(10)};
+const Layouts Columns{Left(36), Left(3), Left(20), Centered(10), Centered(10), Centered(10)};
 
 class CRepPhysicalExam : public ReportDialog {
 public:
@@ -51,7 +51,7 @@ private:
 
     int PrintMembers(MemberKind kind, const QString& heading, const std::vector<int>& members) const
     {
-        Column = {.main = Spread({Left(30), Left(25), Centered(10), Centered(10), Centered(10)},
+        Column = {.main = Spread({Left(36), Left(23), Centered(10), Centered(10), Centered(10)},
                                  {heading, "Phone", "Form A", "Form B", "Form C"})};
         return WalkMembers(kind, members,
                            [&](int member) {

@@ -133,9 +133,9 @@ void PrintMedical(Block& block)
     block.Add(columns, {"Insurance:", medical.insuranceCompany, "Phone:", ShortPhone(medical.insurancePhone),
                         "Tetanus:", FormDate(medical.tetanusShot)});
     block.Add(columns, {"Insurance Policy:", medical.policyNumber, "Group:", medical.policyGroup});
-    const Layouts wide{Left(21).Bold(), Left(69)};
-    block.Add(wide, {"Medications:", medical.medications});
-    block.Add(wide, {"Allergies:", medical.allergies});
+    // Wrapped, so that a long text never runs past the margin; a blank keeps the label.
+    BuildParagraph(block, medical.medications.IsEmpty() ? " " : medical.medications.Text(), {"Medications", 21});
+    BuildParagraph(block, medical.allergies.IsEmpty() ? " " : medical.allergies.Text(), {"Allergies", 21});
     const QString other = Protected(ProtectedField::MedicalOther, medical.other);
     BuildParagraph(block, other.isEmpty() ? " " : other, {"Other", 21});
     BuildReportLines(block.Blank());

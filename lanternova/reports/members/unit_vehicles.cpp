@@ -18,7 +18,7 @@ const Layouts NameLine{Left(44).Bold(), Left(11).Bold(), Left(3), Left(20)};
 const Layouts DriverLine{Left(2), Left(12).Bold(), Left(30), Left(11).Bold(), Left(21), Left(4).Bold(), Left(3)};
 const Layouts RelativeLine{Left(2), Left(12).Bold(), Left(30), Left(11).Bold(), Left(3), Left(20)};
 const Layouts CellAndLicense{Left(16), Left(3), Left(25), Left(11).Bold(), Left(21), Left(4).Bold(), Left(3)};
-const Layouts VehicleLine{Left(2), Left(12).Bold(), Left(28), Left(11).Bold(), Left(15), Left(11).Bold(), Left(10)};
+const Layouts VehicleLine{Left(2), Left(12).Bold(), Left(32), Left(11).Bold(), Left(15), Left(11).Bold(), Left(10)};
 
 bool IsPresent(const VEHICLE& vehicle)
 {
