@@ -29,8 +29,8 @@ public:
 private:
     bool OnCheck() override
     {
-        if (!scouts.box.Value() && !adults.box.Value())
-            return Message("No members selected for report."), false;
+        if (!AnyIncluded({&scouts, &adults}))
+            return false;
         if (!medical.Value() && !specialNeeds.Value())
             return Message("You must select either 'Medical Information' or 'Special Needs' to include on the report."),
                    false;

@@ -96,13 +96,7 @@ private:
         newPage.SetEnabled(grouped);
     }
 
-    bool OnCheck() override
-    {
-        if (scouts.box.Value() || adults.box.Value())
-            return true;
-        Message("No members selected for report.");
-        return false;
-    }
+    bool OnCheck() override { return AnyIncluded({&scouts, &adults}); }
 
     bool BuildReport() override
     {

@@ -1,5 +1,6 @@
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
+#include "lanternova/common/medical_lines.h"
 #include "lanternova/common/member_lines.h"
 #include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
@@ -18,7 +19,7 @@ public:
     CRepPhysicalExam() : ReportDialog("Physical Exam Status", "10.07o")
     {
         SetContent(Stack{
-            Row{asOf.Required("Date")},
+            asOf,
             scouts,
             adults,
             Check("Double space", options.doubleSpace),
@@ -31,7 +32,7 @@ private:
         if (!StartReport())
             return false;
         Header.title = UnitTitle("Health Form Status");
-        SetSubtitle(Format("(status as of %s)", DisplayDate(date)));
+        SetSubtitle(Format("(status as of %s)", DisplayDate(asOf.Value())));
         Header.subtitle.blankLines = 2;
         StartPage();
         if (PrintMembers(MemberKind::Scout, "Scouts", scouts.Records()) > 0)
@@ -46,7 +47,7 @@ private:
     {
         if (form.IsEmpty())
             return form.Display(DateFormat::Short, true);
-        return form.Display() + (form.ComputeYears(date) >= 1 ? "*" : "");
+        return form.Display() + (form.ComputeYears(asOf.Value()) >= 1 ? "*" : "");
     }
 
     int PrintMembers(MemberKind kind, const QString& heading, const std::vector<int>& members) const
@@ -55,12 +56,10 @@ private:
                                  {heading, "Phone", "Form A", "Form B", "Form C"})};
         return WalkMembers(kind, members,
                            [&](int member) {
-                               const bool scout = kind == MemberKind::Scout;
-                               const MedicalData& medical = scout ? ScoutData.medical : AdultData.medical;
+                               const MedicalData& medical = MemberMedical(kind);
                                if (member == members.front())
                                    PrintColHeader();
-                               PrintLine(Columns, {ReportName(kind, member),
-                                                   ReportPhone(scout ? ParentData.homePhone : AdultData.phones[0]),
+                               PrintLine(Columns, {ReportName(kind, member), ReportPhone(MemberHomePhone(kind)),
                                                    FormStatus(medical.healthFormA), FormStatus(medical.healthFormB),
                                                    FormStatus(medical.healthFormC)});
                            },
@@ -68,8 +67,7 @@ private:
     }
 
     PhysicalExamOptions& options = Remember(Preferences.reports.physicalExams);
-    QString date = CDate8::Today().GetDate(); // never remembered
-    Date asOf{"Status as of:", date};
+    AsOfDate asOf;
     IncludeMembers scouts{"Include scouts", MemberKind::Scout, options.includeScouts};
     IncludeMembers adults{"Include adults", MemberKind::Adult, options.includeAdults};
 };

@@ -15,7 +15,7 @@ public:
     CRepServiceYears() : ReportDialog("Service Years", "10.07p")
     {
         SetContent(Stack{
-            Row{asOf.Required("Date")},
+            asOf,
             scouts,
             adults,
             Check("Double space", options.doubleSpace),
@@ -23,20 +23,14 @@ public:
     }
 
 private:
-    bool OnCheck() override
-    {
-        if (scouts.box.Value() || adults.box.Value())
-            return true;
-        Message("No members selected for report.");
-        return false;
-    }
+    bool OnCheck() override { return AnyIncluded({&scouts, &adults}); }
 
     bool BuildReport() override
     {
         if (!StartReport())
             return false;
         Header.title = UnitTitle("Service Years");
-        Header.date = DisplayDate(date);
+        Header.date = DisplayDate(asOf.Value());
         StartPage();
         if (options.includeScouts) {
             PrintMembers(MemberKind::Scout, "Scouts", scouts.Records());
@@ -56,15 +50,14 @@ private:
                     [&](int member) {
                         // Without an end to the period, only the years and the anniversary are wanted.
                         ServiceStar star;
-                        GetServiceStarYears(kind, star, date);
+                        GetServiceStarYears(kind, star, asOf.Value());
                         PrintLine(Columns, {ReportName(kind, member), star.years, DisplayDate(star.anniversary)});
                     },
                     {.doubleSpace = options.doubleSpace != 0});
     }
 
     ServiceYearsOptions& options = Remember(Preferences.reports.serviceYears);
-    QString date = CDate8::Today().GetDate(); // never remembered
-    Date asOf{"Status as of:", date};
+    AsOfDate asOf;
     IncludeMembers scouts{"Include scouts", MemberKind::Scout, options.includeScouts};
     IncludeMembers adults{"Include adult leaders", MemberKind::Adult, options.includeAdults};
 };
