@@ -431,3 +431,35 @@ TEST_F(MemberLists, PhotoDirectoryAsksAboutAMissingPhoto)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemberLists, HiddenFieldsPrintAsAsterisksOnEverySheet)
+{
+    ChangeScout(joe, [] {
+        ScoutData.ssn = "123-45-6789";
+        ScoutData.email[0] = "joe@example.org";
+        ScoutData.remarks = "Shy";
+        ScoutData.medical.other = "Asthma";
+        ScoutData.medical.specialNeeds = 2;
+        ScoutData.medical.specialNeedsDescription = "Quiet";
+        ParentData.parent1.driversLicense = "S123";
+    });
+    Launch();
+    for (int* hidden : {&Preferences.hide.ssn, &Preferences.hide.birthDate, &Preferences.hide.email,
+                        &Preferences.hide.remarks, &Preferences.hide.medicalOther, &Preferences.hide.specialNeeds,
+                        &Preferences.hide.driversLicense, &Preferences.hide.phones})
+        *hidden = 1;
+    leader.Menu("Reports", "Scout/Unit General", "Individual Personal Data...").Choose("Smith,   Joe");
+    const QString sheet = Print().join('\n');
+    for (const char* secret : {"123-45", "03/01/18", "joe@", "Shy", "Asthma", "Quiet", "S123", "555-0100"})
+        EXPECT_FALSE(sheet.contains(secret)) << secret;
+    EXPECT_TRUE(sheet.contains("SSN: | ***********") && sheet.contains("Remarks: | ***")) << sheet.toStdString();
+    leader.Press("Cancel");
+
+    OpenReport("Scout/Unit General", "Medical/Special Needs...").Tick("Include 'other' medical info");
+    const QString medical = Print().join('\n');
+    EXPECT_TRUE(medical.contains("Other: | ******") && medical.contains("Emotional: | *****")) << medical.toStdString();
+}
+
+} // namespace
