@@ -103,7 +103,8 @@ private:
                 PrintScouts(scouts.Records(), "Scouts", options.includeAdults != 0);
             } else {
                 for (const int number : ChosenDens(den.Value())) {
-                    PrintScouts(ScoutsOfDen(scouts.Records(), number), DenDisplayName(number), true);
+                    if (PrintScouts(ScoutsOfDen(scouts.Records(), number), DenDisplayName(number), true) == 0)
+                        continue;
                     if (newPage)
                         FormFeed(1, false);
                     else
@@ -118,8 +119,10 @@ private:
         return EndReport();
     }
 
-    void PrintScouts(const std::vector<int>& members, const QString& group, bool titled)
+    // Gives the number of households listed.
+    int PrintScouts(const std::vector<int>& members, const QString& group, bool titled)
     {
+        int listedHere = 0;
         bool pending = titled;
         Header.group = titled ? group : QString();
         WalkMembers(MemberKind::Scout, members, [&](int scout) {
@@ -134,6 +137,7 @@ private:
             if (!options.includeNoVehicles && !IsPresent(ParentData.vehicles[0]) && !IsPresent(ParentData.vehicles[1]))
                 return;
             PrintGroup(pending);
+            ++listedHere;
             Block block;
             block.Add(NameLine, {ReportName(MemberKind::Scout, scout), "Phone:", Phone(ParentData.homePhone)});
             for (const int parent : {Parent1, Parent2})
@@ -146,6 +150,7 @@ private:
             BuildReportLines(block);
             BlankLine(options.doubleSpace);
         });
+        return listedHere;
     }
 
     QString CellPhone(std::span<const PHONE_NUMBER> phones) const
