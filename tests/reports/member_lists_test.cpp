@@ -117,6 +117,9 @@ TEST_F(MemberLists, BirthdayListPairsScoutsAndAdultsMonthByMonth)
                             "March", Begins(Format("Smith, Joe | 03/04 | %d | Lee, Pat | 03/15 | ", joeAge)),
                             Begins("Smith, Sam | 03/20 | ")));
 
+    Preferences.hide.birthDate = 1;
+    leader.Menu("Reports", "Scout/Unit General", "Birthday List...")
+        .Answer("Dates of birth are hidden on your copy of the database.");
     BecomeUser({.locked = {ProtectedField::DOB}});
     Restart();
     OpenReport("Scout/Unit General", "Birthday List...").Answer("The Birthday List Report includes");

@@ -1,9 +1,11 @@
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/date8.h"
 #include "lanternova/common/member_lines.h"
 #include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/rules/protected_fields.h"
 #include "lanternova/reports/members/member_reports.h"
@@ -54,7 +56,14 @@ std::vector<CellText> Side(const std::vector<Birthday>& birthdays, std::size_t r
 
 bool BuildBirthdayList()
 {
-    if (CheckProtectedFields({ProtectedField::DOB}, "Date of Birth", "Birthday List") || !StartReport())
+    if (CheckProtectedFields({ProtectedField::DOB}, "Date of Birth", "Birthday List"))
+        return false;
+    // The list is made of the dates of birth, so hiding them on reports leaves nothing to print.
+    if (Preferences.hide.birthDate) {
+        Message("Dates of birth are hidden on your copy of the database.", "Protected Fields");
+        return false;
+    }
+    if (!StartReport())
         return false;
     const std::vector<Birthday> scouts = Birthdays(MemberKind::Scout, ScoutIndex.Records());
     const std::vector<Birthday> adults = Birthdays(MemberKind::Adult, AdultIndex.Records());
