@@ -213,6 +213,12 @@ TEST_F(MemberLists, UnitVehiclesCountAHouseholdsVanOnce)
     EXPECT_THAT(lines, Contains(Begins("Smith, Sam")));
     EXPECT_EQ(lines.filter("Odyssey").size(), 2);
     EXPECT_THAT(lines[0], Ends("   ( 1 Vehicle )"));
+
+    leader.Press("Group By Den").Tick("Include households with no vehicles").Tick("Include adults");
+    EXPECT_TRUE(leader.Enabled("Print each group on separate page"));
+    EXPECT_THAT(Print().mid(2),
+                ElementsAre("Den 1-Wolf Foxes", Begins("Smith, Joe"), _, _, _, _, Begins("Smith, Sam"), _, _, _, _,
+                            "Unassigned", Begins("Brown, Al"), "Adults", Begins("Lee, Pat"), _));
 }
 
 } // namespace
@@ -431,6 +437,13 @@ TEST_F(MemberLists, PhotoDirectoryAsksAboutAMissingPhoto)
                 ElementsAre(Format("[Scout%03d.jpg]", sam), "Smith, Sam", "Den 1-Wolf Foxes", "(703) 555-0100"));
     leader.Press("Close").Press("OK").Answer("Unable to load image file", "No");
     EXPECT_EQ(leader.Title(), "Photo Directory") << "no report at all";
+
+    ChangeScout(joe, [] { ScoutData.photoKind = NoPhoto; });
+    leader.Tick("Include members with no photo").Tick("Group by den").Tick("Start each group on a new page");
+    EXPECT_FALSE(leader.Ticked("Include den"));
+    Print();
+    EXPECT_THAT(ReportPages(), ElementsAre(AllOf(HasText("Den 1-Wolf Foxes\n"), HasText("Smith, Joe | Smith, Sam")),
+                                           AllOf(HasText("Unassigned\n"), HasText("Brown, Al"))));
 }
 
 } // namespace
