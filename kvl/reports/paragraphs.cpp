@@ -50,7 +50,10 @@ int BuildParagraph(Block& block, const QString& text, const ParagraphStyle& styl
         CharsToInches(std::max(style.labelWidth, style.label.isEmpty() ? 0 : int(style.label.size()) + 1));
     const int whole = style.width > 0 ? CharsToInches(style.width) : GetPageWidth() - CharsToInches(style.indent);
     const int width = std::max(whole - labelWidth, CharWidth);
-    const QStringList lines = Wrapped(text, width).mid(0, style.maxLines > 0 ? style.maxLines : -1);
+    QStringList lines = Wrapped(text, width).mid(0, style.maxLines > 0 ? style.maxLines : -1);
+    // A form keeps its label, with a line to fill in, by passing a lone blank.
+    if (lines.isEmpty() && !text.isEmpty() && labelWidth != 0)
+        lines << QString();
     for (qsizetype index = 0; index < lines.size(); ++index) {
         Cells cells;
         if (style.indent != 0)

@@ -13,6 +13,7 @@ struct ParagraphStyle {
 };
 
 // Adds the text to the block, wrapped. It may hold line breaks of either kind. Gives the number of lines made.
+// An empty text adds nothing; a blank one gives the label over one empty line.
 int BuildParagraph(Block& block, const QString& text, const ParagraphStyle& style = {});
 // The same straight onto the page.
 void PrintParagraph(const QString& text, const ParagraphStyle& style = {});

@@ -1,5 +1,6 @@
 #include "lanternova/common/report_fields.h"
 
+#include "kvl/foundation/dialogs/messages.h"
 #include "lanternova/common/activity_choices.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/unit_info.h"
@@ -54,6 +55,14 @@ void MemberPicks::Refill()
 {
     list->SetEntries(SelectedMemberEntries(Kind()));
     list->SelectRow(std::max(list->GetItemDataIndex(CurrentMember(Kind())), 0));
+}
+
+bool AnyIncluded(std::initializer_list<const IncludeMembers*> kinds)
+{
+    if (std::ranges::any_of(kinds, [](const IncludeMembers* kind) { return kind->box.Value(); }))
+        return true;
+    Message("No members selected for report.");
+    return false;
 }
 
 Entries RosterDenChoices()

@@ -20,6 +20,23 @@ public:
     SelectionCombo selection;
 };
 
+// False, telling the user "No members selected for report.", while none of the boxes is ticked.
+bool AnyIncluded(std::initializer_list<const IncludeMembers*> kinds);
+
+// "Status as of:", which starts at today whenever the dialog opens and must hold a date.
+class AsOfDate {
+public:
+    AsOfDate() = default;
+    Q_DISABLE_COPY_MOVE(AsOfDate)
+
+    CDate8 Value() const { return date; }
+    operator Item() const { return Row{box}; }
+
+private:
+    QString date = CDate8::Today().GetDate();
+    Date box = Date("Status as of:", date).Required("Date");
+};
+
 // A list to pick members from, under the selection that fills it and over "Select All". The member last worked on
 // starts picked. `picks.Required("Scouts").OnActivate([this] { OnOK(); })` gives the usual check and double click.
 class MemberPicks {

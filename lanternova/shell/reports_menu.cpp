@@ -6,6 +6,7 @@
 #include "lanternova/reports/custom/custom_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
+#include "lanternova/reports/members/member_reports.h"
 #include "lanternova/shell/guards.h"
 
 // clang-format off
@@ -130,10 +131,10 @@ Command LabelReports()
 Command POCReports()
 {
     return Submenu("&Points Of Contact", {
-        Command("&Individual Personal Data...", Gate::NotInArchive, NotYet,
+        Command("&Individual Personal Data...", Gate::NotInArchive, RunPOCPersonalData,
                 "Lists all personal information for selected POC(s)"),
         {},
-        Command("POC &List...", Gate::NotInArchive, NotYet,
+        Command("POC &List...", Gate::NotInArchive, RunPOCList,
                 "Lists selected POCs filtered by specific category or skills/interests"),
     });
 }
@@ -141,12 +142,12 @@ Command POCReports()
 Command GeneralReports()
 {
     return Submenu("&Scout/Unit General", {
-        Command("&Individual Personal Data...", Gate::Sound, NotYet,
+        Command("&Individual Personal Data...", Gate::Sound, RunScoutPersonalData,
                 "Lists all personal information for selected scout(s)"),
-        Command("&User Defined Fields/Remarks...", Gate::Sound, NotYet,
+        Command("&User Defined Fields/Remarks...", Gate::Sound, RunScoutUserFields,
                 "Report containing personal data remarks and user defined fields"),
         {},
-        Command("&Birthday List...", Gate::Sound, NotYet,
+        Command("&Birthday List...", Gate::Sound, RunBirthdayList,
                 "Birthday list for scout/adults"),
         Submenu("&Council Recharter", {
             Command("Annual &Recharter...", Gate::NotInArchive | Gate::NotForDens, RunAnnualRecharter,
@@ -156,29 +157,29 @@ Command GeneralReports()
         }),
         Command("&Den Roster...", Gate::Sound, RunDenRoster,
                 "Scout roster, grouped by den"),
-        Command("&Email List...", Gate::Sound, NotYet,
+        Command("&Email List...", Gate::Sound, RunEmailList,
                 "List of all scout, parent and adult email addresses"),
         Command("General Purpose Matri&x...", Gate::Sound, RunGeneralMatrix,
                 "Multi-use data collection spreadsheet with user-defined columns"),
         Command("General Purpose &Worksheet...", Gate::Sound, RunGeneralWorksheet,
                 "Custom report with user selectable column headers"),
-        Command("&Medical/Special Needs...", Gate::Sound, NotYet,
+        Command("&Medical/Special Needs...", Gate::Sound, RunMedicalList,
                 "Lists medical information/emergency contact for selected scouts/adults"),
-        Command("Pack/Den &Phone List...", Gate::Sound, NotYet,
+        Command("Pack/Den &Phone List...", Gate::Sound, RunPhoneList,
                 "Lists phone and other contact information on all scouts/parents"),
-        Command("Pack/Den Unit &Awards List...", Gate::Sound, NotYet,
+        Command("Pack/Den Unit &Awards List...", Gate::Sound, RunUnitAwardsList,
                 "List of awards earned by the unit and selected dens"),
-        Command("P&hoto Directory...", Gate::Sound, NotYet,
+        Command("P&hoto Directory...", Gate::Sound, RunPhotoDirectory,
                 "Photo directory of scouts and adults in the unit"),
         Command("Pack &Roster...", Gate::Sound, RunPackRoster,
                 "Roster of scouts/adults"),
-        Command("Ph&ysical Exam Status...", Gate::Sound, NotYet,
+        Command("Ph&ysical Exam Status...", Gate::Sound, RunPhysicalExams,
                 "List of scouts/adults and status of Class 1, 2, 3 physicals"),
-        Command("&Service Years...", Gate::Sound, NotYet,
+        Command("&Service Years...", Gate::Sound, RunServiceYears,
                 "List of scouts/adults and highest service star as of specified date"),
-        Command("Unit &General Information", Gate::Sound, NotYet,
+        Command("Unit &General Information", Gate::Sound, RunUnitGeneralInfo,
                 "Lists all unit general information"),
-        Command("Unit &Vehicles...", Gate::Sound, NotYet,
+        Command("Unit &Vehicles...", Gate::Sound, RunUnitVehicles,
                 "Lists all vehicle information for selected scouts/adults"),
     });
 }
@@ -213,13 +214,13 @@ Command Forms()
 Command OtherReports()
 {
     return Submenu("O&ther", {
-        Command("&Adult System Definitions...", Gate::Sound, NotYet,
+        Command("&Adult System Definitions...", Gate::Sound, RunAdultDefinitions,
                 "List of adult special awards, training courses and leadership positions defined in the system"),
-        Command("Member Group List...", Gate::Sound, NotYet,
+        Command("Member Group List...", Gate::Sound, RunMemberGroupsList,
                 "List of grouped members for selected group(s)"),
-        Command("POC &Category List", Gate::Sound, NotYet,
+        Command("POC &Category List", Gate::Sound, RunPOCCategoryList,
                 "Lists all POC categories"),
-        Command("&Scout Special Awards", Gate::Sound, NotYet,
+        Command("&Scout Special Awards", Gate::Sound, RunScoutSpecialAwardsList,
                 "List of scout special awards, training courses and leadership positions defined in the system"),
     });
 }

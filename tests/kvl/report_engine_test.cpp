@@ -246,6 +246,8 @@ TEST_F(ReportEngine, ADataSheetHasPhotosParagraphsListsAndBlanks)
         block.Append(0, {path, PhotoBox(30)}).Append(1, {"Smith, Tom", Centered(30).Bold()});
     const QString remarks = QString("He likes camping, hiking and well-made s'mores. ").repeated(5);
     EXPECT_EQ(BuildParagraph(block.Blank(), remarks + "\r\n\r\n" + QString(120, 'w') + "\r\n", {"Remarks", 10}), 6);
+    EXPECT_EQ(BuildParagraph(block, "", {"Other", 21}), 0);
+    EXPECT_EQ(BuildParagraph(block, " ", {"Other", 21}), 1) << "a form keeps the label of a blank text";
     OTHER_FIELDS values{.text = {"L"}, .check = {1, 0, 2}};
     EXPECT_EQ(BuildOtherFields(block.Blank(), {{"Shirt"}, {"Paid", "", "Swims"}}, &values), 2);
     BuildReportLines(block.Blank());
@@ -257,7 +259,7 @@ TEST_F(ReportEngine, ADataSheetHasPhotosParagraphsListsAndBlanks)
                   std::vector<ListedItem>(8, {{"World Conservation", "__/__/__"}}), {"Special Awards", 3});
     ASSERT_TRUE(EndReport());
 
-    EXPECT_THAT(ReportLines(), testing::IsSupersetOf({"Shirt: | L | Paid: | Yes", "Swims: | Y / N",
+    EXPECT_THAT(ReportLines(), testing::IsSupersetOf({"Other:", "Shirt: | L | Paid: | Yes", "Swims: | Y / N",
                                                       "09  Ford  Flex | 7 | ABC 123 | Yes | 100 | 300 | 50",
                                                       "Award | Date | Award | Date | Award | Date"}));
     EXPECT_TRUE(ReportText().simplified().contains("Remarks: | " + remarks + 'w'));

@@ -267,6 +267,108 @@ struct GeneralMatrixOptions {
     char unused[80]{};
 };
 
+struct PhoneListOptions {
+    std::int32_t sortByDen = 0;
+    AddressChoice address = AddressChoice::Home;
+    std::int32_t includeWebsite = 0;
+    std::int32_t includeAllPhones = 1;
+    std::int32_t includeEmail = 1;
+    std::int32_t includeAltRelative = 0;
+    std::int32_t includeAdults = 0;
+    std::int32_t separatePages = 0;
+    std::int32_t doubleSpace = 1;
+    std::int32_t alwaysPortrait = 0;
+    char unused[80]{};
+};
+
+struct ScoutUserFieldsOptions {
+    std::array<std::int32_t, 4> text{};
+    std::array<std::int32_t, 4> check{};
+    std::int32_t includeRemarks = 0;
+    std::int32_t includeEmail = 1;
+    std::int32_t doubleSpace = 1;
+    char unused[80]{};
+};
+
+struct PhysicalExamOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t includeAdults = 1;
+    std::int32_t reserved = 1;
+    std::int32_t doubleSpace = 1;
+    char unused[80]{};
+};
+
+struct UnitVehicleOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t sortByDen = 0;
+    std::int32_t includeCellPhone = 1;
+    std::int32_t includeAltRelative = 0;
+    std::int32_t includeNoVehicles = 0;
+    std::int32_t includeDuplicates = 0; // parent vehicles again under each linked sibling
+    std::int32_t includeAdults = 1;
+    std::int32_t sortByDenCopy = 0; // written with sortByDen
+    std::int32_t doubleSpace = 1;
+    char unused[80]{};
+};
+
+struct MedicalOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t includeAdults = 1;
+    std::int32_t includeMedical = 1;
+    std::int32_t includeMedications = 0;
+    std::int32_t includeAllergies = 0;
+    std::int32_t includeOther = 0;
+    std::int32_t includeSpecialNeeds = 1;
+    std::int32_t doubleSpace = 1;
+    char unused[80]{};
+};
+
+struct EmailListOptions {
+    std::int32_t scouts = 1;
+    std::int32_t parents = 1;
+    std::int32_t altRelatives = 0;
+    std::int32_t adults = 1;
+    std::int32_t reserved = 1;
+    std::int32_t includeNoEmail = 0; // households without an address
+    std::int32_t doubleSpace = 1;
+    char unused[80]{};
+};
+
+struct UnitAwardsOptions {
+    std::int32_t unitAwards = 1;
+    std::int32_t denAwards = 1;
+    std::int32_t separatePages = 0;
+    char unused[80]{};
+};
+
+struct ServiceYearsOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t includeAdults = 1;
+    std::int32_t doubleSpace = 0;
+    char unused[80]{};
+};
+
+struct PhotoDirectoryOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t includeAdults = 1;
+    std::int32_t newPagePerGroup = 1;
+    std::int32_t includeHomePhone = 1;
+    std::int32_t includePosition = 1;
+    std::int32_t includeDen = 1;
+    std::int32_t includeNoPhoto = 1;
+    std::int32_t groupByDen = 0;
+    std::int32_t fourPerRow = 0;
+    char unused[80]{};
+};
+
+struct POCListOptions {
+    std::int32_t sortByPosition = 0;
+    std::int32_t groupByCategory = 0;
+    std::int32_t separatePages = 0;
+    std::int32_t includeRemarks = 0;
+    char unused[80]{};
+};
+
 struct SavedReportOptions {
     OptionWords<92> leaderPhoneList{0, 0, 1};
     OptionWords<88> adultsHavingNeeding{1, 1};
@@ -280,20 +382,20 @@ struct SavedReportOptions {
     OptionWords<168> customAddressLabels{};
     OptionWords<88> pocLabels{};
     ScoutLabelOptions scoutLabels;
-    OptionWords<96> pocList{};
+    POCListOptions pocList;
     OptionWords<96> permissionForm{};
     ScoutWorksheetOptions scoutWorksheet;
-    OptionWords<124> scoutUserFields{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
-    OptionWords<120> phoneList{0, 0, 0, 1, 1, 0, 0, 0, 1};
-    OptionWords<96> physicalExams{1, 1, 1, 1};
+    ScoutUserFieldsOptions scoutUserFields;
+    PhoneListOptions phoneList;
+    PhysicalExamOptions physicalExams;
     DenRosterOptions denRoster;
-    OptionWords<116> unitVehicles{1, 0, 1, 0, 0, 0, 1, 0, 1};
-    OptionWords<112> medical{1, 1, 1, 0, 0, 0, 1, 1};
-    OptionWords<108> emailList{1, 1, 0, 1, 1, 0, 1};
-    OptionWords<92> unitAwards{1, 1};
+    UnitVehicleOptions unitVehicles;
+    MedicalOptions medical;
+    EmailListOptions emailList;
+    UnitAwardsOptions unitAwards;
     GeneralMatrixOptions generalMatrix;
-    OptionWords<92> serviceYears{1, 1};
-    OptionWords<116> photoDirectory{1, 1, 1, 1, 1, 1, 1};
+    ServiceYearsOptions serviceYears;
+    PhotoDirectoryOptions photoDirectory;
     PackRosterOptions packRoster;
     ActivitiesByTypeOptions activitiesByType;
     ActivityListOptions activityList;

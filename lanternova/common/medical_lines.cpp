@@ -1,0 +1,66 @@
+#include "lanternova/common/medical_lines.h"
+
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/lookup_lists.h"
+#include "kvl/reports/paragraphs.h"
+#include "lanternova/common/member_lines.h"
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/rules/protected_fields.h"
+
+namespace {
+
+// Label and number in one cell, so that the form dates keep their column.
+QString ContactPhone(const PHONE_NUMBER& phone)
+{
+    return BuildPhone(phone).replace('\t', ' ');
+}
+
+} // namespace
+
+const MedicalData& MemberMedical(MemberKind kind)
+{
+    return kind == MemberKind::Scout ? ScoutData.medical : AdultData.medical;
+}
+
+const PHONE_NUMBER& MemberHomePhone(MemberKind kind)
+{
+    return kind == MemberKind::Scout ? ParentData.homePhone : AdultData.phones[0];
+}
+
+void AddMedicalBlock(Block& block, MemberKind kind, int number, const MedicalDetails& details)
+{
+    const MedicalData& medical = MemberMedical(kind);
+    block.Add({Left(32).Bold(), Left(12).Bold(), Left(19), Left(21).Bold(), Left(3)},
+              {ReportName(kind, number), ReportPhone(MemberHomePhone(kind), true),
+               "Health Form on File:", QString(medical.healthFormOnFile ? "Yes" : "No") + '\n'});
+    const Layouts columns{Left(2), Left(12).Bold(), Left(30), Left(7).Bold(), Left(23), Left(9).Bold(), Left(9)};
+    const auto& contact = medical.emergencyContact;
+    const auto& contactPhone = medical.emergencyPhone;
+    block.Add(columns, {"", "Em Contact:", contact[0], "Phone:", ContactPhone(contactPhone[0]),
+                        "Form A:", DisplayDate(medical.healthFormA)});
+    block.Add(columns,
+              {"", "", contact[1], "", ContactPhone(contactPhone[1]), "Form B:", DisplayDate(medical.healthFormB)});
+    block.Add(columns, {"", "Doctor:", medical.doctor, "Phone:", ContactPhone(medical.doctorPhone),
+                        "Form C:", DisplayDate(medical.healthFormC)});
+    block.Add(columns, {"", "", "", "", "", "Tetanus:", DisplayDate(medical.tetanusShot)});
+    block.Add(columns, {"", "Insurance:", medical.insuranceCompany, "Phone:", ContactPhone(medical.insurancePhone)});
+    block.Add(columns, {"", "Policy:", medical.policyNumber, "Group:", medical.policyGroup.Text() + '\n'});
+    // Wrapped, so that a long text never runs past the margin.
+    if (details.medications)
+        BuildParagraph(block, medical.medications, {"Medications", 12, 2});
+    if (details.allergies)
+        BuildParagraph(block, medical.allergies, {"Allergies", 12, 2});
+    if (details.other && !medical.other.IsEmpty())
+        BuildParagraph(block, DisplayProtectedField(ProtectedField::MedicalOther, medical.other), {"Other", 12, 2});
+}
+
+void AddSpecialNeeds(Block& block, const MedicalData& medical, int labelWidth, int indent)
+{
+    if (medical.specialNeeds == 0)
+        return;
+    const QString description = DisplayProtectedField(ProtectedField::SpecialNeeds, medical.specialNeedsDescription);
+    BuildParagraph(block, description.isEmpty() ? " " : description,
+                   {SpecialNeeds[medical.specialNeeds], labelWidth, indent});
+}
