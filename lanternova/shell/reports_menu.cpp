@@ -1,6 +1,7 @@
 #include "lanternova/shell/command_table.h"
 
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/adults/adult_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/shell/guards.h"
@@ -35,7 +36,7 @@ Command ActivityReports()
 Command AdultReports()
 {
     return Submenu("A&dult Members", {
-        Command("&Individual Personal Data...", Gate::Sound, NotYet,
+        Command("&Individual Personal Data...", Gate::Sound, RunAdultPersonalData,
                 "Lists all personal information for selected adult(s)"),
         {},
         Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
@@ -44,13 +45,13 @@ Command AdultReports()
                 "List of adults who have/need a selected award/training course"),
         Command("Leader &Phone List...", Gate::Sound, NotYet,
                 "Lists phone and other contact information on all adults"),
-        Command("Leader &Roster...", Gate::Sound, NotYet,
+        Command("Leader &Roster...", Gate::Sound, RunLeaderRoster,
                 "Roster of adult leaders"),
         Command("Training &List...", Gate::Sound, NotYet,
                 "List of training courses for each adult"),
         Command("Training &Matrix", Gate::Sound, NotYet,
                 "Spreadsheet showing completion status of adult training courses"),
-        Command("&Training Status Details...", Gate::Sound, NotYet),
+        Command("&Training Status Details...", Gate::Sound, RunTrainingStatus),
         Command("&User Defined Fields/Remarks...", Gate::Sound, NotYet,
                 "Report containing personal data remarks and user defined fields"),
     });

@@ -1,0 +1,119 @@
+#include "kvl/foundation/text/date8.h"
+#include "kvl/reports/engine.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/user_list.h"
+#include "lanternova/data/rules/leadership_positions.h"
+#include "tests/reports/sample_pack.h"
+
+namespace {
+
+using namespace testing;
+
+class AdultReports : public SamplePack {
+protected:
+    void Train(int adult, std::vector<std::pair<QString, QString>> courses)
+    {
+        ADULT_DATA stored = StoredAdult(adult);
+        for (const auto& [code, date] : courses)
+            stored.AddTraining(code, date);
+        EXPECT_TRUE(stored.Write(adult));
+    }
+};
+
+TEST_F(AdultReports, LeaderRosterLeavesOutWhoIsNotOnLeaderReportsYetCountsHisPosition)
+{
+    ADULT_DATA stored = StoredAdult(pat);
+    stored.leader = AdultIndex.leader[pat] = 0;
+    ASSERT_TRUE(stored.Write(pat) && AdultIndex.Write());
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) {
+        adult.positions.index[0] = Position::CommitteeChair;
+        adult.positions.title[0] = "Committee Chair";
+        adult.email[0] = "kim@example.org";
+        adult.phones[0] = {PhoneType::None, "703", "555-0133"};
+    });
+    AddAdult("Diaz", "Ann", [](ADULT_DATA& adult) {
+        adult.positions.index = {Position::DenLeader, Position::DenLeader, Position::PackTrainer};
+        adult.positions.den = {0, 2, UnassignedDen, UnassignedDen};
+        adult.positions.title = {"Den Leader", "Den Leader", "Pack Trainer"};
+    });
+    OpenReport("Adult Members", "Leader Roster...").Tick("Include list of vacant positions");
+    const QStringList lines = Print();
+    EXPECT_THAT(lines, Each(Not(HasText("Lee"))));
+    EXPECT_THAT(lines.mid(1, 8), ElementsAre("Pack 123 Adult Leader Roster", "Unit Leaders",
+                                             "Committee Chair | Park, Kim | (703) 555-0133 | kim@example.org",
+                                             "Den Leaders", "Den Leader | Diaz, Ann", "Den Leader | Diaz, Ann",
+                                             "Other Leaders", "Pack Trainer | Diaz, Ann"));
+    const qsizetype dens = lines.indexOf("Vacant Den Positions");
+    ASSERT_GT(dens, 0);
+    const QStringList vacant = lines.mid(10, dens - 10).join(" | ").split(" | ");
+    EXPECT_THAT(vacant, AllOf(Contains("Asst Cubmaster"), Contains("Committee Member"), Not(Contains("Cubmaster")),
+                              Not(Contains("Committee Chair")), Not(Contains("Pack Trainer"))));
+    EXPECT_THAT(lines.mid(dens + 1), ElementsAre("Den 1 Asst Leader | Den 1 Chief"));
+    for (const PageLine& line : Report.pages[0].lines) {
+        if (!line.cells.empty() && line.cells[0].text == "Committee Chair")
+            EXPECT_EQ(line.cells[3].text, "(703) 555-0133") << "a number without a type keeps its column";
+    }
+
+    leader.Tick("Include address");
+    EXPECT_TRUE(leader.Ticked("Home"));
+    leader.Tick("Include email", false);
+    EXPECT_THAT(Print(), Each(Not(HasText("@"))));
+}
+
+TEST_F(AdultReports, TrainingStatusMarksWhoNeedsYouthProtection)
+{
+    Train(pat, {{"WA01", "20250101"}, {"C40", "20250301"}});
+    OpenReport("Adult Members", "Training Status Details...");
+    EXPECT_THAT(Print(), AllOf(Contains("Lee, Pat& | CM | T | 01/01/25 | 03/01/25 | N/A | N/A | N/A | N/A"),
+                               Contains("Trained Percentage: | 100%"), Contains(Begins("** | -  Completion"))));
+    EXPECT_EQ(Report.pages[0].note, "( & YPT not completed )");
+
+    // Two positions of one council code give one line, and a committee chair who is a member too is one.
+    UserList.trainingValidity[UserList.FindTraining("Y01")] = 2;
+    Train(pat, {{"Y01", "20100101"}});
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) {
+        adult.positions.index = {Position::CommitteeChair, Position::CommitteeMember, Position::ExecutiveOfficer};
+        adult.positions.title = {"Committee Chair", "Committee Member", "Executive Officer"};
+        adult.AddTraining("Y01", "20100101");
+        adult.AddTraining("Y01", CDate8::Today().GetDate());
+    });
+    ASSERT_TRUE(UserList.Write());
+    leader.Press("Cancel");
+    Restart();
+    OpenReport("Adult Members", "Training Status Details...").Tick("Include legend", false);
+    EXPECT_THAT(Print().mid(4), ElementsAre(Begins("Lee, Pat# | CM | T"), Begins("Park, Kim | CC / MC | "),
+                                            "Trained Percentage: | 50%", "Partial Trained Percentage: | 0%"));
+    EXPECT_EQ(Report.pages[0].note, "( & YPT not completed  # YPT expired )");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdultReports, PersonalDataGivesEachAdultHisOwnPages)
+{
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) {
+        adult.name.nickname = "Kimmy";
+        adult.ssn = "123-45-6789";
+        adult.driversLicense = "D999";
+        adult.email[0] = "kim@example.org";
+        adult.AddTraining("ZZ9", "20200101");
+    });
+    OpenReport("Adult Members", "Individual Personal Data...");
+    leader.Press("Select All");
+    const QStringList lines = Print();
+    EXPECT_EQ(Report.key, "APD");
+    ASSERT_EQ(Report.pages.size(), 2u);
+    EXPECT_EQ(Report.pages[0].member.name, "Lee,   Pat");
+    EXPECT_EQ(Report.pages[1].member.name, "Park,   Kimmy");
+    EXPECT_THAT(lines, AllOf(Contains("Name: | Kim Park  (Kimmy) | BSA ID#:"), Contains("Name: | Pat Lee | BSA ID#:"),
+                             Contains("__________: | (___) ________ | Drivers Lic: | D999 | ST:"), Contains("Other:"),
+                             Contains("Remarks:"), Contains("Unknown/Discontinued   (ZZ9) | 01/01/20")));
+    EXPECT_THAT(lines, Contains("Home Phone: | (703) 555-0111 | DOB: | __/__/__")) << "no SSN, no label for it";
+
+    BecomeUser({.locked = {ProtectedField::SSN, ProtectedField::DriversLicense}});
+    EXPECT_THAT(Print(), AllOf(Contains(HasText("SSN: | ***********")), Contains(HasText("Drivers Lic: | ****")),
+                               Not(Contains(HasText("D999")))));
+}
+
+} // namespace
