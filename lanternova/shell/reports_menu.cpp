@@ -41,7 +41,7 @@ Command AdultReports()
         {},
         Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
                 "Custom report with user selectable column headers"),
-        Command("&Have/Need Awards/Training...", Gate::Sound, NotYet,
+        Command("&Have/Need Awards/Training...", Gate::Sound, RunAdultsHavingNeeding,
                 "List of adults who have/need a selected award/training course"),
         Command("Leader &Phone List...", Gate::Sound, NotYet,
                 "Lists phone and other contact information on all adults"),

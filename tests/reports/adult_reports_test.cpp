@@ -117,3 +117,45 @@ TEST_F(AdultReports, PersonalDataGivesEachAdultHisOwnPages)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdultReports, HaveNeedTakesAnOtherCourseAsItsOwnCode)
+{
+    AddAdult("Park", "Kim");
+    OpenReport("Adult Members", "Have/Need Awards/Training...");
+    leader.Press("Training course").Fill("Other:", "XYZ");
+    leader.Press("OK").Answer("No data qualifies for this report.");
+    leader.Press("Training course", 1).Fill("Other:", "XYZ");
+    EXPECT_THAT(Print(), ElementsAre(_, "Adults Needing Training Course", "XYZ",
+                                     "Name | Phone Number | Leadership Posn(s) | Joined Unit",
+                                     "Lee, Pat | (H) | (703) 555-0111 | Cubmaster", "Park, Kim"));
+}
+
+TEST_F(AdultReports, HaveNeedDatesTheLatestCompletionAndFindsWhoNeedsRetraining)
+{
+    UserList.trainingValidity[UserList.FindTraining("Y01")] = 2;
+    ASSERT_TRUE(UserList.Write());
+    Train(pat, {{"Y01", "20100101"}, {"Y01", "20200101"}});
+    const QString recent = CDate8::Today().SubtractTime(1, 0).GetDate();
+    AddAdult("Park", "Kim", [&](ADULT_DATA& adult) { adult.AddTraining("Y01", recent); });
+    AddAdult("Diaz", "Ann");
+    OpenReport("Adult Members", "Have/Need Awards/Training...").Press("Training course");
+    EXPECT_TRUE(leader.Ticked("Credited after"));
+    EXPECT_FALSE(leader.Enabled("Include adults who need retraining"));
+    const QString course = UserList.TrainingText(UserList.FindTraining("Y01"), CourseText::NameAndCode);
+    leader.Choose("Awards and courses", course);
+    EXPECT_THAT(Print(), AllOf(Contains("Lee, Pat | (H) | (703) 555-0111 | Cubmaster | 01/01/20#"),
+                               Contains("Park, Kim | " + DisplayDate(recent)), Not(Contains(HasText("Diaz")))));
+    EXPECT_EQ(Report.countText, "( # Training Course Expired )");
+
+    leader.Press("Credited on").Press("OK").Answer("Date required");
+    leader.Press("Training course", 1).Choose("Awards and courses", course).Tick("Include adults who need retraining");
+    EXPECT_EQ(leader.Value("Training earlier than:"), DisplayDate(UserList.TrainingExpiryDate("Y01")));
+    EXPECT_FALSE(leader.Enabled("Contact leaders needing training"));
+    EXPECT_THAT(Print(), ElementsAre(_, "Adults Needing Training Course", HasText("(includes training before"),
+                                     "Name | Phone Number | Leadership Posn(s) | Joined Unit | Completed", "Diaz, Ann",
+                                     "Lee, Pat | (H) | (703) 555-0111 | Cubmaster | 01/01/20"));
+}
+
+} // namespace
