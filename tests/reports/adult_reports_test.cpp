@@ -1,6 +1,7 @@
 #include "kvl/foundation/text/date8.h"
 #include "kvl/reports/engine.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "tests/reports/sample_pack.h"
@@ -156,6 +157,62 @@ TEST_F(AdultReports, HaveNeedDatesTheLatestCompletionAndFindsWhoNeedsRetraining)
     EXPECT_THAT(Print(), ElementsAre(_, "Adults Needing Training Course", HasText("(includes training before"),
                                      "Name | Phone Number | Leadership Posn(s) | Joined Unit | Completed", "Diaz, Ann",
                                      "Lee, Pat | (H) | (703) 555-0111 | Cubmaster | 01/01/20"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdultReports, PhoneListPutsPhonesAddressAndPositionsSideBySide)
+{
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) {
+        adult.spouse = "Lou";
+        adult.phones[0] = {PhoneType::None, "703", "555-0133"};
+        adult.phones[1] = {PhoneType::Cellular, "703", "555-0134"};
+        adult.homeAddress = {"1 Elm St", "Apt 2", "Reston", "VA", "20190"};
+        adult.email = {"kim@example.org", "lou@example.org"};
+        adult.positions.title = {"Treasurer", "Secretary"};
+    });
+    OpenReport("Adult Members", "Leader Phone List...");
+    EXPECT_THAT(Print(), ElementsAre(Ends("   ( 2 Adults )"), "Pack 123 Adult Phone List", "Lee, Pat",
+                                     "(H) | (703) 555-0111 | Cubmaster", "Park, Kim   (Lou)",
+                                     "(703) 555-0133 | 1 Elm St | Treasurer",
+                                     "(C) | (703) 555-0134 | Apt 2 | Secretary", "Reston VA 20190"));
+    leader.Tick("Include e-mail addresses");
+    EXPECT_THAT(Print(), AllOf(Contains("kim@example.org"), Contains("lou@example.org")));
+    for (const PageLine& line : Report.pages[0].lines) {
+        if (line.cells.size() > 2 && line.cells[2].text == "(703) 555-0133")
+            EXPECT_EQ(line.cells[3].text, "1 Elm St") << "a number without a type keeps its column";
+    }
+}
+
+TEST_F(AdultReports, RemarksPrintOnlyTheFieldsThatHaveNames)
+{
+    UnitInfo.adultLabels.text[1] = "Shirt Size";
+    ASSERT_TRUE(UnitInfo.Write());
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) {
+        adult.otherFields.text = {"hidden", "XL"};
+        adult.remarks = "Can drive the trailer.";
+    });
+    OpenReport("Adult Members", "User Defined Fields/Remarks...");
+    EXPECT_FALSE(leader.Enabled("Text Field #1"));
+    leader.Tick("Shirt Size").Tick("Remarks").Fill("Report Title:", "Sizes");
+    EXPECT_THAT(Print(),
+                AllOf(Contains("Sizes"), Contains("Shirt Size: | XL"), Contains("Remarks: | Can drive the trailer."),
+                      Not(Contains(HasText("hidden"))), Contains(Ends("( 2 Adults )"))));
+}
+
+TEST_F(AdultReports, TrainingListGivesEachAdultHisCourses)
+{
+    Train(pat, {{"C40", "20250301"}, {"ZZ9", "20200101"}});
+    AddAdult("Park", "Kim");
+    OpenReport("Adult Members", "Training List...");
+    const QString cubmaster = UserList.TrainingName("C40", CourseText::NameAndCode);
+    EXPECT_THAT(Print(),
+                ElementsAre(_, "Pack 123 Adult Leader Training List", "Lee, Pat | (H) | (703) 555-0111",
+                            "03/01/25 | " + cubmaster + " | 01/01/20 | Unknown/Discontinued   (ZZ9)", "Park, Kim"));
+    leader.Tick("Include adults with no training", false);
+    EXPECT_THAT(Print(), Not(Contains("Park, Kim")));
 }
 
 } // namespace
