@@ -49,7 +49,7 @@ Command AdultReports()
                 "Roster of adult leaders"),
         Command("Training &List...", Gate::Sound, RunAdultTrainingList,
                 "List of training courses for each adult"),
-        Command("Training &Matrix", Gate::Sound, NotYet,
+        Command("Training &Matrix", Gate::Sound, RunAdultTrainingMatrix,
                 "Spreadsheet showing completion status of adult training courses"),
         Command("&Training Status Details...", Gate::Sound, RunTrainingStatus),
         Command("&User Defined Fields/Remarks...", Gate::Sound, RunAdultUserFields,

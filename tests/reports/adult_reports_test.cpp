@@ -216,3 +216,36 @@ TEST_F(AdultReports, TrainingListGivesEachAdultHisCourses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdultReports, TrainingMatrixMarksACourseFromTheLatestEntry)
+{
+    UserList.trainingValidity[UserList.FindTraining("Y01")] = 2;
+    ASSERT_TRUE(UserList.Write());
+    Train(pat, {{"Y01", "20100101"}, {"Y01", CDate8::Today().GetDate()}, {"C40", "20250301"}});
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) { adult.AddTraining("Y01", "20100101"); });
+    OpenReport("Adult Members", "Training Matrix");
+    leader.Press("OK").Answer("No Training Course selected.");
+    const QString youth = UserList.TrainingText(UserList.FindTraining("Y01"), CourseText::NameAndCode);
+    const QString cubmaster = UserList.TrainingText(UserList.FindTraining("C40"), CourseText::NameAndCode);
+    leader.Choose("Select course(s)", youth).Choose("Select course(s)", cubmaster);
+    leader.Tick("Include home phone");
+    const QStringList lines = Print();
+    EXPECT_THAT(lines, AllOf(Contains("Lee, Pat | X | X"), Contains("(H) (703) 555-0111"), Contains("Park, Kim | #")));
+    EXPECT_EQ(Report.countText, "( # Training Course Expired )");
+    EXPECT_EQ(Report.kind, PageKind::Portrait);
+    EXPECT_EQ(std::ranges::count(Preferences.reports.trainingMatrix.selected, 1), 2);
+
+    const QStringList all = leader.Entries("Select course(s)");
+    ASSERT_GT(all.size(), 61);
+    leader.Choose("Select course(s)", youth).Choose("Select course(s)", cubmaster);
+    for (const QString& course : all.mid(0, 61))
+        leader.Choose("Select course(s)", course);
+    leader.Press("OK").Answer("You may select a maximum of 60 training courses.");
+    leader.Choose("Select course(s)", all[0]);
+    Print();
+    EXPECT_EQ(Report.kind, PageKind::Landscape);
+}
+
+} // namespace
