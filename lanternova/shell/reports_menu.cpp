@@ -39,7 +39,7 @@ Command AdultReports()
         Command("&Individual Personal Data...", Gate::Sound, RunAdultPersonalData,
                 "Lists all personal information for selected adult(s)"),
         {},
-        Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
+        Command("General Purpose &Worksheet...", Gate::Sound, RunAdultWorksheet,
                 "Custom report with user selectable column headers"),
         Command("&Have/Need Awards/Training...", Gate::Sound, RunAdultsHavingNeeding,
                 "List of adults who have/need a selected award/training course"),

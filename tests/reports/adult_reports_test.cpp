@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/text/date8.h"
 #include "kvl/reports/engine.h"
 #include "lanternova/data/records/indexes.h"
@@ -246,6 +247,56 @@ TEST_F(AdultReports, TrainingMatrixMarksACourseFromTheLatestEntry)
     leader.Choose("Select course(s)", all[0]);
     Print();
     EXPECT_EQ(Report.kind, PageKind::Landscape);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdultReports, WorksheetDesignsAreSavedLoadedAndDeleted)
+{
+    OpenReport("Adult Members", "General Purpose Worksheet...");
+    leader.Fill("Report Title:", "Sign-up").Choose("Column #1:", "Home Phone").Choose("Column #2:", "Lead Pos");
+    leader.Fill("Header #3:", "Paid").Choose("Column #4:", "(Use rest of line)");
+    EXPECT_FALSE(leader.Enabled("Column #5:") || leader.Enabled("5 columns"));
+    leader.Press("Save...").Fill("Enter Report Name", "a/b.x").Press("OK");
+    EXPECT_EQ(FileContent("home/User Defined/a b.gpa").size(), 588);
+    EXPECT_EQ(leader.Value("Select Worksheet:"), "a b");
+
+    EXPECT_THAT(Print(), ElementsAre(Ends("( 1 Adult )"), "Sign-up", "Home Phone | Lead Pos | Paid | _________",
+                                     "Lee, Pat | (703) 555-0111 | Cubmaster | _________", "(H) | (703) 555-0111"));
+    const auto pat = std::ranges::find_if(Report.pages[0].lines, [](const PageLine& line) {
+        return !line.cells.empty() && line.cells[0].text == "Lee, Pat";
+    });
+    ASSERT_NE(pat, Report.pages[0].lines.end());
+    const Cells& line = pat->cells;
+    ASSERT_EQ(line.size(), 5u);
+    EXPECT_EQ(line[4].layout, BottomRule(12 * 7).Bold()) << "the rest of the line is drawn for writing on";
+
+    leader.Choose("Select Worksheet:", " New Worksheet");
+    EXPECT_EQ(leader.Value("Header #1:"), "");
+    EXPECT_TRUE(leader.Enabled("Column #5:"));
+    leader.Choose("Select Worksheet:", "a b");
+    EXPECT_EQ(leader.Value("Report Title:"), "Sign-up");
+    EXPECT_EQ(leader.Value("Column #2:"), "Lead Pos");
+    EXPECT_EQ(leader.Value("Header #3:"), "Paid");
+    EXPECT_FALSE(leader.Enabled("Column #5:"));
+
+    ASSERT_TRUE(QDir().mkpath(CustomFolder() + "/busy.gpa"));
+    for (const char* name : {".x", "busy"}) {
+        leader.Press("Save...").Fill("Enter Report Name", name).Press("OK");
+        leader.Answer("Unable to create file. File name may be invalid.");
+    }
+    EXPECT_EQ(leader.Value("Header #3:"), "Paid");
+    leader.Choose("Select Worksheet:", "a b").Press("Delete").Answer("Delete a b?", "Yes");
+    EXPECT_FALSE(QFile::exists(CustomFolder() + "/a b.gpa"));
+    EXPECT_EQ(leader.Value("Select Worksheet:"), " New Worksheet");
+    leader.Press("Delete").Answer("No worksheet selected.");
+
+    PutFile("home/User Defined/short.gpa", QByteArray(100, 'x'));
+    leader.Press("Cancel");
+    OpenReport("Adult Members", "General Purpose Worksheet...").Choose("Select Worksheet:", "short");
+    leader.Answer("Unable to read the worksheet short.");
 }
 
 } // namespace
