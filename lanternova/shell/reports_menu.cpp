@@ -24,7 +24,7 @@ Command ActivityReports()
                 "Individual scout/adult report showing all activities attended and activity totals"),
         Command("&Participation Summary...", Gate::NotInArchive, RunParticipationSummary,
                 "Scout/adult participation summary report including activity 'amount' totals or attendance percentages"),
-        Command("T&our Permit Assistance", Gate::NotInArchive, NotYet,
+        Command("T&our Permit Assistance", Gate::NotInArchive, RunTourPermit,
                 "Create a detailed attachment for the BSA Tour permit").Guard(MayPlanTour),
         Command("&Unit Activity Totals", Gate::NotInArchive, RunActivityTotals,
                 "Lists total activity attendance for each member of the unit"),
