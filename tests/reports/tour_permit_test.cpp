@@ -60,4 +60,70 @@ TEST_F(TourPermits, AnActivityPresetsThePermitBehindTheMenusGate)
     EXPECT_EQ(TourPermit.tripType, "High Adventure") << "the permit is left alone";
 }
 
+TEST_F(TourPermits, DriversAreWarnedOfTooFewSeatBelts)
+{
+    OpenSheet().Press("Transportation");
+    EXPECT_THAT(leader.Entries("Driver:"), ElementsAre("Jones,   Mary", "Smith,   John"))
+        << "the parents of the household with a car, and no adult without one";
+    leader.Choose("Driver:", "Smith,   John");
+    EXPECT_THAT(leader.Entries("Vehicle:"), ElementsAre("Honda Odyssey (4 belts)"));
+    leader.Fill("Boy Scouts:", "2").Fill("# Passengers including driver:", "5").Press("Add Vehicle");
+    leader.Answer("The number of passengers exceeds the number of seat belts for this vehicle.\n\nProceed anyway?",
+                  "No");
+    EXPECT_THAT(leader.Entries("Drivers/Vehicles"), IsEmpty());
+    leader.Press("Add Vehicle").Answer("Seat Belts", "Yes");
+    EXPECT_THAT(leader.Entries("Drivers/Vehicles"), ElementsAre("Smith, John\t19 Honda Odyssey\t4\t5"));
+    EXPECT_EQ(leader.Value("# Passengers including driver:"), "0");
+
+    const QStringList lines = PrintPermit();
+    EXPECT_THAT(lines, AllOf(Contains("19 | Honda | 5 | John Smith | No"), Contains("Odyssey | DL# D123"),
+                             Contains(HasText("Boy Scouts: | 2"))));
+    leader.Fill("Varsity Scouts:", "7").Choose("Drivers/Vehicles", "Smith, John\t19 Honda Odyssey\t4\t5");
+    leader.Press("Remove");
+    EXPECT_THAT(leader.Entries("Drivers/Vehicles"), IsEmpty());
+    EXPECT_EQ(leader.Value("Varsity Scouts:"), "7") << "what was typed before the removal is kept";
+}
+
+TEST_F(TourPermits, WaypointsAreKeptInDateOrder)
+{
+    OpenSheet().Press("Itinerary");
+    const auto add = [&](const char* date, const char* from, const char* miles) {
+        leader.Fill("Date", date).Fill("Departure Point", from).Fill("Destination", "Camp").Fill("Miles", miles);
+        leader.Press("Add Waypoint");
+    };
+    leader.Press("Add Waypoint").Answer("Date required");
+    add("06/12/26", "First", "5");
+    add("06/10/26", "Home", "500");
+    leader.Fill("Overnight Stop", "Motel");
+    add("06/12/26", "Second", "12");
+    EXPECT_THAT(leader.Entries("Itinerary"),
+                ElementsAre("06/10/26\tHome\tCamp\t 500", "06/12/26\tFirst\tCamp\t   5", "06/12/26\tSecond\tCamp\t  12",
+                            "\tOvernight: Motel\tReservations: No"));
+    EXPECT_EQ(leader.Value("Total Miles:"), "517");
+    leader.Choose("Itinerary", "\tOvernight: Motel\tReservations: No").Press("Move Up");
+    EXPECT_THAT(leader.Entries("Itinerary")[1], Begins("06/12/26\tSecond"));
+    leader.Press("Remove");
+    EXPECT_THAT(leader.Entries("Itinerary"), ElementsAre(Begins("06/10/26\tHome"), Begins("06/12/26\tFirst")));
+
+    EXPECT_THAT(PrintPermit(),
+                AllOf(Contains("Itinerary"), Contains("Date | From | To | Miles"),
+                      Contains("06/10/26 | Home | Camp | 500"), Contains(HasText("Total Mileage: | 505"))));
+}
+
+TEST_F(TourPermits, ANewPermitPrintsEmptySectionsUnderTheUnitsNumber)
+{
+    OpenSheet().Press("New Tour Permit");
+    EXPECT_EQ(leader.Value("Pack"), "123");
+    EXPECT_EQ(leader.Value("Type of Trip:"), "Day Trip");
+    leader.Choose("Youth Protection Trained Adult:", "Lee,   Pat");
+    EXPECT_EQ(leader.Value("Date Taken:", 2), "");
+    const QStringList lines = PrintPermit();
+    EXPECT_THAT(lines, AllOf(Contains("Local Tour Permit Assistance Report"), Contains(Begins("Pack: | 123 |")),
+                             Contains("Trained: | Lee, Pat | ____ | __/__/__"), Contains("Type of Trip: | Day Trip"),
+                             Not(Contains("Itinerary")),
+                             Contains("Cub Scouts: | _____ | Boy Scouts: | _____ | Varsity Scouts: | _____"),
+                             Contains("Vehicle | # Pass | Driver | S/Belts | Person | Accident | Property")));
+    EXPECT_TRUE(Stored<TOUR_PERMIT>().packNumber.IsEmpty()) << "the unit's number is not written in its place";
+}
+
 } // namespace

@@ -164,8 +164,8 @@ void PrintSafetyTraining()
         if (number < 0 || number >= MaxAdults || !adult.Read(number))
             continue;
         const SafetyTraining& dates = permit.safetyTraining[n];
-        block.Add(Trained, {n == 0 ? "Trained:" : "", TrainedName(number), TrainedAge(adult), Blanked(dates.safeSwim),
-                            Blanked(dates.safetyAfloat), Blanked(dates.climbOnSafely)});
+        block.Add(Trained, {block.IsEmpty() ? "Trained:" : "", TrainedName(number), TrainedAge(adult),
+                            Blanked(dates.safeSwim), Blanked(dates.safetyAfloat), Blanked(dates.climbOnSafely)});
     }
     BuildReportLines(block.Blank());
 }
@@ -186,7 +186,8 @@ void PrintCPR()
     BuildReportLines(block);
 }
 
-// An adult of several of these roles has one line, with the dates of each.
+// An adult of several of these roles has one line, with the dates of each. The block's label stands on its first
+// line, whichever role that is.
 void PrintOtherTraining()
 {
     const TOUR_PERMIT& permit = TourPermit;
@@ -207,7 +208,7 @@ void PrintOtherTraining()
         if (number == NoRecord || std::find(roles.begin(), roles.begin() + role, number) != roles.begin() + role ||
             !adult.Read(number))
             continue;
-        std::vector<CellText> texts{role == 0 ? "Trained:" : "", TrainedName(number), TrainedAge(adult)};
+        std::vector<CellText> texts{block.IsEmpty() ? "Trained:" : "", TrainedName(number), TrainedAge(adult)};
         for (std::size_t held = 0; held < roles.size(); ++held)
             texts.emplace_back(roles[held] == number ? Blanked(dates[held]) : QString());
         block.Add(Trained, texts);
