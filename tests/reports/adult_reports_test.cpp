@@ -1,5 +1,6 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/reports/engine.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
@@ -297,6 +298,63 @@ TEST_F(AdultReports, WorksheetDesignsAreSavedLoadedAndDeleted)
     leader.Press("Cancel");
     OpenReport("Adult Members", "General Purpose Worksheet...").Choose("Select Worksheet:", "short");
     leader.Answer("Unable to read the worksheet short.");
+}
+
+} // namespace
+
+namespace {
+
+// Adults with every text as long as it can be, for looking at the pages: LANTERNOVA_SHOTS=/tmp/shots.
+TEST_F(AdultReports, LongTextsStayInTheirColumns)
+{
+    for (int n = 0; n < 3; ++n) {
+        AddAdult(Format("Wolfeschlegelste%03d", n), "Maximilian-Mark", [](ADULT_DATA& adult) {
+            adult.spouse = "Wilhelmina-Mary";
+            adult.phones.fill({PhoneType::Work, "703", "555-0199", "123456"});
+            adult.email = {"maximilian.wolfeschlegelstein@mail.example.org",
+                           "the.wolfeschlegelstein.family@example.org"};
+            adult.homeAddress = {"12345 West Meadowbrook Parkwa", "Apartment 1234", "Mount Washington WW", "VA",
+                                 "20190-1234"};
+            adult.positions.index = {Position::CommitteeChair, Position::Cubmaster, Position::PackTrainer,
+                                     Position::CommitteeMember};
+            adult.positions.title = {"Committee Chair", "Cubmaster", "Pack Trainer", "Committee Member"};
+            adult.AddTraining("C40", "20250301");
+            adult.AddTraining("WA01", "20240301");
+        });
+    }
+    const std::vector<std::pair<const char*, std::vector<const char*>>> reports{
+        {"Leader Roster...", {"Include address", "Include all phone numbers"}},
+        {"Leader Phone List...", {"Include e-mail addresses"}},
+        {"Training Status Details...", {}},
+        {"Training List...", {}},
+        {"User Defined Fields/Remarks...", {}},
+        {"Have/Need Awards/Training...", {}},
+        {"Individual Personal Data...", {}},
+    };
+    for (const auto& [command, ticks] : reports) {
+        OpenReport("Adult Members", command);
+        for (const char* tick : ticks)
+            leader.Tick(tick);
+        if (QString(command).startsWith("Have"))
+            leader.Press("Training course", 1).Fill("Other:", "Y01");
+        if (QString(command).startsWith("Individual"))
+            leader.Press("Select All");
+        const QString all = Print().join('\n');
+        EXPECT_TRUE(all.contains("Wolfeschlegelste002")) << command;
+        leader.Press("Cancel");
+    }
+    OpenReport("Adult Members", "General Purpose Worksheet...").Tick("Include cell phone");
+    const char* items[] = {"Home Phone", "Cell Phone", "BSA ID#", "SSN",      "DOB",
+                           "Age",        "Boys' Life", "Form A",  "Lead Pos", "Pos Date"};
+    for (int column = 0; column < 10; ++column)
+        leader.Choose(Format("Column #%d:", column + 1), items[column]);
+    EXPECT_TRUE(Print().join('\n').contains("Committee Chair"));
+    EXPECT_EQ(Report.kind, PageKind::Landscape);
+    leader.Press("Cancel");
+    OpenReport("Adult Members", "Training Matrix").Tick("Include home phone").Tick("Include email address");
+    for (const char* code : {"C40", "WA01", "Y01"})
+        leader.Choose("Select course(s)", UserList.TrainingText(UserList.FindTraining(code), CourseText::NameAndCode));
+    EXPECT_TRUE(Print().join('\n').contains("Wolfeschlegelste002"));
 }
 
 } // namespace

@@ -203,7 +203,7 @@ private:
         if (!AdultData.email[1].IsEmpty())
             block.Add(columns, {"", GetAdultEmail(1)});
         BuildReportLines(block.Blank());
-        PrintListCols({{Left(10)}, {Left(50)}}, courses, {.sets = 2});
+        PrintListCols({{Left(9)}, {Left(36)}}, courses, {.sets = 2});
         ResetContinued();
     }
 

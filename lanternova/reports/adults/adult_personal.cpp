@@ -115,7 +115,7 @@ void PrintHistory()
             items.push_back({{history.title[entry],
                               Format("%s - %s", ShownDate(history.from[entry]), ShownDate(history.to[entry]))}});
     }
-    PrintListCols({{Left(50)}, {Left(20)}}, items, {.title = "Leadership History", .sets = 2, .keepGroups = true});
+    PrintListCols({{Left(0)}, {Left(0)}}, items, {.title = "Leadership History", .sets = 2, .keepGroups = true});
 }
 
 void AddHealth(Block& block)
@@ -190,7 +190,7 @@ void PrintAwardsAndTraining()
         if (!awards.name[entry].IsEmpty())
             items.push_back({{awards.name[entry], ShownDate(awards.date[entry])}});
     }
-    if (PrintListCols({{Left(50), "Award"}, {Left(20), "Date"}}, items, {.title = "Special Awards", .sets = 2}))
+    if (PrintListCols({{Left(35), "Award"}, {Left(10), "Date"}}, items, {.title = "Special Awards", .sets = 2}))
         BlankLine();
 
     if (LinesOnPage() < 5)
@@ -205,7 +205,7 @@ void PrintAwardsAndTraining()
         items.push_back({{UserList.TrainingName(code, CourseText::NameAndCode),
                           CDate8(date).Display() + (TrainingExpired(code, date) ? "#" : "")}});
     }
-    PrintListCols({{Left(50), "Course"}, {Left(20), "Date"}}, items, {.title = "Training", .sets = 2});
+    PrintListCols({{Left(35), "Course"}, {Left(10), "Date"}}, items, {.title = "Training", .sets = 2});
 }
 
 class CRepAdultPersonal : public ReportDialog {

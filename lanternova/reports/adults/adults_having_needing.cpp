@@ -186,9 +186,10 @@ private:
         Header.title.blankLines = 0;
         const bool retrain = chosen == NeedingCourse && retraining.Value();
         SetSubtitle(retrain ? Format("%s (includes training before %s)", item, earlierThan.Value().Display()) : item);
-        Column = {Spread(LineLayouts, {"Name", "\tPhone Number", "Leadership Posn(s)", "Joined Unit"})};
+        const Layouts headings{Left(30), Left(18), Left(20), Centered(12), Centered(10)};
+        Column = {Spread(headings, {"Name", "Phone Number", "Leadership Posn(s)", "Joined Unit"})};
         if (chosen < NeedingAward || retrain)
-            Column.main.emplace_back(IsCourse(chosen) ? "Completed" : "Earned", LineLayouts.back());
+            Column.main.emplace_back(IsCourse(chosen) ? "Completed" : "Earned", headings.back());
         if (IsCourse(chosen))
             item = USER_LIST::TrainingCodeFromText(item);
         StartPage();
