@@ -2,6 +2,7 @@
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/tour_permit.h"
+#include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/data/rules/notices.h"
 #include "tests/reports/sample_pack.h"
 
@@ -124,6 +125,64 @@ TEST_F(TourPermits, ANewPermitPrintsEmptySectionsUnderTheUnitsNumber)
                              Contains("Cub Scouts: | _____ | Boy Scouts: | _____ | Varsity Scouts: | _____"),
                              Contains("Vehicle | # Pass | Driver | S/Belts | Person | Accident | Property")));
     EXPECT_TRUE(Stored<TOUR_PERMIT>().packNumber.IsEmpty()) << "the unit's number is not written in its place";
+}
+
+TEST_F(TourPermits, AFullPermitPrintsEverySection)
+{
+    const int max = AddAdult("Wolfeschlegelstein", "Maximilian-Mark", [](ADULT_DATA& adult) {
+        adult.name.middle = "Alexander";
+        adult.name.suffix = "Jr.";
+        adult.birthDate = "19800101";
+        adult.phones[0] = {PhoneType::Cellular, "703", "555-0199", "123456"};
+        adult.email[0] = "maximilian.wolfeschlegelstein@mail.example.org";
+        adult.homeAddress = {"12345 West Meadowbrook Parkwa", "Apartment 1234", "Mount Washington WW", "VA",
+                             "20190-1234"};
+        adult.positions.index[0] = Position::Cubmaster;
+        adult.AddTraining("Y01", "20250101");
+    });
+    Launch();
+    TourPermit.Init();
+    TOUR_PERMIT& permit = TourPermit;
+    permit.permitType = PermitType::National;
+    permit.departureDate = "20260612";
+    permit.tourLeader = max;
+    permit.assistantLeader = pat;
+    permit.safetyAdult = {pat, max};
+    permit.cprAdult = max;
+    permit.balooAdult = max;
+    permit.youthProtectionAdult = max;
+    permit.weatherAdult = pat;
+    permit.youthProtectionDate = "20250101";
+    permit.remarks = QString("Bring rain gear and a flashlight. ").repeated(8);
+    permit.transport.fill(1);
+    permit.waypointDate[0] = "20260612";
+    permit.waypointFrom[0] = "Mount Washington Community Ctr";
+    permit.waypointTo[0] = "Great Smoky Mountains National";
+    permit.waypointMiles[0] = 5000;
+    permit.waypointOvernight[0] = "Cades Cove Campground Site 12";
+    permit.driverLast[0] = "Wolfeschlegelstein";
+    permit.driverFirst[0] = "Maximilian-Mark";
+    permit.driverLicense[0] = "D1234567890123456789";
+    permit.driverPhone[0] = {PhoneType::Cellular, "703", "555-0199", "123456"};
+    permit.driverVehicle[0] = {.seatBelts = 8,
+                               .year = "19",
+                               .make = "Mercedes-Benz Co",
+                               .model = "Sprinter Passenge",
+                               .insurancePerPerson = "1000",
+                               .insurancePerAccident = "3000",
+                               .propertyInsurance = "500"};
+    permit.driverPassengers[0] = 8;
+    permit.includeCellPhones = 1;
+    OpenSheet();
+    const QStringList lines = PrintPermit();
+    EXPECT_THAT(lines, AllOf(Contains("National Tour Permit Assistance Report"),
+                             Contains(Begins("Name: | Maximilian-Mark Wolfeschlegelstein Jr. | Age: | 46")),
+                             Contains(HasText("Car, Bus, Train, Plane, Canoe, Van, Boat, Foot, Bicycle, Other")),
+                             Contains("19 | Mercedes-Benz C | 8 | Maximilian-Mark Wolfeschlegelstein | Yes | 1000 | "
+                                      "3000 | 500"),
+                             Contains("(C) | (703) 555-0199 x123456")));
+    EXPECT_EQ(lines.filter("Wolfeschlegelstein, Maximilian-Mark").size(), 3)
+        << "twice for safety and CPR, once for Baloo and Youth Protection together";
 }
 
 } // namespace

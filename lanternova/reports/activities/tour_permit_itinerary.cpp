@@ -57,7 +57,8 @@ CTourPermitItinerary::CTourPermitItinerary() : FormPage("Itinerary")
         Group("Waypoint Information", Grid{{date, from, to}, {miles, overnight, reservations}}),
         Row{add, remove, Button("Move Up", [this] { MoveWaypoint(-1); }),
             Button("Move Down", [this] { MoveWaypoint(1); })},
-        Group("Itinerary", Stack{waypoints, totalMiles}),
+        waypoints,
+        totalMiles,
         Label("NOTE: Itinerary is required for the National Tour Permit. For local permits, add one waypoint to show "
               "departure point and destination.")
             .Wrap(90),

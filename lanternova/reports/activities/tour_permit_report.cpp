@@ -286,6 +286,8 @@ bool BuildTourPermitReport()
     Header.subtitle.once = true;
     Header.date.clear();
     StartPage();
+    // Further pages have no subtitle under the title.
+    Header.title.blankLines = 1;
     PrintInformation();
     PrintItinerary();
     Section("Tour Leaders");
