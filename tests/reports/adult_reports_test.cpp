@@ -358,3 +358,19 @@ TEST_F(AdultReports, LongTextsStayInTheirColumns)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdultReports, AnUnreadableAdultEndsTheRosterThere)
+{
+    const int last = AddAdult("Young", "Ed", [](ADULT_DATA& adult) {
+        adult.positions.index[0] = Position::CommitteeChair;
+        adult.positions.title[0] = "Committee Chair";
+    });
+    Launch();
+    ASSERT_TRUE(QFile::resize(BuildPath("AdultData", {}, DataSet::Active), last * sizeof(ADULT_DATA) + 10));
+    OpenReport("Adult Members", "Leader Roster...").Press("OK").Answer("AdultData").AnswerFatalError();
+    EXPECT_THAT(ReportLines(), Each(Not(HasText("Young")))) << "nobody is printed with another adult's data";
+}
+
+} // namespace

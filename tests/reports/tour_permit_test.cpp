@@ -1,3 +1,4 @@
+#include "kvl/foundation/text/date8.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/preferences.h"
@@ -183,6 +184,26 @@ TEST_F(TourPermits, AFullPermitPrintsEverySection)
                              Contains("(C) | (703) 555-0199 x123456")));
     EXPECT_EQ(lines.filter("Wolfeschlegelstein, Maximilian-Mark").size(), 3)
         << "twice for safety and CPR, once for Baloo and Youth Protection together";
+}
+
+TEST_F(TourPermits, TrainingDatesComeFromTheLatestCourses)
+{
+    ADULT_DATA stored = StoredAdult(pat);
+    stored.AddTraining("Y01", "20070315");
+    stored.AddTraining("Y01", "20080401");
+    ASSERT_TRUE(stored.Write(pat));
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) { adult.AddTraining("Y01", CDate8::Today().GetDate()); });
+    AddAdult("Diaz", "Ann");
+    OpenSheet().Choose("Youth Protection Trained Adult:", "Lee,   Pat");
+    EXPECT_EQ(leader.Value("Date Taken:", 2), "04/01/08");
+    leader.Fill("Agency", "Red Cross").Choose("CPR Trained Adult:", "Lee,   Pat");
+    EXPECT_EQ(leader.Value("Agency"), "") << "the agency is never taken from the adult";
+
+    leader.Press("Transportation").Press("Check Youth Protection Training").Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(ReportLines(),
+                ElementsAre(Ends("( *Adult has not taken YPT; # YPT date over 12 months old )"),
+                            "Youth Protection Training Dates", "Name | Phone | Email | YPT Date", "*Diaz,   Ann",
+                            "#Lee,   Pat | (H) | (703) 555-0111 | 04/01/08", Begins("Park,   Kim | ")));
 }
 
 } // namespace
