@@ -126,6 +126,11 @@ TEST_F(TourPermits, ANewPermitPrintsEmptySectionsUnderTheUnitsNumber)
                              Contains("Cub Scouts: | _____ | Boy Scouts: | _____ | Varsity Scouts: | _____"),
                              Contains("Vehicle | # Pass | Driver | S/Belts | Person | Accident | Property")));
     EXPECT_TRUE(Stored<TOUR_PERMIT>().packNumber.IsEmpty()) << "the unit's number is not written in its place";
+
+    leader.Fill("Purpose of Trip:", "Fishing").Press("Cancel");
+    EXPECT_TRUE(Stored<TOUR_PERMIT>().purpose.IsEmpty());
+    OpenSheet();
+    EXPECT_EQ(leader.Value("Purpose of Trip:"), "Fishing") << "Cancel keeps the edits in memory";
 }
 
 TEST_F(TourPermits, AFullPermitPrintsEverySection)
