@@ -53,8 +53,9 @@ TEST_F(AdultReports, LeaderRosterLeavesOutWhoIsNotOnLeaderReportsYetCountsHisPos
                               Not(Contains("Committee Chair")), Not(Contains("Pack Trainer"))));
     EXPECT_THAT(lines.mid(dens + 1), ElementsAre("Den 1 Asst Leader | Den 1 Chief"));
     for (const PageLine& line : Report.pages[0].lines) {
-        if (!line.cells.empty() && line.cells[0].text == "Committee Chair")
+        if (!line.cells.empty() && line.cells[0].text == "Committee Chair") {
             EXPECT_EQ(line.cells[3].text, "(703) 555-0133") << "a number without a type keeps its column";
+        }
     }
 
     leader.Tick("Include address");
@@ -183,8 +184,9 @@ TEST_F(AdultReports, PhoneListPutsPhonesAddressAndPositionsSideBySide)
     leader.Tick("Include e-mail addresses");
     EXPECT_THAT(Print(), AllOf(Contains("kim@example.org"), Contains("lou@example.org")));
     for (const PageLine& line : Report.pages[0].lines) {
-        if (line.cells.size() > 2 && line.cells[2].text == "(703) 555-0133")
+        if (line.cells.size() > 2 && line.cells[2].text == "(703) 555-0133") {
             EXPECT_EQ(line.cells[3].text, "1 Elm St") << "a number without a type keeps its column";
+        }
     }
 }
 

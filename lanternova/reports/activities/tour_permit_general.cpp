@@ -21,10 +21,10 @@ Combo CTourPermitGeneral::AdultList(const QString& caption, std::int32_t& adult)
     return list;
 }
 
-void CTourPermitGeneral::LookUp(const Combo& list, const std::vector<std::pair<Date, const char*>>& courses) const
+void CTourPermitGeneral::LookUp(const QComboBox* list, const std::vector<std::pair<Date, const char*>>& courses)
 {
     ADULT_DATA adult;
-    const int chosen = list.Value();
+    const int chosen = list->currentIndex() < 0 ? NoRecord : list->currentData().toInt();
     const bool read = chosen >= 0 && chosen < MaxAdults && adult.Read(chosen);
     for (const auto& [field, code] : courses) {
         const std::optional<QString> latest = read ? LatestCourseDate(adult.training, code) : std::nullopt;
@@ -41,21 +41,21 @@ CTourPermitGeneral::CTourPermitGeneral()
         const Date afloat("Safety Afloat", safety[n].safetyAfloat);
         const Date climb("Climb on Safely", safety[n].climbOnSafely);
         Combo list = AdultList(n == 0 ? "Trained Adult:" : "Second Trained Adult:", TourPermit.safetyAdult[n]);
-        list.OnChange([=, this] { LookUp(list, {{swim, "SSD"}, {afloat, "SA"}, {climb, "S74"}}); });
+        list.OnChange([=, box = list.Get()] { LookUp(box, {{swim, "SSD"}, {afloat, "SA"}, {climb, "S74"}}); });
         return std::vector<Item>{list, swim, afloat, climb};
     };
     const auto trainedAdult = [this](const QString& caption, std::int32_t& adult, DateText& date, const char* code) {
         const Date taken("Date Taken:", date);
         Combo list = AdultList(caption, adult);
-        list.OnChange([=, this] { LookUp(list, {{taken, code}}); });
+        list.OnChange([=, box = list.Get()] { LookUp(box, {{taken, code}}); });
         return std::vector<Item>{list, taken};
     };
     const Text agency = Text("Agency", TourPermit.cprAgency).Limit(24);
     const Date cprDate("CPR Date Taken:", TourPermit.cprDate);
     Combo cpr = AdultList("CPR Trained Adult:", TourPermit.cprAdult);
-    cpr.OnChange([=, this] {
+    cpr.OnChange([=, box = cpr.Get()] {
         agency.Set({});
-        LookUp(cpr, {{cprDate, "ACPR"}});
+        LookUp(box, {{cprDate, "ACPR"}});
     });
 
     const Item information = Grid{

@@ -16,7 +16,7 @@ private:
     // The adults, each standing for his record number, after an empty entry.
     Combo AdultList(const QString& caption, std::int32_t& adult);
     // Proposes the dates on which the chosen adult last took the courses.
-    void LookUp(const Combo& adults, const std::vector<std::pair<Date, const char*>>& courses) const;
+    static void LookUp(const QComboBox* adults, const std::vector<std::pair<Date, const char*>>& courses);
 
     Text pack = Text("Pack", TourPermit.packNumber).Limit(4);
     Combo tripType;
