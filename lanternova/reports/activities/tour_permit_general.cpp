@@ -8,6 +8,7 @@ namespace {
 
 const QStringList TripTypes{"Day Trip", "Short Term Camp", "Long Term Camp", "High Adventure"};
 constexpr int MostDays = 999;
+constexpr int PackLength = 4;
 
 } // namespace
 
@@ -103,7 +104,7 @@ void CTourPermitGeneral::OnLoad()
 
 void CTourPermitGeneral::OnStore()
 {
-    if (packWasEmpty && TourPermit.packNumber.Text() == UnitInfo.unitNumber.Text())
+    if (packWasEmpty && TourPermit.packNumber.Text() == UnitInfo.unitNumber.Text().left(PackLength))
         TourPermit.packNumber = "";
     // An adult who is no longer in the index is nobody.
     for (const auto& [list, adult] : adults) {

@@ -18,7 +18,7 @@ private:
     // Proposes the dates on which the chosen adult last took the courses.
     static void LookUp(const QComboBox* adults, const std::vector<std::pair<Date, const char*>>& courses);
 
-    Text pack = Text("Pack", TourPermit.packNumber).Limit(4);
+    Text pack = Text("Pack", TourPermit.packNumber).Limit(4); // the permit's form has room for four
     Combo tripType;
     std::vector<std::pair<Combo, std::int32_t*>> adults;
     bool packWasEmpty = false;
