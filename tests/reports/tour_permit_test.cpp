@@ -161,6 +161,7 @@ TEST_F(TourPermits, AFullPermitPrintsEverySection)
     permit.youthProtectionDate = "20250101";
     permit.remarks = QString("Bring rain gear and a flashlight. ").repeated(8);
     permit.transport.fill(1);
+    permit.transportText = "Car, Bus, Train, Plane, Canoe, Van, Boat, Foot, Bicycle, Other";
     permit.waypointDate[0] = "20260612";
     permit.waypointFrom[0] = "Mount Washington Community Ctr";
     permit.waypointTo[0] = "Great Smoky Mountains National";
@@ -209,6 +210,22 @@ TEST_F(TourPermits, TrainingDatesComeFromTheLatestCourses)
                 ElementsAre(Ends("( *Adult has not taken YPT; # YPT date over 12 months old )"),
                             "Youth Protection Training Dates", "Name | Phone | Email | YPT Date", "*Diaz,   Ann",
                             "#Lee,   Pat | (H) | (703) 555-0111 | 04/01/08", Begins("Park,   Kim | ")));
+}
+
+TEST_F(TourPermits, APageNeverShownLeavesItsTotalsAlone)
+{
+    Launch();
+    TourPermit.party.boyScouts = 2;
+    TourPermit.transport[0] = 1;
+    OpenSheet();
+    PrintPermit();
+    EXPECT_EQ(Stored<TOUR_PERMIT>().party.total, 0);
+    EXPECT_TRUE(Stored<TOUR_PERMIT>().transportText.IsEmpty());
+    leader.Press("Transportation");
+    EXPECT_EQ(leader.Value("Total:"), "2");
+    PrintPermit();
+    EXPECT_EQ(Stored<TOUR_PERMIT>().party.total, 2);
+    EXPECT_EQ(Stored<TOUR_PERMIT>().transportText, "Car");
 }
 
 } // namespace
