@@ -73,11 +73,11 @@ void CTourPermitItinerary::OnLoad()
 void CTourPermitItinerary::Refill(int selected)
 {
     waypoints->clear();
-    int total = 0;
+    std::vector<std::int32_t> miles;
     for (int n = 0; n < Waypoints; ++n) {
         if (!InUse(n))
             continue;
-        total += TourPermit.waypointMiles[n];
+        miles.push_back(TourPermit.waypointMiles[n]);
         // The miles end in one column.
         waypoints->Add(Format("%s\t%s\t%s\t%4d", DisplayDate(TourPermit.waypointDate[n]), TourPermit.waypointFrom[n],
                               TourPermit.waypointTo[n], TourPermit.waypointMiles[n]),
@@ -87,7 +87,7 @@ void CTourPermitItinerary::Refill(int selected)
                                   TourPermit.waypointReserved[n] ? "Yes" : "No"),
                            n);
     }
-    totalMiles.Set(total);
+    totalMiles.Set(SumOf(miles));
     add.SetEnabled(!InUse(Waypoints - 1));
     remove.SetEnabled(InUse(0));
     if (selected >= 0)

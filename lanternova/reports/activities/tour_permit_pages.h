@@ -76,6 +76,16 @@ private:
     Label seated;
 };
 
+// A total of stored counts, which a damaged file may have made huge.
+template <class Numbers>
+int SumOf(const Numbers& numbers)
+{
+    std::int64_t sum = 0;
+    for (const auto number : numbers)
+        sum += number;
+    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // The report of the permit; false when it could not begin.
 bool BuildTourPermitReport();
 // Every adult's latest Youth Protection Training, with a report window of its own.

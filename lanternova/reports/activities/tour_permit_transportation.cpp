@@ -82,9 +82,10 @@ void CTourPermitTransportation::OnStore()
 
 void CTourPermitTransportation::CountParty()
 {
-    int sum = 0;
+    std::vector<int> values;
     for (const Number& count : counts)
-        sum += count.Value();
+        values.push_back(count.Value());
+    const int sum = SumOf(values);
     total.Set(sum);
     attending.Set(Format("Total Attending:\t%d", sum));
 }
@@ -93,7 +94,7 @@ void CTourPermitTransportation::CountParty()
 void CTourPermitTransportation::RefillVehicles()
 {
     vehicles->clear();
-    int inSeats = 0;
+    std::vector<std::int32_t> inSeats;
     for (int slot = 0; slot < Drivers; ++slot) {
         if (!InUse(slot))
             continue;
@@ -101,9 +102,9 @@ void CTourPermitTransportation::RefillVehicles()
         vehicles->Add(Format("%s, %s\t%s %s %s\t%d\t%d", TourPermit.driverLast[slot], TourPermit.driverFirst[slot],
                              car.year, car.make, car.model, car.seatBelts, TourPermit.driverPassengers[slot]),
                       slot);
-        inSeats += TourPermit.driverPassengers[slot];
+        inSeats.push_back(TourPermit.driverPassengers[slot]);
     }
-    seated.Set(Format("Total Seated:\t%d", inSeats));
+    seated.Set(Format("Total Seated:\t%d", SumOf(inSeats)));
     add.SetEnabled(vehicles->Count() < Drivers);
     remove.SetEnabled(vehicles->Count() > 0);
 }
