@@ -136,6 +136,23 @@ TEST_F(AdultReports, HaveNeedTakesAnOtherCourseAsItsOwnCode)
                                      "Lee, Pat | (H) | (703) 555-0111 | Cubmaster", "Park, Kim"));
 }
 
+TEST_F(AdultReports, HaveNeedFindsAnAwardByItsName)
+{
+    UserList.adultAwards[0] = "Den Leader Award";
+    ASSERT_TRUE(UserList.Write());
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) {
+        adult.AddSpecialAward("den leader award", "20200101", false);
+        adult.AddSpecialAward("Den Leader Award", "20230101", false);
+    });
+    OpenReport("Adult Members", "Have/Need Awards/Training...").Choose("Awards and courses", "Den Leader Award");
+    EXPECT_THAT(Print(),
+                ElementsAre(_, "Adults Having Award", "Den Leader Award",
+                            "Name | Phone Number | Leadership Posn(s) | Joined Unit | Earned", "Park, Kim | 01/01/23"));
+    leader.Press("Special award", 1);
+    EXPECT_THAT(Print(), ElementsAre(_, _, _, "Name | Phone Number | Leadership Posn(s) | Joined Unit",
+                                     "Lee, Pat | (H) | (703) 555-0111 | Cubmaster"));
+}
+
 TEST_F(AdultReports, HaveNeedDatesTheLatestCompletionAndFindsWhoNeedsRetraining)
 {
     UserList.trainingValidity[UserList.FindTraining("Y01")] = 2;

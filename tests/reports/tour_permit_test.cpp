@@ -106,6 +106,8 @@ TEST_F(TourPermits, WaypointsAreKeptInDateOrder)
     EXPECT_THAT(leader.Entries("Itinerary")[1], Begins("06/12/26\tSecond"));
     leader.Press("Remove");
     EXPECT_THAT(leader.Entries("Itinerary"), ElementsAre(Begins("06/10/26\tHome"), Begins("06/12/26\tFirst")));
+    leader.DoubleClick("06/12/26\tFirst\tCamp\t   5").Fill("Enter New Itinerary Date", "06/20/26").Press("OK");
+    EXPECT_THAT(leader.Entries("Itinerary"), ElementsAre(Begins("06/10/26\tHome"), Begins("06/20/26\tFirst")));
 
     EXPECT_THAT(PrintPermit(),
                 AllOf(Contains("Itinerary"), Contains("Date | From | To | Miles"),
