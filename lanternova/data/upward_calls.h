@@ -17,9 +17,10 @@ struct UpwardCalls {
     std::function<void(const QString& text)> sendEmail;
     // Individual Advancement for the scout index's current scout, from Scout Management or the scout editor.
     std::function<void(int selection, bool fromEditor)> individualAdvancement;
-    // From the activity editor: the tour permit that it has prepared in TourPermit, the permission slips of an
-    // activity of a den or of WholePack, and the scheduled e-mail, which first has to find its outbox folder.
-    std::function<void()> tourPermit;
+    // From the activity editor: the tour permit, to be prepared from the activity once the user may plan a tour, the
+    // permission slips of an activity of a den or of WholePack, and the scheduled e-mail, which first has to find its
+    // outbox folder.
+    std::function<void(const ACTIVITY_SUMMARY& activity)> tourPermit;
     std::function<void(const ACTIVITY_SUMMARY& activity, int den)> permissionForm;
     std::function<void()> emailSchedule;
 };

@@ -3,7 +3,10 @@
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
+#include "lanternova/data/rules/activity_summary.h"
 #include "lanternova/data/upward_calls.h"
+#include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/shell/guards.h"
 #include "lanternova/shell/main_frame.h"
 #include "lanternova/unit/general_info.h"
 
@@ -26,4 +29,11 @@ void ConnectUpwardCalls(CMainFrame& frame)
         CIndividualAdvancement(selection, fromEditor).DoModal();
     };
     Upward.editGeneralInfo = [] { CPackGeneralInfo(true).DoModal(); };
+    // The same steps as the menu's, before the permit is touched.
+    Upward.tourPermit = [](const ACTIVITY_SUMMARY& activity) {
+        if (MayPlanTour()) {
+            PrepareTourPermit(activity);
+            RunTourPermit();
+        }
+    };
 }

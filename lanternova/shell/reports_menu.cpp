@@ -2,6 +2,7 @@
 
 #include "lanternova/exchange/recharter.h"
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/adults/adult_reports.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/custom/custom_reports.h"
 #include "lanternova/reports/general/general_reports.h"
@@ -27,7 +28,7 @@ Command ActivityReports()
                 "Individual scout/adult report showing all activities attended and activity totals"),
         Command("&Participation Summary...", Gate::NotInArchive, RunParticipationSummary,
                 "Scout/adult participation summary report including activity 'amount' totals or attendance percentages"),
-        Command("T&our Permit Assistance", Gate::NotInArchive, NotYet,
+        Command("T&our Permit Assistance", Gate::NotInArchive, RunTourPermit,
                 "Create a detailed attachment for the BSA Tour permit").Guard(MayPlanTour),
         Command("&Unit Activity Totals", Gate::NotInArchive, RunActivityTotals,
                 "Lists total activity attendance for each member of the unit"),
@@ -39,23 +40,23 @@ Command ActivityReports()
 Command AdultReports()
 {
     return Submenu("A&dult Members", {
-        Command("&Individual Personal Data...", Gate::Sound, NotYet,
+        Command("&Individual Personal Data...", Gate::Sound, RunAdultPersonalData,
                 "Lists all personal information for selected adult(s)"),
         {},
-        Command("General Purpose &Worksheet...", Gate::Sound, NotYet,
+        Command("General Purpose &Worksheet...", Gate::Sound, RunAdultWorksheet,
                 "Custom report with user selectable column headers"),
-        Command("&Have/Need Awards/Training...", Gate::Sound, NotYet,
+        Command("&Have/Need Awards/Training...", Gate::Sound, RunAdultsHavingNeeding,
                 "List of adults who have/need a selected award/training course"),
-        Command("Leader &Phone List...", Gate::Sound, NotYet,
+        Command("Leader &Phone List...", Gate::Sound, RunLeaderPhoneList,
                 "Lists phone and other contact information on all adults"),
-        Command("Leader &Roster...", Gate::Sound, NotYet,
+        Command("Leader &Roster...", Gate::Sound, RunLeaderRoster,
                 "Roster of adult leaders"),
-        Command("Training &List...", Gate::Sound, NotYet,
+        Command("Training &List...", Gate::Sound, RunAdultTrainingList,
                 "List of training courses for each adult"),
-        Command("Training &Matrix", Gate::Sound, NotYet,
+        Command("Training &Matrix", Gate::Sound, RunAdultTrainingMatrix,
                 "Spreadsheet showing completion status of adult training courses"),
-        Command("&Training Status Details...", Gate::Sound, NotYet),
-        Command("&User Defined Fields/Remarks...", Gate::Sound, NotYet,
+        Command("&Training Status Details...", Gate::Sound, RunTrainingStatus),
+        Command("&User Defined Fields/Remarks...", Gate::Sound, RunAdultUserFields,
                 "Report containing personal data remarks and user defined fields"),
     });
 }

@@ -1,4 +1,5 @@
 #include "lanternova/data/records/tour_permit.h"
+#include "lanternova/data/rules/activity_summary.h"
 #include "lanternova/data/store/member_groups.h"
 #include "lanternova/data/upward_calls.h"
 #include "tests/support/pack.h"
@@ -186,7 +187,7 @@ TEST_F(PackActivities, TheTourPermitStartsFromTheForm)
 {
     AddActivity("Camping", "20261030", {.scouts = {al}, .adults = {eve}});
     Launch();
-    Upward.tourPermit = [] {};
+    Upward.tourPermit = [](const ACTIVITY_SUMMARY& activity) { PrepareTourPermit(activity); };
     leader.Menu("Activities", "Activity Management...").Press("Edit/Review");
     leader.Fill("Attendance marker:", "*").DoubleClick("Baker, Bo");
     const struct {

@@ -196,8 +196,7 @@ std::optional<ACTIVITY_SUMMARY> CActivityEdit::Summarize()
 void CActivityEdit::OpenTourPermit()
 {
     if (const auto summary = Summarize()) {
-        PrepareTourPermit(*summary);
-        Upward.tourPermit();
+        Upward.tourPermit(*summary);
         attendance.ApplyDisplay();
     }
 }

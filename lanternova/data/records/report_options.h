@@ -369,15 +369,85 @@ struct POCListOptions {
     char unused[80]{};
 };
 
+struct LeaderPhoneListOptions {
+    AddressChoice address = AddressChoice::Home;
+    std::int32_t includeEmail = 0;
+    std::int32_t doubleSpace = 1;
+    char unused[80]{};
+};
+
+struct AdultsHavingNeedingOptions {
+    std::int32_t doubleSpace = 1;
+    std::int32_t reserved = 1;
+    char unused[80]{};
+};
+
+struct AdultWorksheetOptions {
+    enum class Columns : std::int32_t { Neither = -1, Five = 0, Ten = 1 };
+
+    std::int32_t includeHomePhone = 1;
+    std::int32_t includeEmail = 1;
+    std::int32_t includeCellPhone = 0;
+    std::int32_t doubleSpace = 1;
+    std::int32_t reserved = 1;
+    Columns columns = Columns::Five;
+    std::int32_t alwaysPortrait = 0;
+    char unused[80]{};
+};
+
+struct AdultUserFieldsOptions {
+    std::array<std::int32_t, 8> fields{}; // four texts, then four check boxes
+    std::int32_t remarks = 0;
+    std::int32_t includeEmail = 1;
+    std::int32_t doubleSpace = 1;
+    std::int32_t reserved = 1;
+    char unused[80]{};
+};
+
+struct AdultRosterOptions {
+    std::int32_t includeAddress = 0;
+    AddressChoice address = AddressChoice::Home;
+    std::int32_t includeEmail = 1;
+    std::int32_t includeAllPhones = 0;
+    std::int32_t vacancies = 0;
+    std::int32_t doubleSpace = 0;
+    char unused[80]{};
+};
+
+struct TrainingStatusOptions {
+    std::int32_t includeLegend = 1;
+    std::int32_t includePercentages = 1;
+    std::int32_t flagYouthProtection = 1;
+    std::int32_t doubleSpace = 0;
+    char unused[80]{};
+};
+
+struct TrainingListOptions {
+    std::int32_t includeUntrained = 1;
+    char unused[80]{};
+};
+
+struct TrainingMatrixOptions {
+    enum class Headings : std::int32_t { None = -1, NameAndCode = 0, CodeOnly = 1 };
+    static constexpr int Places = 300;
+
+    Headings headings = Headings::NameAndCode;
+    std::int32_t includeHomePhone = 0;
+    std::int32_t includeEmail = 0;
+    std::int32_t alwaysPortrait = 0;
+    std::array<std::int32_t, Places> selected{}; // by place in the list of courses
+    char unused[80]{};
+};
+
 struct SavedReportOptions {
-    OptionWords<92> leaderPhoneList{0, 0, 1};
-    OptionWords<88> adultsHavingNeeding{1, 1};
-    OptionWords<108> adultWorksheet{1, 1, 0, 1, 1};
-    OptionWords<128> adultUserFields{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1};
-    OptionWords<104> adultRoster{0, 0, 1};
-    OptionWords<96> trainingStatus{1, 1, 1};
-    OptionWords<84> trainingList{1};
-    OptionWords<1296> trainingMatrix{};
+    LeaderPhoneListOptions leaderPhoneList;
+    AdultsHavingNeedingOptions adultsHavingNeeding;
+    AdultWorksheetOptions adultWorksheet;
+    AdultUserFieldsOptions adultUserFields;
+    AdultRosterOptions adultRoster;
+    TrainingStatusOptions trainingStatus;
+    TrainingListOptions trainingList;
+    TrainingMatrixOptions trainingMatrix;
     OptionWords<96> adultLabels{0, 1, 1};
     OptionWords<168> customAddressLabels{};
     OptionWords<88> pocLabels{};
@@ -425,4 +495,6 @@ struct SavedReportOptions {
 };
 static_assert(sizeof(SavedReportOptions) == 8220 && sizeof(CustomScoutsOptions) == 140 &&
               sizeof(CustomAdultsOptions) == 212 && sizeof(ScoutWorksheetOptions) == 116 &&
-              sizeof(GeneralMatrixOptions) == 108);
+              sizeof(GeneralMatrixOptions) == 108 && sizeof(LeaderPhoneListOptions) == 92 &&
+              sizeof(AdultWorksheetOptions) == 108 && sizeof(AdultUserFieldsOptions) == 128 &&
+              sizeof(AdultRosterOptions) == 104 && sizeof(TrainingMatrixOptions) == 1296);

@@ -85,3 +85,18 @@ bool TrainingExpired(const QString& code, const QString& date)
 {
     return !code.isEmpty() && !date.isEmpty() && CDate8(date) < CDate8(UserList.TrainingExpiryDate(code));
 }
+
+std::optional<QString> LatestCourseDate(const TrainingList& training, const QString& code,
+                                        const std::function<bool(const QString& date)>& counts)
+{
+    std::optional<QString> latest;
+    if (code.trimmed().isEmpty())
+        return latest;
+    for (int entry = 0; entry < TrainingList::Capacity; ++entry) {
+        const QString date = training.date[entry];
+        if (training.code[entry].Text().compare(code.trimmed(), Qt::CaseInsensitive) == 0 &&
+            (!counts || counts(date)) && (!latest || date > *latest))
+            latest = date;
+    }
+    return latest;
+}

@@ -10,3 +10,4 @@ void RunIndividualParticipation();
 void RunParticipationSummary();
 void RunActivityTotals();
 void RunUnitCalendar();
+void RunTourPermit();

@@ -1,0 +1,369 @@
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/dialogs/prompts.h"
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/reports/person_text.h"
+#include "lanternova/common/member_lines.h"
+#include "lanternova/common/member_selection.h"
+#include "lanternova/common/member_walk.h"
+#include "lanternova/common/report_dialog.h"
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/rules/protected_fields.h"
+#include "lanternova/data/store/worksheets.h"
+#include "lanternova/reports/adults/adult_reports.h"
+
+namespace {
+
+using Columns = AdultWorksheetOptions::Columns;
+
+constexpr char NewWorksheet[] = " New Worksheet";
+constexpr char Blank[] = "_________";
+constexpr char Caption[] = "General Purpose Worksheet";
+constexpr int CellLength = 29;
+constexpr int FewColumns = 5;
+
+enum DatabaseItem {
+    NoItem,
+    HomePhone,
+    CellPhone,
+    BsaId,
+    SSN,
+    DOB,
+    Age,
+    BoysLife,
+    FormA,
+    FormB,
+    FormC,
+    LeadPos,
+    PosDate,
+    RestOfLine,
+};
+const Entries Items{"",           "Home Phone", "Cell Phone", "BSA ID#", "SSN",      "DOB",      "Age",
+                    "Boys' Life", "Form A",     "Form B",     "Form C",  "Lead Pos", "Pos Date", "(Use rest of line)"};
+
+QString PhoneCell(std::optional<PHONE_NUMBER> phone)
+{
+    if (!phone)
+        return {};
+    phone->type = PhoneType::None;
+    return BuildPhone(*phone, false, Preferences.hide.phones);
+}
+
+// What a column shows of the adult in memory.
+QString CellOf(int item)
+{
+    const ADULT_DATA& adult = AdultData;
+    const MedicalData& medical = adult.medical;
+    switch (item) {
+    case HomePhone:
+        return PhoneCell(adult.phones[0]);
+    case CellPhone:
+        return PhoneCell(GetPhone(PhoneType::Cellular, adult.phones, true));
+    case BsaId:
+        return adult.bsaId;
+    case SSN:
+        return DisplayProtectedField(ProtectedField::SSN, adult.ssn);
+    case DOB:
+        return DisplayDate(DisplayProtectedField(ProtectedField::DOB, adult.birthDate));
+    case Age: {
+        const int years = CDate8(adult.birthDate).ComputeYears(CDate8::Today());
+        return years > 0 ? QString::number(years) : QString();
+    }
+    case BoysLife:
+        return adult.boysLife == 1 ? "Yes" : adult.boysLife == 0 ? "No" : "";
+    case FormA:
+        return DisplayDate(medical.healthFormA);
+    case FormB:
+        return DisplayDate(medical.healthFormB);
+    case FormC:
+        return DisplayDate(medical.healthFormC);
+    case LeadPos:
+        return adult.positions.title[0];
+    case PosDate:
+        return DisplayDate(adult.positions.date[0]);
+    default:
+        return {};
+    }
+}
+
+class CRepAdultWorksheet : public ReportDialog {
+public:
+    CRepAdultWorksheet() : ReportDialog(Caption, "10.02b")
+    {
+        for (int column = 0; column < WorksheetColumns; ++column) {
+            items.emplace_back(Format("Column #%d:", column + 1), Items);
+            headers.push_back(Text(Format("Header #%d:", column + 1)).Limit(11).Chars(12));
+            items[column].OnChange([this, column] { OnItem(column); });
+            headers[column].OnLeave([this, column] { OnHeaderLeft(column); });
+        }
+        worksheet.OnChange([this] { Load(); });
+        SetContent(Row{
+            Stack{
+                Row{worksheet, Button("Save...", [this] { SaveDesign(); }), Button("Delete", [this] { Delete(); })},
+                title,
+                Grid(),
+            },
+            Gap(12),
+            Stack{
+                adults,
+                columns.Across(),
+                homePhone,
+                cellPhone,
+                email,
+                doubleSpace,
+                AlwaysPortrait(options.alwaysPortrait),
+            },
+        });
+    }
+
+private:
+    Item Grid() const
+    {
+        std::vector<Item> rows;
+        for (int column = 0; column < WorksheetColumns; ++column)
+            rows.push_back(Row{items[column], headers[column]});
+        return Stack(rows);
+    }
+
+    void OnLoad() override
+    {
+        FillWorksheets(NewWorksheet);
+        UpdateColumns();
+    }
+
+    void FillWorksheets(const QString& chosen)
+    {
+        Entries entries{{NewWorksheet, 0}};
+        for (const QString& name : WorksheetNames(AdultWorksheetFiles))
+            entries.push_back({name, int(entries.size())});
+        worksheet.SetEntries(entries);
+        for (const Entry& entry : entries) {
+            if (entry.text.startsWith(chosen, Qt::CaseInsensitive)) {
+                worksheet.Set(entry.data);
+                return;
+            }
+        }
+        worksheet.Set(0);
+    }
+
+    int ItemOf(int column) const { return std::max(items[column].Value(), 0); }
+
+    void OnItem(int column)
+    {
+        if (ItemOf(column) == RestOfLine) {
+            restOfLine = column;
+        } else {
+            headers[column].Set(Items[ItemOf(column)].text);
+            if (restOfLine == column)
+                restOfLine = -1;
+        }
+        UpdateColumns();
+    }
+
+    void OnHeaderLeft(int column)
+    {
+        if (!headers[column].Value().trimmed().isEmpty())
+            return;
+        items[column].Set(NoItem);
+        if (restOfLine == column)
+            restOfLine = -1;
+        UpdateColumns();
+    }
+
+    // A column that runs to the end of the line leaves no room for those after it.
+    void UpdateColumns()
+    {
+        int highest = 0;
+        for (int column = 0; column < WorksheetColumns; ++column) {
+            const bool after = restOfLine >= 0 && column > restOfLine;
+            if (after) {
+                headers[column].Set({});
+                items[column].Set(NoItem);
+            }
+            headers[column].SetEnabled(!after);
+            items[column].SetEnabled(!after);
+            if (!headers[column].Value().trimmed().isEmpty())
+                highest = column + 1;
+        }
+        columns.Offer(restOfLine < 0, int(Columns::Five));
+        if (restOfLine < 0 && highest > FewColumns)
+            columns.Set(int(Columns::Ten));
+    }
+
+    ADULT_WORKSHEET Design() const
+    {
+        ADULT_WORKSHEET design;
+        design.title = title.Value();
+        for (int column = 0; column < WorksheetColumns; ++column) {
+            design.headers[column] = headers[column].Value();
+            design.items[column] = Items[ItemOf(column)].text;
+        }
+        design.includeHomePhone = homePhone.Value();
+        design.includeCellPhone = cellPhone.Value();
+        design.includeEmail = email.Value();
+        design.doubleSpace = doubleSpace.Value();
+        design.columns = columns.Value();
+        return design;
+    }
+
+    void SaveDesign()
+    {
+        const ADULT_WORKSHEET design = Design();
+        QString typed = worksheet.CurrentText();
+        if (!GetText(typed, 19, Caption, "Enter Report Name"))
+            return;
+        const QString name = WorksheetName(typed);
+        if (name.isEmpty() || !design.Write(name))
+            Message("Unable to create file. File name may be invalid.");
+        FillWorksheets(name.isEmpty() ? QString(NewWorksheet) : name);
+    }
+
+    void Load()
+    {
+        if (worksheet.Value() <= 0) {
+            const AdultWorksheetOptions& saved = Preferences.reports.adultWorksheet;
+            ADULT_WORKSHEET design;
+            design.includeHomePhone = saved.includeHomePhone;
+            design.includeCellPhone = saved.includeCellPhone;
+            design.includeEmail = saved.includeEmail;
+            design.doubleSpace = saved.doubleSpace;
+            design.columns = std::int32_t(saved.columns);
+            Show(design);
+            return;
+        }
+        ADULT_WORKSHEET design;
+        if (!design.Read(worksheet.CurrentText())) {
+            Message(Format("Unable to read the worksheet %s.", worksheet.CurrentText()));
+            return;
+        }
+        Show(design);
+    }
+
+    void Show(const ADULT_WORKSHEET& design)
+    {
+        title.Set(design.title);
+        restOfLine = -1;
+        for (int column = 0; column < WorksheetColumns; ++column) {
+            headers[column].Set(design.headers[column]);
+            const QString stored = design.items[column];
+            int item = NoItem;
+            for (int n = 1; n < std::ssize(Items) && !stored.isEmpty(); ++n) {
+                if (Items[n].text.startsWith(stored, Qt::CaseInsensitive)) {
+                    item = n;
+                    break;
+                }
+            }
+            items[column].Set(item);
+            if (item == RestOfLine && restOfLine < 0)
+                restOfLine = column;
+        }
+        homePhone.Set(design.includeHomePhone);
+        cellPhone.Set(design.includeCellPhone);
+        email.Set(design.includeEmail);
+        doubleSpace.Set(design.doubleSpace);
+        columns.Offer(design.columns >= 0, 0);
+        if (design.columns >= 0)
+            columns.Set(design.columns);
+        UpdateColumns();
+    }
+
+    void Delete()
+    {
+        if (worksheet.Value() <= 0) {
+            Message("No worksheet selected.");
+            return;
+        }
+        const QString name = worksheet.CurrentText();
+        if (!YesNo(Format("Delete %s?", name), Caption))
+            return;
+        if (!DeleteWorksheet(name, AdultWorksheetFiles))
+            Message(Format("Unable to delete %s.", name));
+        FillWorksheets(NewWorksheet);
+        Load();
+    }
+
+    bool BuildReport() override
+    {
+        QStringList texts;
+        for (const Text& header : headers) {
+            header.Set(header.Value().trimmed());
+            texts << header.Value();
+        }
+        const int last = restOfLine >= 0 ? restOfLine : WorksheetColumns - 1;
+        int count = options.columns != Columns::Five ? WorksheetColumns : FewColumns;
+        for (int column = 0; column < WorksheetColumns; ++column) {
+            if (column > last)
+                texts[column].clear();
+            else if (texts[column].isEmpty())
+                texts[column] = Blank;
+            else if (column >= FewColumns)
+                count = WorksheetColumns;
+        }
+        if (!StartWideReport(count == WorksheetColumns, options.alwaysPortrait))
+            return false;
+        const QString typed = title.Value().trimmed();
+        Header.title = typed.isEmpty() ? UnitTitle("Adult General Purpose Worksheet") : typed;
+        Layouts layouts{Left(30)};
+        for (int column = 0; column < count; ++column)
+            layouts.push_back(column == restOfLine ? Left(12) : Centered(12));
+        std::vector<CellText> headings{""};
+        headings.insert(headings.end(), texts.begin(), texts.begin() + count);
+        Column = {Spread(layouts, headings)};
+        if (restOfLine >= 0 && restOfLine < count) {
+            layouts[restOfLine + 1] = BottomRule(std::min(99, 12 * (count - restOfLine))).Bold();
+            layouts.resize(restOfLine + 2);
+        }
+        StartPage();
+        const int listed =
+            WalkMembers(MemberKind::Adult, adults.Records(), [&](int adult) { PrintAdult(adult, layouts, count); },
+                        {.doubleSpace = options.doubleSpace != 0});
+        Report.countText = Format("( %d Adult%s )", listed, listed == 1 ? "" : "s");
+        return EndReport();
+    }
+
+    void PrintAdult(int adult, const Layouts& layouts, int count) const
+    {
+        std::vector<CellText> texts{ReportName(MemberKind::Adult, adult)};
+        for (int column = 0; column < count; ++column) {
+            const QString cell = CellOf(ItemOf(column)).left(CellLength);
+            texts.emplace_back(column == restOfLine ? QString() : cell.isEmpty() ? QString(Blank) : cell);
+        }
+        Block block;
+        block.Add(layouts, texts);
+        const Layouts phone{Left(2), Left(4), Left(20)};
+        if (options.includeHomePhone)
+            block.Add(phone, {"", ReportPhone(AdultData.phones[0])});
+        if (options.includeCellPhone) {
+            PHONE_NUMBER cell = GetPhone(PhoneType::Cellular, AdultData.phones).value_or(PHONE_NUMBER{});
+            cell.type = PhoneType::Cellular;
+            block.Add(phone, {"", ReportPhone(cell)});
+        }
+        if (options.includeEmail) {
+            for (const int n : {0, 1}) {
+                if (!AdultData.email[n].IsEmpty())
+                    block.Add({Left(2), Left(30)}, {"", GetAdultEmail(n)});
+            }
+        }
+        BuildReportLines(block);
+    }
+
+    AdultWorksheetOptions& options = Remember(Preferences.reports.adultWorksheet);
+    SelectionCombo adults{"Include:", MemberKind::Adult, AdultLeaders};
+    Combo worksheet = Combo("Select Worksheet:").NotAChange();
+    Text title = Text("Report Title:").Limit(49);
+    Radio columns{"", {"5 columns", "10 columns"}, options.columns};
+    Check homePhone{"Include home phone", options.includeHomePhone};
+    Check cellPhone{"Include cell phone", options.includeCellPhone};
+    Check email{"Include e-mail address", options.includeEmail};
+    Check doubleSpace{"Double space", options.doubleSpace};
+    std::vector<Combo> items;
+    std::vector<Text> headers;
+    int restOfLine = -1;
+};
+
+} // namespace
+
+void RunAdultWorksheet()
+{
+    CRepAdultWorksheet().DoModal();
+}
