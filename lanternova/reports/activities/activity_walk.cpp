@@ -7,6 +7,8 @@
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/scout_data.h"
 
+#include <climits>
+
 namespace {
 
 CDate8 FirstOfMonth(const CDate8& date)
@@ -118,6 +120,17 @@ std::vector<int> ActivityWalk::Markers(const ActivitySection& section, MemberKin
     return markers;
 }
 
+namespace {
+
+// A damaged entry may hold any number; a member's credit stops at the end of the range.
+int AddCredit(int total, int credit)
+{
+    int sum;
+    return __builtin_add_overflow(total, credit, &sum) ? (credit < 0 ? INT_MIN : INT_MAX) : sum;
+}
+
+} // namespace
+
 std::vector<Participation> ActivityWalk::Tally(const ActivitySection& section, MemberKind kind, int member,
                                                const CDate8& joined)
 {
@@ -125,7 +138,7 @@ std::vector<Participation> ActivityWalk::Tally(const ActivitySection& section, M
     for (auto activity = section.activities.begin(); const int marker : Markers(section, kind, member)) {
         Participation& part = tally[activity->column];
         ++part.activities;
-        part.credited += MarkerValue(marker, activity->amount);
+        part.credited = AddCredit(part.credited, MarkerValue(marker, activity->amount));
         if (MemberAttended(marker))
             ++part.attended;
         else if (marker == ATTEND::NotCounted || activity->date < joined)
