@@ -120,18 +120,13 @@ TEST_F(Commands, DocumentsOpenInTheUsersOwnProgramsAndHelpInItsOwnWindow)
     Launch().Menu("File", "Notepad...").Menu("Help", "View Users Manual...");
     ASSERT_EQ(Opened().size(), 2);
     EXPECT_EQ(FileContent(Opened()[0].toLocalFile()), "Bring rope");
-<<<<<<< HEAD
-    EXPECT_TRUE(FileContent(Opened()[3].toLocalFile()).startsWith("%PDF"));
-    EXPECT_TRUE(leader.Menu("Help", "About...").Shows("Version:  1."));
-    EXPECT_FALSE(leader.Shows("*"));
-=======
     EXPECT_TRUE(FileContent(Opened()[1].toLocalFile()).startsWith("%PDF"));
     leader.Menu("Help", "Contents...").Beside(HelpWindow()).Expect("Contents - Lanternova Help");
     leader.Beside(nullptr).Menu("Help", "License Agreement...").Beside(HelpWindow()).Expect("License - Lanternova");
     leader.Press("Back").Expect("Contents").Press("Close").Beside(nullptr);
     EXPECT_EQ(Opened().size(), 2);
-    EXPECT_TRUE(leader.Menu("Help", "About...").Shows("*Version:  1."));
->>>>>>> wt-c
+    EXPECT_TRUE(leader.Menu("Help", "About...").Shows("Version:  1."));
+    EXPECT_FALSE(leader.Shows("*"));
     EXPECT_TRUE(leader.Press("Author").Shows("Made for the volunteers"));
 }
 

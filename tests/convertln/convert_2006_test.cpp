@@ -1,0 +1,231 @@
+#include "convertln/converter.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/scramble.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/settings.h"
+#include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/store/create_files.h"
+#include "tests/convertln/edition_2006.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+// Edition 2006 kept its passwords under a key of its own, which is not this program's.
+constexpr char OtherKey[] = "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-&# A";
+
+class Conversion : public Scratch {
+protected:
+    Conversion()
+    {
+        MakePrivateFolder(Path("home"));
+        StoreSetting("Keys/Edition2006", OtherKey);
+        QDir::setCurrent(Path("home"));
+    }
+
+    // ConvertLN as the program starts it, with the data folder; up to the active dialog.
+    Leader& Start()
+    {
+        return leader.Start([this] {
+            RunConverter({"convertln", Path("home/Data")});
+            ended = true;
+        });
+    }
+    Leader& StartActive() { return Start().Expect("ConvertLN").Press("OK").Expect("Convert Active Data Files"); }
+    // Converts the active files of the folder and skips the archives.
+    void ConvertActive(const QString& folder)
+    {
+        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer("Active data conversion complete");
+        leader.Answer("Do you have any members in the archive that need to be converted?", "No");
+    }
+    void ReadNewFiles(DataSet set = DataSet::Active)
+    {
+        FileSet = set;
+        EXPECT_TRUE(ScoutIndex.Read());
+        EXPECT_TRUE(AdultIndex.Read());
+    }
+    QStringList NewFiles() const { return QDir(Path("home/Data")).entryList(QDir::Files); }
+
+    const QString old = Path("Lanternova 2006/Data");
+    bool ended = false;
+};
+
+TEST_F(Conversion, CarriesAPackAcross)
+{
+    Pack2006 pack;
+    const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](Record2006& advancement) {
+        advancement.SetText(18632 + 18 * 12, 9, "20060115"); // his Mathematics belt loop
+    });
+    const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
+    const int ann =
+        pack.AddAdult("Jones", "Ann", [](Record2006& adult) { adult.SetText(406, 60, "ann@a.test;ann@b.test"); });
+    pack.AddActivity("Meeting", "20060301", "7:00", false);
+    pack.SetPassword(1, "campfire");
+    pack.Write(old);
+
+    ConvertActive(old);
+    leader.Answer("Conversion of data from your previous version to the new Lanternova formats appears to have been "
+                  "successful");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
+    ASSERT_EQ(Opened().size(), 1);
+    EXPECT_TRUE(Opened()[0].toLocalFile().endsWith("After Converting.html"));
+    EXPECT_FALSE(QFileInfo::exists(Path("home/Temp")));
+
+    ReadNewFiles();
+    ASSERT_EQ(ScoutIndex.count, 2);
+    SCOUT_DATA scout;
+    ASSERT_TRUE(scout.Read(tom));
+    const int household = scout.household;
+    ASSERT_TRUE(scout.Read(ben));
+    EXPECT_EQ(scout.name.first, "Ben");
+    EXPECT_EQ(scout.household, household);
+    PARENT_DATA home;
+    ASSERT_TRUE(home.Read(household));
+
+    ADULT_DATA adult;
+    ASSERT_TRUE(adult.Read(ann));
+    EXPECT_EQ(adult.name.last, "Jones");
+    EXPECT_EQ(adult.email, (std::array<FixedText<60>, 2>{"ann@a.test", "ann@b.test"}));
+
+    ADVANCEMENT advancement;
+    ASSERT_TRUE(advancement.Read(tom));
+    int mathematics = 0;
+    while (!AdvancementDefs.AcademicsAwardName(mathematics).contains("Mathematics"))
+        ++mathematics;
+    EXPECT_EQ(advancement.cubAcademic.dates[mathematics], "20060115");
+    EXPECT_EQ(std::ranges::count_if(advancement.cubAcademic.dates, [](auto& date) { return !date.IsEmpty(); }), 1);
+
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    ASSERT_EQ(activities.Records(), std::vector{0});
+    EXPECT_EQ(activities.startTime[0], "7:00 PM");
+    EXPECT_EQ(activities.type[0], "Meeting");
+
+    DB_ACCESS access;
+    ASSERT_TRUE(access.Read());
+    EXPECT_EQ(access.GetPassword(1), "campfire");
+    EXPECT_EQ(access.FindEntry(EncodeName("campfire").value()), 1);
+    EXPECT_EQ(access.GetPassword(DB_ACCESS::Administrator), "tulip");
+}
+
+TEST_F(Conversion, RefusesWhatItCannotConvert)
+{
+    MakePrivateFolder(Path("empty"));
+    StartActive().Fill("Location:", Path("empty")).Press("Convert ACTIVE Files");
+    leader.Answer("Unable to find data files at location specified.").Expect("Convert Active Data Files");
+
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.SetPassword(0, "oak");
+    pack.Write(old);
+    leader.Fill("Location:", old).Press("Convert ACTIVE Files").Expect("Administrator Password");
+    leader.Fill("Please enter the Lanternova 2006 administrator password.", "elm").Press("OK");
+    leader.Answer("Data may only be converted by a system administrator");
+    leader.Expect("Convert Active Data Files").Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "No");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(NewFiles(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(Path("home/ConvertStatus.kvl")));
+}
+
+TEST_F(Conversion, AsksBeforeOverwritingMembers)
+{
+    ASSERT_TRUE(CreateDataFiles(DataSet::Active, Path("home/Data")));
+    ScoutIndex.Init();
+    ASSERT_TRUE(ScoutIndex.Add("Old", "Oscar", "", "", false) > 0);
+    ASSERT_TRUE(ScoutIndex.Write());
+    const QByteArray before = FileContent("home/Data/ScoutIndex.ln4");
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(old);
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("This location currently contains data. Converting from your old database will overwrite ALL data "
+                  "in the current files.\n\nDo you wish to continue?",
+                  "No");
+    leader.Expect("Convert Active Data Files").Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "No");
+    EXPECT_EQ(FileContent("home/Data/ScoutIndex.ln4"), before);
+}
+
+TEST_F(Conversion, GoesOnPastAMissingFile)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.AddActivity("Hiking", "20060410", "9:30", true);
+    pack.Write(old);
+    ASSERT_TRUE(QFile::remove(old + "/POCIndex.ln3"));
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("POCIndex.ln3");
+    leader.Expect("Lanternova 2006 ACTIVE FILES").Answer("Unable to convert:\n\n\tPoints of Contact", "No");
+    leader.Answer("One or more errors occured while converting your LN2006 Active Data Files.");
+    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader.Answer("only partially successful");
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
+
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    EXPECT_EQ(activities.startTime[0], "9:30 AM");
+}
+
+TEST_F(Conversion, AsksForTheEncryptionPassword)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(Path("staged"));
+    MakePrivateFolder(old);
+    Pack2006::WriteBackup(old + "/LN06Data.bak", {{Path("staged"), {}}}, "secret");
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer("Unable to decrypt file");
+    leader.Answer("Decryption of your database failed:   LN06Data.bak");
+    leader.Expect("Data Encryption Password").Fill("Please enter the encryption password for these files.", "secret");
+    leader.Press("OK").Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader.Answer("appears to have been successful");
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.last[0], "Smith");
+}
+
+TEST_F(Conversion, UnpacksTheArchivesOfABackupOneByOne)
+{
+    for (const int archive : {1, 2}) {
+        Pack2006 pack(".ln3a");
+        pack.AddScout("Smith", Format("Archived%d", archive));
+        const QString folder = Path(Format("staged/%d", archive));
+        MakePrivateFolder(old);
+        pack.Write(folder);
+        PutFile(Format("staged/%d/Photo/%d.jpg", archive, archive), Picture("photo"));
+    }
+    Pack2006::WriteBackup(old + "/LN06Archive.bak", {{Path("staged/1"), "Archive 1"}, {Path("staged/2"), "Archive 2"}});
+
+    StartActive().Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "Yes").Expect("Convert Archive Data Files");
+    leader.Fill("Location:", old).Press("Convert ARCHIVE Files").Answer("Your Archive file(s) have been decompressed");
+    EXPECT_EQ(leader.Value("Location:"), Path("home/Temp/Archive 1"));
+    for (const int archive : {1, 2}) {
+        EXPECT_EQ(leader.Value("Archive:"), Path(Format("home/Data/Archive %d", archive)));
+        leader.Fill("Location:", Path(Format("home/Temp/Archive %d", archive))).Press("Convert ARCHIVE Files");
+        leader.Answer("Archive data conversion complete");
+        leader.Answer("Do you have another archive that you would like to convert?", archive == 1 ? "Yes" : "No");
+    }
+    leader.Answer("appears to have been successful");
+    for (const int archive : {1, 2}) {
+        FileDir[DataSet::Archive] = Path(Format("home/Data/Archive %d", archive));
+        ReadNewFiles(DataSet::Archive);
+        EXPECT_EQ(ScoutIndex.first[0], Format("Archived%d", archive));
+        EXPECT_EQ(QDir(FileDir[DataSet::Archive] + "/Photo").entryList(QDir::Files),
+                  QStringList(Format("%d.jpg", archive)));
+        EXPECT_TRUE(QFileInfo::exists(FileDir[DataSet::Archive] + "/ScoutData.ln4a"));
+    }
+}
+
+} // namespace
