@@ -1,4 +1,5 @@
 #include "convertln/converter.h"
+#include "convertln/step3.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/scramble.h"
@@ -63,13 +64,35 @@ TEST_F(Conversion, CarriesAPackAcross)
         advancement.SetText(18632 + 18 * 12, 9, "20060115"); // his Mathematics belt loop
     });
     const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
-    const int ann =
-        pack.AddAdult("Jones", "Ann", [](Record2006& adult) { adult.SetText(406, 60, "ann@a.test;ann@b.test"); });
+    const int ann = pack.AddAdult("Jones", "Ann", [](Record2006& adult) {
+        adult.SetText(406, 60, "ann@a.test;ann@b.test");
+        adult.SetInt(1080, 5);
+        adult.SetText(1112, 30, "Cubmaster");
+    });
+    // Edition 2006 named a den leader's position after the den, and the position list has no such name.
+    pack.Unit().SetInt(7016 + 4 * 2, 1); // the den is a Tiger den
+    const int kim = pack.AddAdult("Lee", "Kim", [](Record2006& adult) {
+        adult.SetInt(1080, 7);
+        adult.SetInt(1096, 2);
+        adult.SetText(1112, 30, "Den 3 Leader");
+        adult.SetText(1232, 9, "20050901");
+    });
     pack.AddActivity("Meeting", "20060301", "7:00", false);
     pack.SetPassword(1, "campfire");
     pack.Write(old);
+    QByteArray settings(2840, '\0');
+    settings[1640] = 1;
+    settings.replace(1644, 7, "pack123");
+    settings.replace(1674, 7, EncodePassword2006("ftppass").value().toLatin1());
+    settings[1696] = 21;
+    settings.replace(1840, 13, "ftp.pack.test");
+    settings.replace(1890, 5, "/data");
+    PutFile("Lanternova 2006/Preferences.kvl", settings);
+    PutFile("Lanternova 2006/NOTES.TXT", "Bring rope");
 
-    ConvertActive(old);
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("Conversion has transferred your Webden FTP Site settings").Answer("Active data conversion complete");
+    leader.Answer("Do you have any members in the archive that need to be converted?", "No");
     leader.Answer("Conversion of data from your previous version to the new Lanternova formats appears to have been "
                   "successful");
     EXPECT_TRUE(ended);
@@ -77,6 +100,8 @@ TEST_F(Conversion, CarriesAPackAcross)
     ASSERT_EQ(Opened().size(), 1);
     EXPECT_TRUE(Opened()[0].toLocalFile().endsWith("After Converting.html"));
     EXPECT_FALSE(QFileInfo::exists(Path("home/Temp")));
+    EXPECT_EQ(FileContent("home/webden_settings.txt"), "ftp.pack.test\r\npack123\r\nftppass\r\n21\r\n/data\r\n1\r\n");
+    EXPECT_EQ(FileContent("home/notes.txt"), "Bring rope");
 
     ReadNewFiles();
     ASSERT_EQ(ScoutIndex.count, 2);
@@ -93,6 +118,13 @@ TEST_F(Conversion, CarriesAPackAcross)
     ASSERT_TRUE(adult.Read(ann));
     EXPECT_EQ(adult.name.last, "Jones");
     EXPECT_EQ(adult.email, (std::array<FixedText<60>, 2>{"ann@a.test", "ann@b.test"}));
+    EXPECT_EQ(adult.positions.index[0], 5);
+    EXPECT_EQ(adult.positions.title[0], "Cubmaster");
+    ASSERT_TRUE(adult.Read(kim));
+    EXPECT_EQ(adult.positions.index[0], 13);
+    EXPECT_EQ(adult.positions.title[0], "Tiger Den 3 Leader");
+    EXPECT_EQ(adult.positions.den[0], 2);
+    EXPECT_EQ(adult.positions.date[0], "20050901");
 
     ADVANCEMENT advancement;
     ASSERT_TRUE(advancement.Read(tom));
@@ -226,6 +258,56 @@ TEST_F(Conversion, UnpacksTheArchivesOfABackupOneByOne)
                   QStringList(Format("%d.jpg", archive)));
         EXPECT_TRUE(QFileInfo::exists(FileDir[DataSet::Archive] + "/ScoutData.ln4a"));
     }
+}
+
+TEST_F(Conversion, AFullIndexKeepsItsLastMember)
+{
+    Pack2006 pack;
+    for (int adult = 0; adult < Adults2006; ++adult)
+        pack.AddAdult(Format("Leader%03d", adult), "Pat");
+    pack.Write(old);
+    ConvertActive(old);
+    leader.Answer("appears to have been successful");
+    ReadNewFiles();
+    EXPECT_EQ(AdultIndex.count, Adults2006);
+    EXPECT_EQ(AdultIndex.RecordAt(Adults2006), Adults2006 - 1);
+    EXPECT_EQ(AdultIndex.last[Adults2006 - 1], "Leader499");
+}
+
+TEST_F(Conversion, ANumberThatCannotBeFailsItsArea)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom", -1, [](Record2006& scout) { scout.SetInt(At2006::ScoutHousehold, 300); });
+    pack.AddAdult("Jones", "Ann");
+    pack.Write(old);
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("Unable to convert:\n\n\tScout Data", "No").Answer("One or more errors occured");
+    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader.Answer("only partially successful");
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 0);
+    EXPECT_EQ(AdultIndex.count, 1);
+}
+
+TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
+{
+    for (const int archive : {1, 2}) {
+        Pack2006 pack(".ln3a");
+        pack.AddAdult("Jones", Format("Archived%d", archive));
+        pack.Write(Path(Format("archives/%d", archive)));
+    }
+    ASSERT_TRUE(QFile::remove(Path("archives/1/AdultIndex.ln3a")));
+
+    StartActive().Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "Yes").Fill("Location:", Path("archives/1"));
+    leader.Press("Convert ARCHIVE Files").Answer("AdultIndex.ln3a");
+    leader.Expect("Lanternova 2006 ARCHIVE FILES").Answer("Unable to convert:\n\n\tAdult Data", "No");
+    leader.Answer("One or more errors occured while converting your LN2006 Archive Data Files.");
+    leader.Answer("Archive data conversion complete").Answer("another archive", "Yes");
+    leader.Fill("Location:", Path("archives/2")).Press("Convert ARCHIVE Files");
+    leader.Answer("Archive data conversion complete").Answer("another archive", "No");
+    leader.Answer("only partially successful");
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
 }
 
 } // namespace

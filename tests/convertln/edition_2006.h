@@ -24,8 +24,8 @@ public:
     int AddActivity(const QString& type, const QString& date, const QString& start, bool morning);
     // Access entry 0 is the administrator's.
     void SetPassword(int entry, const QString& plain);
-    // A word of the access record, by offset.
     Record2006& Access() { return access; }
+    Record2006& Unit() { return unit; }
 
     // All the files of the set, in the folder.
     void Write(const QString& folder);
