@@ -13,5 +13,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     ApplyLook();
     SetProgramInfo({.productName = "ConvertLN"});
+    QGuiApplication::setWindowIcon(ShippedIcon("lanternova"));
     return RunConverter(application.arguments());
 }
