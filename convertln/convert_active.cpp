@@ -116,21 +116,8 @@ bool CConvertActiveDlg::Convert()
         if (!StageEdition2006(staged, "*.ln3", {"LN06Data.bak", "LN06DataPhoto.bak"}, false))
             return false;
         ClearReadOnly(TempFolder());
-        FileSet = DataSet::Active;
-        FileDir[DataSet::Active] = newFolder;
-        if (!MakePrivateFolder(newFolder)) {
-            Message("Unable to create folder for new data");
+        if (!ConvertStaged(DataSet::Active, newFolder, flags, bar))
             return false;
-        }
-        Outcome outcome = Outcome::Active;
-        if (!ConvertEdition2006(TempFolder(), outcome, bar)) {
-            Error("One or more errors occured while converting your LN2006 Active Data Files.");
-            flags.errors = true;
-            if (outcome == Outcome::Leave) {
-                flags.abandoned = true;
-                return false;
-            }
-        }
     }
     raise();
     EraseTempFolder();

@@ -144,21 +144,8 @@ bool CConvertArchiveDlg::Convert(const QString& older)
             return false;
         }
         ClearReadOnly(TempFolder());
-        FileSet = DataSet::Archive;
-        FileDir[DataSet::Archive] = ArchiveFolder(archives.Value());
-        if (!MakePrivateFolder(FileDir[DataSet::Archive])) {
-            Message("Unable to create folder for new data");
+        if (!ConvertStaged(DataSet::Archive, ArchiveFolder(archives.Value()), flags, bar))
             return false;
-        }
-        Outcome outcome = Outcome::Archive;
-        if (!ConvertEdition2006(TempFolder(), outcome, bar)) {
-            Error("One or more errors occured while converting your LN2006 Archive Data Files.");
-            flags.errors = true;
-            if (outcome == Outcome::Leave) {
-                flags.abandoned = true;
-                return false;
-            }
-        }
     }
     raise();
     Message("Archive data conversion complete");

@@ -1,9 +1,29 @@
 #include "convertln/dialog_parts.h"
 
+#include "convertln/step3.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
 
 #include <QDir>
+
+bool ConvertStaged(DataSet set, const QString& folder, ConversionFlags& flags, CProgressBar* bar)
+{
+    FileSet = set;
+    FileDir[set] = folder;
+    if (!MakePrivateFolder(folder)) {
+        Message("Unable to create folder for new data");
+        return false;
+    }
+    Outcome outcome = set == DataSet::Active ? Outcome::Active : Outcome::Archive;
+    if (ConvertEdition2006(TempFolder(), outcome, bar))
+        return true;
+    Error(Format("One or more errors occured while converting your LN2006 %s Data Files.",
+                 set == DataSet::Active ? "Active" : "Archive"));
+    flags.errors = true;
+    flags.abandoned = outcome == Outcome::Leave;
+    return !flags.abandoned;
+}
 
 Radio EditionChoice(const QString& title, int& edition)
 {

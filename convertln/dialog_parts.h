@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/widgets/path_field.h"
 
 // What the conversion dialogs share.
@@ -13,6 +14,12 @@ struct ConversionFlags {
     bool errors = false;    // a step could not convert one or more areas
     bool abandoned = false; // the user chose to leave after a failed area
 };
+
+class CProgressBar;
+
+// Converts the staged files of edition 2006 into the set's folder, and says so when areas could not be converted.
+// False when the run ends there: the folder cannot be made, or the user chose to leave.
+bool ConvertStaged(DataSet set, const QString& folder, ConversionFlags& flags, CProgressBar* bar);
 
 Radio EditionChoice(const QString& title, int& edition);
 
