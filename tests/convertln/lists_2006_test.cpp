@@ -1,3 +1,4 @@
+#include "convertln/definitions_2006.h"
 #include "convertln/lists_2006.h"
 #include "lanternova/data/records/advancement.h"
 #include "tests/support/scratch.h"
@@ -81,23 +82,12 @@ TEST(Lists2006, ANewUserListHoldsWhatEdition2006Delivered)
     EXPECT_EQ(lists.Int(28932 + 4 * 4), 0x808000);
 }
 
-// The subjects in the order in which edition 2006 kept their belt loops and pins.
-const QStringList Academics2006 = {
-    "Art",         "Astronomy", "Chess",   "Citizenship", "Collecting",           "Communicating",
-    "Computers",   "Geography", "Geology", "Heritages",   "Language & Culture",   "Map & Compass",
-    "Mathematics", "Music",     "Science", "Weather",     "Wildlife Conservation"};
-const QStringList Sports2006 = {
-    "Archery",   "Badminton",        "Baseball",       "Basketball",   "BB Shooting", "Bicycling",
-    "Bowling",   "Fishing",          "Flag Football",  "Golf",         "Gymnastics",  "Ice Skating",
-    "Marbles",   "Physical Fitness", "Roller Skating", "Skating#",     "Skiing#",     "Snow Ski & Board Sports",
-    "Soccer",    "Softball",         "Swimming",       "Table Tennis", "Tennis",      "Ultimate",
-    "Volleyball"};
-
 // The converter copies the subjects as edition 2006 ordered them and lets the record move them to their places now.
 TEST(Lists2006, EverySubjectOfEdition2006LandsUnderItsOwnName)
 {
+    const auto names = [](const auto& list) { return QStringList(list.begin(), list.end()); };
     for (const auto& [kind, subjects] :
-         {std::pair{SubjectKind::Academic, Academics2006}, std::pair{SubjectKind::Sports, Sports2006}}) {
+         {std::pair{SubjectKind::Academic, names(Academics2006)}, std::pair{SubjectKind::Sports, names(Sports2006)}}) {
         ADVANCEMENT advancement;
         advancement.version = 0;
         for (int subject = 0; subject < subjects.size(); ++subject) {
@@ -119,6 +109,13 @@ TEST(Lists2006, EverySubjectOfEdition2006LandsUnderItsOwnName)
                       QString("2007%1").arg(subject, 4, 10, QChar('0')));
         }
     }
+}
+
+// The badges are copied slot by slot.
+TEST(Lists2006, TheActivityBadgesKeepTheirSlots)
+{
+    for (int badge = 0; badge < ActivityBadgeCount; ++badge)
+        EXPECT_EQ(AdvancementDefs.activityBadges[badge].name, ActivityBadges2006[badge]);
 }
 
 } // namespace
