@@ -210,6 +210,24 @@ TEST_F(Conversion, GoesOnPastAMissingFile)
     EXPECT_EQ(activities.startTime[0], "9:30 AM");
 }
 
+TEST_F(Conversion, LeavingAfterAFailedAreaAbandonsTheWholeConversion)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(old);
+    ASSERT_TRUE(QFile::remove(old + "/UserList.ln3"));
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer("UserList.ln3");
+    leader.Answer("Unable to convert:\n\n\tUser List", "Yes").Answer("One or more errors occured");
+    leader.Expect("Convert Active Data Files").Press("Skip Active File Conversion");
+    leader.Answer("SETUP was not able to convert your existing data to the new formats.");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "1");
+    EXPECT_TRUE(Opened().isEmpty());
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 0);
+}
+
 TEST_F(Conversion, AsksForTheEncryptionPassword)
 {
     Pack2006 pack;
