@@ -167,6 +167,15 @@ TEST_F(Conversion, RefusesWhatItCannotConvert)
     EXPECT_FALSE(QFileInfo::exists(Path("home/ConvertStatus.kvl")));
 }
 
+TEST_F(Conversion, SearchesForTheOldFiles)
+{
+    // Found in the home folder, the search goes no further.
+    PutFile("stick/backup/Pack/ADVANCEMENT.LN3", "");
+    StartActive().Press("Search for files");
+    EXPECT_EQ(leader.Value("Location:"), Path("stick/backup/Pack"));
+    leader.Press("Skip Active File Conversion").Answer("Do you have any members in the archive", "No");
+}
+
 TEST_F(Conversion, AsksBeforeOverwritingMembers)
 {
     ASSERT_TRUE(CreateDataFiles(DataSet::Active, Path("home/Data")));
