@@ -320,6 +320,7 @@ TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
 {
     for (const int archive : {1, 2}) {
         Pack2006 pack(".ln3a");
+        pack.AddScout("Smith", Format("Archived%d", archive));
         pack.AddAdult("Jones", Format("Archived%d", archive));
         pack.Write(Path(Format("archives/%d", archive)));
     }
@@ -331,6 +332,9 @@ TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
     leader.Expect("Lanternova 2006 ARCHIVE FILES").Answer("Unable to convert:\n\n\tAdult Data", "No");
     leader.Answer("One or more errors occured while converting your LN2006 Archive Data Files.");
     leader.Answer("Archive data conversion complete").Answer("another archive", "Yes");
+    leader.Press("Convert ARCHIVE Files").Answer("already converted", "Cancel");
+    leader.Choose("Archive:", Path("home/Data/Archive 1")).Answer("OVERWRITE any data", "No");
+    EXPECT_EQ(leader.Value("Archive:"), Path("home/Data/Archive 2"));
     leader.Fill("Location:", Path("archives/2")).Press("Convert ARCHIVE Files");
     leader.Answer("Archive data conversion complete").Answer("another archive", "No");
     leader.Answer("only partially successful");
