@@ -38,7 +38,8 @@ bool OfferConversion()
                "already converted the files to the new formats, you should skip this step.",
                "Convert Data From Previous Version", false))
         return false;
-    return QProcess::startDetached(converter, {FileDir[DataSet::Active]});
+    // The converter leaves its hand-over files in its working folder, which must be this program's.
+    return QProcess::startDetached(converter, {FileDir[DataSet::Active]}, ProgramFolder());
 }
 
 // False when the user wants to stay.

@@ -7,6 +7,7 @@
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/record_files.h"
+#include "lanternova/data/store/transfer_files.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -31,6 +32,8 @@ Scratch::Scratch()
     FileDir[DataSet::Archive] = Path("home/Data/Archive 1");
     MakePrivateFolder(FileDir[DataSet::Active]);
     DataFilesDamaged = RepairDataFiles = ReportAborted = false;
+    // The real converter lies beside the tests; a test that wants one stands its own in.
+    ConverterFolder = Path("no converter");
     HandedOver().clear();
     SetDesktopStandIn([](const QUrl& url) {
         HandedOver() << url;

@@ -167,7 +167,7 @@ struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     QString CurrentDennerPosition() const;
     QString CurrentDennerStartDate() const;
 
-private:
+    // Moves the subjects of a version 0 record, which were in an older order, to their places now.
     void Upgrade();
 };
 static_assert(sizeof(ADVANCEMENT) == 33400 && offsetof(ADVANCEMENT, rankPresented) == 40 &&

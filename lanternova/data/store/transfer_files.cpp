@@ -152,5 +152,5 @@ bool ReceiveTransferFile(const QString& folder)
 
 QString ConverterPath()
 {
-    return QCoreApplication::applicationDirPath() + "/convertln";
+    return (ConverterFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ConverterFolder) + "/convertln";
 }

@@ -24,3 +24,5 @@ bool ReceiveTransferFile(const QString& folder);
 
 // The program that upgrades the files of earlier editions. It may not be installed.
 QString ConverterPath();
+// Where it is looked for when not beside this program; for tests, which stand a program of their own in for it.
+inline QString ConverterFolder;

@@ -1,0 +1,159 @@
+#include "convertln/convert_active.h"
+
+#include "convertln/records_2006.h"
+#include "convertln/staging.h"
+#include "convertln/step3.h"
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/widgets/links.h"
+#include "kvl/foundation/widgets/progress.h"
+#include "kvl/platform/code_page.h"
+#include "kvl/platform/safe_file.h"
+#include "lanternova/data/records/indexes.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int SettingsBytes = 2840; // of edition 2006's preferences, as far as the Webden settings go
+
+QString TextIn(const QByteArray& bytes, int offset, int width)
+{
+    const QByteArray field = bytes.mid(offset, width);
+    return FromCodePage(field.left(field.indexOf('\0') < 0 ? width : field.indexOf('\0')));
+}
+
+std::int32_t IntIn(const QByteArray& bytes, int offset)
+{
+    std::int32_t value;
+    std::memcpy(&value, bytes.constData() + offset, 4);
+    return value;
+}
+
+} // namespace
+
+CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder)
+    : FormDialog("Convert Active Data Files", "12.02"),
+      newFolder(newFolder),
+      locationField("Location:", location, "Location of Active Data Files"),
+      bar(new CProgressBar)
+{
+    Radio editions = EditionChoice("Convert Active Files From", edition);
+    editions.Follow([this](int) { SetDefaults(); });
+    Text target("Folder:");
+    target.Set(newFolder);
+    target.ReadOnly();
+    const QString site = Website();
+    SetContent(Stack{
+        editions,
+        Group("Location of existing files (or backup)",
+              Stack{locationField.Required("Location"),
+                    Row{Stretch(), Button("Search for files", [this] { Search(); })}}),
+        Group("Location of new files", Stack{target}),
+        bar,
+        site.isEmpty() ? Item()
+                       : Item(CStaticLink("Need help converting your data? Click here for more information.", site)),
+    });
+    bar->hide();
+    SetButtons("Convert ACTIVE Files", "Skip Active File Conversion");
+    NeverAskToSave();
+    location = DefaultFolder2006();
+}
+
+void CConvertActiveDlg::SetDefaults()
+{
+    locationField.Set(DefaultFolder2006());
+}
+
+void CConvertActiveDlg::Search()
+{
+    if (!SearchForFiles(locationField, "advancement.ln3"))
+        SetDefaults();
+}
+
+// Asks before members of the new data folder are lost.
+bool CConvertActiveDlg::MayOverwrite() const
+{
+    if (ListFiles(newFolder, "*.ln4").isEmpty())
+        return true;
+    const QScopedValueRollback set(FileSet, DataSet::Active);
+    auto scouts = std::make_unique<SCOUT_INDEX>();
+    auto adults = std::make_unique<ADULT_INDEX>();
+    const bool members =
+        (scouts->Read(newFolder) && scouts->count > 0) || (adults->Read(newFolder) && adults->count > 0);
+    DataFilesDamaged = false;
+    return !members || YesNo("This location currently contains data. Converting from your old database will "
+                             "overwrite ALL data in the current files.\n\nDo you wish to continue?",
+                             "Overwrite Existing Files");
+}
+
+bool CConvertActiveDlg::Save()
+{
+    if (!MakeDirectory(TempFolder())) {
+        Message("Unable to create temp folder for file conversion");
+        return false;
+    }
+    if (!MayOverwrite())
+        return false;
+    bar->SetRange(0, 11);
+    bar->show();
+    if (Convert())
+        return true;
+    bar->hide();
+    return false;
+}
+
+bool CConvertActiveDlg::Convert()
+{
+    {
+        const WaitCursor wait;
+        flags.errors = flags.abandoned = false;
+        DataFilesDamaged = false;
+        Extension2006 = ".ln3";
+        QString staged = location;
+        if (!StageEdition2006(staged, "*.ln3", {"LN06Data.bak", "LN06DataPhoto.bak"}, false))
+            return false;
+        ClearReadOnly(TempFolder());
+        if (!ConvertStaged(DataSet::Active, newFolder, flags, bar))
+            return false;
+    }
+    raise();
+    EraseTempFolder();
+    CarryOverWebden();
+    CopyNotes();
+    Message("Active data conversion complete");
+    flags.converted = true;
+    return true;
+}
+
+void CConvertActiveDlg::CarryOverWebden() const
+{
+    QString folder = GetFolderName(TrimFolder(location));
+    if (!QFileInfo::exists(MatchCase(JoinPath(folder, "Preferences.kvl"))))
+        folder = GetFolderName(DefaultFolder2006());
+    const std::optional<QByteArray> settings = ReadWholeFile(MatchCase(JoinPath(folder, "Preferences.kvl")));
+    if (!settings || settings->size() < SettingsBytes)
+        return;
+    const QString user = TextIn(*settings, 1644, 30);
+    const QString password = DecodePassword2006(TextIn(*settings, 1674, 22)).value_or(QString());
+    const QString server = TextIn(*settings, 1840, 50);
+    const QString path = TextIn(*settings, 1890, SettingsBytes - 1890);
+    const QString lines = Format("%s\r\n%s\r\n%s\r\n%d\r\n%s\r\n%d\r\n", server, user, password, IntIn(*settings, 1696),
+                                 path, IntIn(*settings, 1640));
+    if (!ReplaceFile(JoinPath(FileDir[DataSet::Program], "webden_settings.txt"), ToCodePage(lines)))
+        return;
+    if (!user.isEmpty() && !password.isEmpty())
+        Message("Conversion has transferred your Webden FTP Site settings to your new installation. You should confirm "
+                "these settings in the new program before reactivating your Webden on the File>Lanternova Webden "
+                "dialog.\n\nOnce you have confirmed the Webden settings are correct, you should click the Initialize "
+                "button on your Webden dialog to upload your new Lanternova files to the FTP site.");
+}
+
+void CConvertActiveDlg::CopyNotes() const
+{
+    const QString notes = MatchCase(JoinPath(GetFolderName(TrimFolder(location)), "NOTES.TXT"));
+    if (const std::optional<QByteArray> content = ReadWholeFile(notes))
+        static_cast<void>(ReplaceFile(JoinPath(FileDir[DataSet::Program], "notes.txt"), *content));
+}

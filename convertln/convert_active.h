@@ -1,0 +1,30 @@
+#pragma once
+
+#include "convertln/dialog_parts.h"
+#include "kvl/foundation/widgets/form.h"
+#include "kvl/foundation/widgets/path_field.h"
+
+class CProgressBar;
+
+// "Convert Active Data Files": the older edition's active data become the data of the new data folder.
+class CConvertActiveDlg : public FormDialog {
+public:
+    explicit CConvertActiveDlg(const QString& newFolder);
+
+    int edition = int(Edition::Lanternova2006);
+    QString location; // of the older files, or of their backup
+    ConversionFlags flags;
+
+private:
+    bool Save() override;
+    void SetDefaults();
+    void Search();
+    bool MayOverwrite() const;
+    bool Convert();
+    void CarryOverWebden() const;
+    void CopyNotes() const;
+
+    const QString newFolder;
+    FolderField locationField;
+    CProgressBar* bar;
+};

@@ -1,0 +1,161 @@
+#include "convertln/convert_archive.h"
+
+#include "convertln/records_2006.h"
+#include "convertln/staging.h"
+#include "convertln/step3.h"
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/widgets/progress.h"
+#include "lanternova/data/records/indexes.h"
+
+#include <QScopedValueRollback>
+
+CConvertArchiveDlg::CConvertArchiveDlg(const QString& newFolder, int edition, const QString& olderData)
+    : FormDialog("Convert Archive Data Files", "12.03"),
+      edition(edition),
+      newFolder(newFolder),
+      olderData(TrimFolder(olderData)),
+      locationField("Location:", location, "Location of Archive Data Files"),
+      archives("Archive:"),
+      bar(new CProgressBar)
+{
+    Entries folders;
+    for (int number = 1; number <= MaxArchives; ++number)
+        folders.push_back({ArchiveFolder(number), number});
+    archives.SetEntries(folders);
+    QObject::connect(archives.Get(), &QComboBox::activated, this, [this] { OnArchiveChosen(); });
+    Radio editions = EditionChoice("Convert Archive Files From", this->edition);
+    editions.Follow([this](int) { SetDefaults(); });
+    SetContent(Stack{
+        editions,
+        Group("Location of existing files (or backup)",
+              Stack{locationField.Required("Location"),
+                    Row{Stretch(), Button("Search for files", [this] { Search(); })}}),
+        Group("Location of new files", Stack{archives}),
+        bar,
+    });
+    bar->hide();
+    SetButtons("Convert ARCHIVE Files", "Skip Archive File Conversion");
+    NeverAskToSave();
+}
+
+QString CConvertArchiveDlg::ArchiveFolder(int number) const
+{
+    return JoinPath(newFolder, ArchiveName(number));
+}
+
+int CConvertArchiveDlg::Run()
+{
+    if (!YesNo("The conversion utility can now convert any existing archive files that you have.\n\nDo you have any "
+               "members in the archive that need to be converted?",
+               "Convert Archive"))
+        return Rejected;
+    location = DefaultLocation();
+    return SelectNextFree() ? DoModal() : Rejected;
+}
+
+QString CConvertArchiveDlg::DefaultLocation() const
+{
+    const bool backup = FileExists(olderData, "LN06Archive.bak") || FileExists(olderData, "LNArchive.bak");
+    return backup ? olderData : JoinPath(olderData, ArchiveName(1));
+}
+
+void CConvertArchiveDlg::SetDefaults()
+{
+    locationField.Set(DefaultLocation());
+}
+
+void CConvertArchiveDlg::Search()
+{
+    if (!SearchForFiles(locationField, "advancement.ln3a"))
+        SetDefaults();
+}
+
+bool CConvertArchiveDlg::SelectNextFree()
+{
+    const QScopedValueRollback set(FileSet, DataSet::Archive);
+    // Held over from folder to folder, so that a folder without index files after one with members counts as used.
+    auto scouts = std::make_unique<SCOUT_INDEX>();
+    auto adults = std::make_unique<ADULT_INDEX>();
+    int number = 1;
+    for (; number <= MaxArchives; ++number) {
+        const QString folder = ArchiveFolder(number);
+        if (!FileExists(folder))
+            break;
+        if (FileExists(folder, "ScoutIndex.ln4a"))
+            scouts->Read(folder);
+        if (FileExists(folder, "AdultIndex.ln4a"))
+            adults->Read(folder);
+        if (scouts->count < 1 && adults->count < 1)
+            break;
+    }
+    DataFilesDamaged = false;
+    if (number > MaxArchives) {
+        Message("You cannot have more than 100 separate archives in the system.\n\nYou will need to delete one or more "
+                "of your existing archives to create a new one.",
+                "Unable to create archive.");
+        return false;
+    }
+    archives.Set(number);
+    return true;
+}
+
+void CConvertArchiveDlg::OnArchiveChosen()
+{
+    if (FileExists(ArchiveFolder(archives.Value())) &&
+        !YesNo("Converting an archive will not add members to an existing archive. If you select an archive location "
+               "that already contains data, you will OVERWRITE any data currently in that archive.\n\nContinue "
+               "anyway?",
+               "Replace Existing Archive", false))
+        SelectNextFree();
+}
+
+bool CConvertArchiveDlg::Save()
+{
+    const QString older = TrimFolder(location);
+    if (converted.contains(older, Qt::CaseInsensitive) &&
+        !OKCancel("You have specified the location of an archive you have already converted. Proceeding will "
+                  "duplicate this archive in the new system.",
+                  "Duplicate Archive", false))
+        return false;
+    if (!MakeDirectory(TempFolder())) {
+        Message("Unable to create temp folder for file conversion");
+        return false;
+    }
+    bar->SetRange(0, 11);
+    bar->show();
+    if (Convert(older))
+        return true;
+    bar->hide();
+    return false;
+}
+
+bool CConvertArchiveDlg::Convert(const QString& older)
+{
+    {
+        const WaitCursor wait;
+        // The errors of an earlier archive stay, so that the end does not call the whole conversion a success.
+        DataFilesDamaged = false;
+        Extension2006 = ".ln3a";
+        QString staged = older;
+        if (!StageEdition2006(staged, "*.ln3a", {"LN06Archive.bak", "LN06ArchivePhoto.bak"}, true)) {
+            locationField.Set(staged);
+            return false;
+        }
+        ClearReadOnly(TempFolder());
+        if (!ConvertStaged(DataSet::Archive, ArchiveFolder(archives.Value()), flags, bar))
+            return false;
+    }
+    raise();
+    Message("Archive data conversion complete");
+    flags.converted = true;
+    if (!YesNo("Do you have another archive that you would like to convert?", "Convert Additional Archive", false)) {
+        EraseTempFolder();
+        return true;
+    }
+    converted << older;
+    bar->hide();
+    SelectNextFree();
+    return false;
+}

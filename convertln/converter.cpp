@@ -1,0 +1,105 @@
+#include "convertln/converter.h"
+
+#include "convertln/convert_active.h"
+#include "convertln/convert_archive.h"
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/shell_open.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+#include "lanternova/data/records/record_files.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr char PartialSuccess[] =
+    "Conversion of your data from your previous version to the new Lanternova formats was only partially successful. "
+    "One or more areas of your previous database could not be converted.\n\nIf possible, you should locate a good set "
+    "of unit data files and then try the data conversion again.";
+
+class CConvertLNDlg : public FormDialog {
+public:
+    explicit CConvertLNDlg(const QString& newFolder) : FormDialog("ConvertLN", "12.01"), newFolder(newFolder)
+    {
+        SetContent(Stack{Label("This utility will allow you to convert your existing data and/or archive files from "
+                               "Lanternova 2006 or older into the new file formats for use with this version of "
+                               "Lanternova.")
+                             .Wrap(60)});
+        NeverAskToSave();
+    }
+
+private:
+    bool Save() override;
+    // The status for the installation, or nothing when nothing was converted.
+    std::optional<int> Report(const ConversionFlags& active, const ConversionFlags& archive) const;
+
+    const QString newFolder;
+};
+
+std::optional<int> CConvertLNDlg::Report(const ConversionFlags& active, const ConversionFlags& archive) const
+{
+    if (active.abandoned) {
+        Error("SETUP was not able to convert your existing data to the new formats. Please locate a good set of unit "
+              "data and, optionally, archive files. Then, rerun SETUP and the data conversion.\n\nThis installation "
+              "will now be aborted. You must rerun Setup before Lanternova will be usable.");
+        return 1;
+    }
+    if (active.errors || (archive.errors && !archive.abandoned)) {
+        Error(PartialSuccess);
+        return 0;
+    }
+    if (archive.abandoned) {
+        Error("Conversion of your active unit data from your previous version to the new Lanternova formats appears to "
+              "have been successful. However, there were errors converting your archive data.\n\nYou may want to "
+              "locate a good set of archive files and then try the data conversion again.\n\nIMPORTANT: When "
+              "finished, please read and follow the post-conversion instructions that will be displayed.");
+        return 0;
+    }
+    if (active.converted || archive.converted) {
+        Message("Conversion of data from your previous version to the new Lanternova formats appears to have been "
+                "successful.\n\nWhen finished, start your new Lanternova system and examine your active data and "
+                "archive to ensure the data conversion succeeded.\n\nIMPORTANT: When finished, please read and follow "
+                "the post-conversion instructions that will be displayed.");
+        return 0;
+    }
+    return std::nullopt;
+}
+
+bool CConvertLNDlg::Save()
+{
+    FileExt[DataSet::Active] = ".ln4";
+    FileExt[DataSet::Archive] = ".ln4a";
+    CConvertActiveDlg active(newFolder);
+    active.DoModal();
+    CConvertArchiveDlg archive(newFolder, active.edition, active.location);
+    if (!active.flags.abandoned)
+        archive.Run();
+    const std::optional<int> status = Report(active.flags, archive.flags);
+    if (status)
+        static_cast<void>(
+            ReplaceFile(JoinPath(FileDir[DataSet::Program], "ConvertStatus.kvl"), QByteArray::number(*status)));
+    if (!active.flags.abandoned) {
+        if (const QString instructions = ShippedFile("Help/12.04 After Converting.html");
+            QFileInfo::exists(instructions))
+            OpenDocument(instructions);
+    }
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+    return true;
+}
+
+} // namespace
+
+int RunConverter(const QStringList& arguments)
+{
+    SetUpFileSets();
+    // The program starts the converter in its own folder, which is where the hand-over files belong.
+    FileDir[DataSet::Program] = QDir::currentPath();
+    const QString newFolder = arguments.size() > 1 && !arguments[1].trimmed().isEmpty()
+                                  ? TrimFolder(arguments[1])
+                                  : JoinPath(QDir::currentPath(), "Data");
+    CConvertLNDlg(newFolder).DoModal();
+    return 0;
+}

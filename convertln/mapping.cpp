@@ -1,0 +1,72 @@
+#include "convertln/mapping.h"
+
+#include "kvl/platform/code_page.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::size_t WidthOf(const Mapping& row)
+{
+    switch (row.kind) {
+    case Copy::Word:
+        return 4;
+    case Copy::Half:
+        return 2;
+    case Copy::Text:
+    case Copy::Block:
+        return row.width;
+    }
+    return row.width;
+}
+
+} // namespace
+
+void Apply(std::span<const Mapping> rows, std::span<std::byte> to, std::span<const std::byte> from)
+{
+    for (const Mapping& row : rows) {
+        const std::size_t width = WidthOf(row);
+        const std::size_t toStride = row.toStride ? row.toStride : width;
+        const std::size_t fromStride = row.fromStride ? row.fromStride : width;
+        for (int i = 0; i < row.count; ++i) {
+            // subspan checks its bounds, and stops the program on a table that reaches beyond a record.
+            const std::span<std::byte> target = to.subspan(row.to + i * toStride, width);
+            const std::span<const std::byte> source = from.subspan(row.from + i * fromStride, width);
+            if (row.kind != Copy::Text) {
+                std::ranges::copy(source, target.begin());
+                continue;
+            }
+            const auto text = reinterpret_cast<const char*>(source.data());
+            const std::size_t length = ::strnlen(text, width - 1);
+            std::ranges::fill(target, std::byte(0));
+            std::copy_n(source.begin(), length, target.begin());
+        }
+    }
+}
+
+std::int32_t IntAt(std::span<const std::byte> record, std::size_t offset)
+{
+    std::int32_t value;
+    std::memcpy(&value, record.subspan(offset, 4).data(), 4);
+    return value;
+}
+
+void SetIntAt(std::span<std::byte> record, std::size_t offset, std::int32_t value)
+{
+    std::memcpy(record.subspan(offset, 4).data(), &value, 4);
+}
+
+QString TextAt(std::span<const std::byte> record, std::size_t offset, std::size_t width)
+{
+    const auto text = reinterpret_cast<const char*>(record.subspan(offset, width).data());
+    return FromCodePage(QByteArrayView(text, ::strnlen(text, width - 1)));
+}
+
+void SetTextAt(std::span<std::byte> record, std::size_t offset, std::size_t width, const QString& text)
+{
+    const std::span<std::byte> field = record.subspan(offset, width);
+    std::ranges::fill(field, std::byte(0));
+    const QByteArray stored = ToCodePage(QStringView(text).left(width - 1));
+    std::memcpy(field.data(), stored.constData(), stored.size());
+}

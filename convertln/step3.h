@@ -1,0 +1,28 @@
+#pragma once
+
+#include "convertln/area_runner.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// The last step of every conversion: the edition 2006 files of the source folder become the current files of the
+// set in FileDir[FileSet]. The bar moves 11 times.
+bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* bar);
+
+// The key under which edition 2006 kept its passwords: the setting "Keys/Edition2006", else the program's own.
+QByteArray PasswordKey2006();
+// A password of edition 2006 as typed; nothing for one that cannot be decoded.
+std::optional<QString> DecodePassword2006(const QString& encoded);
+std::optional<QString> EncodePassword2006(const QString& plain);
+
+// The areas of the step, each true when it converted to the end.
+bool CheckDensUploaded(const QString& source);
+bool ConvertUnitInfo(const QString& source);
+bool ConvertRecharterAccessAndPermit(const QString& source);
+bool ConvertUserLists(const QString& source);
+bool ConvertScouts(const QString& source);
+bool ConvertAdults(const QString& source);
+bool ConvertPOCs(const QString& source);
+bool ConvertPackActivities(const QString& source);
+bool ConvertDenActivities(const QString& source);

@@ -1,0 +1,344 @@
+#include "convertln/converter.h"
+#include "convertln/step3.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/scramble.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/settings.h"
+#include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/store/create_files.h"
+#include "tests/convertln/edition_2006.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+// Edition 2006 kept its passwords under a key of its own, which is not this program's.
+constexpr char OtherKey[] = "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-&# A";
+
+class Conversion : public Scratch {
+protected:
+    Conversion()
+    {
+        MakePrivateFolder(Path("home"));
+        StoreSetting("Keys/Edition2006", OtherKey);
+        QDir::setCurrent(Path("home"));
+    }
+
+    // ConvertLN as the program starts it, with the data folder; up to the active dialog.
+    Leader& Start()
+    {
+        return leader.Start([this] {
+            RunConverter({"convertln", Path("home/Data")});
+            ended = true;
+        });
+    }
+    Leader& StartActive() { return Start().Expect("ConvertLN").Press("OK").Expect("Convert Active Data Files"); }
+    // Converts the active files of the folder and skips the archives.
+    void ConvertActive(const QString& folder)
+    {
+        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer("Active data conversion complete");
+        leader.Answer("Do you have any members in the archive that need to be converted?", "No");
+    }
+    void ReadNewFiles(DataSet set = DataSet::Active)
+    {
+        FileSet = set;
+        EXPECT_TRUE(ScoutIndex.Read());
+        EXPECT_TRUE(AdultIndex.Read());
+    }
+    QStringList NewFiles() const { return QDir(Path("home/Data")).entryList(QDir::Files); }
+
+    const QString old = Path("Lanternova 2006/Data");
+    bool ended = false;
+};
+
+TEST_F(Conversion, CarriesAPackAcross)
+{
+    Pack2006 pack;
+    const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](Record2006& advancement) {
+        advancement.SetText(18632 + 18 * 12, 9, "20060115"); // his Mathematics belt loop
+    });
+    const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
+    const int ann = pack.AddAdult("Jones", "Ann", [](Record2006& adult) {
+        adult.SetText(406, 60, "ann@a.test;ann@b.test");
+        adult.SetInt(1080, 5);
+        adult.SetText(1112, 30, "Cubmaster");
+    });
+    // Edition 2006 named a den leader's position after the den, and the position list has no such name.
+    pack.Unit().SetInt(7016 + 4 * 2, 1); // the den is a Tiger den
+    const int kim = pack.AddAdult("Lee", "Kim", [](Record2006& adult) {
+        adult.SetInt(1080, 7);
+        adult.SetInt(1096, 2);
+        adult.SetText(1112, 30, "Den 3 Leader");
+        adult.SetText(1232, 9, "20050901");
+    });
+    pack.AddActivity("Meeting", "20060301", "7:00", false);
+    pack.SetPassword(1, "campfire");
+    pack.Write(old);
+    QByteArray settings(2840, '\0');
+    settings[1640] = 1;
+    settings.replace(1644, 7, "pack123");
+    settings.replace(1674, 7, EncodePassword2006("ftppass").value().toLatin1());
+    settings[1696] = 21;
+    settings.replace(1840, 13, "ftp.pack.test");
+    settings.replace(1890, 5, "/data");
+    PutFile("Lanternova 2006/Preferences.kvl", settings);
+    PutFile("Lanternova 2006/NOTES.TXT", "Bring rope");
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("Conversion has transferred your Webden FTP Site settings").Answer("Active data conversion complete");
+    leader.Answer("Do you have any members in the archive that need to be converted?", "No");
+    leader.Answer("Conversion of data from your previous version to the new Lanternova formats appears to have been "
+                  "successful");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
+    ASSERT_EQ(Opened().size(), 1);
+    EXPECT_TRUE(Opened()[0].toLocalFile().endsWith("After Converting.html"));
+    EXPECT_FALSE(QFileInfo::exists(Path("home/Temp")));
+    EXPECT_EQ(FileContent("home/webden_settings.txt"), "ftp.pack.test\r\npack123\r\nftppass\r\n21\r\n/data\r\n1\r\n");
+    EXPECT_EQ(FileContent("home/notes.txt"), "Bring rope");
+
+    ReadNewFiles();
+    ASSERT_EQ(ScoutIndex.count, 2);
+    SCOUT_DATA scout;
+    ASSERT_TRUE(scout.Read(tom));
+    const int household = scout.household;
+    ASSERT_TRUE(scout.Read(ben));
+    EXPECT_EQ(scout.name.first, "Ben");
+    EXPECT_EQ(scout.household, household);
+    PARENT_DATA home;
+    ASSERT_TRUE(home.Read(household));
+
+    ADULT_DATA adult;
+    ASSERT_TRUE(adult.Read(ann));
+    EXPECT_EQ(adult.name.last, "Jones");
+    EXPECT_EQ(adult.email, (std::array<FixedText<60>, 2>{"ann@a.test", "ann@b.test"}));
+    EXPECT_EQ(adult.positions.index[0], 5);
+    EXPECT_EQ(adult.positions.title[0], "Cubmaster");
+    ASSERT_TRUE(adult.Read(kim));
+    EXPECT_EQ(adult.positions.index[0], 13);
+    EXPECT_EQ(adult.positions.title[0], "Tiger Den 3 Leader");
+    EXPECT_EQ(adult.positions.den[0], 2);
+    EXPECT_EQ(adult.positions.date[0], "20050901");
+
+    ADVANCEMENT advancement;
+    ASSERT_TRUE(advancement.Read(tom));
+    int mathematics = 0;
+    while (!AdvancementDefs.AcademicsAwardName(mathematics).contains("Mathematics"))
+        ++mathematics;
+    EXPECT_EQ(advancement.cubAcademic.dates[mathematics], "20060115");
+    EXPECT_EQ(std::ranges::count_if(advancement.cubAcademic.dates, [](auto& date) { return !date.IsEmpty(); }), 1);
+
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    ASSERT_EQ(activities.Records(), std::vector{0});
+    EXPECT_EQ(activities.startTime[0], "7:00 PM");
+    EXPECT_EQ(activities.type[0], "Meeting");
+
+    DB_ACCESS access;
+    ASSERT_TRUE(access.Read());
+    EXPECT_EQ(access.GetPassword(1), "campfire");
+    EXPECT_EQ(access.FindEntry(EncodeName("campfire").value()), 1);
+    EXPECT_EQ(access.GetPassword(DB_ACCESS::Administrator), "tulip");
+}
+
+TEST_F(Conversion, RefusesWhatItCannotConvert)
+{
+    MakePrivateFolder(Path("empty"));
+    StartActive().Fill("Location:", Path("empty")).Press("Convert ACTIVE Files");
+    leader.Answer("Unable to find data files at location specified.").Expect("Convert Active Data Files");
+
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.SetPassword(0, "oak");
+    pack.Write(old);
+    leader.Fill("Location:", old).Press("Convert ACTIVE Files").Expect("Administrator Password");
+    leader.Fill("Please enter the Lanternova 2006 administrator password.", "elm").Press("OK");
+    leader.Answer("Data may only be converted by a system administrator");
+    leader.Expect("Convert Active Data Files").Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "No");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(NewFiles(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(Path("home/ConvertStatus.kvl")));
+}
+
+TEST_F(Conversion, SearchesForTheOldFiles)
+{
+    // Found in the home folder, the search goes no further.
+    PutFile("stick/backup/Pack/ADVANCEMENT.LN3", "");
+    StartActive().Press("Search for files");
+    EXPECT_EQ(leader.Value("Location:"), Path("stick/backup/Pack"));
+    leader.Press("Skip Active File Conversion").Answer("Do you have any members in the archive", "No");
+}
+
+TEST_F(Conversion, AsksBeforeOverwritingMembers)
+{
+    ASSERT_TRUE(CreateDataFiles(DataSet::Active, Path("home/Data")));
+    ScoutIndex.Init();
+    ASSERT_TRUE(ScoutIndex.Add("Old", "Oscar", "", "", false) > 0);
+    ASSERT_TRUE(ScoutIndex.Write());
+    const QByteArray before = FileContent("home/Data/ScoutIndex.ln4");
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(old);
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("This location currently contains data. Converting from your old database will overwrite ALL data "
+                  "in the current files.\n\nDo you wish to continue?",
+                  "No");
+    leader.Expect("Convert Active Data Files").Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "No");
+    EXPECT_EQ(FileContent("home/Data/ScoutIndex.ln4"), before);
+}
+
+TEST_F(Conversion, GoesOnPastAMissingFile)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.AddActivity("Hiking", "20060410", "9:30", true);
+    pack.Write(old);
+    ASSERT_TRUE(QFile::remove(old + "/POCIndex.ln3"));
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("POCIndex.ln3");
+    leader.Expect("Lanternova 2006 ACTIVE FILES").Answer("Unable to convert:\n\n\tPoints of Contact", "No");
+    leader.Answer("One or more errors occured while converting your LN2006 Active Data Files.");
+    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader.Answer("only partially successful");
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
+
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    EXPECT_EQ(activities.startTime[0], "9:30 AM");
+}
+
+TEST_F(Conversion, LeavingAfterAFailedAreaAbandonsTheWholeConversion)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(old);
+    ASSERT_TRUE(QFile::remove(old + "/UserList.ln3"));
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer("UserList.ln3");
+    leader.Answer("Unable to convert:\n\n\tUser List", "Yes").Answer("One or more errors occured");
+    leader.Expect("Convert Active Data Files").Press("Skip Active File Conversion");
+    leader.Answer("SETUP was not able to convert your existing data to the new formats.");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "1");
+    EXPECT_TRUE(Opened().isEmpty());
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 0);
+}
+
+TEST_F(Conversion, AsksForTheEncryptionPassword)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(Path("staged"));
+    MakePrivateFolder(old);
+    Pack2006::WriteBackup(old + "/LN06Data.bak", {{Path("staged"), {}}}, "secret");
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer("Unable to decrypt file");
+    leader.Answer("Decryption of your database failed:   LN06Data.bak");
+    leader.Expect("Data Encryption Password").Fill("Please enter the encryption password for these files.", "secret");
+    leader.Press("OK").Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader.Answer("appears to have been successful");
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.last[0], "Smith");
+}
+
+TEST_F(Conversion, UnpacksTheArchivesOfABackupOneByOne)
+{
+    for (const int archive : {1, 2}) {
+        Pack2006 pack(".ln3a");
+        pack.AddScout("Smith", Format("Archived%d", archive));
+        const QString folder = Path(Format("staged/%d", archive));
+        MakePrivateFolder(old);
+        pack.Write(folder);
+        PutFile(Format("staged/%d/Photo/%d.jpg", archive, archive), Picture("photo"));
+    }
+    Pack2006::WriteBackup(old + "/LN06Archive.bak", {{Path("staged/1"), "Archive 1"}, {Path("staged/2"), "Archive 2"}});
+
+    StartActive().Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "Yes").Expect("Convert Archive Data Files");
+    leader.Fill("Location:", old).Press("Convert ARCHIVE Files").Answer("Your Archive file(s) have been decompressed");
+    EXPECT_EQ(leader.Value("Location:"), Path("home/Temp/Archive 1"));
+    for (const int archive : {1, 2}) {
+        EXPECT_EQ(leader.Value("Archive:"), Path(Format("home/Data/Archive %d", archive)));
+        leader.Fill("Location:", Path(Format("home/Temp/Archive %d", archive))).Press("Convert ARCHIVE Files");
+        leader.Answer("Archive data conversion complete");
+        leader.Answer("Do you have another archive that you would like to convert?", archive == 1 ? "Yes" : "No");
+    }
+    leader.Answer("appears to have been successful");
+    for (const int archive : {1, 2}) {
+        FileDir[DataSet::Archive] = Path(Format("home/Data/Archive %d", archive));
+        ReadNewFiles(DataSet::Archive);
+        EXPECT_EQ(ScoutIndex.first[0], Format("Archived%d", archive));
+        EXPECT_EQ(QDir(FileDir[DataSet::Archive] + "/Photo").entryList(QDir::Files),
+                  QStringList(Format("%d.jpg", archive)));
+        EXPECT_TRUE(QFileInfo::exists(FileDir[DataSet::Archive] + "/ScoutData.ln4a"));
+    }
+}
+
+TEST_F(Conversion, AFullIndexKeepsItsLastMember)
+{
+    Pack2006 pack;
+    for (int adult = 0; adult < Adults2006; ++adult)
+        pack.AddAdult(Format("Leader%03d", adult), "Pat");
+    pack.Write(old);
+    ConvertActive(old);
+    leader.Answer("appears to have been successful");
+    ReadNewFiles();
+    EXPECT_EQ(AdultIndex.count, Adults2006);
+    EXPECT_EQ(AdultIndex.RecordAt(Adults2006), Adults2006 - 1);
+    EXPECT_EQ(AdultIndex.last[Adults2006 - 1], "Leader499");
+}
+
+TEST_F(Conversion, ANumberThatCannotBeFailsItsArea)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom", -1, [](Record2006& scout) { scout.SetInt(At2006::ScoutHousehold, 300); });
+    pack.AddAdult("Jones", "Ann");
+    pack.Write(old);
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer("Unable to convert:\n\n\tScout Data", "No").Answer("One or more errors occured");
+    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader.Answer("only partially successful");
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 0);
+    EXPECT_EQ(AdultIndex.count, 1);
+}
+
+TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
+{
+    for (const int archive : {1, 2}) {
+        Pack2006 pack(".ln3a");
+        pack.AddScout("Smith", Format("Archived%d", archive));
+        pack.AddAdult("Jones", Format("Archived%d", archive));
+        pack.Write(Path(Format("archives/%d", archive)));
+    }
+    ASSERT_TRUE(QFile::remove(Path("archives/1/AdultIndex.ln3a")));
+
+    StartActive().Press("Skip Active File Conversion");
+    leader.Answer("Do you have any members in the archive", "Yes").Fill("Location:", Path("archives/1"));
+    leader.Press("Convert ARCHIVE Files").Answer("AdultIndex.ln3a");
+    leader.Expect("Lanternova 2006 ARCHIVE FILES").Answer("Unable to convert:\n\n\tAdult Data", "No");
+    leader.Answer("One or more errors occured while converting your LN2006 Archive Data Files.");
+    leader.Answer("Archive data conversion complete").Answer("another archive", "Yes");
+    leader.Press("Convert ARCHIVE Files").Answer("already converted", "Cancel");
+    leader.Choose("Archive:", Path("home/Data/Archive 1")).Answer("OVERWRITE any data", "No");
+    EXPECT_EQ(leader.Value("Archive:"), Path("home/Data/Archive 2"));
+    leader.Fill("Location:", Path("archives/2")).Press("Convert ARCHIVE Files");
+    leader.Answer("Archive data conversion complete").Answer("another archive", "No");
+    leader.Answer("only partially successful");
+    EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
+}
+
+} // namespace

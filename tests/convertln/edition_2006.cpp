@@ -1,0 +1,138 @@
+#include "tests/convertln/edition_2006.h"
+
+#include "convertln/step3.h"
+#include "kvl/foundation/archive/archive_format.h"
+#include "kvl/foundation/archive/archive_writer.h"
+#include "kvl/foundation/archive/encryption.h"
+#include "kvl/foundation/files/file_tools.h"
+
+#include <QDirIterator>
+#include <QScopedValueRollback>
+#include <gmock/gmock.h>
+
+Pack2006::Pack2006(const QString& extension) : extension(extension)
+{
+    SetPassword(0, "tulip");
+}
+
+void Pack2006::List(Record2006& index, std::size_t last, std::size_t first, int number, const QString& lastName,
+                    const QString& firstName)
+{
+    const int count = index.Int(At2006::IndexCount) + 1;
+    index.SetInt(At2006::IndexCount, count);
+    index.SetInt(At2006::IndexOrder + 4 * count, number);
+    index.SetText(last + 20 * number, 20, lastName);
+    index.SetText(first + 16 * number, 16, firstName);
+}
+
+int Pack2006::AddScout(const QString& last, const QString& first, int household, const Fill& scout,
+                       const Fill& advancement)
+{
+    const int number = int(scouts.size());
+    if (household < 0) {
+        household = int(households.size());
+        households.emplace(household, Record2006(File2006::ParentData));
+    }
+    auto& [record, progress] =
+        scouts.emplace(number, std::pair{Record2006(File2006::ScoutData), Record2006(File2006::Advancement)})
+            .first->second;
+    record.SetText(5, 16, first);
+    record.SetText(23, 20, last);
+    record.SetInt(At2006::ScoutHousehold, household);
+    Record2006& home = households.at(household);
+    const int brothers = home.Int(2572);
+    home.SetInt(2576 + 4 * brothers, number);
+    home.SetInt(2572, brothers + 1);
+    if (scout)
+        scout(record);
+    if (advancement)
+        advancement(progress);
+    List(scoutIndex, 2012, 7012, number, last, first);
+    return number;
+}
+
+int Pack2006::HouseholdOf(int scout) const
+{
+    return scouts.at(scout).first.Int(At2006::ScoutHousehold);
+}
+
+int Pack2006::AddAdult(const QString& last, const QString& first, const Fill& adult)
+{
+    const int number = int(adults.size());
+    Record2006& record = adults.emplace(number, Record2006(File2006::AdultData)).first->second;
+    record.SetText(5, 16, first);
+    record.SetText(23, 20, last);
+    if (adult)
+        adult(record);
+    List(adultIndex, 4012, 14012, number, last, first);
+    return number;
+}
+
+int Pack2006::AddPOC(const QString& last, const QString& first)
+{
+    const int number = int(pocs.size());
+    Record2006& record = pocs.emplace(number, Record2006(File2006::POCData)).first->second;
+    record.SetText(5, 16, first);
+    record.SetText(23, 20, last);
+    List(pocIndex, 6012, 16012, number, last, first);
+    return number;
+}
+
+int Pack2006::AddActivity(const QString& type, const QString& date, const QString& start, bool morning)
+{
+    const int number = activity.Int(At2006::ActivityCount);
+    activity.SetInt(At2006::ActivityCount, number + 1);
+    activity.SetInt(At2006::ActivityOrder + 4 * (number + 1), number);
+    activity.SetText(4 + 10 * number, 10, type);
+    activity.SetText(6004 + 9 * number, 9, date);
+    activity.SetText(59404 + 6 * number, 6, start);
+    activity.SetInt(66604 + 4 * number, morning);
+    return number;
+}
+
+void Pack2006::SetPassword(int entry, const QString& plain)
+{
+    access.SetText(At2006::AccessPasswords + 20 * entry, 20, EncodePassword2006(plain).value());
+}
+
+void Pack2006::Write(const QString& folder)
+{
+    ASSERT_TRUE(MakeDirectory(folder));
+    const QScopedValueRollback name(Extension2006, extension);
+    const QScopedValueRollback set(FileSet, extension == ".ln3" ? DataSet::Active : DataSet::Archive);
+    for (int file = 0; file < int(std::size(Files2006)); ++file) {
+        Record2006 record{File2006(file)};
+        for (int den = 0; den < (record.File() == File2006::DenActiv ? Dens2006 : 1); ++den)
+            ASSERT_TRUE(record.Create(folder, den));
+    }
+    for (Record2006* record : {&scoutIndex, &adultIndex, &pocIndex, &activity, &unit, &access})
+        ASSERT_TRUE(record->Write(folder));
+    for (const auto& [number, member] : scouts) {
+        ASSERT_TRUE(member.first.Write(folder, number));
+        ASSERT_TRUE(member.second.Write(folder, number));
+        ASSERT_TRUE(Record2006(File2006::ScoutFund).Write(folder, number));
+    }
+    for (auto* records : {&households, &adults, &pocs}) {
+        for (const auto& [number, record] : *records)
+            ASSERT_TRUE(record.Write(folder, number));
+    }
+}
+
+void Pack2006::WriteBackup(const QString& path, const std::vector<std::pair<QString, QString>>& folders,
+                           const QString& password)
+{
+    ArchiveWriter archive(path, GetZipHeader("Lanternova 2006"));
+    for (const auto& [folder, within] : folders) {
+        for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString file = files.next();
+            QString name = QDir(folder).relativeFilePath(file).replace('/', '\\');
+            if (!within.isEmpty())
+                name = within + '\\' + name;
+            QFile source(file);
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(archive.AddEntry(name, source.readAll()));
+        }
+    }
+    ASSERT_TRUE(archive.Finish());
+    ASSERT_TRUE(EncryptData(path, password.isEmpty() ? QString() : EncodePassword2006(password).value()));
+}

@@ -1,0 +1,124 @@
+#include "convertln/operations_2006.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/platform/paths.h"
+#include "tests/support/scratch.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+class Records2006 : public Scratch {
+protected:
+    Records2006() { MakePrivateFolder(old); }
+
+    const QString old = Path("old");
+};
+
+TEST_F(Records2006, ADensActivitiesGoToItsOwnFileAndJoinThePacksInDateOrder)
+{
+    Record2006 activities(File2006::Activity);
+    ASSERT_TRUE(activities.Create(old));
+    // Den activities are slots 500 to 599 while a den's file is merged in.
+    activities.SetInt(At2006::ActivityCount, 1);
+    activities.SetInt(At2006::ActivityOrder + 4, PackActivities2006);
+    activities.SetText(4 + 10 * 500, 10, "Hiking");
+    activities.SetText(6004 + 9 * 500, 9, "20060301");
+    activities.SetText(59404 + 6 * 500, 6, "7:00");
+    ASSERT_TRUE(WriteActivities2006(activities, old, 4));
+    EXPECT_EQ(ListFiles(old, "DenActiv*"), QStringList{"DenActiv05.ln3"});
+
+    // The pack's own meeting on the same day, at 9:00 in the morning, comes first.
+    ASSERT_TRUE(activities.Read(old));
+    activities.SetInt(At2006::ActivityCount, 1);
+    activities.SetInt(At2006::ActivityOrder + 4, 0);
+    activities.SetText(4, 10, "Meeting");
+    activities.SetText(6004, 9, "20060301");
+    activities.SetText(59404, 6, "9:00");
+    activities.SetInt(66604, 1);
+    ASSERT_TRUE(activities.Write(old));
+    ASSERT_TRUE(ReadActivities2006(activities, old, true, 4));
+    EXPECT_EQ(activities.Int(At2006::ActivityCount), 2);
+    EXPECT_EQ(activities.Int(At2006::ActivityOrder + 4), 0);
+    EXPECT_EQ(activities.Int(At2006::ActivityOrder + 8), PackActivities2006);
+    EXPECT_EQ(activities.Text(4 + 10 * 500, 10), "Hiking");
+
+    ASSERT_TRUE(ReadActivities2006(activities, old, false, 4));
+    EXPECT_EQ(activities.Int(At2006::ActivityCount), 1);
+    EXPECT_EQ(activities.Int(At2006::ActivityOrder + 4), PackActivities2006);
+    EXPECT_EQ(activities.Text(4, 10), "");
+}
+
+TEST_F(Records2006, AttendanceCountsTheScoutsOfTheDen)
+{
+    Record2006 attendance(File2006::Attend), index(File2006::ScoutIndex), unit(File2006::UnitInfo);
+    index.SetInt(At2006::IndexCount, 3);
+    for (const int scout : {0, 1, 2}) {
+        index.SetInt(At2006::IndexOrder + 4 * (scout + 1), scout);
+        unit.SetInt(At2006::UnitScoutDen + 4 * scout, scout == 2 ? 5 : 1);
+    }
+    attendance.SetInt(0, 1);
+    attendance.SetInt(4, -42);
+    int attended = 0, expected = 0;
+    for (const int scout : {0, 1, 2})
+        ScoutAttended2006(attendance, scout, &attended, &expected);
+    EXPECT_EQ(std::pair(attended, expected), std::pair(1, 2));
+    EXPECT_EQ(ScoutAttendancePercent2006(attendance, index, unit, 1), 50);
+    EXPECT_EQ(ScoutAttendancePercent2006(attendance, index, unit, -1), 33);
+    EXPECT_EQ(ScoutAttendancePercent2006(attendance, index, unit, 5), 0);
+}
+
+TEST_F(Records2006, AccessEntriesAndNames)
+{
+    Record2006 access(File2006::DBAccess);
+    access.SetText(At2006::AccessPasswords + 20 * 3, 20, "XYZ");
+    access.SetInt(10652 + 4 * 3, 2);
+    EXPECT_EQ(FindAccessEntry2006(access, "XYZ"), 3);
+    EXPECT_EQ(FindAccessEntry2006(access, ""), -1);
+    EXPECT_TRUE(IsDenRestricted2006(access, 3));
+    EXPECT_FALSE(IsDenRestricted2006(access, 0));
+    EXPECT_FALSE(IsDenRestricted2006(access));
+    const QScopedValueRollback user(Settings2006.accessPassword, QString("XYZ"));
+    EXPECT_TRUE(IsDenRestricted2006(access));
+
+    Record2006 adults(File2006::AdultIndex);
+    adults.SetText(4012 + 20 * 7, 20, "Jones");
+    adults.SetText(14012 + 16 * 7, 16, "Ann");
+    adults.SetText(22012 + 2 * 7, 2, "B");
+    adults.SetText(23012 + 5 * 7, 5, "Jr");
+    EXPECT_EQ(FormatAdultName2006(adults, 7), "Jones,   Ann");
+    EXPECT_EQ(FormatAdultName2006(adults, -1), "");
+    const QScopedValueRollback formal(Settings2006.formalNames, true);
+    EXPECT_EQ(FormatAdultName2006(adults, 7), "Jones,   Ann B Jr");
+
+    adults.SetInt(At2006::IndexCount, 1);
+    adults.SetInt(30000, 77);
+    ClearIndex2006(adults, true);
+    EXPECT_EQ(adults.Int(At2006::IndexCount), 0);
+    EXPECT_EQ(adults.Int(At2006::IndexOrder + 4 * 500), 499);
+    EXPECT_EQ(FormatAdultName2006(adults, 7), ",     ");
+    EXPECT_EQ(adults.Int(30000), 77);
+    ClearIndex2006(adults, false);
+    EXPECT_EQ(adults.Int(30000), 0);
+}
+
+TEST_F(Records2006, ANewAttendanceFileHoldsEveryActivity)
+{
+    Record2006 attendance(File2006::Attend);
+    ASSERT_TRUE(attendance.Create(old));
+    EXPECT_EQ(GetFileSize(old + "/Attend.ln3"), 600 * 3000);
+    // A scrambled record keeps its zero bytes, and reads back as it was written.
+    Record2006 scout(File2006::ScoutData);
+    scout.SetText(5, 16, "Tom");
+    ASSERT_TRUE(scout.Create(old));
+    scout.SetText(5, 16, "Tom");
+    ASSERT_TRUE(scout.Write(old, 7));
+    const QByteArray stored = FileContent("old/ScoutData.ln3").mid(7 * 4588, 4588);
+    EXPECT_EQ(stored.count('\0'), 4588 - 3 - 2 - 4);
+    EXPECT_NE(stored.mid(5, 3), "Tom");
+    Record2006 read(File2006::ScoutData);
+    ASSERT_TRUE(read.Read(old, 7));
+    EXPECT_EQ(read.Text(5, 16), "Tom");
+    EXPECT_EQ(read.Int(At2006::ScoutHousehold), -1);
+}
+
+} // namespace
