@@ -148,7 +148,7 @@ void CConvertActiveDlg::CarryOverWebden() const
         Message("Conversion has transferred your Webden FTP Site settings to your new installation. You should confirm "
                 "these settings in the new program before reactivating your Webden on the File>Lanternova Webden "
                 "dialog.\n\nOnce you have confirmed the Webden settings are correct, you should click the Initialize "
-                "button on your Webden dialog to upload your new Lanternova files to the FTP site.");
+                "button on your Webden dialog to upload your new Lanternova 2008 files to the FTP site.");
 }
 
 void CConvertActiveDlg::CopyNotes() const
