@@ -1,0 +1,56 @@
+#include "lanternova/exchange/line_writer.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/platform/code_page.h"
+#include "kvl/platform/safe_file.h"
+
+LineWriter::LineWriter(QChar delimiter, Unsafe unsafe, int longestValue)
+    : delimiter(delimiter), unsafe(unsafe), longestValue(longestValue)
+{
+}
+
+QString LineWriter::Clean(const QString& value) const
+{
+    QString clean = value.left(longestValue);
+    for (const QChar bad : {delimiter, QChar('\r'), QChar('\n')}) {
+        if (unsafe == Unsafe::Blank)
+            clean.replace(bad, ' ');
+        else
+            clean.remove(bad);
+    }
+    return clean;
+}
+
+void LineWriter::Field(const QString& value)
+{
+    line << Clean(value);
+}
+
+void LineWriter::Fields(const QStringList& values)
+{
+    for (const QString& value : values)
+        Field(value);
+}
+
+void LineWriter::EndLine(bool trailing)
+{
+    QString text = line.join(delimiter);
+    if (trailing && !line.isEmpty())
+        text += delimiter;
+    PlainLine(text);
+    line.clear();
+}
+
+void LineWriter::PlainLine(const QString& text)
+{
+    bytes += ToCodePage(text);
+    bytes += "\r\n";
+}
+
+bool LineWriter::Save(const QString& path, const QString& failure) const
+{
+    if (ReplaceFile(path, bytes))
+        return true;
+    Error(failure);
+    return false;
+}

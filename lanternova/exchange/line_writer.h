@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// The lines of an exchange file, which has no quotes and no escapes: a value loses the delimiter, CR and LF, which
+// become blanks or are dropped. Lines end with CR LF. The whole file is written at once, in place of the old one.
+class LineWriter {
+public:
+    enum class Unsafe { Blank, Drop };
+
+    LineWriter(QChar delimiter, Unsafe unsafe, int longestValue = 999);
+
+    void Field(const QString& value);
+    void Fields(const QStringList& values);
+    // The fields joined by the delimiter; with trailing, each of them is followed by it.
+    void EndLine(bool trailing = false);
+    // A line as it is, such as a section's title.
+    void PlainLine(const QString& text);
+
+    // In the code page of the files.
+    QByteArray Bytes() const { return bytes; }
+    // Tells the user when the file cannot be written.
+    bool Save(const QString& path, const QString& failure = "Unable to write export file") const;
+
+private:
+    QString Clean(const QString& value) const;
+
+    QChar delimiter;
+    Unsafe unsafe;
+    int longestValue;
+    QStringList line;
+    QByteArray bytes;
+};
