@@ -47,10 +47,16 @@ void LineWriter::PlainLine(const QString& text)
     bytes += "\r\n";
 }
 
-bool LineWriter::Save(const QString& path, const QString& failure) const
+LineWriter::Saved LineWriter::Save(const QString& path, const QString& createFailure, const QString& writeFailure) const
 {
-    if (ReplaceFile(path, bytes))
-        return true;
-    Error(failure);
-    return false;
+    SafeFile file(path);
+    if (!file.isOpen()) {
+        Error(createFailure);
+        return Saved::NotCreated;
+    }
+    if (file.write(bytes) != bytes.size() || !file.Commit()) {
+        Error(writeFailure);
+        return Saved::Failed;
+    }
+    return Saved::Done;
 }

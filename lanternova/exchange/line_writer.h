@@ -20,8 +20,10 @@ public:
 
     // In the code page of the files.
     QByteArray Bytes() const { return bytes; }
-    // Tells the user when the file cannot be written.
-    bool Save(const QString& path, const QString& failure = "Unable to write export file") const;
+    enum class Saved { Done, NotCreated, Failed };
+    // In place of the file of that name, only when it is complete. Tells the user when it cannot be.
+    Saved Save(const QString& path, const QString& createFailure = "Unable to create export file.",
+               const QString& writeFailure = "Unable to write export file") const;
 
 private:
     QString Clean(const QString& value) const;

@@ -17,6 +17,7 @@
 #include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
+#include "lanternova/exchange/export_data.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -52,7 +53,7 @@ Command FileMenu()
         Command("Sc&hedule Email Messages...", Gate::Sound, NotYet).Guard(LocateLetterkite),
         {},
         Submenu("Export", {
-            Command("&ASCII Delimited...", Gate::Sound, NotYet),
+            Command("&ASCII Delimited...", Gate::Sound, Opens<CExportData>()),
             Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, NotYet),
             Command("SOAR...", Gate::NotInArchive, NotYet),
         }),
