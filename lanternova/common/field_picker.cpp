@@ -22,7 +22,7 @@ void SelectRows(const List& list, const std::vector<int>& rows)
 FieldPicker::FieldPicker(const Options& options) : chosen(options.chosenCaption), options(options)
 {
     for (List* list : {&available, &chosen}) {
-        list->CaptionAbove().Multiple(true).NotAChange().Rows(14).MinChars(36);
+        list->CaptionAbove().Multiple(true).NotAChange().Rows(14).MinChars(44);
         (*list)->SetHeadings({"Field", "Type", "Size"});
     }
     available.OnActivate([this] { Add(); });

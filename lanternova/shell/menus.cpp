@@ -18,6 +18,7 @@
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
 #include "lanternova/exchange/export_data.h"
+#include "lanternova/exchange/import_data.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -58,7 +59,7 @@ Command FileMenu()
             Command("SOAR...", Gate::NotInArchive, NotYet),
         }),
         Submenu("&Import", {
-            Command("&ASCII Delimited...", Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
+            Command("&ASCII Delimited...", Gate::NotForDens, Opens<CImportData>()).Guard(MayImportAfterWarning),
             Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
             Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImport),
             Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, NotYet).Guard(MayImport).OnlyLDS(),
