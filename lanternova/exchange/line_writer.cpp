@@ -47,7 +47,8 @@ void LineWriter::PlainLine(const QString& text)
     bytes += "\r\n";
 }
 
-LineWriter::Saved LineWriter::Save(const QString& path, const QString& createFailure, const QString& writeFailure) const
+LineWriter::Saved LineWriter::SaveBytes(const QString& path, const QByteArray& bytes, const QString& createFailure,
+                                        const QString& writeFailure)
 {
     SafeFile file(path);
     if (!file.isOpen()) {

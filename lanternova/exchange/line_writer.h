@@ -22,8 +22,10 @@ public:
     QByteArray Bytes() const { return bytes; }
     enum class Saved { Done, NotCreated, Failed };
     // In place of the file of that name, only when it is complete. Tells the user when it cannot be.
-    Saved Save(const QString& path, const QString& createFailure = "Unable to create export file.",
-               const QString& writeFailure = "Unable to write export file") const;
+    Saved Save(const QString& path) const { return SaveBytes(path, bytes); }
+    static Saved SaveBytes(const QString& path, const QByteArray& bytes,
+                           const QString& createFailure = "Unable to create export file.",
+                           const QString& writeFailure = "Unable to write export file");
 
 private:
     QString Clean(const QString& value) const;

@@ -19,6 +19,7 @@
 #include "lanternova/data/dialogs/transfer_members.h"
 #include "lanternova/exchange/export_data.h"
 #include "lanternova/exchange/import_data.h"
+#include "lanternova/exchange/soar_export.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -56,7 +57,7 @@ Command FileMenu()
         Submenu("Export", {
             Command("&ASCII Delimited...", Gate::Sound, Opens<CExportData>()),
             Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, NotYet),
-            Command("SOAR...", Gate::NotInArchive, NotYet),
+            Command("SOAR...", Gate::NotInArchive, ExportSOAR),
         }),
         Submenu("&Import", {
             Command("&ASCII Delimited...", Gate::NotForDens, Opens<CImportData>()).Guard(MayImportAfterWarning),
