@@ -22,8 +22,10 @@ void SelectRows(const List& list, const std::vector<int>& rows)
 FieldPicker::FieldPicker(const Options& options) : chosen(options.chosenCaption), options(options)
 {
     for (List* list : {&available, &chosen}) {
-        list->CaptionAbove().Multiple(true).NotAChange().Rows(14).MinChars(44);
+        list->CaptionAbove().Multiple(true).NotAChange().Rows(14);
         (*list)->SetHeadings({"Field", "Type", "Size"});
+        // The longest names, with their type and size, without a scroll bar.
+        (*list)->setMinimumWidth((*list)->fontMetrics().averageCharWidth() * 56);
     }
     available.OnActivate([this] { Add(); });
     chosen.OnActivate([this] { Remove(); });

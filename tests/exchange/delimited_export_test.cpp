@@ -1,6 +1,7 @@
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/user_list.h"
 #include "tests/exchange/delimited_pack.h"
+#include "tests/support/report_pages.h"
 
 namespace {
 
@@ -131,6 +132,21 @@ TEST_F(DelimitedExport, FixedRowsFollowTheNamesOfTheIndex)
     EXPECT_THAT(Lines("Awards.txt"),
                 ElementsAre("Last Name\tNickname\tMiddle Initial\tSuffix\tSpecial Award\tAward Date",
                             "Smith, Jr\tTom\t\t\tPinewood Derby\t03/01/26\tRecruiter\tComplete"));
+}
+
+TEST_F(DelimitedExport, TheFormatPrintsWithTheDateFormatChosen)
+{
+    OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data").Press("MM/DD/YYYY");
+    AddFields({"Last Name", "Date of Birth"});
+    leader.Press("View Export Format").Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(ReportLines(),
+                IsSupersetOf({"File Export Format", "Scout Data", "Num | Field Description | Type | Size",
+                              "1 | Last Name | Alphanumeric | 19", "2 | Date of Birth | MM/DD/YYYY | 10"}));
+    leader.Press("Close");
+    OpenFile("Import", "ASCII Delimited...").Answer("Importing data is a critical operation.");
+    leader.Choose("Select area:", "Adult Training").Press("View Import Format").Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(ReportLines(),
+                IsSupersetOf({"File Import Format", "Adult Training", "5 | *Training Course Code | Alphanumeric | 4"}));
 }
 
 TEST_F(DelimitedExport, ActivitiesOfATypeWithinTheDatesGiven)
