@@ -29,6 +29,24 @@ TEST_F(DelimitedExport, WritesTheChosenFieldsAndRemembersHowTheyWereWritten)
     EXPECT_EQ(Preferences.exportData.fullYear, 1);
 }
 
+TEST_F(DelimitedExport, AFileThatCannotBeWrittenIsNoSuccess)
+{
+    PutFile("Scout.txt", "the last export\r\n");
+    OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data");
+    AddFields({"Last Name"});
+    leader.Press("Export");
+    {
+        const FullDisk full;
+        leader.PickFile(Path("Scout.txt"))
+            .Answer("Scout.txt already exists.", "Yes")
+            .Answer("Unable to write export file");
+        // The choices are remembered all the same, which a full disk refuses too.
+        leader.Answer("Preferences.kvl").AnswerFatalError();
+    }
+    EXPECT_EQ(FileContent("Scout.txt"), "the last export\r\n");
+    leader.Expect("Export Data");
+}
+
 TEST_F(DelimitedExport, SavedFormatsKeepTheirFieldsInOrder)
 {
     OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data");

@@ -1,5 +1,8 @@
 #include "lanternova/data/records/advancement_defs.h"
+#include "lanternova/exchange/award_import.h"
 #include "tests/exchange/delimited_pack.h"
+
+#include <ranges>
 
 namespace {
 
@@ -137,6 +140,67 @@ TEST_F(DelimitedImport, RankDatesKeepStatusWordsAndAreCheckedOnClosing)
     ASSERT_TRUE(Advancement.Read(tom));
     EXPECT_EQ(Advancement.requirementDates[0], "Complete");
     EXPECT_EQ(Advancement.requirementDates[8], "20250105");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DelimitedImport, AFailedWriteIsToldAndNobodyIsCounted)
+{
+    const QString file = PutFile("import.txt", "Lee,Sam\nRay,Al\n");
+    OpenImport().Choose("Select area:", "Scout Data").Press("Continue...");
+    {
+        const FullDisk full;
+        leader.PickFile(file).Answer("Unable to Write File").AnswerFatalError();
+        leader.Answer("The import stopped because a record could not be read or saved - (0 records imported)");
+    }
+    leader.Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 1);
+}
+
+TEST_F(DelimitedImport, NamesAreMatchedByInitialAndSuffixWherePossible)
+{
+    const auto add = [&](const QString& initial, const QString& suffix) {
+        return AddScout("Smith", "John", {.fill = [=] {
+                            ScoutData.name.initial = initial;
+                            ScoutData.name.suffix = suffix;
+                        }});
+    };
+    const int a = add("A", "");
+    const int b = add("B", "");
+    const int jr = add("C", "Jr");
+    const int sr = add("C", "Sr");
+    // Equal names stand in the index in an order of its own.
+    const std::vector<int> order = ScoutIndex.Records();
+    const auto first = [&](std::initializer_list<int> among) {
+        return *std::ranges::find_if(order, [&](int n) { return std::ranges::count(among, n) > 0; });
+    };
+    const auto last = [&](std::initializer_list<int> among) {
+        return *std::ranges::find_if(order | std::views::reverse,
+                                     [&](int n) { return std::ranges::count(among, n) > 0; });
+    };
+    const struct {
+        const char* initial;
+        const char* suffix;
+        int found;
+    } cases[] = {{"B", "", b}, {"D", "", first({a, b})}, {"C", "Sr", sr}, {"C", "", last({jr, sr})}, {"", "Jr", jr}};
+    for (const auto& [initial, suffix, found] : cases)
+        EXPECT_EQ(FindScoutByName("SMITH", "john", initial, suffix), found) << initial << suffix;
+    EXPECT_EQ(FindScoutByName(" Smith", "John", "", ""), NoRecord);
+}
+
+TEST_F(DelimitedImport, SpecialAwardsWithoutADateAreLeftOut)
+{
+    OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Special Awards");
+    Continue("Smith, Jr\tTom\t\t\tA\t1/1/25\tB\t1/2/25\tC\t2/30/25\tD\t1/4/25\t\t1/5/25\tE\t1/6/25\n")
+        .Answer("Import complete - (1 record imported)");
+    leader.Press("Close");
+    ASSERT_TRUE(Advancement.Read(tom));
+    EXPECT_EQ(Advancement.SpecialAwardCount(), 3);
+    EXPECT_TRUE(Advancement.HasSpecialAward("D", "20250104"));
+    EXPECT_FALSE(Advancement.HasSpecialAward("C"));
 }
 
 } // namespace
