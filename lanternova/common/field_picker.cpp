@@ -23,7 +23,8 @@ FieldPicker::FieldPicker(const Options& options) : chosen(options.chosenCaption)
 {
     for (List* list : {&available, &chosen}) {
         list->CaptionAbove().Multiple(true).NotAChange().Rows(14);
-        (*list)->SetHeadings({"Field", "Type", "Size"});
+        (*list)->SetHeadings(options.lockedRows > 0 && list == &chosen ? QStringList{"Field", "Type", "Size", ""}
+                                                                       : QStringList{"Field", "Type", "Size"});
         // The longest names, with their type and size, without a scroll bar.
         (*list)->setMinimumWidth((*list)->fontMetrics().averageCharWidth() * 56);
     }
