@@ -17,6 +17,9 @@
 #include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
+#include "lanternova/exchange/export_data.h"
+#include "lanternova/exchange/import_data.h"
+#include "lanternova/exchange/soar_export.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -52,12 +55,12 @@ Command FileMenu()
         Command("Sc&hedule Email Messages...", Gate::Sound, NotYet).Guard(LocateLetterkite),
         {},
         Submenu("Export", {
-            Command("&ASCII Delimited...", Gate::Sound, NotYet),
+            Command("&ASCII Delimited...", Gate::Sound, Opens<CExportData>()),
             Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, NotYet),
-            Command("SOAR...", Gate::NotInArchive, NotYet),
+            Command("SOAR...", Gate::NotInArchive, ExportSOAR),
         }),
         Submenu("&Import", {
-            Command("&ASCII Delimited...", Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
+            Command("&ASCII Delimited...", Gate::NotForDens, Opens<CImportData>()).Guard(MayImportAfterWarning),
             Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
             Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImport),
             Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, NotYet).Guard(MayImport).OnlyLDS(),

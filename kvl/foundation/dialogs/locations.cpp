@@ -123,6 +123,15 @@ bool SelectFile(QString& path, const QString& filter, const QString& title)
     return true;
 }
 
+bool SelectSaveFile(QString& path, const QString& defaultSuffix, const QString& title)
+{
+    QFileDialog dialog(FrontWindow(), title, StartFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(GetFileName(path));
+    return Choose(dialog, path);
+}
+
 bool UpdateDataLocation(const QString& name)
 {
     const QString failure = "Search was unable to locate data files. You will only have access to the "

@@ -17,6 +17,8 @@ bool GetPath(QString& path, const QString& title, const QString& prompt = {}, bo
 // An existing file. The filter is a pattern such as "*.csv", or Qt's "Name (*.a *.b);;Other (*.c)". The dialog
 // starts as near to the path as there are folders, or in StartFolder.
 bool SelectFile(QString& path, const QString& filter = {}, const QString& title = "Open");
+// A file to be written, offered under the path's name in StartFolder; replacing one is asked first.
+bool SelectSaveFile(QString& path, const QString& defaultSuffix, const QString& title = "Save As");
 
 // Searches for a file of the active set, named without extension, and offers to make its folder the data folder.
 // The database is marked damaged when that comes to nothing. False only when the new folder cannot be saved.

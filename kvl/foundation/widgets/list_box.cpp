@@ -79,6 +79,14 @@ int CListBox::Add(const QString& text, int data)
     return row;
 }
 
+void CListBox::Insert(int row, const QString& text, int data)
+{
+    auto* item = new QTreeWidgetItem;
+    Fill(item, text);
+    item->setData(0, DataRole, data);
+    insertTopLevelItem(std::clamp(row, 0, Count()), item);
+}
+
 void CListBox::SetEntries(const Entries& entries)
 {
     clear();

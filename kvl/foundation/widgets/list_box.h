@@ -18,6 +18,8 @@ public:
 
     // Gives the new row's position.
     int Add(const QString& text, int data = 0);
+    // At that position, whether sorted or not.
+    void Insert(int row, const QString& text, int data = 0);
     void SetEntries(const Entries& entries);
     void Remove(int row) { delete topLevelItem(row); }
     int Count() const { return topLevelItemCount(); }

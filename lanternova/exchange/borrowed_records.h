@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/poc_data.h"
+#include "lanternova/data/records/scout_data.h"
+
+#include <QScopedValueRollback>
+
+// The exchange files are read and written through the global records, which an editor beneath may be using.
+struct BorrowedRecords {
+    const QScopedValueRollback<SCOUT_DATA> scout{ScoutData};
+    const QScopedValueRollback<PARENT_DATA> household{ParentData};
+    const QScopedValueRollback<ADVANCEMENT> advancement{Advancement};
+    const QScopedValueRollback<ADULT_DATA> adult{AdultData};
+    const QScopedValueRollback<POC_DATA> poc{POCData};
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kvl/foundation/text/entries.h"
+#include "lanternova/exchange/field_catalogue.h"
+
+// What the Import Data dialog reads: a delimited file without a line of names, one record to a line. Activities,
+// adults, scouts and points of contact are added; the award areas replace a list of members found by name.
+
+enum class ImportArea {
+    Activities = 0,
+    AdultData = 1,
+    AdultAwards = 2,
+    AdultTraining = 3,
+    ScoutData = 4,
+    RankDates = 5,
+    ActivityBadges = 6,
+    AcademicAwards = 7,
+    SportsAwards = 8,
+    ScoutAwards = 9,
+    POCData = 10,
+};
+inline constexpr int ImportAreaCount = 11;
+
+struct ImportAreaInfo {
+    const char* name;
+    CatalogueKind catalogue;
+    const char* repeatNote;
+};
+const ImportAreaInfo& InfoOf(ImportArea area);
+// The areas that add records; the others have fixed columns.
+bool AddsRecords(ImportArea area);
+bool UpdatesScouts(ImportArea area);
+
+struct ImportSettings {
+    ImportArea area = ImportArea::Activities;
+    bool tabs = false;
+    int den = -1;   // of an activity import
+    Entries fields; // of the basic catalogue, in the order of the columns
+};
+
+struct ImportResult {
+    int count = 0;       // records added or updated
+    bool failed = false; // a record could not be read or written; the user has been told
+};
+
+// Calls counted after each record. Nothing, after telling the user, when the file cannot be opened.
+std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
+                                                const std::function<void(int)>& counted = {});

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/person_fields.h"
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+// The fields that the delimited files and the SOAR file carry, one table for each kind of record. A field's number is
+// its line in the table; lists of fields keep that number, and saved formats keep the name.
+//
+// Export and import work on the global records: ScoutData with ParentData and Advancement, AdultData, POCData and
+// Activity. The name columns of the award kinds come from the scout index.
+
+enum class CatalogueKind {
+    Scouts = 0,
+    Adults = 1,
+    POCs = 2,
+    Activities = 3,
+    SpecialAwards = 20,
+    Training = 21,
+    RankDates = 22,
+    AcademicAwards = 23,
+    SportsAwards = 24,
+    ActivityBadges = 25,
+    OtherAdvancement = 26,
+    FaithInGod = 27,
+};
+
+enum class FieldType {
+    Text,   // "Alphanumeric"
+    Date,   // "MM/DD/YY"
+    Spacer, // "Empty Field": always empty
+    Bare,   // a name alone
+};
+
+// The phones of one person that an import line gives, by PhoneType, before they are packed into the record.
+using StagedPhones = std::array<PHONE_NUMBER, 8>;
+
+// The line of a file being written or read.
+struct FieldLine {
+    int number = -1; // the record number, or the activity number
+    DateFormat dates = DateFormat::Short;
+    // Import only: the scout (or adult or POC), then the household's three persons.
+    std::array<StagedPhones, 4> phones{};
+};
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int width = 0;
+    bool extendedOnly = false;
+    // The values that the field writes: one, or several for a list (skills, groups of dates), or none.
+    std::function<QStringList(const FieldLine&)> get;
+    // Stores a column of an import line. Without it the column is skipped.
+    std::function<void(FieldLine&, const QString&)> set;
+
+    bool Exists() const { return !name.isEmpty(); }
+    // "Last Name\tAlphanumeric\t19", as the lists show it.
+    QString Line() const;
+};
+
+struct FieldCatalogue {
+    static constexpr int Lines = 300;
+    static constexpr int SkillsLine = 299;
+    static constexpr const char* SpacerName = "Empty Field";
+
+    // Line 0 is never used; a field without a name is no line but keeps its number.
+    std::array<FieldDef, Lines> fields;
+
+    const FieldDef& operator[](int number) const;
+    QString Line(int number) const { return (*this)[number].Line(); }
+    // The numbers of the lines that exist, in order.
+    std::vector<int> Numbers() const;
+};
+
+// The extended form adds what only exports carry (work codes, rank, den, leadership, activity times, course names) and
+// so numbers some fields differently; for rank dates it gives one completion date per rank.
+FieldCatalogue BuildFieldCatalogue(CatalogueKind kind, bool extended);
+
+// The name before the first TAB.
+QString FieldName(const QString& line);
+
+// Value forms that the exchange files share.
+QString ExportPhone(const PHONE_NUMBER& phone);
+QString ExportYesNo(std::int32_t flag);
+QString ExportDate(const QString& stored, DateFormat format);
+
+// A date of an import file, written month first with any of "/-. " between the parts: YYYYMMDD, or empty when it is
+// none. A two-digit year is completed as a typed one is; with statusWords, "Complete" and the like stand as they are.
+QString ParseImportDate(const QString& text, bool statusWords = false);
+// Copies the staged Work to Other phones that have a number, in that order, into the slots; the rest are dropped.
+void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets);
