@@ -140,7 +140,7 @@ HeldPositions ReadHeldPositions()
 
 QString PhoneCells(const PHONE_NUMBER& phone)
 {
-    return phone.IsEmpty() ? QString("\t") : ReportPhone(phone, true);
+    return phone.IsEmpty() ? QString("\t") : ReportPhone(phone);
 }
 
 void PrintLeaders(const HeldPositions& held, int den)
