@@ -208,11 +208,23 @@ bool HandheldDatabase::ReadRows(const QString& table, std::vector<Row>& rows)
         error = query.lastError().text();
         return false;
     }
+    const HandheldTable& schema = HandheldTableNamed(table);
     while (query.next()) {
         const QSqlRecord record = query.record();
         Row row;
-        for (int i = 0; i < record.count(); ++i)
-            row.emplace_back(record.fieldName(i), record.value(i));
+        for (int i = 0; i < record.count(); ++i) {
+            const QVariant value = record.value(i);
+            const auto column = std::ranges::find(schema.columns, record.fieldName(i), &HandheldColumn::name);
+            bool number = true;
+            if (column != schema.columns.end() && column->kind == ColumnKind::Long && !value.isNull())
+                value.toString().toInt(&number);
+            if (!number) {
+                error = Format("The field %s of the table %s holds \"%s\", which is no number.", column->name, table,
+                               value.toString().left(40));
+                return false;
+            }
+            row.emplace_back(record.fieldName(i), value);
+        }
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid()) {

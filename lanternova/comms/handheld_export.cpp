@@ -6,6 +6,7 @@
 #include "kvl/foundation/text/lookup_lists.h"
 #include "lanternova/comms/handheld_database.h"
 #include "lanternova/comms/handheld_fields.h"
+#include "lanternova/comms/handheld_lists.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/advancement_defs.h"
@@ -66,6 +67,9 @@ bool ExportScout(HandheldDatabase& db, SCOUT_DATA& scout, int number, std::array
     AddSpecialNeeds(row, scout.medical.specialNeeds);
     if (!db.Insert("LN_Scouts", row))
         return false;
+    for (const auto& [table, values] : ScoutAdvancementRows(number, advancement))
+        if (!db.Insert(table, values))
+            return false;
     if (scout.household == NoRecord || std::exchange(householdDone[scout.household], true))
         return true;
     household.homePhone.type = PhoneType::None;
@@ -95,7 +99,9 @@ bool ExportAdult(HandheldDatabase& db, int number)
     AddSpecialNeeds(row, adult.medical.specialNeeds);
     AddVehicles(row, adult.vehicles);
     row.emplace_back("AdultUpdated", 0);
-    return db.Insert("LN_Adults", row);
+    return db.Insert("LN_Adults", row) &&
+           db.Insert("LN_AdultAwards", {{"KVLRecno", number}, {"AwardList", EncodeAwards(adult.specialAwards)}}) &&
+           db.Insert("LN_AdultTraining", {{"KVLRecno", number}, {"TrainingList", EncodeTraining(adult.training)}});
 }
 
 QString Markers(std::span<const std::int32_t> values)
@@ -149,11 +155,83 @@ bool ExportDefinitions(HandheldDatabase& db)
     QStringList badges;
     for (int n = 1; n <= 20; ++n)
         badges << QString::number(n);
+    std::vector<HandheldValues> ranks;
+    for (const Rank rank : AllRanks) {
+        const RankDef& def = AdvancementDefs.OfRank(rank);
+        HandheldValues row{{"KVLRecno", int(ranks.size())}};
+        for (int k = def.first; k <= def.last; ++k) {
+            const RequirementDef& requirement = AdvancementDefs.requirements[k];
+            const QString label = requirement.Label();
+            QString item = label + "\n" + (requirement.text.isEmpty() ? label : requirement.text);
+            item.replace('\t', ' ').replace('\n', '\t');
+            row.emplace_back(Format("Item%d", k - def.first + 1), item);
+        }
+        ranks.push_back(row);
+    }
+    for (const HandheldValues& row : ranks)
+        if (!db.Insert("LN_Definition", row))
+            return false;
     return db.Insert("LN_Definition", dens) && db.Insert("LN_Definition", types) && db.Insert("LN_Definition", units) &&
            db.Insert("LN_Definition", {{"KVLRecno", -4}, {"Item1", badges.join('\t')}}) &&
            db.Insert(
                "LN_Definition",
                {{"KVLRecno", -10}, {"Item1", "Last sync date is " + HandheldDate(CDate8::Today())}, {"Item2", "Den"}});
+}
+
+QString NonEmptyNames(std::span<const FixedText<30>> names)
+{
+    QStringList list;
+    for (const auto& name : names)
+        if (!name.IsEmpty())
+            list << name.Text();
+    return list.join('\t');
+}
+
+// The courses that the handheld offers: the standard ones first, then those that the adults have taken.
+QString TrainingChoices()
+{
+    QStringList courses;
+    const auto add = [&](const QString& code) {
+        const QString text = UserList.TrainingName(code, CourseText::NameAndCode);
+        if (courses.size() < 100 && !courses.contains(text, Qt::CaseInsensitive))
+            courses << text;
+    };
+    for (const char* code : {"ACPR", "A01", "C40", "C60", "C41", "C42", "C61", "D69", "D72", "C20", "CF3", "CF4", "CF6",
+                             "CF1", "CF2", "Y01"})
+        add(code);
+    ADULT_DATA adult;
+    for (const int number : AdultIndex.Records()) {
+        if (!adult.Read(number))
+            break;
+        for (const auto& code : adult.training.code)
+            if (!code.IsEmpty() && UserList.FindTraining(code) != NoRecord)
+                add(code);
+    }
+    while (courses.size() < 100)
+        courses << QString();
+    for (QString& course : courses)
+        course += "12345678";
+    return courses.join('\t');
+}
+
+bool ExportLists(HandheldDatabase& db)
+{
+    for (int badge = 0; badge < ActivityBadgeCount; ++badge) {
+        const ActivityBadgeDef& def = AdvancementDefs.activityBadges[badge];
+        if (!def.name.isEmpty() &&
+            !db.Insert("LN_WABList", {{"KVLRecno", badge + 1}, {"WABName", def.name}, {"WABReqt", def.numbering}}))
+            return false;
+    }
+    QStringList academics, sports;
+    for (int subject = 0; subject < SubjectSlots; ++subject) {
+        academics << AdvancementDefs.AcademicsAwardName(2 * subject);
+        sports << AdvancementDefs.SportsAwardName(2 * subject);
+    }
+    return db.Insert("LN_AcademicSports",
+                     {{"KVLRecno", -1}, {"CubAcademic", academics.join('\t')}, {"CubSports", sports.join('\t')}}) &&
+           db.Insert("LN_ScoutAwards", {{"KVLRecno", -1}, {"AwardList", NonEmptyNames(UserList.scoutAwards)}}) &&
+           db.Insert("LN_AdultAwards", {{"KVLRecno", -1}, {"AwardList", NonEmptyNames(UserList.adultAwards)}}) &&
+           db.Insert("LN_AdultTraining", {{"KVLRecno", -1}, {"TrainingList", TrainingChoices()}});
 }
 
 // The scouts of the user's den, or all; every adult; the activities of his scope within the window.
@@ -202,7 +280,7 @@ bool ExportHandheldData(bool erase)
     HandheldDatabase db(path);
     bool written = db.IsOpen() && db.CreateTables() && db.Begin() && ExportDefinitions(db);
     if (written && !erase)
-        written = ExportMembers(db);
+        written = ExportLists(db) && ExportMembers(db);
     if (written)
         written = db.Commit();
     if (!written && !db.Error().isEmpty())

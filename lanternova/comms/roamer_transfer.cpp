@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "lanternova/comms/handheld_database.h"
 #include "lanternova/comms/handheld_export.h"
+#include "lanternova/comms/handheld_import.h"
 
 #include <QFile>
 #include <QProcess>
@@ -192,7 +193,13 @@ void CRoamerTransfer::Transfer(bool sync, bool erase)
     if (erase)
         return Success("Handheld data sucessfully removed", "Info");
     if (sync) {
-        // Taking the handheld's changes back is not offered yet.
+        if (ImportHandheldData(true) &&
+            YesNo("Lanternova has finished loading the new data entries from your handheld. New merit badges have "
+                  "been placed under the appropriate ranks and automatic crediting operations have been completed. "
+                  "If you want to transfer these changes back to your handheld, you will need to perform a "
+                  "'Download' operation.\n\nDo you want to download the new data at this time?",
+                  "Download Handheld"))
+            Transfer(false, false);
     } else if (pocketPC)
         Success("Download complete", "Info");
     if (std::exchange(Preferences.handheldNoticePending, 0) != 0) {

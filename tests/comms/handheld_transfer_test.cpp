@@ -132,7 +132,8 @@ TEST_F(Handheld, APocketPCDownloadWaitsForTheToolAndRemindsOnce)
     EXPECT_EQ(Column("LN_Activities", "Date"), QStringList({"10/12/26", "08/13/26"}));
     EXPECT_EQ(Column("LN_ScoutAttend", "MarkerList").front().count('\t'), 249);
     EXPECT_EQ(Column("LN_AdultAttend", "MarkerList").front().count('\t'), 499);
-    EXPECT_EQ(Column("LN_Definition", "KVLRecno"), QStringList({"-10", "-4", "-3", "-2", "-1"}));
+    EXPECT_EQ(Column("LN_Definition", "KVLRecno"),
+              QStringList({"-10", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"}));
 
     // Never again.
     leader.Press("Download to Handheld");
@@ -154,7 +155,8 @@ TEST_F(Handheld, EraseLeavesOnlyTheDefinitionsAndSwitchesThePalmConduit)
     leader.Answer("Handheld data sucessfully removed");
     leader.Press("Close");
     EXPECT_EQ(Rows("LN_Scouts").size(), 0U);
-    EXPECT_EQ(Rows("LN_Definition").size(), 5U);
+    EXPECT_EQ(Rows("LN_Definition").size(), 11U);
+    EXPECT_EQ(Rows("LN_WABList").size(), 0U);
     EXPECT_EQ(Preferences.handheldNoticePending, 1);
     leader.WaitUntil([this] { return Calls().size() == 4; });
     EXPECT_EQ(Calls(),
