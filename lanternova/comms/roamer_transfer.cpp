@@ -86,7 +86,7 @@ CRoamerTransfer::CRoamerTransfer() : FormDialog("Transfer Data to LN-Roamer", "0
     days.Called("Days");
     kind.Follow([this](int chosen) { location.SetEnabled(chosen == int(HandheldKind::PocketPC)); });
     const auto road = [](const QString& caption, std::function<void()> action, const QString& text) {
-        return Row{Button(caption, std::move(action)), Label(text).Wrap(70)};
+        return Row{Button(caption, std::move(action)).MinChars(20), Gap(6), Label(text).Wrap(70)};
     };
     SetContent(Stack{
         road(
@@ -95,17 +95,20 @@ CRoamerTransfer::CRoamerTransfer() : FormDialog("Transfer Data to LN-Roamer", "0
             "Lanternova will validate each scout's advancement records to help ensure compliance with BSA rules. If "
             "Lanternova detects any problems with the data, you may be required to perform another sync operation "
             "with your handheld to download the validated data."),
+        Gap(6),
         road(
             "Download to Handheld", [this] { OnDownload(); },
             "This option will download Lanternova data to your handheld. It is useful for performing a one-way "
             "transfer of data from Lanternova to replace the data in your handheld.\n\nNOTE: If you have made "
             "changes in your handheld, you should choose the 'Sync' option to merge these changes with the "
             "Lanternova database."),
+        Gap(6),
         road(
             "Erase Handheld Database", [this] { OnErase(); },
             "This option will allow you to erase all of the files on your handheld. It will not remove any data "
             "from your desktop system. It can be used to remove damaged data from your handheld so that you can "
             "replace the damaged files during the next Sync/Download operation."),
+        Gap(6),
         Row{Group("Settings", Stack{kind.Across(), location.MinChars(30)}),
             Group("Activities to Transfer", Row{days.MinChars(4), Label("days")})},
     });
