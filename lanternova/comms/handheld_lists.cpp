@@ -62,9 +62,9 @@ void DecodeAwards(const QString& text, AwardList& awards)
         item = item.left(39).trimmed();
         if (item.isEmpty())
             continue;
+        // The last character is always the flag; only a capital Y means presented.
         const bool presented = item.endsWith('Y');
-        if (item.endsWith('Y') || item.endsWith('N'))
-            item.chop(1);
+        item.chop(1);
         const auto [name, date] = SplitDate(item);
         if (!name.trimmed().isEmpty())
             awards.Add(name.trimmed(), date.GetDate(), presented);

@@ -84,6 +84,28 @@ TEST_F(HandheldSync, ASyncThatChangesNothingLeavesEveryRecordFileAsItWas)
     EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
 }
 
+TEST_F(HandheldSync, ANewActivityKeepsItsAttendanceUnderTheNumberThatItGets)
+{
+    const int tom = AddScout("Smith", "Tom");
+    const int hike = AddActivity("Hike", "20260915", {.start = "9:30 AM"});
+    PutTool(QString("c.execute('INSERT INTO \"LN_Activities\" (\"KVLRecno\", \"Type\", \"Date\", \"Time\", "
+                    "\"TimeAMPM\") VALUES (?, ?, ?, ?, ?)', (%1, 'Swim', '09/20/26', '7:00', 0))\n"
+                    "c.execute('INSERT INTO \"LN_ScoutAttend\" (\"KVLRecno\", \"MarkerList\") VALUES (?, ?)', "
+                    "(%1, '\\t'.join(['*'] * 250)))")
+                .arg(hike + 7));
+    Sync().Press("Close");
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    ASSERT_EQ(activities.count, 2);
+    const int swim = activities.RecordAt(2);
+    EXPECT_EQ(activities.type[swim], "Swim");
+    EXPECT_EQ(activities.startTime[swim], "7:00 PM");
+    EXPECT_EQ(activities.startTime[hike], "9:30 AM");
+    EXPECT_EQ(activities.onCalendar[swim], 0);
+    EXPECT_EQ(Stored<ATTEND>(swim).scouts[tom], -42);
+    EXPECT_EQ(Stored<ATTEND>(hike + 7).scouts[tom], 0);
+}
+
 TEST_F(HandheldSync, ADenLeaderTakesBackOnlyHisDen)
 {
     DefineDen(0, DenLevel::Wolf, "Foxes");
