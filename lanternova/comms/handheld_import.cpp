@@ -88,14 +88,13 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
                   [](int, const Row& row) { ImportFields(ScoutFields(ScoutData), row); }, writeScout});
 
     // A household comes back only for a scout of it whom the user may change.
-    const auto mayChangeHousehold = [](int household) {
-        for (const int scout : ScoutIndex.Records()) {
-            SCOUT_DATA record;
-            if (record.Read(scout) && record.household == household && ConfirmSaveScoutData(scout, false))
-                return true;
-        }
-        return false;
-    };
+    std::array<bool, MaxHouseholds> households{};
+    for (const int scout : ScoutIndex.Records()) {
+        SCOUT_DATA record;
+        if (ConfirmSaveScoutData(scout, false) && record.Read(scout) && InRange(record.household, households))
+            households[record.household] = true;
+    }
+    const auto mayChangeHousehold = [&](int household) { return households[household]; };
     std::array<bool, HouseholdPersons> updated{};
     WalkRows(db, {"LN_Parents", MaxHouseholds, mayChangeHousehold, [](int n) { return ParentData.Read(n); },
                   [&](int, const Row& row) {
