@@ -21,11 +21,13 @@ constexpr char ContentsTopic[] = "00.00";
 constexpr char FAQSetting[] = "Addresses/FAQ";
 
 // The manual is the help pages, one after the other, so the two cannot drift apart.
-bool WriteManual(const QString& path)
+// The help pages whose names match the filters, as one PDF.
+bool WriteManual(const QString& path, const QString& title = "Lanternova User's Manual",
+                 const QStringList& pageNames = {"*.html"})
 {
     const QDir help(ShippedFile("Help"));
-    QString pages = "<p align=center style='font-size:28pt; color:#1f3f77'><b>Lanternova User's Manual</b></p>";
-    for (const QString& name : help.entryList({"*.html"}, QDir::Files, QDir::Name)) {
+    QString pages = "<p align=center style='font-size:28pt; color:#1f3f77'><b>" + title + "</b></p>";
+    for (const QString& name : help.entryList(pageNames, QDir::Files, QDir::Name)) {
         const QString page = QString::fromUtf8(ReadWholeFile(help.filePath(name)).value_or(QByteArray()));
         pages += page.section("<body>", 1).section("</body>", 0, 0);
     }
@@ -38,7 +40,7 @@ bool WriteManual(const QString& path)
     SafeFile file(path);
     if (QPdfWriter pdf(&file); file.isOpen()) {
         pdf.setPageSize(QPageSize(QPageSize::Letter));
-        pdf.setTitle("Lanternova User's Manual");
+        pdf.setTitle(title);
         manual.print(&pdf);
     }
     return file.Commit();
@@ -75,6 +77,16 @@ void ShowManual()
     const WaitCursor wait;
     const QString path = DefaultTargetPath("manual.pdf");
     if (WriteManual(path))
+        OpenDocument(path);
+    else
+        Error(path, "Unable to Write File");
+}
+
+void ShowRoamerManual()
+{
+    const WaitCursor wait;
+    const QString path = DefaultTargetPath("roamer_manual.pdf");
+    if (WriteManual(path, "LN-Roamer User's Manual", {"03.09 *.html"}))
         OpenDocument(path);
     else
         Error(path, "Unable to Write File");

@@ -4,6 +4,8 @@
 
 void ShowHelpContents();
 void ShowManual();
+// The handheld companion's pages of the help.
+void ShowRoamerManual();
 // There is a page of questions only where the setting "Addresses/FAQ" names one.
 bool HasFAQ();
 void ShowFAQ();

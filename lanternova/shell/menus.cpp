@@ -12,6 +12,7 @@
 #include "lanternova/advancement/group_credit/group_credit.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/common/group_members.h"
+#include "lanternova/comms/roamer_transfer.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/create_archive.h"
 #include "lanternova/data/dialogs/restore_database.h"
@@ -65,7 +66,7 @@ Command FileMenu()
             Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImport),
             Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, NotYet).Guard(MayImport).OnlyLDS(),
         }),
-        Command("Transfer Data to &LN-Roamer...", Gate::NotInArchive, NotYet),
+        Command("Transfer Data to &LN-Roamer...", Gate::NotInArchive, Opens<CRoamerTransfer>()),
         {},
         Command("&Notepad...", Gate::None, OpenNotepad,
                 "Open the pack's notes in your text editor").Key("Ctrl+N").Tool("notepad", "Notepad"),
@@ -240,7 +241,7 @@ Command HelpMenu()
                 "How to do each job").Key("F1"),
         Command("View Users &Manual...", Gate::None, ShowManual,
                 "All of the help as one document"),
-        Command("View LN-Roamer User's Ma&nual...", Gate::None, NotYet),
+        Command("View LN-Roamer User's Ma&nual...", Gate::None, ShowRoamerManual),
         Command("&Frequently Asked Questions (FAQs)...", Gate::None, ShowFAQ).ShownIf(HasFAQ),
         {},
         Command("&License Agreement...", Gate::None, ShowLicense,

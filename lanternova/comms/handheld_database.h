@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <span>
+#include <utility>
+#include <vector>
+
+// The exchange database that the handheld companion LN-Roamer synchronises: handheld.ln4 in the LN-Roamer folder
+// of the program folder. Every table is keyed by KVLRecno, the record number of a member, household or activity.
+
+enum class ColumnKind { Long, Text };
+
+struct HandheldColumn {
+    QString name;
+    ColumnKind kind;
+    int size = 50; // the length that writers and readers work with; above 255 a memo
+};
+
+struct HandheldTable {
+    QString name;
+    std::vector<HandheldColumn> columns; // KVLRecno first
+};
+
+// The 15 tables, in the order in which they are created.
+const std::vector<HandheldTable>& HandheldSchema();
+const HandheldTable& HandheldTableNamed(const QString& name);
+
+QString HandheldFolder();
+QString HandheldDatabasePath();
+
+// One connection to the file for the life of the object; a failure is kept in Error().
+class HandheldDatabase {
+public:
+    explicit HandheldDatabase(const QString& path);
+    ~HandheldDatabase();
+    Q_DISABLE_COPY_MOVE(HandheldDatabase)
+
+    bool IsOpen() const { return db.isOpen(); }
+    // Creates the 15 tables in one transaction.
+    bool CreateTables();
+    // A row of the table: fields not given stay NULL.
+    bool Insert(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields);
+    // Every row, in the order of KVLRecno; each is handed over as the table's field names and values.
+    using Row = std::vector<std::pair<QString, QVariant>>;
+    bool ReadRows(const QString& table, std::vector<Row>& rows);
+    bool Begin() { return db.transaction(); }
+    bool Commit() { return db.commit(); }
+    // The engine's message for the last failure.
+    QString Error() const { return error; }
+
+private:
+    bool Run(const QString& sql, std::span<const QVariant> values = {});
+
+    QString connection;
+    QSqlDatabase db;
+    QString error;
+};
+
+// Quotes a name for SQL.
+QString QuotedName(const QString& name);

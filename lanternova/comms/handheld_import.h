@@ -1,0 +1,5 @@
+#pragma once
+
+// Takes the handheld's changes out of the exchange database into the pack's records, as far as the user may change
+// them, checks the advancement dates and reloads the database. True when the check corrected scouts' records.
+bool ImportHandheldData(bool report);

@@ -1,0 +1,25 @@
+#include "tests/support/pack.h"
+
+#include <QProcess>
+
+namespace {
+
+using HandheldMenu = Pack;
+
+TEST_F(HandheldMenu, TheFileMenuOpensTheTransferAndHelpGivesTheHandheldManual)
+{
+    Launch().Menu("File", "Transfer Data to LN-Roamer...").Expect("Transfer Data to LN-Roamer").Press("Close");
+    leader.Menu("Help", "View LN-Roamer User's Manual...");
+    ASSERT_EQ(Opened().size(), 1);
+    const QString pdf = Opened()[0].toLocalFile();
+    EXPECT_TRUE(FileContent(pdf).startsWith("%PDF"));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString pages = text.readAllStandardOutput();
+    EXPECT_TRUE(pages.contains("LN-Roamer User's Manual"));
+    EXPECT_TRUE(pages.contains("Erase Handheld Database"));
+    EXPECT_FALSE(pages.contains("Backup Data Files"));
+}
+
+} // namespace
