@@ -9,10 +9,33 @@
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
 constexpr char ConduitName[] = "Lanternova Roamer";
+
+// The spin arrows beside the day count: a day a click, held down it repeats, within the count's range.
+QWidget* SpinArrows(CEditBox* edit, int low, int high)
+{
+    auto* arrows = new QWidget;
+    auto* column = new QVBoxLayout(arrows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const auto& [arrow, step, name] :
+         {std::tuple{Qt::UpArrow, 1, "More days"}, std::tuple{Qt::DownArrow, -1, "Fewer days"}}) {
+        auto* button = new QToolButton;
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(18, 12);
+        button->setAccessibleName(name);
+        QObject::connect(button, &QToolButton::clicked, button,
+                         [edit, step, low, high] { edit->SetValue(std::clamp(edit->GetValue() + step, low, high)); });
+        column->addWidget(button);
+    }
+    return arrows;
+}
 
 // The Pocket PC tool's hand-over: the two folders here, then the companion's folder on the handheld.
 bool WriteSyncInfo(const QString& location)
@@ -110,7 +133,7 @@ CRoamerTransfer::CRoamerTransfer() : FormDialog("Transfer Data to LN-Roamer", "0
             "replace the damaged files during the next Sync/Download operation."),
         Gap(6),
         Row{Group("Settings", Stack{kind.Across(), location.MinChars(30)}),
-            Group("Activities to Transfer", Row{days.MinChars(4), Label("days")})},
+            Group("Activities to Transfer", Row{days.MinChars(4), SpinArrows(days.Get(), 30, 365), Label("days")})},
     });
     SetButtons({}, "Close");
 }
