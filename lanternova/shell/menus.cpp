@@ -17,6 +17,7 @@
 #include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
+#include "lanternova/exchange/coinroster.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -59,7 +60,7 @@ Command FileMenu()
         Submenu("&Import", {
             Command("&ASCII Delimited...", Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
             Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
-            Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImport),
+            Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, Opens<CImportFromCoinroster>()).Guard(MayImport),
             Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, NotYet).Guard(MayImport).OnlyLDS(),
         }),
         Command("Transfer Data to &LN-Roamer...", Gate::NotInArchive, NotYet),
@@ -69,7 +70,7 @@ Command FileMenu()
         {},
         Command("Create New &Archive...", PackSetUp, CreateNewArchive,
                 "Start another archive for former members"),
-        Command("Create &Coinroster Import Files...", Gate::NotInArchive | Gate::NotForDens, NotYet),
+        Command("Create &Coinroster Import Files...", Gate::NotInArchive | Gate::NotForDens, Opens<CCreateCoinrosterFiles>()),
         Command("Delete Empt&y Archives...", Gate::NotInArchive | Gate::NotForDens, DeleteEmptyArchives,
                 "Remove the archives that hold no members"),
         {},

@@ -83,11 +83,11 @@ bool CopyPhoto(const QString& from, const QString& to)
 
 // Adds a member, who has that number in the source set, to the open one.
 template <class Member>
-bool Admit(Member& member, DataSet source, int sourceNumber, auto storeAttendance)
+bool Admit(Member& member, DataSet source, int sourceNumber, auto storeAttendance, bool askOnDuplicate = false)
 {
     auto& index = Member::index;
     IndexUpdate update(index);
-    index.current = index.Add(member.data.name, false);
+    index.current = index.Add(member.data.name, askOnDuplicate);
     const int number = index.RecordAt(index.current);
     const int photo = member.data.photoKind;
     return number != NoRecord &&
@@ -168,6 +168,29 @@ bool CopyMemberToFileSet(MemberKind kind, DataSet target, int number, const Depa
 {
     return kind == MemberKind::Scout ? CopyScoutToFileSet(target, number)
                                      : CopyAdultToFileSet(target, number, departure);
+}
+
+int AdmitNewScout(const SCOUT_DATA& scout, const PARENT_DATA& household, bool askOnDuplicate)
+{
+    TravellingScout member;
+    member.data = scout;
+    member.data.photoKind = NoPhoto;
+    member.household = household;
+    const auto afresh = [](int number) { return TravellingScout::StartAfresh(number); };
+    if (!Admit(member, DataSet::Active, NoRecord, afresh, askOnDuplicate))
+        return NoRecord;
+    return ScoutIndex.RecordAt(ScoutIndex.current);
+}
+
+int AdmitNewAdult(const ADULT_DATA& adult, bool askOnDuplicate)
+{
+    TravellingAdult member;
+    member.data = adult;
+    member.data.photoKind = NoPhoto;
+    const auto afresh = [](int number) { return TravellingAdult::StartAfresh(number); };
+    if (!Admit(member, DataSet::Active, NoRecord, afresh, askOnDuplicate))
+        return NoRecord;
+    return AdultIndex.RecordAt(AdultIndex.current);
 }
 
 std::optional<Entries> MembersOfSet(MemberKind kind, DataSet set)

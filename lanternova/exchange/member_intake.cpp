@@ -1,0 +1,38 @@
+#include "lanternova/exchange/member_intake.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/platform/safe_file.h"
+#include "lanternova/data/rules/missing_data.h"
+#include "lanternova/data/store/member_copies.h"
+
+#include <QFile>
+#include <QScopedValueRollback>
+
+int AddImportedScout(const SCOUT_DATA& scout, PARENT_DATA household, bool askOnDuplicate)
+{
+    {
+        const QScopedValueRollback scoutInMemory(ScoutData, scout);
+        const QScopedValueRollback householdInMemory(ParentData, household);
+        const MissingData missing = MissingScoutNETData(ScoutNETRecord::Scout);
+        for (const int person : {Parent1, Parent2, AltRelative})
+            household.Person(person).scoutnetComplete = missing.complete[person];
+    }
+    return AdmitNewScout(scout, household, askOnDuplicate);
+}
+
+int AddImportedAdult(const ADULT_DATA& adult, bool askOnDuplicate)
+{
+    return AdmitNewAdult(adult, askOnDuplicate);
+}
+
+std::optional<QByteArray> ReadInputFile(const QString& path)
+{
+    if (!QFile::exists(path)) {
+        Error(path, "Unable to locate file");
+        return {};
+    }
+    std::optional<QByteArray> content = ReadWholeFile(path);
+    if (!content)
+        Error(path, "Unable to open file");
+    return content;
+}

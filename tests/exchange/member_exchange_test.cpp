@@ -1,0 +1,100 @@
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/code_page.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/store/member_groups.h"
+#include "tests/support/pack.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// Twelve Wolves of one den, each with his own household, and a leader who is a point of contact too.
+class CoinrosterPack : public Pack {
+protected:
+    CoinrosterPack()
+    {
+        DefineDen(0, DenLevel::Wolf, "Red");
+        for (int boy = 1; boy <= 12; ++boy)
+            AddScout(Format("Boy%02d", boy), "Scout",
+                     {.den = 0, .fill = [boy] {
+                          ScoutData.phones[0] = {.type = PhoneType::Cellular, .areaCode = "555", .number = "123-4567"};
+                          ParentData.parent1.name = {.first = "Pat", .last = "Boy", .nickname = "Pat"};
+                          ParentData.homeAddress.line1 = Format("%d Oak St", boy);
+                      }});
+        ann = AddAdult("Jones", "Ann", [](ADULT_DATA& adult) { adult.spouse = "Bob"; });
+        poc = AddPOC("Jones", "Ann", [this](POC_DATA& contact) {
+            contact.adultLink = ann;
+            contact.householdLink = 0;
+        });
+        RecharterInfo.scoutCode[0] = CharterCode(1);
+        EXPECT_TRUE(RecharterInfo.Write());
+        GROUP_DATA group;
+        group.scouts[0] = 1;
+        EXPECT_TRUE(group.Write("Campers"));
+    }
+
+    int ann = NoRecord;
+    int poc = NoRecord;
+};
+
+TEST_F(CoinrosterPack, FilesWrittenForCoinrosterComeBackAsAFreshPack)
+{
+    Launch().Menu("File", "Create Coinroster Import Files...").Fill("Location:", Path("coin")).Press("OK");
+    leader.Answer("Files successfully created");
+    EXPECT_EQ(FileContent("coin/PVERSION.DAT"), "LNW 2.0\r\nPACK\r\n");
+    const QByteArray scouts = FileContent("coin/CPERW.DAT");
+    ASSERT_EQ(scouts.size(), 200 * 512);
+    EXPECT_EQ(scouts.mid(0, 16), QByteArray("Boy01").leftJustified(16, '\0'));
+    EXPECT_EQ(scouts.mid(98, 14), QByteArray("555-123-4567").leftJustified(14, '\0'));
+    EXPECT_EQ(scouts.mid(160, 30), ToCodePage(DenDisplayName(0)).leftJustified(30, '\0'));
+    EXPECT_EQ(scouts.mid(12 * 512), QByteArray(188 * 512, '\0'));
+    const QByteArray adults = FileContent("coin/APERW.DAT");
+    ASSERT_EQ(adults.size(), 200 * 512);
+    EXPECT_EQ(adults.mid(166, 12), QByteArray("Bob").leftJustified(12, '\0'));
+    EXPECT_EQ(adults[212], 1);
+    EXPECT_EQ(Preferences.exportFolder.Text(), Path("coin"));
+
+    leader.Menu("File", "Import", "From Coinroster...").Fill("Location:", Path("coin")).Press("Import");
+    leader.Answer("erase any existing scouts", "Yes").Answer("Files successfully imported");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 12);
+    EXPECT_EQ(ParentIndex.Records().size(), 12u);
+    for (const int scout : ScoutIndex.Records()) {
+        EXPECT_EQ(DenDisplayName(UnitInfo.scoutDen[scout]), "Unassigned");
+        EXPECT_EQ(RecharterInfo.scoutCode[scout], CharterCode(0));
+        const PARENT_DATA household = StoredHouseholdOf(scout);
+        EXPECT_THAT(household.Scouts(), ElementsAre(scout));
+        EXPECT_EQ(household.recordNumber, StoredScout(scout).household);
+        EXPECT_EQ(StoredScout(scout).phones[0].areaCode.Text(), "555");
+    }
+    EXPECT_EQ(StoredHouseholdOf(ScoutIndex.RecordAt(1)).homeAddress.line1.Text(), "1 Oak St");
+    EXPECT_FALSE(MembersOfGroups(MemberKind::Scout, {"Campers"}, false)[0]);
+    ASSERT_EQ(AdultIndex.count, 1);
+    const ADULT_DATA jones = StoredAdult(AdultIndex.RecordAt(1));
+    EXPECT_EQ(jones.spouse.Text(), "Bob");
+    EXPECT_EQ(jones.leader, AdultIndex.leader[AdultIndex.RecordAt(1)]);
+    const POC_DATA contact = Stored<POC_DATA>(poc);
+    EXPECT_EQ(POCIndex.count, 1);
+    EXPECT_EQ(contact.adultLink, NoRecord);
+    EXPECT_EQ(contact.householdLink, NoRecord);
+}
+
+TEST_F(CoinrosterPack, AFolderWithoutBothFilesChangesNothing)
+{
+    Launch().Menu("File", "Create Coinroster Import Files...").Fill("Location:", Path("coin")).Press("OK");
+    leader.Answer("Files successfully created");
+    PutFile("half/CPERW.DAT", FileContent("coin/CPERW.DAT"));
+    PutFile("short/CPERW.DAT", FileContent("coin/CPERW.DAT"));
+    PutFile("short/APERW.DAT", "too short");
+    const QByteArray before = FileContent(FileDir[DataSet::Active] + "/ScoutIndex.ln4");
+    leader.Menu("File", "Import", "From Coinroster...").Fill("Location:", Path("half")).Press("Import");
+    leader.Answer("Unable to locate file").Fill("Location:", Path("short")).Press("Import");
+    leader.Answer("Unable to Read File").Press("Cancel");
+    Reread();
+    EXPECT_EQ(FileContent(FileDir[DataSet::Active] + "/ScoutIndex.ln4"), before);
+    EXPECT_EQ(ScoutIndex.count, 12);
+    EXPECT_EQ(Stored<POC_DATA>(poc).adultLink, ann);
+}
+
+} // namespace
