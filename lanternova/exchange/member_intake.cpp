@@ -20,6 +20,11 @@ int AddImportedScout(const SCOUT_DATA& scout, PARENT_DATA household, bool askOnD
     return AdmitNewScout(scout, household, askOnDuplicate);
 }
 
+int AddImportedBrother(const SCOUT_DATA& scout, int household)
+{
+    return AdmitNewScout(scout, {}, false, household);
+}
+
 int AddImportedAdult(const ADULT_DATA& adult, bool askOnDuplicate)
 {
     return AdmitNewAdult(adult, askOnDuplicate);

@@ -18,6 +18,7 @@
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
 #include "lanternova/exchange/coinroster.h"
+#include "lanternova/exchange/ward_import.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -61,7 +62,7 @@ Command FileMenu()
             Command("&ASCII Delimited...", Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
             Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
             Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, Opens<CImportFromCoinroster>()).Guard(MayImport),
-            Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, NotYet).Guard(MayImport).OnlyLDS(),
+            Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, Opens<CImportFromMIS>()).Guard(MayImport).OnlyLDS(),
         }),
         Command("Transfer Data to &LN-Roamer...", Gate::NotInArchive, NotYet),
         {},

@@ -3,6 +3,7 @@
 #include "kvl/platform/code_page.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/store/member_groups.h"
+#include "lanternova/exchange/ward_import.h"
 #include "tests/support/pack.h"
 
 using testing::ElementsAre;
@@ -95,6 +96,88 @@ TEST_F(CoinrosterPack, AFolderWithoutBothFilesChangesNothing)
     EXPECT_EQ(FileContent(FileDir[DataSet::Active] + "/ScoutIndex.ln4"), before);
     EXPECT_EQ(ScoutIndex.count, 12);
     EXPECT_EQ(Stored<POC_DATA>(poc).adultLink, ann);
+}
+
+} // namespace
+
+namespace {
+
+// An LDS ward with one scout already, whose file is one family: the parents, boys of 8 and 11 and a girl of 9.
+class Ward : public Pack {
+protected:
+    Ward()
+    {
+        UnitInfo.ldsUnit = 1;
+        EXPECT_TRUE(UnitInfo.Write());
+        AddScout("Earlier", "Ed");
+    }
+
+    static QString Born(int yearsAgo)
+    {
+        static const QStringList Months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const QDate date = QDate::currentDate().addYears(-yearsAgo).addDays(-40);
+        return Format("%02d-%s-%d", date.day(), Months[date.month() - 1], date.year());
+    }
+
+    // The columns of an MLS line, with the name's comma inside its quotes.
+    static QByteArray Line(const QString& name, int position, const QString& sex, const QString& born)
+    {
+        QStringList fields(29);
+        fields[3] = name;
+        fields[5] = "K1";
+        fields[7] = QString::number(position);
+        fields[8] = "801-555-1212";
+        fields[11] = "12 Oak St";
+        fields[14] = "Provo";
+        fields[15] = "84601";
+        fields[16] = "Utah";
+        fields[27] = sex;
+        fields[28] = born;
+        return ('"' + fields.join("\",\"") + "\"\r\n").toLatin1();
+    }
+
+    QString MLSFile() const
+    {
+        return PutFile("ward.csv", "\"heading\"\r\n" + Line("Young, Tom", 1, "M", Born(40)) +
+                                       Line("Young, Sue", 2, "F", Born(38)) + Line("Young, Ben", 3, "M", Born(8)) +
+                                       Line("Young, Amy", 4, "F", Born(9)) + Line("Young, Sam", 5, "M", Born(11)));
+    }
+};
+
+TEST_F(Ward, AnMLSFileBringsItsBoysWithTheirParents)
+{
+    const QString file = MLSFile();
+    Launch().Menu("File", "Import", "From LDS MIS/MLS Export File...").Tick("MIS Export").Press("Continue >>");
+    leader.PickFile(file).Answer("This file may either be an MLS export or is not a valid file.").Press("Cancel");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    EXPECT_EQ(StoredScout(ScoutIndex.RecordAt(1)).name.first.Text(), "Ed");
+
+    leader.Menu("File", "Import", "From LDS MIS/MLS Export File...").Press("Continue >>").PickFile(file);
+    leader.Answer("erase any existing scouts", "Yes").Answer("Import complete - (1 record imported)");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    const int ben = ScoutIndex.RecordAt(1);
+    EXPECT_EQ(StoredScout(ben).name.first.Text(), "Ben");
+    EXPECT_EQ(UnitInfo.scoutDen[ben], UnassignedDen);
+    ASSERT_EQ(ParentIndex.Records().size(), 1u);
+    const PARENT_DATA household = StoredHouseholdOf(ben);
+    EXPECT_EQ(household.parent1.name.first.Text(), "Tom");
+    EXPECT_EQ(household.parent2.name.first.Text(), "Sue");
+    EXPECT_EQ(household.homeAddress.city.Text(), "Provo");
+    EXPECT_EQ(household.homeAddress.state.Text(), "UT");
+    EXPECT_EQ(household.homePhone.areaCode.Text(), "801");
+}
+
+TEST(WardFiles, DatesAndStatesAreReadAsTheWardWritesThem)
+{
+    EXPECT_EQ(ConvertMLSDate("05-Mar-1998"), "19980305");
+    EXPECT_EQ(ConvertMLSDate("31-Feb-2016"), "");
+    EXPECT_EQ(ConvertMLSDate("05/03/1998"), "");
+    EXPECT_EQ(GetStateCode("Washington DC"), "DC");
+    EXPECT_EQ(GetStateCode("CA"), "CA");
+    EXPECT_EQ(GetStateCode("Calif."), "");
 }
 
 } // namespace

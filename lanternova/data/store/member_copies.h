@@ -27,8 +27,10 @@ bool CopyMemberToFileSet(MemberKind kind, DataSet target, int number, const Depa
 
 // A new member from outside, in the active set: his records first, then his name in the index. A scout gets a
 // household of his own from the one given, with no family links, and no den; neither has attendance marks or a
-// photo. Gives his record number, or NoRecord when the user has been told why not.
-int AdmitNewScout(const SCOUT_DATA& scout, const PARENT_DATA& household, bool askOnDuplicate = false);
+// photo. Gives his record number, or NoRecord when the user has been told why not. A brother joins the stored
+// household given as joining, and the household passed is not used.
+int AdmitNewScout(const SCOUT_DATA& scout, const PARENT_DATA& household, bool askOnDuplicate = false,
+                  int joining = NoRecord);
 int AdmitNewAdult(const ADULT_DATA& adult, bool askOnDuplicate = false);
 
 // The scouts or the adults of another set, by their record numbers there.
