@@ -18,6 +18,7 @@
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
 #include "lanternova/exchange/coinroster.h"
+#include "lanternova/exchange/district_files.h"
 #include "lanternova/exchange/ward_import.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
@@ -55,7 +56,7 @@ Command FileMenu()
         {},
         Submenu("Export", {
             Command("&ASCII Delimited...", Gate::Sound, NotYet),
-            Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, NotYet),
+            Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, Opens<CExportDistrictFiles>()),
             Command("SOAR...", Gate::NotInArchive, NotYet),
         }),
         Submenu("&Import", {

@@ -1,3 +1,6 @@
+#include "kvl/foundation/archive/archive_format.h"
+#include "kvl/foundation/archive/archive_reader.h"
+#include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
@@ -178,6 +181,57 @@ TEST(WardFiles, DatesAndStatesAreReadAsTheWardWritesThem)
     EXPECT_EQ(GetStateCode("Washington DC"), "DC");
     EXPECT_EQ(GetStateCode("CA"), "CA");
     EXPECT_EQ(GetStateCode("Calif."), "");
+}
+
+} // namespace
+
+namespace {
+
+class District : public Pack {};
+
+TEST_F(District, QuorvaneGetsThePackInOneArchive)
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    const int ben = AddScout("Young", "Ben", {.fill = [] { ScoutData.email[0] = QString(55, 'b'); }});
+    AddScout("Young", "Sam");
+    AddAdult("Jones", "Ann", [](ADULT_DATA& adult) {
+        adult.positions.index[0] = 5;
+        adult.positions.title[0] = "Cubmaster";
+    });
+    AddActivity("Camping", year + "0110", {.scouts = {ben}});
+    AddActivity("Hiking", year + "0310", {.scouts = {ben}});
+    AddActivity("camping", year + "0410", {.adults = {0}});
+
+    Launch().Menu("File", "Export", "Quorvane (QVN)...").Expect("Export District Files");
+    EXPECT_TRUE(leader.Has("Scouts to export: 2") && leader.Has("Adults to export: 1"));
+    leader.Fill("Date:", "12/31/" + year).Press("OK").Expect("Select Export Location").Fill("Path:", Path("district"));
+    leader.Press("OK").Answer("District Files Created");
+
+    const QString archive = Path("district/Pack 123 Transfer.xfr");
+    const QByteArray packed = FileContent(archive);
+    ASSERT_TRUE(packed.startsWith("District Transfer V1.01"));
+    QStringList names;
+    for (qsizetype at = ArchiveHeaderSize; at + qsizetype(sizeof(ARCHIVE_ENTRY)) <= packed.size();) {
+        ARCHIVE_ENTRY entry;
+        std::memcpy(&entry, packed.constData() + at, sizeof entry);
+        names << entry.name.Text();
+        at += sizeof entry + entry.compressedSize;
+    }
+    EXPECT_THAT(names, ElementsAre("UnitInfoTransfer.xfr", "ScoutDataTransfer.xfr", "AdultDataTransfer.xfr"));
+
+    const auto unit = ReadArchiveEntry(archive, ArchiveHeaderSize, "UnitInfoTransfer.xfr", 1 << 20);
+    ASSERT_TRUE(unit && unit->size() == 11764);
+    EXPECT_EQ(unit->mid(1751, 12), QByteArray(1, 1) + QByteArray(11, 0));
+    EXPECT_EQ(unit->mid(24, 12), QByteArray("Pack\0\0", 6) + "123" + QByteArray(3, 0));
+    const auto scouts = ReadArchiveEntry(archive, ArchiveHeaderSize, "ScoutDataTransfer.xfr", 1 << 20);
+    ASSERT_TRUE(scouts && scouts->size() == 3 * 8796);
+    EXPECT_EQ(scouts->left(8796), QByteArray(8796, 0));
+    EXPECT_EQ(scouts->mid(8796 + 334, 51), QByteArray(50, 'b') + QByteArray(1, 0));
+    const auto adults = ReadArchiveEntry(archive, ArchiveHeaderSize, "AdultDataTransfer.xfr", 1 << 20);
+    ASSERT_TRUE(adults && adults->size() == 9164);
+    EXPECT_EQ(adults->mid(704, 3), QByteArray("CM\0", 3));
+    EXPECT_EQ((*adults)[4159], 1);
+    EXPECT_EQ(WorkingDir, Path("district"));
 }
 
 } // namespace
