@@ -19,6 +19,7 @@
 #include "lanternova/data/dialogs/transfer_members.h"
 #include "lanternova/exchange/coinroster.h"
 #include "lanternova/exchange/district_files.h"
+#include "lanternova/exchange/graduation.h"
 #include "lanternova/exchange/ward_import.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
@@ -188,7 +189,7 @@ Command FundraisersMenu()
 
 Command Graduate()
 {
-    return Command("Graduate Members to &Boy Scouts...", PackSetUp, NotYet).Guard(MayGraduate);
+    return Command("Graduate Members to &Boy Scouts...", PackSetUp, Opens<CGraduateMembers>()).Guard(MayGraduate);
 }
 
 Command ScoutsMenu()

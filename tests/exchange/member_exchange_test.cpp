@@ -4,7 +4,9 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
+#include "kvl/platform/settings.h"
 #include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_groups.h"
 #include "lanternova/exchange/ward_import.h"
 #include "tests/support/pack.h"
@@ -232,6 +234,72 @@ TEST_F(District, QuorvaneGetsThePackInOneArchive)
     EXPECT_EQ(adults->mid(704, 3), QByteArray("CM\0", 3));
     EXPECT_EQ((*adults)[4159], 1);
     EXPECT_EQ(WorkingDir, Path("district"));
+}
+
+} // namespace
+
+namespace {
+
+// A Webelos and a leader who is nobody's parent.
+class Graduation : public Pack {
+protected:
+    Graduation()
+    {
+        DefineDen(0, DenLevel::Webelos, "Hawks");
+        DefineDen(1, DenLevel::Bear, "Cubs");
+        ben = AddScout("Young", "Ben", {.den = 0, .fill = [] { ParentData.homeAddress.line1 = "12 Oak St, Apt 4"; }});
+        AddScout("Young", "Bear", {.den = 1});
+        ann = AddAdult("Jones", "Ann");
+    }
+
+    Leader& Choose()
+    {
+        leader.Menu("Unit", "Graduate Members to Boy Scouts...").Expect("Graduate to Boy Scouts");
+        EXPECT_EQ(leader.Entries("Scouts").size(), 1);
+        return leader.Choose("Young,   Ben").Choose("Jones,   Ann").Choose("Select Archive", "Archive 1");
+    }
+
+    static QStringList Names(MemberKind kind, DataSet set)
+    {
+        QStringList names;
+        for (const Entry& member : MembersOfSet(kind, set).value_or(Entries{{"unreadable"}}))
+            names << member.text.simplified();
+        return names;
+    }
+
+    int ben = NoRecord;
+    int ann = NoRecord;
+};
+
+TEST_F(Graduation, TheTroopGetsItsFileAndTheArchiveTheMembers)
+{
+    Launch();
+    Choose().Fill("Export Path:", Path("troop") + "/  ").Press("Graduate");
+    leader.Answer("Graduation successful.\n\nScouts Transferred: 1\nAdults Transferred: 1");
+    const QList<QByteArray> lines = FileContent("troop/GraduateCubs.txt").split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith('\r') && lines[1].endsWith('\r') && lines[2].isEmpty());
+    EXPECT_EQ(lines[0].count(',') + 1, 203);
+    EXPECT_EQ(lines[1].count(',') + 1, 537);
+    EXPECT_TRUE(lines[0].startsWith("scout,,Ben,,Young,,Ben,") && lines[1].startsWith("adult,,Ann,,Jones,"));
+    EXPECT_TRUE(lines[0].contains(",12 Oak St  Apt 4,"));
+    Reread();
+    EXPECT_THAT(Names(MemberKind::Scout, DataSet::Active), ElementsAre("Young, Bear"));
+    EXPECT_EQ(AdultIndex.count, 0);
+    EXPECT_THAT(Names(MemberKind::Scout, DataSet::Archive), ElementsAre("Young, Ben"));
+    EXPECT_THAT(Names(MemberKind::Adult, DataSet::Archive), ElementsAre("Jones, Ann"));
+}
+
+TEST_F(Graduation, NobodyLeavesUntilTheDiscIsWritten)
+{
+    StoreSetting("Devices/DiscImage", Path("drive/disc.iso"));
+    Launch();
+    Choose().Fill("Export Path:", Path("drive/disc.iso/Troop")).Press("Graduate").Expect("Copy files to CD");
+    leader.Press("Cancel").Expect("Graduate to Boy Scouts").Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+    EXPECT_EQ(AdultIndex.count, 1);
+    EXPECT_EQ(Names(MemberKind::Scout, DataSet::Archive).size(), 0);
 }
 
 } // namespace
