@@ -18,6 +18,7 @@
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
 #include "lanternova/exchange/coinroster.h"
+#include "lanternova/exchange/council_roster_import.h"
 #include "lanternova/exchange/district_files.h"
 #include "lanternova/exchange/graduation.h"
 #include "lanternova/exchange/ward_import.h"
@@ -62,7 +63,7 @@ Command FileMenu()
         }),
         Submenu("&Import", {
             Command("&ASCII Delimited...", Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
-            Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
+            Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, Opens<CImportFromScoutNET>()).Guard(MayImportAfterWarning),
             Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, Opens<CImportFromCoinroster>()).Guard(MayImport),
             Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, Opens<CImportFromMIS>()).Guard(MayImport).OnlyLDS(),
         }),

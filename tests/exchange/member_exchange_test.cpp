@@ -8,6 +8,7 @@
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_groups.h"
+#include "lanternova/exchange/council_roster_import.h"
 #include "lanternova/exchange/ward_import.h"
 #include "tests/support/pack.h"
 
@@ -300,6 +301,66 @@ TEST_F(Graduation, NobodyLeavesUntilTheDiscIsWritten)
     EXPECT_EQ(ScoutIndex.count, 2);
     EXPECT_EQ(AdultIndex.count, 1);
     EXPECT_EQ(Names(MemberKind::Scout, DataSet::Archive).size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class Council : public Pack {
+protected:
+    Council()
+    {
+        DefineDen(0, DenLevel::Wolf, "Red");
+        AddScout("Earlier", "Ed", {.den = 0});
+    }
+};
+
+TEST_F(Council, TheRosterAddsItsMembersAndLeavesTheDensAlone)
+{
+    const QString file = PutFile(
+        "LODC0123.CSV",
+        "10,x,Pack,x,202802,North,First Church,1 Main St,,x,x,Springfield,IL,627011234,US,217,555,0100,,,,,,,,,\r\n"
+        "11,x,x,123456789,,,x,Tom,Q,\"Lee, Jr\",,x,x,x,20180105,M,D,Asthma,M,x,x,3\r\n"
+        "12,x,H,Y,\"12 Oak St, Apt 4\",,x,x,Springfield,IL,62701,US,217,555,0111,\r\n"
+        "11,x,x,,,,x,Sam,,Young,,x,x,x,20170203,M,,,MEM,x,x,4\n"
+        "11,x,x,,D123,IL,x,Ann,,Jones,,x,x,x,19800101,F,,,L,x,x,\r\n"
+        "12,x,M,,PO Box 5,,x,x,Springfield,IL,62701,US,217,555,0122,9\r\n");
+    const QByteArray dens = QByteArray(reinterpret_cast<const char*>(&UnitInfo.scoutDen), sizeof UnitInfo.scoutDen);
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...").PickFile(file).Answer("Data has been imported from ScoutNET.\n\nScouts: 2\nAdults: 1");
+    Reread();
+    EXPECT_EQ(UnitInfo.charterExpiration.Text(), "20280229");
+    EXPECT_EQ(UnitInfo.organizationAddress.zip.Text(), "62701-1234");
+    EXPECT_EQ(UnitInfo.organizationPhone.number.Text(), "555-0100");
+    EXPECT_EQ(UnitInfo.denLevel[0], DenLevel::Wolf);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&UnitInfo.scoutDen), sizeof UnitInfo.scoutDen), dens);
+    ASSERT_EQ(ScoutIndex.count, 3);
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto lee =
+        std::ranges::find_if(scouts, [](int scout) { return StoredScout(scout).name.last.Text() == "Lee, Jr"; });
+    ASSERT_NE(lee, scouts.end());
+    const SCOUT_DATA tom = StoredScout(*lee);
+    EXPECT_EQ(tom.ssn.Text(), "123-45-6789");
+    EXPECT_EQ(tom.medical.specialNeeds, 1);
+    const PARENT_DATA household = StoredHouseholdOf(*lee);
+    EXPECT_EQ(household.recordNumber, tom.household);
+    EXPECT_EQ(household.homeAddress.line1.Text(), "12 Oak St, Apt 4");
+    EXPECT_EQ(household.homePhone.number.Text(), "555-0111");
+    EXPECT_EQ(household.parent1.name.last.Text(), "Lee, Jr");
+    ASSERT_EQ(AdultIndex.count, 1);
+    const ADULT_DATA ann = StoredAdult(AdultIndex.RecordAt(1));
+    EXPECT_EQ(ann.sex, Sex::Female);
+    EXPECT_EQ(ann.mailingAddress.line1.Text(), "PO Box 5");
+    EXPECT_EQ(ann.phones[0].number.Text(), "555-0122");
+    EXPECT_EQ(ann.leader, 1);
+}
+
+TEST(CouncilRoster, QuotesKeepTheirCommasAndPlainLinesReadAsBefore)
+{
+    EXPECT_THAT(SplitRosterLine("11,\"Lee, Jr\",\"say \"\"hi\"\"\",,x  "),
+                ElementsAre("11", "Lee, Jr", "say \"hi\"", "", "x"));
+    EXPECT_EQ(SplitRosterLine(QString("1,").repeated(40)).size(), 27);
 }
 
 } // namespace
