@@ -95,7 +95,7 @@ std::optional<QByteArray> ScoutFile()
     for (const int number : ScoutIndex.Records()) {
         SCOUT_DATA scout;
         PARENT_DATA household;
-        if (!scout.Read(number) || (scout.household != NoRecord && !household.Read(scout.household)))
+        if (!ReadScoutWhole(number, scout, household))
             return {};
         file += ScoutRecord(scout, household, UnitInfo.scoutDen[number]);
     }
@@ -155,6 +155,17 @@ PHONE_NUMBER ParsedPhone(const QString& text, PhoneType type)
     return phone;
 }
 
+// The two lines, city, state and ZIP code at their offsets; the country is the pack's.
+void ReadAddress(const FixedRecord& record, ADDRESS& address, std::array<int, 5> at)
+{
+    address.line1 = record.Text(at[0], 28);
+    address.line2 = record.Text(at[1], 28);
+    address.city = record.Text(at[2], 18);
+    address.state = record.Text(at[3], 3);
+    address.zip = record.Text(at[4], 11);
+    address.country = UnitInfo.defaultCountry;
+}
+
 ScoutEntry ScoutOf(const FixedRecord& record)
 {
     ScoutEntry entry;
@@ -171,13 +182,7 @@ ScoutEntry ScoutOf(const FixedRecord& record)
     household.parent1.name.first = record.Text(206, 20);
     household.parent2.name.last = last2.isEmpty() ? scout.name.last.Text() : last2;
     household.parent2.name.first = record.Text(242, 12);
-    ADDRESS& home = household.homeAddress;
-    home.line1 = record.Text(28, 28);
-    home.line2 = record.Text(56, 28);
-    home.city = record.Text(254, 18);
-    home.state = record.Text(272, 3);
-    home.zip = record.Text(275, 11);
-    home.country = UnitInfo.defaultCountry;
+    ReadAddress(record, household.homeAddress, {28, 56, 254, 272, 275});
     household.homePhone = ParsedPhone(record.Text(84, 14), PhoneType::Home);
     return entry;
 }
@@ -188,13 +193,7 @@ ADULT_DATA AdultOf(const FixedRecord& record)
     adult.name.last = record.Text(0, 16);
     adult.name.first = adult.name.nickname = record.Text(16, 18);
     adult.spouse = record.Text(166, 12);
-    ADDRESS& home = adult.homeAddress;
-    home.line1 = record.Text(34, 28);
-    home.line2 = record.Text(62, 28);
-    home.city = record.Text(214, 18);
-    home.state = record.Text(232, 3);
-    home.zip = record.Text(235, 11);
-    home.country = UnitInfo.defaultCountry;
+    ReadAddress(record, adult.homeAddress, {34, 62, 214, 232, 235});
     adult.email[0] = record.Text(118, 38);
     adult.joinedUnit = record.Text(156, 10);
     adult.leader = record.Int(212, 2);

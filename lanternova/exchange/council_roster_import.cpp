@@ -210,15 +210,6 @@ private:
     }
 };
 
-QStringList Lines(const QByteArray& content)
-{
-    QStringList lines = FromCodePage(content).split('\n');
-    for (QString& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return lines;
-}
-
 } // namespace
 
 QStringList SplitRosterLine(const QString& line)
@@ -276,7 +267,7 @@ bool CImportFromScoutNET::Save()
     }
     const bool usBefore = USTroop;
     RosterReader reader;
-    reader.Read(Lines(*content));
+    reader.Read(InputLines(*content));
     USTroop = usBefore;
     const Roster& roster = reader.roster;
     if (roster.members.empty() && !roster.unit) {

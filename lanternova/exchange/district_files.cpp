@@ -22,6 +22,7 @@
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/protected_fields.h"
 #include "lanternova/exchange/fixed_records.h"
+#include "lanternova/exchange/member_intake.h"
 
 namespace {
 
@@ -214,8 +215,7 @@ std::optional<QByteArray> ScoutTransfers()
         SCOUT_DATA scout;
         PARENT_DATA household;
         ADVANCEMENT advancement;
-        if (!scout.Read(number) || (scout.household != NoRecord && !household.Read(scout.household)) ||
-            !advancement.Read(number))
+        if (!ReadScoutWhole(number, scout, household, &advancement))
             return {};
         file += ScoutTransfer(scout, household, advancement);
     }
@@ -280,7 +280,8 @@ CExportDistrictFiles::CExportDistrictFiles()
         return members;
     };
     SetContent(Stack{
-        Row{Text("Pack Number:", unitNumber).Digits().Required("Unit Number"), Gap(12), Date("Date:", date), Stretch()},
+        Row{Text("Pack Number:", unitNumber).Digits().Chars(8).Required("Unit Number"), Gap(12), Date("Date:", date),
+            Stretch()},
         Row{Stack{list("Scouts to export: %d", scouts)}, Gap(8), Stack{list("Adults to export: %d", adults)}},
     });
     NeverAskToSave();

@@ -23,6 +23,7 @@
 #include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_removal.h"
 #include "lanternova/data/store/record_updates.h"
+#include "lanternova/exchange/member_intake.h"
 
 namespace {
 
@@ -106,8 +107,7 @@ QByteArray GraduateScoutLine(int number)
     SCOUT_DATA scout;
     PARENT_DATA household;
     ADVANCEMENT advancement;
-    if (!scout.Read(number) || (scout.household != NoRecord && !household.Read(scout.household)) ||
-        !advancement.Read(number))
+    if (!ReadScoutWhole(number, scout, household, &advancement))
         return {};
     Line line;
     (line << "scout").Name(scout.name).Phone(scout.phones[0]).Phone(scout.phones[1]).Emails(scout.email);

@@ -1,6 +1,7 @@
 #include "lanternova/exchange/member_intake.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/rules/missing_data.h"
 #include "lanternova/data/store/member_copies.h"
@@ -40,4 +41,21 @@ std::optional<QByteArray> ReadInputFile(const QString& path)
     if (!content)
         Error(path, "Unable to open file");
     return content;
+}
+
+QStringList InputLines(const QByteArray& content)
+{
+    QStringList lines = FromCodePage(content).split('\n');
+    for (QString& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool ReadScoutWhole(int number, SCOUT_DATA& scout, PARENT_DATA& household, ADVANCEMENT* advancement)
+{
+    return scout.Read(number) && (scout.household == NoRecord || household.Read(scout.household)) &&
+           (!advancement || advancement->Read(number));
 }

@@ -39,17 +39,6 @@ struct WardFamily {
     std::vector<SCOUT_DATA> scouts;
 };
 
-QStringList Lines(const QByteArray& content)
-{
-    QStringList lines = FromCodePage(content).split('\n');
-    for (QString& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 void SplitName(WardRow& row, const QString& name)
 {
     const QStringList parts = ParseString(name, ",", {.keepEmpty = true, .maxCount = 2});
@@ -256,7 +245,7 @@ bool CImportFromMIS::Save()
     const std::optional<QByteArray> content = ReadInputFile(path);
     if (!content)
         return false;
-    const QStringList lines = Lines(*content);
+    const QStringList lines = InputLines(*content);
     std::vector<WardRow> rows = kind == MIS ? MISRows(lines) : MLSRows(lines);
     const std::vector<WardFamily> families = Families(rows);
     if (families.empty()) {
