@@ -157,8 +157,13 @@ std::vector<WardFamily> Families(std::vector<WardRow>& rows)
             scout.email[0] = row.email;
             family.scouts.push_back(scout);
         }
-        if (!family.scouts.empty())
-            families.push_back(std::move(family));
+        // A household holds ten scouts; further brothers get a copy of it.
+        for (std::size_t first = 0; first < family.scouts.size(); first += PARENT_DATA::MaxBrothers) {
+            const auto brothers = std::span(family.scouts).subspan(first);
+            families.push_back({family.household,
+                                {brothers.begin(),
+                                 brothers.begin() + std::min<std::size_t>(brothers.size(), PARENT_DATA::MaxBrothers)}});
+        }
     }
     return families;
 }

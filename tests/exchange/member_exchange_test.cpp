@@ -176,6 +176,21 @@ TEST_F(Ward, AnMLSFileBringsItsBoysWithTheirParents)
     EXPECT_EQ(household.homePhone.areaCode.Text(), "801");
 }
 
+TEST_F(Ward, AnEleventhBrotherGetsACopyOfTheHousehold)
+{
+    QByteArray lines = "\"heading\"\r\n" + Line("Young, Tom", 1, "M", Born(40));
+    for (int boy = 0; boy < 11; ++boy)
+        lines += Line(Format("Young, Boy%02d", boy), 3 + boy, "m", Born(7));
+    const QString file = PutFile("ward.csv", lines);
+    Launch().Menu("File", "Import", "From LDS MIS/MLS Export File...").Press("Continue >>").PickFile(file);
+    leader.Answer("erase any existing scouts", "Yes").Answer("Import complete - (11 records imported)");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 11);
+    ASSERT_EQ(ParentIndex.Records().size(), 2u);
+    for (const int household : ParentIndex.Records())
+        EXPECT_EQ(Stored<PARENT_DATA>(household).parent1.name.first.Text(), "Tom");
+}
+
 TEST(WardFiles, DatesAndStatesAreReadAsTheWardWritesThem)
 {
     EXPECT_EQ(ConvertMLSDate("05-Mar-1998"), "19980305");
