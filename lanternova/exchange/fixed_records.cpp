@@ -19,7 +19,7 @@ void FixedRecord::putText(int offset, int width, const QString& text)
 
 void FixedRecord::putInt(int offset, qint32 value, int width)
 {
-    Q_ASSERT((width == 2 || width == 4) && offset >= 0 && offset + width <= bytes.size());
+    Q_ASSERT((width == 1 || width == 2 || width == 4) && offset >= 0 && offset + width <= bytes.size());
     char little[4];
     qToLittleEndian(value, little);
     bytes.replace(offset, width, QByteArray(little, width));
@@ -35,5 +35,7 @@ QString FixedRecord::Text(int offset, int width) const
 qint32 FixedRecord::Int(int offset, int width) const
 {
     const char* at = bytes.constData() + offset;
+    if (width == 1)
+        return qint8(*at);
     return width == 2 ? qFromLittleEndian<qint16>(at) : qFromLittleEndian<qint32>(at);
 }

@@ -12,6 +12,7 @@ public:
     FixedRecord(int size, QByteArrayView read);
 
     void putText(int offset, int width, const QString& text);
+    // Of 1, 2 or 4 bytes.
     void putInt(int offset, qint32 value, int width = 4);
 
     // Up to the NUL, or the whole slot when it has none.
