@@ -309,13 +309,20 @@ TEST_F(Graduation, TheTroopGetsItsFileAndTheArchiveTheMembers)
 TEST_F(Graduation, NobodyLeavesUntilTheDiscIsWritten)
 {
     StoreSetting("Devices/DiscImage", Path("drive/disc.iso"));
-    Launch();
+    Launch().Menu("Unit", "Graduate Members to Boy Scouts...").Press("Graduate").Answer("No members selected.");
+    leader.Close();
+    Choose().Tick("Move deleted scouts/adults to archive", false).Fill("Export Path:", Path("troop")).Press("Graduate");
+    leader.Answer("will be deleted from your database without being archived", "No");
+    leader.Tick("Delete graduating scouts", false).Tick("Delete graduating adults", false);
+    EXPECT_FALSE(leader.Enabled("Move deleted scouts/adults to archive"));
+    leader.Close();
     Choose().Fill("Export Path:", Path("drive/disc.iso/Troop")).Press("Graduate").Expect("Copy files to CD");
     leader.Press("Cancel").Expect("Graduate to Boy Scouts").Press("Close");
     Reread();
     EXPECT_EQ(ScoutIndex.count, 2);
     EXPECT_EQ(AdultIndex.count, 1);
     EXPECT_EQ(Names(MemberKind::Scout, DataSet::Archive).size(), 0);
+    EXPECT_FALSE(QFile::exists(Path("troop/GraduateCubs.txt")));
 }
 
 } // namespace
