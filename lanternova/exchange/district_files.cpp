@@ -253,10 +253,11 @@ bool WriteDistrictTransfer(const QString& unitNumber, const QString& date, const
     const QString work = TempFolder();
     if (!MakeDirectory(folder) || !MakeDirectory(work))
         return false;
-    const bool written =
-        WriteFileIn(work, FileNames[0], UnitTransfer(unitNumber, date)) &&
-        WriteFileIn(work, FileNames[1], ScoutTransfers()) && WriteFileIn(work, FileNames[2], AdultTransfers()) &&
-        ZipFileList("District Transfer V1.01", work, FileNames, folder, Format("Pack %s Transfer.xfr", unitNumber));
+    const bool written = WriteFileIn(work, FileNames[0], UnitTransfer(unitNumber, date)) &&
+                         WriteFileIn(work, FileNames[1], ScoutTransfers()) &&
+                         WriteFileIn(work, FileNames[2], AdultTransfers()) &&
+                         ZipFileList("District Transfer V1.01", work, FileNames, folder,
+                                     CleanFileName(Format("Pack %s Transfer.xfr", unitNumber)));
     EraseTempFolder();
     return written;
 }
