@@ -18,9 +18,14 @@
 #include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/dialogs/retrieve_members.h"
 #include "lanternova/data/dialogs/transfer_members.h"
+#include "lanternova/exchange/coinroster.h"
+#include "lanternova/exchange/council_roster_import.h"
+#include "lanternova/exchange/district_files.h"
 #include "lanternova/exchange/export_data.h"
+#include "lanternova/exchange/graduation.h"
 #include "lanternova/exchange/import_data.h"
 #include "lanternova/exchange/soar_export.h"
+#include "lanternova/exchange/ward_import.h"
 #include "lanternova/members/define_leadership.h"
 #include "lanternova/members/define_training.h"
 #include "lanternova/members/promote_grade.h"
@@ -57,14 +62,14 @@ Command FileMenu()
         {},
         Submenu("Export", {
             Command("&ASCII Delimited...", Gate::Sound, Opens<CExportData>()),
-            Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, NotYet),
+            Command("Quorvane (QVN)...", Gate::NotInArchive | Gate::NotForDens, Opens<CExportDistrictFiles>()),
             Command("SOAR...", Gate::NotInArchive, ExportSOAR),
         }),
         Submenu("&Import", {
             Command("&ASCII Delimited...", Gate::NotForDens, Opens<CImportData>()).Guard(MayImportAfterWarning),
-            Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImportAfterWarning),
-            Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, NotYet).Guard(MayImport),
-            Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, NotYet).Guard(MayImport).OnlyLDS(),
+            Command("From &ScoutNET...", Gate::NotInArchive | Gate::NotForDens, Opens<CImportFromScoutNET>()).Guard(MayImportAfterWarning),
+            Command("From &Coinroster...", Gate::NotInArchive | Gate::NotForDens, Opens<CImportFromCoinroster>()).Guard(MayImport),
+            Command("From LDS &MIS/MLS Export File...", Gate::NotInArchive, Opens<CImportFromMIS>()).Guard(MayImport).OnlyLDS(),
         }),
         Command("Transfer Data to &LN-Roamer...", Gate::NotInArchive, Opens<CRoamerTransfer>()),
         {},
@@ -73,7 +78,7 @@ Command FileMenu()
         {},
         Command("Create New &Archive...", PackSetUp, CreateNewArchive,
                 "Start another archive for former members"),
-        Command("Create &Coinroster Import Files...", Gate::NotInArchive | Gate::NotForDens, NotYet),
+        Command("Create &Coinroster Import Files...", Gate::NotInArchive | Gate::NotForDens, Opens<CCreateCoinrosterFiles>()),
         Command("Delete Empt&y Archives...", Gate::NotInArchive | Gate::NotForDens, DeleteEmptyArchives,
                 "Remove the archives that hold no members"),
         {},
@@ -189,7 +194,7 @@ Command FundraisersMenu()
 
 Command Graduate()
 {
-    return Command("Graduate Members to &Boy Scouts...", PackSetUp, NotYet).Guard(MayGraduate);
+    return Command("Graduate Members to &Boy Scouts...", PackSetUp, Opens<CGraduateMembers>()).Guard(MayGraduate);
 }
 
 Command ScoutsMenu()

@@ -17,6 +17,12 @@
 
 namespace {
 
+bool Fail(const QString& text)
+{
+    Error(text);
+    return false;
+}
+
 // A member's records on their way. Store writes them under a new number, all but the name index.
 
 struct TravellingScout : ScoutFiles {
@@ -30,12 +36,22 @@ struct TravellingScout : ScoutFiles {
                (data.household == NoRecord || household.Read(data.household));
     }
 
+    // A household that is stored already, which he joins in place of his own.
+    int joining = NoRecord;
+
     bool Store(int scout)
     {
         IndexUpdate households(ParentIndex);
-        DetachHousehold(household);
-        household.AddScout(scout);
-        data.household = household.recordNumber = ParentIndex.Allocate();
+        if (joining == NoRecord) {
+            DetachHousehold(household);
+            data.household = household.recordNumber = ParentIndex.Allocate();
+        } else if (household.Read(joining)) {
+            data.household = joining;
+        } else {
+            return false;
+        }
+        if (data.household != NoRecord && !household.AddScout(scout))
+            return Fail(Format("A household can hold no more than %d scouts.", PARENT_DATA::MaxBrothers));
         ScoutIndex.swimmingLevel[scout] = data.swimmingLevel;
         return data.household != NoRecord && household.Write(data.household) && data.Write(scout) &&
                advancement.Write(scout) && FundRecord<FundKind::Scout>().Write(scout) && households.Write();
@@ -63,12 +79,6 @@ struct TravellingAdult : AdultFiles {
     static bool StartAfresh(int adult) { return ClearAdultAttendance(adult); }
 };
 
-bool Fail(const QString& text)
-{
-    Error(text);
-    return false;
-}
-
 // Where his own is missing, a picture left under the new number must not become his.
 bool CopyPhoto(const QString& from, const QString& to)
 {
@@ -83,11 +93,11 @@ bool CopyPhoto(const QString& from, const QString& to)
 
 // Adds a member, who has that number in the source set, to the open one.
 template <class Member>
-bool Admit(Member& member, DataSet source, int sourceNumber, auto storeAttendance)
+bool Admit(Member& member, DataSet source, int sourceNumber, auto storeAttendance, bool askOnDuplicate = false)
 {
     auto& index = Member::index;
     IndexUpdate update(index);
-    index.current = index.Add(member.data.name, false);
+    index.current = index.Add(member.data.name, askOnDuplicate);
     const int number = index.RecordAt(index.current);
     const int photo = member.data.photoKind;
     return number != NoRecord &&
@@ -168,6 +178,30 @@ bool CopyMemberToFileSet(MemberKind kind, DataSet target, int number, const Depa
 {
     return kind == MemberKind::Scout ? CopyScoutToFileSet(target, number)
                                      : CopyAdultToFileSet(target, number, departure);
+}
+
+int AdmitNewScout(const SCOUT_DATA& scout, const PARENT_DATA& household, bool askOnDuplicate, int joining)
+{
+    TravellingScout member;
+    member.joining = joining;
+    member.data = scout;
+    member.data.photoKind = NoPhoto;
+    member.household = household;
+    const auto afresh = [](int number) { return TravellingScout::StartAfresh(number); };
+    if (!Admit(member, DataSet::Active, NoRecord, afresh, askOnDuplicate))
+        return NoRecord;
+    return ScoutIndex.RecordAt(ScoutIndex.current);
+}
+
+int AdmitNewAdult(const ADULT_DATA& adult, bool askOnDuplicate)
+{
+    TravellingAdult member;
+    member.data = adult;
+    member.data.photoKind = NoPhoto;
+    const auto afresh = [](int number) { return TravellingAdult::StartAfresh(number); };
+    if (!Admit(member, DataSet::Active, NoRecord, afresh, askOnDuplicate))
+        return NoRecord;
+    return AdultIndex.RecordAt(AdultIndex.current);
 }
 
 std::optional<Entries> MembersOfSet(MemberKind kind, DataSet set)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kvl/foundation/widgets/form.h"
+
+// The district's program Quorvane takes the pack as one archive, "Pack <number> Transfer.xfr", of three record
+// files: the unit, the scouts with their households, and the adults. The user has been told of a failure.
+bool WriteDistrictTransfer(const QString& unitNumber, const QString& date, const QString& folder);
+
+class CExportDistrictFiles : public FormDialog {
+public:
+    CExportDistrictFiles();
+
+private:
+    bool Save() override;
+
+    QString unitNumber;
+    QString date;
+};

@@ -1,0 +1,388 @@
+#include "kvl/foundation/archive/archive_format.h"
+#include "kvl/foundation/archive/archive_reader.h"
+#include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/code_page.h"
+#include "kvl/platform/settings.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/store/member_copies.h"
+#include "lanternova/data/store/member_groups.h"
+#include "lanternova/exchange/council_roster_import.h"
+#include "lanternova/exchange/ward_import.h"
+#include "tests/support/pack.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// Twelve Wolves of one den, each with his own household, and a leader who is a point of contact too.
+class CoinrosterPack : public Pack {
+protected:
+    CoinrosterPack()
+    {
+        DefineDen(0, DenLevel::Wolf, "Red");
+        for (int boy = 1; boy <= 12; ++boy)
+            AddScout(Format("Boy%02d", boy), "Scout",
+                     {.den = 0, .fill = [boy] {
+                          ScoutData.phones[0] = {.type = PhoneType::Cellular, .areaCode = "555", .number = "123-4567"};
+                          ParentData.parent1.name = {.first = "Pat", .last = "Boy", .nickname = "Pat"};
+                          ParentData.homeAddress.line1 = Format("%d Oak St", boy);
+                      }});
+        ann = AddAdult("Jones", "Ann", [](ADULT_DATA& adult) { adult.spouse = "Bob"; });
+        poc = AddPOC("Jones", "Ann", [this](POC_DATA& contact) {
+            contact.adultLink = ann;
+            contact.householdLink = 0;
+        });
+        RecharterInfo.scoutCode[0] = CharterCode(1);
+        EXPECT_TRUE(RecharterInfo.Write());
+        GROUP_DATA group;
+        group.scouts[0] = 1;
+        EXPECT_TRUE(group.Write("Campers"));
+    }
+
+    int ann = NoRecord;
+    int poc = NoRecord;
+};
+
+TEST_F(CoinrosterPack, FilesWrittenForCoinrosterComeBackAsAFreshPack)
+{
+    Launch().Menu("File", "Create Coinroster Import Files...").Fill("Location:", Path("coin")).Press("OK");
+    leader.Answer("Files successfully created");
+    EXPECT_EQ(FileContent("coin/PVERSION.DAT"), "LNW 2.0\r\nPACK\r\n");
+    const QByteArray scouts = FileContent("coin/CPERW.DAT");
+    ASSERT_EQ(scouts.size(), 200 * 512);
+    EXPECT_EQ(scouts.mid(0, 16), QByteArray("Boy01").leftJustified(16, '\0'));
+    EXPECT_EQ(scouts.mid(98, 14), QByteArray("555-123-4567").leftJustified(14, '\0'));
+    EXPECT_EQ(scouts.mid(160, 30), ToCodePage(DenDisplayName(0)).leftJustified(30, '\0'));
+    EXPECT_EQ(scouts.mid(12 * 512), QByteArray(188 * 512, '\0'));
+    const QByteArray adults = FileContent("coin/APERW.DAT");
+    ASSERT_EQ(adults.size(), 200 * 512);
+    EXPECT_EQ(adults.mid(166, 12), QByteArray("Bob").leftJustified(12, '\0'));
+    EXPECT_EQ(adults[212], 1);
+    EXPECT_EQ(Preferences.exportFolder.Text(), Path("coin"));
+
+    leader.Menu("File", "Import", "From Coinroster...").Fill("Location:", Path("coin")).Press("Import");
+    leader.Answer("erase any existing scouts", "Yes").Answer("Files successfully imported");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 12);
+    EXPECT_EQ(ParentIndex.Records().size(), 12u);
+    for (const int scout : ScoutIndex.Records()) {
+        EXPECT_EQ(DenDisplayName(UnitInfo.scoutDen[scout]), "Unassigned");
+        EXPECT_EQ(RecharterInfo.scoutCode[scout], CharterCode(0));
+        const PARENT_DATA household = StoredHouseholdOf(scout);
+        EXPECT_THAT(household.Scouts(), ElementsAre(scout));
+        EXPECT_EQ(household.recordNumber, StoredScout(scout).household);
+        EXPECT_EQ(StoredScout(scout).phones[0].areaCode.Text(), "555");
+    }
+    EXPECT_EQ(StoredHouseholdOf(ScoutIndex.RecordAt(1)).homeAddress.line1.Text(), "1 Oak St");
+    EXPECT_FALSE(MembersOfGroups(MemberKind::Scout, {"Campers"}, false)[0]);
+    ASSERT_EQ(AdultIndex.count, 1);
+    const ADULT_DATA jones = StoredAdult(AdultIndex.RecordAt(1));
+    EXPECT_EQ(jones.spouse.Text(), "Bob");
+    EXPECT_EQ(jones.leader, AdultIndex.leader[AdultIndex.RecordAt(1)]);
+    const POC_DATA contact = Stored<POC_DATA>(poc);
+    EXPECT_EQ(POCIndex.count, 1);
+    EXPECT_EQ(contact.adultLink, NoRecord);
+    EXPECT_EQ(contact.householdLink, NoRecord);
+}
+
+TEST_F(CoinrosterPack, AFolderWithoutBothFilesChangesNothing)
+{
+    Launch().Menu("File", "Create Coinroster Import Files...").Fill("Location:", Path("coin")).Press("OK");
+    leader.Answer("Files successfully created");
+    PutFile("half/CPERW.DAT", FileContent("coin/CPERW.DAT"));
+    PutFile("short/CPERW.DAT", FileContent("coin/CPERW.DAT"));
+    PutFile("short/APERW.DAT", "too short");
+    const QByteArray before = FileContent(FileDir[DataSet::Active] + "/ScoutIndex.ln4");
+    leader.Menu("File", "Import", "From Coinroster...").Fill("Location:", Path("half")).Press("Import");
+    leader.Answer("Unable to locate file").Fill("Location:", Path("short")).Press("Import");
+    leader.Answer("Unable to Read File").Press("Cancel");
+    Reread();
+    EXPECT_EQ(FileContent(FileDir[DataSet::Active] + "/ScoutIndex.ln4"), before);
+    EXPECT_EQ(ScoutIndex.count, 12);
+    EXPECT_EQ(Stored<POC_DATA>(poc).adultLink, ann);
+}
+
+} // namespace
+
+namespace {
+
+// An LDS ward with one scout already, whose file is one family: the parents, boys of 8 and 11 and a girl of 9.
+class Ward : public Pack {
+protected:
+    Ward()
+    {
+        UnitInfo.ldsUnit = 1;
+        EXPECT_TRUE(UnitInfo.Write());
+        AddScout("Earlier", "Ed");
+    }
+
+    static QString Born(int yearsAgo)
+    {
+        static const QStringList Months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const QDate date = QDate::currentDate().addYears(-yearsAgo).addDays(-40);
+        return Format("%02d-%s-%d", date.day(), Months[date.month() - 1], date.year());
+    }
+
+    // The columns of an MLS line, with the name's comma inside its quotes.
+    static QByteArray Line(const QString& name, int position, const QString& sex, const QString& born)
+    {
+        QStringList fields(29);
+        fields[3] = name;
+        fields[5] = "K1";
+        fields[7] = QString::number(position);
+        fields[8] = "801-555-1212";
+        fields[11] = "12 Oak St";
+        fields[14] = "Provo";
+        fields[15] = "84601";
+        fields[16] = "Utah";
+        fields[27] = sex;
+        fields[28] = born;
+        return ('"' + fields.join("\",\"") + "\"\r\n").toLatin1();
+    }
+
+    QString MLSFile() const
+    {
+        return PutFile("ward.csv", "\"heading\"\r\n" + Line("Young, Tom", 1, "M", Born(40)) +
+                                       Line("Young, Sue", 2, "F", Born(38)) + Line("Young, Ben", 3, "M", Born(8)) +
+                                       Line("Young, Amy", 4, "F", Born(9)) + Line("Young, Sam", 5, "M", Born(11)));
+    }
+};
+
+TEST_F(Ward, AnMLSFileBringsItsBoysWithTheirParents)
+{
+    const QString file = MLSFile();
+    Launch().Menu("File", "Import", "From LDS MIS/MLS Export File...").Tick("MIS Export").Press("Continue >>");
+    leader.PickFile(file).Answer("This file may either be an MLS export or is not a valid file.").Press("Cancel");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    EXPECT_EQ(StoredScout(ScoutIndex.RecordAt(1)).name.first.Text(), "Ed");
+
+    leader.Menu("File", "Import", "From LDS MIS/MLS Export File...").Press("Continue >>").PickFile(file);
+    leader.Answer("erase any existing scouts", "Yes").Answer("Import complete - (1 record imported)");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    const int ben = ScoutIndex.RecordAt(1);
+    EXPECT_EQ(StoredScout(ben).name.first.Text(), "Ben");
+    EXPECT_EQ(UnitInfo.scoutDen[ben], UnassignedDen);
+    ASSERT_EQ(ParentIndex.Records().size(), 1u);
+    const PARENT_DATA household = StoredHouseholdOf(ben);
+    EXPECT_EQ(household.parent1.name.first.Text(), "Tom");
+    EXPECT_EQ(household.parent2.name.first.Text(), "Sue");
+    EXPECT_EQ(household.homeAddress.city.Text(), "Provo");
+    EXPECT_EQ(household.homeAddress.state.Text(), "UT");
+    EXPECT_EQ(household.homePhone.areaCode.Text(), "801");
+}
+
+TEST_F(Ward, AnEleventhBrotherGetsACopyOfTheHousehold)
+{
+    QByteArray lines = "\"heading\"\r\n" + Line("Young, Tom", 1, "M", Born(40));
+    for (int boy = 0; boy < 11; ++boy)
+        lines += Line(Format("Young, Boy%02d", boy), 3 + boy, "m", Born(7));
+    const QString file = PutFile("ward.csv", lines);
+    Launch().Menu("File", "Import", "From LDS MIS/MLS Export File...").Press("Continue >>").PickFile(file);
+    leader.Answer("erase any existing scouts", "Yes").Answer("Import complete - (11 records imported)");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 11);
+    ASSERT_EQ(ParentIndex.Records().size(), 2u);
+    for (const int household : ParentIndex.Records())
+        EXPECT_EQ(Stored<PARENT_DATA>(household).parent1.name.first.Text(), "Tom");
+}
+
+TEST(WardFiles, DatesAndStatesAreReadAsTheWardWritesThem)
+{
+    EXPECT_EQ(ConvertMLSDate("05-Mar-1998"), "19980305");
+    EXPECT_EQ(ConvertMLSDate("31-Feb-2016"), "");
+    EXPECT_EQ(ConvertMLSDate("05/03/1998"), "");
+    EXPECT_EQ(GetStateCode("Washington DC"), "DC");
+    EXPECT_EQ(GetStateCode("CA"), "CA");
+    EXPECT_EQ(GetStateCode("Calif."), "");
+}
+
+} // namespace
+
+namespace {
+
+class District : public Pack {};
+
+TEST_F(District, QuorvaneGetsThePackInOneArchive)
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    const int ben = AddScout("Young", "Ben", {.fill = [] { ScoutData.email[0] = QString(55, 'b'); }});
+    AddScout("Young", "Sam");
+    AddAdult("Jones", "Ann", [](ADULT_DATA& adult) {
+        adult.positions.index[0] = 5;
+        adult.positions.title[0] = "Cubmaster";
+    });
+    AddActivity("Camping", year + "0110", {.scouts = {ben}});
+    AddActivity("Hiking", year + "0310", {.scouts = {ben}});
+    AddActivity("camping", year + "0410", {.adults = {0}});
+
+    Launch().Menu("File", "Export", "Quorvane (QVN)...").Expect("Export District Files");
+    EXPECT_TRUE(leader.Has("Scouts to export: 2") && leader.Has("Adults to export: 1"));
+    leader.Fill("Date:", "12/31/" + year).Press("OK").Expect("Select Export Location").Fill("Path:", Path("district"));
+    leader.Press("OK").Answer("District Files Created");
+
+    const QString archive = Path("district/Pack 123 Transfer.xfr");
+    const QByteArray packed = FileContent(archive);
+    ASSERT_TRUE(packed.startsWith("District Transfer V1.01"));
+    QStringList names;
+    for (qsizetype at = ArchiveHeaderSize; at + qsizetype(sizeof(ARCHIVE_ENTRY)) <= packed.size();) {
+        ARCHIVE_ENTRY entry;
+        std::memcpy(&entry, packed.constData() + at, sizeof entry);
+        names << entry.name.Text();
+        at += sizeof entry + entry.compressedSize;
+    }
+    EXPECT_THAT(names, ElementsAre("UnitInfoTransfer.xfr", "ScoutDataTransfer.xfr", "AdultDataTransfer.xfr"));
+
+    const auto unit = ReadArchiveEntry(archive, ArchiveHeaderSize, "UnitInfoTransfer.xfr", 1 << 20);
+    ASSERT_TRUE(unit && unit->size() == 11764);
+    EXPECT_EQ(unit->mid(1751, 12), QByteArray(1, 1) + QByteArray(11, 0));
+    EXPECT_EQ(unit->mid(24, 12), QByteArray("Pack\0\0", 6) + "123" + QByteArray(3, 0));
+    const auto scouts = ReadArchiveEntry(archive, ArchiveHeaderSize, "ScoutDataTransfer.xfr", 1 << 20);
+    ASSERT_TRUE(scouts && scouts->size() == 3 * 8796);
+    EXPECT_EQ(scouts->left(8796), QByteArray(8796, 0));
+    EXPECT_EQ(scouts->mid(8796 + 334, 51), QByteArray(50, 'b') + QByteArray(1, 0));
+    const auto adults = ReadArchiveEntry(archive, ArchiveHeaderSize, "AdultDataTransfer.xfr", 1 << 20);
+    ASSERT_TRUE(adults && adults->size() == 9164);
+    EXPECT_EQ(adults->mid(704, 3), QByteArray("CM\0", 3));
+    EXPECT_EQ((*adults)[4159], 1);
+    EXPECT_EQ(WorkingDir, Path("district"));
+}
+
+} // namespace
+
+namespace {
+
+// A Webelos and a leader who is nobody's parent.
+class Graduation : public Pack {
+protected:
+    Graduation()
+    {
+        DefineDen(0, DenLevel::Webelos, "Hawks");
+        DefineDen(1, DenLevel::Bear, "Cubs");
+        ben = AddScout("Young", "Ben", {.den = 0, .fill = [] { ParentData.homeAddress.line1 = "12 Oak St, Apt 4"; }});
+        AddScout("Young", "Bear", {.den = 1});
+        ann = AddAdult("Jones", "Ann");
+    }
+
+    Leader& Choose()
+    {
+        leader.Menu("Unit", "Graduate Members to Boy Scouts...").Expect("Graduate to Boy Scouts");
+        EXPECT_EQ(leader.Entries("Scouts").size(), 1);
+        return leader.Choose("Young,   Ben").Choose("Jones,   Ann").Choose("Select Archive", "Archive 1");
+    }
+
+    static QStringList Names(MemberKind kind, DataSet set)
+    {
+        QStringList names;
+        for (const Entry& member : MembersOfSet(kind, set).value_or(Entries{{"unreadable"}}))
+            names << member.text.simplified();
+        return names;
+    }
+
+    int ben = NoRecord;
+    int ann = NoRecord;
+};
+
+TEST_F(Graduation, TheTroopGetsItsFileAndTheArchiveTheMembers)
+{
+    Launch();
+    Choose().Fill("Export Path:", Path("troop") + "/  ").Press("Graduate");
+    leader.Answer("Graduation successful.\n\nScouts Transferred: 1\nAdults Transferred: 1");
+    const QList<QByteArray> lines = FileContent("troop/GraduateCubs.txt").split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith('\r') && lines[1].endsWith('\r') && lines[2].isEmpty());
+    EXPECT_EQ(lines[0].count(',') + 1, 203);
+    EXPECT_EQ(lines[1].count(',') + 1, 537);
+    EXPECT_TRUE(lines[0].startsWith("scout,,Ben,,Young,,Ben,") && lines[1].startsWith("adult,,Ann,,Jones,"));
+    EXPECT_TRUE(lines[0].contains(",12 Oak St  Apt 4,"));
+    Reread();
+    EXPECT_THAT(Names(MemberKind::Scout, DataSet::Active), ElementsAre("Young, Bear"));
+    EXPECT_EQ(AdultIndex.count, 0);
+    EXPECT_THAT(Names(MemberKind::Scout, DataSet::Archive), ElementsAre("Young, Ben"));
+    EXPECT_THAT(Names(MemberKind::Adult, DataSet::Archive), ElementsAre("Jones, Ann"));
+}
+
+TEST_F(Graduation, NobodyLeavesUntilTheDiscIsWritten)
+{
+    StoreSetting("Devices/DiscImage", Path("drive/disc.iso"));
+    Launch().Menu("Unit", "Graduate Members to Boy Scouts...").Press("Graduate").Answer("No members selected.");
+    leader.Close();
+    Choose().Tick("Move deleted scouts/adults to archive", false).Fill("Export Path:", Path("troop")).Press("Graduate");
+    leader.Answer("will be deleted from your database without being archived", "No");
+    leader.Tick("Delete graduating scouts", false).Tick("Delete graduating adults", false);
+    EXPECT_FALSE(leader.Enabled("Move deleted scouts/adults to archive"));
+    leader.Close();
+    Choose().Fill("Export Path:", Path("drive/disc.iso/Troop")).Press("Graduate").Expect("Copy files to CD");
+    leader.Press("Cancel").Expect("Graduate to Boy Scouts").Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+    EXPECT_EQ(AdultIndex.count, 1);
+    EXPECT_EQ(Names(MemberKind::Scout, DataSet::Archive).size(), 0);
+    EXPECT_FALSE(QFile::exists(Path("troop/GraduateCubs.txt")));
+}
+
+} // namespace
+
+namespace {
+
+class Council : public Pack {
+protected:
+    Council()
+    {
+        DefineDen(0, DenLevel::Wolf, "Red");
+        AddScout("Earlier", "Ed", {.den = 0});
+    }
+};
+
+TEST_F(Council, TheRosterAddsItsMembersAndLeavesTheDensAlone)
+{
+    const QString file = PutFile(
+        "LODC0123.CSV",
+        "10,x,Pack,x,202802,North,First Church,1 Main St,,x,x,Springfield,IL,627011234,US,217,555,0100,,,,,,,,,\r\n"
+        "11,x,x,123456789,,,x,Tom,Q,\"Lee, Jr\",,x,x,x,20180105,M,D,Asthma,M,x,x,3\r\n"
+        "12,x,H,Y,\"12 Oak St, Apt 4\",,x,x,Springfield,IL,62701,US,217,555,0111,\r\n"
+        "11,x,x,,,,x,Sam,,Young,,x,x,x,20170203,M,,,MEM,x,x,4\n"
+        "11,x,x,,D123,IL,x,Ann,,Jones,,x,x,x,19800101,F,,,L,x,x,\r\n"
+        "12,x,M,,PO Box 5,,x,x,Springfield,IL,62701,US,217,555,0122,9\r\n");
+    const QByteArray dens = QByteArray(reinterpret_cast<const char*>(&UnitInfo.scoutDen), sizeof UnitInfo.scoutDen);
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...").PickFile(file).Answer("Data has been imported from ScoutNET.\n\nScouts: 2\nAdults: 1");
+    Reread();
+    EXPECT_EQ(UnitInfo.charterExpiration.Text(), "20280229");
+    EXPECT_EQ(UnitInfo.organizationAddress.zip.Text(), "62701-1234");
+    EXPECT_EQ(UnitInfo.organizationPhone.number.Text(), "555-0100");
+    EXPECT_EQ(UnitInfo.denLevel[0], DenLevel::Wolf);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&UnitInfo.scoutDen), sizeof UnitInfo.scoutDen), dens);
+    ASSERT_EQ(ScoutIndex.count, 3);
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto lee =
+        std::ranges::find_if(scouts, [](int scout) { return StoredScout(scout).name.last.Text() == "Lee, Jr"; });
+    ASSERT_NE(lee, scouts.end());
+    const SCOUT_DATA tom = StoredScout(*lee);
+    EXPECT_EQ(tom.ssn.Text(), "123-45-6789");
+    EXPECT_EQ(tom.medical.specialNeeds, 1);
+    const PARENT_DATA household = StoredHouseholdOf(*lee);
+    EXPECT_EQ(household.recordNumber, tom.household);
+    EXPECT_EQ(household.homeAddress.line1.Text(), "12 Oak St, Apt 4");
+    EXPECT_EQ(household.homePhone.number.Text(), "555-0111");
+    EXPECT_EQ(household.parent1.name.last.Text(), "Lee, Jr");
+    ASSERT_EQ(AdultIndex.count, 1);
+    const ADULT_DATA ann = StoredAdult(AdultIndex.RecordAt(1));
+    EXPECT_EQ(ann.sex, Sex::Female);
+    EXPECT_EQ(ann.mailingAddress.line1.Text(), "PO Box 5");
+    EXPECT_EQ(ann.phones[0].number.Text(), "555-0122");
+    EXPECT_EQ(ann.leader, 1);
+}
+
+TEST(CouncilRoster, QuotesKeepTheirCommasAndPlainLinesReadAsBefore)
+{
+    EXPECT_THAT(SplitRosterLine("11,\"Lee, Jr\",\"say \"\"hi\"\"\",,x  "),
+                ElementsAre("11", "Lee, Jr", "say \"hi\"", "", "x"));
+    EXPECT_EQ(SplitRosterLine(QString("1,").repeated(40)).size(), 27);
+}
+
+} // namespace
