@@ -1,9 +1,14 @@
 #include "lanternova/shell/application.h"
 
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/files/report_handover.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/reports/engine.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
+#include "lanternova/comms/email_schedule.h"
+#include "lanternova/comms/send_email.h"
 #include "lanternova/data/upward_calls.h"
+#include "lanternova/shell/guards.h"
 #include "lanternova/shell/main_frame.h"
 #include "lanternova/unit/general_info.h"
 
@@ -26,4 +31,14 @@ void ConnectUpwardCalls(CMainFrame& frame)
         CIndividualAdvancement(selection, fromEditor).DoModal();
     };
     Upward.editGeneralInfo = [] { CPackGeneralInfo(true).DoModal(); };
+    Upward.sendEmail = [](const QString& text) {
+        CSendEmail email(!EmailList.isEmpty());
+        email.subject = Report.title;
+        email.body = text;
+        email.DoModal();
+    };
+    Upward.emailSchedule = [] {
+        if (LocateLetterkite())
+            CEmailScheduleManagement().DoModal();
+    };
 }

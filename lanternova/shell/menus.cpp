@@ -12,6 +12,9 @@
 #include "lanternova/advancement/group_credit/group_credit.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/common/group_members.h"
+#include "lanternova/comms/email_database.h"
+#include "lanternova/comms/email_schedule.h"
+#include "lanternova/comms/send_email.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/create_archive.h"
 #include "lanternova/data/dialogs/restore_database.h"
@@ -46,10 +49,12 @@ Command FileMenu()
         Command("&Restore Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, Opens<CRestoreDatabase>(),
                 "Bring the pack's records back from a backup").Tool("restore", "Restore"),
         {},
-        Command("E&mail Data Files...", Gate::NotInArchive, NotYet),
-        Command("&Send Email Message...", Gate::Sound, NotYet,
+        Command("E&mail Data Files...", Gate::NotInArchive, Opens<CEmailDatabase>(),
+                "Send the pack's data files to another leader"),
+        Command("&Send Email Message...", Gate::Sound, Opens<CSendEmail>(),
                 "Write to scouts, parents and leaders").Key("Ctrl+E").Tool("email", "Email"),
-        Command("Sc&hedule Email Messages...", Gate::Sound, NotYet).Guard(LocateLetterkite),
+        Command("Sc&hedule Email Messages...", Gate::Sound, Opens<CEmailScheduleManagement>(),
+                "Messages that the scheduled-mail program sends later").Guard(FindOutbox),
         {},
         Submenu("Export", {
             Command("&ASCII Delimited...", Gate::Sound, NotYet),
