@@ -93,6 +93,7 @@ CSendEmail::CSendEmail(bool individual, bool adultPreset, EmailMode mode)
     attachmentIcon->setAutoRaise(true);
     connect(attachmentIcon, &QToolButton::clicked, this, [this] { EditAttachments(); });
 
+    attachmentField.emplace("Attached files", attachmentIcon);
     const Button attachButton("Atta&chment(s)...", [this] { EditAttachments(); });
     const Button optionsButton("Email &Options...", [this] { EditOptions(); });
     SetContent(Stack{
@@ -100,7 +101,7 @@ CSendEmail::CSendEmail(bool individual, bool adultPreset, EmailMode mode)
             Stack{Gap(40), toButton, ccButton, removeButton, Gap(12), saveGroupButton, deleteGroupButton, Stretch()},
             Stack{to, cc, copyKind, duplicates, display, Row{sendOn, sendAt}}},
         subjectText,
-        Row{Wide(bodyText), Stack{attachButton, optionsButton, Custom("Attached files", attachmentIcon), Stretch()}},
+        Row{Wide(bodyText), Stack{attachButton, optionsButton, *attachmentField, Stretch()}},
         Row{noteHeading, Wide(note)},
     });
     SetButtons("Send", "Cancel");
@@ -294,7 +295,7 @@ void CSendEmail::UpdateAttachmentDisplay()
 {
     if (individual) {
         attachmentIcon->setToolTip("A separate attachment will be sent to each recipient in the 'To' box");
-        attachmentIcon->setVisible(true);
+        attachmentField->SetVisible(true);
         setWindowTitle("Send Email (with individual attachments)");
         return;
     }
@@ -302,7 +303,7 @@ void CSendEmail::UpdateAttachmentDisplay()
     for (const QString& path : attachments)
         names << QFileInfo(path).fileName();
     attachmentIcon->setToolTip(names.join('\n'));
-    attachmentIcon->setVisible(!attachments.isEmpty());
+    attachmentField->SetVisible(!attachments.isEmpty());
     setWindowTitle(attachments.isEmpty() ? QString("Send Email")
                                          : QString("Send Email (with %1 attachment%2)")
                                                .arg(attachments.size())

@@ -3,6 +3,8 @@
 #include "kvl/foundation/widgets/form.h"
 #include "lanternova/comms/recipients.h"
 
+#include <optional>
+
 class QToolButton;
 
 enum class EmailMode { SendNow = 0, NewScheduled = 1, EditScheduled = 2 };
@@ -83,4 +85,5 @@ private:
     Label note{"Each 'To' addressee will receive a single message with his individual report attached. Each 'CC' will "
                "receive a copy of each message."};
     QToolButton* attachmentIcon;
+    std::optional<Custom> attachmentField;
 };

@@ -1,8 +1,12 @@
+#include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/report_handover.h"
 #include "kvl/platform/settings.h"
+#include "lanternova/comms/email_database.h"
+#include "lanternova/comms/email_options.h"
 #include "lanternova/comms/email_schedule.h"
 #include "lanternova/comms/outbox_message.h"
 #include "lanternova/comms/send_email.h"
+#include "lanternova/data/store/backup_sets.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 
@@ -101,6 +105,67 @@ TEST_F(SendEmail, ScheduledMessagesAreListedByDateAndKeepLongAddresses)
     leader.Press("Cancel").Choose(listed[0]).Press("Delete").Answer("Delete email scheduled for 10/15/26 at 7:00 PM?",
                                                                     "Yes");
     EXPECT_EQ(leader.Entries("Scheduled messages").size(), 1);
+}
+
+TEST_F(SendEmail, ADenLeaderMailsHisDataFilesAndNoTempFolderIsLeft)
+{
+    DefineDen(0, DenLevel::Wolf);
+    AddScout("Smith", "Tom", {.den = 0});
+    BecomeDenUser(0);
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    leader.Open<CEmailDatabase>().Press("OK").Answer("If this backup is being made");
+    leader.Expect("Send Email (with 2 attachments)"); // the pack's empty archive is packed too
+    EXPECT_EQ(leader.Value("Subject:"), "Lanternova Database");
+    EXPECT_TRUE(leader.Value("Message:").endsWith("merge these files into your system."));
+    leader.Fill("Other email address:", "cubmaster@pack.test").Press("To >>").Press("Send");
+    leader.Answer("Email messages sent.").Press("Cancel");
+    EXPECT_TRUE(FileContent("smtp/message1.eml").contains("LN4Data.bak"));
+    EXPECT_FALSE(QFile::exists(TempFolder()));
+}
+
+TEST_F(SendEmail, AGroupKeepsMembersButNotTypedAddressesAndADenLeaderSeesOnlyHisDen)
+{
+    DefineDen(0, DenLevel::Wolf);
+    DefineDen(1, DenLevel::Bear);
+    const auto withAddress = [](const QString& address) {
+        return NewScout{.den = 0, .fill = [=] { ScoutData.email[0] = address; }};
+    };
+    const int tom = AddScout("Smith", "Tom", withAddress("tom@a.test"));
+    NewScout other = withAddress("al@b.test");
+    other.den = 1;
+    AddScout("Adams", "Al", other);
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+
+    leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+    leader.Choose("Recipients from:", "Scouts").Choose(ScoutIndex.FormatName(tom) + "\ttom@a.test").Press("CC >>");
+    leader.Fill("Other email address:", "x@y.test").Press("CC >>");
+    leader.Press("Save Recipient Group...").Answer("Manually entered email addresses cannot be saved");
+    leader.Fill("Enter Group Name", "Den 1.old").Press("OK");
+    QByteArray expected(2550, 0);
+    expected[ann] = 1;
+    expected[500 + tom] = 1;
+    EXPECT_EQ(FileContent("home/User Defined/Den 1.erg"), expected);
+    leader.Press("Cancel");
+
+    BecomeDenUser(0);
+    QByteArray everyone(2550, 1);
+    PutFile("home/User Defined/All.erg", everyone);
+    leader.Open<CSendEmail>().Choose("Recipients from:", "   All");
+    EXPECT_EQ(leader.Entries("Available").size(), 2); // Ann and Tom, not the other den's Al
+    leader.Press("Delete Recipient Group").Answer("Delete All?", "Yes");
+    EXPECT_FALSE(QFile::exists(Path("home/User Defined/All.erg")));
+    leader.Press("Cancel");
+}
+
+TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)
+{
+    leader.Open<CEmailOptions>().Fill("Port:", "25a").Press("OK").Expect("Email Options");
+    EXPECT_EQ(leader.Focused(), "Port:");
+    leader.Fill("Port:", "").Fill("Delay:", "61").Press("OK").Answer("Email Delay must be between 0 and 60");
+    leader.Fill("Delay:", "0").Fill("Password:", "pw").Press("OK");
+    EXPECT_EQ(Preferences.mail.smtpPort.Text(), "");
+    EXPECT_EQ(Preferences.mail.SmtpPassword(), "pw");
 }
 
 } // namespace
