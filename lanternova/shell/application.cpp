@@ -7,6 +7,7 @@
 #include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/comms/email_schedule.h"
 #include "lanternova/comms/send_email.h"
+#include "lanternova/comms/webden_steps.h"
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/shell/guards.h"
 #include "lanternova/shell/main_frame.h"
@@ -37,6 +38,8 @@ void ConnectUpwardCalls(CMainFrame& frame)
         email.body = text;
         email.DoModal();
     };
+    Upward.openWebden = OpenWebdenDatabase;
+    Upward.unlockWebden = UnlockWebdenDatabase;
     Upward.emailSchedule = [] {
         if (LocateLetterkite())
             CEmailScheduleManagement().DoModal();

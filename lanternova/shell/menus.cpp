@@ -15,6 +15,8 @@
 #include "lanternova/comms/email_database.h"
 #include "lanternova/comms/email_schedule.h"
 #include "lanternova/comms/send_email.h"
+#include "lanternova/comms/webden_settings.h"
+#include "lanternova/data/upward_calls.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/create_archive.h"
 #include "lanternova/data/dialogs/restore_database.h"
@@ -38,6 +40,12 @@
 
 // clang-format off
 namespace {
+
+void OpenWebdenSettings()
+{
+    if (CWebdenSettings().DoModal() == QDialog::Accepted && Upward.refreshView)
+        Upward.refreshView();
+}
 
 Command FileMenu()
 {
@@ -82,7 +90,8 @@ Command FileMenu()
                 "Enter the password that says who you are"),
         Command("&Database Management/Passwords...", Gate::NotInArchive, Opens<CDatabaseManagement>(),
                 "Give other leaders passwords and rights").Guard(KnowsAdministratorPassword),
-        Command("Lanternova &Webden...", Gate::NotInArchive, NotYet),
+        Command("Lanternova &Webden...", Gate::NotInArchive, OpenWebdenSettings,
+                "Share one database with other leaders through an FTP site"),
         {},
         Command("&Preferences...", Gate::Sound, EditPreferences,
                 "Default settings, background, page settings, report fonts and hidden fields"),

@@ -261,21 +261,32 @@ bool OpenDatabase(bool atStartup)
         if (!OfferNewerVersion() || !LocateData())
             return false;
         EraseEmailWorkFolder();
+        const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        if (Upward.openWebden && !Upward.openWebden(shift || Preferences.webden.promptDownload))
+            return false;
         if (!CheckDenInstallation())
             return false;
     }
     if (!DataFilesDamaged)
         CompleteRestore();
     const bool accessKnown = ReadRecords();
-    if (accessKnown && !AskUntilPasswordMatches())
+    const auto giveUp = [] {
+        if (Upward.unlockWebden)
+            Upward.unlockWebden();
+    };
+    if (accessKnown && !AskUntilPasswordMatches()) {
+        giveUp();
         return OfferRestoreWithoutAccess();
+    }
     COpenProgress().Run();
 
     RecharterInfo.newExpireDate = CDate8(UnitInfo.charterExpiration).AddTime(12, 0).GetDate();
     if (RecharterInfo.unitNumber.IsEmpty())
         RecharterInfo.unitNumber = UnitInfo.unitNumber;
-    if (atStartup && accessKnown && Preferences.promptForPassword && !AskAccessPassword())
+    if (atStartup && accessKnown && Preferences.promptForPassword && !AskAccessPassword()) {
+        giveUp();
         return false;
+    }
     UndoForcedFieldHides();
     LoadProtectedFieldLocks();
     UpdateBuiltInValues();
