@@ -16,6 +16,7 @@
 #include "lanternova/comms/email_schedule.h"
 #include "lanternova/comms/send_email.h"
 #include "lanternova/comms/webden_settings.h"
+#include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/create_archive.h"
@@ -40,6 +41,12 @@
 
 // clang-format off
 namespace {
+
+void ManageDatabase()
+{
+    CDatabaseManagement().DoModal();
+    ReconnectWebdenForUpdate();
+}
 
 void OpenWebdenSettings()
 {
@@ -88,7 +95,7 @@ Command FileMenu()
         {},
         Command("Data Acc&ess Password...", Gate::None, ChangeAccessPassword,
                 "Enter the password that says who you are"),
-        Command("&Database Management/Passwords...", Gate::NotInArchive, Opens<CDatabaseManagement>(),
+        Command("&Database Management/Passwords...", Gate::NotInArchive, ManageDatabase,
                 "Give other leaders passwords and rights").Guard(KnowsAdministratorPassword),
         Command("Lanternova &Webden...", Gate::NotInArchive, OpenWebdenSettings,
                 "Share one database with other leaders through an FTP site"),
