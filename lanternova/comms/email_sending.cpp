@@ -142,7 +142,6 @@ bool CSendEmail::SendByMapi()
     const auto address = [&](const QString& plain) { return (settings.omitSmtpPrefix ? "" : "SMTP:") + plain; };
     SentAddresses sent(noDuplicates != 0);
     int messages = 0;
-    int recipients = 0;
     bool stopped = false;
 
     const auto addCopies = [&](MailMessage& message) {
@@ -152,7 +151,6 @@ bool CSendEmail::SendByMapi()
                 if (noDuplicates && (sent.IsDuplicate(plain) || copied.IsDuplicate(plain)))
                     continue;
                 (blindCopy ? message.bcc : message.cc) << address(plain);
-                ++recipients;
             }
     };
     MailMessage all{subject, body.isEmpty() ? " " : body, {}, {}, {}, attachments};
@@ -162,7 +160,6 @@ bool CSendEmail::SendByMapi()
         for (const QString& plain : SplitAddressField(entry.addresses))
             if (!sent.IsDuplicate(plain, entry.reportPath)) {
                 target.to << address(plain);
-                ++recipients;
             }
         if (!individual)
             continue;
@@ -187,6 +184,7 @@ bool CSendEmail::SendByMapi()
     if (!settings.keepMapiOpen)
         CloseMAPIEmail();
     if (!displayFirst && messages > 0) {
+        const int recipients = to->Count() + cc->Count();
         if (messages == 1)
             Message(QString("1 email message (%1 recipient%2) has been placed in your outbox.")
                         .arg(recipients)

@@ -158,6 +158,28 @@ TEST_F(SendEmail, AGroupKeepsMembersButNotTypedAddressesAndADenLeaderSeesOnlyHis
     leader.Press("Cancel");
 }
 
+TEST_F(SendEmail, TheMailProgramGetsOneMessageForAllWithEachAddressOnce)
+{
+    const QString script =
+        PutFile("mailer.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done >> \"$0.out\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    StoreSetting("Devices/MailClient", script);
+    Preferences.mail.method = MailMethod::Mapi;
+    const int ann = AddAdult("Lee", "Ann", [](ADULT_DATA& adult) {
+        adult.email[0] = "ann@a.test";
+        adult.email[1] = "ann@home.test";
+    });
+    leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test;ann@home.test").Press("To >>");
+    leader.Fill("Other email address:", "ann@a.test").Press("CC >>").Press("BCC").Tick("Eliminate duplicate addresses");
+    EXPECT_TRUE(leader.Has("BCC >>"));
+    leader.Tick("Display message prior to sending", false).Fill("Subject:", "Derby").Press("Send");
+    leader.Answer("1 email message (2 recipients) has been placed in your outbox.");
+    EXPECT_EQ(QString::fromUtf8(FileContent("mailer.sh.out")),
+              "--utf8|--subject|Derby|--body| |ann@a.test|ann@home.test|");
+    EXPECT_EQ(Preferences.mail.blindCopy, 1);
+    leader.Press("Cancel");
+}
+
 TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)
 {
     leader.Open<CEmailOptions>().Fill("Port:", "25a").Press("OK").Expect("Email Options");

@@ -58,12 +58,16 @@ TEST_F(WebdenSteps, TheSecondLeaderReadsWhileTheFirstHoldsTheLockAndGetsItAfterH
     EXPECT_EQ(Preferences.webden.notUploaded, 1);
     EXPECT_FALSE(SiteFile("LN4Data.bak").isEmpty());
 
+    // Bob activates the service on his computer.
     BecomeLeader("Bob Baloo", "bob@pack.test");
-    bool opened = false;
-    leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer("Locked By:  Ann Akela");
+    Preferences.webden.inUse = 0;
+    leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden").Press("OK");
+    leader.Answer("Lanternova will now download the Webden database from your FTP site.")
+        .Answer("Locked By:  Ann Akela");
     leader.Answer("Would you like to open the database in read-only mode?", "Yes");
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(Preferences.webden.inUse, 1);
     EXPECT_FALSE(WebdenDownloaded);
+    bool opened = false;
     EXPECT_EQ(Preferences.webden.notUploaded, 0);
     Reread(); // as the opening goes on to do
 
