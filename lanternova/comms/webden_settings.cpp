@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr char NotFound[] =
-    "Your unit database could not be accessed at the location specified. Please check with your database "
-    "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
-    "initialized and that you are using the correct path to those files.";
-
 bool IsHostedServer(const QString& server)
 {
     const QString hosted = Setting("Addresses/WebdenServer");
@@ -186,7 +181,7 @@ bool CWebdenSettings::Activate()
     if (site.FindFile("LN4Data.bak") != CWebden::Presence::Present) {
         stored.inUse = 0;
         site.Logoff();
-        Message(NotFound, "Database Not Found");
+        Message(WebdenNotFound, "Database Not Found");
         return false;
     }
     WebdenDownloaded = true;

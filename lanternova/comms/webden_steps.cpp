@@ -21,10 +21,6 @@ constexpr char SiteDataFile[] = "LN4Data.bak";
 constexpr char LocalQuestion[] =
     "Do you wish to start Lanternova using the data from your local hard drive?\n\nIf you answer 'Yes', you will "
     "placed in 'read-only' mode since your database will not be uploaded when you exit the program.";
-constexpr char NotFound[] =
-    "Your unit database could not be accessed at the location specified. Please check with your database "
-    "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
-    "initialized and that you are using the correct path to those files.";
 
 WebdenSettings& Settings()
 {
@@ -177,7 +173,7 @@ bool OpenWebdenDatabase(bool offerBypass)
 bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles)
 {
     while (site.FindFile(SiteDataFile) != CWebden::Presence::Present)
-        if (!YesNo(QString(NotFound) + "\n\nTry again?", "Database Not Found", true)) {
+        if (!YesNo(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
             WebdenDownloaded = false;
             if (offerLocalFiles && YesNo("Do you want to continue starting Lanternova and load the most recent "
                                          "database from your hard drive.",

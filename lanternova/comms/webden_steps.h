@@ -2,6 +2,11 @@
 
 class CWebden;
 
+inline constexpr char WebdenNotFound[] =
+    "Your unit database could not be accessed at the location specified. Please check with your database "
+    "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
+    "initialized and that you are using the correct path to those files.";
+
 // The Webden steps of opening and closing the database, through which several leaders share one database on an
 // FTP site. The leader who downloads it for update holds the site's lock until he uploads it again.
 
