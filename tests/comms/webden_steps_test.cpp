@@ -127,4 +127,22 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoes)
+{
+    const QString longPath = "/" + QString(300, 'p');
+    const QString file =
+        PutFile("home/webden_settings.txt",
+                ("  ftp.pack.test\r\nleader\r\nsecret\r\n2121\r\n" + longPath + "\r\n1\r\n").toLatin1());
+    ASSERT_EQ(QFileInfo(file).absolutePath(), QFileInfo(FileDir[DataSet::Program] + "/x").absolutePath());
+    EXPECT_TRUE(OpenWebdenDatabase(false));
+    EXPECT_FALSE(QFile::exists(file));
+    const WebdenSettings& settings = Preferences.webden;
+    EXPECT_EQ(settings.inUse, 0);
+    EXPECT_EQ(settings.server.Text(), "ftp.pack.test");
+    EXPECT_EQ(settings.password.Plain(), "secret");
+    EXPECT_EQ(settings.port, 2121);
+    EXPECT_EQ(settings.path.Text(), longPath.left(259));
+    EXPECT_EQ(settings.passive, 1);
+}
+
 } // namespace
