@@ -34,7 +34,7 @@ void ConnectUpwardCalls(CMainFrame& frame)
     Upward.editGeneralInfo = [] { CPackGeneralInfo(true).DoModal(); };
     Upward.sendEmail = [](const QString& text) {
         CSendEmail email(!EmailList.isEmpty());
-        email.subject = Report.title;
+        email.subject = Report.title.isEmpty() ? Header.title.text : Report.title;
         email.body = text;
         email.DoModal();
     };
