@@ -23,6 +23,9 @@ struct UpwardCalls {
     std::function<void(const ACTIVITY_SUMMARY& activity)> tourPermit;
     std::function<void(const ACTIVITY_SUMMARY& activity, int den)> permissionForm;
     std::function<void()> emailSchedule;
+    // The Webden step of opening the database, and the release of its lock when the opening gives up after it.
+    std::function<bool(bool offerBypass)> openWebden;
+    std::function<void()> unlockWebden;
 };
 
 inline UpwardCalls Upward;

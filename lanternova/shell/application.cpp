@@ -1,8 +1,13 @@
 #include "lanternova/shell/application.h"
 
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/files/report_handover.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/reports/engine.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
+#include "lanternova/comms/email_schedule.h"
+#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/webden_steps.h"
 #include "lanternova/data/rules/activity_summary.h"
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/reports/activities/activity_reports.h"
@@ -35,5 +40,17 @@ void ConnectUpwardCalls(CMainFrame& frame)
             PrepareTourPermit(activity);
             RunTourPermit();
         }
+    };
+    Upward.sendEmail = [](const QString& text) {
+        CSendEmail email(!EmailList.isEmpty());
+        email.subject = Report.title.isEmpty() ? Header.title.text : Report.title;
+        email.body = text;
+        email.DoModal();
+    };
+    Upward.openWebden = OpenWebdenDatabase;
+    Upward.unlockWebden = UnlockWebdenDatabase;
+    Upward.emailSchedule = [] {
+        if (LocateLetterkite())
+            CEmailScheduleManagement().DoModal();
     };
 }

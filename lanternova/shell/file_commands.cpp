@@ -38,6 +38,7 @@ void ChangeAccessPassword()
     UndoForcedFieldHides();
     LoadProtectedFieldLocks();
     Preferences.Write() && DBAccess.Write();
+    ReconnectWebdenForUpdate();
 }
 
 void RepairDatabase()

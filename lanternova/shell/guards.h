@@ -9,6 +9,8 @@ bool MayImportAfterWarning();
 bool KnowsAdministratorPassword();
 // Asks until the preferences name a folder that holds the mail scheduler's outbox; with Ctrl held, at least once.
 bool LocateLetterkite();
+// With Shift held, offers a new empty outbox first.
+bool FindOutbox();
 
 bool AcceptsActivityDeletion();
 bool AcceptsDisclaimer();

@@ -1,5 +1,8 @@
 #include "lanternova/shell/main_frame.h"
 
+#include "kvl/services/mail_client.h"
+#include "lanternova/comms/webden_steps.h"
+
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -181,8 +184,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (busy || QApplication::activeModalWidget())
         return event->ignore();
-    if (const QScopedValueRollback closing(busy, true); !SaveBeforeExit())
+    if (const QScopedValueRollback closing(busy, true);
+        !SaveBeforeExit() || (!DataFilesDamaged && !CloseWebdenDatabase()))
         return event->ignore();
+    CloseMAPIEmail();
     EraseFiles(FileDir[DataSet::Program], "*.tmp");
     EraseTempFolder();
     EraseTempDecryptFolder();

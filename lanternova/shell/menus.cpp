@@ -12,7 +12,13 @@
 #include "lanternova/advancement/group_credit/group_credit.h"
 #include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/common/group_members.h"
+#include "lanternova/comms/email_database.h"
+#include "lanternova/comms/email_schedule.h"
 #include "lanternova/comms/roamer_transfer.h"
+#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/webden_settings.h"
+#include "lanternova/data/dialogs/open_database.h"
+#include "lanternova/data/upward_calls.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/create_archive.h"
 #include "lanternova/data/dialogs/restore_database.h"
@@ -45,6 +51,18 @@
 // clang-format off
 namespace {
 
+void ManageDatabase()
+{
+    CDatabaseManagement().DoModal();
+    ReconnectWebdenForUpdate();
+}
+
+void OpenWebdenSettings()
+{
+    if (CWebdenSettings().DoModal() == QDialog::Accepted && Upward.refreshView)
+        Upward.refreshView();
+}
+
 Command FileMenu()
 {
     return Submenu("&File", {
@@ -55,10 +73,12 @@ Command FileMenu()
         Command("&Restore Data Files...", Gate::NotInArchive | Gate::EvenIfDamaged, Opens<CRestoreDatabase>(),
                 "Bring the pack's records back from a backup").Tool("restore", "Restore"),
         {},
-        Command("E&mail Data Files...", Gate::NotInArchive, NotYet),
-        Command("&Send Email Message...", Gate::Sound, NotYet,
+        Command("E&mail Data Files...", Gate::NotInArchive, Opens<CEmailDatabase>(),
+                "Send the pack's data files to another leader"),
+        Command("&Send Email Message...", Gate::Sound, Opens<CSendEmail>(),
                 "Write to scouts, parents and leaders").Key("Ctrl+E").Tool("email", "Email"),
-        Command("Sc&hedule Email Messages...", Gate::Sound, NotYet).Guard(LocateLetterkite),
+        Command("Sc&hedule Email Messages...", Gate::Sound, Opens<CEmailScheduleManagement>(),
+                "Messages that the scheduled-mail program sends later").Guard(FindOutbox),
         {},
         Submenu("Export", {
             Command("&ASCII Delimited...", Gate::Sound, Opens<CExportData>()),
@@ -84,9 +104,10 @@ Command FileMenu()
         {},
         Command("Data Acc&ess Password...", Gate::None, ChangeAccessPassword,
                 "Enter the password that says who you are"),
-        Command("&Database Management/Passwords...", Gate::NotInArchive, Opens<CDatabaseManagement>(),
+        Command("&Database Management/Passwords...", Gate::NotInArchive, ManageDatabase,
                 "Give other leaders passwords and rights").Guard(KnowsAdministratorPassword),
-        Command("Lanternova &Webden...", Gate::NotInArchive, NotYet),
+        Command("Lanternova &Webden...", Gate::NotInArchive, OpenWebdenSettings,
+                "Share one database with other leaders through an FTP site"),
         {},
         Command("&Preferences...", Gate::Sound, EditPreferences,
                 "Default settings, background, page settings, report fonts and hidden fields"),

@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/prompts.h"
+#include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
@@ -29,6 +30,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -253,29 +255,59 @@ void UpdateBuiltInValues()
 
 } // namespace
 
+void ReconnectWebdenForUpdate()
+{
+    if (!Preferences.webden.inUse || WebdenDownloaded || !DBAccess.CanUpdate(true))
+        return;
+    Message("Webden is currently operating in read-only mode.\n\nIn order for you to be able to make updates to the "
+            "database, Lanternova must now reconnect to your FTP site in 'update' mode.");
+    const QScopedValueRollback keep(Preferences.promptForPassword, 0);
+    if (!OpenDatabase(true)) {
+        Message("Could not complete Webden login using new password settings.");
+        ExitProgram();
+    }
+}
+
 bool OpenDatabase(bool atStartup)
 {
     DataFilesDamaged = RepairDataFiles = false;
     UnloadedArchive.clear();
+    bool bypass = false;
     if (atStartup) {
         if (!OfferNewerVersion() || !LocateData())
             return false;
         EraseEmailWorkFolder();
+        bypass =
+            QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier) || Preferences.webden.promptDownload;
+        if (Upward.openWebden && !Upward.openWebden(bypass))
+            return false;
         if (!CheckDenInstallation())
             return false;
     }
     if (!DataFilesDamaged)
         CompleteRestore();
     const bool accessKnown = ReadRecords();
-    if (accessKnown && !AskUntilPasswordMatches())
+    const auto giveUp = [] {
+        if (Upward.unlockWebden)
+            Upward.unlockWebden();
+    };
+    if (accessKnown && !AskUntilPasswordMatches()) {
+        giveUp();
         return OfferRestoreWithoutAccess();
+    }
     COpenProgress().Run();
 
     RecharterInfo.newExpireDate = CDate8(UnitInfo.charterExpiration).AddTime(12, 0).GetDate();
     if (RecharterInfo.unitNumber.IsEmpty())
         RecharterInfo.unitNumber = UnitInfo.unitNumber;
-    if (atStartup && accessKnown && Preferences.promptForPassword && !AskAccessPassword())
-        return false;
+    if (atStartup && accessKnown && Preferences.promptForPassword) {
+        if (!AskAccessPassword()) {
+            giveUp();
+            return false;
+        }
+        if (!bypass)
+            ReconnectWebdenForUpdate();
+    }
     UndoForcedFieldHides();
     LoadProtectedFieldLocks();
     UpdateBuiltInValues();

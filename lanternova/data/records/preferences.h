@@ -28,8 +28,8 @@ struct MailSettings {
     std::int32_t secureLogin = 0;
     std::int32_t delaySeconds = 0;
     char unused1864[4]{};
-    FixedText<5> smtpPort = "25";
-    char unused1873[247]{};
+    FixedText<6> smtpPort = "25"; // up to 65535
+    char unused1874[246]{};
 
     QString SmtpPassword() const;
     void SetSmtpPassword(const QString& plain);

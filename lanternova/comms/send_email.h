@@ -1,0 +1,89 @@
+#pragma once
+
+#include "kvl/foundation/widgets/form.h"
+#include "lanternova/comms/recipients.h"
+
+#include <optional>
+
+class QToolButton;
+
+enum class EmailMode { SendNow = 0, NewScheduled = 1, EditScheduled = 2 };
+
+// Composes a message to members, households, points of contact, saved recipient groups and typed addresses, and
+// sends it by SMTP or through the mail program, or stores it in the outbox of the scheduled-mail program.
+class CSendEmail : public FormDialog {
+public:
+    // With individual set, each "To" entry of the report's e-mail list gets his own report in a message of his own.
+    // With adultPreset the caller has set up AdultFilter.
+    explicit CSendEmail(bool individual = false, bool adultPreset = false, EmailMode mode = EmailMode::SendNow);
+
+    static constexpr int MaxAttachments = 20;
+    // Files that do not exist are not attached.
+    void AddAttachment(const QString& folder, const QString& file);
+
+    QString subject;
+    QString body;
+
+private:
+    void OnLoad() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    void FillRecipientSources();
+    void ListRecipients();
+    void ShowRecipients(const std::vector<Recipient>& found);
+    void AddToRecipients(const List& target);
+    void RemoveRecipient();
+    void UpdateControls();
+    void UpdateAttachmentDisplay();
+    void ApplySignature(const QString& previous);
+    void LoadEmailList();
+    void LoadScheduledMessage();
+    void EditAttachments();
+    void EditOptions();
+    void SaveRecipientGroup();
+    void DeleteRecipientGroup();
+    std::vector<Recipient> ListEntries(const List& list) const;
+    void ClearReportFiles();
+
+    // Sending, each true when it ran to its end.
+    bool SendBySmtp();
+    bool SendByMapi();
+    bool StoreScheduled();
+    void KeepChoices();
+
+    bool individual;
+    bool adultPreset;
+    EmailMode mode;
+    QStringList attachments;
+    QString groupName = "New Group";
+    int displayFirst = 0;
+    int blindCopy = 0;
+    int noDuplicates = 0;
+    QString date;
+    QString time;
+    bool refilling = false;
+
+    Combo source{"Recipients &from:"};
+    List available{"&Available"};
+    Text otherAddress{"Other email addr&ess:"};
+    List to{"&To:"};
+    List cc{"Carbon Copy:"};
+    Button toButton{"To >>", [this] { AddToRecipients(to); }};
+    Button ccButton{"CC >>", [this] { AddToRecipients(cc); }};
+    Button removeButton{"<< Remove", [this] { RemoveRecipient(); }};
+    Button saveGroupButton{"Save Recipient Group...", [this] { SaveRecipientGroup(); }};
+    Button deleteGroupButton{"Delete Recipient Group", [this] { DeleteRecipientGroup(); }};
+    Radio copyKind{{}, {"CC", "BCC"}, blindCopy};
+    Check display{"Display message prior to sending", displayFirst};
+    Check duplicates{"Eliminate duplicate addresses", noDuplicates};
+    Date sendOn{"Send message on:", date};
+    Typed sendAt{"Time:", EditKind::Time, time};
+    Text subjectText{"&Subject:", subject};
+    Memo bodyText{"&Message:", body};
+    Label noteHeading{"NOTE:"};
+    Label note{"Each 'To' addressee will receive a single message with his individual report attached. Each 'CC' will "
+               "receive a copy of each message."};
+    QToolButton* attachmentIcon;
+    std::optional<Custom> attachmentField;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "kvl/foundation/widgets/form.h"
+#include "lanternova/data/records/preferences.h"
+
+class CWebden;
+
+// Switches the shared database on the FTP site on and off, names the site and this leader, and looks after the site.
+class CWebdenSettings : public FormDialog {
+public:
+    CWebdenSettings();
+
+private:
+    void OnLoad() override;
+    bool OnCheck() override;
+    bool Save() override;
+    void OnDiscard() override { Preferences.webden = opening; }
+
+    // The dialog's values as they are stored; false after a message when a required one is missing.
+    bool TakeSettings();
+    void EnableControls();
+    void OnServerLeft();
+    bool SiteChanged() const;
+    bool Activate();
+    bool UpdateContact();
+    bool Deactivate();
+
+    void Initialize();
+    void Unlock();
+    void DeleteDatabase();
+    void ViewLog();
+    void PrintSettings();
+
+    const WebdenSettings opening = Preferences.webden; // what OK compares with
+    WebdenSettings settings = Preferences.webden;
+    QString password = settings.password.Plain();
+    QString lastServer = settings.server;
+    bool loaded = false;
+
+    Check activate{"Activate Lanternova Webden", settings.inUse};
+    Text server{"Server:", settings.server};
+    Number port{"Port:", EditFormat{EditKind::Number, 0, 65535}, settings.port};
+    Text userId{"User ID:", settings.userId};
+    Text passwordText{"Password:", password};
+    Text path{"Web Data Path:", settings.path};
+    Check passive{"Use Passive Mode (PASV)", settings.passive};
+    Text contactName{"Your Name:", settings.contactName};
+    Text contactEmail{"Your Email:", settings.contactEmail};
+    Text contactPhone{"Your Phone:", settings.contactPhone};
+    Button initializeButton{"Initialize Database", [this] { Initialize(); }};
+    Button unlockButton{"Unlock Database", [this] { Unlock(); }};
+    Button deleteButton{"Delete Webden Database", [this] { DeleteDatabase(); }};
+    Button logButton{"View Log File", [this] { ViewLog(); }};
+};

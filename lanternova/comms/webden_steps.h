@@ -1,0 +1,29 @@
+#pragma once
+
+class CWebden;
+
+inline constexpr char WebdenNotFound[] =
+    "Your unit database could not be accessed at the location specified. Please check with your database "
+    "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
+    "initialized and that you are using the correct path to those files.";
+
+// The Webden steps of opening and closing the database, through which several leaders share one database on an
+// FTP site. The leader who downloads it for update holds the site's lock until he uploads it again.
+
+// Imports the converter's "webden_settings.txt", then decides how this run works: read-only on the local files, on
+// the local files that the last exit did not upload, or on a fresh download with the site locked. False when the
+// program must not go on opening the database.
+bool OpenWebdenDatabase(bool offerBypass);
+// Through a logged-on client. With offerLocalFiles a missing site database may be passed over. True when the
+// program may go on.
+bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles);
+
+// The exit step: false keeps the program open. A failed upload never does.
+bool CloseWebdenDatabase();
+// Builds and uploads the archives. With final set a failure asks to try again, and at the end the lock is released.
+bool UploadWebdenDatabase(CWebden& site, bool final);
+// When opening gives up after the step: releases the lock that this run's download took.
+void UnlockWebdenDatabase();
+
+// Logs on with the stored settings.
+bool LogonWebden(CWebden& site, bool offerCreateFolder = false);

@@ -1,0 +1,193 @@
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/report_handover.h"
+#include "kvl/platform/settings.h"
+#include "lanternova/comms/email_database.h"
+#include "lanternova/comms/email_options.h"
+#include "lanternova/comms/email_schedule.h"
+#include "lanternova/comms/outbox_message.h"
+#include "lanternova/comms/send_email.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "tests/services/test_servers.h"
+#include "tests/support/empty_pack.h"
+
+namespace {
+
+class SendEmail : public EmptyPack {
+protected:
+    SendEmail() : keys(MakeTestAuthority(Path("keys")))
+    {
+        StoreSetting("Keys/TrustedCertificates", keys.authority);
+        Preferences.mail.smtpServer = "127.0.0.1";
+        Preferences.mail.senderAddress = "akela@pack.test";
+        Preferences.mail.secureLogin = 1;
+        Preferences.mail.smtpUser = "leader";
+        Preferences.mail.SetSmtpPassword("secret");
+    }
+
+    int AddAdultWithAddress(const QString& last, const QString& first, const QString& address)
+    {
+        return AddAdult(last, first, [&](ADULT_DATA& adult) { adult.email[0] = address; });
+    }
+
+    TestAuthority keys;
+};
+
+TEST_F(SendEmail, EachAddresseeGetsTheFileAndAStoppedServerGetsNoNotice)
+{
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    const int bob = AddAdultWithAddress("Bush", "Bob", "bob@b.test");
+    AddAdult("Moss", "Cy"); // without an address he is not offered
+    const QString roster = PutFile("out/Roster.txt", "Den 1\r\nTom Smith\r\n");
+    auto server = std::make_unique<TestServer>("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server->Port());
+
+    leader.Open<CSendEmail>();
+    EXPECT_EQ(leader.Entries("Available").size(), 2);
+    leader.Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+    leader.Choose(AdultIndex.FormatName(bob) + "\tbob@b.test").Press("To >>").Press("To >>");
+    EXPECT_EQ(leader.Entries("To:").size(), 2);
+    leader.Press("Attachment(s)...").Press("Add").PickFile(roster).Press("OK");
+    EXPECT_EQ(leader.Title(), "Send Email (with 1 attachment)");
+    leader.Fill("Subject:", "Pinewood Derby").Press("Send").Answer("Email messages sent.");
+    EXPECT_EQ(FileContent("smtp/message1.rcpt"), "akela@pack.test\nbob@b.test\n");
+    EXPECT_EQ(FileContent("smtp/message2.rcpt"), "akela@pack.test\nann@a.test\n");
+    for (const char* message : {"smtp/message1.eml", "smtp/message2.eml"})
+        EXPECT_TRUE(FileContent(message).contains("Roster.txt")) << message;
+
+    server.reset();
+    leader.Expect("Send Email (with 1 attachment)")
+        .Press("Send")
+        .Answer("Unable to")
+        .Expect("Send Email (with 1 attachment)");
+    leader.Press("Cancel");
+}
+
+TEST_F(SendEmail, TheSameAddressIsSentOnceUnlessItsReportDiffers)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    const QString tom = PutFile("out/Tom.txt", "Tom");
+    const QString ben = PutFile("out/Ben.txt", "Ben");
+    EmailList = "Smith_Tom\tpa@a.test\t" + tom + "\nSmith_Ben\tpa@a.test\t" + ben + "\nLee_Al\t\t\n";
+    leader.Open<CSendEmail>(true).Answer("Al Lee").Expect("Send Email (with individual attachments)");
+    EXPECT_FALSE(leader.Enabled("To >>"));
+    leader.Tick("Eliminate duplicate addresses").Press("Send").Answer("Email messages sent.");
+    EXPECT_TRUE(FileContent("smtp/message1.eml").contains("Ben.txt"));
+    EXPECT_TRUE(FileContent("smtp/message2.eml").contains("Tom.txt"));
+    EXPECT_FALSE(QFile::exists(Path("smtp/message3.eml")));
+    EXPECT_TRUE(EmailList.isEmpty());
+    EXPECT_EQ(Preferences.mail.eliminateDuplicates, 1);
+}
+
+TEST_F(SendEmail, ScheduledMessagesAreListedByDateAndKeepLongAddresses)
+{
+    const QString outbox = Path("home/Letterkite");
+    Preferences.mail.outboxFolder = outbox;
+    QDir().mkpath(outbox);
+    ASSERT_TRUE(EmailIndex.Create(outbox));
+    RepairEmailDataFile(outbox);
+    const QString pair = QString(52, 'a') + "@x.test;" + QString(52, 'b') + "@y.test";
+    ASSERT_EQ(pair.size(), 119); // all that the slot holds
+    leader.Open<CEmailScheduleManagement>();
+    const int adult = AddAdult("Lee", "Ann", [&](ADULT_DATA& ann) {
+        ann.email[0] = pair.section(';', 0, 0);
+        ann.email[1] = pair.section(';', 1);
+    });
+    for (const auto* day : {"11/02/26", "10/15/26"}) {
+        leader.Press("Add New").Choose(AdultIndex.FormatName(adult) + "\t" + pair).Press("To >>");
+        leader.Fill("Send message on:", day).Fill("Time:", "7:00 PM").Fill("Subject:", day).Press("OK");
+    }
+    const QStringList listed = leader.Expect("Email Schedule Management").Entries("Scheduled messages");
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed[0].startsWith("10/15/26")) << listed[0].toStdString();
+    leader.Choose(listed[0]).Press("Edit");
+    EXPECT_EQ(leader.Entries("To:"), QStringList{AdultIndex.FormatName(adult) + "\t" + pair});
+    leader.Press("Cancel").Choose(listed[0]).Press("Delete").Answer("Delete email scheduled for 10/15/26 at 7:00 PM?",
+                                                                    "Yes");
+    EXPECT_EQ(leader.Entries("Scheduled messages").size(), 1);
+}
+
+TEST_F(SendEmail, ADenLeaderMailsHisDataFilesAndNoTempFolderIsLeft)
+{
+    DefineDen(0, DenLevel::Wolf);
+    AddScout("Smith", "Tom", {.den = 0});
+    BecomeDenUser(0);
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    leader.Open<CEmailDatabase>().Press("OK").Answer("If this backup is being made");
+    leader.Expect("Send Email (with 2 attachments)"); // the pack's empty archive is packed too
+    EXPECT_EQ(leader.Value("Subject:"), "Lanternova Database");
+    EXPECT_TRUE(leader.Value("Message:").endsWith("merge these files into your system."));
+    leader.Fill("Other email address:", "cubmaster@pack.test").Press("To >>").Press("Send");
+    leader.Answer("Email messages sent.").Press("Cancel");
+    EXPECT_TRUE(FileContent("smtp/message1.eml").contains("LN4Data.bak"));
+    EXPECT_FALSE(QFile::exists(TempFolder()));
+}
+
+TEST_F(SendEmail, AGroupKeepsMembersButNotTypedAddressesAndADenLeaderSeesOnlyHisDen)
+{
+    DefineDen(0, DenLevel::Wolf);
+    DefineDen(1, DenLevel::Bear);
+    const auto withAddress = [](const QString& address) {
+        return NewScout{.den = 0, .fill = [=] { ScoutData.email[0] = address; }};
+    };
+    const int tom = AddScout("Smith", "Tom", withAddress("tom@a.test"));
+    NewScout other = withAddress("al@b.test");
+    other.den = 1;
+    AddScout("Adams", "Al", other);
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+
+    leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+    leader.Choose("Recipients from:", "Scouts").Choose(ScoutIndex.FormatName(tom) + "\ttom@a.test").Press("CC >>");
+    leader.Fill("Other email address:", "x@y.test").Press("CC >>");
+    leader.Press("Save Recipient Group...").Answer("Manually entered email addresses cannot be saved");
+    leader.Fill("Enter Group Name", "Den 1.old").Press("OK");
+    QByteArray expected(2550, 0);
+    expected[ann] = 1;
+    expected[500 + tom] = 1;
+    EXPECT_EQ(FileContent("home/User Defined/Den 1.erg"), expected);
+    leader.Press("Cancel");
+
+    BecomeDenUser(0);
+    QByteArray everyone(2550, 1);
+    PutFile("home/User Defined/All.erg", everyone);
+    leader.Open<CSendEmail>().Choose("Recipients from:", "   All");
+    EXPECT_EQ(leader.Entries("Available").size(), 2); // Ann and Tom, not the other den's Al
+    leader.Press("Delete Recipient Group").Answer("Delete All?", "Yes");
+    EXPECT_FALSE(QFile::exists(Path("home/User Defined/All.erg")));
+    leader.Press("Cancel");
+}
+
+TEST_F(SendEmail, TheMailProgramGetsOneMessageForAllWithEachAddressOnce)
+{
+    const QString script =
+        PutFile("mailer.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done >> \"$0.out\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    StoreSetting("Devices/MailClient", script);
+    Preferences.mail.method = MailMethod::Mapi;
+    const int ann = AddAdult("Lee", "Ann", [](ADULT_DATA& adult) {
+        adult.email[0] = "ann@a.test";
+        adult.email[1] = "ann@home.test";
+    });
+    leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test;ann@home.test").Press("To >>");
+    leader.Fill("Other email address:", "ann@a.test").Press("CC >>").Press("BCC").Tick("Eliminate duplicate addresses");
+    EXPECT_TRUE(leader.Has("BCC >>"));
+    leader.Tick("Display message prior to sending", false).Fill("Subject:", "Derby").Press("Send");
+    leader.Answer("1 email message (2 recipients) has been placed in your outbox.");
+    EXPECT_EQ(QString::fromUtf8(FileContent("mailer.sh.out")),
+              "--utf8|--subject|Derby|--body| |ann@a.test|ann@home.test|");
+    EXPECT_EQ(Preferences.mail.blindCopy, 1);
+    leader.Press("Cancel");
+}
+
+TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)
+{
+    leader.Open<CEmailOptions>().Fill("Port:", "25a").Press("OK").Expect("Email Options");
+    EXPECT_EQ(leader.Focused(), "Port:");
+    leader.Fill("Port:", "").Fill("Delay:", "61").Press("OK").Answer("Email Delay must be between 0 and 60");
+    leader.Fill("Delay:", "0").Fill("Password:", "pw").Press("OK");
+    EXPECT_EQ(Preferences.mail.smtpPort.Text(), "");
+    EXPECT_EQ(Preferences.mail.SmtpPassword(), "pw");
+}
+
+} // namespace

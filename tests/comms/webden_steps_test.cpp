@@ -1,0 +1,148 @@
+#include "kvl/foundation/files/file_sets.h"
+#include "kvl/platform/settings.h"
+#include "kvl/services/webden.h"
+#include "lanternova/comms/webden_settings.h"
+#include "lanternova/comms/webden_steps.h"
+#include "tests/services/test_servers.h"
+#include "tests/support/empty_pack.h"
+
+namespace {
+
+class WebdenSteps : public EmptyPack {
+protected:
+    WebdenSteps() : keys(MakeTestAuthority(Path("keys")))
+    {
+        StoreSetting("Keys/TrustedCertificates", keys.authority);
+        QDir().mkpath(Path("site/pack57"));
+    }
+
+    void Serve(const QStringList& faults = {})
+    {
+        server = std::make_unique<TestServer>("ftp", keys, Path("site"), faults);
+        Preferences.webden.port = server->Port();
+    }
+
+    // Leader A puts the pack on the empty site through the settings dialog.
+    void Initialize()
+    {
+        leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
+        leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server->Port()));
+        leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
+        leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
+        leader.Press("Initialize Database").Answer("Continue anyway?", "Yes").Answer("Do you wish to continue?", "Yes");
+        leader.Answer("Webden database successfully initialized");
+    }
+
+    // Another leader has a program folder of his own: the same settings, but his own contact and state.
+    void BecomeLeader(const QString& name, const QString& email, bool notUploaded = false)
+    {
+        Preferences.webden.contactName = name;
+        Preferences.webden.contactEmail = email;
+        Preferences.webden.notUploaded = notUploaded;
+        WebdenDownloaded = notUploaded;
+    }
+
+    QByteArray SiteFile(const QString& name) const { return FileContent("site/pack57/" + name); }
+
+    TestAuthority keys;
+    std::unique_ptr<TestServer> server;
+};
+
+TEST_F(WebdenSteps, TheSecondLeaderReadsWhileTheFirstHoldsTheLockAndGetsItAfterHisUpload)
+{
+    Serve();
+    Initialize();
+    EXPECT_EQ(Preferences.webden.server.Text(), "127.0.0.1");
+    EXPECT_EQ(Preferences.webden.path.Text(), "/pack57");
+    EXPECT_TRUE(WebdenDownloaded);
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+    EXPECT_FALSE(SiteFile("LN4Data.bak").isEmpty());
+
+    // Bob activates the service on his computer.
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    Preferences.webden.inUse = 0;
+    leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden").Press("OK");
+    leader.Answer("Lanternova will now download the Webden database from your FTP site.")
+        .Answer("Locked By:  Ann Akela");
+    leader.Answer("Would you like to open the database in read-only mode?", "Yes");
+    EXPECT_EQ(Preferences.webden.inUse, 1);
+    EXPECT_FALSE(WebdenDownloaded);
+    bool opened = false;
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    Reread(); // as the opening goes on to do
+
+    // Ann adds a scout and leaves.
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    AddScout("Smith", "Tom");
+    bool closed = false;
+    leader.Start([&] { closed = CloseWebdenDatabase(); });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    EXPECT_TRUE(SiteFile("status.kvl").contains("Bob Baloo"));
+}
+
+TEST_F(WebdenSteps, AnExitWithoutUploadKeepsTheEditsAndTheLock)
+{
+    Serve();
+    Initialize();
+    Preferences.webden.promptUnlock = 1;
+    leader.Start([] { CloseWebdenDatabase(); }).Expect("Upload/Unlock Webden Database");
+    leader.Press("Exit program without uploading database and leave web database locked.").Press("OK");
+    leader.Answer("Your web database will remain locked until the next time you exit Lanternova");
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+
+    WebdenDownloaded = false;
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(true); })
+        .Answer("You did not upload your database the last time you exited the program", "Yes");
+    EXPECT_TRUE(opened && WebdenDownloaded);
+    // Giving up at the password leaves a lock that this run did not take.
+    UnlockWebdenDatabase();
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+    EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
+}
+
+TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
+{
+    Serve();
+    Initialize();
+    const QByteArray before = SiteFile("LN4Data.bak");
+    Serve({"--cut", "LN4Data.bak.new", "--cut-after", "100"});
+    AddScout("Smith", "Tom");
+    leader.Start([] { CloseWebdenDatabase(); });
+    leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No").Answer("adjust the Passive Mode setting");
+    leader.Answer("Unable to upload LN4Data.bak - please ensure that your Internet connection is operating "
+                  "properly.\n\nTry again?",
+                  "No");
+    leader.Answer("Data entries you have made have been saved to your local hard drive but have not been uploaded");
+    EXPECT_EQ(SiteFile("LN4Data.bak"), before);
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+    EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
+}
+
+TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoes)
+{
+    const QString longPath = "/" + QString(300, 'p');
+    const QString file =
+        PutFile("home/webden_settings.txt",
+                ("  ftp.pack.test\r\nleader\r\nsecret\r\n2121\r\n" + longPath + "\r\n1\r\n").toLatin1());
+    ASSERT_EQ(QFileInfo(file).absolutePath(), QFileInfo(FileDir[DataSet::Program] + "/x").absolutePath());
+    EXPECT_TRUE(OpenWebdenDatabase(false));
+    EXPECT_FALSE(QFile::exists(file));
+    const WebdenSettings& settings = Preferences.webden;
+    EXPECT_EQ(settings.inUse, 0);
+    EXPECT_EQ(settings.server.Text(), "ftp.pack.test");
+    EXPECT_EQ(settings.password.Plain(), "secret");
+    EXPECT_EQ(settings.port, 2121);
+    EXPECT_EQ(settings.path.Text(), longPath.left(259));
+    EXPECT_EQ(settings.passive, 1);
+}
+
+} // namespace
