@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -13,21 +14,34 @@ static_assert(std::ranges::is_permutation(Alphabet, StandardKey));
 
 constexpr int LongestName = 100;
 
-// Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths.
+// Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths: a byte that a step would make zero
+// takes the step twice. Written without branches, so that the compiler does sixteen bytes at a time.
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("tree-vectorize")]]
+#endif
+void ShiftRun(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict steps, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t once = bytes[i] + steps[i];
+        const std::uint8_t shifted = once == 0 ? std::uint8_t(once + steps[i]) : once;
+        bytes[i] = bytes[i] == 0 ? 0 : shifted;
+    }
+}
+
+// Byte i moves by the key's character at recordNumber + i, the key taken round and round.
 void Shift(std::span<std::byte> record, int recordNumber, int direction)
 {
     Q_ASSERT(!EncodeString.isEmpty());
+    const char* key = EncodeString.constData();
     const std::size_t length = EncodeString.size();
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        auto byte = std::uint8_t(record[i]);
-        if (byte == 0)
-            continue;
-        const int step = direction * std::uint8_t(EncodeString.at((unsigned(recordNumber) + i) % length));
-        do
-            byte = std::uint8_t(byte + step);
-        while (byte == 0);
-        record[i] = std::byte(byte);
-    }
+    // The steps for a run of whole turns of the key, the record's first bytes, which the further runs repeat.
+    const std::size_t run = std::min(record.size(), std::max<std::size_t>(1, 4096 / length) * length);
+    std::vector<std::uint8_t> steps(run);
+    for (std::size_t i = 0, at = unsigned(recordNumber) % length; i < run; ++i, at = at + 1 == length ? 0 : at + 1)
+        steps[i] = std::uint8_t(direction * std::uint8_t(key[at]));
+    auto* bytes = reinterpret_cast<std::uint8_t*>(record.data());
+    for (std::size_t done = 0; done < record.size(); done += run)
+        ShiftRun(bytes + done, steps.data(), std::min(run, record.size() - done));
 }
 
 // Each position maps the alphabet onto the key turned by an amount of its own, as many times as the text is long.
