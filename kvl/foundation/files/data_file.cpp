@@ -18,20 +18,28 @@ constexpr qint64 MinimumFreeSpace = 64 * 1024;
 int wholeFileReaders = 0;
 std::map<QString, QByteArray> wholeFiles; // by path, while a WholeFileReads lives
 
-FileResult ReadRecordBytes(const QString& path, qint64 position, QByteArray& bytes)
+// Straight into the record, which is left as it was unless the read succeeds.
+FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::byte> record)
 {
+    const auto readAt = [&] {
+        QByteArray bytes(record.size(), Qt::Uninitialized);
+        const FileResult result = ReadAt(path, position, bytes);
+        if (result == FileResult::Done)
+            std::memcpy(record.data(), bytes.constData(), record.size());
+        return result;
+    };
     if (!wholeFileReaders)
-        return ReadAt(path, position, bytes);
+        return readAt();
     auto file = wholeFiles.find(path);
     if (file == wholeFiles.end()) {
-        const std::optional<QByteArray> content = ReadWholeFile(path);
+        std::optional<QByteArray> content = ReadWholeFile(path);
         if (!content)
-            return ReadAt(path, position, bytes); // which tells why
-        file = wholeFiles.emplace(path, *content).first;
+            return readAt(); // which tells why
+        file = wholeFiles.emplace(path, std::move(*content)).first;
     }
-    if (position < 0 || position + bytes.size() > file->second.size())
+    if (position < 0 || position + qint64(record.size()) > file->second.size())
         return FileResult::Failed;
-    bytes = file->second.mid(position, bytes.size());
+    std::memcpy(record.data(), file->second.constData() + position, record.size());
     return FileResult::Done;
 }
 
@@ -69,13 +77,11 @@ bool FailToOpen(const RecordPlace& place, const QString& path)
 
 bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> record)
 {
-    QByteArray bytes(record.size(), Qt::Uninitialized);
-    const FileResult result = ReadRecordBytes(path, place.number * bytes.size(), bytes);
+    const FileResult result = ReadRecordBytes(path, place.number * qint64(record.size()), record);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     if (result == FileResult::Failed)
         return Fail(place, path, "Unable to Read File", place.report && !RepairDataFiles);
-    std::memcpy(record.data(), bytes.constData(), record.size());
     return true;
 }
 

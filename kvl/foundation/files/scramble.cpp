@@ -3,6 +3,7 @@
 #include "kvl/platform/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -28,20 +29,38 @@ void ShiftRun(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict ste
     }
 }
 
+// The steps of some whole turns of the key, and one more turn, so that the steps from any record number's starting
+// point are one unbroken run. Made again only when the key or the direction changes.
+struct Steps {
+    QByteArray key;
+    std::size_t run = 0;
+    std::vector<std::uint8_t> table;
+};
+
+const Steps& StepsFor(int direction)
+{
+    static std::array<Steps, 2> made;
+    Steps& steps = made[direction > 0];
+    if (steps.key != EncodeString || steps.table.empty()) {
+        const std::size_t length = EncodeString.size();
+        steps.key = EncodeString;
+        steps.run = std::max<std::size_t>(1, 4096 / length) * length;
+        steps.table.resize(steps.run + length);
+        for (std::size_t i = 0; i < steps.table.size(); ++i)
+            steps.table[i] = std::uint8_t(direction * std::uint8_t(EncodeString.at(i % length)));
+    }
+    return steps;
+}
+
 // Byte i moves by the key's character at recordNumber + i, the key taken round and round.
 void Shift(std::span<std::byte> record, int recordNumber, int direction)
 {
     Q_ASSERT(!EncodeString.isEmpty());
-    const char* key = EncodeString.constData();
-    const std::size_t length = EncodeString.size();
-    // The steps for a run of whole turns of the key, the record's first bytes, which the further runs repeat.
-    const std::size_t run = std::min(record.size(), std::max<std::size_t>(1, 4096 / length) * length);
-    std::vector<std::uint8_t> steps(run);
-    for (std::size_t i = 0, at = unsigned(recordNumber) % length; i < run; ++i, at = at + 1 == length ? 0 : at + 1)
-        steps[i] = std::uint8_t(direction * std::uint8_t(key[at]));
+    const Steps& steps = StepsFor(direction);
+    const std::uint8_t* start = steps.table.data() + unsigned(recordNumber) % steps.key.size();
     auto* bytes = reinterpret_cast<std::uint8_t*>(record.data());
-    for (std::size_t done = 0; done < record.size(); done += run)
-        ShiftRun(bytes + done, steps.data(), std::min(run, record.size() - done));
+    for (std::size_t done = 0; done < record.size(); done += steps.run)
+        ShiftRun(bytes + done, start, std::min(steps.run, record.size() - done));
 }
 
 // Each position maps the alphabet onto the key turned by an amount of its own, as many times as the text is long.
