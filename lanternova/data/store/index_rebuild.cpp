@@ -57,7 +57,7 @@ void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& st
         const auto* record = read(member, *fresh);
         if (!record)
             return;
-        fresh->Add(record->name, false, member);
+        fresh->Add(record->name, false, member, false); // the order is put right below
         photoKinds[member] = record->photoKind;
         if (step)
             step();
@@ -140,7 +140,7 @@ void RebuildPOCIndex(const Step& step)
     for (const int poc : POCIndex.Records()) {
         if (!POCData.Read(poc))
             return;
-        fresh->Add(POCData, false, poc);
+        fresh->Add(POCData, false, poc, false); // the order stays as it was
         if (step)
             step();
     }
