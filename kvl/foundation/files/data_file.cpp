@@ -17,6 +17,18 @@ constexpr qint64 MinimumFreeSpace = 64 * 1024;
 
 int wholeFileReaders = 0;
 std::map<QString, QByteArray> wholeFiles; // by path, while a WholeFileReads lives
+std::map<QString, QString> wholePaths;    // the paths that were found for them, by what named them
+
+// The file's name on the disk, whose case may differ. A file that is held whole is not looked for again.
+QString PathOf(const RecordPlace& place)
+{
+    if (!wholeFileReaders)
+        return BuildPath(place.name, place.folder, FileSet);
+    const QString named = place.folder + '/' + place.name + '/' + QString::number(int(FileSet));
+    if (const auto known = wholePaths.find(named); known != wholePaths.end() && wholeFiles.contains(known->second))
+        return known->second;
+    return wholePaths[named] = BuildPath(place.name, place.folder, FileSet);
+}
 
 // Straight into the record, which is left as it was unless the read succeeds.
 FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::byte> record)
@@ -128,7 +140,7 @@ bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::
         return true;
     if (Refused(place))
         return false;
-    const QString path = BuildPath(place.name, place.folder, FileSet);
+    const QString path = PathOf(place);
     if (place.number < place.first || place.number > place.last)
         return Fail(place, path, Format("Record Out of Range: %d", place.number), true);
     if (operation == FileOperation::Read)
@@ -153,8 +165,10 @@ WholeFileReads::WholeFileReads()
 
 WholeFileReads::~WholeFileReads()
 {
-    if (--wholeFileReaders == 0)
+    if (--wholeFileReaders == 0) {
         wholeFiles.clear();
+        wholePaths.clear();
+    }
 }
 
 bool CheckFileVersion(int recordVersion, int programVersion)
