@@ -65,6 +65,12 @@ TEST_F(DataFiles, ScramblingRestoresEveryByte)
     auto record = plain;
     EncryptRecord(std::as_writable_bytes(std::span(record)), 7);
     EXPECT_EQ(std::ranges::count(record, 0), 67);
+    // The files' format: byte i moves up by the key's character at 7 + i, once more where it would become zero.
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto step = std::uint8_t(EncodeString.at((7 + i) % EncodeString.size()));
+        const auto once = std::uint8_t(plain[i] + step);
+        ASSERT_EQ(record[i], plain[i] == 0 ? 0 : once == 0 ? std::uint8_t(once + step) : once) << i;
+    }
     DecryptRecord(std::as_writable_bytes(std::span(record)), 7);
     EXPECT_EQ(record, plain);
 }

@@ -17,21 +17,41 @@ constexpr qint64 MinimumFreeSpace = 64 * 1024;
 
 int wholeFileReaders = 0;
 std::map<QString, QByteArray> wholeFiles; // by path, while a WholeFileReads lives
+std::map<QString, QString> wholePaths;    // the paths that were found for them, by what named them
 
-FileResult ReadRecordBytes(const QString& path, qint64 position, QByteArray& bytes)
+// The file's name on the disk, whose case may differ. A file that is held whole is not looked for again.
+QString PathOf(const RecordPlace& place)
 {
     if (!wholeFileReaders)
-        return ReadAt(path, position, bytes);
+        return BuildPath(place.name, place.folder, FileSet);
+    const QString named = place.folder + '/' + place.name + '/' + QString::number(int(FileSet));
+    if (const auto known = wholePaths.find(named); known != wholePaths.end() && wholeFiles.contains(known->second))
+        return known->second;
+    return wholePaths[named] = BuildPath(place.name, place.folder, FileSet);
+}
+
+// Straight into the record, which is left as it was unless the read succeeds.
+FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::byte> record)
+{
+    const auto readAt = [&] {
+        QByteArray bytes(record.size(), Qt::Uninitialized);
+        const FileResult result = ReadAt(path, position, bytes);
+        if (result == FileResult::Done)
+            std::memcpy(record.data(), bytes.constData(), record.size());
+        return result;
+    };
+    if (!wholeFileReaders)
+        return readAt();
     auto file = wholeFiles.find(path);
     if (file == wholeFiles.end()) {
-        const std::optional<QByteArray> content = ReadWholeFile(path);
+        std::optional<QByteArray> content = ReadWholeFile(path);
         if (!content)
-            return ReadAt(path, position, bytes); // which tells why
-        file = wholeFiles.emplace(path, *content).first;
+            return readAt(); // which tells why
+        file = wholeFiles.emplace(path, std::move(*content)).first;
     }
-    if (position < 0 || position + bytes.size() > file->second.size())
+    if (position < 0 || position + qint64(record.size()) > file->second.size())
         return FileResult::Failed;
-    bytes = file->second.mid(position, bytes.size());
+    std::memcpy(record.data(), file->second.constData() + position, record.size());
     return FileResult::Done;
 }
 
@@ -69,13 +89,11 @@ bool FailToOpen(const RecordPlace& place, const QString& path)
 
 bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> record)
 {
-    QByteArray bytes(record.size(), Qt::Uninitialized);
-    const FileResult result = ReadRecordBytes(path, place.number * bytes.size(), bytes);
+    const FileResult result = ReadRecordBytes(path, place.number * qint64(record.size()), record);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     if (result == FileResult::Failed)
         return Fail(place, path, "Unable to Read File", place.report && !RepairDataFiles);
-    std::memcpy(record.data(), bytes.constData(), record.size());
     return true;
 }
 
@@ -122,7 +140,7 @@ bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::
         return true;
     if (Refused(place))
         return false;
-    const QString path = BuildPath(place.name, place.folder, FileSet);
+    const QString path = PathOf(place);
     if (place.number < place.first || place.number > place.last)
         return Fail(place, path, Format("Record Out of Range: %d", place.number), true);
     if (operation == FileOperation::Read)
@@ -147,8 +165,10 @@ WholeFileReads::WholeFileReads()
 
 WholeFileReads::~WholeFileReads()
 {
-    if (--wholeFileReaders == 0)
+    if (--wholeFileReaders == 0) {
         wholeFiles.clear();
+        wholePaths.clear();
+    }
 }
 
 bool CheckFileVersion(int recordVersion, int programVersion)

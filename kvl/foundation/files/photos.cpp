@@ -105,6 +105,9 @@ void CreateBackgroundHTML(const QString& picture, quint32 colour, const QString&
         paper, dark ? "FFFFFF" : "000000", CaptionMarkup(above),
         QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toHtmlEscaped(), paper, box.width(), box.height(),
         CaptionMarkup(below));
-    // Only decoration: a page that cannot be written stays as it was, without a word.
-    std::ignore = ReplaceFile(BackgroundFile(), ToStoredLineBreaks(page).toLatin1());
+    // Only decoration: a page that cannot be written stays as it was, without a word. Most starts find the page that
+    // they would write, and leave it as it is, without waiting for the disk.
+    const QByteArray content = ToStoredLineBreaks(page).toLatin1();
+    if (ReadWholeFile(BackgroundFile()) != content)
+        std::ignore = ReplaceFile(BackgroundFile(), content);
 }

@@ -3,7 +3,9 @@
 #include "kvl/platform/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -13,21 +15,52 @@ static_assert(std::ranges::is_permutation(Alphabet, StandardKey));
 
 constexpr int LongestName = 100;
 
-// Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths.
+// Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths: a byte that a step would make zero
+// takes the step twice. Written without branches, so that the compiler does sixteen bytes at a time.
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("tree-vectorize")]]
+#endif
+void ShiftRun(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict steps, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t once = bytes[i] + steps[i];
+        const std::uint8_t shifted = once == 0 ? std::uint8_t(once + steps[i]) : once;
+        bytes[i] = bytes[i] == 0 ? 0 : shifted;
+    }
+}
+
+// The steps of some whole turns of the key, and one more turn, so that the steps from any record number's starting
+// point are one unbroken run. Made again only when the key or the direction changes.
+struct Steps {
+    QByteArray key;
+    std::size_t run = 0;
+    std::vector<std::uint8_t> table;
+};
+
+const Steps& StepsFor(int direction)
+{
+    static std::array<Steps, 2> made;
+    Steps& steps = made[direction > 0];
+    if (steps.key != EncodeString || steps.table.empty()) {
+        const std::size_t length = EncodeString.size();
+        steps.key = EncodeString;
+        steps.run = std::max<std::size_t>(1, 4096 / length) * length;
+        steps.table.resize(steps.run + length);
+        for (std::size_t i = 0; i < steps.table.size(); ++i)
+            steps.table[i] = std::uint8_t(direction * std::uint8_t(EncodeString.at(i % length)));
+    }
+    return steps;
+}
+
+// Byte i moves by the key's character at recordNumber + i, the key taken round and round.
 void Shift(std::span<std::byte> record, int recordNumber, int direction)
 {
     Q_ASSERT(!EncodeString.isEmpty());
-    const std::size_t length = EncodeString.size();
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        auto byte = std::uint8_t(record[i]);
-        if (byte == 0)
-            continue;
-        const int step = direction * std::uint8_t(EncodeString.at((unsigned(recordNumber) + i) % length));
-        do
-            byte = std::uint8_t(byte + step);
-        while (byte == 0);
-        record[i] = std::byte(byte);
-    }
+    const Steps& steps = StepsFor(direction);
+    const std::uint8_t* start = steps.table.data() + unsigned(recordNumber) % steps.key.size();
+    auto* bytes = reinterpret_cast<std::uint8_t*>(record.data());
+    for (std::size_t done = 0; done < record.size(); done += steps.run)
+        ShiftRun(bytes + done, start, std::min(steps.run, record.size() - done));
 }
 
 // Each position maps the alphabet onto the key turned by an amount of its own, as many times as the text is long.

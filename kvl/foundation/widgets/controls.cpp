@@ -271,11 +271,25 @@ void Radio::Set(int data) const
     Choose(Get(), data);
 }
 
-Combo::Combo(const QString& caption, const Entries& entries, NumberBinding binding) : Control(caption, new QComboBox)
+namespace {
+
+// Its width follows its entries. Keeping up with them costs the list's popup, which is only made once the box is shown;
+// until then the width is that of the entries at the first show, which is the same.
+class FittedComboBox : public QComboBox {
+    void showEvent(QShowEvent* event) override
+    {
+        setSizeAdjustPolicy(AdjustToContents);
+        QComboBox::showEvent(event);
+    }
+};
+
+} // namespace
+
+Combo::Combo(const QString& caption, const Entries& entries, NumberBinding binding)
+    : Control(caption, new FittedComboBox)
 {
     QComboBox* box = Get();
     box->setMaxVisibleItems(20);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetEntries(entries);
     QObject::connect(box, &QComboBox::activated, field.get(), &Field::Edited);
     if (!binding.get)

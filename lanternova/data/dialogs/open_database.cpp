@@ -53,10 +53,14 @@ public:
     {
         const WaitCursor wait;
         const WholeFileReads reads; // every member's records are read
-        const auto step = [this, patience = QDeadlineTimer(1500)] {
-            if (patience.hasExpired())
-                forceShow();
-            setValue(value() + 1);
+        // The bar is only moved while it can be seen.
+        int done = 0;
+        const auto step = [this, &done, patience = QDeadlineTimer(1500)] {
+            ++done;
+            if (!isVisible() && !patience.hasExpired())
+                return;
+            forceShow();
+            setValue(done);
         };
         setValue(0);
         RebuildScoutIndex(step);

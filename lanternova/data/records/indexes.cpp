@@ -20,12 +20,17 @@ QString Shortened(const QString& name, bool toInitial)
 } // namespace
 
 template <class Index, RecordFile File>
-int NameIndex<Index, File>::Insert(const QString& key, const QString& shownName, bool askOnDuplicate, int number)
+int NameIndex<Index, File>::Insert(const QString& key, const QString& shownName, bool askOnDuplicate, int number,
+                                   bool inNameOrder)
 {
     const Index& index = static_cast<Index&>(*this);
     if (index.count >= Index::Capacity) {
         Message(Format("The maximum number of %s has already been reached.", Index::Members));
         return 0;
+    }
+    if (!inNameOrder) {
+        const int last = index.count + 1;
+        return this->TakeNumber(last, number) == NoRecord ? 0 : last;
     }
     const auto place = this->Search(key, [&](int record) { return index.SortKey(record); });
     if (place.taken && askOnDuplicate && !YesNo(Index::DuplicateQuestion, shownName))
@@ -35,9 +40,10 @@ int NameIndex<Index, File>::Insert(const QString& key, const QString& shownName,
 
 template <class Index, RecordFile File>
 int MemberIndex<Index, File>::Add(const QString& last, const QString& first, const QString& initial,
-                                  const QString& suffix, bool askOnDuplicate, int number)
+                                  const QString& suffix, bool askOnDuplicate, int number, bool inNameOrder)
 {
-    const int position = this->Insert(PersonKey(last, first), last + ", " + first, askOnDuplicate, number);
+    const QString key = inNameOrder ? PersonKey(last, first) : QString();
+    const int position = this->Insert(key, last + ", " + first, askOnDuplicate, number, inNameOrder);
     if (position == 0)
         return 0;
     Index& index = static_cast<Index&>(*this);
@@ -50,10 +56,11 @@ int MemberIndex<Index, File>::Add(const QString& last, const QString& first, con
 }
 
 template <class Index, RecordFile File>
-int MemberIndex<Index, File>::Add(const FULL_NAME& name, bool askOnDuplicate, int number)
+int MemberIndex<Index, File>::Add(const FULL_NAME& name, bool askOnDuplicate, int number, bool inNameOrder)
 {
     const bool formal = Preferences.formalNames || name.nickname.IsEmpty();
-    return Add(name.last, formal ? name.first : name.nickname, name.initial, name.suffix, askOnDuplicate, number);
+    return Add(name.last, formal ? name.first : name.nickname, name.initial, name.suffix, askOnDuplicate, number,
+               inNameOrder);
 }
 
 template <class Index, RecordFile File>
@@ -100,12 +107,12 @@ bool SCOUT_INDEX::AfterRead()
 }
 
 int POC_INDEX::Add(const QString& lastName, const QString& firstName, const QString& middleInitial,
-                   const QString& courtesyTitle, POCKind listedAs, bool askOnDuplicate, int number)
+                   const QString& courtesyTitle, POCKind listedAs, bool askOnDuplicate, int number, bool inNameOrder)
 {
     const bool person = listedAs != POCKind::Organization;
+    const QString key = !inNameOrder ? QString() : person ? PersonKey(lastName, firstName) : lastName;
     const int position =
-        person ? Insert(PersonKey(lastName, firstName), lastName + ", " + firstName, askOnDuplicate, number)
-               : Insert(lastName, lastName, askOnDuplicate, number);
+        Insert(key, person ? lastName + ", " + firstName : lastName, askOnDuplicate, number, inNameOrder);
     if (position == 0)
         return 0;
     const int record = RecordAt(position);
@@ -118,10 +125,11 @@ int POC_INDEX::Add(const QString& lastName, const QString& firstName, const QStr
     return position;
 }
 
-int POC_INDEX::Add(const POC_DATA& poc, bool askOnDuplicate, int number)
+int POC_INDEX::Add(const POC_DATA& poc, bool askOnDuplicate, int number, bool inNameOrder)
 {
     const QString name = poc.kind == POCKind::Organization ? poc.employer.Text() : poc.name.last.Text();
-    const int position = Add(name, poc.name.first, poc.name.initial, poc.name.title, poc.kind, askOnDuplicate, number);
+    const int position =
+        Add(name, poc.name.first, poc.name.initial, poc.name.title, poc.kind, askOnDuplicate, number, inNameOrder);
     if (position != 0)
         category[RecordAt(position)] = poc.category;
     return position;

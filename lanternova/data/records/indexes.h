@@ -13,7 +13,8 @@ struct NameIndex : SingleRecord<Index, File>, RecordOrder<Index> {
 
 protected:
     // Gives a record number, or the next free one, its place. 0 when full, or when the user declines a duplicate.
-    int Insert(const QString& key, const QString& shownName, bool askOnDuplicate, int number);
+    // Out of name order it is the place after the last, for a rebuild that puts the order right itself.
+    int Insert(const QString& key, const QString& shownName, bool askOnDuplicate, int number, bool inNameOrder = true);
 };
 
 // The index of the scouts or of the adults.
@@ -21,9 +22,9 @@ template <class Index, RecordFile File>
 struct MemberIndex : NameIndex<Index, File> {
     // Gives the new position, or 0 when nothing was added. The columns other than the names are left alone.
     int Add(const QString& last, const QString& first, const QString& initial, const QString& suffix,
-            bool askOnDuplicate, int number = NoRecord);
+            bool askOnDuplicate, int number = NoRecord, bool inNameOrder = true);
     // Under the first name or the nickname, as the preferences say.
-    int Add(const FULL_NAME& name, bool askOnDuplicate, int number = NoRecord);
+    int Add(const FULL_NAME& name, bool askOnDuplicate, int number = NoRecord, bool inNameOrder = true);
     // Gives the record number, which is the next one that Add hands out.
     int Delete(int position);
     // The protected form is for reports, and obeys the Hidden Fields preferences. Empty for NoRecord.
@@ -88,9 +89,10 @@ struct POC_INDEX : NameIndex<POC_INDEX, RecordFile::POCIndex> {
 
     // An organisation's name is given as the last name. The category is left alone.
     int Add(const QString& lastName, const QString& firstName, const QString& middleInitial,
-            const QString& courtesyTitle, POCKind listedAs, bool askOnDuplicate, int number = NoRecord);
+            const QString& courtesyTitle, POCKind listedAs, bool askOnDuplicate, int number = NoRecord,
+            bool inNameOrder = true);
     // With the record's names, kind and category.
-    int Add(const POC_DATA& poc, bool askOnDuplicate, int number = NoRecord);
+    int Add(const POC_DATA& poc, bool askOnDuplicate, int number = NoRecord, bool inNameOrder = true);
     int Delete(int position, bool clearExtra = true);
     // With asPerson, the person's columns even for an organisation.
     QString FormatName(int number, bool asPerson = false) const;

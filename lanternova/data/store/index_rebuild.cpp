@@ -1,6 +1,7 @@
 #include "lanternova/data/store/index_rebuild.h"
 
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/platform/paths.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/indexes.h"
@@ -8,7 +9,9 @@
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -22,7 +25,11 @@ void DeleteNumberedFiles(const QString& folder, const QString& prefix,
     if (DataFilesDamaged)
         return;
     const QRegularExpression pattern('^' + prefix + "(\\d{3})(\\.\\w+)$", QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : ListFiles(folder)) {
+    // Only the names are wanted, in any order: the opening of the database lists the photos four times.
+    const QString matched = MatchCase(folder);
+    if (folder.isEmpty() || !QFileInfo(matched).isDir())
+        return;
+    for (const QString& name : QDir(matched).entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
         const auto match = pattern.match(name);
         if (match.hasMatch() && !keep(match.captured(1).toInt(), match.captured(2).toLower()))
             QFile::remove(folder + '/' + name);
@@ -50,7 +57,7 @@ void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& st
         const auto* record = read(member, *fresh);
         if (!record)
             return;
-        fresh->Add(record->name, false, member);
+        fresh->Add(record->name, false, member, false); // the order is put right below
         photoKinds[member] = record->photoKind;
         if (step)
             step();
@@ -133,7 +140,7 @@ void RebuildPOCIndex(const Step& step)
     for (const int poc : POCIndex.Records()) {
         if (!POCData.Read(poc))
             return;
-        fresh->Add(POCData, false, poc);
+        fresh->Add(POCData, false, poc, false); // the order stays as it was
         if (step)
             step();
     }

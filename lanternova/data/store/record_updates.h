@@ -4,12 +4,14 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 // Every write is flushed to the disk, so an editor writes only what differs from the file.
 
 template <class Record>
 bool SameBytes(const Record& a, const Record& b)
 {
-    return std::ranges::equal(BytesOf(a), BytesOf(b));
+    return std::memcmp(&a, &b, sizeof(Record)) == 0;
 }
 
 template <class Record>

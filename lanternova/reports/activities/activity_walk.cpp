@@ -70,7 +70,7 @@ const ActivitySection& ActivityWalk::Section(int den)
     return sections[den];
 }
 
-ActivitySection ActivityWalk::Read(int den) const
+ActivitySection ActivityWalk::Read(int den)
 {
     ActivitySection section{query.start, query.end};
     if (!Activity.Read(query.pack, den) || Activity.Records().empty())
@@ -85,18 +85,40 @@ ActivitySection ActivityWalk::Read(int den) const
         section.end = FirstOfMonth(section.end).AddTime(1, 0).SubtractTime(0, 1);
     }
     for (const int number : numbers) {
-        const QString type = Activity.type[number];
-        const CDate8 date = Activity.date[number];
-        const auto chosen = std::ranges::find_if(
-            query.types, [&](const Entry& entry) { return entry.text.compare(type, query.typeCase) == 0; });
-        if (chosen == query.types.end() || !(section.start <= date && date <= section.end) ||
+        std::optional<ListedActivity> own;
+        const std::optional<ListedActivity>* listed = &own;
+        if (number < FirstDenActivity) {
+            const auto [place, isNew] = packListings.try_emplace(number);
+            if (isNew)
+                place->second = Listing(number);
+            listed = &place->second;
+        } else {
+            own = Listing(number);
+        }
+        if (!*listed || !(section.start <= (*listed)->date && (*listed)->date <= section.end) ||
             (query.calendarOnly && !Activity.onCalendar[number]))
             continue;
-        section.activities.push_back({number, int(chosen - query.types.begin()), type, date, Activity.TimeRange(number),
-                                      Activity.location[number], Activity.remarks[number], Activity.amount[number],
-                                      Activity.DayCount(number)});
+        section.activities.push_back(**listed);
     }
     return section;
+}
+
+std::optional<ListedActivity> ActivityWalk::Listing(int number) const
+{
+    const QString type = Activity.type[number];
+    const auto chosen = std::ranges::find_if(
+        query.types, [&](const Entry& entry) { return entry.text.compare(type, query.typeCase) == 0; });
+    if (chosen == query.types.end())
+        return std::nullopt;
+    return ListedActivity{number,
+                          int(chosen - query.types.begin()),
+                          type,
+                          Activity.date[number],
+                          Activity.TimeRange(number),
+                          Activity.location[number],
+                          Activity.remarks[number],
+                          Activity.amount[number],
+                          Activity.DayCount(number)};
 }
 
 const ATTEND* ActivityWalk::Attendance(const ListedActivity& activity)

@@ -84,10 +84,14 @@ public:
     const ActivityQuery query;
 
 private:
-    ActivitySection Read(int den) const;
+    ActivitySection Read(int den);
+    // Empty when its type is not one of the query's.
+    std::optional<ListedActivity> Listing(int number) const;
 
     const BorrowedActivities borrowed;
     std::map<int, ActivitySection> sections;
+    // The pack's activities come again in every den's list, and are put in words once.
+    std::map<int, std::optional<ListedActivity>> packListings;
     std::map<int, std::optional<ATTEND>> attendance;
 };
 
