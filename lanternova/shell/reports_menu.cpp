@@ -5,6 +5,7 @@
 #include "lanternova/reports/adults/adult_reports.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/custom/custom_reports.h"
+#include "lanternova/reports/fundraisers/fundraiser_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/reports/members/member_reports.h"
@@ -102,12 +103,12 @@ Command AdvancementReports()
 Command FundraiserReports()
 {
     return Submenu("&Fundraiser", {
-        Command("&Individual Sales...", Gate::NotInArchive, NotYet,
+        Command("&Individual Sales...", Gate::NotInArchive, RunIndividualSales,
                 "Detailed fundraiser sales/payment information for selected scout(s)"),
         {},
-        Command("&Payment Summary...", Gate::NotInArchive, NotYet,
+        Command("&Payment Summary...", Gate::NotInArchive, RunPaymentSummary,
                 "Matrix showing all payment information for selected fundraiser, including account balances still outstanding"),
-        Command("Sales &Matrix...", Gate::NotInArchive, NotYet,
+        Command("Sales &Matrix...", Gate::NotInArchive, RunSalesMatrix,
                 "Matrix showing all sales for selected fundraiser"),
     });
 }

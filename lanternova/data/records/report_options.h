@@ -145,6 +145,34 @@ struct AttendanceMatrixOptions {
     char unused[80]{};
 };
 
+struct IndividualSalesOptions {
+    std::int32_t includeSignature = 0;
+    char unused[80]{};
+};
+
+struct PaymentSummaryOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t groupByDen = 0;
+    std::int32_t includeAdults = 1;
+    std::int32_t includePhone = 0;
+    std::int32_t includeEmail = 0;
+    std::int32_t includeDates = 1;
+    std::int32_t includeZeroSales = 0;
+    char unused[80]{};
+};
+
+struct SalesMatrixOptions {
+    enum class Sort : std::int32_t { Alphabetically = 0, TotalSales = 1 };
+
+    std::int32_t includeScouts = 1;
+    std::int32_t groupByDen = 0;
+    std::int32_t includeAdults = 1;
+    std::int32_t includeUnitTotals = 1;
+    std::int32_t includeZeroSales = 0;
+    Sort sortBy = Sort::Alphabetically;
+    char unused[80]{};
+};
+
 struct BadgeProgressOptions {
     enum class Headings : std::int32_t { NumbersWithLegend = 0, FullText = 1, ShortText = 2 };
 
@@ -476,9 +504,9 @@ struct SavedReportOptions {
     ActivityTotalsOptions activityTotals;
     UnitCalendarOptions unitCalendar;
     AttendanceMatrixOptions attendanceMatrix;
-    OptionWords<84> individualSales{};
-    OptionWords<108> paymentSummary{1, 0, 1, 0, 0, 1};
-    OptionWords<104> salesMatrix{1, 0, 1, 1};
+    IndividualSalesOptions individualSales;
+    PaymentSummaryOptions paymentSummary;
+    SalesMatrixOptions salesMatrix;
     BadgeProgressOptions badgeProgress;
     AdvancementRecordOptions advancementRecord;
     TigerRecordOptions tigerRecord;
@@ -493,6 +521,8 @@ struct SavedReportOptions {
     CustomAdultsOptions customAdults;
     CustomScoutsOptions customScouts;
 };
+static_assert(sizeof(IndividualSalesOptions) == 84 && sizeof(PaymentSummaryOptions) == 108 &&
+              sizeof(SalesMatrixOptions) == 104);
 static_assert(sizeof(SavedReportOptions) == 8220 && sizeof(CustomScoutsOptions) == 140 &&
               sizeof(CustomAdultsOptions) == 212 && sizeof(ScoutWorksheetOptions) == 116 &&
               sizeof(GeneralMatrixOptions) == 108 && sizeof(LeaderPhoneListOptions) == 92 &&
