@@ -116,14 +116,14 @@ Command FundraiserReports()
 Command LabelReports()
 {
     return Submenu("Labels/Envelopes", {
-        Command("A&dults...", Gate::Sound, NotYet,
+        Command("A&dults...", Gate::Sound, [] { RunAdultLabels(); },
                 "Mailing labels for selected adults"),
-        Command("Custom &Fields...", Gate::Sound, NotYet),
-        Command("&Custom Labels...", Gate::Sound, NotYet,
+        Command("Custom &Fields...", Gate::Sound, RunFieldLabels),
+        Command("&Custom Labels...", Gate::Sound, [] { RunCustomLabels(false); },
                 "Custom mailing labels allowing you to enter up to 5 lines of information to print on each label"),
-        Command("&Points Of Contact...", Gate::NotInArchive, NotYet,
+        Command("&Points Of Contact...", Gate::NotInArchive, RunPOCLabels,
                 "Mailing labels for selected POCs"),
-        Command("&Return Address...", Gate::Sound, NotYet,
+        Command("&Return Address...", Gate::Sound, [] { RunCustomLabels(true); },
                 "Mailing labels with unit's return address"),
         Command("&Scouts...", Gate::Sound, RunScoutLabels,
                 "Mailing labels for selected scouts"),

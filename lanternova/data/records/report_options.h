@@ -27,6 +27,30 @@ struct ScoutLabelOptions {
     char unused[80]{};
 };
 
+struct AdultLabelOptions {
+    LabelOutput output = LabelOutput::Labels;
+    AddressChoice address = AddressChoice::Mailing;
+    std::int32_t reserved = 1;
+    std::int32_t onePerHousehold = 0;
+    char unused[80]{};
+};
+
+struct POCLabelOptions {
+    LabelOutput output = LabelOutput::Labels;
+    std::int32_t onePerHousehold = 0;
+    char unused[80]{};
+};
+
+// Each of the two modes of the dialog keeps its own choice.
+struct CustomLabelOptions {
+    struct Mode {
+        LabelOutput output = LabelOutput::Labels;
+        char unused[80]{};
+    };
+    Mode customAddress;
+    Mode returnAddress;
+};
+
 struct DenRosterOptions {
     AddressChoice address = AddressChoice::None;
     std::int32_t includeAddress = 0;
@@ -476,9 +500,9 @@ struct SavedReportOptions {
     TrainingStatusOptions trainingStatus;
     TrainingListOptions trainingList;
     TrainingMatrixOptions trainingMatrix;
-    OptionWords<96> adultLabels{0, 1, 1};
-    OptionWords<168> customAddressLabels{};
-    OptionWords<88> pocLabels{};
+    AdultLabelOptions adultLabels;
+    CustomLabelOptions customAddressLabels;
+    POCLabelOptions pocLabels;
     ScoutLabelOptions scoutLabels;
     POCListOptions pocList;
     OptionWords<96> permissionForm{};
@@ -521,6 +545,7 @@ struct SavedReportOptions {
     CustomAdultsOptions customAdults;
     CustomScoutsOptions customScouts;
 };
+static_assert(sizeof(AdultLabelOptions) == 96 && sizeof(CustomLabelOptions) == 168 && sizeof(POCLabelOptions) == 88);
 static_assert(sizeof(IndividualSalesOptions) == 84 && sizeof(PaymentSummaryOptions) == 108 &&
               sizeof(SalesMatrixOptions) == 104);
 static_assert(sizeof(SavedReportOptions) == 8220 && sizeof(CustomScoutsOptions) == 140 &&
