@@ -5,6 +5,7 @@
 #include "lanternova/reports/adults/adult_reports.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/custom/custom_reports.h"
+#include "lanternova/reports/forms/forms.h"
 #include "lanternova/reports/fundraisers/fundraiser_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
@@ -199,14 +200,14 @@ Command CustomReports()
 Command Forms()
 {
     return Submenu("Fo&rms", {
-        Command("A&dult Personal Data", Gate::Sound, NotYet,
+        Command("A&dult Personal Data", Gate::Sound, RunAdultDataForm,
                 "Blank adult personal data collection form"),
         Command("&Cub/Webelos Advancement Record...", Gate::Sound, NotYet,
                 "Blank Cub/Webelos scout individual advancement form"),
-        Command("&POC Personal Data", Gate::NotInArchive, NotYet,
+        Command("&POC Personal Data", Gate::NotInArchive, RunPOCDataForm,
                 "Blank POC personal data collection form"),
         Command("Permission &Forms...", Gate::Sound, NotYet).Guard(AcceptsDisclaimer),
-        Command("&Scout Personal Data", Gate::Sound, NotYet,
+        Command("&Scout Personal Data", Gate::Sound, RunScoutDataForm,
                 "Blank scout personal data collection form"),
         Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
                 "Blank Tiger scout individual advancement form"),
