@@ -36,6 +36,12 @@ TEST_F(LabelReports, CustomLabelsRepeatTheTypedLinesWithoutGaps)
     leader.Press("Envelopes");
     EXPECT_TRUE(leader.Has("Number of Envelopes"));
     EXPECT_FALSE(leader.Enabled("Number of Labels"));
+    leader.Press("Change Envelope Settings...");
+    EXPECT_EQ(leader.Value("Return address line 1"), "Camp Night") << "the typed lines are the return address";
+    leader.Fill("Return address line 2", "Hall B").Press("OK");
+    EXPECT_EQ(leader.Value("Line 2:"), "Hall B");
+    leader.Fill("How many:", "2").Press("OK").Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(ReportPages(), ElementsAre("Camp Night\nHall B\nReston VA", "Camp Night\nHall B\nReston VA"));
     leader.Press("Cancel");
 
     EXPECT_EQ(Open("Return Address...").Value("Line 1:"), "Pack 123");

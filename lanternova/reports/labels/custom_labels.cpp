@@ -30,6 +30,15 @@ public:
             for (int line = 1; line < 4; ++line)
                 lines[line].Set(address.value(line - 1));
         }
+        // The envelope settings edit the typed lines as the return address.
+        for (int line = 0; line < AddressLines; ++line) {
+            output.returnAddress[line] = lines[line].Value();
+            lines[line].OnChange([this, line] { output.returnAddress[line] = lines[line].Value(); });
+        }
+        output.settingsClosed = [this] {
+            for (int line = 0; line < AddressLines; ++line)
+                lines[line].Set(output.returnAddress[line]);
+        };
         output.kind.Follow([this](int) { OnOutputKind(); });
         quantity.Called("Quantity").Set(1);
         std::vector<Item> typed;
