@@ -74,6 +74,8 @@ void LabelOutputFields::OnChangeSettings()
         CEnvelopeSettings(returnAddress).DoModal();
     else
         CLabelSettings().DoModal();
+    if (settingsClosed)
+        settingsClosed();
     ShowCurrentSettings();
 }
 

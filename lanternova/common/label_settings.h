@@ -56,6 +56,8 @@ public:
 
     Radio kind;
     ReturnAddress returnAddress = LoadReturnAddress();
+    // After the settings dialog has closed, for a dialog whose own lines are the return address.
+    std::function<void()> settingsClosed;
 
 private:
     void OnChangeSettings();

@@ -55,7 +55,8 @@ bool WriteLayoutFile(const QString& name, const QString& extension, QByteArrayVi
 
 bool DeleteLayoutFile(const QString& name, const QString& extension)
 {
-    return !name.isEmpty() && QFile::remove(LayoutPath(name, extension));
+    const QString path = LayoutPath(name, extension);
+    return !name.isEmpty() && (!QFile::exists(path) || QFile::remove(path));
 }
 
 std::optional<QString> AskLayoutName(const QString& preset, const QString& caption)
@@ -132,7 +133,8 @@ void LayoutList::Delete()
     }
     if (!YesNo(Format("Delete %s?", name), kind.caption))
         return;
-    DeleteLayoutFile(name, kind.extension);
+    if (!DeleteLayoutFile(name, kind.extension))
+        Message(Format("Unable to delete %s.", name));
     List(kind.newEntry);
     Load();
 }

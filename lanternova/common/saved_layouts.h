@@ -20,6 +20,7 @@ struct LayoutKind {
     QString newEntry;     // " New Matrix", the first entry: a design not saved yet
     QString caption;      // of the name prompt and of the delete question
     QString noneSelected; // "No matrix selected."
+    QString unreadable;   // "Unable to read the worksheet %1.", of the name; when empty "<file> cannot be read."
 };
 
 // By name, without regard to case.
@@ -29,6 +30,7 @@ QString LayoutPath(const QString& name, const QString& extension);
 inline constexpr qint64 MaxLayoutText = 64 * 1024;
 std::optional<QByteArray> ReadLayoutFile(const QString& name, const QString& extension, qint64 size);
 [[nodiscard]] bool WriteLayoutFile(const QString& name, const QString& extension, QByteArrayView bytes);
+// True also when there was no such file.
 bool DeleteLayoutFile(const QString& name, const QString& extension);
 // Asks for a name (19 characters), cuts it at its first point and makes it a file name. Nothing when the user
 // cancels, or, after telling him, when nothing of it is left.
@@ -125,7 +127,8 @@ public:
         const QString name = Chosen();
         std::optional<Layout> layout;
         if (!name.isEmpty() && !(layout = ReadLayout<Layout>(name, Kind().extension)))
-            Message(QString("%1 cannot be read.").arg(name + Kind().extension));
+            Message(Kind().unreadable.isEmpty() ? QString("%1 cannot be read.").arg(name + Kind().extension)
+                                                : Kind().unreadable.arg(name));
         show(layout ? &*layout : nullptr);
     }
 

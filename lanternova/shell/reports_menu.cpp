@@ -5,6 +5,8 @@
 #include "lanternova/reports/adults/adult_reports.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/custom/custom_reports.h"
+#include "lanternova/reports/forms/forms.h"
+#include "lanternova/reports/fundraisers/fundraiser_reports.h"
 #include "lanternova/reports/general/general_reports.h"
 #include "lanternova/reports/labels/label_reports.h"
 #include "lanternova/reports/members/member_reports.h"
@@ -102,12 +104,12 @@ Command AdvancementReports()
 Command FundraiserReports()
 {
     return Submenu("&Fundraiser", {
-        Command("&Individual Sales...", Gate::NotInArchive, NotYet,
+        Command("&Individual Sales...", Gate::NotInArchive, RunIndividualSales,
                 "Detailed fundraiser sales/payment information for selected scout(s)"),
         {},
-        Command("&Payment Summary...", Gate::NotInArchive, NotYet,
+        Command("&Payment Summary...", Gate::NotInArchive, RunPaymentSummary,
                 "Matrix showing all payment information for selected fundraiser, including account balances still outstanding"),
-        Command("Sales &Matrix...", Gate::NotInArchive, NotYet,
+        Command("Sales &Matrix...", Gate::NotInArchive, RunSalesMatrix,
                 "Matrix showing all sales for selected fundraiser"),
     });
 }
@@ -115,14 +117,14 @@ Command FundraiserReports()
 Command LabelReports()
 {
     return Submenu("Labels/Envelopes", {
-        Command("A&dults...", Gate::Sound, NotYet,
+        Command("A&dults...", Gate::Sound, [] { RunAdultLabels(); },
                 "Mailing labels for selected adults"),
-        Command("Custom &Fields...", Gate::Sound, NotYet),
-        Command("&Custom Labels...", Gate::Sound, NotYet,
+        Command("Custom &Fields...", Gate::Sound, RunFieldLabels),
+        Command("&Custom Labels...", Gate::Sound, [] { RunCustomLabels(false); },
                 "Custom mailing labels allowing you to enter up to 5 lines of information to print on each label"),
-        Command("&Points Of Contact...", Gate::NotInArchive, NotYet,
+        Command("&Points Of Contact...", Gate::NotInArchive, RunPOCLabels,
                 "Mailing labels for selected POCs"),
-        Command("&Return Address...", Gate::Sound, NotYet,
+        Command("&Return Address...", Gate::Sound, [] { RunCustomLabels(true); },
                 "Mailing labels with unit's return address"),
         Command("&Scouts...", Gate::Sound, RunScoutLabels,
                 "Mailing labels for selected scouts"),
@@ -198,14 +200,14 @@ Command CustomReports()
 Command Forms()
 {
     return Submenu("Fo&rms", {
-        Command("A&dult Personal Data", Gate::Sound, NotYet,
+        Command("A&dult Personal Data", Gate::Sound, RunAdultDataForm,
                 "Blank adult personal data collection form"),
         Command("&Cub/Webelos Advancement Record...", Gate::Sound, NotYet,
                 "Blank Cub/Webelos scout individual advancement form"),
-        Command("&POC Personal Data", Gate::NotInArchive, NotYet,
+        Command("&POC Personal Data", Gate::NotInArchive, RunPOCDataForm,
                 "Blank POC personal data collection form"),
         Command("Permission &Forms...", Gate::Sound, NotYet).Guard(AcceptsDisclaimer),
-        Command("&Scout Personal Data", Gate::Sound, NotYet,
+        Command("&Scout Personal Data", Gate::Sound, RunScoutDataForm,
                 "Blank scout personal data collection form"),
         Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
                 "Blank Tiger scout individual advancement form"),

@@ -25,6 +25,12 @@ bool WORKSHEET_LAYOUT::Valid() const
            Within(columns, -1, 1) && IsFlag(separatePages) && Within(sortBy, 0, 2);
 }
 
+bool ADULT_WORKSHEET::Valid() const
+{
+    return IsFlag(includeHomePhone) && IsFlag(includeCellPhone) && IsFlag(includeEmail) && IsFlag(doubleSpace) &&
+           columns <= 1; // any negative: neither, as files written before said it
+}
+
 bool MATRIX_LAYOUT::Valid() const
 {
     return IsFlag(includeScouts) && IsFlag(includeAdults) && IsFlag(includePhone) && Within(columns, 0, MatrixColumns);

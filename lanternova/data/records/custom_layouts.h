@@ -55,6 +55,27 @@ static_assert(sizeof(WORKSHEET_LAYOUT) == 588 && offsetof(WORKSHEET_LAYOUT, head
               offsetof(WORKSHEET_LAYOUT, columns) == 192 && offsetof(WORKSHEET_LAYOUT, sortBy) == 200 &&
               offsetof(WORKSHEET_LAYOUT, items) == 204);
 
+// An adult worksheet (".gpa"). Items are kept by their names, as the column's list shows them; empty for none.
+struct ADULT_WORKSHEET {
+    FixedText<50> title;
+    std::array<FixedText<12>, WorksheetColumns> headers;
+    char unused170[2]{};
+    std::int32_t includeHomePhone = 0;
+    std::int32_t includeCellPhone = 0;
+    std::int32_t includeEmail = 0;
+    std::int32_t reserved = 0;
+    std::int32_t doubleSpace = 0;
+    std::int32_t columns = 0; // 0 five, 1 ten, -1 neither
+    char unused196[8]{};
+    std::array<FixedText<30>, WorksheetColumns> items;
+    char unused504[84]{};
+
+    bool Valid() const;
+};
+static_assert(sizeof(ADULT_WORKSHEET) == 588 && offsetof(ADULT_WORKSHEET, headers) == 50 &&
+              offsetof(ADULT_WORKSHEET, includeHomePhone) == 172 && offsetof(ADULT_WORKSHEET, columns) == 192 &&
+              offsetof(ADULT_WORKSHEET, items) == 204);
+
 inline constexpr int MatrixColumns = 65;
 
 // A check-off matrix (".gpm").

@@ -27,6 +27,30 @@ struct ScoutLabelOptions {
     char unused[80]{};
 };
 
+struct AdultLabelOptions {
+    LabelOutput output = LabelOutput::Labels;
+    AddressChoice address = AddressChoice::Mailing;
+    std::int32_t reserved = 1;
+    std::int32_t onePerHousehold = 0;
+    char unused[80]{};
+};
+
+struct POCLabelOptions {
+    LabelOutput output = LabelOutput::Labels;
+    std::int32_t onePerHousehold = 0;
+    char unused[80]{};
+};
+
+// Each of the two modes of the dialog keeps its own choice.
+struct CustomLabelOptions {
+    struct Mode {
+        LabelOutput output = LabelOutput::Labels;
+        char unused[80]{};
+    };
+    Mode customAddress;
+    Mode returnAddress;
+};
+
 struct DenRosterOptions {
     AddressChoice address = AddressChoice::None;
     std::int32_t includeAddress = 0;
@@ -142,6 +166,34 @@ struct AttendanceMatrixOptions {
     std::int32_t includeTotal = 0;
     std::int32_t typeLength = 1; // the characters of the type in a heading: 1, 4 or 10
     std::int32_t alwaysPortrait = 0;
+    char unused[80]{};
+};
+
+struct IndividualSalesOptions {
+    std::int32_t includeSignature = 0;
+    char unused[80]{};
+};
+
+struct PaymentSummaryOptions {
+    std::int32_t includeScouts = 1;
+    std::int32_t groupByDen = 0;
+    std::int32_t includeAdults = 1;
+    std::int32_t includePhone = 0;
+    std::int32_t includeEmail = 0;
+    std::int32_t includeDates = 1;
+    std::int32_t includeZeroSales = 0;
+    char unused[80]{};
+};
+
+struct SalesMatrixOptions {
+    enum class Sort : std::int32_t { Alphabetically = 0, TotalSales = 1 };
+
+    std::int32_t includeScouts = 1;
+    std::int32_t groupByDen = 0;
+    std::int32_t includeAdults = 1;
+    std::int32_t includeUnitTotals = 1;
+    std::int32_t includeZeroSales = 0;
+    Sort sortBy = Sort::Alphabetically;
     char unused[80]{};
 };
 
@@ -448,9 +500,9 @@ struct SavedReportOptions {
     TrainingStatusOptions trainingStatus;
     TrainingListOptions trainingList;
     TrainingMatrixOptions trainingMatrix;
-    OptionWords<96> adultLabels{0, 1, 1};
-    OptionWords<168> customAddressLabels{};
-    OptionWords<88> pocLabels{};
+    AdultLabelOptions adultLabels;
+    CustomLabelOptions customAddressLabels;
+    POCLabelOptions pocLabels;
     ScoutLabelOptions scoutLabels;
     POCListOptions pocList;
     OptionWords<96> permissionForm{};
@@ -476,9 +528,9 @@ struct SavedReportOptions {
     ActivityTotalsOptions activityTotals;
     UnitCalendarOptions unitCalendar;
     AttendanceMatrixOptions attendanceMatrix;
-    OptionWords<84> individualSales{};
-    OptionWords<108> paymentSummary{1, 0, 1, 0, 0, 1};
-    OptionWords<104> salesMatrix{1, 0, 1, 1};
+    IndividualSalesOptions individualSales;
+    PaymentSummaryOptions paymentSummary;
+    SalesMatrixOptions salesMatrix;
     BadgeProgressOptions badgeProgress;
     AdvancementRecordOptions advancementRecord;
     TigerRecordOptions tigerRecord;
@@ -493,6 +545,9 @@ struct SavedReportOptions {
     CustomAdultsOptions customAdults;
     CustomScoutsOptions customScouts;
 };
+static_assert(sizeof(AdultLabelOptions) == 96 && sizeof(CustomLabelOptions) == 168 && sizeof(POCLabelOptions) == 88);
+static_assert(sizeof(IndividualSalesOptions) == 84 && sizeof(PaymentSummaryOptions) == 108 &&
+              sizeof(SalesMatrixOptions) == 104);
 static_assert(sizeof(SavedReportOptions) == 8220 && sizeof(CustomScoutsOptions) == 140 &&
               sizeof(CustomAdultsOptions) == 212 && sizeof(ScoutWorksheetOptions) == 116 &&
               sizeof(GeneralMatrixOptions) == 108 && sizeof(LeaderPhoneListOptions) == 92 &&

@@ -1,5 +1,4 @@
 #include "kvl/foundation/dialogs/messages.h"
-#include "kvl/foundation/dialogs/prompts.h"
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/reports/person_text.h"
@@ -7,16 +6,18 @@
 #include "lanternova/common/member_selection.h"
 #include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
+#include "lanternova/common/saved_layouts.h"
 #include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/custom_layouts.h"
 #include "lanternova/data/rules/protected_fields.h"
-#include "lanternova/data/store/worksheets.h"
 #include "lanternova/reports/adults/adult_reports.h"
 
 namespace {
 
 using Columns = AdultWorksheetOptions::Columns;
 
-constexpr char NewWorksheet[] = " New Worksheet";
+const LayoutKind WorksheetFiles{".gpa", " New Worksheet", "General Purpose Worksheet", "No worksheet selected.",
+                                "Unable to read the worksheet %1."};
 constexpr char Blank[] = "_________";
 constexpr char Caption[] = "General Purpose Worksheet";
 constexpr int CellLength = 29;
@@ -96,10 +97,9 @@ public:
             items[column].OnChange([this, column] { OnItem(column); });
             headers[column].OnLeave([this, column] { OnHeaderLeft(column); });
         }
-        worksheet.OnChange([this] { Load(); });
         SetContent(Row{
             Stack{
-                Row{worksheet, Button("Save...", [this] { SaveDesign(); }), Button("Delete", [this] { Delete(); })},
+                worksheets,
                 title,
                 Grid(),
             },
@@ -127,23 +127,8 @@ private:
 
     void OnLoad() override
     {
-        FillWorksheets(NewWorksheet);
+        worksheets.List(WorksheetFiles.newEntry);
         UpdateColumns();
-    }
-
-    void FillWorksheets(const QString& chosen)
-    {
-        Entries entries{{NewWorksheet, 0}};
-        for (const QString& name : WorksheetNames(AdultWorksheetFiles))
-            entries.push_back({name, int(entries.size())});
-        worksheet.SetEntries(entries);
-        for (const Entry& entry : entries) {
-            if (entry.text.startsWith(chosen, Qt::CaseInsensitive)) {
-                worksheet.Set(entry.data);
-                return;
-            }
-        }
-        worksheet.Set(0);
     }
 
     int ItemOf(int column) const { return std::max(items[column].Value(), 0); }
@@ -202,40 +187,26 @@ private:
         design.includeCellPhone = cellPhone.Value();
         design.includeEmail = email.Value();
         design.doubleSpace = doubleSpace.Value();
-        design.columns = columns.Value();
+        design.columns = std::max(columns.Value(), -1);
         return design;
     }
 
-    void SaveDesign()
+    // The new entry shows the options last used; a file that cannot be read leaves the dialog as it was.
+    void Load(const ADULT_WORKSHEET* layout)
     {
-        const ADULT_WORKSHEET design = Design();
-        QString typed = worksheet.CurrentText();
-        if (!GetText(typed, 19, Caption, "Enter Report Name"))
-            return;
-        const QString name = WorksheetName(typed);
-        if (name.isEmpty() || !design.Write(name))
-            Message("Unable to create file. File name may be invalid.");
-        FillWorksheets(name.isEmpty() ? QString(NewWorksheet) : name);
-    }
-
-    void Load()
-    {
-        if (worksheet.Value() <= 0) {
-            const AdultWorksheetOptions& saved = Preferences.reports.adultWorksheet;
-            ADULT_WORKSHEET design;
-            design.includeHomePhone = saved.includeHomePhone;
-            design.includeCellPhone = saved.includeCellPhone;
-            design.includeEmail = saved.includeEmail;
-            design.doubleSpace = saved.doubleSpace;
-            design.columns = std::int32_t(saved.columns);
-            Show(design);
+        if (layout) {
+            Show(*layout);
             return;
         }
+        if (!worksheets.Chosen().isEmpty())
+            return;
+        const AdultWorksheetOptions& saved = Preferences.reports.adultWorksheet;
         ADULT_WORKSHEET design;
-        if (!design.Read(worksheet.CurrentText())) {
-            Message(Format("Unable to read the worksheet %s.", worksheet.CurrentText()));
-            return;
-        }
+        design.includeHomePhone = saved.includeHomePhone;
+        design.includeCellPhone = saved.includeCellPhone;
+        design.includeEmail = saved.includeEmail;
+        design.doubleSpace = saved.doubleSpace;
+        design.columns = std::int32_t(saved.columns);
         Show(design);
     }
 
@@ -265,21 +236,6 @@ private:
         if (design.columns >= 0)
             columns.Set(design.columns);
         UpdateColumns();
-    }
-
-    void Delete()
-    {
-        if (worksheet.Value() <= 0) {
-            Message("No worksheet selected.");
-            return;
-        }
-        const QString name = worksheet.CurrentText();
-        if (!YesNo(Format("Delete %s?", name), Caption))
-            return;
-        if (!DeleteWorksheet(name, AdultWorksheetFiles))
-            Message(Format("Unable to delete %s.", name));
-        FillWorksheets(NewWorksheet);
-        Load();
     }
 
     bool BuildReport() override
@@ -349,7 +305,9 @@ private:
 
     AdultWorksheetOptions& options = Remember(Preferences.reports.adultWorksheet);
     SelectionCombo adults{"Include:", MemberKind::Adult, AdultLeaders};
-    Combo worksheet = Combo("Select Worksheet:").NotAChange();
+    LayoutChooser<ADULT_WORKSHEET> worksheets{"Select Worksheet:", WorksheetFiles,
+                                              [this](const ADULT_WORKSHEET* layout) { Load(layout); },
+                                              [this] { return Design(); }};
     Text title = Text("Report Title:").Limit(49);
     Radio columns{"", {"5 columns", "10 columns"}, options.columns};
     Check homePhone{"Include home phone", options.includeHomePhone};

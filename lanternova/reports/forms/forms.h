@@ -1,0 +1,7 @@
+#pragma once
+
+// The commands of Reports > Forms.
+
+void RunAdultDataForm();
+void RunScoutDataForm();
+void RunPOCDataForm();
