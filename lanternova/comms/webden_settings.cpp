@@ -2,6 +2,8 @@
 
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/files/file_sets.h"
+#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/links.h"
 #include "kvl/platform/settings.h"
 #include "kvl/reports/cells.h"
 #include "kvl/reports/engine.h"
@@ -12,6 +14,21 @@
 #include "lanternova/data/records/db_access.h"
 
 namespace {
+
+// The guides to the service: how to start is the program's own help page; the troubleshooting page is the one the
+// settings name, and there is none to open without it.
+Item Guides()
+{
+    const QColor blue(0, 0, 255);
+    CStaticLink start("View Webden Getting Started Guide", [] {
+        ViewHelp("03.16");
+        return true;
+    });
+    const QString troubleshooting = Setting("Addresses/WebdenHelp");
+    CStaticLink help("View Webden Troubleshooting Guide", troubleshooting);
+    help.SetEnabled(!troubleshooting.isEmpty());
+    return Stack{start.Colours(blue, blue), help.Colours(blue, blue)};
+}
 
 bool IsHostedServer(const QString& server)
 {
@@ -70,7 +87,7 @@ CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
     SetContent(Stack{
         activate,
         Row{Stack{Group("FTP Settings", Stack{Row{server, port}, userId, passwordText, path, passive}),
-                  Group("Contact Info", Stack{contactName, contactEmail, contactPhone})},
+                  Group("Contact Info", Stack{contactName, contactEmail, contactPhone}), Guides()},
             Group("Web Data Settings",
                   Stack{Radio("Prompt to download on startup", {"Always download", "Prompt for Webden download"},
                               settings.promptDownload),

@@ -110,7 +110,7 @@ bool UploadWebdenFile(CWebden& site, bool askRetry, const QString& name)
             Error(question, "Webden Data Upload");
             return false;
         }
-        if (!YesNo(question, "Webden Data Upload", true) || !site.Connected() && !LogonWebden(site))
+        if (!YesNo(question, "Webden Data Upload", true) || (!site.Connected() && !LogonWebden(site)))
             return false;
     }
     return true;
