@@ -202,14 +202,14 @@ Command Forms()
     return Submenu("Fo&rms", {
         Command("A&dult Personal Data", Gate::Sound, RunAdultDataForm,
                 "Blank adult personal data collection form"),
-        Command("&Cub/Webelos Advancement Record...", Gate::Sound, NotYet,
+        Command("&Cub/Webelos Advancement Record...", Gate::Sound, RunAdvancementRecordForm,
                 "Blank Cub/Webelos scout individual advancement form"),
         Command("&POC Personal Data", Gate::NotInArchive, RunPOCDataForm,
                 "Blank POC personal data collection form"),
         Command("Permission &Forms...", Gate::Sound, NotYet).Guard(AcceptsDisclaimer),
         Command("&Scout Personal Data", Gate::Sound, RunScoutDataForm,
                 "Blank scout personal data collection form"),
-        Command("&Tiger Advancement Record...", Gate::Sound, NotYet,
+        Command("&Tiger Advancement Record...", Gate::Sound, RunTigerRecordForm,
                 "Blank Tiger scout individual advancement form"),
     });
 }

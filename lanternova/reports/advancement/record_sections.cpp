@@ -29,16 +29,6 @@ void AddRequirements(Items& items, Rank rank, int from = 0, int to = -1)
         items.push_back(RequirementItem(entry));
 }
 
-// Two halves side by side, the right one starting at the top of its own set.
-void PrintHalves(Items left, Items right)
-{
-    const std::size_t rows = std::max(left.size(), right.size());
-    left.resize(rows);
-    right.resize(rows);
-    left.insert(left.end(), std::make_move_iterator(right.begin()), std::make_move_iterator(right.end()));
-    PrintListCols(RankColumns, std::move(left), {.sets = 2});
-}
-
 Items BearItems(int& credits)
 {
     const RankDef& bear = AdvancementDefs.OfRank(Rank::Bear);
@@ -111,7 +101,7 @@ void PrintCubSection()
     left.push_back(ListHeading(Format("Wolf  (%d Yellow Beads Earned)", Advancement.WolfProgressBeads())));
     AddRequirements(left, Rank::Wolf);
     int bearCredits = 0;
-    PrintHalves(std::move(left), BearItems(bearCredits));
+    PrintHalves(RankColumns, std::move(left), BearItems(bearCredits));
     PrintElectives(bearCredits);
     PrintArrowPoints();
 }
@@ -150,6 +140,6 @@ void PrintWebelosSection()
     AddBadgeSlots(right, arrow.Own(), "3.");
     AddRequirements(right, Rank::ArrowOfLight, 6);
     right.push_back({{"", "Graduation Ceremony", ShownDate(Advancement.graduationDate)}});
-    PrintHalves(std::move(left), std::move(right));
+    PrintHalves(RankColumns, std::move(left), std::move(right));
     BlankLine();
 }

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <numeric>
+
 bool StartScoutReport(const QString& key, const QString& title, int titleBlankLines)
 {
     if (!StartReport())
@@ -51,6 +53,33 @@ ListedItem RequirementItem(int entry, bool mask)
     return {{label.value(0), label.value(1), ShownDate(Advancement.requirementDates[entry], mask)}};
 }
 
+void SortByElectiveName(std::vector<ListedItem>& items)
+{
+    // "Elective 2" before "Elective 10".
+    const auto key = [](const QString& name) {
+        QString padded = name.toLower();
+        padded.replace(QRegularExpression("(\\d+)"), "000000\\1");
+        return padded.replace(QRegularExpression("0*(\\d{6})(?!\\d)"), "\\1");
+    };
+    std::vector<std::pair<QString, std::size_t>> order;
+    for (std::size_t item = 0; item < items.size(); ++item)
+        order.emplace_back(key(items[item].texts.value(1)), item);
+    std::ranges::sort(order);
+    std::vector<ListedItem> sorted;
+    for (const auto& [name, item] : order)
+        sorted.push_back(std::move(items[item]));
+    items = std::move(sorted);
+}
+
+void PrintHalves(const std::vector<ListColumn>& columns, std::vector<ListedItem> left, std::vector<ListedItem> right)
+{
+    const std::size_t rows = std::max(left.size(), right.size());
+    left.resize(rows);
+    right.resize(rows);
+    left.insert(left.end(), std::make_move_iterator(right.begin()), std::make_move_iterator(right.end()));
+    PrintListCols(columns, std::move(left), {.sets = 2});
+}
+
 std::vector<ListedItem> ElectiveItems(Rank rank, std::size_t rows, int& total)
 {
     const ElectivesView<const ADVANCEMENT> electives = std::as_const(Advancement).Electives(rank);
@@ -59,13 +88,7 @@ std::vector<ListedItem> ElectiveItems(Rank rank, std::size_t rows, int& total)
         items.push_back({{QString::number(electives.credits[slot]), electives.defs[slot].name}});
         total += electives.credits[slot];
     }
-    // "Elective 2" before "Elective 10".
-    const auto key = [](const QString& name) {
-        QString padded = name.toLower();
-        padded.replace(QRegularExpression("(\\d+)"), "000000\\1");
-        return padded.replace(QRegularExpression("0*(\\d{6})(?!\\d)"), "\\1");
-    };
-    std::ranges::stable_sort(items, {}, [&](const ListedItem& item) { return key(item.texts[1]); });
+    SortByElectiveName(items);
     items.resize(std::max(items.size(), rows));
     return items;
 }
@@ -104,9 +127,15 @@ void PrintSubjectAwards(bool sorted)
         }
     }
     if (sorted) {
-        std::ranges::stable_sort(items, [](const ListedItem& a, const ListedItem& b) {
-            return a.texts[0].compare(b.texts[0], Qt::CaseInsensitive) < 0;
+        std::vector<std::size_t> order(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+            return items[a].texts[0].compare(items[b].texts[0], Qt::CaseInsensitive) < 0;
         });
+        std::vector<ListedItem> byName;
+        for (const std::size_t item : order)
+            byName.push_back(std::move(items[item]));
+        items = std::move(byName);
     }
     PrintAwards("Academic/Sports Awards", std::move(items));
 }

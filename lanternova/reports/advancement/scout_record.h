@@ -29,6 +29,10 @@ ListedItem RequirementItem(int entry, bool mask = true);
 // "__/__/__" for an empty date with mask.
 QString ShownDate(const CDate8& date, bool mask = true);
 
+// Two lists side by side, the right one starting at the top of its own set.
+void PrintHalves(const std::vector<ListColumn>& columns, std::vector<ListedItem> left, std::vector<ListedItem> right);
+// By the name in the second column, without regard to case, "Elective 2" before "Elective 10".
+void SortByElectiveName(std::vector<ListedItem>& items);
 // A row for each of a rank's electives, its credits and its name, sorted by name and padded to so many rows. The
 // credits are added to the total.
 std::vector<ListedItem> ElectiveItems(Rank rank, std::size_t rows, int& total);

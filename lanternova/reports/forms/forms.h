@@ -5,3 +5,5 @@
 void RunAdultDataForm();
 void RunScoutDataForm();
 void RunPOCDataForm();
+void RunAdvancementRecordForm();
+void RunTigerRecordForm();
