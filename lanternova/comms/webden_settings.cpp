@@ -300,16 +300,8 @@ void CWebdenSettings::Unlock()
                "unlocking them will cause all changes to be lost.\n\nDo you wish to proceed?",
                "Unlock Webden Database", false))
         return;
-    CWebden site(this, "Unlock Database");
-    if (!LogonWebden(site))
-        return;
-    const bool released = site.UnlockFiles({}, {}, {});
-    site.Logoff();
-    if (!released) {
-        Message("Unable to unlock Webden database.");
-        return;
-    }
-    Message("The Webden database has been unlocked.");
+    if (ReleaseWebdenLock(this, "Unlock Database"))
+        Message("The Webden database has been unlocked.");
     OnOK();
 }
 

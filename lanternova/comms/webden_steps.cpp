@@ -303,19 +303,22 @@ bool UploadWebdenDatabase(CWebden& site, bool final)
     return true;
 }
 
-void UnlockWebdenDatabase()
+bool ReleaseWebdenLock(QWidget* parent, const QString& title)
 {
-    if (!WebdenDownloaded || !lockTakenThisRun)
-        return;
-    CWebden site(MainWindow(), "Unlocking Database");
+    CWebden site(parent, title);
     if (!LogonWebden(site))
-        return;
+        return false;
     const bool released = site.UnlockFiles({}, {}, {});
     site.Logoff();
-    if (!released) {
+    if (!released)
         Message("Unable to unlock Webden database.");
+    return released;
+}
+
+void UnlockWebdenDatabase()
+{
+    if (!WebdenDownloaded || !lockTakenThisRun || !ReleaseWebdenLock(MainWindow(), "Unlocking Database"))
         return;
-    }
     lockTakenThisRun = false;
     Settings().notUploaded = 0;
     WritePreferences();

@@ -27,3 +27,5 @@ void UnlockWebdenDatabase();
 
 // Logs on with the stored settings.
 bool LogonWebden(CWebden& site, bool offerCreateFolder = false);
+// Logs on, takes the lock off the site whoever holds it, and logs off; says so when it cannot.
+bool ReleaseWebdenLock(QWidget* parent, const QString& title);
