@@ -16,3 +16,14 @@ struct BorrowedRecords {
     const QScopedValueRollback<ADULT_DATA> adult{AdultData};
     const QScopedValueRollback<POC_DATA> poc{POCData};
 };
+
+// A scout with his advancement and his household, an empty one when he has none, into the global records.
+inline bool ReadScoutForExport(int scout)
+{
+    if (!ScoutData.Read(scout) || !Advancement.Read(scout))
+        return false;
+    if (ScoutData.household != NoRecord)
+        return ParentData.Read(ScoutData.household);
+    ParentData.Init();
+    return true;
+}

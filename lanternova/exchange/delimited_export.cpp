@@ -169,7 +169,7 @@ private:
             return WriteMembers(
                 POCFilter, [](int poc) { return POCData.Read(poc); }, [&](int) { WriteLine(); });
         case ExportKind::ScoutData:
-            return WriteMembers(ScoutFilter, ReadScout, [&](int) { WriteLine(); });
+            return WriteMembers(ScoutFilter, ReadScoutForExport, [&](int) { WriteLine(); });
         default:
             return WriteMembers(
                 ScoutFilter, [](int scout) { return Advancement.Read(scout); },
@@ -183,16 +183,6 @@ private:
     void WriteAdult(int adult)
     {
         WriteLine(settings.kind == ExportKind::AdultData ? QStringList() : IndexNames(AdultIndex, adult));
-    }
-
-    static bool ReadScout(int scout)
-    {
-        if (!ScoutData.Read(scout) || !Advancement.Read(scout))
-            return false;
-        if (ScoutData.household != NoRecord)
-            return ParentData.Read(ScoutData.household);
-        ParentData.Init();
-        return true;
     }
 
     // A record that cannot be read has been reported; the file is not written then.

@@ -56,22 +56,12 @@ private:
         }
     }
 
-    static bool ReadScout(int scout)
-    {
-        if (!ScoutData.Read(scout) || !Advancement.Read(scout))
-            return false;
-        if (ScoutData.household != NoRecord)
-            return ParentData.Read(ScoutData.household);
-        ParentData.Init();
-        return true;
-    }
-
     bool WriteScouts()
     {
         const FieldCatalogue catalogue = BuildFieldCatalogue(CatalogueKind::Scouts, true);
         Header("SCOUTS", catalogue, {"ParRecno", "AdultLink1", "AdultLink2", "AdultLink3"});
         for (const int scout : ScoutIndex.Records()) {
-            if (!ReadScout(scout))
+            if (!ReadScoutForExport(scout))
                 return false;
             line.number = scout;
             writer.Field(QString::number(scout));
