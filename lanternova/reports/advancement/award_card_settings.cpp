@@ -74,6 +74,8 @@ public:
             setParent(parent, windowFlags());
         verticalSpin->setRange(0, 6);
         verticalSpin->setAccessibleName("Vertical spacing:");
+        verticalSpin->setAlignment(Qt::AlignRight);
+        verticalSpin->setFixedWidth(leftMargin->minimumWidth());
         for (int type = 0; type < CardTypes; ++type) {
             boxes.emplace_back(TypeCaptions[type], cards.switches[type]);
             boxes.back().NotAChange().OnChange([this, type] { OnSwitch(type); });
