@@ -42,23 +42,23 @@ std::span<DateText> RankDates(ADVANCEMENT& record, int rank)
 
 } // namespace
 
-QString EncodeAwards(const AwardList& awards)
+QString EncodeAwards(const SpecialAwardList& awards)
 {
     QStringList items;
-    for (int slot = 0; slot < AwardList::Capacity; ++slot)
+    for (int slot = 0; slot < SpecialAwardList::Capacity; ++slot)
         if (!awards.name[slot].IsEmpty())
             items << awards.name[slot].Text() + HandheldDate(CDate8(awards.date[slot])) +
                          (awards.presented[slot] ? "Y" : "N");
     return items.join('\t');
 }
 
-void DecodeAwards(const QString& text, AwardList& awards)
+void DecodeAwards(const QString& text, SpecialAwardList& awards)
 {
     // A list that comes back as it went keeps every date as stored, whatever its century.
     if (text == EncodeAwards(awards))
         return;
-    awards = AwardList();
-    for (QString item : text.split('\t').mid(0, AwardList::Capacity)) {
+    awards = SpecialAwardList();
+    for (QString item : text.split('\t').mid(0, SpecialAwardList::Capacity)) {
         item = item.left(39).trimmed();
         if (item.isEmpty())
             continue;
@@ -139,7 +139,7 @@ std::vector<HandheldRows> ScoutAdvancementRows(int scout, const ADVANCEMENT& rec
             {"LN_PartialWAB", partial},
             {"LN_Advancement", ranks},
             {"LN_AcademicSports", subjects},
-            {"LN_ScoutAwards", {{"KVLRecno", scout}, {"AwardList", EncodeAwards(record.specialAwards)}}}};
+            {"LN_ScoutAwards", {{"KVLRecno", scout}, {"SpecialAwardList", EncodeAwards(record.specialAwards)}}}};
 }
 
 void ImportPartialBadges(const HandheldValues& row, ADVANCEMENT& record)

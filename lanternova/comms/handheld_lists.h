@@ -6,9 +6,9 @@
 // The lists of advancement, awards and training that travel as one text each, both ways.
 
 // Name, date and Y or N for each award, joined by tabs. The same for scouts and adults.
-QString EncodeAwards(const AwardList& awards);
+QString EncodeAwards(const SpecialAwardList& awards);
 // Replaces the list; an item's date is taken only where its text reads as one, so an undated name stays whole.
-void DecodeAwards(const QString& text, AwardList& awards);
+void DecodeAwards(const QString& text, SpecialAwardList& awards);
 
 // The course text with its code, then the date, for each course.
 QString EncodeTraining(const TrainingList& training);

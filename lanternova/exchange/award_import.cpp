@@ -112,7 +112,7 @@ AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
         if (!AdultData.Read(number))
             return AwardUpdate::Failed;
         AdultData.specialAwards = {};
-        FillPairs(fields, AwardList::Capacity, [](int entry, const QString& name, const QString& date) {
+        FillPairs(fields, SpecialAwardList::Capacity, [](int entry, const QString& name, const QString& date) {
             AdultData.specialAwards.name[entry] = name.left(29);
             AdultData.specialAwards.date[entry] = date;
         });
@@ -154,7 +154,7 @@ AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
         break;
     case ImportArea::ScoutAwards:
         Advancement.specialAwards = {};
-        FillPairs(fields, AwardList::Capacity, [](int entry, const QString& name, const QString& date) {
+        FillPairs(fields, SpecialAwardList::Capacity, [](int entry, const QString& name, const QString& date) {
             Advancement.specialAwards.name[entry] = name.left(29);
             Advancement.specialAwards.date[entry] = date;
         });

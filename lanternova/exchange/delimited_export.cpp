@@ -49,10 +49,10 @@ QStringList Dated(const auto& dates, DateFormat format)
     return values;
 }
 
-QStringList AwardPairs(const AwardList& awards, DateFormat format)
+QStringList AwardPairs(const SpecialAwardList& awards, DateFormat format)
 {
     QStringList values;
-    for (int i = 0; i < AwardList::Capacity; ++i) {
+    for (int i = 0; i < SpecialAwardList::Capacity; ++i) {
         if (!awards.name[i].IsEmpty())
             values << awards.name[i] << ExportDate(awards.date[i], format);
     }

@@ -147,7 +147,7 @@ QByteArray GraduateAdultLine(int number)
     for (int entry = 0; entry < PriorService::Capacity; ++entry)
         line << service.from[entry] << service.to[entry] << service.unitNumber[entry] << service.level[entry]
              << service.councilNumber[entry];
-    for (int award = 0; award < AwardList::Capacity; ++award)
+    for (int award = 0; award < SpecialAwardList::Capacity; ++award)
         line << adult.specialAwards.name[award] << adult.specialAwards.date[award];
     for (int course = 0; course < TrainingList::Capacity; ++course)
         line << adult.training.code[course] << adult.training.date[course];

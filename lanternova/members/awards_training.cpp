@@ -11,7 +11,7 @@
 namespace {
 
 constexpr char DateKeys[] = "XC";
-constexpr int Capacity = AwardList::Capacity;
+constexpr int Capacity = SpecialAwardList::Capacity;
 static_assert(Capacity == TrainingList::Capacity);
 
 constexpr struct {
@@ -25,7 +25,7 @@ constexpr struct {
     {MemberKind::Scout, "Scout Special Awards", "Special Awards", "06.03"},
 };
 
-AwardList& AwardsOf(MemberKind kind)
+SpecialAwardList& AwardsOf(MemberKind kind)
 {
     return kind == MemberKind::Scout ? Advancement.specialAwards : AdultData.specialAwards;
 }
@@ -98,7 +98,7 @@ bool CAwardsTraining::ReadMember()
 
 void CAwardsTraining::OnLoad()
 {
-    const AwardList& awards = AwardsOf(kind);
+    const SpecialAwardList& awards = AwardsOf(kind);
     std::vector<Credit> rows;
     for (int slot = 0; slot < Capacity; ++slot) {
         rows.push_back(training ? Credit{AdultData.training.code[slot], AdultData.training.date[slot]}

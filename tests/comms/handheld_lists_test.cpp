@@ -9,7 +9,7 @@ using HandheldLists = EmptyPack;
 
 TEST_F(HandheldLists, AwardItemsComeBackWithWholeNamesWhateverTheirDates)
 {
-    AwardList awards;
+    SpecialAwardList awards;
     DecodeAwards("Whittling ChipN/AY\tRecruiterN\tDen Leader Award03/14/07Y\tWorld Conservation Award"
                  "05/01/26y\tAB\t\tX",
                  awards);

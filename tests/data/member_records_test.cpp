@@ -170,12 +170,12 @@ TEST_F(MemberRecords, AwardsAndCoursesSortByNameAndThenNewestFirst)
     AdultData.AddSpecialAward("Whittling", "20200101", true);
     AdultData.AddSpecialAward("archery", "20190101", false);
     AdultData.AddSpecialAward("Archery", "20210101", true);
-    const AwardList& awards = AdultData.specialAwards;
+    const SpecialAwardList& awards = AdultData.specialAwards;
     EXPECT_THAT(std::span(awards.date).first(4), ElementsAre("20210101", "20190101", "20200101", ""));
     EXPECT_THAT(std::span(awards.presented).first(4), ElementsAre(1, 0, 1, 0));
     EXPECT_TRUE(awards.Has("WHITTLING") && awards.Has("ARCHERY", "20190101"));
     EXPECT_FALSE(awards.Has("Archery", "20200101"));
-    while (awards.Count() < AwardList::Capacity)
+    while (awards.Count() < SpecialAwardList::Capacity)
         ASSERT_TRUE(AdultData.AddSpecialAward("Knot", "20200101", false));
     EXPECT_FALSE(AdultData.AddSpecialAward("One more", "20200101", false));
 

@@ -23,7 +23,7 @@ TEST_F(AwardsAndTraining, AScoutsAwardsUpToTheLimit)
 {
     UserList.scoutAwards.back() = "Arrow of Light";
     const int tom = AddScout("Smith", "Tom", {.fill = [] {
-                                 for (int i = 0; i < AwardList::Capacity - 2; ++i)
+                                 for (int i = 0; i < SpecialAwardList::Capacity - 2; ++i)
                                      Advancement.AddSpecialAward("Patch", "20200101", false);
                              }});
     leader.Open<CAwardsTraining>(CreditKind::ScoutAwards);
@@ -34,7 +34,7 @@ TEST_F(AwardsAndTraining, AScoutsAwardsUpToTheLimit)
     EXPECT_FALSE(leader.Enabled("<< Add") || leader.Enabled("Other"));
     leader.DoubleClick("Best Cake").Type("2/4/2026").Press("OK").Press("Cancel").Answer("Save changes?", "Yes");
 
-    const AwardList stored = Stored<ADVANCEMENT>(tom).specialAwards;
+    const SpecialAwardList stored = Stored<ADVANCEMENT>(tom).specialAwards;
     EXPECT_EQ(stored.date[0], "Complete");
     EXPECT_EQ(stored.date[1], "20260204");
     EXPECT_THAT(std::vector(stored.presented.begin(), stored.presented.begin() + 3), testing::ElementsAre(1, 1, 0));

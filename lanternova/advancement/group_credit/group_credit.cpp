@@ -208,7 +208,7 @@ void CGroupCredit::Define()
 QString CGroupCredit::Credit(int, const QString& date)
 {
     const bool scout = kind == MemberKind::Scout;
-    AwardList& awards = scout ? Advancement.specialAwards : AdultData.specialAwards;
+    SpecialAwardList& awards = scout ? Advancement.specialAwards : AdultData.specialAwards;
     const auto add = [&](int slot) {
         if (credits == CreditKind::AdultTraining) {
             const QString code = UserList.trainingCodes[slot];

@@ -79,7 +79,7 @@ struct ADULT_DATA : NumberedRecord<ADULT_DATA, RecordFile::AdultData> {
     CurrentPositions positions;
     LeadershipHistory history;
     TrainingList training;
-    AwardList specialAwards;
+    SpecialAwardList specialAwards;
     MedicalData medical;
     OTHER_FIELDS otherFields;
     FixedText<400> remarks; // protected

@@ -106,7 +106,7 @@ struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     std::array<DateText, DennerPositions.size()> dennerStart;
     std::array<DateText, DennerPositions.size()> dennerEnd;
     char unused14087[1]{};
-    AwardList specialAwards;
+    SpecialAwardList specialAwards;
     SubjectAwards cubAcademic;
     SubjectAwards cubSports;
     SubjectAwards webelosAcademic;

@@ -2,7 +2,7 @@
 
 #include "lanternova/data/records/dated_entries.h"
 
-bool AwardList::Add(const QString& award, const QString& earned, bool wasPresented)
+bool SpecialAwardList::Add(const QString& award, const QString& earned, bool wasPresented)
 {
     const std::optional<int> slot = FindEmpty(name);
     if (!slot)
@@ -14,7 +14,7 @@ bool AwardList::Add(const QString& award, const QString& earned, bool wasPresent
     return true;
 }
 
-void AwardList::Remove(int slot)
+void SpecialAwardList::Remove(int slot)
 {
     if (!InRange(slot, name))
         return;
@@ -24,17 +24,17 @@ void AwardList::Remove(int slot)
     Sort();
 }
 
-int AwardList::Count() const
+int SpecialAwardList::Count() const
 {
     return CountEntries(name);
 }
 
-int AwardList::Find(const QString& award, const QString& earned) const
+int SpecialAwardList::Find(const QString& award, const QString& earned) const
 {
     return FindDatedEntry(name, date, award, earned);
 }
 
-void AwardList::Sort()
+void SpecialAwardList::Sort()
 {
     SortTogether(StringDescending, date, name, presented);
     SortTogether(StringAscendingCompact, name, date, presented);

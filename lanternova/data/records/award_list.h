@@ -3,7 +3,7 @@
 #include "lanternova/data/records/record.h"
 
 // The special awards of a scout or an adult: in name order, those of one name newest first, free slots last.
-struct AwardList {
+struct SpecialAwardList {
     static constexpr int Capacity = 100;
 
     std::array<std::int32_t, Capacity> presented{};
@@ -20,4 +20,4 @@ struct AwardList {
     // Needed only after the columns were changed directly.
     void Sort();
 };
-static_assert(sizeof(AwardList) == 4300 && offsetof(AwardList, date) == 3400);
+static_assert(sizeof(SpecialAwardList) == 4300 && offsetof(SpecialAwardList, date) == 3400);

@@ -184,9 +184,9 @@ void PrintRemarksAndFields()
 
 void PrintAwardsAndTraining()
 {
-    const AwardList& awards = AdultData.specialAwards;
+    const SpecialAwardList& awards = AdultData.specialAwards;
     std::vector<ListedItem> items;
-    for (int entry = 0; entry < AwardList::Capacity; ++entry) {
+    for (int entry = 0; entry < SpecialAwardList::Capacity; ++entry) {
         if (!awards.name[entry].IsEmpty())
             items.push_back({{awards.name[entry], ShownDate(awards.date[entry])}});
     }

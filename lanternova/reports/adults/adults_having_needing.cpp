@@ -203,13 +203,13 @@ private:
     void PrintAdult(int adult, int chosen, const QString& item, bool retrain)
     {
         const auto sameAward = [&](const auto& name) { return name.Text().compare(item, Qt::CaseInsensitive) == 0; };
-        const AwardList& awards = AdultData.specialAwards;
+        const SpecialAwardList& awards = AdultData.specialAwards;
         std::optional<QString> best;
         QString mark;
         switch (chosen) {
         case HavingAward:
         case NeedingAward:
-            for (int entry = 0; entry < AwardList::Capacity; ++entry) {
+            for (int entry = 0; entry < SpecialAwardList::Capacity; ++entry) {
                 if (!item.isEmpty() && sameAward(awards.name[entry]) && (!best || awards.date[entry].Text() > *best))
                     best = awards.date[entry].Text();
             }

@@ -69,7 +69,7 @@ void Count(ADVANCEMENT& record, const Period& in, DenCounts& den)
         }
     }
     int special = 0;
-    for (int slot = 0; slot < AwardList::Capacity; ++slot)
+    for (int slot = 0; slot < SpecialAwardList::Capacity; ++slot)
         special += !record.specialAwards.name[slot].IsEmpty() && in(record.specialAwards.date[slot]);
     const std::array earned{
         in(record.RankDate(Rank::Bobcat)),

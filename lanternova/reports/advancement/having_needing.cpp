@@ -205,7 +205,7 @@ private:
             break;
         }
         case Kind::Special:
-            for (int slot = 0; slot < AwardList::Capacity; ++slot) {
+            for (int slot = 0; slot < SpecialAwardList::Capacity; ++slot) {
                 if (Advancement.specialAwards.name[slot].Text().compare(award, Qt::CaseInsensitive) == 0)
                     holding.Add(Advancement.specialAwards.date[slot]);
             }

@@ -142,9 +142,9 @@ void PrintSubjectAwards(bool sorted)
 
 void PrintSpecialAwards()
 {
-    const AwardList& awards = Advancement.specialAwards;
+    const SpecialAwardList& awards = Advancement.specialAwards;
     std::vector<ListedItem> items;
-    for (int slot = 0; slot < AwardList::Capacity; ++slot) {
+    for (int slot = 0; slot < SpecialAwardList::Capacity; ++slot) {
         if (!awards.name[slot].IsEmpty())
             items.push_back({{awards.name[slot].Text(), ShownDate(awards.date[slot], false)}});
     }
