@@ -82,7 +82,7 @@ Command AdvancementReports()
         {},
         Command("Tiger/Cub/Webelos &Den Record...", Gate::Sound, RunDenRecord,
                 "Den-level summary of scout advancement"),
-        Command("&Pack/Den Awards w/ 4403...", Gate::Sound, NotYet,
+        Command("&Pack/Den Awards w/ 4403...", Gate::Sound, RunPackDenAwards,
                 "Everything needed to conduct your Awards Banquet, including awards list, awards summary and unit advancement report").Guard(NoteScoutNET),
         Command("Scouts Ha&ving/Needing...", Gate::Sound, RunScoutsHavingNeeding,
                 "List of scouts who have/need a selected award/training course"),

@@ -20,13 +20,13 @@ struct AwardCardOptions {
 
 inline AwardCardOptions CardOptions(PREFERENCES& preferences = Preferences)
 {
-    constexpr std::size_t FirstSetting = 19;
-    constexpr std::size_t FirstSwitch = 44;
-    static_assert(offsetof(PREFERENCES, reports.awardsReport) + 4 * FirstSetting == 10780 &&
-                  offsetof(PREFERENCES, reports.awardsReport) + 4 * FirstSwitch == 10880);
-    auto& words = preferences.reports.awardsReport;
+    // Words 19 to 23 and 44 to 73 of the awards report's options.
+    constexpr std::size_t FirstSwitch = 25;
+    static_assert(
+        offsetof(PREFERENCES, reports.awardsReport) + offsetof(AwardsReportOptions, cards) == 10780 &&
+        offsetof(PREFERENCES, reports.awardsReport) + offsetof(AwardsReportOptions, cards) + 4 * FirstSwitch == 10880);
+    auto& words = preferences.reports.awardsReport.cards;
     static_assert(FirstSwitch + AwardCardOptions::Switches <= std::tuple_size_v<std::decay_t<decltype(words)>>);
-    return {words[FirstSetting],     words[FirstSetting + 1],
-            words[FirstSetting + 2], words[FirstSetting + 3],
-            words[FirstSetting + 4], std::span(words).subspan<FirstSwitch, AwardCardOptions::Switches>()};
+    return {words[0], words[1], words[2],
+            words[3], words[4], std::span(words).subspan<FirstSwitch, AwardCardOptions::Switches>()};
 }

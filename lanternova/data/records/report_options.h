@@ -491,6 +491,35 @@ struct TrainingMatrixOptions {
     char unused[80]{};
 };
 
+// The awards report: the first 19 words are its dialog's, the rest belong to the award cards and labels.
+struct AwardsReportOptions {
+    enum class ScoutNETChoice : std::int32_t { None = -1, ScoutNET = 0, PaperOnly = 1 };
+    enum class Include : std::int32_t { PeriodAndUnreported = 0, PeriodOnly = 1, UnreportedBeforeEnd = 2 };
+    enum class SortBy : std::int32_t { None = -1, Recipient = 0, Award = 1 };
+    enum class Grouping : std::int32_t { None = -1, Alphabetically = 0, ByDen = 1 };
+
+    std::int32_t includeSpecialAwards = 1;
+    std::int32_t includeTraining = 1;
+    std::int32_t includeServiceStars = 1;
+    std::int32_t reserved3 = 1;
+    std::int32_t packetLabels = 1;
+    std::int32_t exportFile = 0;
+    SortBy sortBy = SortBy::Recipient;
+    std::int32_t itemNumbers = 1;
+    std::int32_t threeCopies = 1;
+    std::int32_t doubleSpace = 1;
+    std::int32_t cardLabels = 1;
+    std::int32_t omitAcademicSports = 0;
+    ScoutNETChoice scoutnet = ScoutNETChoice::ScoutNET;
+    std::int32_t scouts = 1;
+    Grouping grouping = Grouping::Alphabetically;
+    std::int32_t separatePages = 0;
+    std::int32_t adultLeaders = 1;
+    Include include = Include::PeriodAndUnreported;
+    std::int32_t awardCards = 0;
+    OptionWords<1560> cards{60, 60, 22, 2, 1};
+};
+
 struct SavedReportOptions {
     LeaderPhoneListOptions leaderPhoneList;
     AdultsHavingNeedingOptions adultsHavingNeeding;
@@ -536,7 +565,7 @@ struct SavedReportOptions {
     TigerRecordOptions tigerRecord;
     ActivityBadgeProgressOptions activityBadgeProgress;
     ScoutsHavingNeedingOptions scoutsHavingNeeding;
-    OptionWords<1636> awardsReport{1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 60, 60, 22, 2, 1};
+    AwardsReportOptions awardsReport;
     DenRecordOptions denRecord;
     ActivityBadgeMatrixOptions activityBadgeMatrix;
     ActivityBadgeProgressMatrixOptions activityBadgeProgressMatrix;
@@ -545,6 +574,7 @@ struct SavedReportOptions {
     CustomAdultsOptions customAdults;
     CustomScoutsOptions customScouts;
 };
+static_assert(sizeof(AwardsReportOptions) == 1636 && offsetof(AwardsReportOptions, awardCards) == 72);
 static_assert(sizeof(AdultLabelOptions) == 96 && sizeof(CustomLabelOptions) == 168 && sizeof(POCLabelOptions) == 88);
 static_assert(sizeof(IndividualSalesOptions) == 84 && sizeof(PaymentSummaryOptions) == 108 &&
               sizeof(SalesMatrixOptions) == 104);

@@ -16,3 +16,4 @@ void RunElectiveDetails();
 void RunRankAwardDetails();
 void RunActivityBadgeDetails();
 void RunFaithInGodDetails();
+void RunPackDenAwards();

@@ -1,0 +1,531 @@
+#include "kvl/foundation/files/data_file.h"
+#include "kvl/foundation/files/file_sets.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/foundation/widgets/links.h"
+#include "kvl/platform/settings.h"
+#include "lanternova/common/member_selection.h"
+#include "lanternova/common/report_dialog.h"
+#include "lanternova/common/scoutnet_check.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/protected_fields.h"
+#include "lanternova/exchange/scoutnet_file.h"
+#include "lanternova/exchange/scoutnet_transfer.h"
+#include "lanternova/reports/advancement/advancement_reports.h"
+#include "lanternova/reports/advancement/award_cards.h"
+#include "lanternova/reports/advancement/awards_export.h"
+#include "lanternova/reports/advancement/awards_report.h"
+
+#include <optional>
+
+namespace {
+
+using Options = AwardsReportOptions;
+
+// The awards of the last run, for the labels and cards that follow it.
+AwardList Awards;
+
+const Entries ScoutNETChoices{{"ScoutNET report", int(Options::ScoutNETChoice::ScoutNET)},
+                              {"Paper report only", int(Options::ScoutNETChoice::PaperOnly)}};
+const Entries IncludeChoices{
+    {"Include ALL awards earned during the specified starting/ending period, plus awards earned earlier than the "
+     "starting date that have not been reported/presented.",
+     int(Options::Include::PeriodAndUnreported)},
+    {"Include ALL awards earned during the specified starting/ending period. Omit earlier awards regardless of "
+     "reported/presented settings",
+     int(Options::Include::PeriodOnly)},
+    {"Include ONLY awards earlier than the ending date that have not been reported/presented",
+     int(Options::Include::UnreportedBeforeEnd)},
+};
+const Entries SortChoices{{"Recipient", int(Options::SortBy::Recipient)}, {"Award", int(Options::SortBy::Award)}};
+const Entries GroupChoices{{"Alphabetically", int(Options::Grouping::Alphabetically)},
+                           {"Group By Den", int(Options::Grouping::ByDen)}};
+
+// The day after the last awards whose flags were stored, or nothing.
+CDate8 DayAfterLastUpdate()
+{
+    const CDate8 last(RecharterInfo.awardsReportedThrough);
+    return last.IsEmpty() ? CDate8() : last.AddTime(0, 1);
+}
+
+Item CardPaperLink()
+{
+    const QString caption = "(order award card paper)";
+    const QString address = Setting("Addresses/AwardCardPaper");
+    if (address.isEmpty())
+        return Label(caption);
+    const QColor colour = QColor::fromRgb(Preferences.highlightColor);
+    return CStaticLink(caption, address).Colours(colour, colour);
+}
+
+class CRepPackDenAwards : public ReportDialog {
+public:
+    CRepPackDenAwards() : ReportDialog("Pack/Den Awards Report (w/ 4403)", "10.03i")
+    {
+        Restore();
+        scoutList.Name("Scouts to include");
+        adultList.Name("Adults to include");
+        SetContent(Row{
+            Stack{
+                Group("Council", Stack{council, Indented(Stack{threeCopies, doubleSpace, scoutnet})}),
+                Group("Awards", Stack{awards, Indented(Stack{Row{sortBy, grouping}, separatePages, serviceStars,
+                                                             specialAwards, training, exportFile, packetLabels})}),
+                Group("Summary", Stack{summary, Indented(itemNumbers)}),
+                Stretch(),
+            },
+            Gap(12),
+            Stack{
+                Row{packNumber, Stretch()},
+                Row{start, end},
+                Row{boardOfReview, awardsNeeded},
+                include,
+                Group("Recipients", Grid{{scouts, scoutList}, {adults, adultList}}),
+                Group("Award Cards",
+                      Stack{cardLabels, awardCards, omitAcademic, Row{cardSettings, CardPaperLink(), Stretch()}}),
+                Stretch(),
+            },
+        });
+        council.OnChange([this] { CouncilChanged(); });
+        awards.OnChange([this] { AwardsChanged(); });
+        summary.OnChange([this] { Refresh(); });
+        cardLabels.OnChange([this] { CardLabelsChanged(); });
+        awardCards.OnChange([this] { AwardCardsChanged(); });
+        include.OnChange([this] { IncludeChanged(); });
+        scouts.OnChange([this] { ScoutsChanged(); });
+        sortBy.OnChange([this] { SortChanged(); });
+        grouping.OnChange([this] { GroupingChanged(); });
+    }
+
+private:
+    void Restore()
+    {
+        const Options& saved = Preferences.reports.awardsReport;
+        values.specialAwards = saved.includeSpecialAwards != 0;
+        values.training = saved.includeTraining != 0;
+        values.serviceStars = saved.includeServiceStars != 0;
+        values.packetLabels = saved.packetLabels != 0;
+        values.exportFile = saved.exportFile != 0;
+        values.sortBy = std::max(int(saved.sortBy), 0);
+        values.itemNumbers = saved.itemNumbers != 0;
+        values.threeCopies = saved.threeCopies != 0;
+        values.doubleSpace = saved.doubleSpace != 0;
+        values.cardLabels = saved.cardLabels != 0;
+        values.omitAcademic = saved.omitAcademicSports != 0;
+        values.scoutnet = std::max(int(saved.scoutnet), 0);
+        values.scouts = saved.scouts != 0;
+        values.grouping = saved.grouping != Options::Grouping::Alphabetically || DBAccess.IsDenRestricted() ? 1 : 0;
+        values.separatePages = saved.separatePages != 0;
+        values.adults = saved.adultLeaders != 0 && !DBAccess.IsDenRestricted();
+        values.include = std::clamp(int(saved.include), 0, 2);
+        values.awardCards = saved.awardCards != 0;
+        values.packNumber = RecharterInfo.unitNumber.Text();
+        values.boardOfReview = CDate8::Today().GetDate();
+        values.start = DayAfterLastUpdate().GetDate();
+    }
+
+    void OnLoad() override
+    {
+        adultList.Select(AdultLeaders);
+        adults.SetEnabled(!DBAccess.IsDenRestricted());
+        if (FileSet == DataSet::Archive) {
+            scoutnet.Set(int(Options::ScoutNETChoice::PaperOnly));
+            scoutnet.Choice(int(Options::ScoutNETChoice::ScoutNET))->setEnabled(false);
+        }
+        CouncilChanged(true);
+        AwardsChanged(true);
+        AwardCardsChanged();
+        IncludeChanged();
+        ScoutsChanged();
+    }
+
+    // Each handler follows a change of its control with the values and enabled states that go with it.
+    void CouncilChanged(bool loading = false)
+    {
+        if (!council.Value()) {
+            for (const Check& box : {threeCopies, doubleSpace, cardLabels, awardCards})
+                box.Set(false);
+            scoutnet.Offer(false);
+        } else if (!loading || scoutnet.Value() < 0) {
+            scoutnet.Offer(true, FileSet == DataSet::Archive ? int(Options::ScoutNETChoice::PaperOnly)
+                                                             : int(Options::ScoutNETChoice::ScoutNET));
+        }
+        if (council.Value() && FileSet == DataSet::Archive)
+            scoutnet.Choice(int(Options::ScoutNETChoice::ScoutNET))->setEnabled(false);
+        CardLabelsChanged();
+    }
+
+    void AwardsChanged(bool loading = false)
+    {
+        if (!awards.Value()) {
+            for (const Check& box : {packetLabels, serviceStars, exportFile})
+                box.Set(false);
+            sortBy.Offer(false);
+        } else if (!loading || sortBy.Value() < 0) {
+            sortBy.Offer(true, int(Options::SortBy::Recipient));
+        }
+        SortChanged();
+    }
+
+    void CardLabelsChanged()
+    {
+        if (cardLabels.Value())
+            awardCards.Set(false);
+        else
+            omitAcademic.Set(false);
+        Refresh();
+    }
+
+    void AwardCardsChanged()
+    {
+        if (awardCards.Value()) {
+            cardLabels.Set(false);
+            omitAcademic.Set(false);
+        }
+        Refresh();
+    }
+
+    void IncludeChanged()
+    {
+        if (include.Value() == int(Options::Include::UnreportedBeforeEnd)) {
+            start.Set({});
+            serviceStars.Set(false);
+            if (end.IsEmpty())
+                end.Set(CDate8::Today());
+        } else if (start.IsEmpty()) {
+            start.Set(DayAfterLastUpdate());
+        }
+        Refresh();
+    }
+
+    void ScoutsChanged()
+    {
+        if (!scouts.Value())
+            separatePages.Set(false);
+        SortChanged();
+    }
+
+    void SortChanged()
+    {
+        if (sortBy.Value() == int(Options::SortBy::Award)) {
+            grouping.Set(int(Options::Grouping::Alphabetically));
+            separatePages.Set(false);
+        }
+        GroupingChanged();
+    }
+
+    void GroupingChanged()
+    {
+        if (grouping.Value() != int(Options::Grouping::ByDen))
+            separatePages.Set(false);
+        Refresh();
+    }
+
+    void Refresh()
+    {
+        const bool withCouncil = council.Value();
+        for (Check box : {threeCopies, doubleSpace, cardLabels, awardCards})
+            box.SetEnabled(withCouncil);
+        scoutnet.SetEnabled(withCouncil);
+        if (withCouncil && FileSet == DataSet::Archive)
+            scoutnet.Choice(int(Options::ScoutNETChoice::ScoutNET))->setEnabled(false);
+        const bool withAwards = awards.Value();
+        const bool untilEnd = include.Value() == int(Options::Include::UnreportedBeforeEnd);
+        for (Check box : {packetLabels, exportFile})
+            box.SetEnabled(withAwards);
+        sortBy.SetEnabled(withAwards);
+        serviceStars.SetEnabled(withAwards && !untilEnd);
+        start.SetEnabled(!untilEnd);
+        if (!summary.Value())
+            itemNumbers.Set(false);
+        itemNumbers.SetEnabled(summary.Value());
+        cardSettings.SetEnabled(withCouncil && awardCards.Value());
+        omitAcademic.SetEnabled(cardLabels.Value() || awardCards.Value());
+
+        const bool withScouts = scouts.Value();
+        const bool byRecipient = sortBy.Value() == int(Options::SortBy::Recipient);
+        const bool byDen = grouping.Value() == int(Options::Grouping::ByDen);
+        grouping.Choice(int(Options::Grouping::Alphabetically))->setEnabled(withScouts);
+        grouping.Choice(int(Options::Grouping::ByDen))->setEnabled(withScouts && byRecipient);
+        scoutList.SetEnabled(withScouts);
+        separatePages.SetEnabled(withScouts && byRecipient && byDen);
+    }
+
+    bool OnCheck() override
+    {
+        const bool toScoutNET = council.Value() && scoutnet.Value() == int(Options::ScoutNETChoice::ScoutNET);
+        if (toScoutNET) {
+            if (!CheckScoutNETData())
+                return false;
+            if (CheckProtectedFields({ProtectedField::SSN, ProtectedField::DOB},
+                                     "Social Security Number\nDate of Birth",
+                                     "Pack/Den Awards Report (w/ ScoutNET option)"))
+                return false;
+        }
+        if (!awards.Value() && !council.Value() && !summary.Value()) {
+            Message("No report selected.");
+            return false;
+        }
+        const bool untilEnd = include.Value() == int(Options::Include::UnreportedBeforeEnd);
+        if ((!untilEnd && !Required(start, "Start Date")) || !Required(end, "End Date"))
+            return false;
+        if (BadDateOrder(start.Value(), end.Value(), false)) {
+            start.Focus();
+            return false;
+        }
+        if (toScoutNET && (!Required(boardOfReview, "For ScoutNET report, Board of Review is") ||
+                           !Required(awardsNeeded, "For ScoutNET report, Date Awards Needed is")))
+            return false;
+        if (packNumber.IsEmpty()) {
+            MissingField("Unit Number");
+            packNumber.Focus();
+            return false;
+        }
+        return true;
+    }
+
+    static bool Required(const Date& date, const QString& name)
+    {
+        if (!date.IsEmpty())
+            return true;
+        MissingField(name);
+        date.Focus();
+        return false;
+    }
+
+    AwardsRun Run() const
+    {
+        return {
+            .councilReport = values.council,
+            .awardsReport = values.awards,
+            .awardsSummary = values.summary,
+            .scoutnet = values.council && values.scoutnet == int(Options::ScoutNETChoice::ScoutNET),
+            .include = Options::Include(values.include),
+            .start = CDate8(values.include == int(Options::Include::UnreportedBeforeEnd) ? QString() : values.start),
+            .end = CDate8(values.end),
+            .boardOfReview = CDate8(values.boardOfReview),
+            .awardsNeeded = CDate8(values.awardsNeeded),
+            .scouts = values.scouts,
+            .adults = values.adults,
+            .byAward = values.sortBy == int(Options::SortBy::Award),
+            .byDen = values.scouts && values.grouping == int(Options::Grouping::ByDen),
+            .separatePages = values.separatePages,
+            .specialAwards = values.specialAwards,
+            .training = values.training,
+            .serviceStars = values.serviceStars,
+            .itemNumbers = values.itemNumbers,
+            .doubleSpace = values.doubleSpace,
+            .threeCopies = values.threeCopies,
+            .exportFile = values.exportFile,
+        };
+    }
+
+    bool BuildReport() override { return false; } // OK runs the whole chain itself
+
+    void OnOK() override;
+    void SaveOptions() override;
+    void OfferFlagUpdate(AwardsRun run);
+    std::vector<int> Members(bool wanted, const SelectionCombo& list) const
+    {
+        return wanted ? list.Records() : std::vector<int>{};
+    }
+
+    struct Values {
+        bool council = true;
+        bool awards = true;
+        bool doubleSpace = false;
+        int scoutnet = 1;
+        int include = 0;
+        bool serviceStars = false;
+        bool threeCopies = false;
+        QString packNumber;
+        QString boardOfReview, awardsNeeded, end, start;
+        bool adults = false, scouts = false;
+        int sortBy = -1;
+        bool cardLabels = false, exportFile = false, packetLabels = false;
+        int grouping = -1;
+        bool separatePages = false;
+        bool summary = true;
+        bool itemNumbers = false, specialAwards = false, training = false, omitAcademic = false, awardCards = false;
+    } values;
+
+    Check council{"Pack Advancement Report (4403)", values.council};
+    Check threeCopies{"Print three copies", values.threeCopies};
+    Check doubleSpace{"Double space", values.doubleSpace};
+    Radio scoutnet{"", ScoutNETChoices, values.scoutnet};
+    Check awards{"Pack Awards Report", values.awards};
+    Radio sortBy{"Sort by", SortChoices, values.sortBy};
+    Radio grouping{"", GroupChoices, values.grouping};
+    Check separatePages{"Print each group on separate page", values.separatePages};
+    Check serviceStars{"Include service stars", values.serviceStars};
+    Check specialAwards{"Include special awards", values.specialAwards};
+    Check training{"Include training", values.training};
+    Check exportFile{"Create tab delimited export file", values.exportFile};
+    Check packetLabels{"Print award packet labels", values.packetLabels};
+    Check summary{"Awards summary", values.summary};
+    Check itemNumbers{"Include award item numbers", values.itemNumbers};
+    Text packNumber = Text("Pack Number:", values.packNumber).Limit(4).Chars(6);
+    Date start{"Starting Date:", values.start};
+    Date end{"Ending Date:", values.end};
+    Date boardOfReview{"Board Of Review Date:", values.boardOfReview};
+    Date awardsNeeded{"Date Awards Needed:", values.awardsNeeded};
+    Radio include{"Awards to Include", IncludeChoices, values.include};
+    Check scouts{"Scouts", values.scouts};
+    SelectionCombo scoutList{"", MemberKind::Scout};
+    Check adults{"Adult leaders", values.adults};
+    SelectionCombo adultList{"", MemberKind::Adult, AdultLeaders};
+    Check cardLabels{"Print labels for award cards", values.cardLabels};
+    Check awardCards{"Print award cards", values.awardCards};
+    Check omitAcademic{"Omit academic/sports awards", values.omitAcademic};
+    Button cardSettings{"Award Card Settings", [this] { RunAwardCardSettings(this); }};
+};
+
+void CRepPackDenAwards::OnOK()
+{
+    if (!Commit())
+        return;
+    AwardsRun run = Run();
+    RecharterInfo.unitType = 0;
+    RecharterInfo.unitNumber = values.packNumber;
+    RecharterInfo.awardsNeededDate = values.awardsNeeded;
+    RecharterInfo.boardOfReviewDate = values.boardOfReview;
+
+    std::optional<ScoutNETFile> file;
+    if (run.scoutnet) {
+        file.emplace(ScoutNETKind::Advancement);
+        file->WriteHeader();
+        WriteScoutNETPack(*file);
+    }
+    AwardsExport exporter;
+    if (run.exportFile && !exporter.Open()) {
+        Message("Unable to create export file.");
+        run.exportFile = values.exportFile = false;
+        exportFile.Set(false);
+    }
+    const std::vector<int> scoutRecords = Members(run.scouts, scoutList);
+    const std::vector<int> adultRecords = Members(run.adults, adultList);
+    AwardsReport report(run, Awards, scoutRecords, adultRecords, file ? &*file : nullptr, &exporter);
+    {
+        const WholeFileReads reads;
+        if (!report.BuildReport())
+            return;
+    }
+    if (file) {
+        file->WriteTrailer();
+        if (!file->Finish("Unable to create ScoutNET advancement file."))
+            return;
+    }
+    SaveOptions();
+    PreviewReport({}, true);
+    if (file && report.CouncilAwards() > 0)
+        CScoutNETTransferFile(file->Name()).DoModal();
+    if (Awards.entries.empty())
+        return;
+
+    const AwardPrintOptions printOptions{.packNumber = values.packNumber,
+                                         .omitAcademicSports = values.omitAcademic,
+                                         .packetLabels = values.packetLabels,
+                                         .cardLabels = values.cardLabels};
+    if ((values.cardLabels || values.packetLabels) && RunAwardPacketLabels() && PrintAwardLabels(Awards, printOptions))
+        PreviewReport({}, true);
+    if (values.awardCards && OKCancel("Lanternova will now produce the award cards for the awards included on this "
+                                      "report.",
+                                      "Award Cards")) {
+        // The cards set their own page; the user's report settings come back afterwards.
+        const StoredPlacement placement = Preferences.reportWindow;
+        const std::int32_t zoom = Preferences.reportZoom;
+        const StoredPageSettings page = Preferences.page;
+        const StoredFonts fonts = Preferences.fonts;
+        if (PrintAwardCards(Awards, printOptions))
+            PreviewReport({}, false);
+        Preferences.reportWindow = placement;
+        Preferences.reportZoom = zoom;
+        Preferences.page = page;
+        Preferences.fonts = fonts;
+    }
+    if (run.exportFile)
+        exporter.Finish();
+    OfferFlagUpdate(run);
+}
+
+void CRepPackDenAwards::OfferFlagUpdate(AwardsRun run)
+{
+    if (!DBAccess.CanUpdate() || DBAccess.IsDenRestricted() || (!run.councilReport && !run.awardsReport))
+        return;
+    const QString format = "If this is your final copy of this report, you should update the '%s' (%s) flags for "
+                           "awards on this report. If this was just a draft report or if you have not yet created "
+                           "the Unit Advancement Report that you will be submitting to your council, you should NOT "
+                           "update the '%s' flags at this time. For more information on the '%s' flags, consult the "
+                           "online help.\n\nWould you like to update the '%s' flags for the awards included on this "
+                           "report?";
+    bool yes = false;
+    if (run.councilReport && run.awardsReport) {
+        yes = YesNo(Format(format, "Reported/Presented", "R/P", "R/P", "R/P", "Reported/Presented"),
+                    "Reported/Presented Flags");
+    } else if (run.councilReport) {
+        yes = YesNo(Format(format, "Reported", "R", "R", "R", "Reported"), "Reported Flags");
+        run.awardsReport = false;
+    } else {
+        yes = YesNo("Would you like to update the 'Presented' flags for the awards included on this report?\n\nNOTE: "
+                    "Lanternova will only update the 'Presented' flags for awards that are marked as having been "
+                    "reported to council.",
+                    "Presented Flags");
+    }
+    if (!yes)
+        return;
+    run.update = true;
+    run.exportFile = false;
+    AwardsReport update(run, Awards, Members(run.scouts, scoutList), Members(run.adults, adultList));
+    {
+        const WholeFileReads reads;
+        update.BuildReport();
+    }
+    // The next report starts after these awards only when all of their flags are on the disk.
+    if (update.AllWritten()) {
+        RecharterInfo.awardsReportedThrough = run.end.GetDate();
+        if (RecharterInfo.Write())
+            return;
+    }
+    Error("Not every award record could be updated, so the ending date of this report was not kept for the next "
+          "one. Please run the report again and update the flags once more.");
+}
+
+// The options that were in use go back as the dialog's parts were chosen.
+void CRepPackDenAwards::SaveOptions()
+{
+    Options& saved = Preferences.reports.awardsReport;
+    if (values.awards) {
+        saved.includeSpecialAwards = values.specialAwards;
+        saved.includeTraining = values.training;
+        saved.includeServiceStars = values.serviceStars;
+        saved.packetLabels = values.packetLabels;
+        saved.exportFile = values.exportFile;
+        saved.sortBy = Options::SortBy(values.sortBy);
+    }
+    if (values.summary)
+        saved.itemNumbers = values.itemNumbers;
+    if (values.council) {
+        saved.threeCopies = values.threeCopies;
+        saved.doubleSpace = values.doubleSpace;
+        saved.cardLabels = values.cardLabels;
+        saved.omitAcademicSports = values.omitAcademic;
+        saved.scoutnet = Options::ScoutNETChoice(values.scoutnet);
+        saved.awardCards = values.awardCards;
+    }
+    saved.scouts = values.scouts;
+    saved.grouping = Options::Grouping(values.grouping);
+    saved.separatePages = values.separatePages;
+    saved.adultLeaders = values.adults;
+    saved.include = Options::Include(values.include);
+    RecharterInfo.unitNumber = values.packNumber;
+    // A user who may not change the pack's data still gets his report, with these values for this run only.
+    if (ConfirmSavePackData(false))
+        RecharterInfo.Write();
+}
+
+} // namespace
+
+void RunPackDenAwards()
+{
+    CRepPackDenAwards().DoModal();
+}
