@@ -336,7 +336,14 @@ Leader& Leader::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (!Front())
         Fail("No window is open");
     QWidget* target = Front()->focusWidget() ? Front()->focusWidget() : Front();
-    return Start([=] { QTest::keyClick(target, key, modifiers); });
+    return Start([=] {
+        QTest::keyClick(target, key, modifiers);
+        // Qt reports the release of a modifier key with that modifier still held and keeps it as the keyboard's
+        // state, which a later question that reads it (Ctrl held at the start) would take as pressed. A release
+        // of a key that nothing uses clears it.
+        if (modifiers != Qt::NoModifier)
+            QTest::keyRelease(target, Qt::Key_F35);
+    });
 }
 
 Leader& Leader::ClickRow(QWidget* list, const QString& entry, bool twice)

@@ -43,17 +43,24 @@ QByteArray PasswordBlock(const QString& password)
     return block.leftJustified(PasswordBlockSize, 0);
 }
 
-bool DetachPassword(const QString& path, std::optional<QByteArray>& content)
+Decryption Refused(DecryptResult result, const QString& text, const QString& title)
+{
+    return {.result = result, .text = text, .title = title};
+}
+
+// Nothing when the content holds its password block, else why not.
+std::optional<Decryption> DetachPassword(const QString& path, std::optional<QByteArray>& content)
 {
     const char* title = "Detaching Encryption Password";
     if (!FileExists(path))
-        return Fail(Format("Unable to locate encrypted file:\n\n%s", GetFileName(path)), title);
+        return Refused(DecryptResult::Failed, Format("Unable to locate encrypted file:\n\n%s", GetFileName(path)),
+                       title);
     if (!content)
-        return Fail("Unable read encrypted file.", title);
+        return Refused(DecryptResult::Failed, "Unable read encrypted file.", title);
     if (content->size() < PasswordBlockSize)
-        return Fail("Unable to detach password.", title);
+        return Refused(DecryptResult::Failed, "Unable to detach password.", title);
     content->chop(PasswordBlockSize);
-    return true;
+    return std::nullopt;
 }
 
 bool HasMarker(const QByteArray& plain)
@@ -99,28 +106,39 @@ bool EncryptData(const QString& path, const QString& password, bool attachPasswo
     return LackedRoom() ? DiskFull(path, Encrypting) : Fail("Unable to write encrypted file.", Encrypting);
 }
 
-DecryptResult DecryptData(const QString& path, const QString& password, bool detachPassword)
+Decryption DecryptContent(const QString& path, const QByteArray& passPhrase, bool detachPassword)
 {
     using enum DecryptResult;
     const QString name = GetFileName(path);
     if (GetFileSize(path) > LargestFile)
-        return FailWith(Failed, "Unable to allocate memory for decryption.", Decrypting);
+        return Refused(Failed, "Unable to allocate memory for decryption.", Decrypting);
     std::optional<QByteArray> sealed = ReadWholeFile(path);
-    if (detachPassword && !DetachPassword(path, sealed))
-        return Failed;
+    if (detachPassword)
+        if (std::optional<Decryption> refused = DetachPassword(path, sealed))
+            return *refused;
     if (!sealed || sealed->size() < SealOverhead + MarkerSize)
-        return FailWith(Failed, Format("Unable to read file for decryption:\n\n%s", name), Decrypting);
+        return Refused(Failed, Format("Unable to read file for decryption:\n\n%s", name), Decrypting);
 
-    const auto [plain, failure] = Unseal(*sealed, GenerateFullPassword(password));
+    auto [plain, failure] = Unseal(*sealed, passPhrase);
     if (failure == CryptoFailure::NoKey)
-        return FailWith(Failed, NoDecryptionKey, Decrypting);
+        return Refused(Failed, NoDecryptionKey, Decrypting);
     if (failure == CryptoFailure::Refused)
-        return FailWith(WrongPassword, Format("Unable to decrypt file:\n\n%s", name), Decrypting);
+        return Refused(WrongPassword, Format("Unable to decrypt file:\n\n%s", name), Decrypting);
     if (!HasMarker(plain))
-        return FailWith(WrongPassword, Format("Unable to decrypt database:\n\n%s", name), "Validating Decryption");
-    if (!ReplaceFile(path, QByteArrayView(plain).chopped(MarkerSize)))
-        return FailWith(Failed, Format("Unable to write decrypted file:\n\n%s", name), Decrypting);
-    return Done;
+        return Refused(WrongPassword, Format("Unable to decrypt database:\n\n%s", name), "Validating Decryption");
+    plain.chop(MarkerSize);
+    return {.result = Done, .plain = std::move(plain)};
+}
+
+DecryptResult DecryptData(const QString& path, const QString& password, bool detachPassword)
+{
+    const Decryption found = DecryptContent(path, GenerateFullPassword(password), detachPassword);
+    if (found.result != DecryptResult::Done)
+        return FailWith(found.result, found.text, found.title);
+    if (!ReplaceFile(path, found.plain))
+        return FailWith(DecryptResult::Failed, Format("Unable to write decrypted file:\n\n%s", GetFileName(path)),
+                        Decrypting);
+    return DecryptResult::Done;
 }
 
 bool EncryptString(QString& text, const QString& password)

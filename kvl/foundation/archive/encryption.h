@@ -15,6 +15,15 @@ bool EncryptData(const QString& path, const QString& password, bool attachPasswo
 // A damaged file cannot be told from a wrong password.
 DecryptResult DecryptData(const QString& path, const QString& password, bool detachPassword = true);
 
+// What DecryptData finds in a file, without writing it or showing anything, so that it can run on any thread: the
+// plain content, or the message and title that DecryptData shows. The pass phrase is GenerateFullPassword's.
+struct Decryption {
+    DecryptResult result = DecryptResult::Failed;
+    QByteArray plain;
+    QString text, title;
+};
+Decryption DecryptContent(const QString& path, const QByteArray& passPhrase, bool detachPassword = true);
+
 // The encrypted text is Base64.
 bool EncryptString(QString& text, const QString& password);
 DecryptResult DecryptString(QString& text, const QString& password);

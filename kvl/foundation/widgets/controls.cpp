@@ -274,11 +274,13 @@ void Radio::Set(int data) const
 namespace {
 
 // Its width follows its entries. Keeping up with them costs the list's popup, which is only made once the box is shown;
-// until then the width is that of the entries at the first show, which is the same.
+// until then the width is that of the entries at the first show, which is the same. A box of a fixed width never
+// measures them.
 class FittedComboBox : public QComboBox {
     void showEvent(QShowEvent* event) override
     {
-        setSizeAdjustPolicy(AdjustToContents);
+        if (sizeAdjustPolicy() != AdjustToMinimumContentsLengthWithIcon)
+            setSizeAdjustPolicy(AdjustToContents);
         QComboBox::showEvent(event);
     }
 };

@@ -110,6 +110,10 @@ void Field::SetChars(int count, bool grows)
     control->setMinimumWidth(width);
     control->setMaximumWidth(grows ? QWIDGETSIZE_MAX : width);
     control->setSizePolicy(grows ? QSizePolicy::Expanding : QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
+    // The width of every entry, which a list box measures for its size, would be thrown away.
+    if (auto* box = qobject_cast<QComboBox*>(control.data()))
+        box->setSizeAdjustPolicy(grows ? QComboBox::AdjustToContentsOnFirstShow
+                                       : QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 void Field::AddLeaveHandler(std::function<void()> handler)

@@ -22,7 +22,10 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QThread>
 
+#include <future>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -115,7 +118,16 @@ bool BelongsTo(const BackupSet& backup, QString entry)
 // Unpacks and checks a backup without touching a file that is in use.
 class StagedRestore {
 public:
-    StagedRestore(const QString& source, const RestoreOptions& options) : source(source), options(options) {}
+    StagedRestore(const QString& source, const RestoreOptions& options) : source(source), options(options)
+    {
+        // The key of each encrypted file takes a tenth of a second to derive, so the files are decrypted on threads
+        // of their own while the first is unpacked and checked. Nothing is shown or written there.
+        const QByteArray passPhrase = GenerateFullPassword(earlyPassword);
+        for (const BackupSet* backup : {&DataBackup, &ArchiveBackup})
+            if (backup->Encrypted() && FileExists(source, backup->FileName()))
+                early.emplace(backup->FileName(), std::async(std::launch::async, DecryptContent,
+                                                             JoinPath(source, backup->FileName()), passPhrase, true));
+    }
 
     bool Commit()
     {
@@ -241,9 +253,31 @@ private:
         return true;
     }
 
-    bool DecryptBackup(const QString& name) const
+    // The decrypted copy when the thread found it with the password that is still the one to use; the rest of the
+    // work, with its messages and questions, is DecryptBackup's.
+    bool TakeEarly(const QString& name, const QString& copy)
+    {
+        const auto found = early.find(name);
+        if (found == early.end())
+            return false;
+        const Decryption decryption = found->second.get();
+        early.erase(found);
+        if (decryption.result != DecryptResult::Done ||
+            earlyPassword != Preferences.encryptionPassword.encoded.Text() || !EraseFolder(TempDecryptFolder()) ||
+            !MakePrivateFolder(TempDecryptFolder()))
+            return false;
+        // A copy for this restore alone, erased after it: it need not reach the disk.
+        QFile file(copy);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+               file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+               file.write(decryption.plain) == decryption.plain.size() && file.flush();
+    }
+
+    bool DecryptBackup(const QString& name)
     {
         const QString copy = JoinPath(TempDecryptFolder(), name);
+        if (TakeEarly(name, copy))
+            return true;
         if (!EraseFolder(TempDecryptFolder()) ||
             (FileExists(source, name) &&
              !(MakePrivateFolder(TempDecryptFolder()) && CopyOver(JoinPath(source, name), copy)))) {
@@ -292,18 +326,33 @@ private:
                 check(ReadsSoundly<USER_LIST>(folder), UserList));
     }
 
-    // A photo that does not open as a picture would stand in a member's page.
+    // A photo that does not open as a picture would stand in a member's page. Each is read on a thread of its own
+    // share of the photos; the first that fails is named.
     bool ArePictures() const
     {
         QStringList folders{"Photo"};
         for (int number = 1; number <= MaxArchives; ++number)
             folders << ArchiveName(number) + "\\Photo";
+        QStringList photos;
         for (const QString& folder : folders)
             for (const QString& name : ListFiles(JoinPath(staged, folder), PhotoFiles))
-                if (QImageReader picture(JoinPath(JoinPath(staged, folder), name)); !picture.canRead())
-                    return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either "
-                                       "missing or damaged.",
-                                       folder + '\\' + name));
+                photos << folder + '\\' + name;
+        const auto firstFailure = [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i)
+                if (QImageReader picture(JoinPath(staged, photos[i])); !picture.canRead())
+                    return i;
+            return to;
+        };
+        const qsizetype shares = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
+        std::vector<std::future<qsizetype>> checks;
+        for (qsizetype share = 0; share < shares; ++share)
+            checks.push_back(std::async(std::launch::async, firstFailure, photos.size() * share / shares,
+                                        photos.size() * (share + 1) / shares));
+        for (qsizetype share = 0; share < shares; ++share)
+            if (const qsizetype failed = checks[share].get(); failed < photos.size() * (share + 1) / shares)
+                return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either missing or "
+                                   "damaged.",
+                                   photos[failed]));
         return true;
     }
 
@@ -359,6 +408,8 @@ private:
     QSet<int> dropped;                  // the archives that will not exist afterwards
     std::optional<BackupNote> dataNote; // nothing for an older backup
     std::vector<Removal> removals;
+    const QString earlyPassword = Preferences.encryptionPassword.encoded.Text();
+    std::map<QString, std::future<Decryption>> early; // by file name
 };
 
 } // namespace
