@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lanternova/reports/forms/permission_wording.h"
+
+#include <vector>
+
+// The slips of one outing: one for each scout, or a blank one to fill in by hand when there are none.
+struct SlipRequest {
+    SlipLanguage language = SlipLanguage::English;
+    std::vector<int> scouts; // in the order of printing
+    bool includeMedical = false;
+    bool groupByDen = false; // each den's slips in a pass of their own, the den named in the title
+    QString body;            // as typed, with CR LF
+
+    QString type;
+    QString location;
+    QString departureTime;
+    QString departureDate; // stored form
+    QString departureLocation;
+    QString returnTime;
+    QString returnDate;
+    QString returnLocation;
+};
+
+// From StartReport to EndReport.
+bool BuildPermissionSlips(const SlipRequest& request);
