@@ -47,8 +47,10 @@ TEST_F(PermissionForms, WithNobodyPickedOneBlankSlipIsPrintedInEitherLanguage)
     EXPECT_THAT(slip, HasText("\nPermission Slip\n"));
     EXPECT_THAT(slip, HasText("As the parent or legal guardian of _________________________ , I hereby give my"));
     EXPECT_THAT(slip, HasText("with Pack 123."));
-    EXPECT_THAT(slip,
-                HasText("Location\nActivity:\nDeparture Time: | Date: | __/__/__\nReturn Time: | Date: | __/__/__"));
+    EXPECT_THAT(slip, HasText(QString("Location\nActivity: | %1 | %2\nDeparture Time: | %3 | Date: | __/__/__ | %2\n"
+                                      "Return Time: | %3 | Date: | __/__/__ | %2")
+                                  .arg(QString(27, '_'), QString(35, '_'), QString(10, '_'))))
+        << "what is left open is a line to write on";
     EXPECT_THAT(slip, HasText("Signed: ______________________________  Date: _______________\n(Parent or Guardian)"));
     EXPECT_FALSE(Report.perMember);
     EXPECT_EQ(Preferences.reports.permissionForm.groupByDen, 0) << "there is no den to group a blank slip by";
@@ -58,7 +60,7 @@ TEST_F(PermissionForms, WithNobodyPickedOneBlankSlipIsPrintedInEitherLanguage)
     EXPECT_THAT(leader.Value("Body Text"), HasText("primeros auxilios"));
     const QString spanish = PrintPages().join('\n');
     for (const char* text : {"Permiso de Salida", "Como padre o custodio legal de _________________________ ,",
-                             "con la Tropa", "Salida:", "Partida Hora: | Fecha: | __/__/__",
+                             "con la Tropa", "Salida:", "Partida Hora: | __________ | Fecha: | __/__/__",
                              "Regreso Hora:", "Localizacion", "Firma:", "( padre o custodio legal )"})
         EXPECT_THAT(spanish, HasText(text));
     EXPECT_EQ(Preferences.reports.permissionForm.language, 1);
@@ -67,9 +69,10 @@ TEST_F(PermissionForms, WithNobodyPickedOneBlankSlipIsPrintedInEitherLanguage)
 TEST_F(PermissionForms, ALongBodyRunsOnToAPageThatIsStillTheScouts)
 {
     QString body;
-    while (body.size() < 3000)
-        body += "Scouts bring water, a hat and a packed lunch. ";
-    PutFile("home/User Defined/Long.pfb", body.left(3000).toLatin1());
+    for (int line = 1; body.size() < 3000; ++line)
+        body += QString("%1. Each scout brings water, a hat, sunscreen and a packed lunch.\n").arg(line, 2);
+    body = body.left(3000);
+    PutFile("home/User Defined/Long.pfb", body.toLatin1().replace("\n", "\r\n"));
     {
         SCOUT_DATA scout = StoredScout(joe);
         scout.medical.specialNeeds = 2;
@@ -78,10 +81,11 @@ TEST_F(PermissionForms, ALongBodyRunsOnToAPageThatIsStillTheScouts)
     }
     OpenForm().Choose("Body", "Long").Tick("Include medical info");
     leader.Choose("Members", "Smith,   Joe");
-    EXPECT_EQ(leader.Value("Body Text"), body.left(3000));
+    EXPECT_EQ(leader.Value("Body Text"), body);
 
     const QStringList pages = PrintPages();
-    ASSERT_GE(pages.size(), 2);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[1], HasText("(Parent or Guardian)"));
     const QString text = pages.join('\n');
     const qsizetype medical = text.indexOf("Medical Information");
     EXPECT_GT(medical, text.indexOf("Signed: ______________________________  Date: _______________\n"
@@ -98,7 +102,9 @@ TEST_F(PermissionForms, ALongBodyRunsOnToAPageThatIsStillTheScouts)
 
 TEST_F(PermissionForms, SlipsGroupedByDenNameTheirDen)
 {
-    OpenForm().Press("Select All").Tick("Group by den");
+    DefineDen(1, DenLevel::Bear, "Owls");
+    OpenForm().Choose("Display:", DenDisplayName(1)).Press("OK").Answer("No data qualifies for this report.");
+    leader.Choose("Display:", " All Scouts").Press("Select All").Tick("Group by den");
     const QStringList pages = PrintPages();
     ASSERT_EQ(pages.size(), 3);
     EXPECT_THAT(pages[0],
@@ -179,7 +185,7 @@ TEST_F(PermissionForms, TheRememberedBodyIsChosenByItsPlaceAndDefaultWhenItIsGon
 TEST_F(PermissionForms, TheActivityEditorPresetsItsOutingAndWhoGoes)
 {
     AddActivity("Hiking", "20260612", {.den = 0, .start = "9:00 AM", .end = "3:00 PM", .location = "Lake Anne"});
-    AddActivity("Camping", "20260612", {.amount = 40, .scouts = {al}});
+    AddActivity("Camping", "20260612", {.start = "5:00 PM", .location = "Camp Snyder", .amount = 40, .scouts = {al}});
     Launch().Menu("Activities", "Activity Management...").Choose("Display Pack/Den:", DenDisplayName(0));
     leader.Press("Edit/Review").Press("Permission Slip...").Expect("Permission Form");
     EXPECT_EQ(leader.Value("Display:"), "Den 1-Wolf Foxes");
@@ -200,8 +206,9 @@ TEST_F(PermissionForms, TheActivityEditorPresetsItsOutingAndWhoGoes)
     const QStringList pages = PrintPages();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_THAT(pages[0], HasText("of Al Brown, I hereby"));
-    EXPECT_THAT(pages[0], HasText("Activity: | Camping\nDeparture Time: | Date: | 06/12/26\nReturn Time: | Date: | "
-                                  "06/16/26"));
+    EXPECT_THAT(pages[0],
+                HasText("Activity: | Camping | Camp Snyder\nDeparture Time: | 5:00 PM | Date: | 06/12/26 | _"));
+    EXPECT_THAT(pages[0], HasText("Return Time: | __________ | Date: | 06/16/26 | _"));
 }
 
 } // namespace

@@ -195,6 +195,7 @@ private:
     {
         SlipRequest request{
             .language = Language(),
+            .anyListed = scouts.list->Count() > 0,
             .scouts = scouts.Records(),
             .includeMedical = options.includeMedical != 0,
             .groupByDen = options.groupByDen != 0,
@@ -209,7 +210,7 @@ private:
             .returnLocation = returnLocationText,
         };
         // A blank slip is for the whole pack: there is no den to group by, and none is remembered.
-        if (request.scouts.empty() && options.groupByDen) {
+        if (request.anyListed && request.scouts.empty() && options.groupByDen) {
             options.groupByDen = 0;
             groupByDen.Set(false);
         }

@@ -25,17 +25,26 @@ QString Shown(const QString& stored)
     return CDate8(stored).Display(DateFormat::Short, true);
 }
 
+// What was left empty in the dialog is a line to write on, as an empty date is.
+QString OrBlank(const QString& text, int blank)
+{
+    return text.trimmed().isEmpty() ? QString(blank, '_') : text;
+}
+
 // The outing in four lines: a heading over the locations, then what, when leaving and when coming back.
 void AddActivityTable(Block& block, const SlipRequest& request, const SlipWording& words)
 {
+    constexpr int Time = 10;
+    constexpr int Place = 35;
     const Layouts timeRow{Caption(16), Left(13), Caption(6), Left(10), Left(45)};
     block.Add({Caption(16), Left(13), Caption(6), Left(10), Left(13).In(FontSlot::ColumnHeading)},
               {"", "", "", "", words.location});
-    block.Add({Caption(16), Left(29), Left(45)}, {words.activity + ':', request.type, request.location + '\n'});
-    block.Add(timeRow, {Format("%s %s:", words.departure, words.time), request.departureTime, words.date + ':',
-                        Shown(request.departureDate), request.departureLocation});
-    block.Add(timeRow, {Format("%s %s:", words.returning, words.time), request.returnTime, words.date + ':',
-                        Shown(request.returnDate), request.returnLocation + '\n'});
+    block.Add({Caption(16), Left(29), Left(45)},
+              {words.activity + ':', OrBlank(request.type, 27), OrBlank(request.location, Place) + '\n'});
+    block.Add(timeRow, {Format("%s %s:", words.departure, words.time), OrBlank(request.departureTime, Time),
+                        words.date + ':', Shown(request.departureDate), OrBlank(request.departureLocation, Place)});
+    block.Add(timeRow, {Format("%s %s:", words.returning, words.time), OrBlank(request.returnTime, Time),
+                        words.date + ':', Shown(request.returnDate), OrBlank(request.returnLocation, Place) + '\n'});
 }
 
 // The whole slip, however long its body: a slip that runs past its page goes on to the next one, which is still
@@ -47,7 +56,7 @@ void PrintSlip(const SlipRequest& request, const QString& title, const QString& 
     block.Add(
         {{title + '\n', Centered(Hundredths(std::min(GetPageWidth(100, true), WidestCell))).In(FontSlot::Subtitle)}});
     BuildParagraph(block, FormatConsent(request.language, first, last));
-    block.Blank(2);
+    block.Blank();
     AddActivityTable(block, request, words);
     if (BuildParagraph(block, request.body) > 0)
         block.Blank(2);
@@ -57,6 +66,7 @@ void PrintSlip(const SlipRequest& request, const QString& title, const QString& 
     BuildReportLines(block);
 }
 
+// Under the slip, for the leaders who take it along; the special needs stay with the rest of it.
 void PrintMedical(int scout)
 {
     Header.subtitle = "Medical Information";
@@ -64,7 +74,6 @@ void PrintMedical(int scout)
     Block block;
     AddMedicalBlock(block, MemberKind::Scout, scout,
                     {.medications = true, .allergies = true, .other = true, .withName = false});
-    BuildReportLines(block);
     AddSpecialNeeds(block, ScoutData.medical, 14, 2);
     BuildReportLines(block);
 }
@@ -99,6 +108,8 @@ bool BuildPermissionSlips(const SlipRequest& request)
         return false;
     Report.title = "Permission Slips";
     StartPage(0, true);
+    if (!request.anyListed)
+        return EndReport();
     if (request.scouts.empty()) {
         PrintSlip(request, SlipTitle(request, WholePack), NameBlank, "");
         FormFeed(1, false, false);

@@ -4,9 +4,11 @@
 
 #include <vector>
 
-// The slips of one outing: one for each scout, or a blank one to fill in by hand when there are none.
+// The slips of one outing: one for each scout, or a blank one to fill in by hand when none of those listed was
+// picked. With nobody listed there is nothing to print.
 struct SlipRequest {
     SlipLanguage language = SlipLanguage::English;
+    bool anyListed = true;
     std::vector<int> scouts; // in the order of printing
     bool includeMedical = false;
     bool groupByDen = false; // each den's slips in a pass of their own, the den named in the title
