@@ -32,9 +32,12 @@ const PHONE_NUMBER& MemberHomePhone(MemberKind kind)
 void AddMedicalBlock(Block& block, MemberKind kind, int number, const MedicalDetails& details)
 {
     const MedicalData& medical = MemberMedical(kind);
-    block.Add({Left(32).Bold(), Left(12).Bold(), Left(19), Left(21).Bold(), Left(3)},
-              {ReportName(kind, number), ReportPhone(MemberHomePhone(kind), true),
-               "Health Form on File:", QString(medical.healthFormOnFile ? "Yes" : "No") + '\n'});
+    const QString onFile = QString(medical.healthFormOnFile ? "Yes" : "No") + '\n';
+    if (details.withName)
+        block.Add({Left(32).Bold(), Left(12).Bold(), Left(19), Left(21).Bold(), Left(3)},
+                  {ReportName(kind, number), ReportPhone(MemberHomePhone(kind), true), "Health Form on File:", onFile});
+    else
+        block.Add({Left(2), Left(21).Bold(), Left(3)}, {"", "Health Form on File:", onFile});
     const Layouts columns{Left(2), Left(12).Bold(), Left(30), Left(7).Bold(), Left(23), Left(9).Bold(), Left(9)};
     const auto& contact = medical.emergencyContact;
     const auto& contactPhone = medical.emergencyPhone;

@@ -8,7 +8,8 @@
 struct MedicalDetails {
     bool medications = false;
     bool allergies = false;
-    bool other = false; // the "Other" text, printed whole
+    bool other = false;   // the "Other" text, printed whole
+    bool withName = true; // false under a heading of his own, such as a permission slip's
 };
 
 // The scout's or adult's medical data.
@@ -17,6 +18,7 @@ const struct MedicalData& MemberMedical(MemberKind kind);
 const struct PHONE_NUMBER& MemberHomePhone(MemberKind kind);
 
 // The name, the home phone and whether a health form is on file, then the contacts, doctor, insurance and forms.
+// Without the name, the health form line is indented as the lines under it.
 void AddMedicalBlock(Block& block, MemberKind kind, int number, const MedicalDetails& details);
 // The special-needs category and its description, printed whole; a category without a description still shows its
 // label. Nothing without a category.

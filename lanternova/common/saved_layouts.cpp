@@ -59,10 +59,10 @@ bool DeleteLayoutFile(const QString& name, const QString& extension)
     return !name.isEmpty() && (!QFile::exists(path) || QFile::remove(path));
 }
 
-std::optional<QString> AskLayoutName(const QString& preset, const QString& caption)
+std::optional<QString> AskLayoutName(const QString& preset, const QString& caption, const QString& prompt)
 {
     QString name = preset;
-    if (!GetText(name, LongestName, caption, "Enter Report Name"))
+    if (!GetText(name, LongestName, caption, prompt))
         return std::nullopt;
     name = CleanFileName(name.section('.', 0, 0));
     if (name.isEmpty()) {
@@ -115,8 +115,11 @@ QString LayoutList::Chosen() const
 
 void LayoutList::Save()
 {
-    const std::optional<QString> name =
-        AskLayoutName(combo->currentIndex() < 0 ? kind.newEntry : combo.CurrentText(), kind.caption);
+    const bool isNew = combo->currentIndex() <= 0;
+    const QString preset = isNew && !kind.newName.isEmpty() ? kind.newName
+                           : combo->currentIndex() < 0      ? kind.newEntry
+                                                            : combo.CurrentText();
+    const std::optional<QString> name = AskLayoutName(preset, kind.caption, kind.prompt);
     if (!name)
         return;
     if (!Write(*name))

@@ -21,6 +21,8 @@ struct LayoutKind {
     QString caption;      // of the name prompt and of the delete question
     QString noneSelected; // "No matrix selected."
     QString unreadable;   // "Unable to read the worksheet %1.", of the name; when empty "<file> cannot be read."
+    QString prompt = "Enter Report Name";
+    QString newName; // proposed by "Save..." while the new entry is chosen; when empty, the new entry's text
 };
 
 // By name, without regard to case.
@@ -34,7 +36,8 @@ std::optional<QByteArray> ReadLayoutFile(const QString& name, const QString& ext
 bool DeleteLayoutFile(const QString& name, const QString& extension);
 // Asks for a name (19 characters), cuts it at its first point and makes it a file name. Nothing when the user
 // cancels, or, after telling him, when nothing of it is left.
-std::optional<QString> AskLayoutName(const QString& preset, const QString& caption);
+std::optional<QString> AskLayoutName(const QString& preset, const QString& caption,
+                                     const QString& prompt = "Enter Report Name");
 
 // A record that says whether its options can be used; a plain record is always whole.
 template <class Record>

@@ -11,6 +11,7 @@
 #include "lanternova/data/rules/activity_summary.h"
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/reports/activities/activity_reports.h"
+#include "lanternova/reports/forms/forms.h"
 #include "lanternova/shell/guards.h"
 #include "lanternova/shell/main_frame.h"
 #include "lanternova/unit/general_info.h"
@@ -41,6 +42,7 @@ void ConnectUpwardCalls(CMainFrame& frame)
             RunTourPermit();
         }
     };
+    Upward.permissionForm = [](const ACTIVITY_SUMMARY& activity, int den) { RunPermissionFormFor(activity, den); };
     Upward.sendEmail = [](const QString& text) {
         CSendEmail email(!EmailList.isEmpty());
         email.subject = Report.title.isEmpty() ? Header.title.text : Report.title;

@@ -203,6 +203,9 @@ void CActivityEdit::OpenTourPermit()
 
 void CActivityEdit::OpenPermissionSlip()
 {
-    if (const auto summary = Summarize())
+    // The slips' own member selection moves the scout filter that the roll call is listed by.
+    if (const auto summary = Summarize()) {
         Upward.permissionForm(*summary, den);
+        attendance.ApplyDisplay();
+    }
 }

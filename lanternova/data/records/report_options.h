@@ -51,6 +51,14 @@ struct CustomLabelOptions {
     Mode returnAddress;
 };
 
+struct PermissionFormOptions {
+    std::int32_t language = 0; // 0 English, 1 Spanish
+    std::int32_t body = 0;     // the place of the chosen body in the list, 0 being "Default"
+    std::int32_t includeMedical = 0;
+    std::int32_t groupByDen = 0;
+    char unused[80]{};
+};
+
 struct DenRosterOptions {
     AddressChoice address = AddressChoice::None;
     std::int32_t includeAddress = 0;
@@ -534,7 +542,7 @@ struct SavedReportOptions {
     POCLabelOptions pocLabels;
     ScoutLabelOptions scoutLabels;
     POCListOptions pocList;
-    OptionWords<96> permissionForm{};
+    PermissionFormOptions permissionForm;
     ScoutWorksheetOptions scoutWorksheet;
     ScoutUserFieldsOptions scoutUserFields;
     PhoneListOptions phoneList;
@@ -575,7 +583,8 @@ struct SavedReportOptions {
     CustomScoutsOptions customScouts;
 };
 static_assert(sizeof(AwardsReportOptions) == 1636 && offsetof(AwardsReportOptions, awardCards) == 72);
-static_assert(sizeof(AdultLabelOptions) == 96 && sizeof(CustomLabelOptions) == 168 && sizeof(POCLabelOptions) == 88);
+static_assert(sizeof(PermissionFormOptions) == 96 && sizeof(AdultLabelOptions) == 96 &&
+              sizeof(CustomLabelOptions) == 168 && sizeof(POCLabelOptions) == 88);
 static_assert(sizeof(IndividualSalesOptions) == 84 && sizeof(PaymentSummaryOptions) == 108 &&
               sizeof(SalesMatrixOptions) == 104);
 static_assert(sizeof(SavedReportOptions) == 8220 && sizeof(CustomScoutsOptions) == 140 &&
