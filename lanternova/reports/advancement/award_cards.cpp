@@ -172,6 +172,7 @@ bool PrintAwardCards(const AwardList& list, const AwardPrintOptions& options)
     page.paperSaver = cards.doubleSpace ? 0 : NoPaperSaver;
     if (!StartReport(false, 0, PageKind::Landscape))
         return false;
+    Report.title = "Award Cards"; // the report window's caption; the cards themselves carry no title
     Header.date.clear();
     StartPage(0, true);
     if (!PicturesPresent(cards))
