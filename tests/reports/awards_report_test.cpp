@@ -104,7 +104,7 @@ TEST_F(AwardsCeremony, ThreeCopiesListTomsAwardsForTheCouncil)
     OpenAwards().Press("Paper report only").Tick("Print three copies");
     const QStringList lines = Run();
     const QString badge = AdvancementDefs.activityBadges[0].name;
-    EXPECT_THAT(lines, AllOf(Contains(Holds("Pack 57 Awards Report")), Contains(Holds("Smith, Tom   (Den 1")),
+    EXPECT_THAT(lines, AllOf(Contains(Holds("Pack 57 Awards Report")), Contains(Holds("Smith, Tom   (Den 1-Wolf)")),
                              Contains(AllOf(Holds("Rank Badges :"), Holds("Wolf"), Holds("03/01/26"))),
                              Contains(AllOf(Holds("Web Activity Badge :"), Holds(badge)))));
     for (const char* copy : {"COUNCIL COPY", "DISTRICT COPY", "UNIT COPY"})
