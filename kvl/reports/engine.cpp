@@ -144,8 +144,9 @@ PageLine Measured(Cells cells)
         height = std::max(height, CellHeight(cell.layout));
         inTable = inTable || cell.layout.kind == CellKind::VerticalRule || cell.layout.kind == CellKind::Turned;
     }
+    // Such a line keeps the full spacing whatever the paper saver takes from the others.
     if (inTable && !Report.spaceTableLines)
-        height += Report.settings.paperSaver;
+        height += Report.settings.paperSaver - NoPaperSaver;
     return {std::move(cells), height};
 }
 

@@ -49,7 +49,7 @@ struct CURRENT_REPORT {
     bool perMember = false; // each page belongs to one member
     QString key;            // begins the name of each member's file
     bool offerScoutNET = false;
-    bool spaceTableLines = true; // the paper saver's spacing applies to the lines of tables too
+    bool spaceTableLines = true; // the paper saver narrows the lines of tables too
     SaveFormat lastSave = SaveFormat::None;
 
     StoredPageSettings settings;

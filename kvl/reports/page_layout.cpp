@@ -125,14 +125,17 @@ void KeepRightApart(std::vector<PlacedCell>& cells)
 std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const ReportFonts& fonts)
 {
     const double lineScale = SpansMargins(cells) ? 1 : pageScale;
-    const bool ruled = std::ranges::any_of(cells, IsVertical);
     std::vector<PlacedCell> placed;
     double left = 0;
-    for (const Cell& cell : cells) {
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Cell& cell = cells[index];
         const double scale = KeepsItsSize(cell) ? 1 : lineScale;
         const double width = cell.layout.width.hundredths * scale;
         if (!cell.IsBlank()) {
             PlacedCell& added = placed.emplace_back(PlacedCell{cell, left, width});
+            // Only a text beside a rule keeps clear of it; one further off lines up with the texts above and below.
+            const bool ruled = (index > 0 && IsVertical(cells[index - 1])) ||
+                               (index + 1 < cells.size() && IsVertical(cells[index + 1]));
             if (cell.layout.IsText())
                 PlaceText(added, scale, ruled, fonts);
             else if (cell.layout.IsHorizontalRule() && width == 0)

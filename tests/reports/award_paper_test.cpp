@@ -7,7 +7,6 @@
 #include "tests/support/empty_pack.h"
 #include "tests/support/report_pages.h"
 
-#include <QBuffer>
 #include <QImageReader>
 
 namespace {
@@ -46,21 +45,11 @@ protected:
     AwardPrintOptions options{.packNumber = "57"};
 };
 
-QByteArray Jpeg(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::darkYellow);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
-    return bytes;
-}
-
 } // namespace
 
 TEST_F(AwardPaper, CardPicturesAreStoredAsBitmapsAndABadFileKeepsTheOldOne)
 {
-    const QString wolf = PutFile("wolf.jpg", Jpeg(2025, 600));
+    const QString wolf = PutFile("wolf.jpg", Picture("wolf", {2025, 600}));
     const QString broken = PutFile("broken.jpg", "JFIF, but not a picture");
     leader.Start([] { RunAwardCardSettings(nullptr); }).Expect("Award Card Settings");
 
@@ -93,7 +82,7 @@ TEST_F(AwardPaper, CardPicturesAreStoredAsBitmapsAndABadFileKeepsTheOldOne)
 
 TEST_F(AwardPaper, CardsStandFourAcrossAndRefuseToBeSaved)
 {
-    ASSERT_TRUE(ResampleImage(PutFile("wolf.jpg", Jpeg(2025, 600)), WolfCard(), 675, 500));
+    ASSERT_TRUE(ResampleImage(PutFile("wolf.jpg", Picture("wolf", {2025, 600})), WolfCard(), 675, 500));
     CardOptions().switches[int(AwardCardType::Wolf)] = 1;
     Add(tom, "Tom", AwardKind::Rank, "003Wolf", "20260315");
     Add(tom, "Tom", AwardKind::WolfArrow, "Silver Arrow Point", "20260401"); // its type is off

@@ -2,12 +2,14 @@
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/records/user_list.h"
+#include "lanternova/data/rules/award_card_types.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/reports/advancement/awards_run.h"
 #include "tests/support/pack.h"
 #include "tests/support/report_pages.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace {
 
@@ -50,9 +52,10 @@ protected:
                                           ScoutData.grade = "2";
                                           ParentData.homeAddress = Home;
                                           ParentData.homePhone = Phone;
-                                          ParentData.parent1 = {.name = {.first = "Ann", .last = ScoutData.name.last},
-                                                                .sex = Sex::Female,
-                                                                .scoutnetComplete = 1};
+                                          ParentData.parent1 = {
+                                              .name = {.first = "Ann", .last = ScoutData.name.last, .nickname = "Ann"},
+                                              .sex = Sex::Female,
+                                              .scoutnetComplete = 1};
                                           ScoutData.relation[Parent1] = Relation::Mother;
                                       }});
     }
@@ -101,7 +104,7 @@ TEST_F(AwardsCeremony, ThreeCopiesListTomsAwardsForTheCouncil)
     OpenAwards().Press("Paper report only").Tick("Print three copies");
     const QStringList lines = Run();
     const QString badge = AdvancementDefs.activityBadges[0].name;
-    EXPECT_THAT(lines, AllOf(Contains(Holds("Pack 57 Awards Report")), Contains(Holds("Smith, Tom   (Den 1")),
+    EXPECT_THAT(lines, AllOf(Contains(Holds("Pack 57 Awards Report")), Contains(Holds("Smith, Tom   (Den 1-Wolf)")),
                              Contains(AllOf(Holds("Rank Badges :"), Holds("Wolf"), Holds("03/01/26"))),
                              Contains(AllOf(Holds("Web Activity Badge :"), Holds(badge)))));
     for (const char* copy : {"COUNCIL COPY", "DISTRICT COPY", "UNIT COPY"})
@@ -233,6 +236,63 @@ TEST_F(AwardsCeremony, TheExportIsSavedWholeAndItsTemporaryFileIsGone)
     leader.Fill("Ending Date:", "01/31/26");
     Run("");
     EXPECT_FALSE(QFile::exists(Path("home/export.tmp")));
+}
+
+TEST_F(AwardsCeremony, AwardCardsFromTheDialogKeepTheirPicturesAndLeaveThePageAsItWas)
+{
+    Earn(tom, WolfAndBadge);
+    const QString wolf = PutFile("wolf.jpg", Picture("wolf", {2025, 600}));
+    const QString broken = PutFile("broken.jpg", "JFIF, but not a picture");
+    Launch().Menu("File", "Preferences...").Press("Page Settings");
+    const QString left = leader.Value("Left:");
+    const QString top = leader.Value("Top:");
+    leader.Press("Cancel");
+
+    OpenAwards().Press("Paper report only").Tick("Print award cards").Press("Award Card Settings");
+    leader.Expect("Award Card Settings").Fill("Left Margin:", "0.30");
+    leader.Tick("Wolf").Answer("Award Card Images").PickFile(wolf);
+    const QString card = GetAwardCardImagePath(AwardCardType::Wolf);
+    QImageReader stored(card);
+    EXPECT_EQ(stored.format(), "bmp");
+    EXPECT_EQ(stored.size(), QSize(675, 200));
+    const QByteArray picture = FileContent(card);
+    QWidget* frame = leader.Find("Wolf picture");
+    leader.ClickAt(frame, frame->rect().center()).PickFile(broken).Answer("Unable to load image file.");
+    EXPECT_TRUE(leader.Ticked("Wolf"));
+    EXPECT_EQ(FileContent(card), picture);
+    leader.Press("OK");
+
+    leader.Press("OK").Expect("(Page 1 of").Press("Close");
+    leader.Answer("Award Cards").Expect("(Page 1 of 1)");
+    EXPECT_THAT(ReportLines(), AllOf(Contains("Tom Smith"), Contains("earned the"), Contains("Wolf Badge"),
+                                     Contains("Unit: 57   Date: 03/01/26")));
+    leader.Press("Save As").Answer("This option is not available for reports that contain pictures.");
+    leader.Press("Close").Answer("Reported/Presented Flags", "No").Press("Cancel");
+
+    leader.Menu("File", "Preferences...").Press("Page Settings");
+    EXPECT_EQ(leader.Value("Left:"), left);
+    EXPECT_EQ(leader.Value("Top:"), top);
+    leader.Press("Cancel");
+}
+
+TEST_F(AwardsCeremony, TomsPacketLabelComesBeforeTheLabelsForHisCards)
+{
+    Earn(tom, [](ADVANCEMENT& record) {
+        WolfAndBadge(record);
+        record.Electives(Rank::Wolf).awardDates[1] = "20260401";
+    });
+    OpenAwards().Press("Paper report only").Tick("Print award packet labels").Tick("Print labels for award cards");
+    leader.Press("OK").Expect("(Page 1 of").Press("Close");
+    leader.Expect("Labels For Award Packets/Cards");
+    EXPECT_TRUE(leader.Shows("(Current labels: 3 cols x 10 rows)"));
+    leader.Press("OK").Fill("Starting Position:", "1").Press("OK").Expect("(Page 1 of 1)");
+    const QStringList lines = ReportLines();
+    leader.Press("Close").Answer("Reported/Presented Flags", "No");
+    // Three across: his packet's label, then the labels of his cards.
+    EXPECT_EQ(lines.value(0), "Tom  Smith | Tom  Smith | Tom  Smith");
+    EXPECT_THAT(lines.value(1), Begins("Den 1-Wolf | earned the | Has met the requirements for the"));
+    EXPECT_THAT(lines.value(3), Begins("Parents:   Ann"));
+    EXPECT_THAT(lines.value(5), Begins("Silver Arrow Point - Wolf rank"));
 }
 
 // The period test of one award: its date against 01/01/26 - 12/31/26, its switches, and the run's choice.

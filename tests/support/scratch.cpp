@@ -58,12 +58,12 @@ QByteArray Scratch::FileContent(const QString& name) const
     return ReadWholeFile(QDir(folder.path()).filePath(name)).value_or(QByteArray());
 }
 
-QByteArray Scratch::Picture(const QByteArray& word)
+QByteArray Scratch::Picture(const QByteArray& word, QSize size)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImage picture(2, 2, QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     picture.save(&buffer, "JPG");
     return bytes + word;

@@ -4,6 +4,7 @@
 #include "tests/support/leader.h"
 
 #include <QScopedValueRollback>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gmock/gmock.h>
@@ -22,8 +23,8 @@ protected:
     QString PutFile(const QString& name, const QByteArray& content) const;
     // The name may also be a whole path.
     QByteArray FileContent(const QString& name) const;
-    // A small picture that a restore takes for one; the word, at its end, tells it from others.
-    static QByteArray Picture(const QByteArray& word);
+    // A JPEG picture, small unless a size is given; the word, at its end, tells it from others.
+    static QByteArray Picture(const QByteArray& word, QSize size = {2, 2});
     // What was handed to the browser, the mail program or a document's viewer.
     const QList<QUrl>& Opened() const;
 

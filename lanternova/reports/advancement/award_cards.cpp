@@ -169,9 +169,12 @@ bool PrintAwardCards(const AwardList& list, const AwardPrintOptions& options)
     StoredPageSettings& page = Preferences.page;
     page.margins.left = cards.leftMargin;
     page.margins.top = cards.topMargin;
-    page.paperSaver = cards.doubleSpace ? 0 : NoPaperSaver;
+    // A double-spaced signature block has the full spacing between all of a card's lines; a single-spaced one
+    // keeps them close, as the paper saver does.
+    page.paperSaver = cards.doubleSpace ? NoPaperSaver : 0;
     if (!StartReport(false, 0, PageKind::Landscape))
         return false;
+    Report.title = "Award Cards"; // the report window's caption; the cards themselves carry no title
     Header.date.clear();
     StartPage(0, true);
     if (!PicturesPresent(cards))

@@ -75,6 +75,7 @@ bool PrintAwardLabels(const AwardList& list, const AwardPrintOptions& options)
 {
     if (!StartReport(false, -LabelLines))
         return false;
+    Report.title = "Award Labels"; // the report window's caption and the name of a saved copy
     int packetScout = NoRecord;
     for (const AwardEntry* entry : InLabelOrder(list)) {
         const QString name = Format("%s  %s", entry->FirstAndInitial(), entry->lastName.trimmed());

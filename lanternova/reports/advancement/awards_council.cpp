@@ -24,14 +24,22 @@ QString DateOrBlank(const CDate8& date)
     return date.IsEmpty() ? "__/__/__" : date.Display();
 }
 
+// The left half's last text before the box; the space after it keeps it in line with the texts above and below,
+// which no rule follows.
+Cells BesideTheBox(Cells left)
+{
+    left.back().layout.width = left.back().layout.width.hundredths / CharWidth - 1;
+    left.emplace_back("", Left(1));
+    left.emplace_back(Heavy);
+    return left;
+}
+
 // A line of the header: a caption and its value at the left, a line of the box at the right.
 Cells HeaderLine(const QString& caption, const QString& value, const QString& boxText, int captionWidth = 9)
 {
-    return {{caption, Left(captionWidth).Bold()},
-            {value, Left(LeftHalf - captionWidth)},
-            {Heavy},
-            {boxText, Left(Box).Bold()},
-            {Heavy}};
+    Cells cells = BesideTheBox({{caption, Left(captionWidth).Bold()}, {value, Left(LeftHalf - captionWidth)}});
+    cells.insert(cells.end(), {{boxText, Left(Box).Bold()}, {Heavy}});
+    return cells;
 }
 
 Block CouncilHeader(const QString& leaderName, const QStringList& address, const CDate8& awardsNeeded)
@@ -50,14 +58,12 @@ Block CouncilHeader(const QString& leaderName, const QStringList& address, const
     block.Add(HeaderLine("Date Awards Needed:", DateOrBlank(awardsNeeded), "", 22));
     block.Add(HeaderLine("Date Sent to Council:", CDate8::Today().Display(), "Date mailed:", 22));
     block.Add(HeaderLine("", "", "", 22));
-    block.Add({{"I certify that the following record of advancement", Left(LeftHalf)},
-               {Heavy},
-               {"Record posted:", Left(Box).Bold()},
-               {Heavy}});
-    block.Add({{"is correct and meets the standards and requirements", Left(LeftHalf)},
-               {Heavy},
-               {BottomRule(Box, 2)},
-               {Heavy}});
+    Cells certify = BesideTheBox({{"I certify that the following record of advancement", Left(LeftHalf)}});
+    certify.insert(certify.end(), {{"Record posted:", Left(Box).Bold()}, {Heavy}});
+    block.Add(certify);
+    Cells standards = BesideTheBox({{"is correct and meets the standards and requirements", Left(LeftHalf)}});
+    standards.insert(standards.end(), {{BottomRule(Box, 2)}, {Heavy}});
+    block.Add(standards);
     return block;
 }
 

@@ -69,8 +69,9 @@ public:
         SetContent(Row{
             Stack{
                 Group("Council", Stack{council, Indented(Stack{threeCopies, doubleSpace, scoutnet})}),
-                Group("Awards", Stack{awards, Indented(Stack{Row{sortBy, grouping}, separatePages, serviceStars,
-                                                             specialAwards, training, exportFile, packetLabels})}),
+                Group("Awards",
+                      Stack{awards, Indented(Stack{sortBy, Indented(Stack{grouping, separatePages}), serviceStars,
+                                                   specialAwards, training, exportFile, packetLabels})}),
                 Group("Summary", Stack{summary, Indented(itemNumbers)}),
                 Stretch(),
             },
@@ -354,8 +355,8 @@ private:
     Check doubleSpace{"Double space", values.doubleSpace};
     Radio scoutnet{"", ScoutNETChoices, values.scoutnet};
     Check awards{"Pack Awards Report", values.awards};
-    Radio sortBy{"Sort by", SortChoices, values.sortBy};
-    Radio grouping{"", GroupChoices, values.grouping};
+    Radio sortBy = Radio("Sort by", SortChoices, values.sortBy).Across();
+    Radio grouping = Radio("", GroupChoices, values.grouping).Across();
     Check separatePages{"Print each group on separate page", values.separatePages};
     Check serviceStars{"Include service stars", values.serviceStars};
     Check specialAwards{"Include special awards", values.specialAwards};

@@ -157,9 +157,9 @@ bool AwardsReport::ScoutPass(int den, bool& scoutFound)
         if (!ScoutData.Read(scout) || !Advancement.Read(scout))
             break;
         const std::int32_t letter = Advancement.letterPresented;
-        SetGroup(run.byDen
-                     ? ScoutIndex.FormatName(scout, true)
-                     : Format("%s   (%s)", ScoutIndex.FormatName(scout, true), DenDisplayName(UnitInfo.DenOf(scout))));
+        SetGroup(run.byDen ? ScoutIndex.FormatName(scout, true)
+                           : Format("%s   (%s)", ScoutIndex.FormatName(scout, true),
+                                    DenDisplayName(UnitInfo.DenOf(scout)).trimmed()));
         pending = true;
         if (!collector.CollectScout(scout, print))
             return false;
@@ -346,7 +346,7 @@ bool AwardsReport::PrintSummaryTable(const QString& title, TallyTable& table)
     }
     if (items.size() < 2)
         items.push_back({{"", "", ""}});
-    PrintListCols({{Left(30)}, {Left(10)}, {Centered(15)}}, items,
+    PrintListCols({{Left(20)}, {Left(10)}, {Centered(15)}}, items,
                   {.title = Format("%d %s", total, title), .sets = 2, .dropEmptyTail = true});
     return anyPresented;
 }
