@@ -95,6 +95,19 @@ TEST_F(ArchiveFiles, NoEntryLeavesTheTargetFolder)
     EXPECT_THAT(Unpacked(), ElementsAre("Transfer/a"));
 }
 
+// Names are matched without regard to case, against the files that are there and those that the archive added.
+TEST_F(ArchiveFiles, AnEntryReplacesTheFileOfItsNameInAnyCase)
+{
+    const QByteArray bytes = Packed({"Photo/s001.jpg", "PHOTO/S001.JPG", "Photo/s002.jpg", "notes.txt"});
+    EraseFolder(Path("out"));
+    PutFile("out/here/photo/S002.JPG", "older");
+    PutFile("out/here/Notes.TXT", "older");
+    ASSERT_TRUE(UncompressZIPFile(PutFile("pack.bak", bytes), Path("out/here"), GetZipHeader("Test"), "backup"));
+    EXPECT_THAT(Unpacked(), ElementsAre("Notes.TXT", "photo/S002.JPG", "photo/s001.jpg"));
+    EXPECT_EQ(FileContent("out/here/photo/s001.jpg"), "PHOTO/S001.JPG");
+    EXPECT_EQ(FileContent("out/here/photo/S002.JPG"), "Photo/s002.jpg");
+}
+
 TEST_F(ArchiveFiles, ADamagedPhotoMayBeSkippedButNoDataFile)
 {
     for (const auto& [position, title] : {std::pair{FirstData, "Decompression Error"}, {FirstName - 1, "CRC Error"}}) {

@@ -9,6 +9,9 @@
 
 #include <zlib.h>
 
+#include <QDir>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -94,8 +97,7 @@ private:
         const qint64 next = archive.pos() + entry.compressedSize;
         if (next > archive.size())
             return Truncated();
-        const Outcome outcome =
-            !accept || accept(name) ? Expand(entry, JoinPath(folder, name), name) : Outcome::Unpacked;
+        const Outcome outcome = !accept || accept(name) ? Expand(entry, TargetOf(name), name) : Outcome::Unpacked;
         return (outcome == Outcome::Unpacked || GoOnAfter(outcome, name)) && (archive.seek(next) || Truncated());
     }
 
@@ -120,6 +122,23 @@ private:
         if (file.Commit(false))
             return Outcome::Unpacked;
         return LackedRoom() ? Outcome::NoRoom : Outcome::CannotExpand;
+    }
+
+    // The file that an entry becomes, matching the case of one that is there. Each folder is read once, on its first
+    // entry, and then knows what this archive added: reading it anew for every entry grows with the square of its size.
+    QString TargetOf(const QString& name)
+    {
+        const qsizetype cut = name.lastIndexOf('\\');
+        const QString file = name.mid(cut + 1);
+        Folder& known = folders[cut < 0 ? QString() : name.left(cut).toCaseFolded()];
+        if (known.path.isEmpty()) {
+            known.path = JoinPath(folder, cut < 0 ? QString() : name.left(cut));
+            for (const QString& present :
+                 QDir(known.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                known.names.emplace(present.toCaseFolded(), present);
+        }
+        const auto [found, added] = known.names.emplace(file.toCaseFolded(), file);
+        return known.path + (known.path.endsWith('/') ? "" : "/") + found->second;
     }
 
     // The user may do without a photo or a layout, but never without a data file.
@@ -156,6 +175,11 @@ private:
     EntryLimit limit;
     QFile archive;
     std::set<QString> filled; // the folders that got files
+    struct Folder {
+        QString path;
+        std::map<QString, QString> names; // folded, as on the disk
+    };
+    std::map<QString, Folder> folders; // by the entries' folder, folded
 };
 
 } // namespace

@@ -22,7 +22,6 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
-#include <QThread>
 
 #include <future>
 #include <map>
@@ -326,33 +325,18 @@ private:
                 check(ReadsSoundly<USER_LIST>(folder), UserList));
     }
 
-    // A photo that does not open as a picture would stand in a member's page. Each is read on a thread of its own
-    // share of the photos; the first that fails is named.
+    // A photo that does not open as a picture would stand in a member's page.
     bool ArePictures() const
     {
         QStringList folders{"Photo"};
         for (int number = 1; number <= MaxArchives; ++number)
             folders << ArchiveName(number) + "\\Photo";
-        QStringList photos;
         for (const QString& folder : folders)
             for (const QString& name : ListFiles(JoinPath(staged, folder), PhotoFiles))
-                photos << folder + '\\' + name;
-        const auto firstFailure = [&](qsizetype from, qsizetype to) {
-            for (qsizetype i = from; i < to; ++i)
-                if (QImageReader picture(JoinPath(staged, photos[i])); !picture.canRead())
-                    return i;
-            return to;
-        };
-        const qsizetype shares = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
-        std::vector<std::future<qsizetype>> checks;
-        for (qsizetype share = 0; share < shares; ++share)
-            checks.push_back(std::async(std::launch::async, firstFailure, photos.size() * share / shares,
-                                        photos.size() * (share + 1) / shares));
-        for (qsizetype share = 0; share < shares; ++share)
-            if (const qsizetype failed = checks[share].get(); failed < photos.size() * (share + 1) / shares)
-                return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either missing or "
-                                   "damaged.",
-                                   photos[failed]));
+                if (QImageReader picture(JoinPath(JoinPath(staged, folder), name)); !picture.canRead())
+                    return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either "
+                                       "missing or damaged.",
+                                       folder + '\\' + name));
         return true;
     }
 
