@@ -1,6 +1,7 @@
 #include "convertln/records_2006.h"
 
 #include "convertln/mapping.h"
+#include "convertln/old_records.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/scramble.h"
@@ -150,23 +151,8 @@ bool Record2006::Read(const QString& folder, int number)
     if (!place.inSet)
         return true;
     // Every failure is told here: the converter goes on, and the user must know what it could not read.
-    const QString path = BuildPath(place.name, place.folder, FileSet);
-    if (!InRange2006(place.number, place.last + 1)) {
-        Error(path, Format("Record Out of Range: %d", place.number));
+    if (!ReadOldRecord(place, bytes))
         return false;
-    }
-    QByteArray stored(bytes.size(), Qt::Uninitialized);
-    switch (ReadAt(MatchCase(path), qint64(place.number) * stored.size(), stored)) {
-    case FileResult::CannotOpen:
-        Error(path, "Unable to Open File");
-        return false;
-    case FileResult::Failed:
-        Error(path, "Unable to Read File");
-        return false;
-    case FileResult::Done:
-        break;
-    }
-    std::memcpy(bytes.data(), stored.constData(), bytes.size());
     if (InfoOf(file).scrambled)
         DecryptRecord(bytes, place.number);
     if (file == File2006::DBAccess)

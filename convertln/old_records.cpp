@@ -1,0 +1,30 @@
+#include "convertln/old_records.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+
+#include <cstring>
+
+bool ReadOldRecord(const RecordPlace& place, std::span<std::byte> record)
+{
+    const QString path = BuildPath(place.name, place.folder, FileSet);
+    if (place.number < place.first || place.number > place.last) {
+        Error(path, Format("Record Out of Range: %d", place.number));
+        return false;
+    }
+    QByteArray stored(qsizetype(record.size()), Qt::Uninitialized);
+    switch (ReadAt(MatchCase(path), qint64(place.number) * stored.size(), stored)) {
+    case FileResult::CannotOpen:
+        Error(path, "Unable to Open File");
+        return false;
+    case FileResult::Failed:
+        Error(path, "Unable to Read File");
+        return false;
+    case FileResult::Done:
+        break;
+    }
+    std::memcpy(record.data(), stored.constData(), record.size());
+    return true;
+}
