@@ -97,7 +97,7 @@ int AttendanceTS(int value2000)
     return value2000 > 155 ? value2000 * 10 - 1560 : -value2000;
 }
 
-QString CourseTS(const QString& name2000)
+QString TrainingCourseTS(const QString& name2000)
 {
     return name2000.compare("CPR", Qt::CaseInsensitive) == 0 ? QString("Adult CPR") : name2000;
 }

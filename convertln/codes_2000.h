@@ -34,7 +34,7 @@ bool IsBuiltInTypeTS(const QString& abbreviation);
 int AttendanceTS(int value2000);
 
 // A training course name: edition TS calls "CPR" "Adult CPR".
-QString CourseTS(const QString& name2000);
+QString TrainingCourseTS(const QString& name2000);
 
 class Record2000;
 

@@ -44,7 +44,7 @@ TEST(Codes2000, PositionsAndRelations)
     EXPECT_EQ(RelationTS(4), 3);
     EXPECT_EQ(RelationTS(10), 11);
     EXPECT_EQ(RelationTS(-3), 11);
-    EXPECT_EQ(CourseTS("cPr"), "Adult CPR");
+    EXPECT_EQ(TrainingCourseTS("cPr"), "Adult CPR");
 }
 
 class Phones2000 : public Scratch {};

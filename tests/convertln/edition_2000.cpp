@@ -130,10 +130,13 @@ void Pack2000::Attend(int record, int scout, int value)
     Record(File2000::Attend, record).SetShort(2 * scout, value);
 }
 
-void Pack2000::Write(const QString& folder) const
+void Pack2000::Write(const QString& folder, bool lowerCase) const
 {
     ASSERT_TRUE(MakeDirectory(folder));
-    ASSERT_TRUE(ReplaceFile(folder + "/PVERSION.DAT", version));
+    // What an earlier write left in the other case would be found first.
+    EraseFiles(folder, "*.dat");
+    const auto path = [&](const QString& name) { return folder + '/' + (lowerCase ? name.toLower() : name); };
+    ASSERT_TRUE(ReplaceFile(path("PVERSION.DAT"), version));
     for (int f = 0; f < int(std::size(Files2000)); ++f) {
         const File2000 file = File2000(f);
         const File2000Info& info = InfoOf(file);
@@ -147,7 +150,7 @@ void Pack2000::Write(const QString& folder) const
                 const auto record = records.find({file, file == File2000::DenActivities ? den : number});
                 content += record == records.end() ? Raw2000(file).Bytes() : record->second.Bytes();
             }
-            ASSERT_TRUE(ReplaceFile(folder + '/' + FileName2000(file, archive, den), content));
+            ASSERT_TRUE(ReplaceFile(path(FileName2000(file, archive, den)), content));
         }
     }
 }

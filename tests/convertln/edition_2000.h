@@ -52,7 +52,8 @@ public:
     // Leaves out a file, as a copy that lost it would.
     void Omit(File2000 file, int den = 0) { omitted.emplace(file, den); }
 
-    void Write(const QString& folder) const;
+    // With lower case, the names as another system may have copied them.
+    void Write(const QString& folder, bool lowerCase = false) const;
 
 private:
     int AddToIndex(File2000 index, const QString& last, const QString& first);
