@@ -66,6 +66,11 @@ QString Record2000::Text(std::size_t offset, std::size_t width) const
     return FromCodePage(QByteArrayView(text, ::strnlen(text, std::min(width, field.size()))));
 }
 
+bool ReadAll2000(const QString& folder, std::initializer_list<Record2000*> records, int number)
+{
+    return std::ranges::all_of(records, [&](Record2000* record) { return record->Read(folder, number); });
+}
+
 std::optional<std::vector<int>> Listed2000(const Record2000& index)
 {
     const int count = index.Short(At2000::IndexCount);

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -117,6 +119,9 @@ inline constexpr int ActivityTypes = 10;
 
 // The record numbers at positions 1 to the count of an edition-2000 index, or nothing, after telling the user, when
 // the count or one of the numbers cannot be: each must be a record of the file, and none may be listed twice.
+// Record n of each file; one failed read is enough, and the rest are not tried.
+bool ReadAll2000(const QString& folder, std::initializer_list<Record2000*> records, int number = 0);
+
 std::optional<std::vector<int>> Listed2000(const Record2000& index);
 
 // The first line of "PVERSION.DAT" and the second, without leading blanks and line ends; nothing when it cannot be
@@ -143,6 +148,13 @@ constexpr Row2000 Text2000(std::size_t to, std::size_t from, std::size_t width, 
 constexpr Row2000 Short2000(std::size_t to, std::size_t from, int count = 1)
 {
     return {to, from, false, 4, count, 4, 2};
+}
+
+// An address of edition TS from the offsets of its six lines in edition 2000.
+constexpr std::array<Row2000, 6> AddressRows2000(std::size_t to, std::array<std::size_t, 6> from)
+{
+    return {Text2000(to, from[0], 30),     Text2000(to + 30, from[1], 30), Text2000(to + 60, from[2], 20),
+            Text2000(to + 80, from[3], 3), Text2000(to + 83, from[4], 11), Text2000(to + 94, from[5], 3)};
 }
 
 // Every copy is checked against the target's size: a row beyond it is a fault of the table.

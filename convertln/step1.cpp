@@ -14,13 +14,6 @@ namespace {
 constexpr char NotUploaded[] =
     "Data can only be converted on a Pack level system when all of the dens have been uploaded.";
 
-// An address of edition TS from the offsets of its six lines in edition 2000.
-std::array<Row2000, 6> AddressRows(std::size_t to, std::array<std::size_t, 6> from)
-{
-    return {Text2000(to, from[0], 30),     Text2000(to + 30, from[1], 30), Text2000(to + 60, from[2], 20),
-            Text2000(to + 80, from[3], 3), Text2000(to + 83, from[4], 11), Text2000(to + 94, from[5], 3)};
-}
-
 const std::vector<Row2000>& UnitRows()
 {
     static const std::vector<Row2000> rows = [] {
@@ -30,9 +23,9 @@ const std::vector<Row2000>& UnitRows()
             Text2000(2183, 302, 30),   Text2000(2476, 509, 40), Text2000(2642, 499, 10), Text2000(2788, 433, 200),
             Text2000(15222, 167, 262),
         };
-        for (const auto& address :
-             {AddressRows(2213, {329, 356, 383, 401, 404, 415}), AddressRows(2350, {679, 706, 733, 751, 754, 765}),
-              AddressRows(2516, {539, 566, 593, 611, 614, 625})})
+        for (const auto& address : {AddressRows2000(2213, {329, 356, 383, 401, 404, 415}),
+                                    AddressRows2000(2350, {679, 706, 733, 751, 754, 765}),
+                                    AddressRows2000(2516, {539, 566, 593, 611, 614, 625})})
             all.insert(all.end(), address.begin(), address.end());
         return all;
     }();
@@ -55,12 +48,6 @@ constexpr Row2000 CharterRows[] = {
     Short2000(60, 66, 4), Short2000(76, 98),     Text2000(81, 221, 9),  Text2000(90, 230, 9),
     Text2000(99, 247, 9), Text2000(108, 239, 5), Text2000(113, 244, 3),
 };
-
-// One failed read is enough: the rest are not tried.
-bool ReadAll(const QString& source, std::initializer_list<Record2000*> records)
-{
-    return std::ranges::all_of(records, [&](Record2000* record) { return record->Read(source); });
-}
 
 } // namespace
 
@@ -98,7 +85,7 @@ bool ConvertUnitInfo2000(const QString& source)
 {
     Record2000 pack(File2000::PackGeneral), definitions(File2000::Definitions), dens(File2000::ScoutDens);
     RecordTS& unit = Step1().unit;
-    if (!ReadAll(source, {&pack, &definitions, &dens}) || !unit.Create({}))
+    if (!ReadAll2000(source, {&pack, &definitions, &dens}) || !unit.Create({}))
         return false;
     const std::span<std::byte> bytes = unit.Bytes();
     Apply2000(UnitRows(), bytes, pack);

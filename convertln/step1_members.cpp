@@ -12,12 +12,6 @@
 
 namespace {
 
-std::array<Row2000, 6> AddressRows(std::size_t to, std::array<std::size_t, 6> from)
-{
-    return {Text2000(to, from[0], 30),     Text2000(to + 30, from[1], 30), Text2000(to + 60, from[2], 20),
-            Text2000(to + 80, from[3], 3), Text2000(to + 83, from[4], 11), Text2000(to + 94, from[5], 3)};
-}
-
 template <typename... Parts>
 std::vector<Row2000> Joined(const Parts&... parts)
 {
@@ -159,8 +153,8 @@ void ConvertPerson(RecordTS& home, const Person2000& person, const Record2000& s
 const std::vector<Row2000>& HouseholdRows()
 {
     static const std::vector<Row2000> rows = Joined(std::array{Text2000(1140, 1520, 49), Text2000(1364, 1369, 80)},
-                                                    AddressRows(1444, {1217, 1244, 1271, 1289, 1292, 1303}),
-                                                    AddressRows(893, {217, 244, 271, 289, 292, 303}));
+                                                    AddressRows2000(1444, {1217, 1244, 1271, 1289, 1292, 1303}),
+                                                    AddressRows2000(893, {217, 244, 271, 289, 292, 303}));
     return rows;
 }
 
@@ -169,7 +163,7 @@ void ConvertHousehold(RecordTS& home, const Record2000& scout, const Record2000&
     for (const Person2000& person : Persons2000)
         ConvertPerson(home, person, scout, personal);
     Apply2000(HouseholdRows(), home.Bytes(), scout);
-    Apply2000(AddressRows(796, {28, 56, 254, 272, 275, 286}), home.Bytes(), personal);
+    Apply2000(AddressRows2000(796, {28, 56, 254, 272, 275, 286}), home.Bytes(), personal);
     const std::span<std::byte> record = home.Bytes();
     static_cast<void>(ConvertPhone2000(record.subspan(1320, 28), 7, scout, 1350, 1355));
     static_cast<void>(ConvertPhone2000(record.subspan(656, 28), 7, scout, 306, 311));
@@ -334,7 +328,7 @@ const std::vector<Row2000>& AdultPersonalRows()
     static const std::vector<Row2000> rows =
         Joined(std::array{Text2000(23, 0, 20), Text2000(48, 16, 16), Text2000(64, 166, 16), Text2000(386, 118, 49),
                           Text2000(457, 156, 9), Short2000(788, 212)},
-               AddressRows(80, {34, 62, 214, 232, 235, 246}));
+               AddressRows2000(80, {34, 62, 214, 232, 235, 246}));
     return rows;
 }
 
@@ -405,7 +399,7 @@ const std::vector<Row2000>& POCRows()
         Joined(std::array{Text2000(23, 135, 20), Text2000(5, 151, 16), Text2000(48, 151, 16), Text2000(64, 199, 16),
                           Text2000(290, 327, 49), Text2000(340, 168, 30), Text2000(430, 425, 402), Short2000(832, 0),
                           Text2000(836, 365, 15, 4)},
-               AddressRows(80, {211, 238, 292, 310, 313, 324}));
+               AddressRows2000(80, {211, 238, 292, 310, 313, 324}));
     return rows;
 }
 
@@ -429,11 +423,6 @@ int AllocateHousehold(RecordTS& index)
         }
     }
     return -1;
-}
-
-bool ReadAll(const QString& source, int number, std::initializer_list<Record2000*> records)
-{
-    return std::ranges::all_of(records, [&](Record2000* record) { return record->Read(source, number); });
 }
 
 // By the names of the member's record.
@@ -464,7 +453,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
         Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
             progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
             sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
-        if (!ReadAll(source, n, {&scout, &personal, &progress, &special, &sports, &tiger}))
+        if (!ReadAll2000(source, {&scout, &personal, &progress, &special, &sports, &tiger}, n))
             return false;
         ts.scout.Init();
         ts.household.Init();
@@ -520,7 +509,7 @@ bool ConvertAdults2000(const QString& source, bool archive)
     for (const int n : *listed) {
         used.Mark(n);
         Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
-        if (!ReadAll(source, n, {&general, &personal}))
+        if (!ReadAll2000(source, {&general, &personal}, n))
             return false;
         ts.adult.Init();
         ts.adultFund.Init();
