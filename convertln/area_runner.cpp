@@ -14,6 +14,10 @@ bool AskToLeave(const QString& area, const QString& edition, Outcome& outcome)
 {
     if (outcome == Outcome::Leave)
         return true;
+    if (outcome == Outcome::Transfer) {
+        outcome = Outcome::Leave;
+        return true;
+    }
     const QString title = Format("%s %s FILES", edition, outcome == Outcome::Active ? "ACTIVE" : "ARCHIVE");
     if (!YesNo(Format("Unable to convert:\n\n\t%s\n\nConversion was unable to convert a portion of your data. You can "
                       "choose to exit the conversion at this time and re-run SETUP to convert data from a different "

@@ -7,8 +7,9 @@
 
 class CProgressBar;
 
-// What a conversion step is told: which set it converts, and whether the user has chosen to leave.
-enum class Outcome { Active = 1, Archive = 2, Leave = -1 };
+// What a conversion step is told: which set it converts, and whether the user has chosen to leave. Transfer files
+// are converted with nobody to ask: a failed area leaves at once.
+enum class Outcome { Active = 1, Archive = 2, Transfer = 3, Leave = -1 };
 
 // One part of a conversion step, which may fail without stopping the others.
 struct Area {

@@ -41,7 +41,12 @@ CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder)
       bar(new CProgressBar)
 {
     Radio editions = EditionChoice("Convert Active Files From", edition);
-    editions.Follow([this](int) { SetDefaults(); });
+    editions.Follow([this](int chosen) {
+        shown = Edition(chosen);
+        SetDefaults();
+    });
+    // Until the dialog shows its choice, the first button stands checked.
+    shown = Edition(this->edition);
     Text target("Folder:");
     target.Set(newFolder);
     target.ReadOnly();
@@ -59,17 +64,17 @@ CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder)
     bar->hide();
     SetButtons("Convert ACTIVE Files", "Skip Active File Conversion");
     NeverAskToSave();
-    location = DefaultFolder2006();
+    location = FactsOf(Edition(edition)).folder;
 }
 
 void CConvertActiveDlg::SetDefaults()
 {
-    locationField.Set(DefaultFolder2006());
+    locationField.Set(FactsOf(shown).folder);
 }
 
 void CConvertActiveDlg::Search()
 {
-    if (!SearchForFiles(locationField, "advancement.ln3"))
+    if (!SearchForFiles(locationField, FactsOf(shown).activeMarker))
         SetDefaults();
 }
 
@@ -97,7 +102,7 @@ bool CConvertActiveDlg::Save()
     }
     if (!MayOverwrite())
         return false;
-    bar->SetRange(0, 11);
+    bar->SetRange(0, FactsOf(Edition(edition)).barMaximum);
     bar->show();
     if (Convert())
         return true;
@@ -107,22 +112,21 @@ bool CConvertActiveDlg::Save()
 
 bool CConvertActiveDlg::Convert()
 {
+    const QString older = location;
     {
         const WaitCursor wait;
         flags.errors = flags.abandoned = false;
         DataFilesDamaged = false;
-        Extension2006 = ".ln3";
         QString staged = location;
-        if (!StageEdition2006(staged, "*.ln3", {"LN06Data.bak", "LN06DataPhoto.bak"}, false))
+        if (!ConvertEdition(Edition(edition), DataSet::Active, staged, newFolder, flags, bar))
             return false;
-        ClearReadOnly(TempFolder());
-        if (!ConvertStaged(DataSet::Active, newFolder, flags, bar))
-            return false;
+        // The archive dialog looks for the archives beside where the last step read.
+        location = staged;
     }
     raise();
     EraseTempFolder();
     CarryOverWebden();
-    CopyNotes();
+    CopyNotes(older);
     Message("Active data conversion complete");
     flags.converted = true;
     return true;
@@ -132,7 +136,7 @@ void CConvertActiveDlg::CarryOverWebden() const
 {
     QString folder = GetFolderName(TrimFolder(location));
     if (!QFileInfo::exists(MatchCase(JoinPath(folder, "Preferences.kvl"))))
-        folder = GetFolderName(DefaultFolder2006());
+        folder = GetFolderName(FactsOf(Edition::Lanternova2006).folder);
     const std::optional<QByteArray> settings = ReadWholeFile(MatchCase(JoinPath(folder, "Preferences.kvl")));
     if (!settings || settings->size() < SettingsBytes)
         return;
@@ -151,9 +155,9 @@ void CConvertActiveDlg::CarryOverWebden() const
                 "button on your Webden dialog to upload your new Lanternova 2008 files to the FTP site.");
 }
 
-void CConvertActiveDlg::CopyNotes() const
+void CConvertActiveDlg::CopyNotes(const QString& older) const
 {
-    const QString notes = MatchCase(JoinPath(GetFolderName(TrimFolder(location)), "NOTES.TXT"));
+    const QString notes = MatchCase(JoinPath(GetFolderName(TrimFolder(older)), FactsOf(Edition(edition)).notes));
     if (const std::optional<QByteArray> content = ReadWholeFile(notes))
         static_cast<void>(ReplaceFile(JoinPath(FileDir[DataSet::Program], "notes.txt"), *content));
 }

@@ -15,6 +15,8 @@ public:
     QString location; // of the older files, or of their backup
     ConversionFlags flags;
 
+    Edition shown = Edition::Lanternova2006; // the choice on the screen, which the defaults follow
+
 private:
     bool Save() override;
     void SetDefaults();
@@ -22,7 +24,7 @@ private:
     bool MayOverwrite() const;
     bool Convert();
     void CarryOverWebden() const;
-    void CopyNotes() const;
+    void CopyNotes(const QString& older) const;
 
     const QString newFolder;
     FolderField locationField;

@@ -26,7 +26,12 @@ CConvertArchiveDlg::CConvertArchiveDlg(const QString& newFolder, int edition, co
     archives.SetEntries(folders);
     QObject::connect(archives.Get(), &QComboBox::activated, this, [this] { OnArchiveChosen(); });
     Radio editions = EditionChoice("Convert Archive Files From", this->edition);
-    editions.Follow([this](int) { SetDefaults(); });
+    editions.Follow([this](int chosen) {
+        shown = Edition(chosen);
+        SetDefaults();
+    });
+    // Until the dialog shows its choice, the first button stands checked.
+    shown = Edition(this->edition);
     SetContent(Stack{
         editions,
         Group("Location of existing files (or backup)",
@@ -58,7 +63,11 @@ int CConvertArchiveDlg::Run()
 QString CConvertArchiveDlg::DefaultLocation() const
 {
     const bool backup = FileExists(olderData, "LN06Archive.bak") || FileExists(olderData, "LNArchive.bak");
-    return backup ? olderData : JoinPath(olderData, ArchiveName(1));
+    if (backup)
+        return olderData;
+    // Edition 2006 kept numbered archives in its data folder, the editions before it one archive beside it.
+    return shown == Edition::Lanternova2006 ? JoinPath(olderData, ArchiveName(1))
+                                            : JoinPath(GetFolderName(olderData), "Archive");
 }
 
 void CConvertArchiveDlg::SetDefaults()
@@ -68,7 +77,7 @@ void CConvertArchiveDlg::SetDefaults()
 
 void CConvertArchiveDlg::Search()
 {
-    if (!SearchForFiles(locationField, "advancement.ln3a"))
+    if (!SearchForFiles(locationField, FactsOf(shown).archiveMarker))
         SetDefaults();
 }
 
@@ -123,7 +132,7 @@ bool CConvertArchiveDlg::Save()
         Message("Unable to create temp folder for file conversion");
         return false;
     }
-    bar->SetRange(0, 11);
+    bar->SetRange(0, FactsOf(Edition(edition)).barMaximum);
     bar->show();
     if (Convert(older))
         return true;
@@ -137,15 +146,13 @@ bool CConvertArchiveDlg::Convert(const QString& older)
         const WaitCursor wait;
         // The errors of an earlier archive stay, so that the end does not call the whole conversion a success.
         DataFilesDamaged = false;
-        Extension2006 = ".ln3a";
         QString staged = older;
-        if (!StageEdition2006(staged, "*.ln3a", {"LN06Archive.bak", "LN06ArchivePhoto.bak"}, true)) {
-            locationField.Set(staged);
+        if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, ArchiveFolder(archives.Value()), flags, bar)) {
+            // A backup of edition 2006 archives was unpacked: the user converts them one by one.
+            if (Edition(edition) == Edition::Lanternova2006)
+                locationField.Set(staged);
             return false;
         }
-        ClearReadOnly(TempFolder());
-        if (!ConvertStaged(DataSet::Archive, ArchiveFolder(archives.Value()), flags, bar))
-            return false;
     }
     raise();
     Message("Archive data conversion complete");

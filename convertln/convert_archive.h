@@ -19,6 +19,8 @@ public:
     QString location;
     ConversionFlags flags;
 
+    Edition shown = Edition::Lanternova2006; // the choice on the screen, which the defaults follow
+
 private:
     bool Save() override;
     QString DefaultLocation() const;

@@ -2,6 +2,7 @@
 
 #include "convertln/convert_active.h"
 #include "convertln/convert_archive.h"
+#include "convertln/convert_transfer.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
@@ -100,6 +101,10 @@ int RunConverter(const QStringList& arguments)
     const QString newFolder = arguments.size() > 1 && !arguments[1].trimmed().isEmpty()
                                   ? TrimFolder(arguments[1])
                                   : JoinPath(QDir::currentPath(), "Data");
-    CConvertLNDlg(newFolder).DoModal();
+    // The program hands over the transfer files of edition TS that it receives, and waits for them.
+    if (arguments.value(2) == "LNTS")
+        ConvertTransferFiles(newFolder);
+    else
+        CConvertLNDlg(newFolder).DoModal();
     return 0;
 }

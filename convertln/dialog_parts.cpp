@@ -1,5 +1,9 @@
 #include "convertln/dialog_parts.h"
 
+#include "convertln/records_2006.h"
+#include "convertln/records_ts.h"
+#include "convertln/staging.h"
+#include "convertln/step2.h"
 #include "convertln/step3.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -7,30 +11,80 @@
 
 #include <QDir>
 
-bool ConvertStaged(DataSet set, const QString& folder, ConversionFlags& flags, CProgressBar* bar)
+const EditionFacts& FactsOf(Edition edition)
 {
+    static const EditionFacts facts[] = {
+        {30, "ADVNCE.DAT", "ADVNCEA.DAT", JoinPath(QDir::homePath(), "LN2000/Data"), "LNOVA.TXT", false},
+        {22, "advancement.ln21", "advancement.ln21a", JoinPath(QDir::homePath(), "LanternovaTS/Data"), "LNNOTES.TXT",
+         true},
+        {11, "advancement.ln3", "advancement.ln3a", JoinPath(QDir::homePath(), "Lanternova 2006/Data"), "NOTES.TXT",
+         true},
+    };
+    return facts[std::clamp(int(edition), 0, int(std::size(facts)) - 1)];
+}
+
+bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, ConversionFlags& flags, CProgressBar* bar)
+{
+    struct StepFacts {
+        const char* edition; // in the message
+        bool (*convert)(const QString& source, Outcome& outcome, CProgressBar* bar);
+    };
+    static constexpr StepFacts steps[] = {{"LNTS", ConvertTSTo2006}, {"LN2006", ConvertEdition2006}};
     FileSet = set;
     FileDir[set] = folder;
     if (!MakePrivateFolder(folder)) {
         Message("Unable to create folder for new data");
         return false;
     }
-    Outcome outcome = set == DataSet::Active ? Outcome::Active : Outcome::Archive;
-    if (ConvertEdition2006(TempFolder(), outcome, bar))
+    const StepFacts& facts = steps[std::size_t(step)];
+    if (facts.convert(TempFolder(), outcome, bar))
         return true;
-    Error(Format("One or more errors occured while converting your LN2006 %s Data Files.",
+    Error(Format("One or more errors occured while converting your %s %s Data Files.", facts.edition,
                  set == DataSet::Active ? "Active" : "Archive"));
     flags.errors = true;
     flags.abandoned = outcome == Outcome::Leave;
     return !flags.abandoned;
 }
 
+bool ConvertEdition(Edition edition, DataSet set, QString& location, const QString& folder, ConversionFlags& flags,
+                    CProgressBar* bar)
+{
+    const bool archive = set == DataSet::Archive;
+    const QString temp = TempFolder();
+    Outcome outcome = archive ? Outcome::Archive : Outcome::Active;
+    switch (edition) {
+    case Edition::Lanternova2000:
+        return false;
+    case Edition::LanternovaTS:
+        ExtensionTS = archive ? ".ln21a" : ".ln21";
+        Extension2006 = archive ? ".ln3a" : ".ln3";
+        if (!StageEditionTS(location, set))
+            return false;
+        ClearReadOnly(temp);
+        RenameEditionTS(temp, set);
+        if (!RunStep(Step::FromTS, set, temp, outcome, flags, bar))
+            return false;
+        location = temp;
+        break;
+    case Edition::Lanternova2006:
+        Extension2006 = archive ? ".ln3a" : ".ln3";
+        if (!StageEdition2006(location, archive ? "*.ln3a" : "*.ln3",
+                              archive ? Backups{"LN06Archive.bak", "LN06ArchivePhoto.bak"}
+                                      : Backups{"LN06Data.bak", "LN06DataPhoto.bak"},
+                              archive))
+            return false;
+        ClearReadOnly(temp);
+        break;
+    }
+    return RunStep(Step::From2006, set, folder, outcome, flags, bar);
+}
+
 Radio EditionChoice(const QString& title, int& edition)
 {
     Radio choice(title, {"Lanternova 2000", "Lanternova TS", "Lanternova 2006"}, edition);
-    // The older editions need conversion steps of their own, which are still to come.
-    for (const Edition older : {Edition::Lanternova2000, Edition::LanternovaTS})
-        choice.Choice(int(older))->setEnabled(false);
+    // An edition whose conversion steps are still to come cannot be chosen.
+    for (const Edition older : {Edition::Lanternova2000, Edition::LanternovaTS, Edition::Lanternova2006})
+        choice.Choice(int(older))->setEnabled(FactsOf(older).ready);
     return choice;
 }
 
@@ -50,9 +104,4 @@ bool SearchForFiles(const FolderField& field, const QString& marker)
     }
     Message("Unable to locate data files.");
     return false;
-}
-
-QString DefaultFolder2006()
-{
-    return JoinPath(QDir::homePath(), "Lanternova 2006/Data");
 }

@@ -1,6 +1,7 @@
 #include "convertln/staging.h"
 
 #include "convertln/records_2006.h"
+#include "convertln/records_ts.h"
 #include "convertln/step3.h"
 #include "kvl/foundation/archive/archive_format.h"
 #include "kvl/foundation/archive/archive_reader.h"
@@ -9,6 +10,7 @@
 #include "kvl/foundation/dialogs/prompts.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/password.h"
@@ -52,6 +54,23 @@ QString RecoveryText(const QString& situation)
 bool Unpack(const QString& archive, const QString& temp)
 {
     return UncompressOldZIPFile(archive, temp, GetZipHeader("Lanternova 2006"), "backup");
+}
+
+// Edition TS wrote its backups under one of two headers.
+bool UnpackTS(const QString& archive, const QString& temp)
+{
+    static const QString headers[] = {"Lanternova TS - V2.01+        ", QString::fromUtf8("Lanternova® Tessaline")};
+    QFile file(MatchCase(archive));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString start = FromCodePage(file.read(headers[0].size()));
+    file.close();
+    for (const QString& header : headers) {
+        // Asked about any other header, the user could only take it for one of these.
+        if (start.startsWith(header))
+            return UncompressOldZIPFile(archive, temp, header, "backup");
+    }
+    return false;
 }
 
 // The decryption folder holds a fresh copy of the backup.
@@ -175,6 +194,48 @@ bool StageEdition2006(QString& location, const QString& pattern, const Backups& 
         !YesNo("Unable to decompress photo file to be converted.\n\nContinue anyway?", "Decompress Photos"))
         return false;
     return CopyFiles(MatchCase(JoinPath(temp, "Photo")), temp, Photos) && AdministratorMayConvert();
+}
+
+bool StageEditionTS(const QString& location, DataSet set)
+{
+    const bool active = set == DataSet::Active;
+    const QString newer = active ? "*.ln21" : "*.ln21a";
+    const QString pattern = ListFiles(location, newer).isEmpty() ? "*" + OlderExtensionTS(set) : newer;
+    const Backups backups =
+        active ? Backups{"LNData.bak", "LNDataPhoto.bak"} : Backups{"LNArchive.bak", "LNArchivePhoto.bak"};
+    const QString temp = TempFolder();
+    if (!ListFiles(location, pattern).isEmpty()) {
+        if (SameFolder(location, temp))
+            return true;
+        EmptyTopOfTemp();
+        return CopyFiles(location, temp, pattern) && CopyFiles(MatchCase(JoinPath(location, "Photo")), temp, Photos) &&
+               CopyFiles(location, temp, Photos);
+    }
+    if (!FileExists(location, backups.data)) {
+        Message("Unable to find data files at location specified.");
+        return false;
+    }
+    EmptyTopOfTemp();
+    if (!UnpackTS(JoinPath(location, backups.data), temp)) {
+        Message("Unable to decompress backup file to be converted");
+        return false;
+    }
+    return !FileExists(location, backups.photos) || UnpackTS(JoinPath(location, backups.photos), temp) ||
+           YesNo("Unable to decompress photo file to be converted.\n\nContinue anyway?", "Decompress Photos");
+}
+
+void RenameEditionTS(const QString& folder, DataSet set)
+{
+    const QString older = OlderExtensionTS(set);
+    const QString newer = set == DataSet::Active ? ".ln21" : ".ln21a";
+    for (const QString& file : ListFiles(folder, "*" + older)) {
+        const QString name = file.section('.', 0, 0);
+        const QString from = JoinPath(folder, file);
+        const std::optional<QByteArray> content = ReadWholeFile(from);
+        // The older file goes only once its copy is complete.
+        if (content && ReplaceFile(JoinPath(folder, name + newer), *content))
+            QFile::remove(from);
+    }
 }
 
 void ClearReadOnly(const QString& folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvl/foundation/files/file_sets.h"
+
 #include <QString>
 
 // Brings the older files into the temporary folder, named as the conversion steps expect them.
@@ -22,6 +24,13 @@ bool DecryptBackup2006(const QString& location, const QString& backup);
 
 // True when the staged access record lets the user convert: he is the administrator, or none was set.
 bool AdministratorMayConvert();
+
+// Edition TS files of the active set or an archive, from a folder (the newer ".ln21" files, else the older ".ln2")
+// or from a backup, with their photos.
+bool StageEditionTS(const QString& location, DataSet set);
+// The older files of edition TS in the folder take the newer extensions: ".ln2" becomes ".ln21" for the active
+// set, ".ln2a" becomes ".ln21a" for an archive.
+void RenameEditionTS(const QString& folder, DataSet set);
 
 void ClearReadOnly(const QString& folder);
 

@@ -134,27 +134,27 @@ bool CopyIfThere(const QString& from, const QString& to)
     return false;
 }
 
-// The members' own attendance files of an archive or transfer set.
-bool CopyAttendance(const QString& source, const QString& target)
+} // namespace
+
+bool CopyAttendanceFiles(const QString& source, const QString& target, const QString& from, const QString& to)
 {
     const QString letter = FileSet == DataSet::Archive ? "a" : "t";
     bool copied = true;
     for (const auto& [kind, count] : {std::pair{"Scout", MaxScouts}, std::pair{"Adult", MaxAdults}}) {
         for (int number = 0; number < count; ++number) {
             const QString name = Format("%sAttend%03d.ln", kind, number);
-            copied &= CopyIfThere(Format("%s/%s3%s", source, name, letter), Format("%s/%s4%s", target, name, letter));
+            copied &= CopyIfThere(Format("%s/%s%s%s", source, name, from, letter),
+                                  Format("%s/%s%s%s", target, name, to, letter));
         }
     }
     return copied;
 }
 
-bool CopyPhotos(const QString& source, const QString& target)
+bool CopyPhotoFiles(const QString& source, const QString& target)
 {
     const QString photos = target + "/Photo";
     return MakeDirectory(photos) && FilterCopy(source, photos, "*.bmp,*.gif,*.jpg");
 }
-
-} // namespace
 
 QByteArray PasswordKey2006()
 {
@@ -283,9 +283,9 @@ bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* b
     if (outcome == Outcome::Leave)
         return false;
     Advance(bar);
-    converted &= CopyPhotos(source, target);
+    converted &= CopyPhotoFiles(source, target);
     if (FileSet == DataSet::Archive || FileSet == DataSet::Transfer)
-        converted &= CopyAttendance(source, target);
+        converted &= CopyAttendanceFiles(source, target, "3", "4");
     Advance(bar);
     return converted;
 }

@@ -10,6 +10,12 @@
 // set in FileDir[FileSet]. The bar moves 11 times.
 bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* bar);
 
+// The photos of the source folder into the target's "Photo".
+bool CopyPhotoFiles(const QString& source, const QString& target);
+// The members' own attendance files of an archive or transfer set, from one edition's extension ("3" for ".ln3a")
+// to the next's. A failed copy of a file that is there is told.
+bool CopyAttendanceFiles(const QString& source, const QString& target, const QString& from, const QString& to);
+
 // The key under which edition 2006 kept its passwords: the setting "Keys/Edition2006", else the program's own.
 QByteArray PasswordKey2006();
 // A password of edition 2006 as typed; nothing for one that cannot be decoded.

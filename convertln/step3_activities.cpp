@@ -1,3 +1,4 @@
+#include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "convertln/records_2006.h"
 #include "convertln/step3.h"
@@ -61,17 +62,7 @@ constexpr Columns DenTimes = {9904, 11104, 10504, 11504, 9904, 10904};
 std::optional<std::vector<int>> Listed(const Record2006& record, std::size_t count, std::size_t order, int first,
                                        int capacity)
 {
-    const int listed = record.Int(count);
-    if (!InRange2006(listed, capacity + 1))
-        return std::nullopt;
-    std::vector<int> numbers;
-    for (int position = 1; position <= listed; ++position) {
-        const int number = record.Int(order + 4 * position);
-        if (!InRange2006(number - first, capacity))
-            return std::nullopt;
-        numbers.push_back(number);
-    }
-    return numbers;
+    return ListedNumbers(record, count, order, first, capacity);
 }
 
 bool ClearAttendance(int first, int count)

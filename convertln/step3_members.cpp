@@ -1,3 +1,4 @@
+#include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "convertln/records_2006.h"
 #include "convertln/step3.h"
@@ -46,17 +47,7 @@ std::vector<Mapping> IndexRows(int capacity, std::initializer_list<Mapping> colu
 // The record numbers listed in an index, or nothing when its count or one of them cannot be.
 std::optional<std::vector<int>> Listed(const Record2006& index, int capacity)
 {
-    const int count = index.Int(At2006::IndexCount);
-    if (!InRange2006(count, capacity + 1))
-        return std::nullopt;
-    std::vector<int> numbers;
-    for (int position = 1; position <= count; ++position) {
-        const int number = index.Int(At2006::IndexOrder + 4 * position);
-        if (!InRange2006(number, capacity) || std::ranges::count(numbers, number))
-            return std::nullopt;
-        numbers.push_back(number);
-    }
-    return numbers;
+    return ListedNumbers(index, At2006::IndexCount, At2006::IndexOrder, 0, capacity, true);
 }
 
 constexpr auto ScoutRows = std::to_array<Mapping>({
@@ -259,18 +250,6 @@ void FillAdultLists(ADULT_DATA& adult, const Record2006& from)
         if (const QString code = from.Text(1988 + 10 * course, 10); !code.isEmpty())
             adult.AddTraining(code, from.Text(2988 + 9 * course, 9));
     }
-}
-
-// The numbers from 0 to the highest used that nobody used get new records.
-template <class Write>
-bool FillGaps(const std::vector<bool>& used, Write write)
-{
-    const auto last = std::ranges::find(used.rbegin(), used.rend(), true);
-    for (int number = 0; number < int(used.rend() - last); ++number) {
-        if (!used[number] && !write(number))
-            return false;
-    }
-    return true;
 }
 
 } // namespace

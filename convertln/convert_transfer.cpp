@@ -1,0 +1,66 @@
+#include "convertln/convert_transfer.h"
+
+#include "convertln/records_2006.h"
+#include "convertln/records_ts.h"
+#include "convertln/step2.h"
+#include "convertln/step3.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/widgets/progress.h"
+#include "kvl/platform/safe_file.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int BarMaximum = 22; // steps 2 and 3 move it 11 times each
+
+// "Convert Transfer Files": what the user sees while the program waits.
+class ConvertTransferWindow : public QDialog {
+public:
+    ConvertTransferWindow() : bar(new CProgressBar)
+    {
+        setWindowTitle("Convert Transfer Files");
+        auto* line = new QLabel("Converting the transfer files of Lanternova TS...");
+        line->setAlignment(Qt::AlignCenter);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(bar);
+        layout->addWidget(line);
+        bar->SetRange(0, BarMaximum);
+        setMinimumWidth(360);
+    }
+
+    CProgressBar* const bar;
+};
+
+bool Convert(const QString& folder, CProgressBar* bar)
+{
+    ExtensionTS = ".ln21t";
+    Extension2006 = ".ln3t";
+    FileExt[DataSet::Transfer] = ".ln4t";
+    FileSet = DataSet::Transfer;
+    FileDir[DataSet::Transfer] = folder;
+    DataFilesDamaged = false;
+    Outcome outcome = Outcome::Transfer;
+    return ConvertTSTo2006(folder, outcome, bar) && ConvertEdition2006(folder, outcome, bar);
+}
+
+} // namespace
+
+void ConvertTransferFiles(const QString& folder)
+{
+    ConvertTransferWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    const bool converted = Convert(folder, window.bar);
+    if (!converted) {
+        // The program must not receive a set that is only partly converted.
+        EraseFiles(folder, "*.ln4t", false);
+        EraseFiles(folder, "*.ln3t", false);
+    }
+    window.close();
+    // The program reads nothing in the file: that it is there says how the conversion went.
+    static_cast<void>(ReplaceFile(JoinPath(folder, converted ? "success.txt" : "failure.txt"), {}));
+}
