@@ -94,7 +94,7 @@ constexpr Row2000 ScoutPersonalRows[] = {
     Text2000(648, 150, 12),
 };
 
-// The earliest of the dates that edition 2000 kept of a scout's joining; a later one never replaces an earlier.
+// The earliest of the dates that edition 2000 kept in these fields; an empty one never replaces another.
 QString EarliestDate(const Record2000& scout, const Record2000& personal)
 {
     QString date = scout.Text(177, 9);
@@ -130,7 +130,6 @@ void ConvertPerson(RecordTS& home, const Person2000& person, const Record2000& s
 {
     const std::size_t p = person.to;
     const Record2000& names = person.namesInPersonal ? personal : scout;
-    // The alternate relative's first name had room for 15 characters only.
     home.SetText(p + 23, 20, names.Text(person.names, 20));
     home.SetText(p + 5, 16, names.Text(person.names + 16, 16));
     home.SetText(p + 48, 16, names.Text(person.names + 16, 16));

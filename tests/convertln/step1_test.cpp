@@ -55,9 +55,14 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
          "Record Out of Range: 150", "Den Activities"},
         {"den activities", [](Pack2000& p) { p.Record(File2000::DenActivities, 4).SetShort(0, 101); }, "101 activities",
          "Den Activities"},
+        {"missing den", [](Pack2000& p) { p.Omit(File2000::DenActivities, 23); }, "DAC24.DAT", "Den Activities"},
+        {"checked out", [](Pack2000& p) { p.CheckOutToDen(0); },
+         "Data can only be converted on a Pack level system when all of the dens have been uploaded.",
+         "Unit General Information"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        EraseFiles(Path("work")); // so that what is read below was written by this case
         pack = Pack2000();
         pack.AddScout("Smith", "Tom");
         pack.AddAdult("Jones", "Ann");
