@@ -13,49 +13,13 @@
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/store/create_files.h"
+#include "tests/convertln/converter_run.h"
 #include "tests/convertln/edition_2006.h"
 #include "tests/support/scratch.h"
 
 namespace {
 
-// Edition 2006 kept its passwords under a key of its own, which is not this program's.
-constexpr char OtherKey[] = "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-&# A";
-
-class Conversion : public Scratch {
-protected:
-    Conversion()
-    {
-        MakePrivateFolder(Path("home"));
-        StoreSetting("Keys/Edition2006", OtherKey);
-        QDir::setCurrent(Path("home"));
-    }
-
-    // ConvertLN as the program starts it, with the data folder; up to the active dialog.
-    Leader& Start()
-    {
-        return leader.Start([this] {
-            RunConverter({"convertln", Path("home/Data")});
-            ended = true;
-        });
-    }
-    Leader& StartActive() { return Start().Expect("ConvertLN").Press("OK").Expect("Convert Active Data Files"); }
-    // Converts the active files of the folder and skips the archives.
-    void ConvertActive(const QString& folder)
-    {
-        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer("Active data conversion complete");
-        leader.Answer("Do you have any members in the archive that need to be converted?", "No");
-    }
-    void ReadNewFiles(DataSet set = DataSet::Active)
-    {
-        FileSet = set;
-        EXPECT_TRUE(ScoutIndex.Read());
-        EXPECT_TRUE(AdultIndex.Read());
-    }
-    QStringList NewFiles() const { return QDir(Path("home/Data")).entryList(QDir::Files); }
-
-    const QString old = Path("Lanternova 2006/Data");
-    bool ended = false;
-};
+using Conversion = ConverterRun;
 
 TEST_F(Conversion, CarriesAPackAcross)
 {

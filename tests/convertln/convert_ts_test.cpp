@@ -1,0 +1,229 @@
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/format.h"
+#include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
+#include "lanternova/data/records/advancement_defs.h"
+#include "lanternova/data/records/unit_info.h"
+#include "tests/convertln/converter_run.h"
+#include "tests/convertln/edition_ts.h"
+
+namespace {
+
+class ConversionTS : public ConverterRun {
+protected:
+    // Converts the active files of edition TS in the folder, up to the first question about them.
+    Leader& ConvertTS(const QString& folder)
+    {
+        return StartActive().Press("Lanternova TS").Fill("Location:", folder).Press("Convert ACTIVE Files");
+    }
+    // After an area that could not be converted, and the user's choice to go on.
+    void EndPartly(const QString& area)
+    {
+        leader.Expect("Lanternova TS ACTIVE FILES").Answer("Unable to convert:\n\n\t" + area, "No");
+        leader.Answer("One or more errors occured while converting your LNTS Active Data Files.");
+        leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+        leader.Answer("only partially successful");
+    }
+    void EndWell()
+    {
+        leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+        leader.Answer("appears to have been successful");
+    }
+
+    const QString ts = Path("LanternovaTS/Data");
+};
+
+int AwardNamed(SubjectKind kind, const QString& name)
+{
+    for (int award = 0; award < AwardSlots; ++award) {
+        if (AdvancementDefs.SubjectAward(kind, award).name == name)
+            return award;
+    }
+    return -1;
+}
+
+TEST_F(ConversionTS, TheOlderFilesCarryLoopsPinsAndTheTrainingThatIsKnown)
+{
+    PackTS pack(".ln2");
+    const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](RecordTS& advancement) {
+        advancement.SetText(10084, 25, "Math Loop");
+        advancement.SetText(12584, 9, "20030115");
+        advancement.SetText(10084 + 25, 25, "BB-Gun Pin");
+        advancement.SetText(12584 + 9, 9, "20030220");
+        advancement.SetInt(13484 + 4, 1); // sports
+    });
+    const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
+        adult.SetText(2133, 30, "Knot Tying Safari");
+        adult.SetText(3633, 9, "20020301");
+        adult.SetText(2133 + 30, 30, "Cub Leader Basic Training");
+        adult.SetText(3633 + 9, 9, "20020401");
+    });
+    pack.Write(ts);
+    ASSERT_TRUE(ListFiles(ts, "*.ln21").isEmpty());
+
+    ConvertTS(ts);
+    EndWell();
+    ASSERT_GE(Opened().size(), 1);
+    EXPECT_TRUE(Opened()[0].toLocalFile().endsWith("home/TrainingError.txt"));
+    const QString errors = FileContent("home/TrainingError.txt");
+    EXPECT_TRUE(errors.startsWith("One or more of the training courses do not match"));
+    EXPECT_TRUE(errors.endsWith("\r\n\r\nJones,   Ann\r\n\t03/01/02\tKnot Tying Safari")) << errors.toStdString();
+
+    ReadNewFiles();
+    ADVANCEMENT advancement;
+    ASSERT_TRUE(advancement.Read(tom));
+    const int loop = AwardNamed(SubjectKind::Academic, "Mathematics Loop");
+    const int pin = AwardNamed(SubjectKind::Sports, "BB Shooting Pin");
+    ASSERT_TRUE(loop >= 0 && pin >= 0);
+    EXPECT_EQ(advancement.cubAcademic.dates[loop], "20030115");
+    EXPECT_EQ(advancement.cubSports.dates[pin], "20030220");
+    ADULT_DATA adult;
+    ASSERT_TRUE(adult.Read(ann));
+    EXPECT_EQ(adult.training.code[0], "C20");
+    EXPECT_EQ(adult.training.date[0], "20020401");
+    EXPECT_TRUE(adult.training.code[1].IsEmpty());
+}
+
+TEST_F(ConversionTS, ADenLevelInstallationIsRefusedAndTheRestConverts)
+{
+    PackTS pack;
+    pack.AddScout("Smith", "Tom");
+    pack.AddAdult("Jones", "Ann");
+    pack.Unit().SetInt(AtTS::UnitDenLevel, 1);
+    pack.Write(ts);
+    ConvertTS(ts).Answer("Data conversion should only be performed by a pack-level system.\n\nThe pack system should "
+                         "upload all dens back into the master database prior to conversion to the new program.");
+    EndPartly("Unit General Information");
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    EXPECT_EQ(AdultIndex.count, 1);
+}
+
+TEST_F(ConversionTS, EachDenKeepsItsOwnTimesAndNoDenStaysNoDen)
+{
+    PackTS pack;
+    const int tom = pack.AddScout("Smith", "Tom");
+    const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
+    pack.Unit().SetInt(AtTS::UnitScoutDen + 4 * tom, 1);
+    const int meeting = pack.AddActivity(1, "Meeting", "20030301", "7pm");
+    pack.AddActivity(2, "Hiking", "20030302", "");
+    pack.Attendance(meeting).SetInt(4 * tom, 10);
+    pack.Attendance(meeting).SetInt(4 * ben, 10); // not of the den: not carried
+    const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
+        adult.SetInt(AtTS::AdultPositions, 7);
+        adult.SetText(AtTS::AdultPositionTitles, 25, "Den Leader");
+    });
+    pack.Write(ts);
+    ConvertTS(ts);
+    EndWell();
+
+    ReadNewFiles();
+    DEN_ACTIV second, third;
+    ASSERT_TRUE(second.Read(1) && third.Read(2));
+    EXPECT_EQ(second.startTime[0], "7:00 PM");
+    EXPECT_EQ(third.type[0], "Hiking");
+    EXPECT_EQ(third.startTime[0], "");
+    ATTEND attendance;
+    ASSERT_TRUE(attendance.Read(second.order[1]));
+    EXPECT_EQ(attendance.scouts[tom], 10);
+    EXPECT_EQ(attendance.scouts[ben], 0);
+
+    ASSERT_TRUE(UnitInfo.Read());
+    EXPECT_EQ(UnitInfo.DenOf(tom), 1);
+    EXPECT_EQ(UnitInfo.DenOf(ben), UnassignedDen);
+    ADULT_DATA adult;
+    ASSERT_TRUE(adult.Read(ann));
+    EXPECT_EQ(adult.positions.index[0], 7);
+    EXPECT_EQ(adult.positions.den[0], UnassignedDen);
+}
+
+TEST_F(ConversionTS, AFullActivityListKeepsItsLastActivity)
+{
+    PackTS pack;
+    // In reverse order of date, so that the last position holds the first number.
+    for (int day = 0; day < PackActivitiesTS; ++day)
+        pack.AddActivity(-1, "Meeting", Format("2003%04d", 1231 - day), "7-8");
+    pack.Write(ts);
+    ConvertTS(ts);
+    EndWell();
+    ACTIVITY activities;
+    FileSet = DataSet::Active;
+    ASSERT_TRUE(activities.Read());
+    std::vector<int> numbers = activities.Records();
+    std::ranges::sort(numbers);
+    EXPECT_EQ(std::ranges::unique(numbers).begin(), numbers.end());
+    EXPECT_EQ(numbers.size(), std::size_t(PackActivitiesTS));
+}
+
+TEST_F(ConversionTS, ANumberThatCannotBeFailsItsArea)
+{
+    struct Case {
+        const char* area;
+        std::function<void(PackTS&)> spoil;
+    };
+    const Case cases[] = {
+        {"Scout Data", [](PackTS& pack) { pack.Scout(0).SetInt(AtTS::ScoutHousehold, HouseholdsTS + 150); }},
+        {"Scout Data", [](PackTS& pack) { pack.Advancement(0).SetInt(AtTS::BadgeNumbers, 25); }},
+        {"Adult Data", [](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); }},
+        {"Activities/Attendance", [](PackTS& pack) { pack.Den(3).SetInt(AtTS::DenActivityOrder + 4, 350); }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.area);
+        PackTS pack;
+        pack.AddScout("Smith", "Tom");
+        pack.AddAdult("Jones", "Ann");
+        pack.AddActivity(3, "Hiking", "20030302", "");
+        spoilt.spoil(pack);
+        EraseFolder(ts);
+        pack.Write(ts);
+        ConvertTS(ts);
+        if (QFileInfo::exists(Path("home/Data/ScoutIndex.ln4")))
+            leader.Answer("This location currently contains data.", "Yes");
+        EndPartly(spoilt.area);
+    }
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.count, 1); // of the last case, whose members were sound
+}
+
+} // namespace
+
+namespace {
+
+// Transfer files of edition TS, as the program unpacks them into its transfer folder.
+void WriteTransferSet(const QString& folder, const std::function<void(PackTS&)>& spoil = {})
+{
+    PackTS pack(".ln21t");
+    const int tom = pack.AddScout("Smith", "Tom");
+    pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
+    if (spoil)
+        spoil(pack);
+    pack.Write(folder);
+}
+
+TEST_F(ConversionTS, TransferFilesConvertWithoutAQuestionOrNotAtAll)
+{
+    const QString transfer = Path("home/Data/Transfer");
+    WriteTransferSet(transfer);
+    PutFile("home/Data/Transfer/Photo/Scout000.bmp", Picture("tom"));
+    RunConverter({"convertln", transfer, "LNTS"});
+    EXPECT_EQ(FileContent(transfer + "/success.txt"), "");
+    EXPECT_FALSE(QFileInfo::exists(transfer + "/failure.txt"));
+    EXPECT_EQ(FileContent(transfer + "/Photo/Scout000.bmp"), Picture("tom"));
+    FileSet = DataSet::Transfer;
+    FileDir[DataSet::Transfer] = transfer;
+    ASSERT_TRUE(ScoutIndex.Read());
+    EXPECT_EQ(ScoutIndex.count, 2);
+
+    // A set that cannot be converted leaves nothing that the program could take for one.
+    EraseFolder(transfer);
+    WriteTransferSet(transfer, [](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); });
+    RunConverter({"convertln", transfer, "LNTS"});
+    EXPECT_EQ(FileContent(transfer + "/failure.txt"), "");
+    EXPECT_FALSE(QFileInfo::exists(transfer + "/success.txt"));
+    EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
+    EXPECT_EQ(ListFiles(transfer, "*.ln3t"), QStringList());
+    EXPECT_FALSE(ListFiles(transfer, "*.ln21t").isEmpty());
+}
+
+} // namespace

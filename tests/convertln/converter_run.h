@@ -1,0 +1,51 @@
+#pragma once
+
+#include "convertln/converter.h"
+#include "convertln/step3.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/platform/settings.h"
+#include "lanternova/data/records/indexes.h"
+#include "tests/support/scratch.h"
+
+#include <QDir>
+
+// ConvertLN as the program starts it, in the scratch program folder "home", converting into "home/Data".
+
+// Edition 2006 kept its passwords under a key of its own, which is not this program's.
+inline constexpr char OtherKey[] = "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-&# A";
+
+class ConverterRun : public Scratch {
+protected:
+    ConverterRun()
+    {
+        MakePrivateFolder(Path("home"));
+        StoreSetting("Keys/Edition2006", OtherKey);
+        QDir::setCurrent(Path("home"));
+    }
+
+    // ConvertLN as the program starts it, with the data folder; up to the active dialog.
+    Leader& Start()
+    {
+        return leader.Start([this] {
+            RunConverter({"convertln", Path("home/Data")});
+            ended = true;
+        });
+    }
+    Leader& StartActive() { return Start().Expect("ConvertLN").Press("OK").Expect("Convert Active Data Files"); }
+    // Converts the active files of the folder and skips the archives.
+    void ConvertActive(const QString& folder)
+    {
+        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer("Active data conversion complete");
+        leader.Answer("Do you have any members in the archive that need to be converted?", "No");
+    }
+    void ReadNewFiles(DataSet set = DataSet::Active)
+    {
+        FileSet = set;
+        EXPECT_TRUE(ScoutIndex.Read());
+        EXPECT_TRUE(AdultIndex.Read());
+    }
+    QStringList NewFiles() const { return QDir(Path("home/Data")).entryList(QDir::Files); }
+
+    const QString old = Path("Lanternova 2006/Data");
+    bool ended = false;
+};

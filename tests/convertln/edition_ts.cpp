@@ -1,0 +1,131 @@
+#include "tests/convertln/edition_ts.h"
+
+#include "convertln/operations_ts.h"
+#include "kvl/foundation/archive/archive_writer.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
+#include <gmock/gmock.h>
+
+PackTS::PackTS(const QString& extension) : extension(extension) {}
+
+int PackTS::AddScout(const QString& last, const QString& first, int household, const Fill& scout,
+                     const Fill& advancement)
+{
+    const int number = int(scouts.size());
+    if (household < 0) {
+        household = int(households.size());
+        households.emplace(household, RecordTS(FileTS::ParentData))
+            .first->second.SetInt(AtTS::HouseholdNumber, household);
+    }
+    auto& [record, progress] =
+        scouts.emplace(number, std::pair{RecordTS(FileTS::ScoutData), RecordTS(FileTS::Advancement)}).first->second;
+    record.SetText(5, 16, first);
+    record.SetText(23, 20, last);
+    record.SetText(48, 16, first);
+    record.SetInt(AtTS::ScoutHousehold, household);
+    EXPECT_TRUE(AddScoutToHouseholdTS(households.at(household), number));
+    if (scout)
+        scout(record);
+    if (advancement)
+        advancement(progress);
+    EXPECT_GT(AddToIndexTS(scoutIndex, last, first, false, number), 0);
+    return number;
+}
+
+int PackTS::HouseholdOf(int scout) const
+{
+    return scouts.at(scout).first.Int(AtTS::ScoutHousehold);
+}
+
+int PackTS::AddAdult(const QString& last, const QString& first, const Fill& adult)
+{
+    const int number = int(adults.size());
+    RecordTS& record = adults.emplace(number, RecordTS(FileTS::AdultData)).first->second;
+    record.SetText(5, 16, first);
+    record.SetText(23, 20, last);
+    record.SetText(48, 16, first);
+    if (adult)
+        adult(record);
+    EXPECT_GT(AddToIndexTS(adultIndex, last, first, false, number), 0);
+    return number;
+}
+
+int PackTS::AddActivity(int den, const QString& type, const QString& date, const QString& times)
+{
+    if (den >= 0) {
+        // A den's activities are numbered from 200, in the den's own file.
+        RecordTS& list = dens.try_emplace(den, FileTS::DenActiv).first->second;
+        const int count = list.Int(AtTS::DenActivityCount);
+        const int number = list.Int(AtTS::DenActivityOrder + 4 * (count + 1));
+        list.SetInt(AtTS::DenActivityCount, count + 1);
+        const int slot = number - PackActivitiesTS;
+        list.SetText(4 + 10 * slot, 10, type);
+        list.SetText(1004 + 9 * slot, 9, date);
+        list.SetText(1904 + 12 * slot, 12, times);
+        return number;
+    }
+    const int position = AddActivityTS(activities, date, type);
+    EXPECT_GT(position, 0);
+    const int number = activities.Int(AtTS::ActivityOrder + 4 * position);
+    activities.SetText(4 + 10 * number, 10, type);
+    activities.SetText(3004 + 9 * number, 9, date);
+    activities.SetText(5704 + 12 * number, 12, times);
+    return number;
+}
+
+RecordTS& PackTS::Attendance(int activity)
+{
+    return attendance.try_emplace(activity, FileTS::Attend).first->second;
+}
+
+void PackTS::Write(const QString& folder)
+{
+    ASSERT_TRUE(MakeDirectory(folder));
+    const QScopedValueRollback name(ExtensionTS, extension);
+    const QScopedValueRollback set(FileSet, extension == ".ln21t" ? DataSet::Transfer : DataSet::Active);
+    for (int file = 0; file < int(std::size(FilesTS)); ++file) {
+        RecordTS record{FileTS(file)};
+        if (record.File() == FileTS::AdvancementOld)
+            continue;
+        for (int den = 0; den < (record.File() == FileTS::DenActiv ? DensTS : 1); ++den)
+            ASSERT_TRUE(record.Create(folder, den));
+    }
+    for (RecordTS* record : {&scoutIndex, &adultIndex, &unit})
+        ASSERT_TRUE(record->Write(folder));
+    ASSERT_TRUE(WriteActivitiesTS(activities, folder, -1));
+    for (const auto& [den, record] : dens)
+        ASSERT_TRUE(record.Write(folder, den));
+    for (const auto& [number, record] : attendance)
+        ASSERT_TRUE(record.Write(folder, number));
+    for (const auto& [number, member] : scouts) {
+        ASSERT_TRUE(member.first.Write(folder, number));
+        ASSERT_TRUE(member.second.Write(folder, number));
+        ASSERT_TRUE(RecordTS(FileTS::ScoutFund).Write(folder, number));
+    }
+    for (const auto& [number, record] : households)
+        ASSERT_TRUE(record.Write(folder, number));
+    for (const auto& [number, record] : adults) {
+        ASSERT_TRUE(record.Write(folder, number));
+        ASSERT_TRUE(RecordTS(FileTS::AdultFund).Write(folder, number));
+    }
+    // The older installations named their den files like the others.
+    for (int den = 0; extension == ".ln2" && den < DensTS; ++den) {
+        const QString file = JoinPath(folder, FileNameTS(FileTS::DenActiv, den));
+        ASSERT_TRUE(QFile::rename(file, file.chopped(1)));
+    }
+}
+
+void PackTS::WriteBackup(const QString& path, const QString& folder, const QString& header)
+{
+    ASSERT_TRUE(MakeDirectory(GetFolderName(path)));
+    ArchiveWriter archive(path, header);
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile source(JoinPath(folder, name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(archive.AddEntry(name, source.readAll()));
+    }
+    ASSERT_TRUE(archive.Finish());
+}

@@ -1,0 +1,77 @@
+#include "kvl/foundation/archive/archive_writer.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/store/transfer_files.h"
+#include "tests/convertln/edition_ts.h"
+#include "tests/support/pack.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+
+namespace {
+
+constexpr char TransferHeader[] = "Lanternova TS - V2.01+        ";
+
+// A pack receives the scouts that a pack still on edition TS sends, through the converter itself.
+class ReceiveTS : public Pack {
+protected:
+    ReceiveTS()
+    {
+        AddScout("Adams", "Al");
+        ConverterFolder = QCoreApplication::applicationDirPath();
+    }
+
+    void WriteTransfer(const std::function<void(PackTS&)>& spoil = {})
+    {
+        PackTS pack(".ln21t");
+        const int tom = pack.AddScout("Smith", "Tom");
+        pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
+        if (spoil)
+            spoil(pack);
+        pack.Write(Path("ts"));
+        PutFile("photos/Scout000.bmp", Picture("tom"));
+        PutFile("photos/Scout001.bmp", Picture("ben"));
+        PackTS::WriteBackup(Path("stick/LNTransfer.bak"), Path("ts"), TransferHeader);
+        PackTS::WriteBackup(Path("stick/LNTransferPhoto.bak"), Path("photos"), TransferHeader);
+    }
+    Leader& Receive()
+    {
+        return leader.Menu("Scouts", "Receive Scouts From Another Pack...").Fill("Path:", Path("stick")).Press("OK");
+    }
+    QMap<QString, QByteArray> DataFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator file(FileDir[DataSet::Active], QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString path = file.next();
+            files[path] = FileContent(path);
+        }
+        return files;
+    }
+};
+
+TEST_F(ReceiveTS, TheScoutsOfATransferFileArrive)
+{
+    WriteTransfer();
+    Launch();
+    Receive().Expect("Receive Transfered Scout").Press("Retrieve").Press("Retrieve");
+    EXPECT_TRUE(leader.Shows("Total scouts retrieved:  2"));
+    leader.Press("Close");
+    Restart();
+    ASSERT_EQ(ScoutIndex.count, 3);
+    QStringList names;
+    for (const int scout : ScoutIndex.Records())
+        names << ScoutIndex.first[scout].Text();
+    EXPECT_EQ(names, (QStringList{"Al", "Ben", "Tom"}));
+}
+
+TEST_F(ReceiveTS, ADamagedTransferFileChangesNothing)
+{
+    WriteTransfer([](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); });
+    Launch();
+    Restart();
+    const auto before = DataFiles();
+    Receive().Answer("Unable to import transfer data from LNTS");
+    Restart();
+    EXPECT_TRUE(DataFiles() == before);
+}
+
+} // namespace
