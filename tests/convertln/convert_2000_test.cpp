@@ -1,35 +1,19 @@
-#include "convertln/converter.h"
-#include "kvl/foundation/files/folders.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
+#include "tests/convertln/converter_run.h"
 #include "tests/convertln/edition_2000.h"
-#include "tests/support/scratch.h"
 
 namespace {
 
 // ConvertLN with the files of a Lanternova 2000 installation in the home folder.
-class Conversion2000 : public Scratch {
+class Conversion2000 : public ConverterRun {
 protected:
-    Conversion2000()
-    {
-        MakePrivateFolder(Path("home"));
-        QDir::setCurrent(Path("home"));
-    }
+    Leader& StartActive2000() { return StartActive().Press("Lanternova 2000"); }
 
-    Leader& StartActive()
-    {
-        leader.Start([this] {
-            RunConverter({"convertln", Path("home/Data")});
-            ended = true;
-        });
-        return leader.Expect("ConvertLN").Press("OK").Expect("Convert Active Data Files").Press("Lanternova 2000");
-    }
-
-    const QString old = Path("LN2000/Data");
-    bool ended = false;
+    const QString old2000 = Path("LN2000/Data");
 };
 
 TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
@@ -49,16 +33,16 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
     const int camp = pack.AddActivity(0, "20000610", 'C', "Spring camp");
     pack.Attend(camp, tom, 158); // two nights
     pack.AddActivity(2, "20000612", 'M', "Den meeting");
-    pack.Write(old, true);
+    pack.Write(old2000, true);
     PutFile("LN2000/LNOVA.TXT", "Bring rope");
 
-    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    StartActive2000().Fill("Location:", old2000).Press("Convert ACTIVE Files");
     leader.Answer("Data can only be converted on a Pack level system when all of the dens have been uploaded.");
     leader.Expect("Conversion Error - ACTIVE FILES").Answer("Unable to convert:\n\n\tUnit General Information", "Yes");
     leader.Answer("One or more errors occured while converting your LN2K Active Data Files.");
 
     pack.SetVersion("  lnw 2.0", "Pack");
-    pack.Write(old, true);
+    pack.Write(old2000, true);
     leader.Expect("Convert Active Data Files").Press("Convert ACTIVE Files").Answer("Active data conversion complete");
     leader.Answer("Do you have any members in the archive that need to be converted?", "No");
     leader.Answer("appears to have been successful");
@@ -66,9 +50,8 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
     EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
     EXPECT_EQ(FileContent("home/notes.txt"), "Bring rope");
 
-    FileSet = DataSet::Active;
     FileDir[DataSet::Active] = Path("home/Data");
-    ASSERT_TRUE(ScoutIndex.Read());
+    ReadNewFiles();
     ASSERT_EQ(ScoutIndex.count, 2);
     std::set<int> households;
     for (const int scout : {tom, ben}) {
@@ -82,7 +65,6 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
     EXPECT_EQ(households.size(), 2);
 
     ADULT_DATA adult;
-    ASSERT_TRUE(AdultIndex.Read());
     ASSERT_TRUE(adult.Read(ann));
     EXPECT_EQ(adult.positions.den[0], 1);
 
@@ -97,22 +79,23 @@ TEST_F(Conversion2000, AnArchiveComesFromItsOwnFiles)
 {
     Pack2000 active;
     active.AddScout("Smith", "Tom");
-    active.Write(old);
+    active.Write(old2000);
     Pack2000 archive(true);
     archive.AddScout("Gray", "Old");
     archive.AddAdult("Gray", "Pat");
     archive.Write(Path("LN2000/Archive"));
 
-    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer("Active data conversion complete");
+    StartActive2000()
+        .Fill("Location:", old2000)
+        .Press("Convert ACTIVE Files")
+        .Answer("Active data conversion complete");
     leader.Answer("Do you have any members in the archive that need to be converted?", "Yes");
     leader.Expect("Convert Archive Data Files").Fill("Location:", Path("LN2000/Archive"));
     leader.Press("Convert ARCHIVE Files").Answer("Archive data conversion complete").Answer("another archive", "No");
     leader.Answer("appears to have been successful");
 
-    FileSet = DataSet::Archive;
     FileDir[DataSet::Archive] = Path("home/Data/Archive 1");
-    ASSERT_TRUE(ScoutIndex.Read());
-    ASSERT_TRUE(AdultIndex.Read());
+    ReadNewFiles(DataSet::Archive);
     EXPECT_EQ(ScoutIndex.count, 1);
     EXPECT_EQ(AdultIndex.count, 1);
     SCOUT_DATA scout;
