@@ -1,5 +1,6 @@
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
@@ -20,7 +21,9 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
 {
     Pack2000 pack;
     pack.SetVersion("LNW 2.0", "DEN", "\n");
-    const int tom = pack.AddScout("Smith", "Tom", 2);
+    const int tom = pack.AddScout("Smith", "Tom", 2, {}, [](Raw2000& advancement) {
+        advancement.SetText(657, "19991010"); // his Bobcat badge
+    });
     const int ben = pack.AddScout("Smith", "Ben", 2);
     const int ann = pack.AddAdult("Jones", "Ann", [](Raw2000& adult) {
         adult.SetShort(10, 27); // Den Leader
@@ -63,6 +66,9 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
         households.insert(record.household);
     }
     EXPECT_EQ(households.size(), 2);
+    ADVANCEMENT advancement;
+    ASSERT_TRUE(advancement.Read(tom));
+    EXPECT_EQ(advancement.RankDate(Rank::Bobcat), "19991010");
 
     ADULT_DATA adult;
     ASSERT_TRUE(adult.Read(ann));
