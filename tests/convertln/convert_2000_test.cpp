@@ -38,6 +38,8 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
     pack.AddActivity(2, "20000612", 'M', "Den meeting");
     pack.Write(old2000, true);
     PutFile("LN2000/LNOVA.TXT", "Bring rope");
+    // This version's own preferences, which hold no Webden settings of an older edition.
+    PutFile("home/Preferences.kvl", QByteArray(4000, 'x'));
 
     StartActive2000().Fill("Location:", old2000).Press("Convert ACTIVE Files");
     leader.Answer("Data can only be converted on a Pack level system when all of the dens have been uploaded.");
@@ -52,6 +54,7 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
     EXPECT_TRUE(ended);
     EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
     EXPECT_EQ(FileContent("home/notes.txt"), "Bring rope");
+    EXPECT_FALSE(QFileInfo::exists(Path("home/webden_settings.txt")));
 
     FileDir[DataSet::Active] = Path("home/Data");
     ReadNewFiles();
