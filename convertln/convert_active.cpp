@@ -135,7 +135,10 @@ bool CConvertActiveDlg::Convert()
 void CConvertActiveDlg::CarryOverWebden() const
 {
     QString folder = GetFolderName(TrimFolder(location));
-    if (!QFileInfo::exists(MatchCase(JoinPath(folder, "Preferences.kvl"))))
+    // After an older edition's steps the location is the temporary folder, beside which lie this version's own
+    // preferences, in a layout of their own.
+    const bool ours = QFileInfo(MatchCase(folder)) == QFileInfo(FileDir[DataSet::Program]);
+    if (ours || !QFileInfo::exists(MatchCase(JoinPath(folder, "Preferences.kvl"))))
         folder = GetFolderName(FactsOf(Edition::Lanternova2006).folder);
     const std::optional<QByteArray> settings = ReadWholeFile(MatchCase(JoinPath(folder, "Preferences.kvl")));
     if (!settings || settings->size() < SettingsBytes)

@@ -3,6 +3,7 @@
 #include "convertln/records_2006.h"
 #include "convertln/records_ts.h"
 #include "convertln/staging.h"
+#include "convertln/step1.h"
 #include "convertln/step2.h"
 #include "convertln/step3.h"
 #include "kvl/foundation/dialogs/messages.h"
@@ -14,7 +15,7 @@
 const EditionFacts& FactsOf(Edition edition)
 {
     static const EditionFacts facts[] = {
-        {30, "ADVNCE.DAT", "ADVNCEA.DAT", JoinPath(QDir::homePath(), "LN2000/Data"), "LNOVA.TXT", false},
+        {30, "ADVNCE.DAT", "ADVNCEA.DAT", JoinPath(QDir::homePath(), "LN2000/Data"), "LNOVA.TXT", true},
         {22, "advancement.ln21", "advancement.ln21a", JoinPath(QDir::homePath(), "LanternovaTS/Data"), "LNNOTES.TXT",
          true},
         {11, "advancement.ln3", "advancement.ln3a", JoinPath(QDir::homePath(), "Lanternova 2006/Data"), "NOTES.TXT",
@@ -29,7 +30,8 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
         const char* edition; // in the message
         bool (*convert)(const QString& source, Outcome& outcome, CProgressBar* bar);
     };
-    static constexpr StepFacts steps[] = {{"LNTS", ConvertTSTo2006}, {"LN2006", ConvertEdition2006}};
+    static constexpr StepFacts steps[] = {
+        {"LN2K", ConvertEdition2000}, {"LNTS", ConvertTSTo2006}, {"LN2006", ConvertEdition2006}};
     FileSet = set;
     FileDir[set] = folder;
     if (!MakePrivateFolder(folder)) {
@@ -52,22 +54,25 @@ bool ConvertEdition(Edition edition, DataSet set, QString& location, const QStri
     const bool archive = set == DataSet::Archive;
     const QString temp = TempFolder();
     Outcome outcome = archive ? Outcome::Archive : Outcome::Active;
+    ExtensionTS = archive ? ".ln21a" : ".ln21";
+    Extension2006 = archive ? ".ln3a" : ".ln3";
     switch (edition) {
     case Edition::Lanternova2000:
-        return false;
+        // Its edition TS files are written beside its own, for the step after.
+        if (!CopyEdition2000(location, archive ? "*A.dat" : "*.dat"))
+            return false;
+        ClearReadOnly(temp);
+        if (!RunStep(Step::From2000, set, temp, outcome, flags, bar))
+            return false;
+        location = temp;
+        break;
     case Edition::LanternovaTS:
-        ExtensionTS = archive ? ".ln21a" : ".ln21";
-        Extension2006 = archive ? ".ln3a" : ".ln3";
         if (!StageEditionTS(location, set))
             return false;
         ClearReadOnly(temp);
         RenameEditionTS(temp, set);
-        if (!RunStep(Step::FromTS, set, temp, outcome, flags, bar))
-            return false;
-        location = temp;
         break;
     case Edition::Lanternova2006:
-        Extension2006 = archive ? ".ln3a" : ".ln3";
         if (!StageEdition2006(location, archive ? "*.ln3a" : "*.ln3",
                               archive ? Backups{"LN06Archive.bak", "LN06ArchivePhoto.bak"}
                                       : Backups{"LN06Data.bak", "LN06DataPhoto.bak"},
@@ -75,6 +80,11 @@ bool ConvertEdition(Edition edition, DataSet set, QString& location, const QStri
             return false;
         ClearReadOnly(temp);
         break;
+    }
+    if (edition != Edition::Lanternova2006) {
+        if (!RunStep(Step::FromTS, set, temp, outcome, flags, bar))
+            return false;
+        location = temp;
     }
     return RunStep(Step::From2006, set, folder, outcome, flags, bar);
 }

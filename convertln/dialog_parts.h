@@ -36,7 +36,7 @@ bool ConvertEdition(Edition edition, DataSet set, QString& location, const QStri
                     CProgressBar* bar);
 
 // The conversion steps, each from the editions' files of the temporary folder into the files of the next edition.
-enum class Step { FromTS, From2006 };
+enum class Step { From2000, FromTS, From2006 };
 // Runs the step into the set's folder; its errors go into the flags. False when the run ends there.
 bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, ConversionFlags& flags,
              CProgressBar* bar);

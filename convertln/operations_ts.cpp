@@ -178,7 +178,8 @@ int AddActivityTS(RecordTS& activities, const QString& date, const QString& type
                   equal);
     const int newCount = used + 1;
     const int number = activities.Int(AtTS::ActivityOrder + 4 * newCount);
-    if (!InRangeTS(number, PackActivitiesTS))
+    // A den's activities are numbered from 200 on.
+    if (!InRangeTS(number, ActivitySlotsTS))
         return 0;
     activities.SetInt(AtTS::ActivityCount, newCount);
     InsertAt(activities, AtTS::ActivityOrder, position, newCount, number);

@@ -146,6 +146,19 @@ bool AdministratorMayConvert()
     return false;
 }
 
+bool CopyEdition2000(const QString& location, const QString& pattern)
+{
+    const QString temp = TempFolder();
+    if (ListFiles(location, pattern).isEmpty()) {
+        Message("Unable to find data files at location specified.");
+        return false;
+    }
+    if (SameFolder(location, temp))
+        return true;
+    EmptyTopOfTemp();
+    return CopyFiles(location, temp, pattern);
+}
+
 bool StageEdition2006(QString& location, const QString& pattern, const Backups& backups, bool archive)
 {
     const QString temp = TempFolder();

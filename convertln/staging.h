@@ -16,6 +16,9 @@ struct Backups {
 // each is then converted in a run of its own. The active set is staged only for its administrator.
 bool StageEdition2006(QString& location, const QString& pattern, const Backups& backups, bool archive);
 
+// Edition 2000 files that match the pattern, "*.dat" or an archive's "*A.dat" in any letter case, from a folder.
+bool CopyEdition2000(const QString& location, const QString& pattern);
+
 // Edition 2006 wrote its backups encrypted; the plain copy lies in the decryption folder.
 bool DecryptBackup2006(const QString& location, const QString& backup);
 

@@ -1,0 +1,73 @@
+#include "convertln/codes_2000.h"
+#include "convertln/records_2000.h"
+#include "tests/convertln/edition_2000.h"
+#include "tests/support/scratch.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(Codes2000, PhonesAndAttendance)
+{
+    const std::pair<int, std::optional<int>> phones[] = {
+        {0, 0}, {1, 3}, {2, std::nullopt}, {3, 2}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 1}, {9, 0}};
+    for (const auto& [kind, expected] : phones)
+        EXPECT_EQ(PhoneKindTS(kind), expected) << kind;
+    for (const auto& [value, credit] : {std::pair{156, 0}, {157, 10}, {42, -42}, {0, 0}})
+        EXPECT_EQ(AttendanceTS(value), credit) << value;
+}
+
+TEST(Codes2000, ActivityTypesMatchBuiltInsExactlyOnlyForActivities)
+{
+    struct Case {
+        const char* abbreviation;
+        const char* activity; // as an activity's type
+        bool builtIn;         // not added to the types
+    };
+    const Case cases[] = {
+        {"Camp", "Camping", true}, {"camp", "camp", true},      {"SvcPr", "Serv Proj", true},
+        {"MTG", "Meeting", true},  {"meet", "Meeting", true},   {"OUTNG", "Outing", true},
+        {"Hike", "Hiking", true},  {"Picnic", "Picnic", false}, {"Mt", "Mt", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ActivityTypeTS(c.abbreviation, false), c.activity) << c.abbreviation;
+        EXPECT_EQ(IsBuiltInTypeTS(c.abbreviation), c.builtIn) << c.abbreviation;
+    }
+}
+
+TEST(Codes2000, PositionsAndRelations)
+{
+    EXPECT_EQ(PositionCodeTS(27).number, 7);
+    EXPECT_EQ(PositionCodeTS(34).number, 19);
+    EXPECT_EQ(PositionCodeTS(26).kind, PositionTS::Kind::Dropped);
+    EXPECT_EQ(PositionCodeTS(5).kind, PositionTS::Kind::ByTitle);
+    EXPECT_EQ(RelationTS(4), 3);
+    EXPECT_EQ(RelationTS(10), 11);
+    EXPECT_EQ(RelationTS(-3), 11);
+    EXPECT_EQ(TrainingCourseTS("cPr"), "Adult CPR");
+}
+
+class Phones2000 : public Scratch {};
+
+TEST_F(Phones2000, APhoneOfTheOldKindTwoIsOnlyAText)
+{
+    Raw2000 raw(File2000::ScoutGeneral);
+    raw.SetText(325, "555");
+    raw.SetText(330, "123-4567");
+    const QString folder = Path("old");
+    QByteArray content;
+    for (int i = 0; i < InfoOf(File2000::ScoutGeneral).count; ++i)
+        content += raw.Bytes();
+    PutFile("old/cubgen.dat", content); // found in any case
+    Record2000 scout(File2000::ScoutGeneral);
+    ASSERT_TRUE(scout.Read(folder, 3));
+    std::array<std::byte, 28> phone{};
+    EXPECT_EQ(ConvertPhone2000(phone, 2, scout, 325, 330), "(555) 123-4567");
+    EXPECT_EQ(phone, (std::array<std::byte, 28>{}));
+    EXPECT_EQ(ConvertPhone2000(phone, 8, scout, 325, 330), std::nullopt);
+    EXPECT_EQ(int(phone[0]), 1);
+    leader.WillAnswer("Record Out of Range: 200");
+    EXPECT_FALSE(scout.Read(folder, 200)); // beyond the file's records
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "tests/convertln/edition_2000.h"
+
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/platform/code_page.h"
+#include "kvl/platform/safe_file.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+Raw2000::Raw2000(File2000 file) : bytes(qsizetype(InfoOf(file).size), '\0') {}
+
+void Raw2000::SetShort(std::size_t offset, int value)
+{
+    const std::int16_t stored = std::int16_t(value);
+    std::memcpy(bytes.data() + offset, &stored, 2);
+}
+
+void Raw2000::SetLong(std::size_t offset, std::int32_t value)
+{
+    std::memcpy(bytes.data() + offset, &value, 4);
+}
+
+void Raw2000::SetByte(std::size_t offset, char value)
+{
+    bytes[qsizetype(offset)] = value;
+}
+
+void Raw2000::SetText(std::size_t offset, const QByteArray& text)
+{
+    bytes.replace(qsizetype(offset), text.size() + 1, text + '\0');
+}
+
+int Raw2000::Short(std::size_t offset) const
+{
+    std::int16_t value;
+    std::memcpy(&value, bytes.constData() + offset, 2);
+    return value;
+}
+
+Pack2000::Pack2000(bool archive) : archive(archive) {}
+
+void Pack2000::SetVersion(const QByteArray& edition, const QByteArray& level, const QByteArray& lineEnd)
+{
+    version = edition + lineEnd + level + lineEnd;
+}
+
+Raw2000& Pack2000::Record(File2000 file, int number)
+{
+    return records.try_emplace({file, number}, file).first->second;
+}
+
+int Pack2000::AddToIndex(File2000 index, const QString& last, const QString& first)
+{
+    Raw2000& list = Record(index);
+    const int number = list.Short(At2000::IndexCount);
+    list.SetShort(At2000::IndexCount, number + 1);
+    list.SetShort(At2000::IndexOrder + 2 * (number + 1), number);
+    const File2000 personal = index == File2000::ScoutIndex ? File2000::ScoutPersonal : File2000::AdultPersonal;
+    if (index != File2000::POCIndex) {
+        Raw2000& names = Record(personal, number);
+        names.SetText(0, ToCodePage(last));
+        names.SetText(16, ToCodePage(first));
+    }
+    return number;
+}
+
+int Pack2000::AddScout(const QString& last, const QString& first, int den, const Fill& general, const Fill& advancement)
+{
+    const int number = AddToIndex(File2000::ScoutIndex, last, first);
+    Record(File2000::ScoutIndex).SetShort(At2000::DenCheckOut + 2 * (number + 1), -1);
+    Record(File2000::ScoutDens).SetShort(2 * number, den);
+    Raw2000& scout = Record(File2000::ScoutGeneral, number);
+    scout.SetText(195, ToCodePage(first));
+    if (general)
+        general(scout);
+    if (advancement)
+        advancement(Record(File2000::Advancement, number));
+    return number;
+}
+
+void Pack2000::CheckOutToDen(int scout)
+{
+    Record(File2000::ScoutIndex).SetShort(At2000::DenCheckOut + 2 * (scout + 1), 0);
+}
+
+int Pack2000::AddAdult(const QString& last, const QString& first, const Fill& general)
+{
+    const int number = AddToIndex(File2000::AdultIndex, last, first);
+    Raw2000& adult = Record(File2000::AdultGeneral, number);
+    adult.SetText(204, ToCodePage(first));
+    if (general)
+        general(adult);
+    return number;
+}
+
+int Pack2000::AddPOC(const QString& last, const QString& first)
+{
+    const int number = AddToIndex(File2000::POCIndex, last, first);
+    Raw2000& poc = Record(File2000::POCData, number);
+    poc.SetText(135, ToCodePage(last));
+    poc.SetText(151, ToCodePage(first));
+    return number;
+}
+
+void Pack2000::SetActivityType(int i, char code, const QByteArray& abbreviation)
+{
+    Raw2000& types = Record(File2000::ActivityTypes);
+    types.SetByte(At2000::ActivityTypeCodes + i, code);
+    types.SetText(At2000::ActivityTypeNames + 6 * i, abbreviation);
+}
+
+int Pack2000::AddActivity(int den, const QByteArray& date, char code, const QByteArray& text)
+{
+    const bool pack = den == 0;
+    Raw2000& list = pack ? Record(File2000::PackActivities) : Record(File2000::DenActivities, den - 1);
+    const int p = list.Short(At2000::ActivityCount) + 1;
+    list.SetShort(At2000::ActivityCount, p);
+    const int record = attendance[pack ? 0 : 1]++;
+    list.SetShort((pack ? 1806 : 606) + 2 * p, record);
+    list.SetText((pack ? 3022 : 1054) + 10 * p, date);
+    list.SetByte((pack ? 6032 : 2064) + p, code);
+    list.SetText((pack ? 6333 : 2165) + 16 * p, text);
+    Record(File2000::Attend, record);
+    return record;
+}
+
+void Pack2000::Attend(int record, int scout, int value)
+{
+    Record(File2000::Attend, record).SetShort(2 * scout, value);
+}
+
+void Pack2000::Write(const QString& folder, bool lowerCase) const
+{
+    ASSERT_TRUE(MakeDirectory(folder));
+    // What an earlier write left in the other case would be found first.
+    EraseFiles(folder, "*.dat");
+    const auto path = [&](const QString& name) { return folder + '/' + (lowerCase ? name.toLower() : name); };
+    ASSERT_TRUE(ReplaceFile(path("PVERSION.DAT"), version));
+    for (int f = 0; f < int(std::size(Files2000)); ++f) {
+        const File2000 file = File2000(f);
+        const File2000Info& info = InfoOf(file);
+        if (archive && !info.archived)
+            continue;
+        for (int den = 0; den < (file == File2000::DenActivities ? Dens2000 : 1); ++den) {
+            if (omitted.contains({file, den}))
+                continue;
+            QByteArray content;
+            for (int number = 0; number < info.count; ++number) {
+                const auto record = records.find({file, file == File2000::DenActivities ? den : number});
+                content += record == records.end() ? Raw2000(file).Bytes() : record->second.Bytes();
+            }
+            ASSERT_TRUE(ReplaceFile(path(FileName2000(file, archive, den)), content));
+        }
+    }
+}

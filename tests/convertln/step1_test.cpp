@@ -1,0 +1,130 @@
+#include "convertln/records_ts.h"
+#include "convertln/step1.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/format.h"
+#include "tests/convertln/edition_2000.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+// The first step alone, from an edition 2000 folder into edition TS files.
+class Step1 : public Scratch {
+protected:
+    Step1()
+    {
+        FileSet = DataSet::Active;
+        ExtensionTS = ".ln21";
+        FileDir[DataSet::Active] = Path("work");
+        MakeDirectory(Path("work"));
+    }
+
+    bool Convert()
+    {
+        pack.Write(Path("old"));
+        Outcome outcome = Outcome::Active;
+        return ConvertEdition2000(Path("old"), outcome, nullptr);
+    }
+    RecordTS Read(FileTS file, int number = 0)
+    {
+        RecordTS record(file);
+        EXPECT_TRUE(record.Read(Path("work"), number)) << InfoOf(file).name;
+        return record;
+    }
+
+    Pack2000 pack;
+};
+
+TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Pack2000&)> spoil;
+        const char* message;
+        const char* area;
+    };
+    const Case cases[] = {
+        {"badge", [](Pack2000& p) { p.Record(File2000::Advancement, 0).SetShort(142, 25); }, "activity badge 25",
+         "Scout Data\n\tAdvancement Data"},
+        {"adult count", [](Pack2000& p) { p.Record(File2000::AdultIndex).SetShort(0, 201); }, "201 members",
+         "Adult Data"},
+        {"twice in an index", [](Pack2000& p) { p.Record(File2000::POCIndex).SetShort(6, 0); }, "at position 2",
+         "POC Data"},
+        {"pack attendance", [](Pack2000& p) { p.Record(File2000::PackActivities).SetShort(1808, 250); },
+         "Record Out of Range: 250", "Pack Activities"},
+        {"den attendance", [](Pack2000& p) { p.Record(File2000::DenActivities, 1).SetShort(608, 150); },
+         "Record Out of Range: 150", "Den Activities"},
+        {"den activities", [](Pack2000& p) { p.Record(File2000::DenActivities, 4).SetShort(0, 101); }, "101 activities",
+         "Den Activities"},
+        {"missing den", [](Pack2000& p) { p.Omit(File2000::DenActivities, 23); }, "DAC24.DAT", "Den Activities"},
+        {"checked out", [](Pack2000& p) { p.CheckOutToDen(0); },
+         "Data can only be converted on a Pack level system when all of the dens have been uploaded.",
+         "Unit General Information"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EraseFiles(Path("work")); // so that what is read below was written by this case
+        pack = Pack2000();
+        pack.AddScout("Smith", "Tom");
+        pack.AddAdult("Jones", "Ann");
+        pack.AddPOC("Ray", "Al");
+        pack.AddPOC("Ray", "Bo");
+        pack.AddActivity(0, "20000301", 'A', "Pack meeting");
+        pack.AddActivity(2, "20000302", 'A', "Den meeting");
+        c.spoil(pack);
+        leader.WillAnswer(c.message).WillAnswer(QString("Unable to convert:\n\n\t") + c.area, "No");
+        EXPECT_FALSE(Convert());
+        EXPECT_EQ(Read(FileTS::RecharterInfo).Int(0), 700); // the last area still converted
+        if (c.area != QString("Adult Data")) {
+            EXPECT_EQ(Read(FileTS::AdultIndex).Int(AtTS::IndexCount), 1);
+        }
+    }
+}
+
+TEST_F(Step1, ADenThatCannotBeIsNone)
+{
+    for (const int den : {0, 3, 99}) {
+        pack.AddScout("Smith", QString("Den%1").arg(den), den);
+        pack.AddAdult("Lee", QString("Den%1").arg(den), [den](Raw2000& adult) {
+            adult.SetShort(10, 27); // Den Leader
+            adult.SetShort(2, den);
+        });
+    }
+    pack.AddAdult("Kay", "Custom", [](Raw2000& adult) {
+        adult.SetShort(10, 26); // dropped
+        adult.SetShort(12, 5);
+        adult.SetText(551 + 19, "Popcorn King");
+    });
+    pack.AddAdult("Kay", "Again", [](Raw2000& adult) { adult.SetText(551, "popcorn king"); });
+    ASSERT_TRUE(Convert());
+    const RecordTS unit = Read(FileTS::UnitInfo);
+    for (int scout = 0; scout < 3; ++scout)
+        EXPECT_EQ(unit.Int(AtTS::UnitScoutDen + 4 * scout), (std::array{24, 2, 24})[scout]);
+    for (int adult = 0; adult < 3; ++adult) {
+        const RecordTS record = Read(FileTS::AdultData, adult);
+        EXPECT_EQ(record.Int(AtTS::AdultPositions), 7);
+        EXPECT_EQ(record.Int(AtTS::AdultPositionDens), (std::array{24, 2, 24})[adult]);
+    }
+    const RecordTS custom = Read(FileTS::AdultData, 3);
+    EXPECT_EQ(custom.Text(AtTS::AdultPositionTitles, 25), "");
+    EXPECT_EQ(custom.Int(AtTS::AdultPositions + 4), 41);
+    EXPECT_EQ(custom.Text(AtTS::AdultPositionTitles + 25, 25), "Popcorn King");
+    EXPECT_EQ(Read(FileTS::AdultData, 4).Int(AtTS::AdultPositions), 41);
+}
+
+TEST_F(Step1, AFullIndexKeepsEveryPositionAndEachScoutAHousehold)
+{
+    for (int scout = 0; scout < Members2000; ++scout)
+        pack.AddScout(Format("Scout%03d", Members2000 - scout), "Tom");
+    ASSERT_TRUE(Convert());
+    const RecordTS index = Read(FileTS::ScoutIndex);
+    ASSERT_EQ(index.Int(AtTS::IndexCount), Members2000);
+    for (int position = 1; position <= ScoutsTS; ++position)
+        ASSERT_EQ(index.Int(AtTS::IndexOrder + 4 * position), position - 1) << position;
+    const RecordTS last = Read(FileTS::ScoutData, Members2000 - 1);
+    EXPECT_EQ(last.Int(AtTS::ScoutHousehold), Members2000 - 1);
+    const RecordTS home = Read(FileTS::ParentData, Members2000 - 1);
+    EXPECT_EQ(home.Int(AtTS::HouseholdScoutCount), 1);
+    EXPECT_EQ(home.Int(AtTS::HouseholdScouts), Members2000 - 1);
+}
+
+} // namespace
