@@ -11,13 +11,13 @@ std::int64_t Times(std::int64_t a, std::int64_t b)
     return __builtin_mul_overflow(a, b, &result) ? ((a < 0) != (b < 0) ? INT64_MIN : INT64_MAX) : result;
 }
 
-std::int64_t Plus(std::int64_t a, std::int64_t b)
+} // namespace
+
+std::int64_t AddCents(std::int64_t a, std::int64_t b)
 {
     std::int64_t result;
     return __builtin_add_overflow(a, b, &result) ? (b < 0 ? INT64_MIN : INT64_MAX) : result;
 }
-
-} // namespace
 
 SalesTotals ComputeSalesTotals(const FUND_DATA& record, int fundraiser)
 {
@@ -30,8 +30,8 @@ SalesTotals ComputeSalesTotals(const FUND_DATA& record, int fundraiser)
         totals.quantities[item] = quantity;
         totals.amounts[item] = Times(quantity, def.retailPrices[item]);
         totals.quantity += quantity;
-        totals.sales = Plus(totals.sales, totals.amounts[item]);
-        totals.wholesaleCost = Plus(totals.wholesaleCost, Times(quantity, def.wholesalePrices[item]));
+        totals.sales = AddCents(totals.sales, totals.amounts[item]);
+        totals.wholesaleCost = AddCents(totals.wholesaleCost, Times(quantity, def.wholesalePrices[item]));
     }
     for (const std::int32_t amount : record.paymentAmounts[fundraiser])
         totals.paid += amount;

@@ -23,6 +23,8 @@ private:
 };
 
 SalesTotals ComputeSalesTotals(const FUND_DATA& record, int fundraiser);
+// A sum of amounts that stops at the ends of the range, as damaged records can make them.
+std::int64_t AddCents(std::int64_t a, std::int64_t b);
 
 // As CCash shows it, also beyond what a field can hold: "$12.50", "-$3.05".
 QString DisplayMoney(std::int64_t cents);

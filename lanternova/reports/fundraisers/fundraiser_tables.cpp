@@ -196,12 +196,12 @@ private:
                 const std::int32_t amount = fund.paymentAmounts[fundraiser][payment];
                 cells << Money(amount);
                 dates << DisplayDate(fund.paymentDates[fundraiser][payment]);
-                sums[payment] += amount;
+                sums[payment] = AddCents(sums[payment], amount);
             }
             const std::array<std::int64_t, 3> owed{totals.paid, totals.sales, totals.Balance()};
             for (std::size_t n = 0; n < owed.size(); ++n) {
                 cells << Amount(owed[n]);
-                sums[MaxPayments + n] += owed[n];
+                sums[MaxPayments + n] = AddCents(sums[MaxPayments + n], owed[n]);
             }
             QStringList label = MatrixLabel(group.kind, member, options.includePhone, options.includeEmail);
             if (options.includeDates && label.size() < 2)
@@ -283,7 +283,8 @@ private:
             block.Add(line, {Format("Total %s Sales:", word), Money(unitSales)});
             if (unitWholesale != 0) {
                 block.Add(line, {"Wholesale Cost:", Money(unitWholesale)});
-                block.Add(line, {"Net Profit:", Money(unitSales - unitWholesale)});
+                block.Add(line, {"Net Profit:",
+                                 Money(SalesTotals{.sales = unitSales, .wholesaleCost = unitWholesale}.Profit())});
             }
             BuildReportLines(block);
         }
@@ -314,16 +315,16 @@ private:
             for (int item = 0; item < MaxProducts; ++item)
                 sums.quantities[item] += totals.quantities[item];
             sums.quantity += totals.quantity;
-            sums.sales += totals.sales;
-            sums.wholesaleCost += totals.wholesaleCost;
+            sums.sales = AddCents(sums.sales, totals.sales);
+            sums.wholesaleCost = AddCents(sums.wholesaleCost, totals.wholesaleCost);
             ++listed;
         }
         if (listed > 0) {
             TableData({{"Totals:", Cells(def, sums)}}, {.nameFont = FontSlot::DataLabel});
             BlankLine();
         }
-        unitSales += sums.sales;
-        unitWholesale += sums.wholesaleCost;
+        unitSales = AddCents(unitSales, sums.sales);
+        unitWholesale = AddCents(unitWholesale, sums.wholesaleCost);
         return listed;
     }
 
