@@ -1,5 +1,7 @@
 #include "convertln/old_records.h"
 
+#include "convertln/mapping.h"
+
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
@@ -27,4 +29,34 @@ bool ReadOldRecord(const RecordPlace& place, std::span<std::byte> record)
     }
     std::memcpy(record.data(), stored.constData(), record.size());
     return true;
+}
+
+std::span<const std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size) const
+{
+    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
+}
+
+std::span<std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size)
+{
+    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
+}
+
+std::int32_t ByteRecord::Int(std::size_t offset) const
+{
+    return IntAt(bytes, offset);
+}
+
+void ByteRecord::SetInt(std::size_t offset, std::int32_t value)
+{
+    SetIntAt(bytes, offset, value);
+}
+
+QString ByteRecord::Text(std::size_t offset, std::size_t width) const
+{
+    return TextAt(bytes, offset, width);
+}
+
+void ByteRecord::SetText(std::size_t offset, std::size_t width, const QString& text)
+{
+    SetTextAt(bytes, offset, width, text);
 }

@@ -35,7 +35,7 @@ QString FileName2006(File2006 file, int den)
     return InfoOf(file).name + Extension2006;
 }
 
-Record2006::Record2006(File2006 file) : file(file), bytes(InfoOf(file).size)
+Record2006::Record2006(File2006 file) : ByteRecord(InfoOf(file).size), file(file)
 {
     Init();
 }
@@ -184,35 +184,4 @@ bool Record2006::Create(const QString& folder, int number)
             return false;
     }
     return true;
-}
-
-std::span<const std::byte> Record2006::Bytes(std::size_t offset, std::size_t size) const
-{
-    // subspan stops the program at a field beyond the record, which is a fault of the converter, never of a file.
-    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
-}
-
-std::span<std::byte> Record2006::Bytes(std::size_t offset, std::size_t size)
-{
-    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
-}
-
-std::int32_t Record2006::Int(std::size_t offset) const
-{
-    return IntAt(bytes, offset);
-}
-
-void Record2006::SetInt(std::size_t offset, std::int32_t value)
-{
-    SetIntAt(bytes, offset, value);
-}
-
-QString Record2006::Text(std::size_t offset, std::size_t width) const
-{
-    return TextAt(bytes, offset, width);
-}
-
-void Record2006::SetText(std::size_t offset, std::size_t width, const QString& text)
-{
-    SetTextAt(bytes, offset, width, text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convertln/old_records.h"
 #include "kvl/foundation/files/data_file.h"
 
 #include <cstdint>
@@ -86,7 +87,7 @@ inline QString Extension2006 = ".ln3";
 QString FileName2006(File2006 file, int den = 0);
 
 // One record of a file. A new one holds what edition 2006 put into a new record.
-class Record2006 {
+class Record2006 : public ByteRecord {
 public:
     explicit Record2006(File2006 file);
 
@@ -100,20 +101,12 @@ public:
     // The file anew with new records: all 600 for Attend, else one.
     bool Create(const QString& folder, int number = 0);
 
-    std::int32_t Int(std::size_t offset) const;
-    void SetInt(std::size_t offset, std::int32_t value);
-    QString Text(std::size_t offset, std::size_t width) const;
-    void SetText(std::size_t offset, std::size_t width, const QString& text);
-    std::span<const std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0) const;
-    std::span<std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0);
-
 private:
     // Entry 0 of the access record always has every right.
     void ResetAdministrator();
     RecordPlace Place(const QString& folder, int number) const;
 
     File2006 file;
-    std::vector<std::byte> bytes;
 };
 
 // The lists of a new pack as edition 2006 delivered them.

@@ -32,7 +32,7 @@ QString FileNameTS(FileTS file, int den)
     return InfoOf(file).name + ExtensionTS;
 }
 
-RecordTS::RecordTS(FileTS file) : file(file), bytes(InfoOf(file).size)
+RecordTS::RecordTS(FileTS file) : ByteRecord(InfoOf(file).size), file(file)
 {
     Init();
     if (file == FileTS::AdultFund)
@@ -148,37 +148,6 @@ bool RecordTS::Create(const QString& folder, int number)
     if (file == FileTS::Attend)
         return !place.inSet || CreateRecords(place, bytes, InfoOf(file).count);
     return DataFile(FileOperation::Create, place, bytes);
-}
-
-std::span<const std::byte> RecordTS::Bytes(std::size_t offset, std::size_t size) const
-{
-    // subspan stops the program at a field beyond the record, which is a fault of the converter, never of a file.
-    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
-}
-
-std::span<std::byte> RecordTS::Bytes(std::size_t offset, std::size_t size)
-{
-    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
-}
-
-std::int32_t RecordTS::Int(std::size_t offset) const
-{
-    return IntAt(bytes, offset);
-}
-
-void RecordTS::SetInt(std::size_t offset, std::int32_t value)
-{
-    SetIntAt(bytes, offset, value);
-}
-
-QString RecordTS::Text(std::size_t offset, std::size_t width) const
-{
-    return TextAt(bytes, offset, width);
-}
-
-void RecordTS::SetText(std::size_t offset, std::size_t width, const QString& text)
-{
-    SetTextAt(bytes, offset, width, text);
 }
 
 void UpgradeAdvancementTS(RecordTS& advancement)

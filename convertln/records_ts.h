@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convertln/mapping.h"
+#include "convertln/old_records.h"
 #include "kvl/foundation/files/data_file.h"
 
 #include <cstdint>
@@ -98,7 +99,7 @@ inline bool DenLevelTS = false;
 QString FileNameTS(FileTS file, int den = 0);
 
 // One record of a file. A new one holds what edition TS put into a new record.
-class RecordTS {
+class RecordTS : public ByteRecord {
 public:
     explicit RecordTS(FileTS file);
 
@@ -112,18 +113,10 @@ public:
     // The file anew with a new record: all 300 for Attend, else one.
     bool Create(const QString& folder, int number = 0);
 
-    std::int32_t Int(std::size_t offset) const;
-    void SetInt(std::size_t offset, std::int32_t value);
-    QString Text(std::size_t offset, std::size_t width) const;
-    void SetText(std::size_t offset, std::size_t width, const QString& text);
-    std::span<const std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0) const;
-    std::span<std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0);
-
 private:
     RecordPlace Place(const QString& folder, int number) const;
 
     FileTS file;
-    std::vector<std::byte> bytes;
 };
 
 // The lists of a new pack as edition TS delivered them.
