@@ -138,12 +138,8 @@ bool CheckDensUploaded(const QString& source)
     if (!scouts)
         return false;
     for (const int scout : *scouts) {
-        if (unit.Int(AtTS::UnitScoutWithDen + 4 * scout) != 0) {
-            Message("Data conversion should only be performed once all dens are uploaded into the master "
-                    "database.\n\nPlease ensure that all of your dens have are uploaded/unlocked on the Den "
-                    "Management dialog in Lanternova TS.");
-            return false;
-        }
+        if (unit.Int(AtTS::UnitScoutWithDen + 4 * scout) != 0)
+            return RefuseDensCheckedOut();
     }
     return true;
 }

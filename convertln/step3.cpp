@@ -172,6 +172,13 @@ std::optional<QString> EncodePassword2006(const QString& plain)
     return EncodeName(plain, PasswordKey2006());
 }
 
+bool RefuseDensCheckedOut()
+{
+    Message("Data conversion should only be performed once all dens are uploaded into the master database.\n\nPlease "
+            "ensure that all of your dens have are uploaded/unlocked on the Den Management dialog in Lanternova TS.");
+    return false;
+}
+
 bool CheckDensUploaded(const QString& source)
 {
     Record2006 unit(File2006::UnitInfo), index(File2006::ScoutIndex), access(File2006::DBAccess);
@@ -180,12 +187,8 @@ bool CheckDensUploaded(const QString& source)
     const int count = std::clamp(index.Int(At2006::IndexCount), 0, Scouts2006);
     for (int position = 1; position <= count; ++position) {
         const int scout = index.Int(At2006::IndexOrder + 4 * position);
-        if (InRange2006(scout, Scouts2006) && access.Int(At2006::AccessScoutOut + 4 * scout) != 0) {
-            Message("Data conversion should only be performed once all dens are uploaded into the master "
-                    "database.\n\nPlease ensure that all of your dens have are uploaded/unlocked on the Den "
-                    "Management dialog in Lanternova TS.");
-            return false;
-        }
+        if (InRange2006(scout, Scouts2006) && access.Int(At2006::AccessScoutOut + 4 * scout) != 0)
+            return RefuseDensCheckedOut();
     }
     return true;
 }

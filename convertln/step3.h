@@ -22,6 +22,9 @@ QByteArray PasswordKey2006();
 std::optional<QString> DecodePassword2006(const QString& encoded);
 std::optional<QString> EncodePassword2006(const QString& plain);
 
+// Tells that a den's scouts are still out at the den, and gives false: edition TS's and 2006's words alike.
+bool RefuseDensCheckedOut();
+
 // The areas of the step, each true when it converted to the end.
 bool CheckDensUploaded(const QString& source);
 bool ConvertUnitInfo(const QString& source);
