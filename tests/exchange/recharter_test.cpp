@@ -16,23 +16,16 @@ MATCHER_P(Holds, text, "")
     return arg.contains(text);
 }
 
-const ADDRESS Home{.line1 = "1 Elm St", .city = "Afton", .state = "VA", .zip = "22920", .country = "US"};
-const PHONE_NUMBER Phone{.areaCode = "434", .number = "555-0100"};
+const ADDRESS& Home = ScoutNETHome;
+const PHONE_NUMBER& Phone = ScoutNETPhone;
 
 // Pack 57, with every item that ScoutNET needs, the standard fees and no Boys' Life.
 class Recharter : public Pack {
 protected:
     Recharter()
     {
-        UnitInfo.unitNumber = "57";
-        UnitInfo.councilName = "Blue Ridge Council";
-        UnitInfo.district = UnitInfo.meetingPlace = "Afton";
-        UnitInfo.organization = "First Church, Inc.";
-        UnitInfo.organizationAddress = UnitInfo.meetingAddress = Home;
+        DescribeScoutNETUnit();
         UnitInfo.organizationAddress.zip = "22030-1234";
-        UnitInfo.organizationPhone = UnitInfo.meetingPhone = Phone;
-        UnitInfo.meetingTime = "7:00 PM";
-        UnitInfo.charterExpiration = "20261231";
         EXPECT_TRUE(UnitInfo.Write());
     }
 

@@ -24,22 +24,15 @@ MATCHER_P(Begins, text, "")
     return arg.startsWith(text);
 }
 
-const ADDRESS Home{.line1 = "1 Elm St", .city = "Afton", .state = "VA", .zip = "22920", .country = "US"};
-const PHONE_NUMBER Phone{.areaCode = "434", .number = "555-0100"};
+const ADDRESS& Home = ScoutNETHome;
+const PHONE_NUMBER& Phone = ScoutNETPhone;
 
 // Pack 57 with every unit item that ScoutNET needs, and Tom Smith in "Den 1" at level Wolf.
 class AwardsCeremony : public Pack {
 protected:
     AwardsCeremony()
     {
-        UnitInfo.unitNumber = "57";
-        UnitInfo.councilName = "Blue Ridge Council";
-        UnitInfo.district = UnitInfo.meetingPlace = "Afton";
-        UnitInfo.organization = "First Church, Inc.";
-        UnitInfo.organizationAddress = UnitInfo.meetingAddress = Home;
-        UnitInfo.organizationPhone = UnitInfo.meetingPhone = Phone;
-        UnitInfo.meetingTime = "7:00 PM";
-        UnitInfo.charterExpiration = "20261231";
+        DescribeScoutNETUnit();
         UnitInfo.denNumber[0] = "Den 1";
         DefineDen(0, DenLevel::Wolf);
         tom = AddCub("Smith", "Tom");

@@ -97,6 +97,21 @@ void EmptyPack::DefineDen(int den, DenLevel level, const QString& name)
     EXPECT_TRUE(UnitInfo.Write());
 }
 
+const ADDRESS ScoutNETHome{.line1 = "1 Elm St", .city = "Afton", .state = "VA", .zip = "22920", .country = "US"};
+const PHONE_NUMBER ScoutNETPhone{.areaCode = "434", .number = "555-0100"};
+
+void EmptyPack::DescribeScoutNETUnit()
+{
+    UnitInfo.unitNumber = "57";
+    UnitInfo.councilName = "Blue Ridge Council";
+    UnitInfo.district = UnitInfo.meetingPlace = "Afton";
+    UnitInfo.organization = "First Church, Inc.";
+    UnitInfo.organizationAddress = UnitInfo.meetingAddress = ScoutNETHome;
+    UnitInfo.organizationPhone = UnitInfo.meetingPhone = ScoutNETPhone;
+    UnitInfo.meetingTime = "7:00 PM";
+    UnitInfo.charterExpiration = "20261231";
+}
+
 int EmptyPack::AddActivity(const QString& type, const QString& date, const NewActivity& details)
 {
     EXPECT_TRUE(Activity.ReadOwn(details.den));

@@ -38,6 +38,10 @@ struct NewUser {
     std::vector<ProtectedField> locked;
 };
 
+// An address and a phone that ScoutNET takes: the unit's of DescribeScoutNETUnit, and a member's.
+extern const ADDRESS ScoutNETHome;
+extern const PHONE_NUMBER ScoutNETPhone;
+
 // Pack 123, with no members and no dens, open for its administrator; there is an empty archive too.
 // The helpers write to the files of the open set, give record numbers and leave what they made in the global records.
 class EmptyPack : public Scratch {
@@ -51,6 +55,8 @@ protected:
     int AddPOC(const QString& last, const QString& first, const std::function<void(POC_DATA&)>& fill = {});
     // Dens count from 0.
     void DefineDen(int den, DenLevel level, const QString& name = {});
+    // Pack 57 of Blue Ridge Council with every unit item that ScoutNET needs, at ScoutNETHome; in memory only.
+    static void DescribeScoutNETUnit();
     // The date is in its stored form.
     int AddActivity(const QString& type, const QString& date, const NewActivity& details = {});
 
