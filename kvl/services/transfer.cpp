@@ -11,9 +11,75 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
+#include <dlfcn.h>
 
 namespace {
+
+// libcurl is opened when the first transfer needs it: most evenings make none, and loading it with the libraries that
+// it brings (TLS, Kerberos, LDAP, SSH) took a noticeable part of the program's start.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_reset) easy_reset = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    QString problem; // why it could not be opened; empty when it was
+
+    CurlLibrary()
+    {
+        void* library = ::dlopen(CURL_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            problem =
+                Format("Unable to load the network library %s: %s", CURL_SONAME, QString::fromLocal8Bit(::dlerror()));
+            return;
+        }
+        // All or none: a library without one of them is not the one that this program was built for.
+        const bool found =
+            Find(library, global_init, "curl_global_init") && Find(library, easy_init, "curl_easy_init") &&
+            Find(library, easy_cleanup, "curl_easy_cleanup") && Find(library, easy_reset, "curl_easy_reset") &&
+            Find(library, easy_setopt, "curl_easy_setopt") && Find(library, easy_getinfo, "curl_easy_getinfo") &&
+            Find(library, easy_strerror, "curl_easy_strerror") && Find(library, multi_init, "curl_multi_init") &&
+            Find(library, multi_cleanup, "curl_multi_cleanup") &&
+            Find(library, multi_add_handle, "curl_multi_add_handle") &&
+            Find(library, multi_remove_handle, "curl_multi_remove_handle") &&
+            Find(library, multi_perform, "curl_multi_perform") && Find(library, multi_poll, "curl_multi_poll") &&
+            Find(library, multi_info_read, "curl_multi_info_read") &&
+            Find(library, slist_append, "curl_slist_append") && Find(library, slist_free_all, "curl_slist_free_all");
+        if (!found)
+            return;
+        if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            problem = Format("Unable to start the network library %s", CURL_SONAME);
+    }
+
+    template <class Function>
+    bool Find(void* library, Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(::dlsym(library, name));
+        if (!function)
+            problem = Format("The network library %s lacks %s", CURL_SONAME, name);
+        return function;
+    }
+
+    explicit operator bool() const { return problem.isEmpty(); }
+};
+
+// Opened once, at the first call.
+const CurlLibrary& Curl()
+{
+    static const CurlLibrary library;
+    return library;
+}
 
 constexpr long ConnectSeconds = 60;
 constexpr long StalledSeconds = 60;
@@ -27,7 +93,7 @@ public:
     ~Options()
     {
         for (curl_slist* list : lists)
-            curl_slist_free_all(list);
+            Curl().slist_free_all(list);
     }
     Q_DISABLE_COPY_MOVE(Options)
 
@@ -35,7 +101,7 @@ public:
     {
         curl_slist* list = nullptr;
         for (const QByteArray& item : items)
-            list = curl_slist_append(list, item.constData());
+            list = Curl().slist_append(list, item.constData());
         lists.push_back(list);
         return list;
     }
@@ -95,31 +161,32 @@ bool SafeForServer(const QString& text, const QString& field)
 }
 
 struct Transfer::Handle {
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl() ? Curl().easy_init() : nullptr;
+    CURLM* multi = Curl() ? Curl().multi_init() : nullptr; // which keeps the connection between requests
     std::function<void()> keepPainted;
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
 
     ~Handle()
     {
-        curl_easy_cleanup(curl);
-        curl_multi_cleanup(multi);
+        if (curl)
+            Curl().easy_cleanup(curl);
+        if (multi)
+            Curl().multi_cleanup(multi);
     }
-
-    CURLM* multi = curl_multi_init(); // which keeps the connection between requests
 
     // The transfer runs in steps, so that the windows are painted between them.
     CURLcode Run()
     {
         due.setRemainingTime(QuietStartMs);
-        if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
             return CURLE_FAILED_INIT;
         int running = 1;
         while (running) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK)
+            if (Curl().multi_perform(multi, &running) != CURLM_OK)
                 break;
             if (running)
-                curl_multi_poll(multi, nullptr, 0, PaintIntervalMs, nullptr);
+                Curl().multi_poll(multi, nullptr, 0, PaintIntervalMs, nullptr);
             if (keepPainted && due.hasExpired()) {
                 keepPainted();
                 due.setRemainingTime(PaintIntervalMs);
@@ -127,40 +194,44 @@ struct Transfer::Handle {
         }
         CURLcode code = CURLE_FAILED_INIT;
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        while (CURLMsg* message = Curl().multi_info_read(multi, &left))
             if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
                 code = message->data.result;
-        curl_multi_remove_handle(multi, curl);
+        Curl().multi_remove_handle(multi, curl);
         return code;
     }
 
-    // The common options of every request; false when the trusted certificates cannot be read.
-    bool Prepare(const QByteArray& url, const char* protocols, const ServerLogin* login, QString& problem)
+    // The common options of every request; a fault when the network library or the trusted certificates cannot be
+    // had.
+    Outcome Prepare(const QByteArray& url, const char* protocols, const ServerLogin* login)
     {
-        curl_easy_reset(curl);
+        if (!curl || !multi)
+            return {.fault = Fault::Failed,
+                    .message = Curl() ? QString("Unable to start a transfer of the network library") : Curl().problem};
+        Curl().easy_reset(curl);
         error[0] = 0;
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
-        if (!TrustCertificates(problem))
-            return false;
+        Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
+        Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+        Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+        Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+        Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+        Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+        if (QString problem; !TrustCertificates(problem))
+            return {.fault = Fault::Certificate, .message = problem};
         if (login) {
             if (!login->user.isEmpty()) {
-                curl_easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
-                curl_easy_setopt(curl, CURLOPT_PASSWORD, login->password.toUtf8().constData());
+                Curl().easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
+                Curl().easy_setopt(curl, CURLOPT_PASSWORD, login->password.toUtf8().constData());
             }
-            curl_easy_setopt(curl, CURLOPT_USE_SSL, login->tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+            Curl().easy_setopt(curl, CURLOPT_USE_SSL, login->tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
             if (!login->passive)
-                curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
+                Curl().easy_setopt(curl, CURLOPT_FTPPORT, "-");
         }
-        return true;
+        return {};
     }
 
     // The system's authorities, and those of the setting's file beside them.
@@ -176,12 +247,12 @@ struct Transfer::Handle {
         }
         QByteArray bundle;
         char* standard = nullptr;
-        if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &standard) == CURLE_OK && standard)
+        if (Curl().easy_getinfo(curl, CURLINFO_CAINFO, &standard) == CURLE_OK && standard)
             bundle = ReadWholeFile(QString::fromLocal8Bit(standard)).value_or(QByteArray());
         bundle += '\n' + *added;
         caBundle = bundle;
         curl_blob blob{caBundle.data(), size_t(caBundle.size()), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+        Curl().easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
         return true;
     }
 
@@ -191,7 +262,7 @@ struct Transfer::Handle {
         if (code == CURLE_OK)
             return {};
         Outcome outcome{.fault = Fault::Failed,
-                        .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : curl_easy_strerror(code))};
+                        .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code))};
         switch (code) {
         case CURLE_URL_MALFORMAT:
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -223,12 +294,7 @@ struct Transfer::Handle {
     QByteArray caBundle;
 };
 
-Transfer::Transfer()
-{
-    static std::once_flag started;
-    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    handle = std::make_unique<Handle>();
-}
+Transfer::Transfer() : handle(std::make_unique<Handle>()) {}
 
 Transfer::~Transfer() = default;
 
@@ -270,19 +336,13 @@ QByteArray FtpUrl(const ServerLogin& server, const QString& path, bool folder)
     return url;
 }
 
-Transfer::Outcome Refused(const QString& problem)
-{
-    return {.fault = Transfer::Fault::Certificate, .message = problem};
-}
-
 } // namespace
 
 Transfer::Outcome Transfer::SmtpLogon(const ServerLogin& server)
 {
-    QString problem;
-    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, problem))
-        return Refused(problem);
-    curl_easy_setopt(handle->curl, CURLOPT_CUSTOMREQUEST, "NOOP");
+    if (Outcome refused = handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server); !refused)
+        return refused;
+    Curl().easy_setopt(handle->curl, CURLOPT_CUSTOMREQUEST, "NOOP");
     return handle->Perform();
 }
 
@@ -290,42 +350,39 @@ Transfer::Outcome Transfer::SmtpSend(const ServerLogin& server, const QByteArray
                                      const std::vector<QByteArray>& to, const QByteArray& message)
 {
     Options options;
-    QString problem;
-    if (!handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server, problem))
-        return Refused(problem);
+    if (Outcome refused = handle->Prepare(ServerUrl("smtp", "smtps", 465, server), "smtp,smtps", &server); !refused)
+        return refused;
     QList<QByteArray> recipients;
     for (const QByteArray& address : to)
         recipients << '<' + address + '>';
     QByteArray content = message;
     QBuffer source(&content);
     source.open(QIODevice::ReadOnly);
-    curl_easy_setopt(handle->curl, CURLOPT_MAIL_FROM, ('<' + from + '>').constData());
-    curl_easy_setopt(handle->curl, CURLOPT_MAIL_RCPT, options.List(recipients));
-    curl_easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
-    curl_easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
-    curl_easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(content.size()));
+    Curl().easy_setopt(handle->curl, CURLOPT_MAIL_FROM, ('<' + from + '>').constData());
+    Curl().easy_setopt(handle->curl, CURLOPT_MAIL_RCPT, options.List(recipients));
+    Curl().easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
+    Curl().easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
+    Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(content.size()));
     return handle->Perform();
 }
 
 Transfer::Outcome Transfer::FtpOpenFolder(const ServerLogin& server, const QString& folder)
 {
-    QString problem;
-    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
-        return Refused(problem);
-    curl_easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
+    if (Outcome refused = handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server); !refused)
+        return refused;
+    Curl().easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
     return handle->Perform();
 }
 
 Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& folder, QStringList& names)
 {
-    QString problem;
-    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
-        return Refused(problem);
+    if (Outcome refused = handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server); !refused)
+        return refused;
     std::pair<QByteArray, qsizetype> listing{{}, 1 << 20};
-    curl_easy_setopt(handle->curl, CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToBuffer);
-    curl_easy_setopt(handle->curl, CURLOPT_WRITEDATA, &listing);
+    Curl().easy_setopt(handle->curl, CURLOPT_DIRLISTONLY, 1L);
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToBuffer);
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &listing);
     Outcome outcome = handle->Perform();
     names.clear();
     if (outcome)
@@ -337,12 +394,11 @@ Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& fo
 
 Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& path, const QString& localFile)
 {
-    QString problem;
-    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, problem))
-        return Refused(problem);
+    if (Outcome refused = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !refused)
+        return refused;
     SafeFile target(localFile);
-    curl_easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDevice);
-    curl_easy_setopt(handle->curl, CURLOPT_WRITEDATA, static_cast<QIODevice*>(&target));
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDevice);
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, static_cast<QIODevice*>(&target));
     Outcome outcome = handle->Perform();
     if (outcome && !target.Commit())
         outcome = {.fault = Fault::Failed, .message = Format("Unable to write %s", localFile)};
@@ -354,46 +410,43 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     QFile source(localFile);
     if (!OpenExisting(source))
         return {.fault = Fault::Failed, .message = Format("Unable to read %s", localFile)};
-    QString problem;
-    if (!handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server, problem))
-        return Refused(problem);
-    curl_easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
-    curl_easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
-    curl_easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
+    if (Outcome refused = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !refused)
+        return refused;
+    Curl().easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
+    Curl().easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
+    Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
     return handle->Perform();
 }
 
 Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands)
 {
     Options options;
-    QString problem;
-    if (!handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server, problem))
-        return Refused(problem);
+    if (Outcome refused = handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server); !refused)
+        return refused;
     QList<QByteArray> lines;
     for (const QString& command : commands)
         lines << command.toUtf8();
-    curl_easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
     // After the change to the folder, which a kept connection may have left elsewhere.
-    curl_easy_setopt(handle->curl, CURLOPT_POSTQUOTE, options.List(lines));
+    Curl().easy_setopt(handle->curl, CURLOPT_POSTQUOTE, options.List(lines));
     return handle->Perform();
 }
 
 Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, int connectSeconds)
 {
-    QString problem;
     if (!address.startsWith("https://", Qt::CaseInsensitive))
         return {.fault = Fault::Failed, .message = Format("Not a secure address: %s", address)};
-    if (!handle->Prepare(QUrl(address).toEncoded(), "https", nullptr, problem))
-        return Refused(problem);
+    if (Outcome refused = handle->Prepare(QUrl(address).toEncoded(), "https", nullptr); !refused)
+        return refused;
     std::pair<QByteArray, qsizetype> answer{{}, limit};
-    curl_easy_setopt(handle->curl, CURLOPT_CONNECTTIMEOUT, long(connectSeconds));
-    curl_easy_setopt(handle->curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle->curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle->curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(handle->curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToBuffer);
-    curl_easy_setopt(handle->curl, CURLOPT_WRITEDATA, &answer);
+    Curl().easy_setopt(handle->curl, CURLOPT_CONNECTTIMEOUT, long(connectSeconds));
+    Curl().easy_setopt(handle->curl, CURLOPT_FAILONERROR, 1L);
+    Curl().easy_setopt(handle->curl, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(handle->curl, CURLOPT_MAXREDIRS, 3L);
+    Curl().easy_setopt(handle->curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToBuffer);
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &answer);
     Outcome outcome = handle->Perform();
     body = outcome ? answer.first : QByteArray();
     return outcome;
