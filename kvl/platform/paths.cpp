@@ -55,6 +55,23 @@ QString MatchCase(const QString& path)
     return folder + name;
 }
 
+QStringList FileNamesIn(const QString& folder)
+{
+    QStringList names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(QFile::encodeName(folder)), ::closedir);
+    while (const dirent* entry = entries ? ::readdir(entries.get()) : nullptr) {
+        struct stat details {};
+        // A link counts as what it leads to, as it does in a listing of files.
+        const bool file =
+            entry->d_type == DT_REG ||
+            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+             ::fstatat(::dirfd(entries.get()), entry->d_name, &details, 0) == 0 && S_ISREG(details.st_mode));
+        if (file)
+            names << QFile::decodeName(entry->d_name);
+    }
+    return names;
+}
+
 bool MakePrivateFolder(const QString& path)
 {
     if (path.isEmpty())

@@ -23,7 +23,7 @@ void ReportDialog::OnOK()
 {
     if (!Commit())
         return;
-    if (const WholeFileReads reads; !BuildReport()) // a report reads the records of many members
+    if (const HeldFileReads reads; !BuildReport()) // a report reads the records of many members
         return;
     SaveOptions();
     ShowReport();

@@ -31,6 +31,30 @@ TEST_F(DataFiles, AFullDiskKeepsTheOldContentAndMarksTheDatabase)
     EXPECT_TRUE(Put(FileOperation::Read, {.name = "ONE", .report = false}, "1234"));
 }
 
+TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
+{
+    const auto get = [](const QString& name, int number) {
+        QByteArray bytes(2, '-');
+        const RecordPlace place{.name = name, .number = number, .last = 99, .report = false, .tell = false};
+        return DataFile(FileOperation::Read, place, std::as_writable_bytes(std::span(bytes))) ? bytes : "failed";
+    };
+    PutFile("home/Data/Held.ln4", "aabbcc");
+    // More files than are kept open: each member's own files are read so.
+    for (int file = 0; file < 70; ++file)
+        PutFile(QString("home/Data/Own%1.ln4").arg(file), QByteArray::number(file + 10));
+
+    const HeldFileReads reads;
+    EXPECT_EQ(get("Held", 1), "bb");
+    ASSERT_TRUE(Put(FileOperation::Write, {.name = "Held", .number = 1, .last = 99}, "XY"));
+    EXPECT_EQ(get("Held", 1), "XY");
+    ASSERT_TRUE(Put(FileOperation::Create, {.name = "Held", .last = 99}, "ddeeffgg"));
+    EXPECT_EQ(get("Held", 3), "gg");
+    EXPECT_EQ(get("Held", 4), "failed");
+    for (int round = 0; round < 2; ++round)
+        for (int file = 0; file < 70; ++file)
+            ASSERT_EQ(get(QString("Own%1").arg(file), 0), QByteArray::number(file + 10)) << file;
+}
+
 TEST_F(DataFiles, ARecordOutOfRangeTouchesNothing)
 {
     PutFile("home/Data/Many.ln4", "AABB");

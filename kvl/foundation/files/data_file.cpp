@@ -9,25 +9,50 @@
 #include <QStorageInfo>
 
 #include <map>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
 // What a file system keeps back, in bytes, and what a file's replacement needs beside it.
 constexpr qint64 MinimumFreeSpace = 64 * 1024;
 
-int wholeFileReaders = 0;
-std::map<QString, QByteArray> wholeFiles; // by path, while a WholeFileReads lives
-std::map<QString, QString> wholePaths;    // the paths that were found for them, by what named them
+int heldFileReaders = 0;
+// A work that reads many members' records visits only a few dozen record files again and again, and each member's
+// own files once; more than these are not kept open.
+constexpr size_t MostHeldFiles = 64;
+std::map<QString, std::unique_ptr<QFile>> heldFiles; // by path, open for reading while a HeldFileReads lives
+std::vector<QString> heldOrder;                      // the paths of heldFiles, oldest first
+std::map<QString, QString> heldPaths;                // the paths that were found for them, by what named them
 
-// The file's name on the disk, whose case may differ. A file that is held whole is not looked for again.
+// The file's name on the disk, whose case may differ. A file that is held open is not looked for again.
 QString PathOf(const RecordPlace& place)
 {
-    if (!wholeFileReaders)
+    if (!heldFileReaders)
         return BuildPath(place.name, place.folder, FileSet);
     const QString named = place.folder + '/' + place.name + '/' + QString::number(int(FileSet));
-    if (const auto known = wholePaths.find(named); known != wholePaths.end() && wholeFiles.contains(known->second))
+    if (const auto known = heldPaths.find(named); known != heldPaths.end() && heldFiles.contains(known->second))
         return known->second;
-    return wholePaths[named] = BuildPath(place.name, place.folder, FileSet);
+    return heldPaths[named] = BuildPath(place.name, place.folder, FileSet);
+}
+
+void LetGo(const QString& path)
+{
+    if (heldFiles.erase(path))
+        std::erase(heldOrder, path);
+}
+
+QFile* HeldFile(const QString& path)
+{
+    if (const auto held = heldFiles.find(path); held != heldFiles.end())
+        return held->second.get();
+    auto file = std::make_unique<QFile>(path);
+    if (!OpenExisting(*file, QIODevice::ReadOnly))
+        return nullptr;
+    if (heldOrder.size() >= MostHeldFiles)
+        LetGo(heldOrder.front());
+    heldOrder.push_back(path);
+    return heldFiles.emplace(path, std::move(file)).first->second.get();
 }
 
 // Straight into the record, which is left as it was unless the read succeeds.
@@ -40,30 +65,16 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
             std::memcpy(record.data(), bytes.constData(), record.size());
         return result;
     };
-    if (!wholeFileReaders)
-        return readAt();
-    auto file = wholeFiles.find(path);
-    if (file == wholeFiles.end()) {
-        std::optional<QByteArray> content = ReadWholeFile(path);
-        if (!content)
-            return readAt(); // which tells why
-        file = wholeFiles.emplace(path, std::move(*content)).first;
-    }
-    if (position < 0 || position + qint64(record.size()) > file->second.size())
+    QFile* file = heldFileReaders ? HeldFile(path) : nullptr;
+    if (!file)
+        return readAt(); // which tells why
+    // One buffer for all the reads, so that its memory is at hand.
+    static std::vector<std::byte> buffer;
+    buffer.resize(std::max(buffer.size(), record.size()));
+    if (position < 0 || ::pread(file->handle(), buffer.data(), record.size(), position) != qint64(record.size()))
         return FileResult::Failed;
-    std::memcpy(record.data(), file->second.constData() + position, record.size());
+    std::memcpy(record.data(), buffer.data(), record.size());
     return FileResult::Done;
-}
-
-void Written(const QString& path, qint64 position, QByteArrayView bytes)
-{
-    const auto file = wholeFiles.find(path);
-    if (file == wholeFiles.end())
-        return;
-    if (position >= 0 && position + bytes.size() <= file->second.size())
-        file->second.replace(position, bytes.size(), bytes.toByteArray());
-    else
-        wholeFiles.erase(file);
 }
 
 bool Refused(const RecordPlace& place)
@@ -115,10 +126,8 @@ bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
     // Files copied from a disc arrive read-only.
     TurnOffReadOnlyFlag(path);
     const FileResult result = WriteAt(path, place.number * bytes.size(), bytes);
-    if (result == FileResult::Done)
-        Written(path, place.number * bytes.size(), bytes);
-    else
-        wholeFiles.erase(path);
+    if (result != FileResult::Done)
+        LetGo(path);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     return result == FileResult::Done || FailToWrite(place, path, bytes.size());
@@ -128,7 +137,7 @@ bool Replace(const RecordPlace& place, const QString& path, QByteArrayView conte
 {
     if (!QFileInfo(QFileInfo(path).path()).isDir())
         return FailToOpen(place, path);
-    wholeFiles.erase(path);
+    LetGo(path); // which is replaced by another file
     return ReplaceFile(path, content) || FailToWrite(place, path, content.size());
 }
 
@@ -158,16 +167,17 @@ bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, 
     return !Refused(place) && Replace(place, BuildPath(place.name, place.folder, FileSet), content);
 }
 
-WholeFileReads::WholeFileReads()
+HeldFileReads::HeldFileReads()
 {
-    ++wholeFileReaders;
+    ++heldFileReaders;
 }
 
-WholeFileReads::~WholeFileReads()
+HeldFileReads::~HeldFileReads()
 {
-    if (--wholeFileReaders == 0) {
-        wholeFiles.clear();
-        wholePaths.clear();
+    if (--heldFileReaders == 0) {
+        heldFiles.clear();
+        heldOrder.clear();
+        heldPaths.clear();
     }
 }
 

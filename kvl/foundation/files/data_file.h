@@ -27,14 +27,14 @@ struct RecordPlace {
 // was. Creating record 0, or writing the record of a one-record file, replaces the whole file or nothing.
 bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::byte> record);
 
-// For work that reads every record of some files, such as opening the database. While one lives, a record file is read
-// whole at its first read, and its records are taken from those bytes; a write through DataFile keeps them up to date.
-class WholeFileReads {
+// For work that reads the records of many members, such as opening the database. While one lives, a record file
+// stays open after its first read, and is not looked for again; its records are still read from the disk each time.
+class HeldFileReads {
 public:
-    WholeFileReads();
-    ~WholeFileReads();
-    WholeFileReads(const WholeFileReads&) = delete;
-    WholeFileReads& operator=(const WholeFileReads&) = delete;
+    HeldFileReads();
+    ~HeldFileReads();
+    HeldFileReads(const HeldFileReads&) = delete;
+    HeldFileReads& operator=(const HeldFileReads&) = delete;
 };
 
 // Replaces the file by count copies of the record.

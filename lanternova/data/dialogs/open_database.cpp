@@ -14,8 +14,10 @@
 #include "lanternova/data/dialogs/password_dialogs.h"
 #include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/poc_data.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/records/tour_permit.h"
@@ -52,7 +54,7 @@ public:
     void Run()
     {
         const WaitCursor wait;
-        const WholeFileReads reads; // every member's records are read
+        const HeldFileReads reads; // every member's records are read
         // The bar is only moved while it can be seen.
         int done = 0;
         const auto step = [this, &done, patience = QDeadlineTimer(1500)] {
@@ -64,10 +66,11 @@ public:
         };
         setValue(0);
         RebuildScoutIndex(step);
-        RebuildAdultIndex(step);
-        RebuildPOCIndex(step);
+        // The adults and POCs that are read for their indexes lose their links to deleted members on the way.
+        RebuildAdultIndex(step, [](ADULT_DATA& adult) { return ForgetDeletedIn(adult); });
+        RebuildPOCIndex(step, [](POC_DATA& poc) { return ForgetDeletedIn(poc); });
         DeleteOrphanMemberFiles();
-        ForgetDeletedMembers();
+        ForgetDeletedMembers(ForgetIn::HouseholdsAndGroups);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/poc_data.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
 
@@ -25,11 +26,11 @@ void DeleteNumberedFiles(const QString& folder, const QString& prefix,
     if (DataFilesDamaged)
         return;
     const QRegularExpression pattern('^' + prefix + "(\\d{3})(\\.\\w+)$", QRegularExpression::CaseInsensitiveOption);
-    // Only the names are wanted, in any order: the opening of the database lists the photos four times.
+    // The opening of the database lists the photos four times.
     const QString matched = MatchCase(folder);
     if (folder.isEmpty() || !QFileInfo(matched).isDir())
         return;
-    for (const QString& name : QDir(matched).entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+    for (const QString& name : FileNamesIn(matched)) {
         const auto match = pattern.match(name);
         if (match.hasMatch() && !keep(match.captured(1).toInt(), match.captured(2).toLower()))
             QFile::remove(folder + '/' + name);
@@ -122,23 +123,23 @@ void RebuildScoutIndex(const Step& step)
     });
 }
 
-void RebuildAdultIndex(const Step& step)
+void RebuildAdultIndex(const Step& step, const std::function<bool(ADULT_DATA&)>& mend)
 {
-    RebuildMemberIndex(AdultIndex, "Adult", step, [](int adult, ADULT_INDEX& index) -> const ADULT_DATA* {
-        if (!AdultData.Read(adult))
+    RebuildMemberIndex(AdultIndex, "Adult", step, [&](int adult, ADULT_INDEX& index) -> const ADULT_DATA* {
+        if (!AdultData.Read(adult) || (mend && mend(AdultData) && !AdultData.Write(adult)))
             return nullptr;
         index.leader[adult] = AdultData.leader;
         return &AdultData;
     });
 }
 
-void RebuildPOCIndex(const Step& step)
+void RebuildPOCIndex(const Step& step, const std::function<bool(POC_DATA&)>& mend)
 {
     if (DataFilesDamaged)
         return;
     const auto fresh = std::make_unique<POC_INDEX>();
     for (const int poc : POCIndex.Records()) {
-        if (!POCData.Read(poc))
+        if (!POCData.Read(poc) || (mend && mend(POCData) && !POCData.Write(poc)))
             return;
         fresh->Add(POCData, false, poc, false); // the order stays as it was
         if (step)

@@ -1,6 +1,7 @@
 #include "lanternova/data/store/member_removal.h"
 
 #include "kvl/foundation/files/photos.h"
+#include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/fund_data.h"
 #include "lanternova/data/records/indexes.h"
@@ -126,7 +127,23 @@ bool RemoveMember(MemberKind kind, int number)
     return std::array{RemoveScout, RemoveAdult, RemovePOC}[int(kind)](number);
 }
 
-void ForgetDeletedMembers()
+bool ForgetDeletedIn(ADULT_DATA& adult)
+{
+    const std::array before{adult.householdLink, adult.pocLink};
+    DropFreedHousehold(adult.householdLink);
+    DropUnlisted(adult.pocLink, POCIndex);
+    return before != std::array{adult.householdLink, adult.pocLink};
+}
+
+bool ForgetDeletedIn(POC_DATA& poc)
+{
+    const std::array before{poc.householdLink, poc.adultLink};
+    DropFreedHousehold(poc.householdLink);
+    DropUnlisted(poc.adultLink, AdultIndex);
+    return before != std::array{poc.householdLink, poc.adultLink};
+}
+
+void ForgetDeletedMembers(ForgetIn records)
 {
     // A household that is left without scouts stays: the repair may yet find the scout whose saving was interrupted.
     UpdateEach<PARENT_DATA>(ParentIndex, [](PARENT_DATA& household) {
@@ -138,14 +155,10 @@ void ForgetDeletedMembers()
             DropUnlisted(household.Person(person).pocLink, POCIndex);
         }
     });
-    UpdateEach<ADULT_DATA>(AdultIndex, [](ADULT_DATA& adult) {
-        DropFreedHousehold(adult.householdLink);
-        DropUnlisted(adult.pocLink, POCIndex);
-    });
-    UpdateEach<POC_DATA>(POCIndex, [](POC_DATA& poc) {
-        DropFreedHousehold(poc.householdLink);
-        DropUnlisted(poc.adultLink, AdultIndex);
-    });
+    if (records == ForgetIn::AllRecords) {
+        UpdateEach<ADULT_DATA>(AdultIndex, [](ADULT_DATA& adult) { ForgetDeletedIn(adult); });
+        UpdateEach<POC_DATA>(POCIndex, [](POC_DATA& poc) { ForgetDeletedIn(poc); });
+    }
     if (IsActiveDataSet() && !DataFilesDamaged)
         RemoveUnlistedFromGroups();
 }

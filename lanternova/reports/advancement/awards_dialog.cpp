@@ -407,7 +407,7 @@ void CRepPackDenAwards::OnOK()
     const std::vector<int> adultRecords = Members(run.adults, adultList);
     AwardsReport report(run, Awards, scoutRecords, adultRecords, file ? &*file : nullptr, &exporter);
     {
-        const WholeFileReads reads;
+        const HeldFileReads reads;
         if (!report.BuildReport())
             return;
     }
@@ -478,7 +478,7 @@ void CRepPackDenAwards::OfferFlagUpdate(AwardsRun run)
     run.exportFile = false;
     AwardsReport update(run, Awards, Members(run.scouts, scoutList), Members(run.adults, adultList));
     {
-        const WholeFileReads reads;
+        const HeldFileReads reads;
         update.BuildReport();
     }
     // The next report starts after these awards only when all of their flags are on the disk.
