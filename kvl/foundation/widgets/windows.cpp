@@ -3,14 +3,18 @@
 #include "kvl/platform/paths.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOption>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QWindow>
@@ -154,9 +158,66 @@ void ApplyLook()
     QApplication::setFont(font);
 }
 
+namespace {
+
+// A drawing that comes with the program, drawn at each size that is asked for. It is read when it is first drawn,
+// and once: Qt's own engine for drawings reads the file when the icon is made, and again to draw it, which the
+// toolbar paid for at every start.
+class ShippedDrawing : public QIconEngine {
+public:
+    explicit ShippedDrawing(const QString& path) : path(path) {}
+
+    QIconEngine* clone() const override { return new ShippedDrawing(*this); }
+    QString key() const override { return "ShippedDrawing"; }
+    bool isNull() override { return !QFileInfo(path).isFile(); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+        QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QString cached =
+            QString("ShippedDrawing/%1/%2x%3/%4").arg(path).arg(size.width()).arg(size.height()).arg(int(mode));
+        QPixmap picture;
+        if (QPixmapCache::find(cached, &picture))
+            return picture;
+        picture = QPixmap(size);
+        picture.fill(Qt::transparent);
+        if (!drawing)
+            drawing = std::make_shared<QSvgRenderer>(path);
+        if (drawing->isValid()) {
+            QPainter painter(&picture);
+            QSizeF fitted = drawing->defaultSize();
+            fitted.scale(size, Qt::KeepAspectRatio);
+            drawing->render(
+                &painter,
+                QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted));
+        }
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        QPixmapCache::insert(cached, picture);
+        return picture;
+    }
+
+private:
+    QString path;
+    std::shared_ptr<QSvgRenderer> drawing; // shared by the copies of the icon
+};
+
+} // namespace
+
 QIcon ShippedIcon(const QString& name)
 {
-    return QIcon(ShippedFile("icons/" + name + ".svg"));
+    return QIcon(new ShippedDrawing(ShippedFile("icons/" + name + ".svg")));
 }
 
 QWidget* FrontWindow()
