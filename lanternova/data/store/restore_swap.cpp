@@ -9,6 +9,10 @@
 #include <QDir>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -35,15 +39,53 @@ bool Remove(const QByteArray& entry)
     return path.isDir() ? EraseFolder(path.filePath()) : !path.exists() || QFile::remove(path.filePath());
 }
 
+// The rename that replaces a file also frees the old one, which took longer than all the rest of a swap: the
+// replaced files are held open until the swap is done, and then let go on a thread of their own.
+class ReplacedFiles {
+public:
+    ReplacedFiles() = default;
+    ~ReplacedFiles()
+    {
+        if (held.empty())
+            return;
+        try {
+            std::thread([held = held] { std::ranges::for_each(held, ::close); }).detach();
+        } catch (const std::system_error&) {
+            std::ranges::for_each(held, ::close);
+        }
+    }
+    ReplacedFiles(const ReplacedFiles&) = delete;
+    ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+
+    void Hold(const QString& path)
+    {
+        if (held.size() >= MostHeld)
+            return;
+        // Without blocking on a pipe of that name, which is no file of ours.
+        const int file = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat details {};
+        if (file >= 0 && ::fstat(file, &details) == 0 && S_ISREG(details.st_mode))
+            held.push_back(file);
+        else if (file >= 0)
+            ::close(file);
+    }
+
+private:
+    static constexpr size_t MostHeld = 512; // well within the open files that a program may have
+    std::vector<int> held;
+};
+
 // What has been moved is no longer staged, so this can be taken up again at any point.
-bool MoveInto(const QString& staged, const QString& folder)
+bool MoveInto(const QString& staged, const QString& folder, ReplacedFiles& replaced)
 {
     if (!MakePrivateFolder(folder))
         return false;
     for (const QFileInfo& entry : QDir(staged).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QString target = JoinPath(folder, entry.fileName());
+        if (!entry.isDir())
+            replaced.Hold(target);
         const bool moved = entry.isDir()
-                               ? MoveInto(entry.filePath(), target)
+                               ? MoveInto(entry.filePath(), target, replaced)
                                : std::rename(QFile::encodeName(entry.filePath()), QFile::encodeName(target)) == 0;
         if (!moved)
             return false;
@@ -55,7 +97,10 @@ bool MoveInto(const QString& staged, const QString& folder)
 bool Swap()
 {
     const std::optional<QByteArray> journal = ReadWholeFile(Journal());
-    const auto moveIn = [](RestoreTarget target) { return MoveInto(StagingFolder(target), FolderOf(target)); };
+    ReplacedFiles replaced;
+    const auto moveIn = [&](RestoreTarget target) {
+        return MoveInto(StagingFolder(target), FolderOf(target), replaced);
+    };
     return journal && std::ranges::all_of(Targets, moveIn) && std::ranges::all_of(journal->split(0), Remove) &&
            QFile::remove(Journal());
 }
