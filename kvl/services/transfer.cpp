@@ -1,6 +1,7 @@
 #include "kvl/services/transfer.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/platform/late_library.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 
@@ -11,13 +12,11 @@
 
 #include <curl/curl.h>
 
-#include <dlfcn.h>
-
 namespace {
 
 // libcurl is opened when the first transfer needs it: most evenings make none, and loading it with the libraries that
 // it brings (TLS, Kerberos, LDAP, SSH) took a noticeable part of the program's start.
-struct CurlLibrary {
+struct CurlLibrary : LateLibrary {
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) easy_init = nullptr;
     decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
@@ -34,44 +33,28 @@ struct CurlLibrary {
     decltype(&curl_multi_info_read) multi_info_read = nullptr;
     decltype(&curl_slist_append) slist_append = nullptr;
     decltype(&curl_slist_free_all) slist_free_all = nullptr;
-    QString problem; // why it could not be opened; empty when it was
 
-    CurlLibrary()
+    CurlLibrary() : LateLibrary(CURL_SONAME)
     {
-        void* library = ::dlopen(CURL_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            problem =
-                Format("Unable to load the network library %s: %s", CURL_SONAME, QString::fromLocal8Bit(::dlerror()));
-            return;
-        }
-        // All or none: a library without one of them is not the one that this program was built for.
-        const bool found =
-            Find(library, global_init, "curl_global_init") && Find(library, easy_init, "curl_easy_init") &&
-            Find(library, easy_cleanup, "curl_easy_cleanup") && Find(library, easy_reset, "curl_easy_reset") &&
-            Find(library, easy_setopt, "curl_easy_setopt") && Find(library, easy_getinfo, "curl_easy_getinfo") &&
-            Find(library, easy_strerror, "curl_easy_strerror") && Find(library, multi_init, "curl_multi_init") &&
-            Find(library, multi_cleanup, "curl_multi_cleanup") &&
-            Find(library, multi_add_handle, "curl_multi_add_handle") &&
-            Find(library, multi_remove_handle, "curl_multi_remove_handle") &&
-            Find(library, multi_perform, "curl_multi_perform") && Find(library, multi_poll, "curl_multi_poll") &&
-            Find(library, multi_info_read, "curl_multi_info_read") &&
-            Find(library, slist_append, "curl_slist_append") && Find(library, slist_free_all, "curl_slist_free_all");
-        if (!found)
-            return;
-        if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            problem = Format("Unable to start the network library %s", CURL_SONAME);
+        Find(global_init, "curl_global_init");
+        Find(easy_init, "curl_easy_init");
+        Find(easy_cleanup, "curl_easy_cleanup");
+        Find(easy_reset, "curl_easy_reset");
+        Find(easy_setopt, "curl_easy_setopt");
+        Find(easy_getinfo, "curl_easy_getinfo");
+        Find(easy_strerror, "curl_easy_strerror");
+        Find(multi_init, "curl_multi_init");
+        Find(multi_cleanup, "curl_multi_cleanup");
+        Find(multi_add_handle, "curl_multi_add_handle");
+        Find(multi_remove_handle, "curl_multi_remove_handle");
+        Find(multi_perform, "curl_multi_perform");
+        Find(multi_poll, "curl_multi_poll");
+        Find(multi_info_read, "curl_multi_info_read");
+        Find(slist_append, "curl_slist_append");
+        Find(slist_free_all, "curl_slist_free_all");
+        if (*this && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            Refuse(Format("Unable to start the network library %s", CURL_SONAME));
     }
-
-    template <class Function>
-    bool Find(void* library, Function& function, const char* name)
-    {
-        function = reinterpret_cast<Function>(::dlsym(library, name));
-        if (!function)
-            problem = Format("The network library %s lacks %s", CURL_SONAME, name);
-        return function;
-    }
-
-    explicit operator bool() const { return problem.isEmpty(); }
 };
 
 // Opened once, at the first call.
@@ -207,7 +190,8 @@ struct Transfer::Handle {
     {
         if (!curl || !multi)
             return {.fault = Fault::Failed,
-                    .message = Curl() ? QString("Unable to start a transfer of the network library") : Curl().problem};
+                    .message =
+                        Curl() ? QString("Unable to start a transfer of the network library") : Curl().Problem()};
         Curl().easy_reset(curl);
         error[0] = 0;
         Curl().easy_setopt(curl, CURLOPT_URL, url.constData());

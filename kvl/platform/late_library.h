@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// A library that is opened when it is first needed, rather than with the program, by the name of its interface.
+// Loading a library takes time at every start, and so does each library that it brings.
+class LateLibrary {
+public:
+    explicit LateLibrary(const char* name);
+    LateLibrary(const LateLibrary&) = delete;
+    LateLibrary& operator=(const LateLibrary&) = delete;
+
+    // Empty when the library and every function that was looked for in it were found.
+    const QString& Problem() const { return problem; }
+    explicit operator bool() const { return problem.isEmpty(); }
+
+protected:
+    // The function of that name; null, with the problem noted, when there is none.
+    template <class Function>
+    void Find(Function& function, const char* symbol)
+    {
+        function = reinterpret_cast<Function>(Symbol(symbol));
+    }
+    void Refuse(const QString& why);
+
+private:
+    void* Symbol(const char* symbol);
+
+    const char* name;
+    void* handle = nullptr; // never closed: what it gave may be in use until the program ends
+    QString problem;
+};
