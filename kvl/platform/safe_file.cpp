@@ -1,7 +1,7 @@
 #include "kvl/platform/safe_file.h"
 
 #include <QDateTime>
-#include <QDirIterator>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
