@@ -1,5 +1,7 @@
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/platform/late_library.h"
+#include "kvl/platform/paths.h"
 #include "tests/support/scratch.h"
 
 using testing::ElementsAre;
@@ -19,6 +21,35 @@ TEST_F(FileTools, Names)
     EXPECT_THAT(ListFiles(Path("in"), "?.jpg,A [1].*,*.*"), ElementsAre("b.JPG", "a [1].jpg", "notes"));
     EXPECT_TRUE(FileExists(Path("IN"), "sub\\*.JPG"));
     EXPECT_FALSE(FileExists(Path("in"), "*.gif"));
+}
+
+TEST_F(FileTools, FileNamesAreOfFilesAndLinksToFiles)
+{
+    PutFile("in/Scout001.jpg", "");
+    PutFile("in/.hidden", "");
+    PutFile("in/Folder/inside", "");
+    QFile::link(Path("in/Scout001.jpg"), Path("in/link"));
+    QFile::link(Path("in/Folder"), Path("in/folder link"));
+    QFile::link(Path("nowhere"), Path("in/broken"));
+    EXPECT_THAT(FileNamesIn(Path("in")), testing::UnorderedElementsAre("Scout001.jpg", ".hidden", "link"));
+    EXPECT_TRUE(FileNamesIn(Path("not there")).isEmpty());
+}
+
+TEST(LateLibraries, NameWhatIsMissing)
+{
+    struct Library : LateLibrary {
+        void (*function)() = nullptr;
+        Library(const char* name, const char* symbol) : LateLibrary(name) { Find(function, symbol); }
+    };
+    const Library none("liblanternova-none.so.1", "anything");
+    EXPECT_FALSE(none);
+    EXPECT_THAT(none.Problem().toStdString(), testing::HasSubstr("Unable to load the library liblanternova-none.so.1"));
+    const Library lacking("libc.so.6", "no_such_function");
+    EXPECT_FALSE(lacking);
+    EXPECT_THAT(lacking.Problem().toStdString(), testing::HasSubstr("libc.so.6 lacks no_such_function"));
+    const Library found("libc.so.6", "abort");
+    EXPECT_TRUE(found);
+    EXPECT_NE(found.function, nullptr);
 }
 
 TEST_F(FileTools, ErasingAndSearchingDoNotFollowLinks)
