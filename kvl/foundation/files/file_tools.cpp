@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -111,7 +112,15 @@ QString CleanFileName(QString name, bool underscores)
 
 bool MatchesWildcard(const QString& name, const QString& pattern)
 {
-    return name.contains(Wildcard(pattern));
+    // A restore asks this of every entry of a backup, and making the expression took longer than matching it.
+    thread_local QHash<QString, QRegularExpression> made;
+    auto found = made.constFind(pattern);
+    if (found == made.cend()) {
+        if (made.size() > 64)
+            made.clear();
+        found = made.insert(pattern, Wildcard(pattern));
+    }
+    return name.contains(*found);
 }
 
 QStringList ListFiles(const QString& folder, const QString& patterns)

@@ -212,6 +212,9 @@ std::optional<BackupNote> BackupNote::Parse(const QByteArray& text)
 
 qint64 BackupNote::SizeOf(const QString& entry) const
 {
+    // The note names the entries as the archive does; a restore asks for each of some hundreds.
+    if (const auto same = sizes.constFind(entry); same != sizes.cend())
+        return *same;
     for (const auto& [name, size] : sizes.asKeyValueRange())
         if (name.compare(entry, Qt::CaseInsensitive) == 0)
             return size;
