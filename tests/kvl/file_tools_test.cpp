@@ -44,10 +44,11 @@ TEST(LateLibraries, NameWhatIsMissing)
     const Library none("liblanternova-none.so.1", "anything");
     EXPECT_FALSE(none);
     EXPECT_THAT(none.Problem().toStdString(), testing::HasSubstr("Unable to load the library liblanternova-none.so.1"));
-    const Library lacking("libc.so.6", "no_such_function");
+    // One that the program does not load with itself, as those that it opens late.
+    const Library lacking("libcurl.so.4", "curl_no_such_function");
     EXPECT_FALSE(lacking);
-    EXPECT_THAT(lacking.Problem().toStdString(), testing::HasSubstr("libc.so.6 lacks no_such_function"));
-    const Library found("libc.so.6", "abort");
+    EXPECT_THAT(lacking.Problem().toStdString(), testing::HasSubstr("libcurl.so.4 lacks curl_no_such_function"));
+    const Library found("libcurl.so.4", "curl_version");
     EXPECT_TRUE(found);
     EXPECT_NE(found.function, nullptr);
 }
