@@ -1,12 +1,11 @@
 #include "kvl/platform/safe_file.h"
 
 #include <QDateTime>
-#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -137,22 +136,8 @@ FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes)
 
 FlushTogether::FlushTogether(const QStringList& folders)
 {
-    std::vector<dev_t> devices;
-    for (const QString& folder : folders) {
+    for (const QString& folder : folders)
         this->folders << QDir::cleanPath(folder);
-        // The folder itself may be made later, on its parent's file system.
-        const int opened =
-            ::open(QFile::encodeName(QFileInfo(this->folders.last()).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        struct stat details {};
-        const bool known = opened >= 0 && ::fstat(opened, &details) == 0;
-        everyFolder = everyFolder && known;
-        if (known && std::ranges::find(devices, details.st_dev) == devices.end()) {
-            devices.push_back(details.st_dev);
-            fileSystems.push_back(opened);
-        } else if (opened >= 0) {
-            ::close(opened);
-        }
-    }
     FlushedTogether += this->folders;
 }
 
@@ -160,12 +145,26 @@ FlushTogether::~FlushTogether()
 {
     for (const QString& folder : folders)
         FlushedTogether.removeOne(folder);
-    std::ranges::for_each(fileSystems, ::close);
 }
 
 bool FlushTogether::Flush() const
 {
-    // Flushing each file on its own made the disk empty its cache once for each, a tenth of a millisecond or more.
-    // A file system's flush also reports the write errors since the folder was opened.
-    return everyFolder && std::ranges::all_of(fileSystems, [](int folder) { return ::syncfs(folder) == 0; });
+    const auto flush = [](const QString& path, int flags) {
+        const int file = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | flags);
+        const bool flushed = file >= 0 && ::fsync(file) == 0;
+        return file >= 0 && ::close(file) == 0 && flushed;
+    };
+    for (const QString& folder : folders) {
+        QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            if (!flush(files.next(), O_NOFOLLOW))
+                return false;
+        QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (folders.hasNext())
+            if (!flush(folders.next(), O_DIRECTORY))
+                return false;
+        if (!flush(folder, O_DIRECTORY) || !flush(QFileInfo(folder).path(), O_DIRECTORY))
+            return false;
+    }
+    return true;
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <optional>
-#include <vector>
 
 // A file that takes the place of another only when it is complete. It is written beside its target; Commit
 // flushes it to the disk and renames it. Without a successful Commit the target stays as it was.
@@ -42,9 +41,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path);
 void FlushFolder(const QString& path);
 
 // For a set of files that is complete or worthless as a whole. While one lives, the files committed within its folders
-// are only started on their way to the disk, and Flush waits for all of them at once, with one flush of each file
-// system that holds the folders: every file and folder within, and the folders' own names. It fails when a write to
-// such a file system has failed since this was made. The folders need not exist yet, but their parents must.
+// are only started on their way to the disk, and Flush waits for all of them at once: every file and folder within,
+// and the folders' own names.
 class FlushTogether {
 public:
     explicit FlushTogether(const QStringList& folders);
@@ -56,8 +54,6 @@ public:
 
 private:
     QStringList folders;
-    std::vector<int> fileSystems; // a folder of each, open since the start
-    bool everyFolder = true;      // whose parent could be opened
 };
 
 enum class FileResult { Done, CannotOpen, Failed };

@@ -354,9 +354,8 @@ TEST_P(SurvivalOfWrites, NothingIsLost)
 
     std::vector<FileWrite> writes = undisturbed->writes;
     // Killed there or at the next call, the process leaves the same files.
-    std::erase_if(writes, [&, mishap = mishap](auto& write) {
-        return mishap == Mishap::Killed && (write.call == "fsync" || write.call == "syncfs");
-    });
+    std::erase_if(writes,
+                  [&, mishap = mishap](auto& write) { return mishap == Mishap::Killed && write.call == "fsync"; });
     // Qt replaces the settings file through one whose name is another each time.
     std::erase_if(writes,
                   [](auto& write) { return write.path.contains("/#") || write.path.contains("settings.ini."); });

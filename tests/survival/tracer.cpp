@@ -20,9 +20,8 @@
 namespace {
 
 // With the question mark, a name that this processor does not have is no error.
-constexpr char WritingCalls[] =
-    "openat,write,pwrite64,ftruncate,fsync,fdatasync,syncfs,?rename,?renameat,renameat2,?mkdir,"
-    "mkdirat,?unlink,unlinkat";
+constexpr char WritingCalls[] = "openat,write,pwrite64,ftruncate,fsync,fdatasync,?rename,?renameat,renameat2,?mkdir,"
+                                "mkdirat,?unlink,unlinkat";
 
 // Qt wakes its event loop through one of these, and the copy must not use up the original's wake-ups.
 void RenewEventDescriptors()
