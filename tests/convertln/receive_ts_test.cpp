@@ -2,10 +2,10 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/store/transfer_files.h"
 #include "tests/convertln/edition_ts.h"
+#include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 
 namespace {
 
@@ -37,15 +37,7 @@ protected:
     {
         return leader.Menu("Scouts", "Receive Scouts From Another Pack...").Fill("Path:", Path("stick")).Press("OK");
     }
-    QMap<QString, QByteArray> DataFiles() const
-    {
-        QMap<QString, QByteArray> files;
-        for (QDirIterator file(FileDir[DataSet::Active], QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-            const QString path = file.next();
-            files[path] = FileContent(path);
-        }
-        return files;
-    }
+    static FileSnapshot DataFiles() { return SnapshotOf(FileDir[DataSet::Active]); }
 };
 
 TEST_F(ReceiveTS, TheScoutsOfATransferFileArrive)

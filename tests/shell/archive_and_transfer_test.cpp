@@ -10,9 +10,9 @@
 #include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_groups.h"
 #include "lanternova/data/store/record_updates.h"
+#include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 
-#include <QDirIterator>
 #include <QImage>
 
 using testing::ElementsAre;
@@ -63,15 +63,7 @@ protected:
         return names;
     }
 
-    QMap<QString, QByteArray> DataFiles() const
-    {
-        QMap<QString, QByteArray> files;
-        for (QDirIterator file(FileDir[DataSet::Active], QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-            const QString path = file.next();
-            files[path] = FileContent(path);
-        }
-        return files;
-    }
+    static FileSnapshot DataFiles() { return SnapshotOf(FileDir[DataSet::Active]); }
 
     Leader& DeleteScout(const QString& first)
     {
