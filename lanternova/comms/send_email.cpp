@@ -414,7 +414,7 @@ void CSendEmail::SaveRecipientGroup()
     QString name = groupName;
     if (!GetText(name, GroupNameLimit, GroupTitle, "Enter Group Name"))
         return;
-    name = CleanGroupName(name);
+    name = CleanRecipientGroupName(name);
     if (name.isEmpty() || !group.Write(name)) {
         Message("Unable to create file. File name may be invalid.");
         return;

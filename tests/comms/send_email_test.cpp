@@ -146,6 +146,11 @@ TEST_F(SendEmail, AGroupKeepsMembersButNotTypedAddressesAndADenLeaderSeesOnlyHis
     expected[ann] = 1;
     expected[500 + tom] = 1;
     EXPECT_EQ(FileContent("home/User Defined/Den 1.erg"), expected);
+    leader.Press("Save Recipient Group...").Answer("Manually entered").Fill("Enter Group Name", "Cubs/Den*2:\\? ");
+    leader.Press("OK");
+    EXPECT_EQ(FileContent("home/User Defined/Cubs-Den-2--?.erg"), expected);
+    leader.Choose("Recipients from:", "   Cubs-Den-2--?");
+    EXPECT_EQ(leader.Entries("Available").size(), 2);
     leader.Press("Cancel");
 
     BecomeDenUser(0);
