@@ -3,6 +3,7 @@
 #include "kvl/services/webden.h"
 #include "lanternova/comms/webden_settings.h"
 #include "lanternova/comms/webden_steps.h"
+#include "lanternova/members/member_management.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 
@@ -70,6 +71,9 @@ TEST_F(WebdenSteps, TheSecondLeaderReadsWhileTheFirstHoldsTheLockAndGetsItAfterH
     bool opened = false;
     EXPECT_EQ(Preferences.webden.notUploaded, 0);
     Reread(); // as the opening goes on to do
+    leader.Open<CScoutManagement>().Press("Add New");
+    leader.Answer("Members cannot be added/deleted while in 'read-only' mode.").Dismiss();
+    EXPECT_EQ(ScoutIndex.count, 0);
 
     // Ann adds a scout and leaves.
     BecomeLeader("Ann Akela", "ann@pack.test", true);
