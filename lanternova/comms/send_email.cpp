@@ -329,8 +329,7 @@ void CSendEmail::LoadEmailList()
             to->Add(entry.Text(), entry.code);
             continue;
         }
-        const qsizetype cut = entry.name.indexOf('_');
-        missing += cut < 0 ? entry.name + "\n" : entry.name.mid(cut + 1) + " " + entry.name.left(cut) + "\n";
+        missing += ReportMemberName(entry.name) + "\n";
     }
     if (to->Count() > 0) {
         saveGroupButton.SetVisible(false);
