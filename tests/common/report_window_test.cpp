@@ -123,13 +123,14 @@ TEST_F(ReportWindow, EachFamilyGetsItsOwnPagesOnly)
                                    ParentData.parent2.emailReports = {1, 1};
                                }});
     const int namesake = AddScout("Smith", "Tom");
+    const int compound = AddScout("Van Buren", "Mei");
     int mailed = 0;
     Upward.sendEmail = [&](const QString&) { ++mailed; };
     Show([&] {
         StartReport();
         Report.perMember = true;
         Report.key = "SPD";
-        for (const int scout : {first, namesake}) {
+        for (const int scout : {first, namesake, compound}) {
             FormFeed(1);
             ScoutData.Read(scout);
             SetScoutPageRecipients(scout);
@@ -145,7 +146,8 @@ TEST_F(ReportWindow, EachFamilyGetsItsOwnPagesOnly)
     const QString file = Path("home/TempEmail/SPD_Smith_Tom");
     EXPECT_THAT(EmailList.split('\n'),
                 ElementsAre("Smith_Tom\tmom@home.org\t" + file + ".txt", "Smith_Tom\tdad@work.org\t" + file + ".txt",
-                            "Smith_Tom\t\t" + file + "_2.txt", ""));
+                            "Smith_Tom\t\t" + file + "_2.txt",
+                            "Van Buren_Mei\t\t" + Path("home/TempEmail/SPD_VanBuren_Mei.txt"), ""));
     EXPECT_EQ(FileContent(file + ".txt").count("secret"), 70);
     EXPECT_EQ(FileContent(file + "_2.txt").count(Format("secret%d", namesake).toLatin1()), 70);
     EXPECT_FALSE(FileContent(file + "_2.txt").contains("totals"));
@@ -156,7 +158,8 @@ TEST_F(ReportWindow, EachFamilyGetsItsOwnPagesOnly)
 
     PutFile("out/SPD_Smith_Tom.htm", "old");
     leader.Press("Save As").Menu("HTML...").Press("OK").PickFile(Path("out")).Answer("replace 1 file ", "Yes");
-    EXPECT_THAT(QDir(Path("out")).entryList(QDir::Files), ElementsAre("SPD_Smith_Tom.htm", "SPD_Smith_Tom_2.htm"));
+    EXPECT_THAT(QDir(Path("out")).entryList(QDir::Files),
+                ElementsAre("SPD_Smith_Tom.htm", "SPD_Smith_Tom_2.htm", "SPD_VanBuren_Mei.htm"));
 }
 
 TEST_F(ReportWindow, APlainPrinterPrintsTheBacksAfterThePaperIsTurned)
