@@ -7,10 +7,33 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+
+std::function<bool()> AnyPrinterSetUp = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
 
 namespace {
 
 constexpr int EmptySide = -1;
+
+// The paper chosen last, for sheets and for envelopes.
+std::optional<QPageSize> chosenSheet;
+std::optional<QPageSize> chosenEnvelope;
+
+std::optional<QPageSize>& ChosenPaper()
+{
+    return Report.kind == PageKind::Envelope ? chosenEnvelope : chosenSheet;
+}
+
+// A page laid out for another paper is made smaller where it would not fit, and centred across the sheet, so that
+// its margins stay even.
+void FitToPaper(QPainter& painter, const QPrinter& printer)
+{
+    const QSizeF page = QSizeF(GetPageWidth(100, false), GetPageHeight(100, false)) / 100 * printer.resolution();
+    const QSizeF paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+    const double scale = std::min({1.0, paper.width() / page.width(), paper.height() / page.height()});
+    painter.translate((paper.width() - page.width() * scale) / 2, 0);
+    painter.scale(scale, scale);
+}
 
 bool PrintJob(QPrinter& printer, const PageNumbers& pages)
 {
@@ -21,8 +44,12 @@ bool PrintJob(QPrinter& printer, const PageNumbers& pages)
         printed = painter.begin(&printer);
         for (std::size_t index = 0; printed && index < pages.size(); ++index) {
             printed = index == 0 || printer.newPage();
-            if (printed && pages[index] != EmptySide)
+            if (printed && pages[index] != EmptySide) {
+                painter.save();
+                FitToPaper(painter, printer);
                 PaintPage(painter, pages[index], printer.resolution());
+                painter.restore();
+            }
         }
         printed = painter.isActive() && painter.end() && printed && printer.printerState() != QPrinter::Error;
     }
@@ -63,12 +90,26 @@ bool PrintPages(QPrinter& printer, const PageNumbers& pages)
            PrintJob(printer, backs);
 }
 
+void SetUpPaper(QPrinter& printer)
+{
+    // Size and orientation each on their own: a printer refuses a whole layout whose margins are narrower than those
+    // it can print, and would stay on its own paper.
+    const QPageLayout report = PaperLayout();
+    printer.setFullPage(true);
+    printer.setPageSize(ChosenPaper().value_or(report.pageSize()));
+    printer.setPageOrientation(report.orientation());
+}
+
+void KeepPaperChoice(const QPrinter& printer)
+{
+    ChosenPaper() = printer.pageLayout().pageSize();
+}
+
 void PrintReport(int currentPage)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Report.title);
-    printer.setFullPage(true);
-    printer.setPageLayout(PaperLayout());
+    SetUpPaper(printer);
     printer.setDuplex(Report.Duplex() && !Report.settings.nonDuplexPrinter ? QPrinter::DuplexAuto
                                                                            : QPrinter::DuplexNone);
     printer.setColorMode(Report.settings.printInColor ? QPrinter::Color : QPrinter::GrayScale);
@@ -77,6 +118,7 @@ void PrintReport(int currentPage)
     dialog.setMinMax(1, int(Report.pages.size()));
     if (RunModal(dialog) != QDialog::Accepted)
         return;
+    KeepPaperChoice(printer);
     const PageNumbers pages = ChosenPages(printer, currentPage);
     if (pages.empty())
         Message("The report has no pages in that range.");
