@@ -4,10 +4,13 @@
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/reports/painter.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSet>
 
 std::function<bool()> AnyPrinterSetUp = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
 
@@ -70,6 +73,56 @@ PageNumbers ChosenPages(const QPrinter& printer, int currentPage)
     return pages;
 }
 
+// The print dialog's page settings open on the printer's own paper, whatever the printer was given, and pass it on
+// when the dialog is accepted without them being seen. This puts the report's paper in their list when they are
+// first shown; when they never were, the report's paper is given to the printer again afterwards.
+class PaperKeeper : public QObject {
+public:
+    PaperKeeper(QPrintDialog& dialog, const QPageSize& paper) : dialog(dialog), paper(paper)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaperKeeper() override { qApp->removeEventFilter(this); }
+
+    void Restore(QPrinter& printer) const
+    {
+        if (shown.isEmpty())
+            printer.setPageSize(paper);
+    }
+
+private:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* window = qobject_cast<QDialog*>(object);
+        if (event->type() != QEvent::Show || !window || !Within(window) || shown.contains(window))
+            return false;
+        auto* sizes = window->findChild<QComboBox*>("pageSizeCombo");
+        if (!sizes)
+            return false;
+        shown.insert(window);
+        for (int index = 0; index < sizes->count(); ++index)
+            if (const QVariant size = sizes->itemData(index);
+                size.canConvert<QPageSize>() && size.value<QPageSize>().isEquivalentTo(paper)) {
+                sizes->setCurrentIndex(index);
+                break;
+            }
+        return false;
+    }
+
+    // The page settings are a window of their own, which the dialog owns.
+    bool Within(const QWidget* window) const
+    {
+        for (const QWidget* owner = window->parentWidget(); owner; owner = owner->parentWidget())
+            if (owner == &dialog)
+                return true;
+        return false;
+    }
+
+    const QPrintDialog& dialog;
+    const QPageSize paper;
+    QSet<QObject*> shown;
+};
+
 } // namespace
 
 bool PrintPages(QPrinter& printer, const PageNumbers& pages)
@@ -92,8 +145,6 @@ bool PrintPages(QPrinter& printer, const PageNumbers& pages)
 
 void SetUpPaper(QPrinter& printer)
 {
-    // Size and orientation each on their own: a printer refuses a whole layout whose margins are narrower than those
-    // it can print, and would stay on its own paper.
     const QPageLayout report = PaperLayout();
     printer.setFullPage(true);
     printer.setPageSize(ChosenPaper().value_or(report.pageSize()));
@@ -116,8 +167,12 @@ void PrintReport(int currentPage)
     QPrintDialog dialog(&printer, FrontWindow());
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setMinMax(1, int(Report.pages.size()));
-    if (RunModal(dialog) != QDialog::Accepted)
-        return;
+    {
+        const PaperKeeper keeper(dialog, printer.pageLayout().pageSize());
+        if (RunModal(dialog) != QDialog::Accepted)
+            return;
+        keeper.Restore(printer);
+    }
     KeepPaperChoice(printer);
     const PageNumbers pages = ChosenPages(printer, currentPage);
     if (pages.empty())

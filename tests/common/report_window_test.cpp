@@ -4,6 +4,7 @@
 #include "lanternova/common/report_start.h"
 #include "lanternova/data/upward_calls.h"
 #include "tests/support/empty_pack.h"
+#include "tests/support/print_service.h"
 #include "tests/support/report_pages.h"
 
 #include <QPrinter>
@@ -231,6 +232,30 @@ TEST_F(ReportWindow, ThePrinterStartsOnTheReportsPaperAndThePageFitsThePaperChos
     ASSERT_TRUE(StartReport(false, 0, PageKind::Envelope));
     SetUpPaper(next);
     EXPECT_EQ(next.pageLayout().pageSize().id(), QPageSize::Envelope10);
+}
+
+// A print service gives its printer's own paper to the print dialog, whatever the printer was given.
+TEST_F(ReportWindow, ThePrintDialogOpensOnTheReportsPaperAndKeepsTheLeadersChoice)
+{
+    const TestPrintService service(Path("printing"));
+    ASSERT_TRUE(service.Ready());
+    const auto nextPaper = [] {
+        QPrinter next;
+        SetUpPaper(next);
+        return next.pageLayout().pageSize().id();
+    };
+    Show(BuildLines).Press("Print").Expect("Print");
+    EXPECT_EQ(leader.Value("Name:"), "Office");
+    leader.Press("Print").Expect("Pack 123 Notes");
+    EXPECT_EQ(nextPaper(), QPageSize::Letter);
+
+    leader.Press("Print").Expect("Print").Press("Properties").Expect("Printer Properties");
+    EXPECT_EQ(leader.Value("Page size:"), "US Letter");
+    leader.Choose("Page size:", "A4").Press("OK").Expect("Print").Press("Print").Expect("Pack 123 Notes");
+    EXPECT_EQ(nextPaper(), QPageSize::A4);
+    leader.Press("Print").Expect("Print").Press("Properties").Expect("Printer Properties");
+    EXPECT_EQ(leader.Value("Page size:"), "A4");
+    leader.Press("Cancel").Expect("Print").Press("Cancel").Expect("Pack 123 Notes").Press("Close");
 }
 
 TEST_F(ReportWindow, WithoutAPrinterPrintOffersToSaveAndWritesNothingAtHome)
