@@ -1,0 +1,127 @@
+"""What the restart tests share: a scratch folder, a test authority, the test servers and program folders that trust
+them, and a leader's first start of the program on a new pack."""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import traceback
+
+sys.path.insert(0, os.path.dirname(__file__))
+from windows import Desktop, Unexpected, _die_with_parent  # noqa: E402
+
+SERVERS = os.path.join(os.path.dirname(__file__), "..", "files", "servers", "serve.py")
+
+
+def arguments():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--keep", action="store_true", help="keep the scratch folder")
+    return parser.parse_args()
+
+
+class Scene:
+    def __init__(self, name):
+        self.options = arguments()
+        self.program = self.options.program
+        self.folder = tempfile.mkdtemp(prefix=f"lanternova-{name}-")
+        self.servers = []
+        self.desktop = Desktop()
+
+    def __enter__(self):
+        self.keys = self._authority(self.path("keys"))
+        self.desktop.__enter__()
+        return self
+
+    def __exit__(self, kind, value, trace):
+        failed = kind is not None
+        if failed:
+            traceback.print_exception(kind, value, trace)
+            try:
+                print("Windows at the end:\n" + self.desktop.describe_all(), file=sys.stderr)
+            except Exception:
+                pass
+        self.desktop.__exit__(kind, value, trace)
+        for server in self.servers:
+            server.kill()
+            server.wait()
+        if not self.options.keep and not failed:
+            shutil.rmtree(self.folder, ignore_errors=True)
+        elif failed:
+            print(f"The scratch folder stays: {self.folder}", file=sys.stderr)
+        sys.exit(1 if failed else 0)
+
+    def path(self, *names):
+        return os.path.join(self.folder, *names)
+
+    def serve(self, kind, folder, *more):
+        """Starts a test server; gives its port."""
+        os.makedirs(folder, exist_ok=True)
+        server = subprocess.Popen(["/usr/bin/python3", SERVERS, kind, "--cert", self.keys["certificate"], "--key",
+                                   self.keys["key"], "--folder", folder, *more], stdout=subprocess.PIPE,
+                                  preexec_fn=_die_with_parent)
+        self.servers.append(server)
+        line = server.stdout.readline().decode().split()
+        if line[:1] != ["PORT"]:
+            raise Unexpected(f"the {kind} server did not start")
+        return int(line[1])
+
+    def home(self, name):
+        """A leader's program folder, which trusts the test authority."""
+        home = self.path(name)
+        os.makedirs(home, mode=0o700, exist_ok=True)
+        with open(os.path.join(home, "settings.ini"), "w") as settings:
+            settings.write(f"[Keys]\nTrustedCertificates={self.keys['authority']}\n")
+        return home
+
+    def start(self, home):
+        return self.desktop.start(self.program, home)
+
+    def first_start(self, home, pack="57"):
+        """A new installation: the pack's number, and the program is ready."""
+        desk = self.desktop
+        run = self.start(home)
+        desk.expect("Lanternova Setup")
+        desk.fill("Pack Number:", pack)
+        desk.press("OK")
+        desk.answer("It appears that you are starting with an empty database", "No")
+        # The tips are left off, so that every later start ends at the main window.
+        tips = desk.expect("Tip of the Day")
+        desk.tick("Display tips at startup", False, tips)
+        desk.press("Close", tips)
+        desk.wait(lambda: f"Pack {pack}" in self.captions(), "the new pack")
+        return run
+
+    def opened(self, caption, read_only=False):
+        """Waits for the end of the opening, with the pack's caption and mode on the main window."""
+        desk = self.desktop
+        desk.wait(lambda: self.captions() and "(loading database)" not in self.captions(), "the end of the opening",
+                  seconds=60)
+        if caption not in self.captions():
+            raise Unexpected(f"the main window shows {self.captions()}, not {caption!r}")
+        mode = "(Read-Only)" in self.captions()
+        if mode != read_only:
+            raise Unexpected(f"the pack opened {'read-only' if mode else 'for updates'}: {self.captions()}")
+
+    def captions(self):
+        desk = self.desktop
+        return [c.name for c in desk._controls(desk.main_window()) if c.getRoleName() == "label" and c.name]
+
+    def _authority(self, folder):
+        os.makedirs(folder)
+        key = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
+
+        def run(*words):
+            subprocess.run(["openssl", *words], cwd=folder, check=True, capture_output=True)
+
+        run("req", "-x509", *key, "-keyout", "authority.key", "-out", "authority.pem", "-days", "2", "-subj",
+            "/CN=Lanternova Test Authority")
+        run("req", *key, "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1")
+        with open(os.path.join(folder, "server.ext"), "w") as extensions:
+            extensions.write("subjectAltName=IP:127.0.0.1\n")
+        run("x509", "-req", "-in", "server.csr", "-CA", "authority.pem", "-CAkey", "authority.key",
+            "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext")
+        return {name: os.path.join(folder, file) for name, file in
+                [("authority", "authority.pem"), ("certificate", "server.pem"), ("key", "server.key")]}
+
