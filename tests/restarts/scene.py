@@ -58,9 +58,10 @@ class Scene:
     def serve(self, kind, folder, *more):
         """Starts a test server; gives its port."""
         os.makedirs(folder, exist_ok=True)
-        server = subprocess.Popen(["/usr/bin/python3", SERVERS, kind, "--cert", self.keys["certificate"], "--key",
-                                   self.keys["key"], "--folder", folder, *more], stdout=subprocess.PIPE,
-                                  preexec_fn=_die_with_parent)
+        with open(self.path(f"{kind}.log"), "a") as log:
+            server = subprocess.Popen(["/usr/bin/python3", SERVERS, kind, "--cert", self.keys["certificate"], "--key",
+                                       self.keys["key"], "--folder", folder, *more], stdout=subprocess.PIPE,
+                                      stderr=log, preexec_fn=_die_with_parent)
         self.servers.append(server)
         line = server.stdout.readline().decode().split()
         if line[:1] != ["PORT"]:
@@ -93,6 +94,15 @@ class Scene:
         desk.wait(lambda: f"Pack {pack}" in self.captions(), "the new pack")
         return run
 
+    def evening(self, home, caption="Pack 57", read_only=False, answers=()):
+        """A later start: the opening's questions, and the pack opened as expected."""
+        desk = self.desktop
+        run = desk.use(self.start(home))
+        for text, button in answers:
+            desk.answer(text, button)
+        self.opened(caption, read_only)
+        return run
+
     def opened(self, caption, read_only=False):
         """Waits for the end of the opening, with the pack's caption and mode on the main window."""
         desk = self.desktop
@@ -103,6 +113,17 @@ class Scene:
         mode = "(Read-Only)" in self.captions()
         if mode != read_only:
             raise Unexpected(f"the pack opened {'read-only' if mode else 'for updates'}: {self.captions()}")
+
+    def leave(self, *answers):
+        """File > Exit without a backup, and the questions that follow; the program must end, and well."""
+        desk = self.desktop
+        desk.menu("File", "Exit")
+        for text, button in [("Backup database?", "No"), *answers]:
+            desk.answer(text, button)
+        run = desk.program.process
+        desk.wait(lambda: run.poll() is not None, "the end of the program", seconds=60)
+        if run.returncode != 0:
+            raise Unexpected(f"the program ended with code {run.returncode}")
 
     def captions(self):
         desk = self.desktop

@@ -51,18 +51,6 @@ def look(scene, count):
     desk.press("Close", scouts(scene, count))
 
 
-def leave(scene, *answers):
-    """File > Exit without a backup, and the questions that follow; the program must end, and well."""
-    desk = scene.desktop
-    desk.menu("File", "Exit")
-    for text, button in [("Backup database?", "No"), *answers]:
-        desk.answer(text, button)
-    run = desk.program.process
-    desk.wait(lambda: run.poll() is not None, "the end of the program", seconds=60)
-    if run.returncode != 0:
-        raise Unexpected(f"the program ended with code {run.returncode}")
-
-
 def site_lock(scene):
     """Who holds the site's lock, from its status record: a flag, then the holder's name."""
     with open(scene.path("site", "pack57", "status.kvl"), "rb") as status:
@@ -73,16 +61,6 @@ def site_lock(scene):
 def check_lock(scene, holder):
     if site_lock(scene) != (holder and holder[0]):
         raise Unexpected(f"the site's lock is held by {site_lock(scene)}, not by {holder and holder[0]}")
-
-
-def evening(scene, home, caption="Pack 57", read_only=False, answers=()):
-    """A later start: the opening's questions, and the pack opened as the lock says."""
-    desk = scene.desktop
-    run = desk.use(scene.start(home))
-    for text, button in answers:
-        desk.answer(text, button)
-    scene.opened(caption, read_only)
-    return run
 
 
 with Scene("webden") as scene:
@@ -109,30 +87,30 @@ with Scene("webden") as scene:
     desk.answer("Would you like to open the database in read-only mode?", "Yes")
     scene.opened("Pack 57", read_only=True)
     look(scene, 0)
-    leave(scene)
+    scene.leave()
     desk.use(annRun)
-    leave(scene)
+    scene.leave()
     check_lock(scene, None)
 
     # The second evening. Bob takes the lock and finds Ann's scout; Ann, later, may only read.
-    evening(scene, bob)
+    scene.evening(bob)
     check_lock(scene, BOB)
     add_scout(scene, 1, "Jones", "Ben")
     bobRun = desk.program
-    evening(scene, ann, read_only=True, answers=[("Locked By:  Bob Baloo", "OK"), (locked, "Yes")])
+    scene.evening(ann, read_only=True, answers=[("Locked By:  Bob Baloo", "OK"), (locked, "Yes")])
     look(scene, 1)
-    leave(scene)
+    scene.leave()
     # Bob's computer goes off in the middle of his evening.
     desk.use(bobRun).kill()
     check_lock(scene, BOB)
 
     # The third evening. Bob goes on with what he had, and uploads it; then Ann gets his scout.
-    evening(scene, bob, answers=[("You did not upload your database the last time you exited the program", "Yes")])
+    scene.evening(bob, answers=[("You did not upload your database the last time you exited the program", "Yes")])
     look(scene, 2)
-    leave(scene)
+    scene.leave()
     check_lock(scene, None)
-    evening(scene, ann)
+    scene.evening(ann)
     check_lock(scene, ANN)
     look(scene, 2)
-    leave(scene)
+    scene.leave()
     check_lock(scene, None)

@@ -145,6 +145,18 @@ class Desktop:
     def keys(self, *names):
         self._xdotool("key", *names)
 
+    def keys_down(self, *names):
+        self._xdotool("keydown", *names)
+
+    def keys_up(self, *names):
+        self._xdotool("keyup", *names)
+
+    def shows(self, text, window):
+        """Waits until a control of the window reads text, such as a row of a list."""
+        def probe():
+            return next((c for c in self._controls(window) if c.name and plain(text) in plain(c.name)), None)
+        return self.wait(probe, f"{text!r} in {window.name!r}")
+
     def click(self, control):
         box = control.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
         toggle = control.getRoleName() in ("check box", "radio button")
