@@ -27,7 +27,7 @@ class Scene:
         self.program = self.options.program
         self.folder = tempfile.mkdtemp(prefix=f"lanternova-{name}-")
         self.servers = []
-        self.desktop = Desktop()
+        self.desktop = Desktop(self.folder)
 
     def __enter__(self):
         self.keys = self._authority(self.path("keys"))

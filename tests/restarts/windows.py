@@ -5,6 +5,7 @@ the mouse and the keys are real. Every wait has a deadline, and a message box th
 once with its text, so that a test fails instead of hanging. Everything started here dies with the test."""
 import ctypes
 import os
+import shlex
 import signal
 import subprocess
 import time
@@ -40,7 +41,8 @@ class Program:
 
 
 class Desktop:
-    def __init__(self, size="1366x768", patience=20):
+    def __init__(self, folder, size="1366x768", patience=20):
+        self.folder = folder
         self.size = size
         self.patience = patience
         self.children = []
@@ -55,8 +57,14 @@ class Desktop:
             os.environ["DISPLAY"] = ":" + pipe.readline().strip()
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        os.environ.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
-        self._spawn(["openbox"])
+        os.environ.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The window manager gives the focus to the window that is clicked; it is waited for, as it says when it is
+        # ready.
+        ready = os.path.join(self.folder, "window-manager-ready")
+        manager = self._spawn(["openbox", "--startup", f"touch {shlex.quote(ready)}"])
+        self.wait(lambda: os.path.exists(ready) or manager.poll() is not None, "the window manager")
+        if manager.poll() is not None:
+            raise Unexpected("the window manager did not start")
         import pyatspi  # it connects on import, so only once the bus is up
 
         self.atspi = pyatspi

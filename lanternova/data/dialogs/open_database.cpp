@@ -290,9 +290,12 @@ bool OpenDatabase(bool atStartup)
         if (!OfferNewerVersion() || !LocateData())
             return false;
         // The Webden step replaces the local files only as far as the pack's own access allows, and takes the
-        // site's lock only for a leader who may update: it needs the pack as it is on this computer.
-        if (!DataFilesDamaged)
+        // site's lock only for a leader who may update: it needs the pack as it is on this computer. A file that
+        // fails here is told of by the reading after that step, which may have replaced it.
+        if (!DataFilesDamaged) {
+            const QScopedValueRollback quiet(RepairDataFiles, true);
             ReadRecordFiles();
+        }
         EraseEmailWorkFolder();
         bypass =
             QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier) || Preferences.webden.promptDownload;
