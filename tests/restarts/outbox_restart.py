@@ -13,6 +13,7 @@ from scene import Scene, Unexpected
 
 SUBJECT = "Blue and Gold Banquet"
 BODY = "Bring a dish to share."
+ROSTER = b"Den 1\r\nTom Smith\r\n"
 
 
 def text(record, start, width):
@@ -36,6 +37,7 @@ def scheduled_messages(folder):
             messages.append({
                 "subject": text(record, 18, 100), "body": text(record, 118, 10000),
                 "to": [text(record, 70118 + 120 * i, 120) for i in range(1000) if record[70118 + 120 * i]],
+                "attachments": [text(record, 190118 + 260 * i, 260) for i in range(20) if record[190118 + 260 * i]],
                 "server": text(record, 195318, 60), "user": text(record, 195378, 60),
                 "password": text(record, 195438, 60), "sender": text(record, 195498, 60),
                 "port": int(text(record, 195558, 6))})
@@ -46,6 +48,9 @@ def send(message, authority):
     letter = email.message.EmailMessage()
     letter["From"], letter["To"], letter["Subject"] = message["sender"], ", ".join(message["to"]), message["subject"]
     letter.set_content(message["body"])
+    for path in message["attachments"]:
+        with open(path, "rb") as attachment:
+            letter.add_attachment(attachment.read(), "application", "octet-stream", filename=os.path.basename(path))
     with smtplib.SMTP(message["server"], message["port"], timeout=20) as server:
         server.starttls(context=ssl.create_default_context(cafile=authority))
         server.login(message["user"], message["password"])
@@ -68,6 +73,9 @@ with Scene("outbox") as scene:
     port = scene.serve("smtp", scene.path("smtp"))
     home = scene.home("akela")
     outbox = os.path.join(home, "Letterkite")
+    roster = scene.path("Roster.txt")
+    with open(roster, "wb") as report:
+        report.write(ROSTER)
 
     # The first evening: the outbox is made, and a message goes in for later.
     scene.first_start(home)
@@ -82,6 +90,14 @@ with Scene("outbox") as scene:
                            ("Password:", "secret"), ("E-mail Address:", "akela@pack.test")]:
         desk.fill(caption, value, options)
     desk.press("OK", options)
+    desk.press("Attachment(s)...", message)
+    attachments = desk.expect("Email Attachment(s)")
+    desk.press("Add", attachments)
+    chooser = desk.expect("Select Attachment")
+    desk.fill("File name:", roster, chooser)
+    desk.keys("Return")
+    desk.shows("Roster.txt", attachments)
+    desk.press("OK", attachments)
     desk.fill("Other email address:", "cubmaster@pack.test", message)
     desk.press("To >>", message)
     desk.fill("Send message on:", "02/14/27", message)
@@ -110,5 +126,10 @@ with Scene("outbox") as scene:
     with open(scene.path("smtp", "message1.rcpt")) as envelope:
         if envelope.read().split() != ["akela@pack.test", "cubmaster@pack.test"]:
             raise Unexpected("the message went to the wrong people")
-    if letter["subject"] != SUBJECT or letter.get_body().get_content().strip() != BODY:
-        raise Unexpected(f"the server got {letter['subject']!r}: {letter.get_body().get_content()!r}")
+    if letter["subject"] != SUBJECT or letter.get_body(("plain",)).get_content().strip() != BODY:
+        raise Unexpected(f"the server got {letter['subject']!r}: {letter.get_body(('plain',)).get_content()!r}")
+    # The attachment went with it, from the copy that the outbox keeps of it.
+    parts = [(part.get_filename(), part.get_content()) for part in letter.iter_attachments()]
+    kept = [os.path.join(outbox, "attach001", "Roster.txt")]
+    if parts != [("Roster.txt", ROSTER)] or messages[0]["attachments"] != kept:
+        raise Unexpected(f"the attachments are {parts}, from {messages[0]['attachments']}")

@@ -172,7 +172,9 @@ class Desktop:
         self._xdotool("mousemove", "--sync", x, box.y + box.height // 2, "click", 1)
 
     def main_window(self):
-        return self.wait(lambda: [w for w in self._program_windows() if w.getRoleName() == "frame"], "the main window")[0]
+        def frames():
+            return [w for w in self._program_windows() if w.getRoleName() == "frame"]
+        return self.wait(frames, "the main window")[0]
 
     def title(self):
         return self.main_window().name
