@@ -9,7 +9,7 @@ import tempfile
 import traceback
 
 sys.path.insert(0, os.path.dirname(__file__))
-from windows import Desktop, Unexpected, _die_with_parent  # noqa: E402
+from windows import Desktop, Unexpected, die_with_parent  # noqa: E402
 
 SERVERS = os.path.join(os.path.dirname(__file__), "..", "files", "servers", "serve.py")
 
@@ -61,7 +61,7 @@ class Scene:
         with open(self.path(f"{kind}.log"), "a") as log:
             server = subprocess.Popen(["/usr/bin/python3", SERVERS, kind, "--cert", self.keys["certificate"], "--key",
                                        self.keys["key"], "--folder", folder, *more], stdout=subprocess.PIPE,
-                                      stderr=log, preexec_fn=_die_with_parent)
+                                      stderr=log, preexec_fn=die_with_parent)
         self.servers.append(server)
         line = server.stdout.readline().decode().split()
         if line[:1] != ["PORT"]:

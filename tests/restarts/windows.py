@@ -23,7 +23,7 @@ def plain(caption):
     return " ".join((caption or "").split("\t")[0].replace("&", "").split())
 
 
-def _die_with_parent():
+def die_with_parent():
     # A test killed by its runner takes its servers and programs with it.
     ctypes.CDLL("libc.so.6").prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
@@ -118,7 +118,7 @@ class Desktop:
         return self.wait(lambda: self._window(title), f"the window {title!r}", seconds, allowed=[title])
 
     def answer(self, text, button="OK", seconds=None):
-        """Waits for a message box that says text (its start) and presses one of its buttons."""
+        """Waits for a message box that says text, or is titled so, and presses one of its buttons."""
         box = self.wait(lambda: self._box(text), f"a message {text!r}", seconds, allowed=[text])
         self.click(self._find_in(box, button, ["push button"]))
         self.wait(lambda: not self._showing(box), f"the message {text!r} to close", allowed=[text])
@@ -131,15 +131,20 @@ class Desktop:
         for caption in path[1:]:
             self.click(item)
             parent = item
-            item = self.wait(lambda: [i for i in parent[0] if plain(i.name) == plain(caption)] or
-                             [i for i in parent if plain(i.name) == plain(caption)], f"the menu item {caption!r}")[0]
+            # The items of a menu are there before it opens: one is clicked once it shows.
+            item = self.wait(lambda: [i for i in [*parent, *parent[0]] if plain(i.name) == plain(caption) and
+                                      self._showing(i) and i.queryComponent().getExtents(0).width > 0],
+                             f"the menu item {caption!r}")[0]
         self.click(item)
 
     def press(self, caption, window=None):
         self.click(self._find(caption, PRESSABLE, window))
 
     def fill(self, caption, text, window=None):
-        self.click(self._find(caption, ["text", "password text", "editbar"], window))
+        field = self._find(caption, ["text", "password text", "editbar"], window)
+        self.click(field)
+        # The keys go where the focus is, which the window manager may move only after the click.
+        self.wait(lambda: self._has(field, "FOCUSED"), f"the focus in {caption!r}")
         self.keys("ctrl+a", "BackSpace")
         if text:
             self._xdotool("type", "--delay", "5", "--", text)
@@ -175,9 +180,6 @@ class Desktop:
         def frames():
             return [w for w in self._program_windows() if w.getRoleName() == "frame"]
         return self.wait(frames, "the main window")[0]
-
-    def title(self):
-        return self.main_window().name
 
     def describe_all(self):
         lines = []
@@ -258,11 +260,10 @@ class Desktop:
         return control.getState().contains(getattr(self.atspi, "STATE_" + state))
 
     def _xdotool(self, *arguments):
-        subprocess.run(["xdotool", *map(str, arguments)], check=True)
-        time.sleep(0.1)
+        subprocess.run(["xdotool", *map(str, arguments)], check=True, timeout=20)
 
     def _spawn(self, command, stdout=subprocess.DEVNULL, **options):
         child = subprocess.Popen(command, stdout=stdout, stderr=subprocess.DEVNULL, start_new_session=True,
-                                 preexec_fn=_die_with_parent, **options)
+                                 preexec_fn=die_with_parent, **options)
         self.children.append(child)
         return child
