@@ -109,7 +109,7 @@ with Scene("outbox") as scene:
     scene.leave()
 
     # The next evening the message is still waiting, whole.
-    scene.evening(home, answers=[("It appears that you are starting with an empty database", "No")])
+    scene.evening(home, empty=True)
     schedule_management(scene)
     window = desk.expect("Email Schedule Management")
     desk.shows(SUBJECT, window)

@@ -11,6 +11,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(__file__))
 from windows import Desktop, Unexpected, die_with_parent  # noqa: E402
 
+CONVERSION = "It appears that you are starting with an empty database"
 SERVERS = os.path.join(os.path.dirname(__file__), "..", "files", "servers", "serve.py")
 
 
@@ -25,6 +26,8 @@ class Scene:
     def __init__(self, name):
         self.options = arguments()
         self.program = self.options.program
+        # An empty pack is offered the converter, where it is installed beside the program.
+        self.converter = os.access(os.path.join(os.path.dirname(self.program), "convertln"), os.X_OK)
         self.folder = tempfile.mkdtemp(prefix=f"lanternova-{name}-")
         self.servers = []
         self.desktop = Desktop(self.folder)
@@ -86,7 +89,8 @@ class Scene:
         desk.expect("Lanternova Setup")
         desk.fill("Pack Number:", pack)
         desk.press("OK")
-        desk.answer("It appears that you are starting with an empty database", "No")
+        if self.converter:
+            desk.answer(CONVERSION, "No")
         # The tips are left off, so that every later start ends at the main window.
         tips = desk.expect("Tip of the Day")
         desk.tick("Display tips at startup", False, tips)
@@ -94,20 +98,22 @@ class Scene:
         desk.wait(lambda: f"Pack {pack}" in self.captions(), "the new pack")
         return run
 
-    def evening(self, home, caption="Pack 57", read_only=False, answers=()):
+    def evening(self, home, caption="Pack 57", read_only=False, answers=(), empty=False):
         """A later start: the opening's questions, and the pack opened as expected."""
         desk = self.desktop
         run = desk.use(self.start(home))
         for text, button in answers:
             desk.answer(text, button)
-        self.opened(caption, read_only)
+        self.opened(caption, read_only, allowed=[CONVERSION] if empty else ())
+        if empty and self.converter:
+            desk.answer(CONVERSION, "No")
         return run
 
-    def opened(self, caption, read_only=False):
+    def opened(self, caption, read_only=False, allowed=()):
         """Waits for the end of the opening, with the pack's caption and mode on the main window."""
         desk = self.desktop
         desk.wait(lambda: self.captions() and "(loading database)" not in self.captions(), "the end of the opening",
-                  seconds=60)
+                  seconds=60, allowed=allowed)
         if caption not in self.captions():
             raise Unexpected(f"the main window shows {self.captions()}, not {caption!r}")
         mode = "(Read-Only)" in self.captions()
