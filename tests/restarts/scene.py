@@ -2,6 +2,7 @@
 them, and a leader's first start of the program on a new pack."""
 import argparse
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -66,6 +67,8 @@ class Scene:
                                        self.keys["key"], "--folder", folder, *more], stdout=subprocess.PIPE,
                                       stderr=log, preexec_fn=die_with_parent)
         self.servers.append(server)
+        if not select.select([server.stdout], [], [], 30)[0]:
+            raise Unexpected(f"the {kind} server said nothing")
         line = server.stdout.readline().decode().split()
         if line[:1] != ["PORT"]:
             raise Unexpected(f"the {kind} server did not start")
