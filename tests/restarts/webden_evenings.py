@@ -22,12 +22,14 @@ def webden_settings(scene, port, contact):
     return window
 
 
+def management(count):
+    return f"Scout Management  ({count} scout{'' if count == 1 else 's'})"
+
+
 def scouts(scene, count):
     """Scout Management lists the pack's scouts: the first list after an opening."""
-    desk = scene.desktop
-    desk.menu("Scouts", "Scout Management...")
-    window = desk.expect(f"Scout Management  ({count} scout{'' if count == 1 else 's'})")
-    return window
+    scene.desktop.menu("Scouts", "Scout Management...")
+    return scene.desktop.expect(management(count))
 
 
 def add_scout(scene, count, last, first):
@@ -43,7 +45,7 @@ def add_scout(scene, count, last, first):
     desk.press("Unassigned", den)
     desk.press("Select", den)
     desk.press("Cancel", desk.expect("Add New Scout"))
-    desk.press("Close", desk.expect(f"Scout Management  ({count + 1} scout{'' if count == 0 else 's'})"))
+    desk.press("Close", desk.expect(management(count + 1)))
 
 
 def look(scene, count):
