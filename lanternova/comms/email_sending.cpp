@@ -269,5 +269,9 @@ bool CSendEmail::StoreScheduled()
         }
     }
     message->WriteTo(EmailData);
-    return EmailIndex.Write(folder) && EmailData.Write(EmailIndex.CurRec(), folder);
+    // The record before the index that points to it; without the record the index stays as it was on the disk.
+    if (EmailData.Write(EmailIndex.CurRec(), folder))
+        return EmailIndex.Write(folder);
+    EmailIndex.Read(folder);
+    return false;
 }

@@ -161,7 +161,7 @@ bool CheckDenInstallation()
 }
 
 // True when it is known who may use the data.
-bool ReadRecords()
+bool ReadRecordFiles()
 {
     // The access record comes first, since after one failure no other file is read.
     const bool accessKnown = DBAccess.Read();
@@ -169,6 +169,12 @@ bool ReadRecords()
         DBAccess.Init();
     UnitInfo.Read() && AdultIndex.Read() && ScoutIndex.Read() && ParentIndex.Read() && POCIndex.Read() &&
         Activity.Read() && RecharterInfo.Read() && TourPermit.Read() && UserList.Read();
+    return accessKnown;
+}
+
+bool ReadRecords()
+{
+    const bool accessKnown = ReadRecordFiles();
     if (accessKnown && DBAccess.AccessPassword[DB_ACCESS::Administrator].IsEmpty()) {
         DBAccess.SetPassword(DB_ACCESS::Administrator, DefaultAdministratorPassword());
         DBAccess.Write();
@@ -283,6 +289,13 @@ bool OpenDatabase(bool atStartup)
     if (atStartup) {
         if (!OfferNewerVersion() || !LocateData())
             return false;
+        // The Webden step replaces the local files only as far as the pack's own access allows, and takes the
+        // site's lock only for a leader who may update: it needs the pack as it is on this computer. A file that
+        // fails here is told of by the reading after that step, which may have replaced it.
+        if (!DataFilesDamaged) {
+            const QScopedValueRollback quiet(RepairDataFiles, true);
+            ReadRecordFiles();
+        }
         EraseEmailWorkFolder();
         bypass =
             QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier) || Preferences.webden.promptDownload;

@@ -118,10 +118,7 @@ bool CommitRestore(const std::vector<Removal>& removals)
     QByteArray journal;
     for (const auto& [target, name] : removals)
         journal += char('0' + int(target)) + QFile::encodeName(name) + '\0';
-    if (!ReplaceFile(Journal(), journal))
-        return false;
-    DataFilesDamaged = true; // nothing is saved until the database has been opened again
-    return true;
+    return ReplaceFile(Journal(), journal);
 }
 
 bool IsRestorePending()
