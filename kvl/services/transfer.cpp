@@ -102,10 +102,22 @@ size_t ToBuffer(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
-size_t ToDevice(char* data, size_t size, size_t count, void* target)
+// A file that the server sends, counted against the most that it may be.
+struct LimitedSink {
+    QIODevice* device;
+    qint64 room;
+    bool exceeded = false;
+};
+
+size_t ToLimitedDevice(char* data, size_t size, size_t count, void* target)
 {
-    return static_cast<QIODevice*>(target)->write(data, qint64(size * count)) == qint64(size * count) ? size * count
-                                                                                                      : 0;
+    auto& sink = *static_cast<LimitedSink*>(target);
+    const qint64 bytes = qint64(size * count);
+    sink.exceeded = sink.exceeded || bytes > sink.room;
+    if (sink.exceeded)
+        return 0;
+    sink.room -= bytes;
+    return sink.device->write(data, bytes) == bytes ? size * count : 0;
 }
 
 size_t FromDevice(char* data, size_t size, size_t count, void* source)
@@ -269,6 +281,9 @@ struct Transfer::Handle {
         case CURLE_REMOTE_ACCESS_DENIED:
             outcome.fault = Fault::NotFound;
             break;
+        case CURLE_FILESIZE_EXCEEDED:
+            outcome.fault = Fault::TooLarge;
+            break;
         default:
             break;
         }
@@ -376,15 +391,21 @@ Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& fo
     return outcome;
 }
 
-Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& path, const QString& localFile)
+Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& path, const QString& localFile,
+                                   qint64 limit)
 {
     if (Outcome refused = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !refused)
         return refused;
     SafeFile target(localFile);
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDevice);
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, static_cast<QIODevice*>(&target));
+    LimitedSink sink{.device = &target, .room = limit};
+    // A size that the server gives stops the transfer before it starts; the count stops one that it hides.
+    Curl().easy_setopt(handle->curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToLimitedDevice);
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &sink);
     Outcome outcome = handle->Perform();
-    if (outcome && !target.Commit())
+    if (sink.exceeded || outcome.fault == Fault::TooLarge)
+        outcome = {.fault = Fault::TooLarge, .message = Format("%s is larger than %d bytes", path, limit)};
+    else if (outcome && !target.Commit())
         outcome = {.fault = Fault::Failed, .message = Format("Unable to write %s", localFile)};
     return outcome;
 }

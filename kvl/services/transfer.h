@@ -29,7 +29,7 @@ bool SafeForServer(const QString& text, const QString& field);
 // falling back to plain text. A connection is kept for the next call to the same server.
 class Transfer {
 public:
-    enum class Fault { None, CannotConnect, Certificate, Login, NotFound, Failed };
+    enum class Fault { None, CannotConnect, Certificate, Login, NotFound, TooLarge, Failed };
     struct Outcome {
         Fault fault = Fault::None;
         QString message; // for the user; never holds the password
@@ -53,7 +53,8 @@ public:
     // FTP paths are relative to the folder that the login starts in, with '/' between folders.
     Outcome FtpOpenFolder(const ServerLogin& server, const QString& folder);
     Outcome FtpList(const ServerLogin& server, const QString& folder, QStringList& names);
-    Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile);
+    // A file of more than limit bytes is refused, whatever the server says of its size, and nothing is left of it.
+    Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile, qint64 limit);
     Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile);
     // Raw commands such as "RNFR b" "RNTO c", "DELE b" or "MKD a", given in the folder; one starting with '*' may
     // fail.

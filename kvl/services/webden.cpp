@@ -197,9 +197,19 @@ bool CWebden::Download(const QString& name, const QString& statusText)
     const QString local = JoinPath(TempFolder(), name);
     for (bool silent = true;; silent = false) {
         window.Show(Or(statusText, "Downloading File: " + name));
-        if (transfer.FtpGet(login, SitePath(name), local)) {
+        const Transfer::Outcome outcome = transfer.FtpGet(login, SitePath(name), local, LargestDownload);
+        if (outcome) {
             window.Hide();
             return true;
+        }
+        if (outcome.fault == Transfer::Fault::TooLarge) {
+            transfer.Close(); // the server may still be sending the rest
+            window.Hide();
+            Error(Format("The file %s on the Webden site is larger than a pack's backup can be (%d MB), and has not "
+                         "been downloaded.",
+                         name, LargestDownload >> 20),
+                  "Webden File Download");
+            return false;
         }
         if (!silent && !AskRetry(Format("Unable to download: %s\n\nTry again?", name), "Webden File Download")) {
             GiveUp();
