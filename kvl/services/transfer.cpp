@@ -159,6 +159,7 @@ struct Transfer::Handle {
     CURL* curl = Curl() ? Curl().easy_init() : nullptr;
     CURLM* multi = Curl() ? Curl().multi_init() : nullptr; // which keeps the connection between requests
     std::function<void()> keepPainted;
+    std::function<bool()> cancelled;
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
 
@@ -178,6 +179,10 @@ struct Transfer::Handle {
             return CURLE_FAILED_INIT;
         int running = 1;
         while (running) {
+            if (cancelled && cancelled()) {
+                Curl().multi_remove_handle(multi, curl);
+                return CURLE_ABORTED_BY_CALLBACK;
+            }
             if (Curl().multi_perform(multi, &running) != CURLM_OK)
                 break;
             if (running)
@@ -302,10 +307,16 @@ void Transfer::SetKeepPainted(std::function<void()> keepPainted)
     handle->keepPainted = std::move(keepPainted);
 }
 
+void Transfer::SetCancelled(std::function<bool()> cancelled)
+{
+    handle->cancelled = std::move(cancelled);
+}
+
 void Transfer::Close()
 {
     auto fresh = std::make_unique<Handle>();
     fresh->keepPainted = std::move(handle->keepPainted);
+    fresh->cancelled = std::move(handle->cancelled);
     handle = std::move(fresh);
 }
 
@@ -438,14 +449,15 @@ Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString
     return handle->Perform();
 }
 
-Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, int connectSeconds)
+Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, qint64 limitMs)
 {
     if (!address.startsWith("https://", Qt::CaseInsensitive))
         return {.fault = Fault::Failed, .message = Format("Not a secure address: %s", address)};
     if (Outcome refused = handle->Prepare(QUrl(address).toEncoded(), "https", nullptr); !refused)
         return refused;
     std::pair<QByteArray, qsizetype> answer{{}, limit};
-    Curl().easy_setopt(handle->curl, CURLOPT_CONNECTTIMEOUT, long(connectSeconds));
+    if (limitMs > 0)
+        Curl().easy_setopt(handle->curl, CURLOPT_TIMEOUT_MS, long(limitMs));
     Curl().easy_setopt(handle->curl, CURLOPT_FAILONERROR, 1L);
     Curl().easy_setopt(handle->curl, CURLOPT_FOLLOWLOCATION, 1L);
     Curl().easy_setopt(handle->curl, CURLOPT_MAXREDIRS, 3L);

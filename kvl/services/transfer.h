@@ -42,6 +42,8 @@ public:
 
     // Called while a transfer waits, to keep the windows painted.
     void SetKeepPainted(std::function<void()> keepPainted);
+    // Asked while a transfer waits, from the transfer's own thread; true ends it at once, as failed.
+    void SetCancelled(std::function<bool()> cancelled);
     // Drops the kept connection.
     void Close();
 
@@ -60,8 +62,9 @@ public:
     // fail.
     Outcome FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands);
 
-    // At most limit bytes of an https address; a bigger answer fails.
-    Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20, int connectSeconds = 60);
+    // At most limit bytes of an https address; a bigger answer fails. With a time limit, the whole request, from the
+    // connection on, fails when it takes longer.
+    Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20, qint64 limitMs = 0);
 
 private:
     struct Handle;

@@ -119,6 +119,17 @@ def ftp(args):
 
 
 def https(args):
+    if args.never_answer:
+        # Takes every connection and says nothing, not even the start of TLS.
+        listener = socket.socket()
+        listener.bind(("127.0.0.1", 0))
+        listener.listen(16)
+        ready(listener.getsockname()[1])
+        held = []
+        while True:
+            held.append(listener.accept()[0])
+            with open(os.path.join(args.folder, "connections.log"), "a") as log:
+                log.write("accepted\n")
     import functools
     from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 
@@ -146,5 +157,6 @@ parser.add_argument("--cut-after", type=int, default=0)
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--hide-size", action="store_true")
+parser.add_argument("--never-answer", action="store_true")
 arguments = parser.parse_args()
 {"smtp": smtp, "ftp": ftp, "https": https}[arguments.kind](arguments)
