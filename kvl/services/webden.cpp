@@ -1,5 +1,6 @@
 #include "kvl/services/webden.h"
 
+#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -63,6 +64,8 @@ QString LockTime(const QTime& time)
 }
 
 } // namespace
+
+qint64 CWebden::LargestDownload = LargestBackupFile;
 
 CWebden::CWebden(QWidget* parent, const QString& title) : window(parent, title)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/text/fixed_text.h"
 #include "kvl/services/status_window.h"
 #include "kvl/services/transfer.h"
@@ -52,8 +51,8 @@ public:
     Presence FindFile(const QString& name, const QString& statusText = {});
     // Into the work folder, under the same name. A file larger than LargestDownload is refused after a message.
     bool Download(const QString& name, const QString& statusText = {});
-    // Whatever the site holds, a pack's backup is never larger than this.
-    static inline qint64 LargestDownload = LargestBackupFile;
+    // The largest file that a pack's backup can be, the encrypted archive's ceiling, whatever the site holds.
+    static qint64 LargestDownload;
     // From the work folder. The site's file is replaced only by a complete upload, and is there again when the
     // last rename fails.
     bool Upload(const QString& name, const QString& statusText = {});
