@@ -127,10 +127,18 @@ SavedFiles AskForFile(const ReportFileKind& kind)
     return {{dialog.selectedFiles().first(), AllPages()}};
 }
 
+// "Last_First", which the mail dialog turns back into the person's name. Unlike the file's name it keeps the blanks and
+// marks within the names.
+QString ListedName(const QString& name)
+{
+    const QString last = name.section(',', 0, 0).simplified();
+    return name.contains(',') ? last + '_' + name.section(',', 1).simplified() : last;
+}
+
 QString EmailLines(const SavedFile& file)
 {
     const auto line = [&](const QString& address) {
-        return Format("%s\t%s\t%s\n", CleanMemberName(file.member->name), address.simplified(), file.path);
+        return Format("%s\t%s\t%s\n", ListedName(file.member->name), address.simplified(), file.path);
     };
     QString lines;
     for (const ReportRecipient& recipient : file.member->recipients) {

@@ -5,6 +5,7 @@
 #include "kvl/platform/safe_file.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -41,11 +42,12 @@ QByteArray HeaderText(const QString& text)
     return words.join("\r\n ");
 }
 
+// The stored index names are padded ("Núñez,   Carlos"); a mail program shows the name as it is given.
 QByteArray Mailbox(const QString& name, const QString& address)
 {
-    if (name.trimmed().isEmpty())
+    QString quoted = name.simplified();
+    if (quoted.isEmpty())
         return address.toLatin1();
-    QString quoted = name.trimmed();
     quoted.remove('"').remove('\\');
     return (IsAscii(quoted) ? '"' + quoted.toLatin1() + '"' : HeaderText(quoted)) + " <" + address.toLatin1() + '>';
 }
@@ -64,6 +66,31 @@ QByteArray FileNameParameter(const QString& name)
     if (IsAscii(name) && !name.contains('"') && !name.contains('\\'))
         return "filename=\"" + name.toLatin1() + '"';
     return "filename*=UTF-8''" + QUrl::toPercentEncoding(name);
+}
+
+// So that a mail program opens an attachment with the program for its kind.
+QByteArray ContentType(const QString& name)
+{
+    static const QHash<QString, QByteArray> types{
+        {"pdf", "application/pdf"},
+        {"txt", "text/plain"},
+        {"csv", "text/csv"},
+        {"htm", "text/html"},
+        {"html", "text/html"},
+        {"rtf", "application/rtf"},
+        {"xml", "application/xml"},
+        {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},
+        {"png", "image/png"},
+        {"gif", "image/gif"},
+        {"bmp", "image/bmp"},
+        {"zip", "application/zip"},
+        {"doc", "application/msword"},
+        {"xls", "application/vnd.ms-excel"},
+        {"docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+        {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+    };
+    return types.value(QFileInfo(name).suffix().toLower(), "application/octet-stream");
 }
 
 QByteArray ToCrLf(QString text)
@@ -101,8 +128,9 @@ QByteArray BuildMimeMessage(const QString& sender, const std::vector<MailRecipie
         return message + text;
     message += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n--" + boundary + "\r\n" + text;
     for (const auto& [name, content] : attachments)
-        message += "--" + boundary + "\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; " +
-                   FileNameParameter(name) + "\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64Lines(content);
+        message += "--" + boundary + "\r\nContent-Type: " + ContentType(name) +
+                   "\r\nContent-Disposition: attachment; " + FileNameParameter(name) +
+                   "\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64Lines(content);
     return message + "--" + boundary + "--\r\n";
 }
 

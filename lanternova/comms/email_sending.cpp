@@ -105,9 +105,11 @@ bool CSendEmail::SendBySmtp()
         return true;
     };
     const std::vector<Recipient> copies = ListEntries(cc);
-    for (const Recipient& entry : ListEntries(to)) {
+    for (Recipient entry : ListEntries(to)) {
         if (sent.IsDuplicate(entry.addresses, entry.reportPath))
             continue;
+        if (individual)
+            entry.name = ReportMemberName(entry.name);
         if (!send(entry, attachments))
             break;
         if (individual)

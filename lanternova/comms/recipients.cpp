@@ -41,6 +41,12 @@ Recipient Recipient::FromText(const QString& text, int code)
     return {fields.value(0), fields.value(1), fields.value(2), code};
 }
 
+QString ReportMemberName(const QString& listed)
+{
+    const qsizetype cut = listed.indexOf('_');
+    return cut < 0 ? listed : listed.mid(cut + 1) + " " + listed.left(cut);
+}
+
 int MemberCode(MemberKind kind, int number)
 {
     switch (kind) {

@@ -24,6 +24,9 @@ struct Recipient {
     static Recipient FromText(const QString& text, int code);
 };
 
+// The report window names a member of his own report "Last_First": this gives "First Last".
+QString ReportMemberName(const QString& listed);
+
 int MemberCode(MemberKind kind, int number);
 int HouseholdCode(int household, int person);
 // Sets the member's flag; false for a typed address, which a group cannot hold.

@@ -329,8 +329,7 @@ void CSendEmail::LoadEmailList()
             to->Add(entry.Text(), entry.code);
             continue;
         }
-        const qsizetype cut = entry.name.indexOf('_');
-        missing += cut < 0 ? entry.name + "\n" : entry.name.mid(cut + 1) + " " + entry.name.left(cut) + "\n";
+        missing += ReportMemberName(entry.name) + "\n";
     }
     if (to->Count() > 0) {
         saveGroupButton.SetVisible(false);
@@ -414,7 +413,7 @@ void CSendEmail::SaveRecipientGroup()
     QString name = groupName;
     if (!GetText(name, GroupNameLimit, GroupTitle, "Enter Group Name"))
         return;
-    name = CleanGroupName(name);
+    name = CleanRecipientGroupName(name);
     if (name.isEmpty() || !group.Write(name)) {
         Message("Unable to create file. File name may be invalid.");
         return;

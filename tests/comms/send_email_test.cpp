@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace testing;
+
 class SendEmail : public EmptyPack {
 protected:
     SendEmail() : keys(MakeTestAuthority(Path("keys")))
@@ -77,6 +79,28 @@ TEST_F(SendEmail, TheSameAddressIsSentOnceUnlessItsReportDiffers)
     EXPECT_FALSE(QFile::exists(Path("smtp/message3.eml")));
     EXPECT_TRUE(EmailList.isEmpty());
     EXPECT_EQ(Preferences.mail.eliminateDuplicates, 1);
+}
+
+TEST_F(SendEmail, AMailProgramShowsEachPersonsNameAndTheKindOfEachFile)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    const int carlos = AddAdultWithAddress("Núñez", "Carlos", "carlos@a.test");
+    SingleAttachment = PutFile("out/Roster.pdf", "%PDF-1.4\n");
+    leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(carlos) + "\tcarlos@a.test").Press("To >>");
+    leader.Fill("Subject:", "Roster").Press("Send").Answer("Email messages sent.").Press("Cancel");
+    EXPECT_THAT(ReadMail(Path("smtp/message1.eml"), Path("received")),
+                ElementsAre("Roster", "\"Núñez, Carlos\" <carlos@a.test>", "Roster.pdf: application/pdf", _));
+    EXPECT_EQ(AdultIndex.FormatName(carlos), "Núñez,   Carlos") << "the index keeps its padding";
+
+    const QString mei = PutFile("out/SPD_Ashburn_Mei.pdf", "%PDF-1.4\n");
+    const QString tom = PutFile("out/SPD_Van_Buren_Tom.txt", "Tom");
+    EmailList = "Ashburn_Mei\tmei@a.test\t" + mei + "\nVan Buren_Tom\ttom@a.test\t" + tom + "\n";
+    leader.Open<CSendEmail>(true).Press("Send").Answer("Email messages sent.");
+    EXPECT_THAT(ReadMail(Path("smtp/message2.eml"), Path("received")),
+                ElementsAre(_, "Mei Ashburn <mei@a.test>", "SPD_Ashburn_Mei.pdf: application/pdf", _));
+    EXPECT_THAT(ReadMail(Path("smtp/message3.eml"), Path("received")),
+                ElementsAre(_, "Tom Van Buren <tom@a.test>", "SPD_Van_Buren_Tom.txt: text/plain", _));
 }
 
 TEST_F(SendEmail, ScheduledMessagesAreListedByDateAndKeepLongAddresses)
@@ -146,6 +170,11 @@ TEST_F(SendEmail, AGroupKeepsMembersButNotTypedAddressesAndADenLeaderSeesOnlyHis
     expected[ann] = 1;
     expected[500 + tom] = 1;
     EXPECT_EQ(FileContent("home/User Defined/Den 1.erg"), expected);
+    leader.Press("Save Recipient Group...").Answer("Manually entered").Fill("Enter Group Name", "Cubs/Den*2:\\? ");
+    leader.Press("OK");
+    EXPECT_EQ(FileContent("home/User Defined/Cubs-Den-2--?.erg"), expected);
+    leader.Choose("Recipients from:", "   Cubs-Den-2--?");
+    EXPECT_EQ(leader.Entries("Available").size(), 2);
     leader.Press("Cancel");
 
     BecomeDenUser(0);

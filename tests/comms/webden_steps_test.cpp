@@ -3,13 +3,17 @@
 #include "kvl/services/webden.h"
 #include "lanternova/comms/webden_settings.h"
 #include "lanternova/comms/webden_steps.h"
+#include "lanternova/members/member_management.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/file_snapshot.h"
+#include "tests/support/report_pages.h"
 
 #include <QScopedValueRollback>
 
 namespace {
+
+using namespace testing;
 
 class WebdenSteps : public EmptyPack {
 protected:
@@ -25,15 +29,26 @@ protected:
         Preferences.webden.port = server->Port();
     }
 
-    // Leader A puts the pack on the empty site through the settings dialog.
-    void Initialize()
+    // Leader A opens the settings and enters the site.
+    Leader& OpenFilledIn()
     {
         leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
         leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server->Port()));
         leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
-        leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
-        leader.Press("Initialize Database").Answer("Continue anyway?", "Yes").Answer("Do you wish to continue?", "Yes");
-        leader.Answer("Webden database successfully initialized");
+        return leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
+    }
+
+    Leader& PressInitialize()
+    {
+        leader.Press("Initialize Database").Answer("Continue anyway?", "Yes");
+        return leader.Answer("Do you wish to continue?", "Yes");
+    }
+
+    // Leader A puts the pack on the empty site through the settings dialog.
+    void Initialize()
+    {
+        OpenFilledIn();
+        PressInitialize().Answer("Webden database successfully initialized");
     }
 
     // Another leader has a program folder of his own: the same settings, but his own contact and state.
@@ -73,6 +88,9 @@ TEST_F(WebdenSteps, TheSecondLeaderReadsWhileTheFirstHoldsTheLockAndGetsItAfterH
     bool opened = false;
     EXPECT_EQ(Preferences.webden.notUploaded, 0);
     Reread(); // as the opening goes on to do
+    leader.Open<CScoutManagement>().Press("Add New");
+    leader.Answer("Members cannot be added/deleted while in 'read-only' mode.").Dismiss();
+    EXPECT_EQ(ScoutIndex.count, 0);
 
     // Ann adds a scout and leaves.
     BecomeLeader("Ann Akela", "ann@pack.test", true);
@@ -149,6 +167,57 @@ TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
     EXPECT_FALSE(WebdenDownloaded);
     EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
     EXPECT_FALSE(QFile::exists(CWebden::TempFolder()));
+}
+
+TEST_F(WebdenSteps, TheLogNamesWhoTookTheLockAndSwitchingOffReleasesIt)
+{
+    Serve();
+    Initialize();
+    leader.Open<CWebdenSettings>().Press("View Log File").Expect("Webden Log");
+    EXPECT_TRUE(leader.Shows("User Name") && leader.Shows("Ann Akela"));
+    leader.Answer("Ann Akela");
+
+    leader.Press("Print FTP Settings...").Answer("You should keep this list in a safe place.");
+    leader.Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(ReportLines(),
+                ElementsAre(_, "Webden FTP Settings", Format("Server: | 127.0.0.1 | Port: | %d", server->Port()),
+                            "User ID: | leader | Password: | ******", "Web Data Path: | /pack57",
+                            "Passive Mode: | Yes"));
+
+    leader.Tick("Activate Lanternova Webden", false).Press("OK");
+    EXPECT_EQ(Preferences.webden.inUse, 0);
+    EXPECT_FALSE(WebdenDownloaded);
+    EXPECT_EQ(Preferences.webden.notUploaded, 1) << "the edits are still to be uploaded";
+
+    // The next leader finds the database unlocked.
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    Preferences.webden.inUse = 1;
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    EXPECT_TRUE(opened && WebdenDownloaded);
+    EXPECT_TRUE(SiteFile("status.kvl").contains("Bob Baloo"));
+}
+
+TEST_F(WebdenSteps, DeletingTheSiteDatabaseClearsTheWayForANewOne)
+{
+    Serve();
+    PutFile("site/pack57/LN06Data.bak", "2006");
+    OpenFilledIn();
+    PressInitialize().Answer("A copy of the old Lanternova 2006 database is still on the Webden FTP site.");
+    const QStringList leftovers{"LN4Data.bak.new", "LN4ArchivePhoto.bak.old", "LN06Data.bak.old", "status.kvl",
+                                "status.kvl.old",  "LNWebData.bak",           "OldData.tmp",      "PackTransfer.xfr"};
+    for (const QString& name : leftovers)
+        PutFile("site/pack57/" + name, "x");
+    PutFile("site/pack57/Minutes.txt", "not the database's");
+
+    leader.Press("Delete Webden Database").Answer("Are you sure you wish to erase these files?", "No");
+    EXPECT_TRUE(QFile::exists(Path("site/pack57/LN06Data.bak")));
+    leader.Press("Delete Webden Database").Answer("Are you sure you wish to erase these files?", "Yes");
+    leader.Answer("Files successfully removed.");
+    EXPECT_EQ(QDir(Path("site/pack57")).entryList(QDir::Files), QStringList{"Minutes.txt"});
+
+    PressInitialize().Answer("Webden database successfully initialized");
+    EXPECT_FALSE(SiteFile("LN4Data.bak").isEmpty());
 }
 
 TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoes)

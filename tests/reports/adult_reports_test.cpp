@@ -2,6 +2,7 @@
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/reports/engine.h"
+#include "lanternova/common/member_filters.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
@@ -164,6 +165,7 @@ TEST_F(AdultReports, HaveNeedDatesTheLatestCompletionAndFindsWhoNeedsRetraining)
     OpenReport("Adult Members", "Have/Need Awards/Training...").Press("Training course");
     EXPECT_TRUE(leader.Ticked("Credited after"));
     EXPECT_FALSE(leader.Enabled("Include adults who need retraining"));
+    EXPECT_FALSE(leader.Enabled("Contact leaders needing training"));
     const QString course = UserList.TrainingText(UserList.FindTraining("Y01"), CourseText::NameAndCode);
     leader.Choose("Awards and courses", course);
     EXPECT_THAT(Print(), AllOf(Contains("Lee, Pat | (H) | (703) 555-0111 | Cubmaster | 01/01/20#"),
@@ -173,10 +175,58 @@ TEST_F(AdultReports, HaveNeedDatesTheLatestCompletionAndFindsWhoNeedsRetraining)
     leader.Press("Credited on").Press("OK").Answer("Date required");
     leader.Press("Training course", 1).Choose("Awards and courses", course).Tick("Include adults who need retraining");
     EXPECT_EQ(leader.Value("Training earlier than:"), DisplayDate(UserList.TrainingExpiryDate("Y01")));
-    EXPECT_FALSE(leader.Enabled("Contact leaders needing training"));
     EXPECT_THAT(Print(), ElementsAre(_, "Adults Needing Training Course", HasText("(includes training before"),
                                      "Name | Phone Number | Leadership Posn(s) | Joined Unit | Completed", "Diaz, Ann",
                                      "Lee, Pat | (H) | (703) 555-0111 | Cubmaster | 01/01/20"));
+}
+
+TEST_F(AdultReports, HaveNeedHandsTheAdultsListedAsNeedingToEmailAndLabels)
+{
+    AddAdult("Park", "Kim", [](ADULT_DATA& adult) {
+        adult.AddTraining("C40", "20240101");
+        adult.email[0] = "kim@example.org";
+    });
+    const int ann = AddAdult("Diaz", "Ann", [](ADULT_DATA& adult) {
+        adult.email[0] = "ann@example.org";
+        adult.homeAddress = {"5 Pine Ct", "", "Reston", "VA", "20191"};
+    });
+    AddAdult("Moss", "Cy", [](ADULT_DATA& adult) {
+        adult.leader = 0; // needs the course too, but is no leader
+        adult.email[0] = "cy@example.org";
+    });
+    const QString course = UserList.TrainingText(UserList.FindTraining("C40"), CourseText::NameAndCode);
+    OpenReport("Adult Members", "Have/Need Awards/Training...").Press("Training course", 1);
+    leader.Choose("Awards and courses", course);
+    EXPECT_FALSE(leader.Enabled("Email"));
+    leader.Tick("Contact leaders needing training");
+    EXPECT_TRUE(leader.Ticked("Email") && leader.Enabled("Mailing Labels"));
+
+    leader.Press("OK").Expect("(Page 1 of").Press("Close");
+    leader.Expect("Send Email");
+    EXPECT_EQ(leader.Value("Recipients from:"), "   Adults w/ Filter");
+    EXPECT_FALSE(leader.Enabled("Recipients from:"));
+    EXPECT_EQ(leader.Value("Subject:"), "BSA Training - " + course);
+    const QStringList needing{AdultIndex.FormatName(ann) + "\tann@example.org"};
+    EXPECT_EQ(leader.Entries("Available"), needing) << "Pat has no address, Kim is trained, Cy is no leader";
+    leader.Press("To >>");
+    EXPECT_EQ(leader.Entries("To:"), needing);
+    leader.Press("Cancel").Expect("Adult Leaders Having/Needing Awards/Training");
+    EXPECT_TRUE(AdultFilter.groups.isEmpty()) << "the leader's own selection is back";
+
+    leader.Press("Mailing Labels").Press("OK").Expect("(Page 1 of").Press("Close");
+    leader.Expect("Adult Mailing Labels/Envelopes");
+    EXPECT_EQ(leader.Value("Include"), "Filtered Selection");
+    EXPECT_FALSE(leader.Enabled("Include"));
+    leader.Press("OK").Fill("Starting Position:", "1");
+    const QString labels = Print().join("\n");
+    EXPECT_TRUE(labels.contains("Ann Diaz") && labels.contains("Pat Lee")) << labels.toStdString();
+    EXPECT_FALSE(labels.contains("Kim") || labels.contains("Cy")) << labels.toStdString();
+    leader.Press("Cancel").Expect("Adult Leaders Having/Needing Awards/Training");
+    EXPECT_TRUE(AdultFilter.groups.isEmpty());
+
+    leader.Press("Special award", 1);
+    EXPECT_FALSE(leader.Ticked("Contact leaders needing training") ||
+                 leader.Enabled("Contact leaders needing training"));
 }
 
 } // namespace

@@ -116,7 +116,10 @@ TEST_F(TourPermits, WaypointsAreKeptInDateOrder)
 
 TEST_F(TourPermits, ANewPermitPrintsEmptySectionsUnderTheUnitsNumber)
 {
-    OpenSheet().Press("New Tour Permit");
+    OpenSheet();
+    ASSERT_TRUE(TourPermit.packNumber.IsEmpty()) << "as a permit of an older edition has it";
+    EXPECT_EQ(leader.Value("Pack"), "123");
+    leader.Press("New Tour Permit");
     EXPECT_EQ(leader.Value("Pack"), "123");
     EXPECT_EQ(leader.Value("Type of Trip:"), "Day Trip");
     leader.Choose("Youth Protection Trained Adult:", "Lee,   Pat");
@@ -127,7 +130,7 @@ TEST_F(TourPermits, ANewPermitPrintsEmptySectionsUnderTheUnitsNumber)
                              Not(Contains("Itinerary")),
                              Contains("Cub Scouts: | _____ | Boy Scouts: | _____ | Varsity Scouts: | _____"),
                              Contains("Vehicle | # Pass | Driver | S/Belts | Person | Accident | Property")));
-    EXPECT_TRUE(Stored<TOUR_PERMIT>().packNumber.IsEmpty()) << "the unit's number is not written in its place";
+    EXPECT_EQ(Stored<TOUR_PERMIT>().packNumber, "123");
 
     leader.Fill("Purpose of Trip:", "Fishing").Press("Cancel");
     EXPECT_TRUE(Stored<TOUR_PERMIT>().purpose.IsEmpty());

@@ -19,16 +19,6 @@ class Mail : public Scratch {
 protected:
     Mail() : keys(MakeTestAuthority(Path("keys"))) {}
 
-    // Subject, To line, body: as a mail program shows them. The attachments land in "received".
-    QStringList ReadBack(const QString& message)
-    {
-        QDir().mkpath(Path("received"));
-        QProcess reader;
-        reader.start("/usr/bin/python3", {TestFile("servers/read_mail.py"), message, Path("received")});
-        EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << reader.readAllStandardError().data();
-        return QString::fromUtf8(reader.readAllStandardOutput()).trimmed().split('\n');
-    }
-
     TestAuthority keys;
 };
 
@@ -48,8 +38,9 @@ TEST_F(Mail, OneMessageReachesBothAddressesWithItsFilesOverStartTls)
     mail.Logoff();
 
     EXPECT_EQ(FileContent("smtp/message1.rcpt"), "akela@pack.test\nann@a.test\nbob@b.test\n");
-    EXPECT_THAT(ReadBack(Path("smtp/message1.eml")),
-                ElementsAre("Pinewood Derby – Nuñez", "Ann Lee <ann@a.test>, Ann Lee <bob@b.test>", "Results attached.",
+    EXPECT_THAT(ReadMail(Path("smtp/message1.eml"), Path("received")),
+                ElementsAre("Pinewood Derby – Nuñez", "Ann Lee <ann@a.test>, Ann Lee <bob@b.test>",
+                            "Derby photo.jpg: image/jpeg", "Roster – Nuñez.txt: text/plain", "Results attached.",
                             "See you Friday."));
     EXPECT_EQ(FileContent("received/Derby photo.jpg"), photo);
     EXPECT_EQ(FileContent("received/Roster – Nuñez.txt"), roster);

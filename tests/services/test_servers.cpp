@@ -18,6 +18,17 @@ void Run(const QString& folder, const QStringList& arguments)
 
 } // namespace
 
+QStringList ReadMail(const QString& message, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QProcess reader;
+    reader.start("/usr/bin/python3", {TestFile("servers/read_mail.py"), message, folder});
+    EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << reader.readAllStandardError().data();
+    QString shown = QString::fromUtf8(reader.readAllStandardOutput());
+    shown.chop(shown.endsWith('\n') ? 1 : 0);
+    return shown.split('\n'); // an empty subject or body stays a line of its own
+}
+
 TestAuthority MakeTestAuthority(const QString& folder)
 {
     QDir().mkpath(folder);

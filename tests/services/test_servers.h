@@ -11,6 +11,10 @@ struct TestAuthority {
 };
 TestAuthority MakeTestAuthority(const QString& folder);
 
+// Subject, To line, each attachment's name and type, body: as a mail program shows a message that the SMTP server
+// received. The attachments land in the folder.
+QStringList ReadMail(const QString& message, const QString& folder);
+
 // One of the servers of tests/files/servers/serve.py ("smtp", "ftp" or "https") on 127.0.0.1 and a free port,
 // stopped when it goes. What it receives, or serves, lies in the folder.
 class TestServer {

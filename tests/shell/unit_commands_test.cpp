@@ -1,5 +1,10 @@
+#include "kvl/platform/paths.h"
+#include "kvl/services/outbox.h"
 #include "lanternova/shell/guards.h"
 #include "tests/support/pack.h"
+
+#include <QTest>
+#include <QWindow>
 
 using UnitCommands = Pack;
 
@@ -23,4 +28,38 @@ TEST_F(UnitCommands, TheSchedulersFolderIsAskedForUntilItHoldsTheOutbox)
     leader.Answer("Unable to locate Letterkite").Fill("Path:", Path("kite")).Press("OK");
     EXPECT_TRUE(found);
     EXPECT_EQ(Preferences.mail.outboxFolder, Path("kite"));
+}
+
+TEST_F(UnitCommands, ShiftOnScheduleEmailOffersNewOutboxFiles)
+{
+    const QString outbox = Path("home/Letterkite");
+    MakePrivateFolder(outbox);
+    CEmailIndex index;
+    ASSERT_TRUE(index.Create(outbox));
+    index.Add("20261015", "7:30 PM", "Pack meeting");
+    ASSERT_TRUE(index.Write(outbox));
+    RepairEmailDataFile(outbox);
+    const QByteArray stored = FileContent("home/Letterkite/index.mailer");
+    Launch().Expect("Lanternova");
+
+    QWindow keyboard;
+    QTest::keyPress(&keyboard, Qt::Key_Shift, Qt::ShiftModifier);
+    leader.Menu("File", "Schedule Email Messages...").Answer("Create New Email Files?", "No");
+    QTest::keyRelease(&keyboard, Qt::Key_Shift);
+    leader.Expect("Email Schedule Management");
+    const QStringList listed = leader.Entries("Scheduled messages");
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed[0].startsWith("10/15/26\t7:30 PM")) << listed[0].toStdString();
+    EXPECT_EQ(Preferences.mail.outboxFolder, outbox);
+    leader.Press("Close");
+    EXPECT_EQ(FileContent("home/Letterkite/index.mailer"), stored);
+
+    QTest::keyPress(&keyboard, Qt::Key_Shift, Qt::ShiftModifier);
+    leader.Menu("File", "Schedule Email Messages...").Answer("Create New Email Files?", "Yes");
+    QTest::keyRelease(&keyboard, Qt::Key_Shift);
+    leader.Expect("Email Schedule Management");
+    EXPECT_TRUE(leader.Entries("Scheduled messages").isEmpty());
+    EXPECT_FALSE(leader.Enabled("Edit") || leader.Enabled("Delete"));
+    leader.Press("Close");
+    EXPECT_EQ(QFileInfo(outbox + "/data.mailer").size(), 100 * EmailDataSize);
 }

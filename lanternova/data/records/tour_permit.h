@@ -47,7 +47,7 @@ struct TOUR_PERMIT : SingleRecord<TOUR_PERMIT, RecordFile::TourPermit> {
     std::int32_t climbing = 0;
     std::array<std::int32_t, MaxWaypoints> waypointReserved{};
     std::array<std::int32_t, std::size(TransportModes)> transport{};
-    FixedText<55> packNumber; // empty: the unit's own
+    FixedText<55> packNumber; // empty in older permits: the unit's own
     DateText departureDate;
     DateText returnDate;
     FixedText<20> tripType;

@@ -92,13 +92,14 @@ bool CheckRecordLimit(RecordKind kind, bool message)
     return true;
 }
 
+// The rights are looked at without the Webden service, so that a read-only start is told that it is one.
 bool CheckAddDeleteMembers(MemberChange change)
 {
     if (change == MemberChange::Import) {
         if (!DBAccess.IsAdministrator() && !DBAccess.CanUpdatePackData())
             return Refuse("Members may only be imported by a Database Administrator or a satellite with full access "
                           "to all areas of the database.");
-    } else if (!DBAccess.CanUpdate() || (change != MemberChange::Scouts && DBAccess.IsDenRestricted())) {
+    } else if (!DBAccess.CanUpdate(true) || (change != MemberChange::Scouts && DBAccess.IsDenRestricted())) {
         return Refuse("You do not have authorization to add or delete members from this area of the program.");
     }
     if (Preferences.webden.inUse && !WebdenDownloaded)

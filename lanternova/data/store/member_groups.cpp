@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/text/characters.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/indexes.h"
 
@@ -97,6 +98,11 @@ QStringList GroupNames(const QString& files)
 QString CleanGroupName(const QString& typed)
 {
     return CleanFileName(typed.section('.', 0, 0));
+}
+
+QString CleanRecipientGroupName(const QString& typed)
+{
+    return RemoveChars(ConvertChars(typed.section('.', 0, 0), ":/\\*", "----"), " ", " ");
 }
 
 bool DeleteGroup(const QString& name, const QString& files)

@@ -50,6 +50,9 @@ static_assert(sizeof(RecipientGroup) == 2550 && offsetof(RecipientGroup, pocs) =
 QStringList GroupNames(const QString& files = MemberGroupFiles);
 // What a typed name is saved as; empty when nothing of it can be used.
 QString CleanGroupName(const QString& typed);
+// The same for a recipient group, whose name keeps the characters that a member group's loses, but has a dash for each
+// colon, slash, backslash and asterisk.
+QString CleanRecipientGroupName(const QString& typed);
 bool DeleteGroup(const QString& name, const QString& files = MemberGroupFiles);
 
 // Who is in any of the member groups, or in all of them. A group that cannot be read is passed over.

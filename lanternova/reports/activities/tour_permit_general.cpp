@@ -8,7 +8,6 @@ namespace {
 
 const QStringList TripTypes{"Day Trip", "Short Term Camp", "Long Term Camp", "High Adventure"};
 constexpr int MostDays = 999;
-constexpr int PackLength = 4;
 
 } // namespace
 
@@ -96,16 +95,13 @@ void CTourPermitGeneral::OnLoad()
 {
     if (TourPermit.tripType.IsEmpty())
         tripType.SetText(TripTypes[0]);
-    // An empty pack number stands for the unit's own, and stays empty in the record.
-    packWasEmpty = TourPermit.packNumber.IsEmpty();
-    if (packWasEmpty)
+    // An empty pack number, as older permits have it, stands for the unit's own, which the next store writes.
+    if (TourPermit.packNumber.IsEmpty())
         pack.Set(UnitInfo.unitNumber);
 }
 
 void CTourPermitGeneral::OnStore()
 {
-    if (packWasEmpty && TourPermit.packNumber.Text() == UnitInfo.unitNumber.Text().left(PackLength))
-        TourPermit.packNumber = "";
     // An adult who is no longer in the index is nobody.
     for (const auto& [list, adult] : adults) {
         if (list.Value() == CListBox::Nothing)

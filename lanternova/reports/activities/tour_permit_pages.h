@@ -21,7 +21,6 @@ private:
     Text pack = Text("Pack", TourPermit.packNumber).Limit(4); // the permit's form has room for four
     Combo tripType;
     std::vector<std::pair<Combo, std::int32_t*>> adults;
-    bool packWasEmpty = false;
 };
 
 class CTourPermitItinerary : public FormPage {

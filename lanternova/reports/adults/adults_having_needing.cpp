@@ -4,18 +4,22 @@
 #include "lanternova/common/member_selection.h"
 #include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
+#include "lanternova/comms/send_email.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/trained_status.h"
 #include "lanternova/reports/adults/adult_reports.h"
+#include "lanternova/reports/labels/label_reports.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace {
 
 enum Kind { HavingAward, HavingCourse, NeedingAward, NeedingCourse };
 enum Credited { CreditedAfter = 0, CreditedOn = 1 };
+enum ContactMode { ContactByEmail = 0, ContactByLabels = 1 };
 
 bool IsCourse(int kind)
 {
@@ -69,7 +73,7 @@ public:
             SetEnables();
         });
         contact.OnChange([this] {
-            contactMode.Set(contact.Value() ? 0 : -1);
+            contactMode.Set(contact.Value() ? ContactByEmail : -1);
             SetEnables();
         });
         SetContent(Row{
@@ -144,9 +148,8 @@ private:
         creditedDate.SetEnabled(kind.Value() == HavingCourse);
         retraining.SetEnabled(needingCourse);
         earlierThan.SetEnabled(needingCourse && retraining.Value());
-        // The adults listed are handed to e-mail or to mailing labels, which this program does not have yet.
-        contact.SetEnabled(false);
-        contactMode.Offer(false);
+        contact.SetEnabled(needingCourse);
+        contactMode.SetEnabled(needingCourse && contact.Value());
         byCode.SetVisible(IsCourse(kind.Value()));
     }
 
@@ -169,6 +172,36 @@ private:
         if (retraining.Value() && !RequireText(earlierThan->Text(), "Date"))
             return earlierThan.Focus(), false;
         return true;
+    }
+
+    void ShowReport() override
+    {
+        ReportDialog::ShowReport();
+        if (kind.Value() == NeedingCourse && contact.Value())
+            ContactNeeding();
+    }
+
+    // Hands exactly the adults listed as needing to e-mail or to mailing labels. The user's own filter comes back
+    // afterwards.
+    void ContactNeeding()
+    {
+        const QScopedValueRollback keep(AdultFilter);
+        AdultFilter.Reset(false);
+        if (adults.Value() != FilteredSelection)
+            AdultFilter.SetSelection(adults.Value());
+        AdultFilter.active = true;
+        AdultFilter.groups = QStringList{"TempAdultNeedingTraining"};
+        AdultFilter.inGroups.reset();
+        for (int adult = 0; adult < MaxAdults; ++adult)
+            AdultFilter.inGroups[adult] = needing[adult];
+        if (contactMode.Value() == ContactByLabels) {
+            RunAdultLabels(true);
+            return;
+        }
+        CSendEmail mail(false, true);
+        const QString item = other.Value().trimmed();
+        mail.subject = Format("BSA Training - %s", item.isEmpty() ? items->CurrentText() : item);
+        mail.DoModal();
     }
 
     bool BuildReport() override

@@ -43,6 +43,7 @@ private:
     {
         if (!presetSelection)
             return;
+        AdultFilter = callersFilter; // which the selection list set to its first choice when it was made
         const QSignalBlocker quiet(adults.Get());
         adults->setCurrentIndex(adults->findData(FilteredSelection));
         adults.SetEnabled(false);
@@ -59,6 +60,7 @@ private:
 
     AdultLabelOptions& options = Remember(Preferences.reports.adultLabels);
     LabelOutputFields output{options.output};
+    const ADULT_FILTER callersFilter = AdultFilter;
     SelectionCombo adults{"Include", MemberKind::Adult, AdultLeaders};
     bool presetSelection;
 };
