@@ -136,6 +136,13 @@ bool CSendEmail::SendBySmtp()
 
 bool CSendEmail::SendByMapi()
 {
+    // One address that the mail program could read as more than an address stops every message before the first.
+    QStringList everyone;
+    for (const List* list : {&to, &cc})
+        for (const Recipient& entry : ListEntries(*list))
+            everyone << SplitAddressField(entry.addresses);
+    if (!ArePlainAddresses(everyone))
+        return false;
     if (!OpenMAPIEmail()) {
         ShowFYINotice(Notice::MAPIEmail);
         return false;

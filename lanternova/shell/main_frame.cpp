@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int LongestWaitForPaint = 500; // a window that starts minimised is never painted
+constexpr int OfferRetryMs = 500;
 
 // True when the converter has been started on the data folder, which this program must then leave alone.
 bool OfferConversion()
@@ -46,7 +47,7 @@ bool OfferConversion()
 }
 
 // False when the user wants to stay.
-bool SaveBeforeExit()
+bool SaveBeforeExit(bool offerBackup)
 {
     if (DataFilesDamaged)
         return true;
@@ -54,7 +55,7 @@ bool SaveBeforeExit()
     // After a failure the user has been offered the way out, and has chosen to stay.
     if (const WaitCursor wait; !SaveDatabase())
         return false;
-    if (!Preferences.promptForBackup)
+    if (!Preferences.promptForBackup || !offerBackup)
         return true;
     const Answer answer = YesNoCancel("Backup database?", "Exit Program");
     if (answer == Answer::Yes)
@@ -169,8 +170,46 @@ void CMainFrame::OpenAtStartup(bool runSetup)
     const bool own = (remembered + '/').startsWith(FileDir[DataSet::Program] + '/');
     WorkingDir = remembered.isEmpty() || own ? DocumentsFolder() : remembered;
     FileDir[DataSet::Transfer] = WorkingDir;
+    StartUpdateCheck();
     if (!DataFilesDamaged && Preferences.showTips)
         ShowTipOfTheDay();
+}
+
+// Once the window is ready, so that a slow server holds nothing up.
+void CMainFrame::StartUpdateCheck()
+{
+    if (!Preferences.checkForUpdates)
+        return;
+    update = std::make_unique<CCheckUpdate>(this, Preferences.updateCheckDate, Preferences.updateCheckState);
+    if (!update->StartCheck([this] { OfferUpdate(); }))
+        EraseFolder(CCheckUpdate::TempFolder());
+    Preferences.updateCheckDate = update->LastCheck();
+}
+
+// The offer waits until the leader has closed the window that he is working in.
+void CMainFrame::OfferUpdate()
+{
+    if (!update || !isVisible())
+        return;
+    if (busy || QApplication::activeModalWidget()) {
+        QTimer::singleShot(OfferRetryMs, this, [this] { OfferUpdate(); });
+        return;
+    }
+    const bool wanted = update->OfferUpdate();
+    Preferences.updateCheckState = update->Declined();
+    if (!wanted) {
+        EraseFolder(CCheckUpdate::TempFolder());
+        return;
+    }
+    if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
+              "program.\n\nWould you like to backup your files now?",
+              "Backup Database?"))
+        CBackupDatabase().DoModal();
+    update->InstallUpdate();
+    Preferences.Write();
+    updating = true;
+    close();
+    updating = isVisible() ? false : updating;
 }
 
 void CMainFrame::paintEvent(QPaintEvent*)
@@ -185,8 +224,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (busy || QApplication::activeModalWidget())
         return event->ignore();
     if (const QScopedValueRollback closing(busy, true);
-        !SaveBeforeExit() || (!DataFilesDamaged && !CloseWebdenDatabase()))
+        !SaveBeforeExit(!updating) || (!DataFilesDamaged && !CloseWebdenDatabase()))
         return event->ignore();
+    update.reset(); // a look still under way ends here
     CloseMAPIEmail();
     EraseFiles(FileDir[DataSet::Program], "*.tmp");
     EraseTempFolder();

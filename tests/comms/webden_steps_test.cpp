@@ -6,8 +6,11 @@
 #include "lanternova/members/member_management.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
+#include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 #include "tests/support/report_pages.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -144,6 +147,27 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     EXPECT_EQ(SiteFile("LN4Data.bak"), before);
     EXPECT_EQ(Preferences.webden.notUploaded, 1);
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
+}
+
+TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
+{
+    Serve({"--hide-size"});
+    Initialize();
+    AddScout("Smith", "Tom");
+    leader.Start([] { CloseWebdenDatabase(); });
+    // Someone else's file takes the backup's place on the site.
+    const QScopedValueRollback lowered(CWebden::LargestDownload, qint64(1 << 20));
+    PutFile("site/pack57/LN4Data.bak", QByteArray((1 << 20) + 1, 'x'));
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    const FileSnapshot before = SnapshotOf(FileDir[DataSet::Active]);
+    bool opened = true;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("The file LN4Data.bak on the Webden site is larger than a pack's backup can be")
+        .Answer("Unable to download: LN4Data.bak.");
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+    EXPECT_FALSE(QFile::exists(CWebden::TempFolder()));
 }
 
 TEST_F(WebdenSteps, TheLogNamesWhoTookTheLockAndSwitchingOffReleasesIt)

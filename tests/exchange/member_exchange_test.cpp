@@ -8,6 +8,7 @@
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_groups.h"
+#include "lanternova/data/store/repair.h"
 #include "lanternova/exchange/council_roster_import.h"
 #include "lanternova/exchange/ward_import.h"
 #include "tests/support/pack.h"
@@ -376,6 +377,29 @@ TEST_F(Council, TheRosterAddsItsMembersAndLeavesTheDensAlone)
     EXPECT_EQ(ann.mailingAddress.line1.Text(), "PO Box 5");
     EXPECT_EQ(ann.phones[0].number.Text(), "555-0122");
     EXPECT_EQ(ann.leader, 1);
+}
+
+TEST_F(Council, AMemberLineWithoutANameIsSkippedWithItsAddressesAndCounted)
+{
+    const QString file = PutFile("LODC0123.CSV", "11,x,x,,,,x,Tom,,Lee,,x,x,x,20180105,M,,,M,x,x,3\r\n"
+                                                 "12,x,H,Y,12 Oak St,,x,x,Springfield,IL,62701,US,217,555,0111,\r\n"
+                                                 "11,x,x,,,,x,  ,,,,x,x,x,19800101,F,,,L,x,x,\r\n"
+                                                 "12,x,H,Y,1 Elsewhere,,x,x,Nowhere,IL,62701,US,217,555,0999,\r\n"
+                                                 "11,x,x,,,,x,Sam,,,,x,x,x,20170203,M,,,M,x,x,4\r\n"
+                                                 "11,x,x,,,,x,Ann,,Jones,,x,x,x,19800101,F,,,L,x,x,\r\n");
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...")
+        .PickFile(file)
+        .Answer("Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 1\nSkipped (no name): 2");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+    ASSERT_EQ(AdultIndex.count, 1);
+    EXPECT_EQ(StoredAdult(AdultIndex.RecordAt(1)).name.last, "Jones");
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto lee = std::ranges::find_if(scouts, [](int scout) { return StoredScout(scout).name.last == "Lee"; });
+    ASSERT_NE(lee, scouts.end());
+    EXPECT_EQ(StoredHouseholdOf(*lee).homeAddress.line1, "12 Oak St");
+    EXPECT_EQ(RepairFileSet().entries.size(), 0U);
 }
 
 TEST(CouncilRoster, QuotesKeepTheirCommasAndPlainLinesReadAsBefore)
