@@ -432,7 +432,21 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
     Curl().easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
     Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
-    return handle->Perform();
+    if (Outcome sent = handle->Perform(); !sent)
+        return sent;
+    // A data connection that ends early can look like the end of the file to the server: what it kept is asked for,
+    // so that a short copy is never taken for the file.
+    if (Outcome asked = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !asked)
+        return asked;
+    Curl().easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
+    curl_off_t kept = -1;
+    if (Outcome answered = handle->Perform(); !answered)
+        return answered;
+    if (Curl().easy_getinfo(handle->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept) == CURLE_OK && kept >= 0 &&
+        kept != source.size())
+        return {.fault = Fault::Failed,
+                .message = Format("The server kept %d of the %d bytes of %s", qint64(kept), source.size(), path)};
+    return {};
 }
 
 Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands)

@@ -90,6 +90,22 @@ TEST_F(Webden, ARefusedRenamePutsTheEarlierFileBack)
     EXPECT_EQ(FileContent(Local("LN4Data.bak")), Backup());
 }
 
+TEST_F(Webden, AnUploadThatTheServerKeptShortIsNotTakenForTheFile)
+{
+    PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
+    const auto server = Serve({"--shorten", "LN4Data.bak.new"});
+    CWebden webden(nullptr, "Uploading Webden Database");
+    ASSERT_TRUE(Logon(webden, *server));
+    PutFile(Local("LN4Data.bak"), Backup());
+    bool uploaded = true;
+    leader.Start([&] { uploaded = webden.Upload("LN4Data.bak"); })
+        .Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No")
+        .Answer("adjust the Passive Mode setting");
+    EXPECT_FALSE(uploaded);
+    EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
+    EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")));
+}
+
 TEST_F(Webden, ALeaderWhoHoldsTheLockIsNamedToTheNext)
 {
     const auto server = Serve();

@@ -94,6 +94,11 @@ def ftp(args):
             with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-incomplete.log"), "a") as log:
                 log.write(os.path.basename(file) + "\n")
 
+        def on_file_received(self, file):
+            # A server that takes a data connection's early end for the end of the file keeps a short copy.
+            if args.shorten and os.path.basename(file) == args.shorten:
+                os.truncate(file, os.path.getsize(file) // 2)
+
         def ftp_RNTO(self, path):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
@@ -156,6 +161,7 @@ parser.add_argument("--cut", default="")
 parser.add_argument("--cut-after", type=int, default=0)
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
+parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
 arguments = parser.parse_args()
