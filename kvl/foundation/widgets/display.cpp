@@ -43,7 +43,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const char* pr
     Program = program;
     const bool platformNamed =
         qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || std::any_of(argv + 1, argv + argc, [](const char* argument) {
-            return std::strcmp(argument, "-platform") == 0;
+            return std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0;
         });
     if (!platformNamed && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         EndForNoDisplay();
@@ -51,9 +51,10 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const char* pr
     UsualHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(UsualHandler);
+    const auto text = [](const QByteArray& held) { return held.isNull() ? nullptr : held.constData(); };
     for (const HeldMessage& message : std::exchange(Held, {})) {
-        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
-                                         message.category.constData());
+        const QMessageLogContext context(text(message.file), message.line, text(message.function),
+                                         text(message.category));
         UsualHandler(message.type, context, message.text);
     }
     return application;
