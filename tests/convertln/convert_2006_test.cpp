@@ -12,6 +12,7 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/store/create_files.h"
 #include "tests/convertln/converter_run.h"
 #include "tests/convertln/edition_2006.h"
@@ -263,6 +264,26 @@ TEST_F(Conversion, AFullIndexKeepsItsLastMember)
     EXPECT_EQ(AdultIndex.count, Adults2006);
     EXPECT_EQ(AdultIndex.RecordAt(Adults2006), Adults2006 - 1);
     EXPECT_EQ(AdultIndex.last[Adults2006 - 1], "Leader499");
+}
+
+// The program's first start asks for the pack's number, then offers the conversion.
+TEST_F(Conversion, KeepsThePackNumberOfTheFirstStart)
+{
+    ASSERT_TRUE(CreateDataFiles(DataSet::Active, Path("home/Data")));
+    UnitInfo.Init();
+    UnitInfo.unitNumber = "57";
+    ASSERT_TRUE(UnitInfo.Write(Path("home/Data")));
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Unit().SetText(1092, 30, "Blue Ridge"); // the council; edition 2006 kept no pack number in the unit
+    pack.Write(old);
+
+    ConvertActive(old);
+    leader.Answer("appears to have been successful");
+    FileSet = DataSet::Active;
+    ASSERT_TRUE(UnitInfo.Read(Path("home/Data")));
+    EXPECT_EQ(UnitInfo.unitNumber, "57");
+    EXPECT_EQ(UnitInfo.councilName, "Blue Ridge");
 }
 
 TEST_F(Conversion, ANumberThatCannotBeFailsItsArea)
