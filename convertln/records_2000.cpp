@@ -1,5 +1,7 @@
 #include "convertln/records_2000.h"
 
+#include "convertln/old_records.h"
+
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/text/characters.h"
@@ -29,14 +31,13 @@ bool Record2000::Read(const QString& folder, int number, std::optional<std::pair
     }
     const auto [first, last] = range.value_or(std::pair{0, InfoOf(file).count - 1});
     // The files are edition 2000's and nothing of this program's: a failure marks no database damaged.
-    return DataFile(FileOperation::Read,
-                    {.folder = folder,
-                     .name = FileName2000(file, archive, den ? number : 0),
-                     .number = den ? 0 : number,
-                     .first = std::max(first, 0),
-                     .last = std::min(last, InfoOf(file).count - 1),
-                     .report = false},
-                    bytes);
+    return ReadOldRecord({.folder = folder,
+                          .name = FileName2000(file, archive, den ? number : 0),
+                          .number = den ? 0 : number,
+                          .first = std::max(first, 0),
+                          .last = std::min(last, InfoOf(file).count - 1),
+                          .report = false},
+                         bytes) == OldRead::Done;
 }
 
 int Record2000::Short(std::size_t offset) const

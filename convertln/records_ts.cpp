@@ -132,7 +132,7 @@ RecordPlace RecordTS::Place(const QString& folder, int number) const
 bool RecordTS::Read(const QString& folder, int number)
 {
     const RecordPlace place = Place(folder, number);
-    return !place.inSet || ReadOldRecord(place, bytes);
+    return !place.inSet || ReadOldRecord(place, bytes) == OldRead::Done;
 }
 
 bool RecordTS::Write(const QString& folder, int number) const

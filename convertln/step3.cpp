@@ -296,8 +296,8 @@ bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* b
         {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", ConvertScouts},
         {"Adult Data\n\tAdult O/A", ConvertAdults},
         {"Points of Contact", ConvertPOCs},
-        {"Activities/Attendance", ConvertPackActivities},
-        {"Activities/Attendance", ConvertDenActivities},
+        {"Pack Activities/Attendance", ConvertPackActivities},
+        {"Den Activities/Attendance", ConvertDenActivities},
     };
     bool converted = RunAreas(areas, source, "Lanternova 2006", outcome, bar);
     if (outcome == Outcome::Leave)

@@ -173,7 +173,10 @@ TEST_F(Conversion, GoesOnPastAMissingFile)
     leader.Answer("POCIndex.ln3");
     leader.Expect("Lanternova 2006 ACTIVE FILES").Answer("Unable to convert:\n\n\tPoints of Contact", "No");
     leader.Answer("One or more errors occured while converting your LN2006 Active Data Files.");
-    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader
+        .Answer("Active data conversion finished, but not everything could be converted.\n\nThese areas could not "
+                "be converted:\n\n\tPoints of Contact")
+        .Answer("Do you have any members in the archive", "No");
     leader.Answer("only partially successful");
     EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
 
@@ -182,6 +185,39 @@ TEST_F(Conversion, GoesOnPastAMissingFile)
     ACTIVITY activities;
     ASSERT_TRUE(activities.Read());
     EXPECT_EQ(activities.startTime[0], "9:30 AM");
+}
+
+// The leader knows his files where he keeps them: the converter's copies are gone once it ends.
+TEST_F(Conversion, NamesTheLeadersFilesAndWhatFailed)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(old);
+    ASSERT_TRUE(QFile::remove(old + "/Activity.ln3"));
+    ASSERT_TRUE(QFile::remove(old + "/DenActiv03.ln3"));
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer(old + "/Activity.ln3").Answer("Unable to convert:\n\n\tPack Activities/Attendance\n", "No");
+    leader.Answer(old + "/DenActiv03.ln3").Answer("Unable to convert:\n\n\tDen Activities/Attendance\n", "No");
+    leader.Answer("One or more errors occured while converting your LN2006 Active Data Files.");
+    leader.Answer("Active data conversion finished, but not everything could be converted.\n\nThese areas could not be "
+                  "converted:\n\n\tPack Activities/Attendance\n\tDen Activities/Attendance");
+    leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
+}
+
+TEST_F(Conversion, NamesTheEntryOfTheLeadersBackup)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(Path("staged"));
+    PutFile("staged/POCIndex.ln3", "too short");
+    MakePrivateFolder(old);
+    Pack2006::WriteBackup(old + "/LN06Data.bak", {{Path("staged"), {}}});
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer(old + "/LN06Data.bak (POCIndex.ln3)").Answer("Unable to convert:\n\n\tPoints of Contact", "No");
+    leader.Answer("One or more errors occured").Answer("These areas could not be converted:\n\n\tPoints of Contact");
+    leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
 }
 
 TEST_F(Conversion, LeavingAfterAFailedAreaAbandonsTheWholeConversion)
@@ -294,7 +330,8 @@ TEST_F(Conversion, ANumberThatCannotBeFailsItsArea)
     pack.Write(old);
     StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
     leader.Answer("Unable to convert:\n\n\tScout Data", "No").Answer("One or more errors occured");
-    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader.Answer("Active data conversion finished, but not everything could be converted.")
+        .Answer("Do you have any members in the archive", "No");
     leader.Answer("only partially successful");
     ReadNewFiles();
     EXPECT_EQ(ScoutIndex.count, 0);
@@ -316,7 +353,10 @@ TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
     leader.Press("Convert ARCHIVE Files").Answer("AdultIndex.ln3a");
     leader.Expect("Lanternova 2006 ARCHIVE FILES").Answer("Unable to convert:\n\n\tAdult Data", "No");
     leader.Answer("One or more errors occured while converting your LN2006 Archive Data Files.");
-    leader.Answer("Archive data conversion complete").Answer("another archive", "Yes");
+    leader
+        .Answer("Archive data conversion finished, but not everything could be converted.\n\nThese areas could not "
+                "be converted:\n\n\tAdult Data, Adult O/A")
+        .Answer("another archive", "Yes");
     leader.Press("Convert ARCHIVE Files").Answer("already converted", "Cancel");
     leader.Choose("Archive:", Path("home/Data/Archive 1")).Answer("OVERWRITE any data", "No");
     EXPECT_EQ(leader.Value("Archive:"), Path("home/Data/Archive 2"));

@@ -22,7 +22,11 @@ protected:
     {
         leader.Expect("Lanternova TS ACTIVE FILES").Answer("Unable to convert:\n\n\t" + area, "No");
         leader.Answer("One or more errors occured while converting your LNTS Active Data Files.");
-        leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+        leader.Answer(
+            "Active data conversion finished, but not everything could be converted.\n\nThese areas could not "
+            "be converted:\n\n\t" +
+            QString(area).replace("\n\t", ", "));
+        leader.Answer("Do you have any members in the archive", "No");
         leader.Answer("only partially successful");
     }
     void EndWell()
@@ -166,7 +170,7 @@ TEST_F(ConversionTS, ANumberThatCannotBeFailsItsArea)
         {"Scout Data", [](PackTS& pack) { pack.Scout(0).SetInt(AtTS::ScoutHousehold, HouseholdsTS + 150); }},
         {"Scout Data", [](PackTS& pack) { pack.Advancement(0).SetInt(AtTS::BadgeNumbers, 25); }},
         {"Adult Data", [](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); }},
-        {"Activities/Attendance", [](PackTS& pack) { pack.Den(3).SetInt(AtTS::DenActivityOrder + 4, 350); }},
+        {"Den Activities/Attendance", [](PackTS& pack) { pack.Den(3).SetInt(AtTS::DenActivityOrder + 4, 350); }},
     };
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.area);
