@@ -32,10 +32,10 @@ protected:
         });
     }
     Leader& StartActive() { return Start().Expect("ConvertLN").Press("OK").Expect("Convert Active Data Files"); }
-    // Converts the active files of the folder and skips the archives.
-    void ConvertActive(const QString& folder)
+    // Converts the active files of the folder and skips the archives; the run ends with the message given.
+    void ConvertActive(const QString& folder, const QString& ended = "Active data conversion complete")
     {
-        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer("Active data conversion complete");
+        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer(ended);
         leader.Answer("Do you have any members in the archive that need to be converted?", "No");
     }
     void ReadNewFiles(DataSet set = DataSet::Active)
