@@ -1,5 +1,6 @@
 #include "convertln/conversion_notes.h"
 
+#include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
 
 #include <QDir>
@@ -91,6 +92,11 @@ void NoteUnreadable(const QString& path, int number, const QString& outcome)
         return;
     }
     All().records << Format("%s, record %d: %s", OriginalOf(path), number, outcome);
+}
+
+QString AttendanceLeftEmpty(const QString& type, const QString& date)
+{
+    return Format("the attendance at the %s of %s was left empty", type, CDate8(date).Display());
 }
 
 void NoteFailedArea(const QString& area)

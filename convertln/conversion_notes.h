@@ -20,6 +20,8 @@ QString EntryOf(const QString& backup, const QString& entry);
 // A record that could not be read, by its file's own path, and what became of it ("Smith, Tom: kept with his name
 // alone").
 void NoteUnreadable(const QString& path, int number, const QString& outcome);
+// What became of the attendance of an activity, by its type and its stored date.
+QString AttendanceLeftEmpty(const QString& type, const QString& date);
 // An area that could not be converted, by its name in the prompts.
 void NoteFailedArea(const QString& area);
 

@@ -34,6 +34,13 @@ OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, boo
     return OldRead::Done;
 }
 
+OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& outcome)
+{
+    if (read == OldRead::Unreadable)
+        NoteUnreadable(BuildPath(place.name, place.folder, FileSet), place.number, outcome);
+    return read;
+}
+
 std::span<const std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size) const
 {
     return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);

@@ -19,6 +19,8 @@ enum class OldRead {
 // installation. A failure is shown, naming the user's own file, and only returned: the converter goes on with its
 // other areas. Asked not to tell, it shows only a file that cannot be opened.
 OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable = true);
+// Notes a record that could not be read, with what became of it, for the end of the run; gives the read as it was.
+OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& outcome);
 
 // The bytes of one record of an older edition, whose fields are named by their offsets. A field beyond the record is
 // a fault of the converter, never of a file, and stops the program.

@@ -172,11 +172,9 @@ bool Record2006::Read(const QString& folder, int number)
 OldRead Record2006::ReadOrNote(const QString& folder, int number, const QString& outcome)
 {
     const OldRead read = Load(folder, number, false);
-    if (read == OldRead::Unreadable) {
+    if (read == OldRead::Unreadable)
         Init();
-        NoteUnreadable(BuildPath(Place(folder, number).name, folder, FileSet), number, outcome);
-    }
-    return read;
+    return NoteIfUnreadable(read, Place(folder, number), outcome);
 }
 
 bool Record2006::Write(const QString& folder, int number) const

@@ -135,6 +135,20 @@ bool RecordTS::Read(const QString& folder, int number)
     return !place.inSet || ReadOldRecord(place, bytes) == OldRead::Done;
 }
 
+OldRead RecordTS::ReadQuietly(const QString& folder, int number)
+{
+    const RecordPlace place = Place(folder, number);
+    return place.inSet ? ReadOldRecord(place, bytes, false) : OldRead::Done;
+}
+
+OldRead RecordTS::ReadOrNote(const QString& folder, int number, const QString& outcome)
+{
+    const OldRead read = ReadQuietly(folder, number);
+    if (read == OldRead::Unreadable)
+        Init();
+    return NoteIfUnreadable(read, Place(folder, number), outcome);
+}
+
 bool RecordTS::Write(const QString& folder, int number) const
 {
     std::vector<std::byte> stored = bytes;

@@ -3,7 +3,6 @@
 #include "convertln/mapping.h"
 #include "convertln/records_2006.h"
 #include "convertln/step3.h"
-#include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
 #include "lanternova/data/records/activity.h"
@@ -85,14 +84,10 @@ bool WritePackActivities()
     return Activity.Write();
 }
 
-QString AttendanceLeftEmpty(const Record2006& activities, std::size_t number, std::size_t types = 4,
-                            std::size_t dates = 6004)
+QString AttendanceLeftEmpty(const Record2006& activities, std::size_t number, std::size_t dates = 6004)
 {
-    return Format("the attendance at the %s of %s was left empty", activities.Text(types + 10 * number, 10),
-                  CDate8(activities.Text(dates + 9 * number, 9)).Display());
+    return AttendanceLeftEmpty(activities.Text(4 + 10 * number, 10), activities.Text(dates + 9 * number, 9));
 }
-
-enum class DenResult { Converted, Unreadable, Failed };
 
 // Failed when the attendance file cannot be opened, or this program's own files cannot be written or read.
 DenResult ConvertDen(const QString& source, int number)
@@ -116,7 +111,7 @@ DenResult ConvertDen(const QString& source, int number)
     for (const int activity : *listed) {
         const std::size_t within = std::size_t(activity - FirstDenActivity);
         // Without the attendance file no den has attendance.
-        if (attendance.ReadOrNote(source, activity, AttendanceLeftEmpty(den, within, 4, 1004)) == OldRead::NoFile ||
+        if (attendance.ReadOrNote(source, activity, AttendanceLeftEmpty(den, within, 1004)) == OldRead::NoFile ||
             !Attend.Read(activity))
             return DenResult::Failed;
         // A scout who has moved to another den keeps no attendance at this one's activities.
@@ -159,18 +154,6 @@ bool ConvertDenActivities(const QString& source)
 {
     if (!ClearAttendance(FirstDenActivity, MaxDenActivities) || !ScoutIndex.Read())
         return false;
-    // Each den's file stands on its own: one that cannot be read leaves that den alone without activities.
-    bool converted = true;
-    for (int number = 0; number < MaxDens; ++number) {
-        switch (ConvertDen(source, number)) {
-        case DenResult::Converted:
-            break;
-        case DenResult::Unreadable:
-            converted = false;
-            break;
-        case DenResult::Failed:
-            return false;
-        }
-    }
+    const bool converted = ConvertEachDen(MaxDens, [&](int den) { return ConvertDen(source, den); });
     return WritePackActivities() && converted;
 }

@@ -19,8 +19,6 @@
 
 #include <QRegularExpression>
 
-#include <map>
-
 namespace {
 
 // Edition 2006 had no middle name: its middle initial serves as both.
@@ -293,57 +291,6 @@ void FillAdultLists(ADULT_DATA& adult, const Record2006& from)
 
 } // namespace
 
-// The households of the scouts as the conversion finds them. A household whose record cannot be read, and one made
-// for a scout whose own record does not say his, is written new, holding its scouts alone.
-class Households {
-public:
-    // The scouts that the household of edition 2006 lists.
-    void Read(int household, const Record2006& record)
-    {
-        used[household] = true;
-        const int count = std::clamp(record.Int(2572), 0, PARENT_DATA::MaxBrothers);
-        for (int brother = 0; brother < count; ++brother)
-            listing[record.Int(2576 + 4 * brother)] = household;
-    }
-    bool IsBlank(int household) const { return blank.contains(household); }
-    void Blank(int household, int scout)
-    {
-        used[household] = true;
-        blank[household].push_back(scout);
-    }
-    // The household that lists the scout, else a new one. Nothing when every number is taken.
-    std::optional<int> Find(int scout)
-    {
-        if (const auto found = listing.find(scout); found != listing.end())
-            return found->second;
-        const auto free = std::ranges::find(used, false);
-        if (free == used.end())
-            return std::nullopt;
-        const int household = int(free - used.begin());
-        Blank(household, scout);
-        return household;
-    }
-    bool WriteBlank(PARENT_INDEX& index) const
-    {
-        for (const auto& [household, scouts] : blank) {
-            ParentData.Init();
-            ParentData.recordNumber = household;
-            for (const int scout : scouts)
-                ParentData.AddScout(scout);
-            if (!ParentData.Write(household))
-                return false;
-            index.used[household] = 1;
-        }
-        return true;
-    }
-
-    std::vector<bool> used = std::vector<bool>(MaxHouseholds);
-
-private:
-    std::map<int, int> listing; // by scout
-    std::map<int, std::vector<int>> blank;
-};
-
 bool ConvertScouts(const QString& source)
 {
     // The scouts area reads no user list: nothing of the scouts is in it.
@@ -358,7 +305,7 @@ bool ConvertScouts(const QString& source)
                                 Texts(11012, 11012, 2, MaxScouts), Texts(11512, 11512, 5, MaxScouts)}),
           BytesOf(*newIndex), index.Bytes());
     PARENT_INDEX householdIndex;
-    Households households;
+    Households households(MaxHouseholds);
     std::vector<bool> usedScouts(MaxScouts);
     std::vector<int> homeless;
     Record2006 scout(File2006::ScoutData), advancement(File2006::Advancement), fund(File2006::ScoutFund),
@@ -394,7 +341,7 @@ bool ConvertScouts(const QString& source)
                 SplitEmail(BytesOf(ParentData), PersonsNow[person] + 164, household.Bytes(), Persons2006[person] + 148);
             // The program checks that a household record carries its own number.
             ParentData.recordNumber = home;
-            households.Read(home, household);
+            households.Read(home, ListedBrothers(household, 2572, 2576));
             if (!ParentData.Write(home))
                 return false;
             householdIndex.used[home] = 1;
@@ -425,7 +372,15 @@ bool ConvertScouts(const QString& source)
         ScoutFund.Init();
         return ScoutData.Write(number) && Advancement.Write(number) && ScoutFund.Write(number);
     });
-    if (!filled || !households.WriteBlank(householdIndex) || !FillGaps(households.used, [](int number) {
+    const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
+        ParentData.Init();
+        ParentData.recordNumber = home;
+        for (const int brother : brothers)
+            ParentData.AddScout(brother);
+        householdIndex.used[home] = 1;
+        return ParentData.Write(home);
+    });
+    if (!filled || !blanks || !FillGaps(households.used, [](int number) {
             ParentData.Init();
             return ParentData.Write(number);
         }))

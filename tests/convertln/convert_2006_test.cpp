@@ -382,19 +382,13 @@ TEST_F(Conversion, ARecordThatCannotBeReadCostsThatRecordAlone)
 
     ReadNewFiles();
     EXPECT_EQ(ScoutIndex.Records(), (std::vector{tom, ray, kim, ben}));
+    ExpectHoused(ben, tom, kim);
     SCOUT_DATA scout;
-    ASSERT_TRUE(scout.Read(tom));
-    const int household = scout.household;
     ASSERT_TRUE(scout.Read(ben));
-    EXPECT_EQ(std::tuple(scout.name.last.Text(), scout.name.first.Text(), scout.household),
-              std::tuple("Smith", "Ben", household));
+    EXPECT_EQ(std::tuple(scout.name.last.Text(), scout.name.first.Text()), std::tuple("Smith", "Ben"));
     ADVANCEMENT advancement;
     ASSERT_TRUE(advancement.Read(ray));
     EXPECT_TRUE(std::ranges::all_of(advancement.cubAcademic.dates, [](auto& date) { return date.IsEmpty(); }));
-    ASSERT_TRUE(scout.Read(kim));
-    PARENT_DATA home;
-    ASSERT_TRUE(home.Read(scout.household));
-    EXPECT_THAT(home.Scouts(), testing::ElementsAre(kim));
     EXPECT_EQ(AdultIndex.count, 2);
     ADULT_DATA adult;
     ASSERT_TRUE(adult.Read(pat));

@@ -5,6 +5,8 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/scout_data.h"
 #include "tests/support/scratch.h"
 
 #include <QDir>
@@ -43,6 +45,20 @@ protected:
         FileSet = set;
         EXPECT_TRUE(ScoutIndex.Read());
         EXPECT_TRUE(AdultIndex.Read());
+    }
+    // Of the new files: a scout whose own record could not be read lives with the brother whose household lists him;
+    // one whose household could not be read or told has one to himself.
+    void ExpectHoused(int unread, int brother, int homeless)
+    {
+        SCOUT_DATA scout;
+        ASSERT_TRUE(scout.Read(brother));
+        const int household = scout.household;
+        ASSERT_TRUE(scout.Read(unread));
+        EXPECT_EQ(scout.household, household);
+        ASSERT_TRUE(scout.Read(homeless));
+        PARENT_DATA home;
+        ASSERT_TRUE(home.Read(scout.household));
+        EXPECT_THAT(home.Scouts(), testing::ElementsAre(homeless));
     }
     QStringList NewFiles() const { return QDir(Path("home/Data")).entryList(QDir::Files); }
 
