@@ -96,7 +96,8 @@ void NoteUnreadable(const QString& path, int number, const QString& outcome)
 
 QString AttendanceLeftEmpty(const QString& type, const QString& date)
 {
-    return Format("the attendance at the %s of %s was left empty", type, CDate8(date).Display());
+    return Format("the attendance at the %s of %s was left empty", type.isEmpty() ? "activity" : type,
+                  CDate8(date).Display());
 }
 
 void NoteFailedArea(const QString& area)
