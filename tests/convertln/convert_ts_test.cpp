@@ -281,6 +281,15 @@ TEST_F(ConversionTS, TransferFilesConvertWithoutAQuestionOrNotAtAll)
     EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
     EXPECT_EQ(ListFiles(transfer, "*.ln3t"), QStringList());
     EXPECT_FALSE(ListFiles(transfer, "*.ln21t").isEmpty());
+
+    // Nor does one with a record that cannot be read: the program would take the empty record made for it.
+    EraseFolder(transfer);
+    WriteTransferSet(transfer);
+    QFile scouts(transfer + "/ScoutData.ln21t");
+    ASSERT_TRUE(scouts.resize(qint64(InfoOf(FileTS::ScoutData).size)));
+    RunConverter({"convertln", transfer, "LNTS"});
+    EXPECT_EQ(FileContent(transfer + "/failure.txt"), "");
+    EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
 }
 
 } // namespace
