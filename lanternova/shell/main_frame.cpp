@@ -45,6 +45,13 @@ bool OfferConversion()
     return QProcess::startDetached(converter, {FileDir[DataSet::Active]}, ProgramFolder());
 }
 
+// The work files of a backup, an export or an archive, and what a write that was cut short left beside them.
+void EraseWorkFiles()
+{
+    EraseFiles(FileDir[DataSet::Program], "*.tmp");
+    EraseFiles(FileDir[DataSet::Program], "*.tmp.~new");
+}
+
 // False when the user wants to stay.
 bool SaveBeforeExit()
 {
@@ -69,8 +76,9 @@ bool CMainFrame::Start(bool runSetup)
     if (!ClaimInstance())
         return false;
     SetUpFileSets();
-    // A killed run may have left a backup half in place, and a decrypted copy of one.
+    // A killed run may have left a backup half in place, its work files, and a decrypted copy of one.
     CompleteBackup();
+    EraseWorkFiles();
     EraseTempDecryptFolder();
     const bool firstRun = NeedsFirstSetup();
     if (firstRun && !RunFirstSetup())
@@ -188,7 +196,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         !SaveBeforeExit() || (!DataFilesDamaged && !CloseWebdenDatabase()))
         return event->ignore();
     CloseMAPIEmail();
-    EraseFiles(FileDir[DataSet::Program], "*.tmp");
+    EraseWorkFiles();
     EraseTempFolder();
     EraseTempDecryptFolder();
     EraseEmailWorkFolder();

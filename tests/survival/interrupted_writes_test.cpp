@@ -174,7 +174,7 @@ protected:
         left << SnapshotOf(Path("home"))
                     .keys()
                     .filter(QRegularExpression("^Backup.pending|^Data/Restore.journal|"
-                                               "^Data/TempRestore|^TempDecrypt"));
+                                               "^Data/TempRestore|^TempDecrypt|^[^/]*\\.tmp(\\.~new)?$"));
         EXPECT_THAT(left, IsEmpty());
     }
     static constexpr int Leaver = 3; // an only son
