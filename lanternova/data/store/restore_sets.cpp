@@ -5,6 +5,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/db_access.h"
@@ -18,7 +19,6 @@
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/store/restore_swap.h"
 
-#include <QImageReader>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -223,18 +223,20 @@ private:
             return false;
         const QString archive = JoinPath(backup.Encrypted() ? TempDecryptFolder() : source, backup.FileName());
         const std::optional<BackupNote> note = BackupNote::Of(archive);
-        qint64 total = GetFileSize(archive);
-        if (note)
-            total = std::accumulate(note->sizes.begin(), note->sizes.end(), qint64(0));
-        if (!CheckDiskSpace(total, staged))
-            return DiskFull(staged, "File Restore");
-        // An entry stops at the size that its note gives, and a record file at its table's.
+        // An entry stops at the size that its note gives, a record file at its table's and a photo at the largest
+        // that a photo may be, whatever the note says.
         const auto limit = [&](const QString& entry) {
             qint64 most = note ? note->SizeOf(entry) : LargestEntry;
             if (const RecordFileInfo* info = TableOf(entry, backup.set))
                 most = std::min(most, qint64(info->size) * info->records);
-            return most;
+            return backup.photos ? std::min(most, LargestPhoto) : most;
         };
+        qint64 total = GetFileSize(archive);
+        if (note)
+            total = std::accumulate(note->sizes.keyBegin(), note->sizes.keyEnd(), qint64(0),
+                                    [&](qint64 sum, const QString& entry) { return sum + limit(entry); });
+        if (!CheckDiskSpace(total, staged))
+            return DiskFull(staged, "File Restore");
         const auto accept = [&](const QString& entry) {
             ShowProgress(options.progress, Format("Decompressing %s file...", backup.Title()));
             if (!BelongsTo(backup, entry) || dropped.contains(ArchiveOf(entry)))
@@ -325,18 +327,23 @@ private:
                 check(ReadsSoundly<USER_LIST>(folder), UserList));
     }
 
-    // A photo that does not open as a picture would stand in a member's page.
+    // A photo that is not a picture to its end would stand in a member's page, and one that takes more memory than
+    // any photo would fail each time it is shown.
     bool ArePictures() const
     {
         QStringList folders{"Photo"};
         for (int number = 1; number <= MaxArchives; ++number)
             folders << ArchiveName(number) + "\\Photo";
+        QStringList photos, paths;
         for (const QString& folder : folders)
-            for (const QString& name : ListFiles(JoinPath(staged, folder), PhotoFiles))
-                if (QImageReader picture(JoinPath(JoinPath(staged, folder), name)); !picture.canRead())
-                    return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either "
-                                       "missing or damaged.",
-                                       folder + '\\' + name));
+            for (const QString& name : ListFiles(JoinPath(staged, folder), PhotoFiles)) {
+                photos << folder + '\\' + name;
+                paths << JoinPath(staged, photos.back());
+            }
+        if (const qsizetype broken = FirstBrokenPhoto(paths); broken < photos.size())
+            return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either missing or "
+                               "damaged.",
+                               photos[broken]));
         return true;
     }
 
