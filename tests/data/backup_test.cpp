@@ -317,10 +317,11 @@ TEST_F(Backup, TheNextStartClearsAwayWhatAKillLeft)
             PutFile("stick/LN4Data.bak.part.~new", "cut short");
         PutFile("home/TempDecrypt/LN4Data.bak", "the records in the clear");
         PutFile("home/Data/Restore.journal.~new", "half a journal");
+        PutFile("home/backup.tmp.~new", "the archive sealed, not yet renamed");
         Launch().Expect("Lanternova");
         EXPECT_THAT(Differences(written ? next : previous, SnapshotOf(Path("stick"))), ElementsAre());
         EXPECT_FALSE(FileExists(Path("home/Backup.pending")) || FileExists(Path("home/TempDecrypt")) ||
-                     FileExists(Path("home/Data/Restore.journal.~new")));
+                     FileExists(Path("home/Data/Restore.journal.~new")) || FileExists(Path("home/backup.tmp.~new")));
         Exit();
     }
 }
