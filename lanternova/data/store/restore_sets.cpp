@@ -35,6 +35,14 @@ bool Fail(const QString& text)
     return false;
 }
 
+// Nothing that is in use has been touched before the swap, and the leader is told so.
+bool NoRoom(const QString& path)
+{
+    return Fail(Format("The disk is full. There is no room for\n\n%s\n\nNothing has been restored, and your pack is "
+                       "as it was. Free some space on that disk, then try again.",
+                       path));
+}
+
 bool MissingOrDamaged(const QString& name)
 {
     return Fail(Format("Unable to locate file:  %s\n\nBackup files either missing or damaged.", name));
@@ -135,7 +143,8 @@ public:
         return MakeStagingFolders() && RestoreDataSet() && RestoreArchiveSets() && RestoreDataPhotos() &&
                RestoreArchivePhotos() && ArePictures() &&
                ((staging.Flush() && CommitRestore(removals)) ||
-                Fail(Format("Unable to write to %s.", FileDir[DataSet::Active])));
+                (LackedRoom() ? NoRoom(FileDir[DataSet::Active])
+                              : Fail(Format("Unable to write to %s.", FileDir[DataSet::Active]))));
     }
 
 private:
@@ -143,7 +152,7 @@ private:
     {
         if (!QFileInfo::exists(staged) && !QFileInfo::exists(stagedOwn))
             return (MakePrivateFolder(staged) && MakePrivateFolder(stagedOwn)) ||
-                   Fail("Unable to create TempRestore folder.");
+                   (LackedRoom() ? NoRoom(staged) : Fail("Unable to create TempRestore folder."));
         Message("An error occurred during a previous data restore process, and that error is preventing Lanternova "
                 "from clearing the TempRestore folder. In order to clear the error, please exit Lanternova and then "
                 "restart the program.");
@@ -236,7 +245,7 @@ private:
             total = std::accumulate(note->sizes.keyBegin(), note->sizes.keyEnd(), qint64(0),
                                     [&](qint64 sum, const QString& entry) { return sum + limit(entry); });
         if (!CheckDiskSpace(total, staged))
-            return DiskFull(staged, "File Restore");
+            return NoRoom(staged);
         const auto accept = [&](const QString& entry) {
             ShowProgress(options.progress, Format("Decompressing %s file...", backup.Title()));
             if (!BelongsTo(backup, entry) || dropped.contains(ArchiveOf(entry)))
@@ -282,6 +291,8 @@ private:
         if (!EraseFolder(TempDecryptFolder()) ||
             (FileExists(source, name) &&
              !(MakePrivateFolder(TempDecryptFolder()) && CopyOver(JoinPath(source, name), copy)))) {
+            if (LackedRoom())
+                return NoRoom(copy);
             Message("Unable to copy backup file to TempDecrypt folder.");
             return false;
         }
@@ -368,7 +379,7 @@ private:
             return false;
         for (const QString& name : ListFiles(staged, Format("%s,%s", NotesFile, UserDefinedFiles)))
             if (!QFile::remove(JoinPath(staged, name)))
-                return Fail(Format("Unable to copy file: %s", name));
+                return LackedRoom() ? NoRoom(JoinPath(staged, name)) : Fail(Format("Unable to copy file: %s", name));
         if (options.userFiles && options.removeExisting)
             for (const QString& name : ListFiles(CustomFolder()))
                 if (!entries.contains(name.toCaseFolded()))
