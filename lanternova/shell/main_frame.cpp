@@ -67,7 +67,7 @@ QString UnsavedParts(const QStringList& paths)
         {"RecharterInfo", "the recharter details"},
         {"DBAccess", "the passwords and the date of the last backup"},
         {"TourPermit", "the tour permit"},
-        {"UserList", "the lists of choices that you keep"},
+        {"UserList", "the pack's own lists: training courses, positions, awards, activity types, contact categories"},
     };
     QStringList parts;
     for (const QString& path : paths) {
