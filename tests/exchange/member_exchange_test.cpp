@@ -11,7 +11,10 @@
 #include "lanternova/data/store/repair.h"
 #include "lanternova/exchange/council_roster_import.h"
 #include "lanternova/exchange/ward_import.h"
+#include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
+
+#include <QRandomGenerator>
 
 using testing::ElementsAre;
 
@@ -103,6 +106,47 @@ TEST_F(CoinrosterPack, AFolderWithoutBothFilesChangesNothing)
     EXPECT_EQ(FileContent(FileDir[DataSet::Active] + "/ScoutIndex.ln4"), before);
     EXPECT_EQ(ScoutIndex.count, 12);
     EXPECT_EQ(Stored<POC_DATA>(poc).adultLink, ann);
+}
+
+// Sets that only bear the names: noise, a stray control character, and files larger than any pack's.
+TEST_F(CoinrosterPack, ASetThatIsNotSoundIsRefusedWithThePackAsItWas)
+{
+    Launch().Menu("File", "Create Coinroster Import Files...").Fill("Location:", Path("coin")).Press("OK");
+    leader.Answer("Files successfully created");
+    const QByteArray scouts = FileContent("coin/CPERW.DAT");
+    const QByteArray adults = FileContent("coin/APERW.DAT");
+    QByteArray noise;
+    QRandomGenerator random(196);
+    while (noise.size() < 100 * 512)
+        noise += char(random.bounded(256));
+    QByteArray tab = scouts;
+    tab[5 * 512 + 30] = '\t'; // in the address of the sixth scout
+
+    const struct {
+        QByteArray scouts, adults;
+        const char* refused;
+        const char* reason;
+    } sets[] = {
+        {noise, adults, "CPERW.DAT", "Record 1 of this file holds characters that are not text"},
+        {scouts, noise, "APERW.DAT", "Record 1 of this file"},
+        {tab, adults, "CPERW.DAT", "Record 6 of this file"},
+        {scouts + QByteArray(51 * 512, '\0'), adults, "CPERW.DAT", "room for 251 records"},
+        {scouts, QByteArray(501 * 512 + 100, '\0'), "APERW.DAT", "at most 500 adults"},
+    };
+    const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]);
+    leader.Menu("File", "Import", "From Coinroster...");
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.reason);
+        PutFile("bad/CPERW.DAT", set.scouts);
+        PutFile("bad/APERW.DAT", set.adults);
+        leader.Fill("Location:", Path("bad")).Press("Import");
+        EXPECT_TRUE(leader.Shows(Path("bad/") + set.refused + "\n\n"));
+        leader.Answer(set.reason).Expect("Import From Coinroster");
+    }
+    leader.Press("Cancel");
+    EXPECT_THAT(Differences(pack, SnapshotOf(FileDir[DataSet::Active])), testing::IsEmpty());
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 12);
 }
 
 } // namespace

@@ -133,9 +133,13 @@ DecryptResult DecryptData(const QString& path, const QString& password, bool det
     const Decryption found = DecryptContent(path, GenerateFullPassword(password), detachPassword);
     if (found.result != DecryptResult::Done)
         return FailWith(found.result, found.text, found.title);
-    if (!ReplaceFile(path, found.plain))
-        return FailWith(DecryptResult::Failed, Format("Unable to write decrypted file:\n\n%s", GetFileName(path)),
-                        Decrypting);
+    if (!ReplaceFile(path, found.plain)) {
+        if (!LackedRoom())
+            return FailWith(DecryptResult::Failed, Format("Unable to write decrypted file:\n\n%s", GetFileName(path)),
+                            Decrypting);
+        DiskFull(path, Decrypting);
+        return DecryptResult::Failed;
+    }
     return DecryptResult::Done;
 }
 
