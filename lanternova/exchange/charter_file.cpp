@@ -96,7 +96,7 @@ int OfferTransfer(const CharterRun& run)
 
 bool WriteCharterFile(bool enrollment)
 {
-    CharterRun run(enrollment);
+    CharterRun run(enrollment, RecharterInfo.unitNumber.Text());
     // The list of problems lasts only as long as the run.
     const auto removeProblems = qScopeGuard([] { QFile::remove(ProblemFile()); });
     if (!WriteFiles(run))

@@ -101,11 +101,14 @@ std::pair<QString, QString> SplitPhoneNumber(const QString& number)
     return {groups.takeFirst(), groups.join("")};
 }
 
-ScoutNETFile::ScoutNETFile(ScoutNETKind kind) : kind(kind), date(GetTodaysDate()), time(GetCurTime(true)) {}
+ScoutNETFile::ScoutNETFile(ScoutNETKind kind, const QString& unitNumber)
+    : kind(kind), unitNumber(unitNumber), date(GetTodaysDate()), time(GetCurTime(true))
+{
+}
 
 QString ScoutNETFile::Name() const
 {
-    const int unit = LeadingNumber(RecharterInfo.unitNumber);
+    const int unit = LeadingNumber(unitNumber);
     if (kind == ScoutNETKind::Advancement)
         return Format("ADV%c%04d.CSV", 'C', unit);
     return Format("%sC%04d.CSV", kind == ScoutNETKind::Enrollment ? "ADR" : "CHT", unit);
@@ -196,7 +199,7 @@ void ScoutNETFile::WriteUnit()
     const UNIT_INFO& unit = UnitInfo;
     Begin("010");
     Field(charter.unitType == 0 ? "Pack" : "");
-    Field(charter.unitNumber);
+    Field(unitNumber);
     Field(Month(charter.oldExpireDate));
     Field(unit.district);
     Field(unit.organization, Enrollment());
@@ -361,7 +364,7 @@ void ScoutNETFile::WriteAddress(const ADDRESS& address, const PHONE_NUMBER& phon
     Phone(phone, true);
 }
 
-void ScoutNETFile::WritePack()
+void ScoutNETFile::WritePack(const QString& awardsNeeded, const QString& boardOfReview)
 {
     // Without a Cubmaster the contact stays empty, rather than being whoever was read last.
     ADULT_DATA cubmaster;
@@ -369,8 +372,8 @@ void ScoutNETFile::WritePack()
         cubmaster = AdultData;
     const UNIT_INFO& unit = UnitInfo;
     Begin("020");
-    Field(RecharterInfo.unitType == 0 ? "Pack" : "");
-    Field(RecharterInfo.unitNumber);
+    Field("Pack");
+    Field(unitNumber);
     Field(Month(unit.charterExpiration));
     Field(unit.district);
     Field(unit.organizationAddress.city);
@@ -390,8 +393,8 @@ void ScoutNETFile::WritePack()
     Field(home.country);
     Phone(cubmaster.phones[0], false);
     Field(GetTodaysDate());
-    Field(RecharterInfo.awardsNeededDate);
-    Field(RecharterInfo.boardOfReviewDate, true);
+    Field(awardsNeeded);
+    Field(boardOfReview, true);
 }
 
 void ScoutNETFile::WriteAdvancement(const QString& award, const QString& awardDate)

@@ -368,9 +368,9 @@ void CRepPackDenAwards::OnOK()
 
     std::optional<ScoutNETFile> file;
     if (run.scoutnet) {
-        file.emplace(ScoutNETKind::Advancement);
+        file.emplace(ScoutNETKind::Advancement, fresh.packNumber);
         file->WriteHeader();
-        WriteScoutNETPack(*file);
+        file->WritePack(fresh.awardsNeeded, fresh.boardOfReview);
     }
     AwardsExport exporter;
     if (run.exportFile && !exporter.Open()) {
