@@ -198,7 +198,7 @@ private:
             RunAdultLabels(true);
             return;
         }
-        CSendEmail mail(false, true);
+        CSendEmail mail({.adultPreset = true});
         const QString item = other.Value().trimmed();
         mail.subject = Format("BSA Training - %s", item.isEmpty() ? items->CurrentText() : item);
         mail.DoModal();
