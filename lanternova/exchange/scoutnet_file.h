@@ -48,8 +48,9 @@ public:
     // 015 and its addresses; nothing for a person whose ScoutNET data are not complete.
     void WriteParent(const FamilyMember& person, const ADDRESS& home, const ADDRESS& mailing, const PHONE_NUMBER& phone,
                      int relation, bool guardian);
-    // 012 for a member, 016 for a household person; nothing when it has no street lines.
-    void WriteAddress(const ADDRESS& address, const PHONE_NUMBER& phone, bool home, bool household);
+    // 012 for a member, 016 for a household person: the home address, then the mailing address; nothing for one
+    // that has no street lines.
+    void WriteAddresses(const ADDRESS& home, const ADDRESS& mailing, const PHONE_NUMBER& phone, bool household);
 
     // 020, the pack with the Cubmaster as the contact and the dates (YYYYMMDD) of the awards report; 021 for an
     // award that is a rank, of the scout in ScoutData.
