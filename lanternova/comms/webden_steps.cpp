@@ -247,10 +247,10 @@ bool CloseWebdenDatabase()
     if (!Settings().inUse)
         return true;
     if (WebdenDownloaded && Settings().promptUnlock) {
-        CWebdenUploadPrompt prompt;
-        if (prompt.DoModal() != QDialog::Accepted)
+        const std::optional<WebdenExit> choice = CWebdenUploadPrompt().Ask();
+        if (!choice)
             return false;
-        if (prompt.choice == 1) {
+        if (*choice == WebdenExit::LeaveLocked) {
             Message("Your web database will remain locked until the next time you exit Lanternova and upload your "
                     "database.");
             return true;
