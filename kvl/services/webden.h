@@ -54,7 +54,7 @@ public:
     // The largest file that a pack's backup can be, the encrypted archive's ceiling, whatever the site holds.
     static qint64 LargestDownload;
     // From the work folder. The site's file is replaced only by a complete upload, and is there again when the
-    // last rename fails.
+    // last rename fails. After a silent second try the leader is asked whether to try again: callers only report.
     bool Upload(const QString& name, const QString& statusText = {});
     bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
 
