@@ -52,7 +52,7 @@ private:
     std::vector<Recipient> ListEntries(const List& list) const;
     void ClearReportFiles();
 
-    // Sending, each true when it ran to its end.
+    // Each true when the message went out: by SMTP to everyone, through the mail program at least once.
     bool SendBySmtp();
     bool SendByMapi();
     bool StoreScheduled();
