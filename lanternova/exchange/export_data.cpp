@@ -259,17 +259,15 @@ void CExportData::ViewFormat() const
 
 void CExportData::OnOK()
 {
-    ExportSettings settings{.kind = Kind(),
-                            .fieldNames = fieldNames.Value(),
-                            .tabs = delimiter.Value() == 1,
-                            .fullYear = dateFormat.Value() == 1,
-                            .rankCompletionOnly = rankCompletionOnly != 0,
-                            .chosen = picker.Chosen()};
-    if (settings.chosen.empty()) {
+    ExportSettings settings{{.area = Kind(), .tabs = delimiter.Value() == 1, .fields = picker.Chosen()},
+                            fieldNames.Value(),
+                            dateFormat.Value() == 1,
+                            rankCompletionOnly != 0};
+    if (settings.fields.empty()) {
         Message("No fields selected for export.");
         return;
     }
-    if (settings.kind == ExportKind::Activities) {
+    if (settings.area == ExportKind::Activities) {
         if (!start.Valid() || !end.Valid())
             return;
         settings.den = packDen.Value();
@@ -277,7 +275,7 @@ void CExportData::OnOK()
         settings.start = start.Value().GetDate();
         settings.end = end.Value().GetDate();
     }
-    QString path = InfoOf(settings.kind).fileName;
+    QString path = InfoOf(settings.area).fileName;
     if (!SelectSaveFile(path, "txt"))
         return;
     LineWriter::Saved saved;
