@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convertln/records_2000.h"
+
 #include <QString>
 
 #include <array>
@@ -35,8 +37,6 @@ int AttendanceTS(int value2000);
 
 // A training course name: edition TS calls "CPR" "Adult CPR".
 QString TrainingCourseTS(const QString& name2000);
-
-class Record2000;
 
 // A phone of edition 2000 into a phone of edition TS (28 bytes), from the offsets of its area code, number and
 // extension. A phone of the old kind 2 is not stored: its text "(area) number" is returned for whoever keeps it.

@@ -5,9 +5,11 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/platform/code_page.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable)
@@ -61,6 +63,26 @@ void ByteRecord::SetInt(std::size_t offset, std::int32_t value)
     SetIntAt(bytes, offset, value);
 }
 
+int ByteRecord::Short(std::size_t offset) const
+{
+    std::int16_t value;
+    // subspan stops the program at a field beyond the record, which is a fault of the converter, never of a file.
+    std::memcpy(&value, std::span(bytes).subspan(offset, 2).data(), 2);
+    return value;
+}
+
+char ByteRecord::Byte(std::size_t offset) const
+{
+    return char(std::span(bytes).subspan(offset, 1)[0]);
+}
+
+QString ByteRecord::WholeText(std::size_t offset, std::size_t width) const
+{
+    const std::span<const std::byte> field = std::span(bytes).subspan(offset);
+    const auto text = reinterpret_cast<const char*>(field.data());
+    return FromCodePage(QByteArrayView(text, ::strnlen(text, std::min(width, field.size()))));
+}
+
 QString ByteRecord::Text(std::size_t offset, std::size_t width) const
 {
     return TextAt(bytes, offset, width);
@@ -69,4 +91,16 @@ QString ByteRecord::Text(std::size_t offset, std::size_t width) const
 void ByteRecord::SetText(std::size_t offset, std::size_t width, const QString& text)
 {
     SetTextAt(bytes, offset, width, text);
+}
+
+void ByteRecord::FillInts(std::size_t offset, int count, std::int32_t value, std::int32_t step)
+{
+    for (int i = 0; i < count; ++i)
+        SetInt(offset + 4 * i, value + step * i);
+}
+
+void ByteRecord::NewOrder(std::size_t order, int count, int first)
+{
+    SetInt(0, 1);
+    FillInts(order + 4, count, first, 1);
 }

@@ -18,65 +18,10 @@ QString FileName2000(File2000 file, bool archive, int den)
     return name + (archive && info.archived ? "A.DAT" : ".DAT");
 }
 
-Record2000::Record2000(File2000 file, bool archive) : file(file), archive(archive), bytes(InfoOf(file).size) {}
-
-RecordPlace Record2000::Place(const QString& folder, int number, std::optional<std::pair<int, int>> range) const
+bool Edition2000::ReadOutsideDens(int den)
 {
-    const bool den = file == File2000::DenActivities;
-    const auto [first, last] = range.value_or(std::pair{0, InfoOf(file).count - 1});
-    // The files are edition 2000's and nothing of this program's: a failure marks no database damaged.
-    return {.folder = folder,
-            .name = FileName2000(file, archive, den ? number : 0),
-            .number = den ? 0 : number,
-            .first = std::max(first, 0),
-            .last = std::min(last, InfoOf(file).count - 1),
-            .report = false};
-}
-
-bool Record2000::Read(const QString& folder, int number, std::optional<std::pair<int, int>> range)
-{
-    if (file == File2000::DenActivities && (number < 0 || number >= Dens2000)) {
-        Error(Format("Den Out of Range: %d", number + 1));
-        return false;
-    }
-    return ReadOldRecord(Place(folder, number, range), bytes) == OldRead::Done;
-}
-
-OldRead Record2000::ReadOrNote(const QString& folder, int number, const QString& outcome,
-                               std::optional<std::pair<int, int>> range)
-{
-    const RecordPlace place = Place(folder, number, range);
-    const OldRead read = ReadOldRecord(place, bytes, false);
-    if (read == OldRead::Unreadable)
-        std::ranges::fill(bytes, std::byte(0));
-    return NoteIfUnreadable(read, place, outcome);
-}
-
-int Record2000::Short(std::size_t offset) const
-{
-    std::int16_t value;
-    // subspan stops the program at a field beyond the record, which is a fault of the converter, never of a file.
-    std::memcpy(&value, std::span(bytes).subspan(offset, 2).data(), 2);
-    return value;
-}
-
-std::int32_t Record2000::Long(std::size_t offset) const
-{
-    std::int32_t value;
-    std::memcpy(&value, std::span(bytes).subspan(offset, 4).data(), 4);
-    return value;
-}
-
-char Record2000::Byte(std::size_t offset) const
-{
-    return char(std::span(bytes).subspan(offset, 1)[0]);
-}
-
-QString Record2000::Text(std::size_t offset, std::size_t width) const
-{
-    const std::span<const std::byte> field = std::span(bytes).subspan(offset);
-    const auto text = reinterpret_cast<const char*>(field.data());
-    return FromCodePage(QByteArrayView(text, ::strnlen(text, std::min(width, field.size()))));
+    Error(Format("Den Out of Range: %d", den + 1));
+    return false;
 }
 
 bool ReadAll2000(const QString& folder, std::initializer_list<Record2000*> records, int number)

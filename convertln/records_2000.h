@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -86,33 +87,30 @@ inline constexpr int DenAttendance2000 = 200; // the first attendance record of 
 // The file's name; an archive's where it has one. For the den activities, that of the den counted from 0.
 QString FileName2000(File2000 file, bool archive, int den = 0);
 
-// One record of a file, read from the folder where staging put the files. The names are found in any case.
-class Record2000 {
-public:
-    explicit Record2000(File2000 file, bool archive = false);
+// Edition 2000's table for its records, which are read from the folder where staging put the files. The names are
+// found in any case; its texts may fill their fields without a terminator.
+struct Edition2000 {
+    using File = File2000;
+    static constexpr File denFile = File2000::DenActivities;
+    static constexpr int dens = Dens2000;
+    static constexpr File attendFile = File2000::Attend;
+    static constexpr bool textsFillTheirWidth = true;
+    static constexpr bool namesArchives = true;
 
-    // The number is the record's, or the den's for the den activities. A failure is shown and only returned; so is
-    // a number outside the records that the file holds, or outside the range when one is given.
-    bool Read(const QString& folder, int number = 0, std::optional<std::pair<int, int>> range = {});
-    // A record that the conversion carries without: one that cannot be read is left empty and noted for the end of
-    // the run with what became of it. Only a file that cannot be opened is told at once.
-    OldRead ReadOrNote(const QString& folder, int number, const QString& outcome,
-                       std::optional<std::pair<int, int>> range = {});
-
-    int Short(std::size_t offset) const;
-    std::int32_t Long(std::size_t offset) const;
-    char Byte(std::size_t offset) const;
-    // Up to its terminator, the width or the record's end.
-    QString Text(std::size_t offset, std::size_t width) const;
-    std::span<const std::byte> Bytes() const { return bytes; }
-
-private:
-    RecordPlace Place(const QString& folder, int number, std::optional<std::pair<int, int>> range) const;
-
-    File2000 file;
-    bool archive;
-    std::vector<std::byte> bytes;
+    static QString Name(const ByteRecord&, File file, bool archive, int den)
+    {
+        return FileName2000(file, archive, den);
+    }
+    static bool InSet(File) { return true; }
+    static bool Scrambled(File) { return false; }
+    static void Init(ByteRecord& record, File) { std::ranges::fill(record.Bytes(), std::byte(0)); }
+    static void New(ByteRecord&, File) {}
+    static OldRead AfterRead(ByteRecord&, File, bool) { return OldRead::Done; }
+    static bool ReadOutsideDens(int den);
 };
+
+// One record of a file of edition 2000, which the converter only reads.
+using Record2000 = EditionRecord<Edition2000>;
 
 // Offsets that more than one part of the conversion knows.
 namespace At2000 {

@@ -86,36 +86,30 @@ inline QString Extension2006 = ".ln3";
 // The file's name in the current set; for DenActiv, that of the den counted from 0.
 QString FileName2006(File2006 file, int den = 0);
 
-// One record of a file. A new one holds what edition 2006 put into a new record.
-class Record2006 : public ByteRecord {
-public:
-    explicit Record2006(File2006 file);
+// Edition 2006's table for its records. A new one holds what edition 2006 put into a new record; entry 0 of the
+// access record always has every right.
+struct Edition2006 {
+    using File = File2006;
+    static constexpr File denFile = File2006::DenActiv;
+    static constexpr int dens = Dens2006;
+    static constexpr File attendFile = File2006::Attend;
+    static constexpr bool textsFillTheirWidth = false;
+    static constexpr bool namesArchives = false;
 
-    File2006 File() const { return file; }
-    void Init();
-
-    // The number is the record's, or the den's for DenActiv. A failure is shown and only returned: the converter
-    // goes on with its other areas.
-    bool Read(const QString& folder, int number = 0);
-    // A record of a member, which the conversion carries without what it cannot read: a record that cannot be read
-    // is left new and noted for the end of the run with what became of it. Only a file that cannot be opened is
-    // told at once.
-    OldRead ReadOrNote(const QString& folder, int number, const QString& outcome);
-    bool Write(const QString& folder, int number = 0) const;
-    // The file anew with new records: all 600 for Attend, else one.
-    bool Create(const QString& folder, int number = 0);
-
-private:
-    OldRead Load(const QString& folder, int number, bool tell);
-    // Entry 0 of the access record always has every right.
-    void ResetAdministrator();
-    RecordPlace Place(const QString& folder, int number) const;
-
-    File2006 file;
+    static QString Name(const ByteRecord&, File file, bool, int den) { return FileName2006(file, den); }
+    static bool InSet(File file) { return InfoOf(file).InSet(FileSet); }
+    static bool Scrambled(File file) { return InfoOf(file).scrambled; }
+    static void Init(ByteRecord& record, File file);
+    static void New(ByteRecord&, File) {}
+    static OldRead AfterRead(ByteRecord& record, File file, bool tell);
+    static bool ReadOutsideDens(int) { return true; }
 };
 
+// One record of a file of edition 2006.
+using Record2006 = EditionRecord<Edition2006>;
+
 // The lists of a new pack as edition 2006 delivered them.
-void SetUserListDefaults2006(Record2006& list);
+void SetUserListDefaults2006(ByteRecord& list);
 
 // Offsets of edition 2006 that more than one part of the conversion knows.
 namespace At2006 {

@@ -98,34 +98,30 @@ inline bool DenLevelTS = false;
 // The file's name in the current set; for DenActiv, that of the den counted from 0.
 QString FileNameTS(FileTS file, int den = 0);
 
-// One record of a file. A new one holds what edition TS put into a new record.
-class RecordTS : public ByteRecord {
-public:
-    explicit RecordTS(FileTS file);
+// Edition TS's table for its records. A new one holds what edition TS put into a new record; a fund record keeps its
+// kind through Init, and the kind names its file: 0 for a scout's, 1 for an adult's.
+struct EditionTS {
+    using File = FileTS;
+    static constexpr File denFile = FileTS::DenActiv;
+    static constexpr int dens = DensTS;
+    static constexpr File attendFile = FileTS::Attend;
+    static constexpr bool textsFillTheirWidth = false;
+    static constexpr bool namesArchives = false;
 
-    FileTS File() const { return file; }
-    // A fund record keeps its kind, which names its file: 0 for a scout's, 1 for an adult's.
-    void Init();
-
-    // The number is the record's, or the den's for DenActiv. A failure is shown and only returned.
-    bool Read(const QString& folder, int number = 0);
-    // Shows only a file that cannot be opened.
-    OldRead ReadQuietly(const QString& folder, int number);
-    // A record of a member, which the conversion carries without what it cannot read: a record that cannot be read
-    // is left new and noted for the end of the run with what became of it.
-    OldRead ReadOrNote(const QString& folder, int number, const QString& outcome);
-    bool Write(const QString& folder, int number = 0) const;
-    // The file anew with a new record: all 300 for Attend, else one.
-    bool Create(const QString& folder, int number = 0);
-
-private:
-    RecordPlace Place(const QString& folder, int number) const;
-
-    FileTS file;
+    static QString Name(const ByteRecord& record, File file, bool archive, int den);
+    static bool InSet(File file) { return InfoOf(file).InSet(FileSet); }
+    static bool Scrambled(File) { return false; }
+    static void Init(ByteRecord& record, File file);
+    static void New(ByteRecord& record, File file);
+    static OldRead AfterRead(ByteRecord&, File, bool) { return OldRead::Done; }
+    static bool ReadOutsideDens(int) { return true; }
 };
 
+// One record of a file of edition TS.
+using RecordTS = EditionRecord<EditionTS>;
+
 // The lists of a new pack as edition TS delivered them.
-void SetUserListDefaultsTS(RecordTS& list);
+void SetUserListDefaultsTS(ByteRecord& list);
 
 // Offsets of edition TS that more than one part of the conversion knows.
 namespace AtTS {

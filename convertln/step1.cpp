@@ -134,7 +134,7 @@ bool ConvertCharter2000(const QString& source)
         return false;
     if (charter.Short(96) != 0) {
         for (std::size_t fee = 0; fee < 16; fee += 4)
-            recharter.SetInt(fee, charter.Long(fee));
+            recharter.SetInt(fee, charter.Int(fee));
     }
     Apply2000(CharterRows, recharter.Bytes(), charter);
     recharter.SetInt(56, 0);

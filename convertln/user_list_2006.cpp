@@ -402,7 +402,7 @@ constexpr ActivityType ActivityTypes[] = {
 };
 
 template <std::size_t N>
-void SetTexts(Record2006& list, std::size_t offset, std::size_t width, const char* const (&texts)[N])
+void SetTexts(ByteRecord& list, std::size_t offset, std::size_t width, const char* const (&texts)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         list.SetText(offset + width * i, width, texts[i]);
@@ -410,7 +410,7 @@ void SetTexts(Record2006& list, std::size_t offset, std::size_t width, const cha
 
 } // namespace
 
-void SetUserListDefaults2006(Record2006& list)
+void SetUserListDefaults2006(ByteRecord& list)
 {
     SetTexts(list, 0, 35, PocCategories);
     SetTexts(list, 700, 30, AdultSkills);

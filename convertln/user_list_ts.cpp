@@ -119,7 +119,7 @@ constexpr const char* BadgeRequirements[] = {
     "1,2,3,4,5,6,7,8,9,10,11,12,13",
 };
 
-void Fill(RecordTS& list, std::size_t offset, std::size_t width, std::span<const char* const> texts)
+void Fill(ByteRecord& list, std::size_t offset, std::size_t width, std::span<const char* const> texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i)
         list.SetText(offset + width * i, width, texts[i]);
@@ -127,7 +127,7 @@ void Fill(RecordTS& list, std::size_t offset, std::size_t width, std::span<const
 
 } // namespace
 
-void SetUserListDefaultsTS(RecordTS& list)
+void SetUserListDefaultsTS(ByteRecord& list)
 {
     Fill(list, 35, 35, PocCategories); // entry 0 is not used
     Fill(list, 735, 20, std::array{"Scouter's Key", "Silver Beaver"});
