@@ -1,6 +1,6 @@
 #include "tests/convertln/edition_2006.h"
 
-#include "convertln/step3.h"
+#include "convertln/edition_2006/convert.h"
 #include "kvl/foundation/archive/archive_format.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"

@@ -1,4 +1,4 @@
-#include "convertln/operations_2006.h"
+#include "convertln/edition_2006/operations.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/platform/paths.h"
 #include "tests/support/scratch.h"

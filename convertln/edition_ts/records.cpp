@@ -1,6 +1,6 @@
-#include "convertln/records_ts.h"
+#include "convertln/edition_ts/records.h"
 
-#include "convertln/old_records.h"
+#include "convertln/edition_record.h"
 #include "kvl/foundation/text/format.h"
 
 QString OlderExtensionTS(DataSet set)

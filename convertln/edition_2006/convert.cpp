@@ -1,7 +1,7 @@
-#include "convertln/step3.h"
+#include "convertln/edition_2006/convert.h"
 
+#include "convertln/edition_2006/records.h"
 #include "convertln/mapping.h"
-#include "convertln/records_2006.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/scramble.h"

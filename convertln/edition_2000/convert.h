@@ -4,8 +4,8 @@
 
 #include <optional>
 
-// The first step for edition 2000's data: its ".DAT" files in the source folder become the edition TS files of the
-// set in FileDir[FileSet], for the next step. The bar moves 9 times for the active data, 5 for an archive.
+// The step for edition 2000's data, always the first: its ".DAT" files in the source folder become the edition TS files
+// of the set in FileDir[FileSet], for the next step. The bar moves 9 times for the active data, 5 for an archive.
 bool ConvertEdition2000(const QString& source, Outcome& outcome, CProgressBar* bar);
 
 // True when the files are those of a pack-level system of edition 2000 whose dens have all been uploaded.

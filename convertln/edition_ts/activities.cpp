@@ -1,15 +1,15 @@
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2006/operations.h"
+#include "convertln/edition_ts/areas.h"
+#include "convertln/edition_ts/convert.h"
+#include "convertln/edition_ts/operations.h"
 #include "convertln/listing.h"
-#include "convertln/operations_2006.h"
-#include "convertln/operations_ts.h"
-#include "convertln/step2.h"
-#include "convertln/step2_areas.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
 
 namespace {
 
-using namespace Step2;
+using namespace AreasTS;
 
 constexpr std::size_t TimeWidthTS = 12;
 constexpr std::size_t TimeWidth2006 = 6;
@@ -109,7 +109,7 @@ DenResult ConvertDen(const QString& source, int den, const std::vector<int>& sco
 
 } // namespace
 
-namespace Step2 {
+namespace AreasTS {
 
 bool ConvertPackActivities(const QString& source)
 {
@@ -153,4 +153,4 @@ bool ConvertDenActivities(const QString& source)
     return ConvertEachDen(DensTS, [&](int den) { return ConvertDen(source, den, *scouts); });
 }
 
-} // namespace Step2
+} // namespace AreasTS

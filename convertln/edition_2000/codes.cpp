@@ -1,7 +1,7 @@
-#include "convertln/codes_2000.h"
+#include "convertln/edition_2000/codes.h"
 
+#include "convertln/edition_2000/records.h"
 #include "convertln/mapping.h"
-#include "convertln/records_2000.h"
 #include "kvl/foundation/text/format.h"
 
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "convertln/conversion_notes.h"
-#include "convertln/definitions_2006.h"
-#include "convertln/definitions_ts.h"
+#include "convertln/edition_2006/definitions.h"
+#include "convertln/edition_2006/lists.h"
+#include "convertln/edition_2006/operations.h"
+#include "convertln/edition_ts/areas.h"
+#include "convertln/edition_ts/definitions.h"
 #include "convertln/listing.h"
-#include "convertln/lists_2006.h"
-#include "convertln/operations_2006.h"
-#include "convertln/step2_areas.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/shell_open.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace Step2;
+using namespace AreasTS;
 
 constexpr Mapping ScoutRows[] = {
     Block(0, 0, 64),          Texts(64, 608, 20),   Block(84, 64, 28),      Block(112, 92, 28),
@@ -381,7 +381,7 @@ void ConvertAdultLists(Record2006& to, const RecordTS& from, const Record2006& l
 
 } // namespace
 
-namespace Step2 {
+namespace AreasTS {
 
 bool ConvertScouts(const QString& source)
 {
@@ -575,4 +575,4 @@ bool ConvertPOCs(const QString& source)
     return newIndex.Write(target);
 }
 
-} // namespace Step2
+} // namespace AreasTS

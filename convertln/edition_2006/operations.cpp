@@ -1,4 +1,4 @@
-#include "convertln/operations_2006.h"
+#include "convertln/edition_2006/operations.h"
 
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/statistics.h"

@@ -1,4 +1,4 @@
-#include "convertln/lists_2006.h"
+#include "convertln/edition_2006/lists.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 

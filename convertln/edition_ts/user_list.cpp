@@ -1,4 +1,4 @@
-#include "convertln/records_ts.h"
+#include "convertln/edition_ts/records.h"
 
 #include <iterator>
 

@@ -1,10 +1,10 @@
-#include "convertln/step1.h"
+#include "convertln/edition_2000/convert.h"
 
-#include "convertln/codes_2000.h"
+#include "convertln/edition_2000/areas.h"
+#include "convertln/edition_2000/codes.h"
+#include "convertln/edition_2000/records.h"
+#include "convertln/edition_ts/operations.h"
 #include "convertln/mapping.h"
-#include "convertln/operations_ts.h"
-#include "convertln/records_2000.h"
-#include "convertln/step1_records.h"
 #include "kvl/foundation/dialogs/messages.h"
 
 #include <vector>
@@ -51,9 +51,9 @@ constexpr Row2000 CharterRows[] = {
 
 } // namespace
 
-Step1Records& Step1()
+TargetsTS& TargetsFrom2000()
 {
-    static Step1Records records;
+    static TargetsTS records;
     return records;
 }
 
@@ -84,7 +84,7 @@ bool CheckEdition2000Source(const QString& source)
 bool ConvertUnitInfo2000(const QString& source)
 {
     Record2000 pack(File2000::PackGeneral), definitions(File2000::Definitions), dens(File2000::ScoutDens);
-    RecordTS& unit = Step1().unit;
+    RecordTS& unit = TargetsFrom2000().unit;
     if (!ReadAll2000(source, {&pack, &definitions, &dens}) || !unit.Create({}))
         return false;
     const std::span<std::byte> bytes = unit.Bytes();
@@ -111,7 +111,7 @@ bool ConvertUnitInfo2000(const QString& source)
 
 bool ConvertDefinitions2000(const QString& source, bool archive)
 {
-    RecordTS& list = Step1().userList;
+    RecordTS& list = TargetsFrom2000().userList;
     if (!list.Create({}))
         return false;
     Record2000 definitions(File2000::Definitions, archive), types(File2000::ActivityTypes);
@@ -129,7 +129,7 @@ bool ConvertDefinitions2000(const QString& source, bool archive)
 bool ConvertCharter2000(const QString& source)
 {
     Record2000 charter(File2000::Charter);
-    RecordTS& recharter = Step1().recharter;
+    RecordTS& recharter = TargetsFrom2000().recharter;
     if (!charter.Read(source) || !recharter.Create({}))
         return false;
     if (charter.Short(96) != 0) {
@@ -144,7 +144,7 @@ bool ConvertCharter2000(const QString& source)
 bool ConvertEdition2000(const QString& source, Outcome& outcome, CProgressBar* bar)
 {
     const bool archive = outcome == Outcome::Archive;
-    Step1() = Step1Records();
+    TargetsFrom2000() = TargetsTS();
     DenLevelTS = false; // edition 2000 converts at the pack alone
     // An archive has no unit of its own; its bar still moves for the unit's areas.
     const auto skipped = [](const QString&) { return true; };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "convertln/records_2006.h"
-#include "convertln/records_ts.h"
+#include "convertln/edition_2006/records.h"
+#include "convertln/edition_ts/records.h"
 
-// The areas of step 2, and what they share.
-namespace Step2 {
+// The areas of the step from edition TS, and what they share.
+namespace AreasTS {
 
 // The edition 2006 records that later areas consult, as the earlier areas left them.
 struct Converted {
@@ -31,4 +31,4 @@ void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from);
 // A phone number that edition TS kept as text.
 void ParsePhoneInto(Record2006& record, std::size_t offset, const QString& text);
 
-} // namespace Step2
+} // namespace AreasTS

@@ -1,4 +1,4 @@
-#include "convertln/records_2000.h"
+#include "convertln/edition_2000/records.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"

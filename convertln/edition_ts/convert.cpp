@@ -1,9 +1,9 @@
-#include "convertln/step2.h"
+#include "convertln/edition_ts/convert.h"
 
+#include "convertln/edition_2006/convert.h"
+#include "convertln/edition_ts/areas.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
-#include "convertln/step2_areas.h"
-#include "convertln/step3.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/parse.h"
@@ -94,7 +94,7 @@ void ChangeAsNow(Record2006& list, std::initializer_list<std::pair<std::size_t, 
 
 } // namespace
 
-namespace Step2 {
+namespace AreasTS {
 
 Converted& Current()
 {
@@ -203,7 +203,7 @@ bool ConvertUserLists(const QString& source)
     return converted.Write(FileDir[FileSet]);
 }
 
-} // namespace Step2
+} // namespace AreasTS
 
 std::optional<Time2006> ConvertTime(const QString& text, bool start)
 {
@@ -241,17 +241,17 @@ bool ConvertTSTo2006(const QString& source, Outcome& outcome, CProgressBar* bar)
         for (int den = 0; den < (record.File() == File2006::DenActiv ? Dens2006 : 1); ++den)
             static_cast<void>(record.Create(target, den));
     }
-    Step2::Current() = {};
+    AreasTS::Current() = {};
     static const Area areas[] = {
-        {"Unit General Information", Step2::CheckDensUploaded},
-        {"Unit General Information", Step2::ConvertUnitInfo},
-        {"Recharter Info", Step2::ConvertRecharterInfo},
-        {"User List\n\tActivity Totals", Step2::ConvertUserLists},
-        {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", Step2::ConvertScouts},
-        {"Adult Data\n\tAdult O/A", Step2::ConvertAdults},
-        {"Points of Contact", Step2::ConvertPOCs},
-        {"Pack Activities/Attendance", Step2::ConvertPackActivities},
-        {"Den Activities/Attendance", Step2::ConvertDenActivities},
+        {"Unit General Information", AreasTS::CheckDensUploaded},
+        {"Unit General Information", AreasTS::ConvertUnitInfo},
+        {"Recharter Info", AreasTS::ConvertRecharterInfo},
+        {"User List\n\tActivity Totals", AreasTS::ConvertUserLists},
+        {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", AreasTS::ConvertScouts},
+        {"Adult Data\n\tAdult O/A", AreasTS::ConvertAdults},
+        {"Points of Contact", AreasTS::ConvertPOCs},
+        {"Pack Activities/Attendance", AreasTS::ConvertPackActivities},
+        {"Den Activities/Attendance", AreasTS::ConvertDenActivities},
     };
     bool converted = RunAreas(areas, source, "Lanternova TS", outcome, bar);
     if (outcome == Outcome::Leave)

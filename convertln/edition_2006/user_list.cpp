@@ -1,4 +1,4 @@
-#include "convertln/records_2006.h"
+#include "convertln/edition_2006/records.h"
 
 #include <iterator>
 

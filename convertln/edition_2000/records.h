@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertln/old_records.h"
+#include "convertln/edition_record.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "convertln/operations_ts.h"
+#include "convertln/edition_ts/operations.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"

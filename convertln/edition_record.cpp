@@ -1,4 +1,4 @@
-#include "convertln/old_records.h"
+#include "convertln/edition_record.h"
 
 #include "convertln/conversion_notes.h"
 #include "convertln/mapping.h"

@@ -1,11 +1,11 @@
-#include "convertln/codes_2000.h"
 #include "convertln/conversion_notes.h"
-#include "convertln/definitions_ts.h"
+#include "convertln/edition_2000/areas.h"
+#include "convertln/edition_2000/codes.h"
+#include "convertln/edition_2000/convert.h"
+#include "convertln/edition_2000/records.h"
+#include "convertln/edition_ts/definitions.h"
+#include "convertln/edition_ts/operations.h"
 #include "convertln/mapping.h"
-#include "convertln/operations_ts.h"
-#include "convertln/records_2000.h"
-#include "convertln/step1.h"
-#include "convertln/step1_records.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
@@ -460,7 +460,7 @@ bool ReadOrNote2000(Record2000& record, const QString& source, int number, const
 
 bool ConvertScouts2000(const QString& source, bool archive)
 {
-    Step1Records& ts = Step1();
+    TargetsTS& ts = TargetsFrom2000();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::ScoutIndex, archive),
         dens(File2000::ScoutDens, archive);
     if (!definitions.Read(source) || !index.Read(source) || !dens.Read(source) || !ts.userList.Read({}) ||
@@ -534,7 +534,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
 
 bool ConvertAdults2000(const QString& source, bool archive)
 {
-    Step1Records& ts = Step1();
+    TargetsTS& ts = TargetsFrom2000();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::AdultIndex, archive),
         frequency(File2000::AdultFrequency, archive);
     if (!definitions.Read(source) || !index.Read(source) || !frequency.Read(source) || !ts.userList.Read({}) ||
@@ -573,7 +573,7 @@ bool ConvertAdults2000(const QString& source, bool archive)
 
 bool ConvertPOCs2000(const QString& source)
 {
-    Step1Records& ts = Step1();
+    TargetsTS& ts = TargetsFrom2000();
     Record2000 index(File2000::POCIndex);
     if (!index.Read(source) || !ts.pocIndex.Create({}) || !ts.poc.Create({}))
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertln/records_2006.h"
+#include "convertln/edition_2006/records.h"
 
 // What edition 2006 did with its records beyond reading and writing them, for the conversion steps that write
 // edition 2006 files from those of the editions before it.

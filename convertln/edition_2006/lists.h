@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertln/records_2006.h"
+#include "convertln/edition_2006/records.h"
 
 // The lists inside edition 2006 records, each kept sorted after every addition as edition 2006 kept it, with empty
 // entries last. The earlier editions' conversion steps fill them.

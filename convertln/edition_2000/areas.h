@@ -1,10 +1,10 @@
 #pragma once
 
-#include "convertln/records_ts.h"
+#include "convertln/edition_ts/records.h"
 
-// The edition TS records that the first step fills, kept for the whole step as edition TS kept its own: in an
-// archive, whose set holds no lists, the areas find the lists as the areas before them left them.
-struct Step1Records {
+// The edition TS records that the conversion of edition 2000 fills, kept for the whole step as edition TS kept its own:
+// in an archive, whose set holds no lists, the areas find the lists as the areas before them left them.
+struct TargetsTS {
     RecordTS userList{FileTS::UserList};
     RecordTS unit{FileTS::UnitInfo};
     RecordTS recharter{FileTS::RecharterInfo};
@@ -24,4 +24,4 @@ struct Step1Records {
 };
 
 // The records of the step that runs; new ones for each.
-Step1Records& Step1();
+TargetsTS& TargetsFrom2000();

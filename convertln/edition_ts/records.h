@@ -1,7 +1,7 @@
 #pragma once
 
+#include "convertln/edition_record.h"
 #include "convertln/mapping.h"
-#include "convertln/old_records.h"
 #include "kvl/foundation/files/data_file.h"
 
 #include <cstdint>

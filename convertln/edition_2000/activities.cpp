@@ -1,10 +1,10 @@
-#include "convertln/codes_2000.h"
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2000/areas.h"
+#include "convertln/edition_2000/codes.h"
+#include "convertln/edition_2000/convert.h"
+#include "convertln/edition_2000/records.h"
+#include "convertln/edition_ts/operations.h"
 #include "convertln/listing.h"
-#include "convertln/operations_ts.h"
-#include "convertln/records_2000.h"
-#include "convertln/step1.h"
-#include "convertln/step1_records.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
 
@@ -104,7 +104,7 @@ bool ReadAttendance(Record2000& attendance, const QString& source, const Record2
 
 bool ConvertPackActivities2000(const QString& source)
 {
-    Step1Records& ts = Step1();
+    TargetsTS& ts = TargetsFrom2000();
     Record2000 list(File2000::PackActivities), types(File2000::ActivityTypes);
     if (!list.Read(source) || !types.Read(source) || !ts.userList.Read({}) || !ts.activities.Create({}) ||
         !ts.attendance.Create({}))
@@ -133,7 +133,7 @@ bool ConvertPackActivities2000(const QString& source)
 
 bool ConvertDenActivities2000(const QString& source)
 {
-    Step1Records& ts = Step1();
+    TargetsTS& ts = TargetsFrom2000();
     Record2000 types(File2000::ActivityTypes);
     if (!types.Read(source) || !ts.userList.Read({}))
         return false;

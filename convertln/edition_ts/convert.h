@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Step 2 of a conversion: the edition TS files of the source folder become the edition 2006 files of the set in
+// The step from edition TS: the edition TS files of the source folder become the edition 2006 files of the set in
 // FileDir[FileSet]. The bar moves 11 times.
 bool ConvertTSTo2006(const QString& source, Outcome& outcome, CProgressBar* bar);
 
