@@ -299,13 +299,19 @@ bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* b
         {"Pack Activities/Attendance", ConvertPackActivities},
         {"Den Activities/Attendance", ConvertDenActivities},
     };
-    bool converted = RunAreas(areas, source, "Lanternova 2006", outcome, bar);
+    return RunStep(areas, source, target, "Lanternova 2006", outcome, bar, {"3", "4"});
+}
+
+bool RunStep(std::span<const Area> areas, const QString& source, const QString& target, const QString& edition,
+             Outcome& outcome, CProgressBar* bar, std::pair<QString, QString> extensions)
+{
+    bool converted = RunAreas(areas, source, edition, outcome, bar);
     if (outcome == Outcome::Leave)
         return false;
     Advance(bar);
     converted &= CopyPhotoFiles(source, target);
     if (FileSet == DataSet::Archive || FileSet == DataSet::Transfer)
-        converted &= CopyAttendanceFiles(source, target, "3", "4");
+        converted &= CopyAttendanceFiles(source, target, extensions.first, extensions.second);
     Advance(bar);
     return converted;
 }

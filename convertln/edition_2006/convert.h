@@ -5,6 +5,8 @@
 #include <QByteArray>
 
 #include <optional>
+#include <span>
+#include <utility>
 
 // The last step of every conversion: the edition 2006 files of the source folder become the current files of the
 // set in FileDir[FileSet]. The bar moves 11 times.
@@ -15,6 +17,11 @@ bool CopyPhotoFiles(const QString& source, const QString& target);
 // The members' own attendance files of an archive or transfer set, from one edition's extension ("3" for ".ln3a")
 // to the next's. A failed copy of a file that is there is told.
 bool CopyAttendanceFiles(const QString& source, const QString& target, const QString& from, const QString& to);
+// The areas of a step to edition 2006 or later, from the source into the target; then the photos and, for an archive
+// or transfer set, the members' own attendance files, from one edition's extension to the next's. The bar moves once
+// for each area and twice after them. True when all converted; false at once when the user chose to leave.
+bool RunStep(std::span<const Area> areas, const QString& source, const QString& target, const QString& edition,
+             Outcome& outcome, CProgressBar* bar, std::pair<QString, QString> extensions);
 
 // The key under which edition 2006 kept its passwords: the setting "Keys/Edition2006", else the program's own.
 QByteArray PasswordKey2006();

@@ -253,13 +253,5 @@ bool ConvertTSTo2006(const QString& source, Outcome& outcome, CProgressBar* bar)
         {"Pack Activities/Attendance", AreasTS::ConvertPackActivities},
         {"Den Activities/Attendance", AreasTS::ConvertDenActivities},
     };
-    bool converted = RunAreas(areas, source, "Lanternova TS", outcome, bar);
-    if (outcome == Outcome::Leave)
-        return false;
-    Advance(bar);
-    converted &= CopyPhotoFiles(source, target);
-    if (FileSet == DataSet::Archive || FileSet == DataSet::Transfer)
-        converted &= CopyAttendanceFiles(source, target, "21", "3");
-    Advance(bar);
-    return converted;
+    return RunStep(areas, source, target, "Lanternova TS", outcome, bar, {"21", "3"});
 }
