@@ -3,7 +3,10 @@
 #include "convertln/edition_record.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/files/data_file.h"
+#include "kvl/foundation/text/fixed_text.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -123,18 +126,59 @@ using RecordTS = EditionRecord<EditionTS>;
 // The lists of a new pack as edition TS delivered them.
 void SetUserListDefaultsTS(ByteRecord& list);
 
+// The layouts of edition TS's name indexes: the current position, the count and the record numbers in name order,
+// positions 0 to the capacity; then, by record number, the names that the lists show. Their sizes and offsets are a
+// file format; a record is still read and written as bytes, at the offsets that these give.
+struct SCOUT_INDEX_TS {
+    std::int32_t position;
+    std::int32_t count;
+    std::array<std::int32_t, ScoutsTS + 1> order;
+    std::array<FixedText<20>, ScoutsTS> lastNames;
+    std::array<FixedText<16>, ScoutsTS> nicknames;
+    char unused10012[4096];
+};
+static_assert(sizeof(SCOUT_INDEX_TS) == InfoOf(FileTS::ScoutIndex).size && offsetof(SCOUT_INDEX_TS, count) == 4 &&
+              offsetof(SCOUT_INDEX_TS, order) == 8 && offsetof(SCOUT_INDEX_TS, lastNames) == 1012 &&
+              offsetof(SCOUT_INDEX_TS, nicknames) == 6012);
+
+struct ADULT_INDEX_TS {
+    std::int32_t position;
+    std::int32_t count;
+    std::array<std::int32_t, AdultsTS + 1> order;
+    std::array<std::int32_t, AdultsTS> unused1012;
+    std::array<FixedText<20>, AdultsTS> lastNames;
+    std::array<FixedText<16>, AdultsTS> nicknames;
+    char unused11012[4096];
+};
+static_assert(sizeof(ADULT_INDEX_TS) == InfoOf(FileTS::AdultIndex).size && offsetof(ADULT_INDEX_TS, order) == 8 &&
+              offsetof(ADULT_INDEX_TS, lastNames) == 2012 && offsetof(ADULT_INDEX_TS, nicknames) == 7012);
+
+struct POC_INDEX_TS {
+    std::int32_t position;
+    std::int32_t count;
+    std::array<std::int32_t, POCsTS + 1> order;
+    std::array<std::int32_t, POCsTS> categories; // a copy of each record's category word
+    std::array<FixedText<20>, POCsTS> lastNames;
+    std::array<FixedText<16>, POCsTS> nicknames;
+    char unused8812[1024];
+};
+static_assert(sizeof(POC_INDEX_TS) == InfoOf(FileTS::POCIndex).size && offsetof(POC_INDEX_TS, order) == 8 &&
+              offsetof(POC_INDEX_TS, categories) == 812 && offsetof(POC_INDEX_TS, lastNames) == 1612 &&
+              offsetof(POC_INDEX_TS, nicknames) == 5612);
+
 // Offsets of edition TS that more than one part of the conversion knows.
 namespace AtTS {
-inline constexpr std::size_t IndexPosition = 0;
-inline constexpr std::size_t IndexCount = 4;
-inline constexpr std::size_t IndexOrder = 8; // position p at 8 + 4p, p = 1 to the capacity
-inline constexpr std::size_t ScoutIndexLast = 1012;
-inline constexpr std::size_t ScoutIndexNick = 6012;
-inline constexpr std::size_t AdultIndexLast = 2012;
-inline constexpr std::size_t AdultIndexNick = 7012;
-inline constexpr std::size_t POCIndexCategory = 812;
-inline constexpr std::size_t POCIndexLast = 1612;
-inline constexpr std::size_t POCIndexNick = 5612;
+inline constexpr std::size_t IndexPosition = offsetof(SCOUT_INDEX_TS, position);
+inline constexpr std::size_t IndexCount = offsetof(SCOUT_INDEX_TS, count);
+inline constexpr std::size_t IndexOrder =
+    offsetof(SCOUT_INDEX_TS, order); // position p at 8 + 4p, p = 1 to the capacity
+inline constexpr std::size_t ScoutIndexLast = offsetof(SCOUT_INDEX_TS, lastNames);
+inline constexpr std::size_t ScoutIndexNick = offsetof(SCOUT_INDEX_TS, nicknames);
+inline constexpr std::size_t AdultIndexLast = offsetof(ADULT_INDEX_TS, lastNames);
+inline constexpr std::size_t AdultIndexNick = offsetof(ADULT_INDEX_TS, nicknames);
+inline constexpr std::size_t POCIndexCategory = offsetof(POC_INDEX_TS, categories);
+inline constexpr std::size_t POCIndexLast = offsetof(POC_INDEX_TS, lastNames);
+inline constexpr std::size_t POCIndexNick = offsetof(POC_INDEX_TS, nicknames);
 inline constexpr std::size_t ScoutHousehold = 380;
 inline constexpr std::size_t HouseholdScoutCount = 1696;
 inline constexpr std::size_t HouseholdScouts = 1700; // 10 record numbers
