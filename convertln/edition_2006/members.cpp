@@ -39,12 +39,23 @@ void SplitEmail(std::span<std::byte> to, std::size_t offset, std::span<const std
 }
 
 // Index columns that keep their places, from position 0 up to the capacity.
-std::vector<Mapping> IndexRows(int capacity, std::initializer_list<Mapping> columns)
+std::vector<Mapping> IndexRows(int capacity, std::initializer_list<Mapping> words, std::vector<Mapping> names = {})
 {
     std::vector<Mapping> rows = {Words(At2006::IndexCount, At2006::IndexCount),
                                  Words(At2006::IndexOrder, At2006::IndexOrder, capacity + 1)};
-    rows.insert(rows.end(), columns);
+    rows.insert(rows.end(), words);
+    rows.insert(rows.end(), names.begin(), names.end());
     return rows;
+}
+
+// The name columns of an index into the program's, where both call them alike.
+template <class To, class From>
+std::vector<Mapping> NameRows(int capacity)
+{
+    return {Texts(offsetof(To, last), offsetof(From, lastNames), 20, capacity),
+            Texts(offsetof(To, first), offsetof(From, firstNames), 16, capacity),
+            Texts(offsetof(To, initial), offsetof(From, initials), 2, capacity),
+            Texts(offsetof(To, suffix), offsetof(From, suffixes), 5, capacity)};
 }
 
 // The record numbers listed in an index, or nothing when its count or one of them cannot be.
@@ -57,9 +68,12 @@ std::optional<std::vector<int>> Listed(const Record2006& index, int capacity)
 struct NameColumns {
     std::size_t last, first, initial, suffix;
 };
-constexpr NameColumns ScoutNames = {2012, 7012, 11012, 11512};
-constexpr NameColumns AdultNames = {4012, 14012, 22012, 23012};
-constexpr NameColumns POCNames = {6012, 16012, 26512, 24012};
+template <class Index>
+constexpr NameColumns NamesOf = {offsetof(Index, lastNames), offsetof(Index, firstNames), offsetof(Index, initials),
+                                 offsetof(Index, suffixes)};
+constexpr NameColumns ScoutNames = NamesOf<SCOUT_INDEX_2006>;
+constexpr NameColumns AdultNames = NamesOf<ADULT_INDEX_2006>;
+constexpr NameColumns POCNames = NamesOf<POC_INDEX_2006>;
 
 QString NameInIndex(const Record2006& index, const NameColumns& columns, int number)
 {
@@ -301,9 +315,8 @@ bool ConvertScouts(const QString& source)
     if (!scouts)
         return false;
     auto newIndex = std::make_unique<SCOUT_INDEX>();
-    Apply(IndexRows(MaxScouts, {Texts(2012, 2012, 20, MaxScouts), Texts(7012, 7012, 16, MaxScouts),
-                                Texts(11012, 11012, 2, MaxScouts), Texts(11512, 11512, 5, MaxScouts)}),
-          BytesOf(*newIndex), index.Bytes());
+    Apply(IndexRows(MaxScouts, {}, NameRows<SCOUT_INDEX, SCOUT_INDEX_2006>(MaxScouts)), BytesOf(*newIndex),
+          index.Bytes());
     PARENT_INDEX householdIndex;
     Households households(MaxHouseholds);
     std::vector<bool> usedScouts(MaxScouts);
@@ -398,9 +411,8 @@ bool ConvertAdults(const QString& source)
         return false;
     // The leader column and the initials go too: leader reports and formal names read them from the index.
     auto newIndex = std::make_unique<ADULT_INDEX>();
-    Apply(IndexRows(MaxAdults,
-                    {Words(2012, 2012, MaxAdults), Texts(4012, 4012, 20, MaxAdults), Texts(14012, 14012, 16, MaxAdults),
-                     Texts(22012, 22012, 2, MaxAdults), Texts(23012, 23012, 5, MaxAdults)}),
+    Apply(IndexRows(MaxAdults, {Words(offsetof(ADULT_INDEX, leader), offsetof(ADULT_INDEX_2006, words), MaxAdults)},
+                    NameRows<ADULT_INDEX, ADULT_INDEX_2006>(MaxAdults)),
           BytesOf(*newIndex), index.Bytes());
     std::vector<bool> used(MaxAdults);
     Record2006 adult(File2006::AdultData);
@@ -435,9 +447,11 @@ bool ConvertPOCs(const QString& source)
     if (!contacts)
         return false;
     auto newIndex = std::make_unique<POC_INDEX>();
-    Apply(IndexRows(MaxPOCs,
-                    {Words(2012, 2012, MaxPOCs), Texts(6012, 6012, 20, MaxPOCs), Texts(16012, 16012, 16, MaxPOCs),
-                     Texts(24012, 24012, 5, MaxPOCs), Texts(26512, 26512, 2, MaxPOCs)}),
+    Apply(IndexRows(MaxPOCs, {Words(offsetof(POC_INDEX, category), offsetof(POC_INDEX_2006, words), MaxPOCs)},
+                    {Texts(offsetof(POC_INDEX, last), offsetof(POC_INDEX_2006, lastNames), 20, MaxPOCs),
+                     Texts(offsetof(POC_INDEX, first), offsetof(POC_INDEX_2006, firstNames), 16, MaxPOCs),
+                     Texts(offsetof(POC_INDEX, title), offsetof(POC_INDEX_2006, suffixes), 5, MaxPOCs),
+                     Texts(offsetof(POC_INDEX, initial), offsetof(POC_INDEX_2006, initials), 2, MaxPOCs)}),
           BytesOf(*newIndex), index.Bytes());
     std::vector<bool> used(MaxPOCs);
     Record2006 contact(File2006::POCData);

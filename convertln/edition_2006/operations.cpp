@@ -82,8 +82,9 @@ void ClearIndex2006(Record2006& index, bool keep)
         return;
     }
     // The count, the order and the names; the adults' leader words or the scouts' one half-word with them.
-    constexpr std::size_t names = 2012;
-    const std::size_t end = scouts ? 12762 : 25512;
+    constexpr std::size_t names = offsetof(SCOUT_INDEX_2006, lastNames);
+    static_assert(names == offsetof(ADULT_INDEX_2006, words));
+    const std::size_t end = scouts ? offsetof(SCOUT_INDEX_2006, kept12762) : offsetof(ADULT_INDEX_2006, kept25512);
     std::ranges::fill(index.Bytes(At2006::IndexCount, 4 + 4 * (capacity + 1)), std::byte(0));
     std::ranges::fill(index.Bytes(names, end - names), std::byte(0));
     index.SetInt(0, 1);
@@ -95,11 +96,12 @@ QString FormatAdultName2006(const Record2006& index, int adult)
 {
     if (!InRange2006(adult, Adults2006))
         return {};
-    const QString last = index.Text(4012 + 20 * adult, 20);
-    const QString first = index.Text(14012 + 16 * adult, 16);
+    const QString last = index.Text(offsetof(ADULT_INDEX_2006, lastNames) + 20 * adult, 20);
+    const QString first = index.Text(offsetof(ADULT_INDEX_2006, firstNames) + 16 * adult, 16);
     if (!Settings2006.formalNames)
         return Format("%s,   %s", last, first);
-    return Format("%s,   %s %s %s", last, first, index.Text(22012 + 2 * adult, 2), index.Text(23012 + 5 * adult, 5));
+    return Format("%s,   %s %s %s", last, first, index.Text(offsetof(ADULT_INDEX_2006, initials) + 2 * adult, 2),
+                  index.Text(offsetof(ADULT_INDEX_2006, suffixes) + 5 * adult, 5));
 }
 
 bool ReadActivities2006(Record2006& activities, const QString& folder, bool pack, int den)

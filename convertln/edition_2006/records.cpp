@@ -34,7 +34,7 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
         break;
     case File2006::POCIndex:
         record.NewOrder(At2006::IndexOrder, Adults2006, 0);
-        record.FillInts(2012, Adults2006, -1);
+        record.FillInts(offsetof(POC_INDEX_2006, words), Adults2006, -1);
         break;
     case File2006::ScoutData:
         record.SetInt(At2006::ScoutHousehold, -1);
