@@ -267,8 +267,10 @@ bool ImportHandheldData(bool report)
     }
     std::array<Rank, MaxScouts> ranks{};
     bool advancementRows = false;
-    bool corrected = false;
+    bool validated = true;
     {
+        // Every member's records come back; each file is flushed once, when all are written.
+        const HeldFileWrites writes;
         HandheldDatabase db(path);
         if (!db.IsOpen()) {
             if (report)
@@ -287,16 +289,16 @@ bool ImportHandheldData(bool report)
             Error(db.Error(), "Handheld Database Error");
             advancementRows = false;
         }
-    }
-    if (advancementRows) {
-        ScoutIndex.Write();
-        if (!ValidateAdvancementDates(ranks)) {
-            Message("One or more of your scouts appear to have been improperly promoted in your handheld. These "
-                    "records have been updated and will be transferred to your handheld the next time you "
-                    "synchronize your data.");
-            corrected = true;
+        if (advancementRows) {
+            ScoutIndex.Write();
+            validated = ValidateAdvancementDates(ranks);
         }
     }
+    const bool corrected = !validated;
+    if (corrected)
+        Message("One or more of your scouts appear to have been improperly promoted in your handheld. These "
+                "records have been updated and will be transferred to your handheld the next time you "
+                "synchronize your data.");
     if (!OpenDatabase(false))
         ExitProgram();
     return corrected;
