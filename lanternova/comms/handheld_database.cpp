@@ -149,8 +149,15 @@ HandheldDatabase::HandheldDatabase(const QString& path)
         error = db.lastError().text();
 }
 
+struct HandheldDatabase::PreparedInsert {
+    QSqlQuery query;
+    QHash<QString, int> columns; // their places in the statement, by name
+    std::vector<QVariant> values;
+};
+
 HandheldDatabase::~HandheldDatabase()
 {
+    inserts.clear();
     db.close();
     db = {};
     QSqlDatabase::removeDatabase(connection);
@@ -187,17 +194,56 @@ bool HandheldDatabase::CreateTables()
     return db.commit() || (error = db.lastError().text(), false);
 }
 
+HandheldDatabase::PreparedInsert* HandheldDatabase::InsertInto(const QString& table)
+{
+    if (const auto known = inserts.find(table); known != inserts.end())
+        return known->second.get();
+    const auto schema = std::ranges::find(HandheldSchema(), table, &HandheldTable::name);
+    if (schema == HandheldSchema().end())
+        return nullptr;
+    auto insert = std::make_unique<PreparedInsert>(PreparedInsert{QSqlQuery(db), {}, {}});
+    QStringList names, marks;
+    for (const HandheldColumn& column : schema->columns) {
+        insert->columns.insert(column.name, int(names.size()));
+        names << QuotedName(column.name);
+        marks << "?";
+    }
+    if (!insert->query.prepare(
+            Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), marks.join(", ")))) {
+        error = insert->query.lastError().text();
+        return nullptr;
+    }
+    insert->values.resize(schema->columns.size());
+    return inserts.emplace(table, std::move(insert)).first->second.get();
+}
+
 bool HandheldDatabase::Insert(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields)
 {
-    QStringList names, marks;
-    std::vector<QVariant> values;
-    for (const auto& [name, value] : fields) {
-        names << QuotedName(name);
-        marks << "?";
-        values.push_back(value);
+    PreparedInsert* insert = InsertInto(table);
+    const bool known =
+        insert && std::ranges::all_of(fields, [&](const auto& field) { return insert->columns.contains(field.first); });
+    if (!known) {
+        // Only the engine can say what is wrong with it.
+        QStringList names, marks;
+        std::vector<QVariant> values;
+        for (const auto& [name, value] : fields) {
+            names << QuotedName(name);
+            marks << "?";
+            values.push_back(value);
+        }
+        return Run(Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), marks.join(", ")),
+                   values);
     }
-    return Run(Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), marks.join(", ")),
-               values);
+    std::ranges::fill(insert->values, QVariant()); // a field not given stays NULL
+    for (const auto& [name, value] : fields)
+        insert->values[insert->columns.value(name)] = value;
+    for (std::size_t i = 0; i < insert->values.size(); ++i)
+        insert->query.bindValue(int(i), insert->values[i]);
+    if (!insert->query.exec()) {
+        error = insert->query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 bool HandheldDatabase::ReadRows(const QString& table, std::vector<Row>& rows)

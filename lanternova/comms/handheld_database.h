@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
+#include <map>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -53,8 +56,12 @@ public:
 
 private:
     bool Run(const QString& sql, std::span<const QVariant> values = {});
+    // An insert of every column of the table, prepared once; each row binds its own values.
+    struct PreparedInsert;
+    PreparedInsert* InsertInto(const QString& table);
 
     QString connection;
+    std::map<QString, std::unique_ptr<PreparedInsert>> inserts; // by table
     QSqlDatabase db;
     QString error;
 };

@@ -278,6 +278,7 @@ bool ExportHandheldData(bool erase)
         return false;
     }
     const WaitCursor wait;
+    const HeldFileReads reads; // every member's records are read
     HandheldDatabase db(path);
     bool written = db.IsOpen() && db.CreateTables() && db.Begin() && ExportDefinitions(db);
     if (written && !erase)
