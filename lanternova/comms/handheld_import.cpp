@@ -26,10 +26,10 @@ using Row = HandheldDatabase::Row;
 // Stops the import at the engine's first failure; the driver reports it.
 struct EngineFailed {};
 
-std::vector<Row> ReadTable(HandheldDatabase& db, const QString& table)
+std::vector<Row> ReadTable(HandheldDatabase& db, const QString& table, const QStringList& fields = {})
 {
     std::vector<Row> rows;
-    if (!db.ReadRows(table, rows))
+    if (!db.ReadRows(table, rows, fields))
         throw EngineFailed();
     return rows;
 }
@@ -189,11 +189,11 @@ bool ImportActivities(HandheldDatabase& db)
     // Attendance comes back only for members who were on the handheld and whom the user may change.
     std::array<bool, MaxScouts> scouts{};
     std::array<bool, MaxAdults> adults{};
-    for (const Row& row : ReadTable(db, "LN_Scouts"))
+    for (const Row& row : ReadTable(db, "LN_Scouts", {"KVLRecno"}))
         if (const int n = FieldLong(row, "KVLRecno"); n >= 0 && n < MaxScouts)
             scouts[n] = MayChangeScout(n);
     if (!denUser && ConfirmSavePackData(false))
-        for (const Row& row : ReadTable(db, "LN_Adults"))
+        for (const Row& row : ReadTable(db, "LN_Adults", {"KVLRecno"}))
             if (const int n = FieldLong(row, "KVLRecno"); n >= 0 && n < MaxAdults)
                 adults[n] = MayChangeAdult(n);
 

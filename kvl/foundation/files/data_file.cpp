@@ -29,6 +29,9 @@ struct HeldFile {
     bool writable = false;
     std::optional<RecordPlace> unflushed; // the first write that has not reached the disk, which a failure names
     qint64 size = 0;                      // and its size
+    // The record last read or written, which a write of the same record is compared with.
+    qint64 lastPosition = -1;
+    std::vector<std::byte> last;
 };
 std::map<QString, HeldFile> heldFiles; // by path, open while a HeldFileReads lives
 std::vector<QString> heldOrder;        // the paths of heldFiles, oldest first
@@ -109,13 +112,17 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
             std::memcpy(record.data(), bytes.constData(), record.size());
         return result;
     };
-    const HeldFile* held = heldFileReaders ? Held(path, false) : nullptr;
+    HeldFile* held = heldFileReaders ? Held(path, false) : nullptr;
     if (!held)
         return readAt(); // which tells why
-    buffer.resize(std::max(buffer.size(), record.size()));
-    if (position < 0 || ::pread(held->file->handle(), buffer.data(), record.size(), position) != qint64(record.size()))
+    std::vector<std::byte>& bytes = heldFileWriters ? held->last : buffer;
+    bytes.resize(record.size());
+    held->lastPosition = -1;
+    if (position < 0 || ::pread(held->file->handle(), bytes.data(), record.size(), position) != qint64(record.size()))
         return FileResult::Failed;
-    std::memcpy(record.data(), buffer.data(), record.size());
+    std::memcpy(record.data(), bytes.data(), record.size());
+    if (heldFileWriters)
+        held->lastPosition = position;
     return FileResult::Done;
 }
 
@@ -183,14 +190,20 @@ bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
         return WriteAlone(place, path, bytes);
     const int handle = held->file->handle();
     const qint64 position = place.number * qint64(bytes.size());
-    buffer.resize(std::max(buffer.size(), std::size_t(bytes.size())));
-    if (::pread(handle, buffer.data(), bytes.size(), position) == bytes.size() &&
-        std::memcmp(buffer.data(), bytes.data(), bytes.size()) == 0)
+    std::vector<std::byte>& stored = held->last;
+    if (held->lastPosition != position || qsizetype(stored.size()) != bytes.size()) {
+        stored.resize(bytes.size());
+        held->lastPosition = ::pread(handle, stored.data(), bytes.size(), position) == bytes.size() ? position : -1;
+    }
+    if (held->lastPosition == position && std::memcmp(stored.data(), bytes.data(), bytes.size()) == 0)
         return true;
+    held->lastPosition = -1;
     if (::pwrite(handle, bytes.data(), bytes.size(), position) != bytes.size()) {
         LetGo(path, false); // this failure is the one told
         return FailToWrite(place, path, bytes.size());
     }
+    std::memcpy(stored.data(), bytes.data(), bytes.size());
+    held->lastPosition = position;
     if (!held->unflushed) {
         held->unflushed = place;
         held->size = bytes.size();
@@ -261,8 +274,11 @@ HeldFileWrites::HeldFileWrites()
 
 HeldFileWrites::~HeldFileWrites()
 {
-    if (--heldFileWriters == 0)
-        FlushHeldWrites();
+    if (--heldFileWriters > 0)
+        return;
+    FlushHeldWrites();
+    for (auto& [path, held] : heldFiles)
+        held.lastPosition = -1; // which writes without the scope would not keep up
 }
 
 bool HeldFileWrites::Flush()
