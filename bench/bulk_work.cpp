@@ -132,6 +132,7 @@ void DelimitedExport(State& state)
 {
     Running leader;
     const QString file = Scratch("Scout.txt");
+    QFile::remove(file); // which a run stopped on the way leaves
     const auto choose = [&] {
         leader->Press("Export");
         auto* dialog = qobject_cast<QFileDialog*>(leader->Front());
@@ -172,7 +173,8 @@ for _ in range(int(sys.argv[3])):
 
 void PlainWriter(State& state)
 {
-    const QString exported = Scratch("Scout.txt");
+    const QString exported = Scratch("Scout rows.txt");
+    QFile::remove(exported);
     {
         Running leader;
         ExportEveryScoutField(leader).Press("Export").PickFile(exported).Answer("Export Complete").Press("Close");
