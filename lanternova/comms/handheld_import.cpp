@@ -70,15 +70,45 @@ bool MayChangeAdult(int adult)
     return AdultIndex.Find(adult) != 0;
 }
 
-Walk AdvancementWalk(const QString& table, std::function<void(int, const Row&)> change)
+// The scouts' advancement, which five tables change in turn: each record is read once, and written once after the
+// last of them.
+class AdvancementChanges {
+public:
+    bool Read(int scout)
+    {
+        if (const auto kept = records.find(scout); kept != records.end()) {
+            Advancement = *kept->second;
+            return true;
+        }
+        return Advancement.Read(scout) && records.emplace(scout, std::make_unique<ADVANCEMENT>(Advancement)).second;
+    }
+    bool Keep(int scout)
+    {
+        *records.at(scout) = Advancement;
+        return true;
+    }
+    // A record that none of them changed is left alone.
+    bool Write() const
+    {
+        return std::ranges::all_of(records, [](const auto& kept) { return kept.second->Write(kept.first); });
+    }
+
+private:
+    std::map<int, std::unique_ptr<ADVANCEMENT>> records;
+};
+
+Walk AdvancementWalk(AdvancementChanges& changes, const QString& table, std::function<void(int, const Row&)> change)
 {
     return {table,
             MaxScouts,
             MayChangeScout,
-            [](int n) { return Advancement.Read(n); },
+            [&](int n) { return changes.Read(n); },
             std::move(change),
-            [](int n) { return Advancement.Write(n); }};
+            [&](int n) { return changes.Keep(n); }};
 }
+
+void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
+                     bool& advancementRows);
 
 void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
 {
@@ -115,16 +145,30 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
                       return true;
                   }});
 
-    WalkRows(db, AdvancementWalk("LN_PartialWAB", [](int, const Row& row) { ImportPartialBadges(row, Advancement); }));
-    WalkRows(db,
-             AdvancementWalk("LN_ActivityBadges", [](int, const Row& row) { ImportActivityBadges(row, Advancement); }));
-    WalkRows(db, AdvancementWalk("LN_Advancement", [&](int n, const Row& row) {
+    AdvancementChanges advancement;
+    try {
+        AdvancementRows(db, advancement, ranks, advancementRows);
+    } catch (const EngineFailed&) {
+        advancement.Write(); // what the tables before gave back
+        throw;
+    }
+    advancement.Write();
+}
+
+void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
+                     bool& advancementRows)
+{
+    WalkRows(db, AdvancementWalk(advancement, "LN_PartialWAB",
+                                 [](int, const Row& row) { ImportPartialBadges(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_ActivityBadges",
+                                 [](int, const Row& row) { ImportActivityBadges(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_Advancement", [&](int n, const Row& row) {
                  advancementRows = true;
                  ranks[n] = ImportRankDates(row, Advancement);
              }));
-    WalkRows(db,
-             AdvancementWalk("LN_AcademicSports", [](int, const Row& row) { ImportAcademicSports(row, Advancement); }));
-    WalkRows(db, AdvancementWalk("LN_ScoutAwards", [](int, const Row& row) {
+    WalkRows(db, AdvancementWalk(advancement, "LN_AcademicSports",
+                                 [](int, const Row& row) { ImportAcademicSports(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_ScoutAwards", [](int, const Row& row) {
                  DecodeAwards(FieldText(row, "SpecialAwardList"), Advancement.specialAwards);
              }));
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,9 @@ bool FlushHeld(const QString& path, HeldFile& held, bool tell = true)
 
 bool FlushHeldWrites()
 {
+    // The disk is given all of them at once, and then each is waited for in turn.
+    for (const QString& path : unflushedOrder)
+        ::sync_file_range(heldFiles.at(path).file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     bool flushed = true;
     for (const QString& path : std::vector(unflushedOrder))
         flushed = FlushHeld(path, heldFiles.at(path), flushed) && flushed;
