@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
