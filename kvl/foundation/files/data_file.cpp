@@ -119,8 +119,9 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
     HeldFile* held = heldFileReaders ? Held(path, false) : nullptr;
     if (!held)
         return readAt(); // which tells why
+    // A held file's records are all of one size; the shared buffer only grows, so that it is never filled anew.
     std::vector<std::byte>& bytes = heldFileWriters ? held->last : buffer;
-    bytes.resize(record.size());
+    bytes.resize(heldFileWriters ? record.size() : std::max(buffer.size(), record.size()));
     held->lastPosition = -1;
     if (position < 0 || ::pread(held->file->handle(), bytes.data(), record.size(), position) != qint64(record.size()))
         return FileResult::Failed;
