@@ -125,6 +125,7 @@ public:
     {
         if (settings.fieldNames)
             WriteNames();
+        const HeldFileReads reads; // every member's records are read
         return WriteRecords() ? writer.Save(path) : LineWriter::Saved::Failed;
     }
 

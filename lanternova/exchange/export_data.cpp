@@ -9,6 +9,7 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/member_groups.h"
+#include "lanternova/data/store/record_updates.h"
 #include "lanternova/exchange/exchange_choices.h"
 #include "lanternova/exchange/export_formats.h"
 #include "lanternova/exchange/field_format_report.h"
@@ -285,8 +286,12 @@ void CExportData::OnOK()
     }
     if (saved == LineWriter::Saved::NotCreated)
         return;
-    Preferences.exportData = {settings.fieldNames, settings.tabs, settings.fullYear};
-    Preferences.Write();
+    // Remembered when they changed, even from an export that failed.
+    const ExportDataChoices chosen{settings.fieldNames, settings.tabs, settings.fullYear};
+    if (!SameBytes(chosen, Preferences.exportData)) {
+        Preferences.exportData = chosen;
+        Preferences.Write();
+    }
     WorkingDir = GetFolderName(path);
     if (saved == LineWriter::Saved::Done)
         Success("Export Complete", "File Export");

@@ -349,7 +349,7 @@ QString ExportPhone(const PHONE_NUMBER& phone)
     if (phone.IsEmpty())
         return {};
     const QString area = phone.areaCode.IsEmpty() ? DefaultAreaCode : phone.areaCode.Text();
-    QString text = IncludeAreaCode && !area.isEmpty() ? Format("%s-%s", area, phone.number) : phone.number.Text();
+    QString text = IncludeAreaCode && !area.isEmpty() ? area + '-' + phone.number.Text() : phone.number.Text();
     if (!phone.extension.IsEmpty())
         text += " x" + phone.extension.Text();
     return text;

@@ -264,7 +264,8 @@ bool CImportFromMIS::Save()
         return false;
     {
         const WaitCursor wait;
-        if (!StoreFamilies(families))
+        HeldFileWrites writes; // each file is flushed once, after the families are stored
+        if (!StoreFamilies(families) || !writes.Flush())
             return false;
     }
     Success(Format("Import complete - (%d record%s imported)", ScoutIndex.count, ScoutIndex.count == 1 ? "" : "s"),
