@@ -55,7 +55,7 @@ QString PathOf(const RecordPlace& place)
     return heldPaths[named] = BuildPath(place.name, place.folder, FileSet);
 }
 
-bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size);
+bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole = false);
 
 // Puts a held file's writes on the disk. Only the first failure is told: the database is damaged from then on.
 bool FlushHeld(const QString& path, HeldFile& held, bool tell = true)
@@ -165,7 +165,7 @@ bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> re
 }
 
 // A full disk is no damage, and the user can do something about it. Afterwards LackedRoom says which it was.
-bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole = false)
+bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole)
 {
     const int error = errno;
     const bool lacked = LackedRoom();
