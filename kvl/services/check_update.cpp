@@ -50,6 +50,7 @@ std::optional<Offer> LookForUpdate(const QString& base, const QString& current, 
     const QDeadlineTimer deadline(CCheckUpdate::LongestLookMs);
     Transfer transfer;
     transfer.SetCancelled([&] { return stop.stop_requested() || deadline.hasExpired(); });
+    const std::stop_callback wake(stop, [&] { transfer.Wake(); });
     const auto get = [&](const QString& name, QByteArray& content) {
         return !deadline.hasExpired() &&
                transfer.HttpsGet(Under(base, name), content, SmallFile, std::max<qint64>(deadline.remainingTime(), 1));

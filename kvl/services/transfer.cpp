@@ -30,6 +30,7 @@ struct CurlLibrary : LateLibrary {
     LATE_FUNCTION(multi_remove_handle, curl_multi_remove_handle);
     LATE_FUNCTION(multi_perform, curl_multi_perform);
     LATE_FUNCTION(multi_poll, curl_multi_poll);
+    LATE_FUNCTION(multi_wakeup, curl_multi_wakeup);
     LATE_FUNCTION(multi_info_read, curl_multi_info_read);
     LATE_FUNCTION(slist_append, curl_slist_append);
     LATE_FUNCTION(slist_free_all, curl_slist_free_all);
@@ -51,6 +52,8 @@ const CurlLibrary& Curl()
 constexpr long ConnectSeconds = 60;
 constexpr long StalledSeconds = 60;
 constexpr int PaintIntervalMs = 50;
+// A transfer that keeps no window painted sleeps until the network, one of its own timers or Wake rouses it.
+constexpr int QuietWaitMs = 60'000;
 constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
 
 // A request's options, made afresh for each call; the connection cache of the handle outlives them.
@@ -170,7 +173,7 @@ struct Transfer::Handle {
             if (Curl().multi_perform(multi, &running) != CURLM_OK)
                 break;
             if (running)
-                Curl().multi_poll(multi, nullptr, 0, PaintIntervalMs, nullptr);
+                Curl().multi_poll(multi, nullptr, 0, keepPainted ? PaintIntervalMs : QuietWaitMs, nullptr);
             if (keepPainted && due.hasExpired()) {
                 keepPainted();
                 due.setRemainingTime(PaintIntervalMs);
@@ -294,6 +297,12 @@ void Transfer::SetKeepPainted(std::function<void()> keepPainted)
 void Transfer::SetCancelled(std::function<bool()> cancelled)
 {
     handle->cancelled = std::move(cancelled);
+}
+
+void Transfer::Wake()
+{
+    if (Curl() && handle->multi)
+        Curl().multi_wakeup(handle->multi);
 }
 
 void Transfer::Close()

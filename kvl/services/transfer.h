@@ -44,6 +44,8 @@ public:
     void SetKeepPainted(std::function<void()> keepPainted);
     // Asked while a transfer waits, from the transfer's own thread; true ends it at once, as failed.
     void SetCancelled(std::function<bool()> cancelled);
+    // From another thread: a transfer that waits asks its cancellation again at once. Not while Close runs.
+    void Wake();
     // Drops the kept connection.
     void Close();
 

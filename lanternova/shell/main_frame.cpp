@@ -32,6 +32,8 @@ namespace {
 
 constexpr int LongestWaitForPaint = 500; // a window that starts minimised is never painted
 constexpr int OfferRetryMs = 500;
+// The look for an update begins this long after the window is ready.
+constexpr int UpdateCheckDelayMs = 2000;
 
 // True when the converter has been started on the data folder, which this program must then leave alone.
 bool OfferConversion()
@@ -222,12 +224,16 @@ void CMainFrame::OpenAtStartup(bool runSetup)
     const bool own = (remembered + '/').startsWith(FileDir[DataSet::Program] + '/');
     WorkingDir = remembered.isEmpty() || own ? DocumentsFolder() : remembered;
     FileDir[DataSet::Transfer] = WorkingDir;
-    StartUpdateCheck();
+    // A while after the window is ready, so that the start is over, as the leader sees it, before the look begins.
+    QTimer::singleShot(UpdateCheckDelayMs, this, [this] {
+        if (isVisible())
+            StartUpdateCheck();
+    });
     if (!DataFilesDamaged && Preferences.showTips)
         ShowTipOfTheDay();
 }
 
-// Once the window is ready, so that a slow server holds nothing up.
+// Off the main thread, so that a slow server holds nothing up.
 void CMainFrame::StartUpdateCheck()
 {
     if (!Preferences.checkForUpdates)

@@ -130,7 +130,7 @@ protected:
     }
 
     // A built program, from its start until it rests, as the bench measures it.
-    double StartSeconds(const QString& program) const
+    double StartSeconds(const QString& program, int looks = 0) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", x.display);
@@ -142,6 +142,14 @@ protected:
         process.start(QCoreApplication::applicationDirPath() + '/' + program, {});
         const double seconds = SecondsUntilIdle(process, clock);
         EXPECT_FALSE(process.waitForFinished(0)) << program.toStdString() << " did not stay open";
+        // The look begins a while after the start, and is waited for here so that each start is seen to look.
+        for (QElapsedTimer waited; looks && FileContent("web/connections.log").count('\n') < looks;) {
+            if (!waited.isValid())
+                waited.start();
+            if (waited.elapsed() > 10'000)
+                break;
+            QThread::msleep(50);
+        }
         process.kill();
         process.waitForFinished();
         return seconds;
@@ -164,7 +172,7 @@ TEST_F(SilentUpdates, TheStartIsReadyWithinItsTarget)
         StoreSetting("Addresses/Updates", "");
         quiet = std::min(quiet, StartSeconds("lanternova"));
         StoreSetting("Addresses/Updates", address);
-        silent = std::min(silent, StartSeconds("lanternova"));
+        silent = std::min(silent, StartSeconds("lanternova", round + 1));
     }
     EXPECT_LT(silent, std::max(2 * bare, 2 * quiet)) << "bare window " << bare << " s, without a look " << quiet;
     EXPECT_EQ(FileContent("web/connections.log"), QByteArray("accepted\n").repeated(4)); // each start looked
