@@ -81,7 +81,7 @@ public:
 private:
     void OnTestStart(const testing::TestInfo&) override
     {
-        UndoForcedFieldHides();
+        ForgetFieldLocks();
         program();
         converter();
         SetProgramInfo({});
