@@ -1,29 +1,9 @@
+#include "tests/support/start_time.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QByteArray ProcessFact(const QProcess& process, const char* name)
-{
-    QFile file(QString("/proc/%1/%2").arg(process.processId()).arg(name));
-    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A program is ready for the user when it has run out of work: at its last activity before a long rest.
-double SecondsUntilIdle(const QProcess& process, const QElapsedTimer& clock)
-{
-    constexpr qint64 LongRest = 700'000'000;
-    qint64 lastActive = clock.nsecsElapsed();
-    for (QByteArray activity; clock.nsecsElapsed() - lastActive < LongRest; QThread::usleep(500)) {
-        if (const QByteArray now = ProcessFact(process, "schedstat"); std::exchange(activity, now) != now)
-            lastActive = clock.nsecsElapsed();
-    }
-    return double(lastActive) / 1e9;
-}
 
 void Start(benchmark::State& state, const char* program)
 {

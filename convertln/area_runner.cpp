@@ -1,5 +1,7 @@
 #include "convertln/area_runner.h"
 
+#include "convertln/conversion_notes.h"
+
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/widgets/progress.h"
@@ -41,6 +43,7 @@ bool RunAreas(std::span<const Area> areas, const QString& source, const QString&
         if (area.convert(source))
             continue;
         converted = false;
+        NoteFailedArea(area.name);
         if (AskToLeave(area.name, edition, outcome))
             return false;
     }

@@ -1,5 +1,6 @@
 #include "convertln/convert_active.h"
 
+#include "convertln/conversion_notes.h"
 #include "convertln/records_2006.h"
 #include "convertln/staging.h"
 #include "convertln/step3.h"
@@ -117,6 +118,7 @@ bool CConvertActiveDlg::Convert()
         const WaitCursor wait;
         flags.errors = flags.abandoned = false;
         DataFilesDamaged = false;
+        ClearConversionNotes();
         QString staged = location;
         if (!ConvertEdition(Edition(edition), DataSet::Active, staged, newFolder, flags, bar))
             return false;
@@ -127,7 +129,7 @@ bool CConvertActiveDlg::Convert()
     EraseTempFolder();
     CarryOverWebden();
     CopyNotes(older);
-    Message("Active data conversion complete");
+    Message(RunEnded("Active"));
     flags.converted = true;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "convertln/convert_archive.h"
 
+#include "convertln/conversion_notes.h"
 #include "convertln/records_2006.h"
 #include "convertln/staging.h"
 #include "convertln/step3.h"
@@ -146,6 +147,7 @@ bool CConvertArchiveDlg::Convert(const QString& older)
         const WaitCursor wait;
         // The errors of an earlier archive stay, so that the end does not call the whole conversion a success.
         DataFilesDamaged = false;
+        ClearConversionNotes();
         QString staged = older;
         if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, ArchiveFolder(archives.Value()), flags, bar)) {
             // A backup of edition 2006 archives was unpacked: the user converts them one by one.
@@ -155,7 +157,7 @@ bool CConvertArchiveDlg::Convert(const QString& older)
         }
     }
     raise();
-    Message("Archive data conversion complete");
+    Message(RunEnded("Archive"));
     flags.converted = true;
     if (!YesNo("Do you have another archive that you would like to convert?", "Convert Additional Archive", false)) {
         EraseTempFolder();

@@ -1,5 +1,6 @@
 #include "convertln/convert_transfer.h"
 
+#include "convertln/conversion_notes.h"
 #include "convertln/records_2006.h"
 #include "convertln/records_ts.h"
 #include "convertln/step2.h"
@@ -43,8 +44,12 @@ bool Convert(const QString& folder, CProgressBar* bar)
     FileSet = DataSet::Transfer;
     FileDir[DataSet::Transfer] = folder;
     DataFilesDamaged = false;
+    ClearConversionNotes();
     Outcome outcome = Outcome::Transfer;
-    return ConvertTSTo2006(folder, outcome, bar) && ConvertEdition2006(folder, outcome, bar);
+    // The set is taken whole or not at all: the program would take an empty record, made for one that could not be
+    // read, for the den's own.
+    return ConvertTSTo2006(folder, outcome, bar) && ConvertEdition2006(folder, outcome, bar) &&
+           ConversionNotes().isEmpty();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -35,4 +37,78 @@ bool FillGaps(const std::vector<bool>& used, Write write)
             return false;
     }
     return true;
+}
+
+// The scouts that an older household record lists, at most ten.
+template <class Record>
+std::vector<int> ListedBrothers(const Record& record, std::size_t count, std::size_t list)
+{
+    std::vector<int> scouts;
+    for (int brother = 0; brother < std::clamp(int(record.Int(count)), 0, 10); ++brother)
+        scouts.push_back(record.Int(list + 4 * brother));
+    return scouts;
+}
+
+// The households of the scouts as a conversion finds them. A household whose record cannot be read, and one made for
+// a scout whose own record does not say his, is written new, holding its scouts alone.
+class Households {
+public:
+    explicit Households(int capacity) : used(std::size_t(capacity)) {}
+
+    void Read(int household, const std::vector<int>& scouts)
+    {
+        used[std::size_t(household)] = true;
+        for (const int scout : scouts)
+            listing[scout] = household;
+    }
+    bool IsBlank(int household) const { return blank.contains(household); }
+    void Blank(int household, int scout)
+    {
+        used[std::size_t(household)] = true;
+        blank[household].push_back(scout);
+    }
+    // The household that lists the scout, else a new one. Nothing when every number is taken.
+    std::optional<int> Find(int scout)
+    {
+        if (const auto found = listing.find(scout); found != listing.end())
+            return found->second;
+        const auto free = std::ranges::find(used, false);
+        if (free == used.end())
+            return std::nullopt;
+        const int household = int(free - used.begin());
+        Blank(household, scout);
+        return household;
+    }
+    // Each new household with its scouts.
+    bool WriteBlank(const std::function<bool(int household, const std::vector<int>& scouts)>& write) const
+    {
+        return std::ranges::all_of(blank, [&](const auto& entry) { return write(entry.first, entry.second); });
+    }
+
+    std::vector<bool> used;
+
+private:
+    std::map<int, int> listing; // by scout
+    std::map<int, std::vector<int>> blank;
+};
+
+// What became of one den's own file of activities.
+enum class DenResult {
+    Converted,
+    Unreadable, // that den alone has no activities
+    Failed,     // the area ends
+};
+
+// Each den's file stands on its own: one that cannot be read leaves that den alone without activities. True when
+// every den converted.
+inline bool ConvertEachDen(int dens, const std::function<DenResult(int den)>& convert)
+{
+    bool all = true;
+    for (int den = 0; den < dens; ++den) {
+        const DenResult result = convert(den);
+        if (result == DenResult::Failed)
+            return false;
+        all = all && result == DenResult::Converted;
+    }
+    return all;
 }

@@ -1,5 +1,6 @@
 #include "convertln/old_records.h"
 
+#include "convertln/conversion_notes.h"
 #include "convertln/mapping.h"
 
 #include "kvl/foundation/dialogs/messages.h"
@@ -9,26 +10,35 @@
 
 #include <cstring>
 
-bool ReadOldRecord(const RecordPlace& place, std::span<std::byte> record)
+OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable)
 {
     const QString path = BuildPath(place.name, place.folder, FileSet);
     if (place.number < place.first || place.number > place.last) {
-        Error(path, Format("Record Out of Range: %d", place.number));
-        return false;
+        if (tellUnreadable)
+            Error(OriginalOf(path), Format("Record Out of Range: %d", place.number));
+        return OldRead::Unreadable;
     }
     QByteArray stored(qsizetype(record.size()), Qt::Uninitialized);
     switch (ReadAt(MatchCase(path), qint64(place.number) * stored.size(), stored)) {
     case FileResult::CannotOpen:
-        Error(path, "Unable to Open File");
-        return false;
+        Error(OriginalOf(path), "Unable to Open File");
+        return OldRead::NoFile;
     case FileResult::Failed:
-        Error(path, "Unable to Read File");
-        return false;
+        if (tellUnreadable)
+            Error(OriginalOf(path), "Unable to Read File");
+        return OldRead::Unreadable;
     case FileResult::Done:
         break;
     }
     std::memcpy(record.data(), stored.constData(), record.size());
-    return true;
+    return OldRead::Done;
+}
+
+OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& outcome)
+{
+    if (read == OldRead::Unreadable)
+        NoteUnreadable(BuildPath(place.name, place.folder, FileSet), place.number, outcome);
+    return read;
 }
 
 std::span<const std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size) const

@@ -8,9 +8,19 @@
 #include <span>
 #include <vector>
 
+// What a read of a record of an older edition gave.
+enum class OldRead {
+    Done,
+    Unreadable, // the file is there, but not this record of it
+    NoFile,
+};
+
 // The older editions' record files are read by their names without regard to case, as they came from the older
-// installation. A failure is shown and only returned: the converter goes on with its other areas.
-bool ReadOldRecord(const RecordPlace& place, std::span<std::byte> record);
+// installation. A failure is shown, naming the user's own file, and only returned: the converter goes on with its
+// other areas. Asked not to tell, it shows only a file that cannot be opened.
+OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable = true);
+// Notes a record that could not be read, with what became of it, for the end of the run; gives the read as it was.
+OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& outcome);
 
 // The bytes of one record of an older edition, whose fields are named by their offsets. A field beyond the record is
 // a fault of the converter, never of a file, and stops the program.

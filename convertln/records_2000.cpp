@@ -20,23 +20,36 @@ QString FileName2000(File2000 file, bool archive, int den)
 
 Record2000::Record2000(File2000 file, bool archive) : file(file), archive(archive), bytes(InfoOf(file).size) {}
 
-bool Record2000::Read(const QString& folder, int number, std::optional<std::pair<int, int>> range)
+RecordPlace Record2000::Place(const QString& folder, int number, std::optional<std::pair<int, int>> range) const
 {
     const bool den = file == File2000::DenActivities;
-    if (den && (number < 0 || number >= Dens2000)) {
+    const auto [first, last] = range.value_or(std::pair{0, InfoOf(file).count - 1});
+    // The files are edition 2000's and nothing of this program's: a failure marks no database damaged.
+    return {.folder = folder,
+            .name = FileName2000(file, archive, den ? number : 0),
+            .number = den ? 0 : number,
+            .first = std::max(first, 0),
+            .last = std::min(last, InfoOf(file).count - 1),
+            .report = false};
+}
+
+bool Record2000::Read(const QString& folder, int number, std::optional<std::pair<int, int>> range)
+{
+    if (file == File2000::DenActivities && (number < 0 || number >= Dens2000)) {
         Error(Format("Den Out of Range: %d", number + 1));
         return false;
     }
-    const auto [first, last] = range.value_or(std::pair{0, InfoOf(file).count - 1});
-    // The files are edition 2000's and nothing of this program's: a failure marks no database damaged.
-    return DataFile(FileOperation::Read,
-                    {.folder = folder,
-                     .name = FileName2000(file, archive, den ? number : 0),
-                     .number = den ? 0 : number,
-                     .first = std::max(first, 0),
-                     .last = std::min(last, InfoOf(file).count - 1),
-                     .report = false},
-                    bytes);
+    return ReadOldRecord(Place(folder, number, range), bytes) == OldRead::Done;
+}
+
+OldRead Record2000::ReadOrNote(const QString& folder, int number, const QString& outcome,
+                               std::optional<std::pair<int, int>> range)
+{
+    const RecordPlace place = Place(folder, number, range);
+    const OldRead read = ReadOldRecord(place, bytes, false);
+    if (read == OldRead::Unreadable)
+        std::ranges::fill(bytes, std::byte(0));
+    return NoteIfUnreadable(read, place, outcome);
 }
 
 int Record2000::Short(std::size_t offset) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convertln/old_records.h"
+
 #include <QString>
 
 #include <array>
@@ -92,6 +94,10 @@ public:
     // The number is the record's, or the den's for the den activities. A failure is shown and only returned; so is
     // a number outside the records that the file holds, or outside the range when one is given.
     bool Read(const QString& folder, int number = 0, std::optional<std::pair<int, int>> range = {});
+    // A record that the conversion carries without: one that cannot be read is left empty and noted for the end of
+    // the run with what became of it. Only a file that cannot be opened is told at once.
+    OldRead ReadOrNote(const QString& folder, int number, const QString& outcome,
+                       std::optional<std::pair<int, int>> range = {});
 
     int Short(std::size_t offset) const;
     std::int32_t Long(std::size_t offset) const;
@@ -101,6 +107,8 @@ public:
     std::span<const std::byte> Bytes() const { return bytes; }
 
 private:
+    RecordPlace Place(const QString& folder, int number, std::optional<std::pair<int, int>> range) const;
+
     File2000 file;
     bool archive;
     std::vector<std::byte> bytes;

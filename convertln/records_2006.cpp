@@ -1,5 +1,6 @@
 #include "convertln/records_2006.h"
 
+#include "convertln/conversion_notes.h"
 #include "convertln/mapping.h"
 #include "convertln/old_records.h"
 
@@ -145,20 +146,35 @@ RecordPlace Record2006::Place(const QString& folder, int number) const
             .report = false};
 }
 
-bool Record2006::Read(const QString& folder, int number)
+OldRead Record2006::Load(const QString& folder, int number, bool tell)
 {
     const RecordPlace place = Place(folder, number);
     if (!place.inSet)
-        return true;
-    // Every failure is told here: the converter goes on, and the user must know what it could not read.
-    if (!ReadOldRecord(place, bytes))
-        return false;
+        return OldRead::Done;
+    if (const OldRead read = ReadOldRecord(place, bytes, tell); read != OldRead::Done)
+        return read;
     if (InfoOf(file).scrambled)
         DecryptRecord(bytes, place.number);
     if (file == File2006::DBAccess)
         ResetAdministrator();
     // A record of a newer format than edition 2006 knows is of no edition that can be converted.
-    return file != File2006::Advancement || Int(0) <= 0 || CheckFileVersion(Int(0), 0);
+    if (file == File2006::Advancement && Int(0) > 0 && (!tell || !CheckFileVersion(Int(0), 0)))
+        return OldRead::Unreadable;
+    return OldRead::Done;
+}
+
+bool Record2006::Read(const QString& folder, int number)
+{
+    // Every failure is told here: the converter goes on, and the user must know what it could not read.
+    return Load(folder, number, true) == OldRead::Done;
+}
+
+OldRead Record2006::ReadOrNote(const QString& folder, int number, const QString& outcome)
+{
+    const OldRead read = Load(folder, number, false);
+    if (read == OldRead::Unreadable)
+        Init();
+    return NoteIfUnreadable(read, Place(folder, number), outcome);
 }
 
 bool Record2006::Write(const QString& folder, int number) const

@@ -97,11 +97,16 @@ public:
     // The number is the record's, or the den's for DenActiv. A failure is shown and only returned: the converter
     // goes on with its other areas.
     bool Read(const QString& folder, int number = 0);
+    // A record of a member, which the conversion carries without what it cannot read: a record that cannot be read
+    // is left new and noted for the end of the run with what became of it. Only a file that cannot be opened is
+    // told at once.
+    OldRead ReadOrNote(const QString& folder, int number, const QString& outcome);
     bool Write(const QString& folder, int number = 0) const;
     // The file anew with new records: all 600 for Attend, else one.
     bool Create(const QString& folder, int number = 0);
 
 private:
+    OldRead Load(const QString& folder, int number, bool tell);
     // Entry 0 of the access record always has every right.
     void ResetAdministrator();
     RecordPlace Place(const QString& folder, int number) const;

@@ -132,7 +132,21 @@ RecordPlace RecordTS::Place(const QString& folder, int number) const
 bool RecordTS::Read(const QString& folder, int number)
 {
     const RecordPlace place = Place(folder, number);
-    return !place.inSet || ReadOldRecord(place, bytes);
+    return !place.inSet || ReadOldRecord(place, bytes) == OldRead::Done;
+}
+
+OldRead RecordTS::ReadQuietly(const QString& folder, int number)
+{
+    const RecordPlace place = Place(folder, number);
+    return place.inSet ? ReadOldRecord(place, bytes, false) : OldRead::Done;
+}
+
+OldRead RecordTS::ReadOrNote(const QString& folder, int number, const QString& outcome)
+{
+    const OldRead read = ReadQuietly(folder, number);
+    if (read == OldRead::Unreadable)
+        Init();
+    return NoteIfUnreadable(read, Place(folder, number), outcome);
 }
 
 bool RecordTS::Write(const QString& folder, int number) const

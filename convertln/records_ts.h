@@ -109,6 +109,11 @@ public:
 
     // The number is the record's, or the den's for DenActiv. A failure is shown and only returned.
     bool Read(const QString& folder, int number = 0);
+    // Shows only a file that cannot be opened.
+    OldRead ReadQuietly(const QString& folder, int number);
+    // A record of a member, which the conversion carries without what it cannot read: a record that cannot be read
+    // is left new and noted for the end of the run with what became of it.
+    OldRead ReadOrNote(const QString& folder, int number, const QString& outcome);
     bool Write(const QString& folder, int number = 0) const;
     // The file anew with a new record: all 300 for Attend, else one.
     bool Create(const QString& folder, int number = 0);

@@ -1,5 +1,6 @@
 #include "convertln/staging.h"
 
+#include "convertln/conversion_notes.h"
 #include "convertln/records_2006.h"
 #include "convertln/records_ts.h"
 #include "convertln/step3.h"
@@ -16,6 +17,7 @@
 #include "lanternova/data/records/password.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QScopedValueRollback>
 
 namespace {
@@ -32,14 +34,37 @@ bool SameFolder(const QString& one, const QString& other)
 void EmptyTopOfTemp()
 {
     EraseFiles(TempFolder(), "*.*", false);
+    ForgetOrigins(TempFolder());
 }
 
 bool CopyFiles(const QString& from, const QString& to, const QString& patterns)
 {
-    if (FilterCopy(from, to, patterns))
+    if (FilterCopy(from, to, patterns)) {
+        for (const QString& name : ListFiles(from, patterns))
+            NoteOrigin(JoinPath(to, name), JoinPath(from, name));
         return true;
+    }
     Message("Unable to copy files to be converted");
     return false;
+}
+
+// The files unpacked into the folder are known by the backup and their entries in it.
+void NoteBackupOrigins(const QString& backup, const QString& folder)
+{
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        NoteOrigin(file, EntryOf(backup, QDir(folder).relativeFilePath(file)));
+    }
+    NoteCopiedFolder(folder, backup, true);
+}
+
+// The older edition's files of the user's folder in the temporary folder.
+bool CopyDataFiles(const QString& location, const QString& temp, const QString& pattern)
+{
+    if (!CopyFiles(location, temp, pattern))
+        return false;
+    NoteCopiedFolder(temp, location, false);
+    return true;
 }
 
 QString RecoveryText(const QString& situation)
@@ -156,7 +181,7 @@ bool CopyEdition2000(const QString& location, const QString& pattern)
     if (SameFolder(location, temp))
         return true;
     EmptyTopOfTemp();
-    return CopyFiles(location, temp, pattern);
+    return CopyDataFiles(location, temp, pattern);
 }
 
 bool StageEdition2006(QString& location, const QString& pattern, const Backups& backups, bool archive)
@@ -166,8 +191,8 @@ bool StageEdition2006(QString& location, const QString& pattern, const Backups& 
         if (SameFolder(location, temp))
             return true;
         EmptyTopOfTemp();
-        if (!CopyFiles(location, temp, pattern) || !CopyFiles(MatchCase(JoinPath(location, "Photo")), temp, Photos) ||
-            !CopyFiles(location, temp, Photos))
+        if (!CopyDataFiles(location, temp, pattern) ||
+            !CopyFiles(MatchCase(JoinPath(location, "Photo")), temp, Photos) || !CopyFiles(location, temp, Photos))
             return false;
         return archive || AdministratorMayConvert();
     }
@@ -182,6 +207,7 @@ bool StageEdition2006(QString& location, const QString& pattern, const Backups& 
         Message("Unable to decompress backup file to be converted");
         return false;
     }
+    NoteBackupOrigins(MatchCase(JoinPath(location, backups.data)), temp);
     if (archive) {
         Message("Your Archive file(s) have been decompressed from your backup set to a temporary folder on your hard "
                 "drive. Please specify the location of each archive in the 'Location of existing files' box and "
@@ -208,8 +234,8 @@ bool StageEditionTS(const QString& location, DataSet set)
         if (SameFolder(location, temp))
             return true;
         EmptyTopOfTemp();
-        return CopyFiles(location, temp, pattern) && CopyFiles(MatchCase(JoinPath(location, "Photo")), temp, Photos) &&
-               CopyFiles(location, temp, Photos);
+        return CopyDataFiles(location, temp, pattern) &&
+               CopyFiles(MatchCase(JoinPath(location, "Photo")), temp, Photos) && CopyFiles(location, temp, Photos);
     }
     if (!FileExists(location, backups.data)) {
         Message("Unable to find data files at location specified.");
@@ -220,6 +246,7 @@ bool StageEditionTS(const QString& location, DataSet set)
         Message("Unable to decompress backup file to be converted");
         return false;
     }
+    NoteBackupOrigins(MatchCase(JoinPath(location, backups.data)), temp);
     return !FileExists(location, backups.photos) || UnpackTS(JoinPath(location, backups.photos), temp) ||
            YesNo("Unable to decompress photo file to be converted.\n\nContinue anyway?", "Decompress Photos");
 }
@@ -233,8 +260,10 @@ void RenameEditionTS(const QString& folder, DataSet set)
         const QString from = JoinPath(folder, file);
         const std::optional<QByteArray> content = ReadWholeFile(from);
         // The older file goes only once its copy is complete.
-        if (content && ReplaceFile(JoinPath(folder, name + newer), *content))
+        if (content && ReplaceFile(JoinPath(folder, name + newer), *content)) {
+            NoteOrigin(JoinPath(folder, name + newer), from);
             QFile::remove(from);
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include "convertln/codes_2000.h"
+#include "convertln/conversion_notes.h"
+#include "convertln/listing.h"
 #include "convertln/operations_ts.h"
 #include "convertln/records_2000.h"
 #include "convertln/step1.h"
@@ -88,10 +90,14 @@ std::optional<int> AddActivity(RecordTS& activities, const Record2000& list, con
     return number;
 }
 
+// False when the file cannot be opened at all; an attendance record that cannot be read is left empty.
 bool ReadAttendance(Record2000& attendance, const QString& source, const Record2000& list, const ActivityLayout2000& at,
-                    int p)
+                    int p, const Record2000& types)
 {
-    return attendance.Read(source, list.Short(at.attendance + 2 * p), at.attendanceRecords);
+    const QString type = ActivityTypeTS(TypeAbbreviation(types, list.Byte(at.type + p)), false);
+    const QString outcome = AttendanceLeftEmpty(type, list.Text(at.date + 10 * p, 9));
+    return attendance.ReadOrNote(source, list.Short(at.attendance + 2 * p), outcome, at.attendanceRecords) !=
+           OldRead::NoFile;
 }
 
 } // namespace
@@ -108,7 +114,7 @@ bool ConvertPackActivities2000(const QString& source)
         return false;
     for (int p = 1; p <= *count; ++p) {
         Record2000 attendance(File2000::Attend);
-        if (!ReadAttendance(attendance, source, list, PackLayout, p))
+        if (!ReadAttendance(attendance, source, list, PackLayout, p, types))
             return false;
         const std::optional<int> number = AddActivity(ts.activities, list, PackLayout, p, types);
         if (!number)
@@ -131,32 +137,34 @@ bool ConvertDenActivities2000(const QString& source)
     Record2000 types(File2000::ActivityTypes);
     if (!types.Read(source) || !ts.userList.Read({}))
         return false;
-    for (int den = 0; den < Dens2000; ++den) {
+    return ConvertEachDen(Dens2000, [&](int den) {
+        // The den's file of the next edition is there even when this one's cannot be read.
+        if (!RecordTS(FileTS::DenActiv).Create({}, den))
+            return DenResult::Failed;
         Record2000 list(File2000::DenActivities);
-        if (!list.Read(source, den) || !RecordTS(FileTS::DenActiv).Create({}, den) ||
-            !ReadActivitiesTS(ts.activities, {}, false, den))
-            return false;
+        if (!list.Read(source, den))
+            return DenResult::Unreadable;
+        if (!ReadActivitiesTS(ts.activities, {}, false, den))
+            return DenResult::Failed;
         const std::optional<int> count = Count(list, DenLayout.capacity);
         if (!count)
-            return false;
+            return DenResult::Unreadable;
         for (int p = 1; p <= *count; ++p) {
             Record2000 attendance(File2000::Attend);
-            if (!ReadAttendance(attendance, source, list, DenLayout, p))
-                return false;
+            if (!ReadAttendance(attendance, source, list, DenLayout, p, types))
+                return DenResult::Failed;
             const std::optional<int> number = AddActivity(ts.activities, list, DenLayout, p, types);
             if (!number || !ts.attendance.Read({}, *number))
-                return false;
+                return DenResult::Failed;
             // Only the den's own scouts were asked to come.
             for (const int scout : Members(ts.scoutIndex, ScoutsTS)) {
                 if (ts.unit.Int(AtTS::UnitScoutDen + 4 * scout) == den)
                     ts.attendance.SetInt(4 * scout, AttendanceTS(attendance.Short(2 * scout)));
             }
             if (!ts.attendance.Write({}, *number))
-                return false;
+                return DenResult::Failed;
         }
         ts.activities.SetInt(AtTS::IndexPosition, 1);
-        if (!WriteActivitiesTS(ts.activities, {}, den))
-            return false;
-    }
-    return true;
+        return WriteActivitiesTS(ts.activities, {}, den) ? DenResult::Converted : DenResult::Failed;
+    });
 }

@@ -1,4 +1,5 @@
 #include "convertln/codes_2000.h"
+#include "convertln/conversion_notes.h"
 #include "convertln/definitions_ts.h"
 #include "convertln/mapping.h"
 #include "convertln/operations_ts.h"
@@ -7,6 +8,7 @@
 #include "convertln/step1_records.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/platform/paths.h"
 
 #include <vector>
 
@@ -432,6 +434,28 @@ bool AddToIndex(RecordTS& index, const RecordTS& member, int number)
     return position != 0;
 }
 
+// Edition 2000's indexes hold no names: a member whose own records cannot be read is left out, as he would be a
+// member without a name. Each record that cannot be read is noted.
+OldRead ReadMember2000(std::initializer_list<Record2000*> records, const QString& source, int number,
+                       const QString& kind)
+{
+    OldRead all = OldRead::Done;
+    for (Record2000* record : records) {
+        const OldRead read = record->ReadOrNote(source, number, Format("the %s was left out", kind));
+        if (read == OldRead::NoFile)
+            return read;
+        if (read == OldRead::Unreadable)
+            all = read;
+    }
+    return all;
+}
+
+// False when the file cannot be opened at all.
+bool ReadOrNote2000(Record2000& record, const QString& source, int number, const QString& outcome)
+{
+    return record.ReadOrNote(source, number, outcome) != OldRead::NoFile;
+}
+
 } // namespace
 
 bool ConvertScouts2000(const QString& source, bool archive)
@@ -447,21 +471,36 @@ bool ConvertScouts2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
+    std::vector<int> kept;
     for (const int n : *listed) {
-        used.Mark(n);
         Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
             progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
             sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
-        if (!ReadAll2000(source, {&scout, &personal, &progress, &special, &sports, &tiger}, n))
+        if (const OldRead read = ReadMember2000({&scout, &personal}, source, n, "scout"); read != OldRead::Done) {
+            if (read == OldRead::NoFile)
+                return false;
+            continue;
+        }
+        const QString name = Format("%s, %s", personal.Text(0, 20), scout.Text(195, 16));
+        if (!ReadOrNote2000(progress, source, n, name + ": the advancement was left empty") ||
+            !ReadOrNote2000(special, source, n, name + ": the special awards were left empty") ||
+            !ReadOrNote2000(sports, source, n, name + ": the sports were left empty") ||
+            !ReadOrNote2000(tiger, source, n, name + ": the Tiger Cub achievements were left empty"))
             return false;
+        used.Mark(n);
+        kept.push_back(n);
         ts.scout.Init();
         ts.household.Init();
         ts.advancement.Init();
         ConvertScout(ts.scout, scout, personal, definitions);
         ConvertHousehold(ts.household, scout, personal);
         ConvertRankDates(ts.advancement, progress);
-        if (!ConvertBadges(ts.advancement, progress) || !ConvertAwards(ts.advancement, special, sports, tiger) ||
-            !AddToIndex(ts.scoutIndex, ts.scout, n))
+        if (!ConvertBadges(ts.advancement, progress) || !ConvertAwards(ts.advancement, special, sports, tiger)) {
+            ts.advancement.Init();
+            NoteUnreadable(BuildPath(FileName2000(File2000::Advancement, archive), source, FileSet), n,
+                           name + ": the advancement was left empty");
+        }
+        if (!AddToIndex(ts.scoutIndex, ts.scout, n))
             return false;
         // Edition 2000 kept no households: each scout has one of his own.
         const int household = AllocateHousehold(ts.parentIndex);
@@ -487,7 +526,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
         if (ts.parentIndex.Int(4 * i) == 0)
             static_cast<void>(ts.household.Write({}, i));
     }
-    CopyOrder(ts.scoutIndex, *listed, ScoutsTS);
+    CopyOrder(ts.scoutIndex, kept, ScoutsTS);
     const bool scouts = ts.scoutIndex.Write({});
     const bool households = ts.parentIndex.Write({});
     return ts.userList.Write({}) && scouts && households;
@@ -505,11 +544,16 @@ bool ConvertAdults2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
+    std::vector<int> kept;
     for (const int n : *listed) {
-        used.Mark(n);
         Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
-        if (!ReadAll2000(source, {&general, &personal}, n))
-            return false;
+        if (const OldRead read = ReadMember2000({&general, &personal}, source, n, "adult"); read != OldRead::Done) {
+            if (read == OldRead::NoFile)
+                return false;
+            continue;
+        }
+        used.Mark(n);
+        kept.push_back(n);
         ts.adult.Init();
         ts.adultFund.Init();
         ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
@@ -523,7 +567,7 @@ bool ConvertAdults2000(const QString& source, bool archive)
         if (!used.marks[i])
             static_cast<void>(ts.adult.Write({}, i));
     }
-    CopyOrder(ts.adultIndex, *listed, AdultsTS);
+    CopyOrder(ts.adultIndex, kept, AdultsTS);
     return ts.adultIndex.Write({}) && ts.userList.Write({});
 }
 
@@ -537,11 +581,16 @@ bool ConvertPOCs2000(const QString& source)
     if (!listed)
         return false;
     Used used;
+    std::vector<int> kept;
     for (const int n : *listed) {
-        used.Mark(n);
         Record2000 poc(File2000::POCData);
-        if (!poc.Read(source, n))
-            return false;
+        if (const OldRead read = ReadMember2000({&poc}, source, n, "point of contact"); read != OldRead::Done) {
+            if (read == OldRead::NoFile)
+                return false;
+            continue;
+        }
+        used.Mark(n);
+        kept.push_back(n);
         ts.poc.Init();
         ConvertPOC(ts.poc, poc);
         if (!AddToIndex(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
@@ -553,6 +602,6 @@ bool ConvertPOCs2000(const QString& source)
         if (!used.marks[i])
             static_cast<void>(ts.poc.Write({}, i));
     }
-    CopyOrder(ts.pocIndex, *listed, POCsTS);
+    CopyOrder(ts.pocIndex, kept, POCsTS);
     return ts.pocIndex.Write({});
 }

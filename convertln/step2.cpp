@@ -250,8 +250,8 @@ bool ConvertTSTo2006(const QString& source, Outcome& outcome, CProgressBar* bar)
         {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", Step2::ConvertScouts},
         {"Adult Data\n\tAdult O/A", Step2::ConvertAdults},
         {"Points of Contact", Step2::ConvertPOCs},
-        {"Activities/Attendance", Step2::ConvertPackActivities},
-        {"Activities/Attendance", Step2::ConvertDenActivities},
+        {"Pack Activities/Attendance", Step2::ConvertPackActivities},
+        {"Den Activities/Attendance", Step2::ConvertDenActivities},
     };
     bool converted = RunAreas(areas, source, "Lanternova TS", outcome, bar);
     if (outcome == Outcome::Leave)

@@ -1,8 +1,11 @@
+#include "convertln/conversion_notes.h"
 #include "convertln/listing.h"
 #include "convertln/operations_2006.h"
 #include "convertln/operations_ts.h"
 #include "convertln/step2.h"
 #include "convertln/step2_areas.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/paths.h"
 
 namespace {
 
@@ -58,6 +61,52 @@ constexpr TimeColumns DenTimes = {1904, 9904, 10504, 11104, 11504};
 // Edition TS numbered a den's activities from 200, edition 2006 from 500.
 constexpr int DenNumberShift = PackActivities2006 - PackActivitiesTS;
 
+QString AttendanceLeftEmpty(const RecordTS& activities, std::size_t slot, std::size_t dates)
+{
+    return AttendanceLeftEmpty(activities.Text(4 + 10 * slot, 10), activities.Text(dates + 9 * slot, 9));
+}
+
+// Failed when the attendance file cannot be opened, or the files of edition 2006 cannot be written or read.
+DenResult ConvertDen(const QString& source, int den, const std::vector<int>& scouts)
+{
+    const QString target = FileDir[FileSet];
+    const Converted& converted = Current();
+    RecordTS activities(FileTS::DenActiv), attendance(FileTS::Attend);
+    if (!activities.Read(source, den))
+        return DenResult::Unreadable;
+    const auto numbers = ListedNumbers(activities, AtTS::DenActivityCount, AtTS::DenActivityOrder, PackActivitiesTS,
+                                       DenActivitiesTS, true);
+    if (!numbers) {
+        NoteUnreadable(BuildPath(FileNameTS(FileTS::DenActiv, den), source, FileSet), 0,
+                       "the den's activities were left out");
+        return DenResult::Unreadable;
+    }
+    // Each den's record is begun anew, so that none takes what the den before it left.
+    Record2006 activities2006(File2006::DenActiv), attendance2006(File2006::Attend);
+    Apply(DenRows, activities2006.Bytes(), activities.Bytes());
+    for (int position = 1; position <= DenActivitiesTS; ++position) {
+        const int number = activities.Int(AtTS::DenActivityOrder + 4 * position);
+        if (InRangeTS(number - PackActivitiesTS, DenActivitiesTS))
+            activities2006.SetInt(At2006::DenActivityOrder + 4 * position, number + DenNumberShift);
+    }
+    ConvertTimes(activities2006, activities, DenTimes, DenActivitiesTS);
+    if (!activities2006.Write(target, den))
+        return DenResult::Failed;
+    for (const int number : *numbers) {
+        const QString outcome = AttendanceLeftEmpty(activities, std::size_t(number - PackActivitiesTS), 1004);
+        if (attendance.ReadOrNote(source, number, outcome) == OldRead::NoFile ||
+            !attendance2006.Read(target, number + DenNumberShift))
+            return DenResult::Failed;
+        for (const int scout : scouts) {
+            if (converted.unitInfo.Int(At2006::UnitScoutDen + 4 * scout) == den)
+                attendance2006.SetInt(4 * scout, attendance.Int(4 * scout));
+        }
+        if (!attendance2006.Write(target, number + DenNumberShift))
+            return DenResult::Failed;
+    }
+    return DenResult::Converted;
+}
+
 } // namespace
 
 namespace Step2 {
@@ -80,7 +129,8 @@ bool ConvertPackActivities(const QString& source)
     RecordTS attendance(FileTS::Attend);
     Record2006 attendance2006(File2006::Attend);
     for (const int slot : *listed) {
-        if (!attendance.Read(source, slot))
+        const QString outcome = AttendanceLeftEmpty(activities, std::size_t(slot), 3004);
+        if (attendance.ReadOrNote(source, slot, outcome) == OldRead::NoFile)
             return false;
         attendance2006.Init();
         Apply(std::array{Words(0, 0, ScoutsTS), Words(1000, 4 * ScoutsTS, AdultsTS)}, attendance2006.Bytes(),
@@ -96,44 +146,11 @@ bool ConvertPackActivities(const QString& source)
 
 bool ConvertDenActivities(const QString& source)
 {
-    const QString target = FileDir[FileSet];
     const Converted& converted = Current();
     const auto scouts = ListedNumbers(converted.scoutIndex, At2006::IndexCount, At2006::IndexOrder, 0, ScoutsTS);
     if (!scouts)
         return false;
-    RecordTS attendance(FileTS::Attend);
-    Record2006 attendance2006(File2006::Attend);
-    for (int den = 0; den < DensTS; ++den) {
-        RecordTS activities(FileTS::DenActiv);
-        if (!activities.Read(source, den))
-            return false;
-        const auto numbers = ListedNumbers(activities, AtTS::DenActivityCount, AtTS::DenActivityOrder, PackActivitiesTS,
-                                           DenActivitiesTS, true);
-        if (!numbers)
-            return false;
-        // Each den's record is begun anew, so that none takes what the den before it left.
-        Record2006 activities2006(File2006::DenActiv);
-        Apply(DenRows, activities2006.Bytes(), activities.Bytes());
-        for (int position = 1; position <= DenActivitiesTS; ++position) {
-            const int number = activities.Int(AtTS::DenActivityOrder + 4 * position);
-            if (InRangeTS(number - PackActivitiesTS, DenActivitiesTS))
-                activities2006.SetInt(At2006::DenActivityOrder + 4 * position, number + DenNumberShift);
-        }
-        ConvertTimes(activities2006, activities, DenTimes, DenActivitiesTS);
-        if (!activities2006.Write(target, den))
-            return false;
-        for (const int number : *numbers) {
-            if (!attendance.Read(source, number) || !attendance2006.Read(target, number + DenNumberShift))
-                return false;
-            for (const int scout : *scouts) {
-                if (converted.unitInfo.Int(At2006::UnitScoutDen + 4 * scout) == den)
-                    attendance2006.SetInt(4 * scout, attendance.Int(4 * scout));
-            }
-            if (!attendance2006.Write(target, number + DenNumberShift))
-                return false;
-        }
-    }
-    return true;
+    return ConvertEachDen(DensTS, [&](int den) { return ConvertDen(source, den, *scouts); });
 }
 
 } // namespace Step2

@@ -1,3 +1,4 @@
+#include "convertln/conversion_notes.h"
 #include "convertln/definitions_2006.h"
 #include "convertln/definitions_ts.h"
 #include "convertln/listing.h"
@@ -196,8 +197,12 @@ bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts)
 {
     RecordTS advancement(FileTS::Advancement);
     for (const int number : scouts) {
-        if (!advancement.Read(source, number))
-            return false;
+        // One that cannot be read is noted as the scouts are converted.
+        if (const OldRead read = advancement.ReadQuietly(source, number); read != OldRead::Done) {
+            if (read == OldRead::NoFile)
+                return false;
+            continue;
+        }
         if (advancement.Int(AtTS::AdvancementLayout) >= 1)
             continue;
         UpgradeAdvancementTS(advancement);
@@ -205,6 +210,33 @@ bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts)
             return false;
     }
     return true;
+}
+
+// Where an edition TS index keeps each member's name, by the member's record number.
+struct NameColumnsTS {
+    std::size_t last, first;
+};
+constexpr NameColumnsTS ScoutNamesTS = {AtTS::ScoutIndexLast, AtTS::ScoutIndexNick};
+constexpr NameColumnsTS AdultNamesTS = {AtTS::AdultIndexLast, AtTS::AdultIndexNick};
+constexpr NameColumnsTS POCNamesTS = {AtTS::POCIndexLast, AtTS::POCIndexNick};
+
+QString NameInIndexTS(const RecordTS& index, const NameColumnsTS& columns, int number)
+{
+    return Format("%s, %s", index.Text(columns.last + 20 * number, 20), index.Text(columns.first + 16 * number, 16));
+}
+
+// Reads a member's record; one that cannot be read becomes a new one that holds the name that the index knows.
+// False when the file cannot be opened at all.
+bool ReadMemberTS(RecordTS& record, const QString& source, const RecordTS& index, const NameColumnsTS& columns,
+                  int number)
+{
+    const OldRead read =
+        record.ReadOrNote(source, number, NameInIndexTS(index, columns, number) + ": only the name was kept");
+    if (read == OldRead::Unreadable) {
+        record.SetText(5, 16, index.Text(columns.first + 16 * number, 16));
+        record.SetText(23, 20, index.Text(columns.last + 20 * number, 20));
+    }
+    return read != OldRead::NoFile;
 }
 
 // Index columns from position 0 up to the capacity, so that a full index keeps its last member.
@@ -366,34 +398,42 @@ bool ConvertScouts(const QString& source)
           newIndex.Bytes(), index.Bytes());
 
     const QString target = FileDir[FileSet];
-    Record2006 households(File2006::ParentIndex);
-    std::vector<bool> usedScouts(ScoutsTS), usedHouseholds(HouseholdsTS);
+    Record2006 householdIndex(File2006::ParentIndex);
+    Households households(HouseholdsTS);
+    std::vector<bool> usedScouts(ScoutsTS);
+    std::vector<int> homeless;
     RecordTS scout(FileTS::ScoutData), advancement(FileTS::Advancement), fund(FileTS::ScoutFund),
         household(FileTS::ParentData);
     Record2006 scout2006(File2006::ScoutData), advancement2006(File2006::Advancement), fund2006(File2006::ScoutFund),
         household2006(File2006::ParentData);
     for (const int number : *scouts) {
-        if (!scout.Read(source, number) || !advancement.Read(source, number) || !fund.Read(source, number))
+        const QString name = NameInIndexTS(index, ScoutNamesTS, number);
+        if (!ReadMemberTS(scout, source, index, ScoutNamesTS, number) ||
+            advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
+            fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
             return false;
         fund.SetInt(AtTS::FundKind, 0);
+        usedScouts[number] = true;
         const int home = scout.Int(AtTS::ScoutHousehold);
-        if (!InRangeTS(home, HouseholdsTS) || !household.Read(source, home))
+        const bool known = InRangeTS(home, HouseholdsTS);
+        // A brother's household that could not be read is not read again.
+        const OldRead homeRead = known && !households.IsBlank(home)
+                                     ? household.ReadOrNote(source, home, name + ": the household was left empty")
+                                     : OldRead::Unreadable;
+        if (homeRead == OldRead::NoFile)
             return false;
-        usedScouts[number] = usedHouseholds[home] = true;
 
         scout2006.Init();
         Apply(ScoutRows, scout2006.Bytes(), scout.Bytes());
         ParsePhoneInto(scout2006, 424, scout.Text(690, 20));
         ParsePhoneInto(scout2006, 510, scout.Text(740, 20));
 
-        household2006.Init();
-        Apply(HouseholdRows(), household2006.Bytes(), household.Bytes());
-        for (const auto& [to, from] : HouseholdVehicles)
-            ConvertVehicle(household2006.Bytes(to), household.Bytes(from));
-
         advancement2006.Init();
-        if (!ConvertAdvancement(advancement2006, advancement, scout2006.Text(AwardDateOfScout, 9)))
-            return false;
+        if (!ConvertAdvancement(advancement2006, advancement, scout2006.Text(AwardDateOfScout, 9))) {
+            advancement2006.Init();
+            NoteUnreadable(BuildPath(FileNameTS(FileTS::Advancement), source, FileSet), number,
+                           name + ": the advancement was left empty");
+        }
 
         fund2006.Init();
         Apply(FundRows, fund2006.Bytes(), fund.Bytes());
@@ -402,14 +442,51 @@ bool ConvertScouts(const QString& source)
                                         Words(13052 + 96 * m, 1132 + 48 * m, 12)};
             Apply(products, fund2006.Bytes(), fund.Bytes());
         }
+        if (homeRead == OldRead::Done) {
+            household2006.Init();
+            Apply(HouseholdRows(), household2006.Bytes(), household.Bytes());
+            for (const auto& [to, from] : HouseholdVehicles)
+                ConvertVehicle(household2006.Bytes(to), household.Bytes(from));
+            households.Read(home, ListedBrothers(household, AtTS::HouseholdScoutCount, AtTS::HouseholdScouts));
+            if (!household2006.Write(target, home))
+                return false;
+            householdIndex.SetInt(4 * home, 1);
+        } else if (known) {
+            households.Blank(home, number);
+        } else {
+            // His household is looked for once every household is known.
+            scout2006.SetInt(At2006::ScoutHousehold, -1);
+            homeless.push_back(number);
+        }
         if (!scout2006.Write(target, number) || !advancement2006.Write(target, number) ||
-            !fund2006.Write(target, number) || !household2006.Write(target, home))
+            !fund2006.Write(target, number))
             return false;
-        households.SetInt(4 * home, 1);
     }
+    for (const int number : homeless) {
+        const std::optional<int> home = households.Find(number);
+        if (!home || !scout2006.Read(target, number))
+            return false;
+        if (households.IsBlank(*home))
+            NoteUnreadable(BuildPath(FileNameTS(FileTS::ScoutData), source, FileSet), number,
+                           NameInIndexTS(index, ScoutNamesTS, number) + ": the household was left empty");
+        scout2006.SetInt(At2006::ScoutHousehold, *home);
+        if (!scout2006.Write(target, number))
+            return false;
+    }
+    const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
+        household2006.Init();
+        household2006.SetInt(2572, int(brothers.size()));
+        for (std::size_t brother = 0; brother < brothers.size(); ++brother)
+            household2006.SetInt(2576 + 4 * brother, brothers[brother]);
+        household2006.SetInt(2616, home);
+        householdIndex.SetInt(4 * home, 1);
+        return household2006.Write(target, home);
+    });
+    if (!blanks)
+        return false;
     GapRecords(usedScouts, {&scout2006, &advancement2006, &fund2006});
-    GapRecords(usedHouseholds, {&household2006});
-    return newIndex.Write(target) && households.Write(target);
+    GapRecords(households.used, {&household2006});
+    return newIndex.Write(target) && householdIndex.Write(target);
 }
 
 bool ConvertAdults(const QString& source)
@@ -433,7 +510,7 @@ bool ConvertAdults(const QString& source)
     Record2006 adult2006(File2006::AdultData), fund2006(File2006::AdultFund);
     bool converted = true;
     for (const int number : *adults) {
-        if (!adult.Read(source, number)) {
+        if (!ReadMemberTS(adult, source, index, AdultNamesTS, number)) {
             converted = false;
             break;
         }
@@ -485,7 +562,7 @@ bool ConvertPOCs(const QString& source)
     RecordTS contact(FileTS::POCData);
     Record2006 contact2006(File2006::POCData);
     for (const int number : *contacts) {
-        if (!contact.Read(source, number))
+        if (!ReadMemberTS(contact, source, index, POCNamesTS, number))
             return false;
         used[number] = true;
         contact2006.Init();

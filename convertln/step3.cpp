@@ -16,6 +16,7 @@
 #include "lanternova/data/store/create_files.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -193,7 +194,19 @@ bool CheckDensUploaded(const QString& source)
     return true;
 }
 
-bool ConvertUnitInfo(const QString& source)
+QString PackNumberIn(const QString& folder)
+{
+    if (FileSet != DataSet::Active)
+        return {};
+    // A folder with no pack yet is no failure, and shows nothing.
+    const QScopedValueRollback quiet(RepairDataFiles, true);
+    auto unit = std::make_unique<UNIT_INFO>();
+    const bool read = unit->Read(folder);
+    DataFilesDamaged = false;
+    return read ? unit->unitNumber.Text() : QString();
+}
+
+bool ConvertUnitInfo(const QString& source, const QString& packNumber)
 {
     Record2006 unit(File2006::UnitInfo);
     if (!unit.Read(source))
@@ -201,6 +214,8 @@ bool ConvertUnitInfo(const QString& source)
     UnitInfo.Init();
     Apply(UnitInfoRows, BytesOf(UnitInfo), unit.Bytes());
     BytesOf(UnitInfo)[125376] = std::byte(1);
+    if (UnitInfo.unitNumber.IsEmpty())
+        UnitInfo.unitNumber = packNumber;
     return UnitInfo.Write();
 }
 
@@ -269,18 +284,20 @@ bool ConvertUserLists(const QString& source)
 bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* bar)
 {
     const QString target = FileDir[FileSet];
+    // The program's first start asked for the pack's number before it offered the conversion.
+    const QString packNumber = PackNumberIn(target);
     CreateDataFiles(FileSet, target);
     DataFilesDamaged = false;
-    static const Area areas[] = {
+    const Area areas[] = {
         {"Unit General Information", CheckDensUploaded},
-        {"Unit General Information", ConvertUnitInfo},
+        {"Unit General Information", [&](const QString& folder) { return ConvertUnitInfo(folder, packNumber); }},
         {"Recharter Info", ConvertRecharterAccessAndPermit},
         {"User List\n\tActivity Totals", ConvertUserLists},
         {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", ConvertScouts},
         {"Adult Data\n\tAdult O/A", ConvertAdults},
         {"Points of Contact", ConvertPOCs},
-        {"Activities/Attendance", ConvertPackActivities},
-        {"Activities/Attendance", ConvertDenActivities},
+        {"Pack Activities/Attendance", ConvertPackActivities},
+        {"Den Activities/Attendance", ConvertDenActivities},
     };
     bool converted = RunAreas(areas, source, "Lanternova 2006", outcome, bar);
     if (outcome == Outcome::Leave)

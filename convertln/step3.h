@@ -22,12 +22,17 @@ QByteArray PasswordKey2006();
 std::optional<QString> DecodePassword2006(const QString& encoded);
 std::optional<QString> EncodePassword2006(const QString& plain);
 
+// The pack number of the current files in the folder, which the program's first start may have made; for the
+// active set only.
+QString PackNumberIn(const QString& folder);
+
 // Tells that a den's scouts are still out at the den, and gives false: edition TS's and 2006's words alike.
 bool RefuseDensCheckedOut();
 
 // The areas of the step, each true when it converted to the end.
 bool CheckDensUploaded(const QString& source);
-bool ConvertUnitInfo(const QString& source);
+// The unit takes the pack number given, when its own files name none.
+bool ConvertUnitInfo(const QString& source, const QString& packNumber);
 bool ConvertRecharterAccessAndPermit(const QString& source);
 bool ConvertUserLists(const QString& source);
 bool ConvertScouts(const QString& source);

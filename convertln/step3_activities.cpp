@@ -1,8 +1,10 @@
+#include "convertln/conversion_notes.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "convertln/records_2006.h"
 #include "convertln/step3.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/platform/paths.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
@@ -82,6 +84,47 @@ bool WritePackActivities()
     return Activity.Write();
 }
 
+QString AttendanceLeftEmpty(const Record2006& activities, std::size_t number, std::size_t dates = 6004)
+{
+    return AttendanceLeftEmpty(activities.Text(4 + 10 * number, 10), activities.Text(dates + 9 * number, 9));
+}
+
+// Failed when the attendance file cannot be opened, or this program's own files cannot be written or read.
+DenResult ConvertDen(const QString& source, int number)
+{
+    Record2006 den(File2006::DenActiv), attendance(File2006::Attend);
+    if (!den.Read(source, number))
+        return DenResult::Unreadable;
+    const auto listed =
+        Listed(den, At2006::DenActivityCount, At2006::DenActivityOrder, FirstDenActivity, DenActivities2006);
+    if (!listed) {
+        NoteUnreadable(BuildPath(FileName2006(File2006::DenActiv, number), source, FileSet), 0,
+                       "the den's activities were left out");
+        return DenResult::Unreadable;
+    }
+    auto activities = std::make_unique<DEN_ACTIV>();
+    activities->Init();
+    Apply(DenRows, BytesOf(*activities), den.Bytes());
+    FillTimes(BytesOf(*activities), den, DenTimes, DenActivities2006);
+    if (!activities->Write(number))
+        return DenResult::Failed;
+    for (const int activity : *listed) {
+        const std::size_t within = std::size_t(activity - FirstDenActivity);
+        // Without the attendance file no den has attendance.
+        if (attendance.ReadOrNote(source, activity, AttendanceLeftEmpty(den, within, 1004)) == OldRead::NoFile ||
+            !Attend.Read(activity))
+            return DenResult::Failed;
+        // A scout who has moved to another den keeps no attendance at this one's activities.
+        for (const int scout : ScoutIndex.Records()) {
+            if (UnitInfo.scoutDen[scout] == number)
+                Attend.scouts[scout] = attendance.Int(4 * scout);
+        }
+        if (!Attend.Write(activity))
+            return DenResult::Failed;
+    }
+    return DenResult::Converted;
+}
+
 } // namespace
 
 bool ConvertPackActivities(const QString& source)
@@ -97,7 +140,7 @@ bool ConvertPackActivities(const QString& source)
         return false;
     Record2006 attendance(File2006::Attend);
     for (const int number : *numbers) {
-        if (!attendance.Read(source, number))
+        if (attendance.ReadOrNote(source, number, AttendanceLeftEmpty(activities, number)) == OldRead::NoFile)
             return false;
         Attend.Init();
         std::ranges::copy(attendance.Bytes(), BytesOf(Attend).begin());
@@ -111,31 +154,6 @@ bool ConvertDenActivities(const QString& source)
 {
     if (!ClearAttendance(FirstDenActivity, MaxDenActivities) || !ScoutIndex.Read())
         return false;
-    Record2006 den(File2006::DenActiv), attendance(File2006::Attend);
-    auto activities = std::make_unique<DEN_ACTIV>();
-    for (int number = 0; number < MaxDens; ++number) {
-        if (!den.Read(source, number))
-            return false;
-        activities->Init();
-        Apply(DenRows, BytesOf(*activities), den.Bytes());
-        FillTimes(BytesOf(*activities), den, DenTimes, DenActivities2006);
-        if (!activities->Write(number))
-            return false;
-        const auto listed =
-            Listed(den, At2006::DenActivityCount, At2006::DenActivityOrder, FirstDenActivity, DenActivities2006);
-        if (!listed)
-            return false;
-        for (const int activity : *listed) {
-            if (!attendance.Read(source, activity) || !Attend.Read(activity))
-                return false;
-            // A scout who has moved to another den keeps no attendance at this one's activities.
-            for (const int scout : ScoutIndex.Records()) {
-                if (UnitInfo.scoutDen[scout] == number)
-                    Attend.scouts[scout] = attendance.Int(4 * scout);
-            }
-            if (!Attend.Write(activity))
-                return false;
-        }
-    }
-    return WritePackActivities();
+    const bool converted = ConvertEachDen(MaxDens, [&](int den) { return ConvertDen(source, den); });
+    return WritePackActivities() && converted;
 }

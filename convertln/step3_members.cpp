@@ -1,8 +1,11 @@
+#include "convertln/conversion_notes.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "convertln/records_2006.h"
 #include "convertln/step3.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/text_lists.h"
+#include "kvl/platform/paths.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/fund_data.h"
@@ -48,6 +51,40 @@ std::vector<Mapping> IndexRows(int capacity, std::initializer_list<Mapping> colu
 std::optional<std::vector<int>> Listed(const Record2006& index, int capacity)
 {
     return ListedNumbers(index, At2006::IndexCount, At2006::IndexOrder, 0, capacity, true);
+}
+
+// Where an edition 2006 index keeps each member's name, by the member's record number.
+struct NameColumns {
+    std::size_t last, first, initial, suffix;
+};
+constexpr NameColumns ScoutNames = {2012, 7012, 11012, 11512};
+constexpr NameColumns AdultNames = {4012, 14012, 22012, 23012};
+constexpr NameColumns POCNames = {6012, 16012, 26512, 24012};
+
+QString NameInIndex(const Record2006& index, const NameColumns& columns, int number)
+{
+    return Format("%s, %s", index.Text(columns.last + 20 * number, 20), index.Text(columns.first + 16 * number, 16));
+}
+
+// A member whose own record cannot be read keeps the name that the index knows.
+void NameFromIndex(Record2006& record, const Record2006& index, const NameColumns& columns, int number)
+{
+    record.SetText(5, 16, index.Text(columns.first + 16 * number, 16));
+    record.SetText(21, 2, index.Text(columns.initial + 2 * number, 2));
+    record.SetText(23, 20, index.Text(columns.last + 20 * number, 20));
+    record.SetText(43, 5, index.Text(columns.suffix + 5 * number, 5));
+}
+
+// Reads a member's record; one that cannot be read becomes a new one that holds the name alone. False when the file
+// cannot be opened at all.
+bool ReadMember(Record2006& record, const QString& source, const Record2006& index, const NameColumns& columns,
+                int number)
+{
+    const QString name = NameInIndex(index, columns, number);
+    const OldRead read = record.ReadOrNote(source, number, name + ": only the name was kept");
+    if (read == OldRead::Unreadable)
+        NameFromIndex(record, index, columns, number);
+    return read != OldRead::NoFile;
 }
 
 constexpr auto ScoutRows = std::to_array<Mapping>({
@@ -256,8 +293,9 @@ void FillAdultLists(ADULT_DATA& adult, const Record2006& from)
 
 bool ConvertScouts(const QString& source)
 {
-    Record2006 index(File2006::ScoutIndex), lists(File2006::UserList);
-    if (!index.Read(source) || !lists.Read(source))
+    // The scouts area reads no user list: nothing of the scouts is in it.
+    Record2006 index(File2006::ScoutIndex);
+    if (!index.Read(source))
         return false;
     const std::optional<std::vector<int>> scouts = Listed(index, Scouts2006);
     if (!scouts)
@@ -266,33 +304,67 @@ bool ConvertScouts(const QString& source)
     Apply(IndexRows(MaxScouts, {Texts(2012, 2012, 20, MaxScouts), Texts(7012, 7012, 16, MaxScouts),
                                 Texts(11012, 11012, 2, MaxScouts), Texts(11512, 11512, 5, MaxScouts)}),
           BytesOf(*newIndex), index.Bytes());
-    PARENT_INDEX households;
-    std::vector<bool> usedScouts(MaxScouts), usedHouseholds(MaxHouseholds);
+    PARENT_INDEX householdIndex;
+    Households households(MaxHouseholds);
+    std::vector<bool> usedScouts(MaxScouts);
+    std::vector<int> homeless;
     Record2006 scout(File2006::ScoutData), advancement(File2006::Advancement), fund(File2006::ScoutFund),
         household(File2006::ParentData);
     for (const int number : *scouts) {
-        if (!scout.Read(source, number) || !advancement.Read(source, number) || !fund.Read(source, number))
+        const QString name = NameInIndex(index, ScoutNames, number);
+        if (!ReadMember(scout, source, index, ScoutNames, number) ||
+            advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
+            fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
             return false;
+        usedScouts[number] = true;
         const int home = scout.Int(At2006::ScoutHousehold);
-        if (!InRange2006(home, MaxHouseholds) || !household.Read(source, home))
+        const bool known = InRange2006(home, MaxHouseholds);
+        // A brother's household that could not be read is not read again.
+        const OldRead homeRead = known && !households.IsBlank(home)
+                                     ? household.ReadOrNote(source, home, name + ": the household was left empty")
+                                     : OldRead::Unreadable;
+        if (homeRead == OldRead::NoFile)
             return false;
-        usedScouts[number] = usedHouseholds[home] = true;
 
         ScoutData.Init();
         Fill(ScoutData, ScoutRows, scout, 0, 160, 140);
-        Apply(ScoutFromHouseholdRows, BytesOf(ScoutData), household.Bytes());
-        ParentData.Init();
-        Apply(HouseholdRows(), BytesOf(ParentData), household.Bytes());
-        for (int person = 0; person < 3; ++person)
-            SplitEmail(BytesOf(ParentData), PersonsNow[person] + 164, household.Bytes(), Persons2006[person] + 148);
+        Advancement.Init();
         FillAdvancement(advancement);
         ScoutFund.Init();
         Apply(ScoutFundRows, BytesOf(ScoutFund), fund.Bytes());
         ScoutFund.kind = FundKind::Scout;
-        if (!ScoutData.Write(number) || !Advancement.Write(number) || !ScoutFund.Write(number) ||
-            !ParentData.Write(home))
+        if (homeRead == OldRead::Done) {
+            Apply(ScoutFromHouseholdRows, BytesOf(ScoutData), household.Bytes());
+            ParentData.Init();
+            Apply(HouseholdRows(), BytesOf(ParentData), household.Bytes());
+            for (int person = 0; person < 3; ++person)
+                SplitEmail(BytesOf(ParentData), PersonsNow[person] + 164, household.Bytes(), Persons2006[person] + 148);
+            // The program checks that a household record carries its own number.
+            ParentData.recordNumber = home;
+            households.Read(home, ListedBrothers(household, 2572, 2576));
+            if (!ParentData.Write(home))
+                return false;
+            householdIndex.used[home] = 1;
+        } else if (known) {
+            households.Blank(home, number);
+        } else {
+            // His household is looked for once every household is known.
+            ScoutData.household = NoRecord;
+            homeless.push_back(number);
+        }
+        if (!ScoutData.Write(number) || !Advancement.Write(number) || !ScoutFund.Write(number))
             return false;
-        households.used[home] = 1;
+    }
+    for (const int number : homeless) {
+        const std::optional<int> home = households.Find(number);
+        if (!home || !ScoutData.Read(number))
+            return false;
+        if (households.IsBlank(*home))
+            NoteUnreadable(BuildPath(FileName2006(File2006::ScoutData), source, FileSet), number,
+                           NameInIndex(index, ScoutNames, number) + ": the household was left empty");
+        ScoutData.household = *home;
+        if (!ScoutData.Write(number))
+            return false;
     }
     const bool filled = FillGaps(usedScouts, [](int number) {
         ScoutData.Init();
@@ -300,12 +372,20 @@ bool ConvertScouts(const QString& source)
         ScoutFund.Init();
         return ScoutData.Write(number) && Advancement.Write(number) && ScoutFund.Write(number);
     });
-    if (!filled || !FillGaps(usedHouseholds, [](int number) {
+    const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
+        ParentData.Init();
+        ParentData.recordNumber = home;
+        for (const int brother : brothers)
+            ParentData.AddScout(brother);
+        householdIndex.used[home] = 1;
+        return ParentData.Write(home);
+    });
+    if (!filled || !blanks || !FillGaps(households.used, [](int number) {
             ParentData.Init();
             return ParentData.Write(number);
         }))
         return false;
-    return newIndex->Write() && households.Write();
+    return newIndex->Write() && householdIndex.Write();
 }
 
 bool ConvertAdults(const QString& source)
@@ -325,7 +405,7 @@ bool ConvertAdults(const QString& source)
     std::vector<bool> used(MaxAdults);
     Record2006 adult(File2006::AdultData);
     for (const int number : *adults) {
-        if (!adult.Read(source, number))
+        if (!ReadMember(adult, source, index, AdultNames, number))
             return false;
         used[number] = true;
         AdultData.Init();
@@ -362,7 +442,7 @@ bool ConvertPOCs(const QString& source)
     std::vector<bool> used(MaxPOCs);
     Record2006 contact(File2006::POCData);
     for (const int number : *contacts) {
-        if (!contact.Read(source, number))
+        if (!ReadMember(contact, source, index, POCNames, number))
             return false;
         used[number] = true;
         POCData.Init();

@@ -16,7 +16,11 @@ void LateLibrary::Refuse(const QString& why)
 
 void* LateLibrary::Symbol(const char* symbol)
 {
-    void* found = handle ? ::dlsym(handle, symbol) : nullptr;
+    // As with a library that is linked, a function that the program exports itself comes first: so the archive fuzzer
+    // puts a quick key derivation in the place of the slow one.
+    void* found = handle ? ::dlsym(RTLD_DEFAULT, symbol) : nullptr;
+    if (handle && !found)
+        found = ::dlsym(handle, symbol);
     if (handle && !found)
         Refuse(
             QString("The library %1 lacks %2: it is not the one that this program was built for.").arg(name, symbol));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -79,6 +80,9 @@ bool MakePrivateFolder(const QString& path)
     if (QFileInfo(path).isDir())
         return true;
     MakePrivateFolder(path.left(std::max<qsizetype>(path.lastIndexOf('/'), 0)));
-    ::mkdir(QFile::encodeName(path), 0700);
-    return QFileInfo(path).isDir();
+    const int error = ::mkdir(QFile::encodeName(path), 0700) == 0 ? 0 : errno;
+    if (QFileInfo(path).isDir())
+        return true;
+    errno = error; // for LackedRoom
+    return false;
 }

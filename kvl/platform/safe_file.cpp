@@ -41,17 +41,24 @@ SafeFile::SafeFile(const QString& target) : QFile(target + ".~new"), target(targ
 {
     ::unlink(encodeName(fileName())); // left by a run that was killed
     failed = target.isEmpty() || !open(ReadWrite | NewOnly | Unbuffered, ReadOwner | WriteOwner);
+    if (failed)
+        error = errno;
 }
 
 SafeFile::~SafeFile()
 {
-    if (!committed)
-        ::unlink(encodeName(fileName()));
+    if (committed)
+        return;
+    ::unlink(encodeName(fileName()));
+    if (error)
+        errno = error;
 }
 
 qint64 SafeFile::writeData(const char* data, qint64 size)
 {
     const qint64 written = QFile::writeData(data, size);
+    if (written != size && !failed)
+        error = errno;
     failed = failed || written != size;
     return written;
 }
@@ -61,10 +68,17 @@ bool SafeFile::Commit(bool flushFolder)
     const bool later = IsFlushedTogether(target);
     if (later && isOpen())
         ::sync_file_range(handle(), 0, 0, SYNC_FILE_RANGE_WRITE); // begun now, waited for by FlushTogether
-    failed = failed || !isOpen() || !(later ? flush() : FlushToDisk(*this));
+    if (!failed && (!isOpen() || !(later ? flush() : FlushToDisk(*this)))) {
+        failed = true;
+        error = errno;
+    }
     close();
     committed = !failed && (flushFolder ? RenameOver(fileName(), target)
                                         : ::rename(encodeName(fileName()), encodeName(target)) == 0);
+    if (!committed && !error)
+        error = errno;
+    if (!committed)
+        errno = error;
     return committed;
 }
 

@@ -23,6 +23,7 @@ private:
     QString target;
     bool failed = false;
     bool committed = false;
+    int error = 0; // of the first call that failed, which LackedRoom reads after the cleaning up
 };
 
 // Whether the write that has just failed found its disk full. Ask at once, before any other call.

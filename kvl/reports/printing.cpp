@@ -4,13 +4,39 @@
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/reports/painter.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QSet>
+
+std::function<bool()> AnyPrinterSetUp = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
 
 namespace {
 
 constexpr int EmptySide = -1;
+
+// The paper chosen last, for sheets and for envelopes.
+std::optional<QPageSize> chosenSheet;
+std::optional<QPageSize> chosenEnvelope;
+
+std::optional<QPageSize>& ChosenPaper()
+{
+    return Report.kind == PageKind::Envelope ? chosenEnvelope : chosenSheet;
+}
+
+// A page laid out for another paper is made smaller where it would not fit, and centred across the sheet, so that
+// its margins stay even.
+void FitToPaper(QPainter& painter, const QPrinter& printer)
+{
+    const QSizeF page = QSizeF(GetPageWidth(100, false), GetPageHeight(100, false)) / 100 * printer.resolution();
+    const QSizeF paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+    const double scale = std::min({1.0, paper.width() / page.width(), paper.height() / page.height()});
+    painter.translate((paper.width() - page.width() * scale) / 2, 0);
+    painter.scale(scale, scale);
+}
 
 bool PrintJob(QPrinter& printer, const PageNumbers& pages)
 {
@@ -21,8 +47,12 @@ bool PrintJob(QPrinter& printer, const PageNumbers& pages)
         printed = painter.begin(&printer);
         for (std::size_t index = 0; printed && index < pages.size(); ++index) {
             printed = index == 0 || printer.newPage();
-            if (printed && pages[index] != EmptySide)
+            if (printed && pages[index] != EmptySide) {
+                painter.save();
+                FitToPaper(painter, printer);
                 PaintPage(painter, pages[index], printer.resolution());
+                painter.restore();
+            }
         }
         printed = painter.isActive() && painter.end() && printed && printer.printerState() != QPrinter::Error;
     }
@@ -42,6 +72,56 @@ PageNumbers ChosenPages(const QPrinter& printer, int currentPage)
         std::ranges::reverse(pages);
     return pages;
 }
+
+// The print dialog's page settings open on the printer's own paper, whatever the printer was given, and pass it on
+// when the dialog is accepted without them being seen. This puts the report's paper in their list when they are
+// first shown; when they never were, the report's paper is given to the printer again afterwards.
+class PaperKeeper : public QObject {
+public:
+    PaperKeeper(QPrintDialog& dialog, const QPageSize& paper) : dialog(dialog), paper(paper)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaperKeeper() override { qApp->removeEventFilter(this); }
+
+    void Restore(QPrinter& printer) const
+    {
+        if (shown.isEmpty())
+            printer.setPageSize(paper);
+    }
+
+private:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* window = qobject_cast<QDialog*>(object);
+        if (event->type() != QEvent::Show || !window || !Within(window) || shown.contains(window))
+            return false;
+        auto* sizes = window->findChild<QComboBox*>("pageSizeCombo");
+        if (!sizes)
+            return false;
+        shown.insert(window);
+        for (int index = 0; index < sizes->count(); ++index)
+            if (const QVariant size = sizes->itemData(index);
+                size.canConvert<QPageSize>() && size.value<QPageSize>().isEquivalentTo(paper)) {
+                sizes->setCurrentIndex(index);
+                break;
+            }
+        return false;
+    }
+
+    // The page settings are a window of their own, which the dialog owns.
+    bool Within(const QWidget* window) const
+    {
+        for (const QWidget* owner = window->parentWidget(); owner; owner = owner->parentWidget())
+            if (owner == &dialog)
+                return true;
+        return false;
+    }
+
+    const QPrintDialog& dialog;
+    const QPageSize paper;
+    QSet<QObject*> shown;
+};
 
 } // namespace
 
@@ -63,20 +143,37 @@ bool PrintPages(QPrinter& printer, const PageNumbers& pages)
            PrintJob(printer, backs);
 }
 
+void SetUpPaper(QPrinter& printer)
+{
+    const QPageLayout report = PaperLayout();
+    printer.setFullPage(true);
+    printer.setPageSize(ChosenPaper().value_or(report.pageSize()));
+    printer.setPageOrientation(report.orientation());
+}
+
+void KeepPaperChoice(const QPrinter& printer)
+{
+    ChosenPaper() = printer.pageLayout().pageSize();
+}
+
 void PrintReport(int currentPage)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Report.title);
-    printer.setFullPage(true);
-    printer.setPageLayout(PaperLayout());
+    SetUpPaper(printer);
     printer.setDuplex(Report.Duplex() && !Report.settings.nonDuplexPrinter ? QPrinter::DuplexAuto
                                                                            : QPrinter::DuplexNone);
     printer.setColorMode(Report.settings.printInColor ? QPrinter::Color : QPrinter::GrayScale);
     QPrintDialog dialog(&printer, FrontWindow());
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setMinMax(1, int(Report.pages.size()));
-    if (RunModal(dialog) != QDialog::Accepted)
-        return;
+    {
+        const PaperKeeper keeper(dialog, printer.pageLayout().pageSize());
+        if (RunModal(dialog) != QDialog::Accepted)
+            return;
+        keeper.Restore(printer);
+    }
+    KeepPaperChoice(printer);
     const PageNumbers pages = ChosenPages(printer, currentPage);
     if (pages.empty())
         Message("The report has no pages in that range.");

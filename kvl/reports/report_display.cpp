@@ -82,11 +82,19 @@ void CReportDisplay::AddDivider()
 
 void CReportDisplay::AddFileTools()
 {
-    const auto print = [this] { PrintReport(view->CurrentPage()); };
+    const auto print = [this] {
+        if (AnyPrinterSetUp())
+            return PrintReport(view->CurrentPage());
+        constexpr char NoPrinter[] = "No printer has been set up on this computer, so the report cannot be printed.";
+        if (!options.maySave)
+            return Message(NoPrinter, "Print");
+        if (YesNo(Format("%s\n\nWould you like to save it as a file instead?", NoPrinter), "Print"))
+            OfferFileKinds(saveButton, false);
+    };
     AddTool("&Print", "report_print", print);
     new QShortcut(QKeySequence::Print, this, print);
-    QToolButton* save = AddTool("Save &As", "report_save", {});
-    connect(save, &QToolButton::clicked, this, [=, this] { OfferFileKinds(save, false); });
+    saveButton = AddTool("Save &As", "report_save", {});
+    connect(saveButton, &QToolButton::clicked, this, [this] { OfferFileKinds(saveButton, false); });
     QToolButton* email = AddTool("&E-mail", "report_email", {});
     connect(email, &QToolButton::clicked, this, [=, this] { OfferFileKinds(email, true); });
     email->setEnabled(options.sendEmail && !options.buttonsLocked);

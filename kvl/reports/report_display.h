@@ -47,6 +47,7 @@ private:
     PageView* view;
     QComboBox* zoom = new QComboBox;
     QLineEdit* pageNumber = new QLineEdit;
+    QToolButton* saveButton = nullptr; // where Print offers to save, without a printer
     std::vector<QToolButton*> backward;
     std::vector<QToolButton*> forward;
 };

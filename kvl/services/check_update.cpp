@@ -10,14 +10,16 @@
 #include "kvl/services/transfer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
 constexpr int ReminderMonths = 6;
 constexpr qsizetype SmallFile = 4096;
-constexpr int ConnectSeconds = 10; // the start waits for it
 
 QString FirstLine(const QByteArray& content)
 {
@@ -33,6 +35,36 @@ bool IsVersion(const QString& text)
 {
     static const QRegularExpression version("^\\d{1,5}(\\.\\d{1,5}){0,3}$");
     return version.match(text).hasMatch();
+}
+
+struct Offer {
+    QString version;
+    QString page;
+};
+
+// What the site offers, asked from any thread: nothing is shown, and the whole look ends by the deadline or when it is
+// stopped.
+std::optional<Offer> LookForUpdate(const QString& base, const QString& current, const QString& declined,
+                                   std::stop_token stop)
+{
+    const QDeadlineTimer deadline(CCheckUpdate::LongestLookMs);
+    Transfer transfer;
+    transfer.SetCancelled([&] { return stop.stop_requested() || deadline.hasExpired(); });
+    const auto get = [&](const QString& name, QByteArray& content) {
+        return !deadline.hasExpired() &&
+               transfer.HttpsGet(Under(base, name), content, SmallFile, std::max<qint64>(deadline.remainingTime(), 1));
+    };
+    QByteArray content;
+    if (!get("version.txt", content))
+        return {};
+    const QString newest = FirstLine(content);
+    if (!IsVersion(newest) || !IsNewerVersion(newest, current) || newest == declined)
+        return {};
+    // The page of the update, where the other locations name one.
+    for (const char* other : {"UpdateLocation.txt", "AltLocation.txt"})
+        if (get(other, content) && FirstLine(content).startsWith("https://", Qt::CaseInsensitive))
+            return Offer{newest, FirstLine(content)};
+    return Offer{newest, base};
 }
 
 } // namespace
@@ -53,34 +85,43 @@ CCheckUpdate::CCheckUpdate(QWidget* parent, const QString& lastCheck, const QStr
 {
 }
 
+CCheckUpdate::~CCheckUpdate() = default; // the thread is asked to stop, and joined
+
 QString CCheckUpdate::TempFolder()
 {
     return JoinPath(ProgramFolder(), "Update");
 }
 
-bool CCheckUpdate::CheckForUpdate(const QString&)
+bool CCheckUpdate::StartCheck(std::function<void()> found)
 {
     const QString base = Setting("Addresses/Updates").trimmed();
     const QString today = GetTodaysDate();
-    if (base.isEmpty() || lastCheck == today)
+    if (base.isEmpty() || lastCheck == today || looking)
         return false;
-    // One try a day, so that a site out of reach slows only one start.
+    // One try a day, so that a site out of reach costs only one look.
     lastCheck = today;
-    Transfer transfer;
-    QByteArray content;
-    if (!transfer.HttpsGet(Under(base, "version.txt"), content, SmallFile, ConnectSeconds))
+    looking = true;
+    look = std::jthread([this, base, current = GetProductVersion(), declined = declined,
+                         found = std::move(found)](std::stop_token stop) {
+        const std::optional<Offer> offer = LookForUpdate(base, current, declined, stop);
+        if (offer && !stop.stop_requested())
+            QMetaObject::invokeMethod(
+                &receiver,
+                [this, offer, found] {
+                    newest = offer->version;
+                    page = offer->page;
+                    found();
+                },
+                Qt::QueuedConnection);
+        looking = false;
+    });
+    return true;
+}
+
+bool CCheckUpdate::OfferUpdate()
+{
+    if (newest.isEmpty())
         return false;
-    const QString newest = FirstLine(content);
-    if (!IsVersion(newest) || !IsNewerVersion(newest, GetProductVersion()) || newest == declined)
-        return false;
-    // The page of the update, where the other locations name one.
-    page = base;
-    for (const char* other : {"UpdateLocation.txt", "AltLocation.txt"})
-        if (transfer.HttpsGet(Under(base, other), content, SmallFile, ConnectSeconds) &&
-            FirstLine(content).startsWith("https://", Qt::CaseInsensitive)) {
-            page = FirstLine(content);
-            break;
-        }
     if (YesNo(Format("%s %s is available.\n\nWould you like to install it now?", GetProductName(), newest),
               "Newer Version Available"))
         return true;

@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -23,22 +25,49 @@ QString MailProgram()
     return QStandardPaths::findExecutable(named);
 }
 
-// An address that began with '-' would be read as an option of the mail program.
-bool Add(QStringList& arguments, const QString& option, const QStringList& addresses)
+QString WithoutPrefix(QString address)
 {
-    for (QString address : addresses) {
-        address = address.trimmed();
-        if (address.startsWith("SMTP:", Qt::CaseInsensitive))
-            address = address.mid(5).trimmed();
-        if (address.isEmpty())
-            continue;
-        if (address.startsWith('-'))
-            return false;
-        if (!option.isEmpty())
-            arguments << option;
-        arguments << address;
+    address = address.trimmed();
+    if (address.startsWith("SMTP:", Qt::CaseInsensitive))
+        address = address.mid(5).trimmed();
+    return address;
+}
+
+// The parts of a link keep their own characters only where no reader can take them for a separator.
+QString Encoded(const QString& text, const QByteArray& kept = {})
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, kept));
+}
+
+QString EncodedAddresses(const QStringList& addresses)
+{
+    QStringList encoded;
+    for (const QString& address : addresses)
+        if (const QString plain = WithoutPrefix(address); !plain.isEmpty())
+            encoded << Encoded(plain, "@");
+    return encoded.join(',');
+}
+
+// The whole message as one mailto link: each address, text and path is percent-encoded, so that none of them
+// can add a recipient, a file or a field of its own.
+QString MailtoLink(const MailMessage& message)
+{
+    QStringList fields;
+    if (const QString cc = EncodedAddresses(message.cc); !cc.isEmpty())
+        fields << "cc=" + cc;
+    if (const QString bcc = EncodedAddresses(message.bcc); !bcc.isEmpty())
+        fields << "bcc=" + bcc;
+    if (!message.subject.isEmpty())
+        fields << "subject=" + Encoded(message.subject);
+    if (!message.body.isEmpty()) {
+        QString body = message.body;
+        body.replace("\r\n", "\n").replace('\r', '\n').replace('\n', "\r\n");
+        fields << "body=" + Encoded(body);
     }
-    return true;
+    for (const QString& path : message.attachments)
+        fields << "attach=" + Encoded(QFileInfo(path).absoluteFilePath(), "/");
+    const QString link = "mailto:" + EncodedAddresses(message.to);
+    return fields.isEmpty() ? link : link + "?" + fields.join('&');
 }
 
 } // namespace
@@ -59,21 +88,33 @@ void CloseMAPIEmail()
     sessionOpen = false;
 }
 
+bool IsPlainAddress(const QString& address)
+{
+    static const QString label = "[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?";
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern("[A-Za-z0-9_+][A-Za-z0-9._+-]*@" + label + "(?:\\." + label + ")*"));
+    return plain.match(WithoutPrefix(address)).hasMatch();
+}
+
+bool ArePlainAddresses(const QStringList& addresses)
+{
+    for (const QString& address : addresses)
+        if (!WithoutPrefix(address).isEmpty() && !IsPlainAddress(address)) {
+            Error(Format("%s\n\n\"%s\" is not a plain email address.", Failure, WithoutPrefix(address)), "Email");
+            return false;
+        }
+    return true;
+}
+
 bool MapiSend(const MailMessage& message)
 {
+    if (!ArePlainAddresses(message.to + message.cc + message.bcc))
+        return false;
     const QString program = MailProgram();
-    QStringList arguments{"--utf8"};
-    if (!message.subject.isEmpty())
-        arguments << "--subject" << message.subject;
-    if (!message.body.isEmpty())
-        arguments << "--body" << message.body;
-    bool sound = Add(arguments, "--cc", message.cc) && Add(arguments, "--bcc", message.bcc);
-    for (const QString& path : message.attachments)
-        arguments << "--attach" << path;
-    sound = sound && Add(arguments, {}, message.to);
+    bool sound = !program.isEmpty();
     QProcess process;
-    if (sound && !program.isEmpty()) {
-        process.start(program, arguments);
+    if (sound) {
+        process.start(program, {MailtoLink(message)});
         sound = process.waitForStarted(StartMs) && process.waitForFinished(FinishMs) &&
                 process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }

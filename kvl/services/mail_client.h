@@ -16,5 +16,10 @@ struct MailMessage {
 // when there is none.
 bool OpenMAPIEmail();
 void CloseMAPIEmail();
-// "SMTP:" before an address is taken off. False after "Unable to send mail.".
+// The message goes as one mailto link. "SMTP:" before an address is taken off. False after "Unable to send mail.".
 bool MapiSend(const MailMessage& message);
+
+// A bare address, local part and domain of letters, digits and the few marks that no mail program reads as syntax.
+bool IsPlainAddress(const QString& address);
+// False, after a message that names it, when one of the addresses is not plain; empty ones are passed over.
+bool ArePlainAddresses(const QStringList& addresses);

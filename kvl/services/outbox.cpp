@@ -152,6 +152,14 @@ bool CEmailData::Write(int record, const QString& folder)
     return written;
 }
 
+bool CEmailData::Create(const QString& folder)
+{
+    Reset();
+    const bool created = CreateRecords(DataPlace(folder, 0), bytes, MaxScheduledMessages);
+    MakePrivate(folder, EmailDataFile);
+    return created;
+}
+
 void RepairEmailDataFile(const QString& folder)
 {
     if (folder.isEmpty() || !QFile::exists(JoinPath(folder, EmailIndexFile)))

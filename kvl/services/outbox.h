@@ -56,6 +56,8 @@ public:
     void Reset();
     bool Read(int record, const QString& folder);
     bool Write(int record, const QString& folder);
+    // The whole file of empty records, or nothing.
+    bool Create(const QString& folder);
     std::span<std::byte> Bytes() { return bytes; }
 
 private:

@@ -102,10 +102,22 @@ size_t ToBuffer(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
-size_t ToDevice(char* data, size_t size, size_t count, void* target)
+// A file that the server sends, counted against the most that it may be.
+struct LimitedSink {
+    QIODevice* device;
+    qint64 room;
+    bool exceeded = false;
+};
+
+size_t ToLimitedDevice(char* data, size_t size, size_t count, void* target)
 {
-    return static_cast<QIODevice*>(target)->write(data, qint64(size * count)) == qint64(size * count) ? size * count
-                                                                                                      : 0;
+    auto& sink = *static_cast<LimitedSink*>(target);
+    const qint64 bytes = qint64(size * count);
+    sink.exceeded = sink.exceeded || bytes > sink.room;
+    if (sink.exceeded)
+        return 0;
+    sink.room -= bytes;
+    return sink.device->write(data, bytes) == bytes ? size * count : 0;
 }
 
 size_t FromDevice(char* data, size_t size, size_t count, void* source)
@@ -147,6 +159,7 @@ struct Transfer::Handle {
     CURL* curl = Curl() ? Curl().easy_init() : nullptr;
     CURLM* multi = Curl() ? Curl().multi_init() : nullptr; // which keeps the connection between requests
     std::function<void()> keepPainted;
+    std::function<bool()> cancelled;
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
 
@@ -166,6 +179,10 @@ struct Transfer::Handle {
             return CURLE_FAILED_INIT;
         int running = 1;
         while (running) {
+            if (cancelled && cancelled()) {
+                Curl().multi_remove_handle(multi, curl);
+                return CURLE_ABORTED_BY_CALLBACK;
+            }
             if (Curl().multi_perform(multi, &running) != CURLM_OK)
                 break;
             if (running)
@@ -269,6 +286,9 @@ struct Transfer::Handle {
         case CURLE_REMOTE_ACCESS_DENIED:
             outcome.fault = Fault::NotFound;
             break;
+        case CURLE_FILESIZE_EXCEEDED:
+            outcome.fault = Fault::TooLarge;
+            break;
         default:
             break;
         }
@@ -287,10 +307,16 @@ void Transfer::SetKeepPainted(std::function<void()> keepPainted)
     handle->keepPainted = std::move(keepPainted);
 }
 
+void Transfer::SetCancelled(std::function<bool()> cancelled)
+{
+    handle->cancelled = std::move(cancelled);
+}
+
 void Transfer::Close()
 {
     auto fresh = std::make_unique<Handle>();
     fresh->keepPainted = std::move(handle->keepPainted);
+    fresh->cancelled = std::move(handle->cancelled);
     handle = std::move(fresh);
 }
 
@@ -376,15 +402,21 @@ Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& fo
     return outcome;
 }
 
-Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& path, const QString& localFile)
+Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& path, const QString& localFile,
+                                   qint64 limit)
 {
     if (Outcome refused = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !refused)
         return refused;
     SafeFile target(localFile);
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDevice);
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, static_cast<QIODevice*>(&target));
+    LimitedSink sink{.device = &target, .room = limit};
+    // A size that the server gives stops the transfer before it starts; the count stops one that it hides.
+    Curl().easy_setopt(handle->curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToLimitedDevice);
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &sink);
     Outcome outcome = handle->Perform();
-    if (outcome && !target.Commit())
+    if (sink.exceeded || outcome.fault == Fault::TooLarge)
+        outcome = {.fault = Fault::TooLarge, .message = Format("%s is larger than %d bytes", path, limit)};
+    else if (outcome && !target.Commit())
         outcome = {.fault = Fault::Failed, .message = Format("Unable to write %s", localFile)};
     return outcome;
 }
@@ -400,7 +432,21 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
     Curl().easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
     Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
-    return handle->Perform();
+    if (Outcome sent = handle->Perform(); !sent)
+        return sent;
+    // A data connection that ends early can look like the end of the file to the server: what it kept is asked for,
+    // so that a short copy is never taken for the file.
+    if (Outcome asked = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !asked)
+        return asked;
+    Curl().easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
+    curl_off_t kept = -1;
+    if (Outcome answered = handle->Perform(); !answered)
+        return answered;
+    if (Curl().easy_getinfo(handle->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept) == CURLE_OK && kept >= 0 &&
+        kept != source.size())
+        return {.fault = Fault::Failed,
+                .message = Format("The server kept %d of the %d bytes of %s", qint64(kept), source.size(), path)};
+    return {};
 }
 
 Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands)
@@ -417,14 +463,15 @@ Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString
     return handle->Perform();
 }
 
-Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, int connectSeconds)
+Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, qint64 limitMs)
 {
     if (!address.startsWith("https://", Qt::CaseInsensitive))
         return {.fault = Fault::Failed, .message = Format("Not a secure address: %s", address)};
     if (Outcome refused = handle->Prepare(QUrl(address).toEncoded(), "https", nullptr); !refused)
         return refused;
     std::pair<QByteArray, qsizetype> answer{{}, limit};
-    Curl().easy_setopt(handle->curl, CURLOPT_CONNECTTIMEOUT, long(connectSeconds));
+    if (limitMs > 0)
+        Curl().easy_setopt(handle->curl, CURLOPT_TIMEOUT_MS, long(limitMs));
     Curl().easy_setopt(handle->curl, CURLOPT_FAILONERROR, 1L);
     Curl().easy_setopt(handle->curl, CURLOPT_FOLLOWLOCATION, 1L);
     Curl().easy_setopt(handle->curl, CURLOPT_MAXREDIRS, 3L);

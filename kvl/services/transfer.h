@@ -29,7 +29,7 @@ bool SafeForServer(const QString& text, const QString& field);
 // falling back to plain text. A connection is kept for the next call to the same server.
 class Transfer {
 public:
-    enum class Fault { None, CannotConnect, Certificate, Login, NotFound, Failed };
+    enum class Fault { None, CannotConnect, Certificate, Login, NotFound, TooLarge, Failed };
     struct Outcome {
         Fault fault = Fault::None;
         QString message; // for the user; never holds the password
@@ -42,6 +42,8 @@ public:
 
     // Called while a transfer waits, to keep the windows painted.
     void SetKeepPainted(std::function<void()> keepPainted);
+    // Asked while a transfer waits, from the transfer's own thread; true ends it at once, as failed.
+    void SetCancelled(std::function<bool()> cancelled);
     // Drops the kept connection.
     void Close();
 
@@ -53,14 +55,16 @@ public:
     // FTP paths are relative to the folder that the login starts in, with '/' between folders.
     Outcome FtpOpenFolder(const ServerLogin& server, const QString& folder);
     Outcome FtpList(const ServerLogin& server, const QString& folder, QStringList& names);
-    Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile);
+    // A file of more than limit bytes is refused, whatever the server says of its size, and nothing is left of it.
+    Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile, qint64 limit);
     Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile);
     // Raw commands such as "RNFR b" "RNTO c", "DELE b" or "MKD a", given in the folder; one starting with '*' may
     // fail.
     Outcome FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands);
 
-    // At most limit bytes of an https address; a bigger answer fails.
-    Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20, int connectSeconds = 60);
+    // At most limit bytes of an https address; a bigger answer fails. With a time limit, the whole request, from the
+    // connection on, fails when it takes longer.
+    Outcome HttpsGet(const QString& address, QByteArray& body, qsizetype limit = 1 << 20, qint64 limitMs = 0);
 
 private:
     struct Handle;

@@ -1,5 +1,6 @@
 #include "kvl/services/webden.h"
 
+#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -63,6 +64,8 @@ QString LockTime(const QTime& time)
 }
 
 } // namespace
+
+qint64 CWebden::LargestDownload = LargestBackupFile;
 
 CWebden::CWebden(QWidget* parent, const QString& title) : window(parent, title)
 {
@@ -197,9 +200,19 @@ bool CWebden::Download(const QString& name, const QString& statusText)
     const QString local = JoinPath(TempFolder(), name);
     for (bool silent = true;; silent = false) {
         window.Show(Or(statusText, "Downloading File: " + name));
-        if (transfer.FtpGet(login, SitePath(name), local)) {
+        const Transfer::Outcome outcome = transfer.FtpGet(login, SitePath(name), local, LargestDownload);
+        if (outcome) {
             window.Hide();
             return true;
+        }
+        if (outcome.fault == Transfer::Fault::TooLarge) {
+            transfer.Close(); // the server may still be sending the rest
+            window.Hide();
+            Error(Format("The file %s on the Webden site is larger than a pack's backup can be (%d MB), and has not "
+                         "been downloaded.",
+                         name, LargestDownload >> 20),
+                  "Webden File Download");
+            return false;
         }
         if (!silent && !AskRetry(Format("Unable to download: %s\n\nTry again?", name), "Webden File Download")) {
             GiveUp();

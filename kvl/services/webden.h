@@ -49,8 +49,10 @@ public:
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});
-    // Into the work folder, under the same name.
+    // Into the work folder, under the same name. A file larger than LargestDownload is refused after a message.
     bool Download(const QString& name, const QString& statusText = {});
+    // The largest file that a pack's backup can be, the encrypted archive's ceiling, whatever the site holds.
+    static qint64 LargestDownload;
     // From the work folder. The site's file is replaced only by a complete upload, and is there again when the
     // last rename fails.
     bool Upload(const QString& name, const QString& statusText = {});

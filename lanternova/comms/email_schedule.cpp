@@ -103,8 +103,14 @@ bool OfferNewOutbox()
         YesNo("Create New Email Files?", "Letterkite", true)) {
         CEmailIndex index;
         CEmailData data;
-        if (QDir().mkpath(stored) && index.Create(stored) && data.Write(0, stored))
-            RepairEmailDataFile(stored);
+        // The records first: the index is what tells the scheduled-mail program, and this one, that the outbox
+        // is there.
+        if (!QDir().mkpath(stored)) {
+            Error(Format("Unable to create the folder %s.", stored.Text()));
+            return false;
+        }
+        if (!data.Create(stored) || !index.Create(stored))
+            return false;
     }
     return true;
 }

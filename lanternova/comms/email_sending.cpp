@@ -136,6 +136,13 @@ bool CSendEmail::SendBySmtp()
 
 bool CSendEmail::SendByMapi()
 {
+    // One address that the mail program could read as more than an address stops every message before the first.
+    QStringList everyone;
+    for (const List* list : {&to, &cc})
+        for (const Recipient& entry : ListEntries(*list))
+            everyone << SplitAddressField(entry.addresses);
+    if (!ArePlainAddresses(everyone))
+        return false;
     if (!OpenMAPIEmail()) {
         ShowFYINotice(Notice::MAPIEmail);
         return false;
@@ -269,5 +276,9 @@ bool CSendEmail::StoreScheduled()
         }
     }
     message->WriteTo(EmailData);
-    return EmailIndex.Write(folder) && EmailData.Write(EmailIndex.CurRec(), folder);
+    // The record before the index that points to it; without the record the index stays as it was on the disk.
+    if (EmailData.Write(EmailIndex.CurRec(), folder))
+        return EmailIndex.Write(folder);
+    EmailIndex.Read(folder);
+    return false;
 }

@@ -84,7 +84,7 @@ std::vector<HandheldTable> BuildSchema()
                              T("Webelos", 400), T("Arrow", 400), L("CurrentRank")});
     table("LN_AcademicSports",
           {T("CubAcademic", 900), T("CubSports", 900), T("WebelosAcademic", 900), T("WebelosSports", 900)});
-    table("LN_ScoutAwards", {T("SpecialAwardList", 3000)});
+    table("LN_ScoutAwards", {T("AwardList", 3000)});
 
     c = {L("Index"), T("Name"), T("Spouse")};
     for (int n = 1; n <= 4; ++n)
@@ -98,7 +98,7 @@ std::vector<HandheldTable> BuildSchema()
         c.insert(c.end(), {T(Format("Vehicle%d", v)), T(Format("Vehicle%dBelts", v)), T(Format("Vehicle%dPlate", v))});
     c.push_back(L("AdultUpdated"));
     table("LN_Adults", std::exchange(c, {}));
-    table("LN_AdultAwards", {T("SpecialAwardList", 3000)});
+    table("LN_AdultAwards", {T("AwardList", 3000)});
     table("LN_AdultTraining", {T("TrainingList", 7000)});
     table("LN_Activities", {L("Index"), T("Type"), T("Date"), T("Time"), L("TimeAMPM"), T("Time2"), L("Time2AMPM"),
                             T("AmountLabel"), T("Amount"), T("Location"), T("Remarks"), L("RecalcAttend")});

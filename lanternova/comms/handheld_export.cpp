@@ -100,8 +100,7 @@ bool ExportAdult(HandheldDatabase& db, int number)
     AddVehicles(row, adult.vehicles);
     row.emplace_back("AdultUpdated", 0);
     return db.Insert("LN_Adults", row) &&
-           db.Insert("LN_AdultAwards",
-                     {{"KVLRecno", number}, {"SpecialAwardList", EncodeAwards(adult.specialAwards)}}) &&
+           db.Insert("LN_AdultAwards", {{"KVLRecno", number}, {"AwardList", EncodeAwards(adult.specialAwards)}}) &&
            db.Insert("LN_AdultTraining", {{"KVLRecno", number}, {"TrainingList", EncodeTraining(adult.training)}});
 }
 
@@ -230,8 +229,8 @@ bool ExportLists(HandheldDatabase& db)
     }
     return db.Insert("LN_AcademicSports",
                      {{"KVLRecno", -1}, {"CubAcademic", academics.join('\t')}, {"CubSports", sports.join('\t')}}) &&
-           db.Insert("LN_ScoutAwards", {{"KVLRecno", -1}, {"SpecialAwardList", NonEmptyNames(UserList.scoutAwards)}}) &&
-           db.Insert("LN_AdultAwards", {{"KVLRecno", -1}, {"SpecialAwardList", NonEmptyNames(UserList.adultAwards)}}) &&
+           db.Insert("LN_ScoutAwards", {{"KVLRecno", -1}, {"AwardList", NonEmptyNames(UserList.scoutAwards)}}) &&
+           db.Insert("LN_AdultAwards", {{"KVLRecno", -1}, {"AwardList", NonEmptyNames(UserList.adultAwards)}}) &&
            db.Insert("LN_AdultTraining", {{"KVLRecno", -1}, {"TrainingList", TrainingChoices()}});
 }
 

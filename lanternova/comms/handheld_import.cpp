@@ -125,7 +125,7 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
     WalkRows(db,
              AdvancementWalk("LN_AcademicSports", [](int, const Row& row) { ImportAcademicSports(row, Advancement); }));
     WalkRows(db, AdvancementWalk("LN_ScoutAwards", [](int, const Row& row) {
-                 DecodeAwards(FieldText(row, "SpecialAwardList"), Advancement.specialAwards);
+                 DecodeAwards(FieldText(row, "AwardList"), Advancement.specialAwards);
              }));
 }
 
@@ -150,8 +150,7 @@ void ImportAdults(HandheldDatabase& db)
     const auto write = [](int n) { return AdultData.Write(n); };
     WalkRows(db,
              {"LN_AdultAwards", MaxAdults, MayChangeAdult, read,
-              [](int, const Row& row) { DecodeAwards(FieldText(row, "SpecialAwardList"), AdultData.specialAwards); },
-              write});
+              [](int, const Row& row) { DecodeAwards(FieldText(row, "AwardList"), AdultData.specialAwards); }, write});
     WalkRows(db, {"LN_AdultTraining", MaxAdults, MayChangeAdult, read,
                   [](int, const Row& row) { DecodeTraining(FieldText(row, "TrainingList"), AdultData); }, write});
 }

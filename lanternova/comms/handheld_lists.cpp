@@ -139,7 +139,7 @@ std::vector<HandheldRows> ScoutAdvancementRows(int scout, const ADVANCEMENT& rec
             {"LN_PartialWAB", partial},
             {"LN_Advancement", ranks},
             {"LN_AcademicSports", subjects},
-            {"LN_ScoutAwards", {{"KVLRecno", scout}, {"SpecialAwardList", EncodeAwards(record.specialAwards)}}}};
+            {"LN_ScoutAwards", {{"KVLRecno", scout}, {"AwardList", EncodeAwards(record.specialAwards)}}}};
 }
 
 void ImportPartialBadges(const HandheldValues& row, ADVANCEMENT& record)

@@ -126,9 +126,40 @@ bool WriteFile(const QString& path, std::optional<QByteArray> content, bool padd
     return false;
 }
 
-// The records that name somebody, or nothing after a message.
-std::optional<std::vector<FixedRecord>> ReadRecords(const QString& path)
+// The text slots of a record, where the reader takes a text up to its NUL.
+struct Slot {
+    int offset;
+    int width;
+};
+constexpr Slot ScoutSlots[] = {{0, 16},   {16, 12},  {28, 28},  {56, 28},  {84, 14},  {98, 14},  {112, 38}, {150, 10},
+                               {160, 30}, {190, 16}, {206, 20}, {226, 16}, {242, 12}, {254, 18}, {272, 3},  {275, 11}};
+constexpr Slot AdultSlots[] = {{0, 16},   {16, 18},  {34, 28}, {62, 28},  {90, 14},  {104, 14}, {118, 38}, {156, 10},
+                               {166, 12}, {178, 14}, {192, 6}, {198, 14}, {214, 18}, {232, 3},  {235, 11}};
+
+// The layout of one of the two record files, and what a pack can take of it.
+struct MemberFile {
+    const char* name;
+    const char* members;
+    int capacity; // a file holds 200 records, or one for each member when there are more
+    std::span<const Slot> fields;
+};
+constexpr MemberFile ScoutFileLayout{"CPERW.DAT", "scouts", SCOUT_INDEX::Capacity, ScoutSlots};
+constexpr MemberFile AdultFileLayout{"APERW.DAT", "adults", ADULT_INDEX::Capacity, AdultSlots};
+
+// Another file under this name stops at the first character that no member's name or address can hold.
+bool HoldsText(QByteArrayView record, std::span<const Slot> fields)
 {
+    return std::ranges::all_of(fields, [&](const Slot& slot) {
+        const QByteArrayView text = record.sliced(slot.offset, slot.width);
+        return std::ranges::none_of(text.first(text.contains('\0') ? text.indexOf('\0') : text.size()),
+                                    [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; });
+    });
+}
+
+// The records that name somebody, or nothing after a message. Nothing is taken from a file that is not wholly sound.
+std::optional<std::vector<FixedRecord>> ReadRecords(const QString& folder, const MemberFile& layout)
+{
+    const QString path = JoinPath(folder, layout.name);
     const std::optional<QByteArray> content = ReadInputFile(path);
     if (!content)
         return {};
@@ -136,9 +167,25 @@ std::optional<std::vector<FixedRecord>> ReadRecords(const QString& path)
         Error(path, "Unable to Read File");
         return {};
     }
+    const qsizetype largest = std::max(layout.capacity, PaddedRecords);
+    if (content->size() / RecordSize > largest) {
+        Error(Format("%s\n\nThis file is too large to be a Coinroster file: it has room for %d records, and a pack "
+                     "holds at most %d %s. Nothing has been imported.",
+                     path, content->size() / RecordSize, layout.capacity, layout.members),
+              "Unable to Read File");
+        return {};
+    }
     std::vector<FixedRecord> records;
     for (qsizetype at = 0; at + RecordSize <= content->size(); at += RecordSize) {
-        FixedRecord record(RecordSize, QByteArrayView(*content).sliced(at, RecordSize));
+        const QByteArrayView bytes = QByteArrayView(*content).sliced(at, RecordSize);
+        if (!HoldsText(bytes, layout.fields)) {
+            Error(Format("%s\n\nRecord %d of this file holds characters that are not text, so it is not a Coinroster "
+                         "file. Nothing has been imported.",
+                         path, at / RecordSize + 1),
+                  "Unable to Read File");
+            return {};
+        }
+        FixedRecord record(RecordSize, bytes);
         if (!record.Text(0, 16).isEmpty() && !record.Text(16, 12).isEmpty())
             records.push_back(std::move(record));
     }
@@ -262,10 +309,11 @@ CImportFromCoinroster::CImportFromCoinroster() : FormDialog("Import From Coinros
 
 bool CImportFromCoinroster::Save()
 {
-    const auto scoutRecords = ReadRecords(JoinPath(location, "CPERW.DAT"));
+    // Both files are read and checked whole before the pack is touched.
+    const auto scoutRecords = ReadRecords(location, ScoutFileLayout);
     if (!scoutRecords)
         return false;
-    const auto adultRecords = ReadRecords(JoinPath(location, "APERW.DAT"));
+    const auto adultRecords = ReadRecords(location, AdultFileLayout);
     if (!adultRecords)
         return false;
     if (scoutRecords->empty() && adultRecords->empty()) {

@@ -178,7 +178,8 @@ private:
 
     QString unitNumber, oldExpire, newExpire, unitTerm, meetingTime;
     int reportBy = NoRecord;
-    Date oldDate{"Old Expire Date:", oldExpire};
+    // Every age at recharter counts from it.
+    Date oldDate = Date("Old Expire Date:", oldExpire).Required("Old Expire Date");
     Date newDate{"New Expire Date:", newExpire};
 };
 

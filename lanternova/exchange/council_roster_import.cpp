@@ -35,6 +35,7 @@ struct RosterMember {
 struct Roster {
     std::optional<UNIT_INFO> unit;
     std::vector<RosterMember> members;
+    int nameless = 0; // member lines skipped for want of a first or last name
 };
 
 // A nine-digit ZIP code gets its hyphen.
@@ -99,7 +100,7 @@ public:
                 ReadMember(column);
                 break;
             case 12:
-                if (!roster.members.empty())
+                if (!skipping && !roster.members.empty())
                     ReadAddress(roster.members.back(), column);
                 break;
             default:
@@ -110,6 +111,7 @@ public:
 
 private:
     int defaultNeeds = 1;
+    bool skipping = false; // the addresses of a skipped member are his, not the previous member's
 
     int NeedsOf(const QString& letter) const
     {
@@ -147,6 +149,12 @@ private:
 
     void ReadMember(const QStringList& column)
     {
+        // The pack keeps no member without both names: Repair would take him for a damaged record.
+        skipping = column.value(8).trimmed().isEmpty() || column.value(10).trimmed().isEmpty();
+        if (skipping) {
+            ++roster.nameless;
+            return;
+        }
         RosterMember member;
         member.youth = column.value(19) == "M" || column.value(19) == "MEM";
         FULL_NAME& name = member.youth ? member.scout.name : member.adult.name;
@@ -270,8 +278,11 @@ bool CImportFromScoutNET::Save()
     reader.Read(InputLines(*content));
     USTroop = usBefore;
     const Roster& roster = reader.roster;
+    const QString skipped = roster.nameless == 0 ? QString() : Format("\nSkipped (no name): %d", roster.nameless);
+    const QString invalid = "No scouts or adults imported. This does not appear to be a valid ScoutNET import file." +
+                            (skipped.isEmpty() ? QString() : "\n" + skipped);
     if (roster.members.empty() && !roster.unit) {
-        Message("No scouts or adults imported. This does not appear to be a valid ScoutNET import file.");
+        Message(invalid);
         return false;
     }
     const WaitCursor wait;
@@ -291,14 +302,14 @@ bool CImportFromScoutNET::Save()
         const int added = member.youth ? AddImportedScout(member.scout, member.household, scouts == 0)
                                        : AddImportedAdult(member.adult, adults == 0);
         if (added == NoRecord) {
-            Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults));
+            Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped);
             return true;
         }
         ++(member.youth ? scouts : adults);
     }
     if (scouts + adults == 0)
-        Message("No scouts or adults imported. This does not appear to be a valid ScoutNET import file.");
+        Message(invalid);
     else
-        Message(Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", scouts, adults));
+        Message(Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped);
     return true;
 }

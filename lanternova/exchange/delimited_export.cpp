@@ -131,12 +131,7 @@ public:
 private:
     void WriteNames()
     {
-        for (const Entry& field : settings.chosen) {
-            QString name = FieldName(field.text);
-            if (name.startsWith('*'))
-                name.remove(0, 1);
-            writer.Field(name.section('*', 0, 0).left(49));
-        }
+        writer.Fields(ExportedFieldNames(settings.chosen));
         writer.EndLine();
     }
 
@@ -243,6 +238,18 @@ bool IsAdultKind(ExportKind kind)
 bool IsScoutKind(ExportKind kind)
 {
     return kind >= ExportKind::ScoutData && kind <= ExportKind::FaithInGod;
+}
+
+QStringList ExportedFieldNames(const Entries& fields)
+{
+    QStringList names;
+    for (const Entry& field : fields) {
+        QString name = FieldName(field.text);
+        if (name.startsWith('*'))
+            name.remove(0, 1);
+        names << name.section('*', 0, 0).left(49);
+    }
+    return names;
 }
 
 FieldCatalogue ExportCatalogue(ExportKind kind, bool rankCompletionOnly)

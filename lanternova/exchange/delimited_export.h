@@ -53,6 +53,9 @@ struct ExportSettings {
     QString end;
 };
 
+// The first line that "Include field names" writes, one name for each field.
+QStringList ExportedFieldNames(const Entries& fields);
+
 // The members are those that the kind's filter lets through. The file is replaced only by a complete one; the user
 // has been told of any failure.
 LineWriter::Saved WriteDelimitedFile(const ExportSettings& settings, const QString& path);

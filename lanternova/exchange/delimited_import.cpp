@@ -14,6 +14,8 @@
 #include "lanternova/data/store/index_rebuild.h"
 #include "lanternova/exchange/award_import.h"
 #include "lanternova/exchange/borrowed_records.h"
+#include "lanternova/exchange/delimited_export.h"
+#include "lanternova/exchange/line_writer.h"
 
 namespace {
 
@@ -68,9 +70,13 @@ public:
     {
     }
 
-    ImportResult Run(const QStringList& lines)
+    ImportResult Run(QStringList lines)
     {
         const QChar separator = settings.tabs ? '\t' : ',';
+        if (!lines.isEmpty() && lines[0] == NamesLine(separator)) {
+            lines.removeFirst();
+            result.namesSkipped = true;
+        }
         std::vector<QStringList> rows;
         for (const QString& line : lines) {
             QStringList fields =
@@ -112,6 +118,15 @@ public:
 
 private:
     enum Step { Next, Stop };
+
+    // The line of names that our own export writes first for these fields.
+    QString NamesLine(QChar separator) const
+    {
+        LineWriter names(separator, LineWriter::Unsafe::Blank);
+        names.Fields(ExportedFieldNames(settings.fields));
+        names.EndLine();
+        return FromCodePage(names.Bytes()).chopped(2);
+    }
 
     void Check(bool written)
     {

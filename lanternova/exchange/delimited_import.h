@@ -3,7 +3,8 @@
 #include "kvl/foundation/text/entries.h"
 #include "lanternova/exchange/field_catalogue.h"
 
-// What the Import Data dialog reads: a delimited file without a line of names, one record to a line. Activities,
+// What the Import Data dialog reads: a delimited file, one record to a line. A first line that names the chosen
+// fields, as an export with field names begins, is passed over. Activities,
 // adults, scouts and points of contact are added; the award areas replace a list of members found by name.
 
 enum class ImportArea {
@@ -41,6 +42,7 @@ struct ImportSettings {
 struct ImportResult {
     int count = 0;       // records added or updated
     bool failed = false; // a record could not be read or written; the user has been told
+    bool namesSkipped = false;
 };
 
 // Calls counted after each record. Nothing, after telling the user, when the file cannot be opened.

@@ -108,11 +108,13 @@ void CImportData::OnOK()
     }
     if (!result)
         return;
+    const QString names =
+        result->namesSkipped ? "\n\nThe first line of the file names the fields, and was not imported." : "";
     if (result->failed)
-        Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)",
-                     result->count, Plural(result->count)));
+        Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
+                     result->count, Plural(result->count), names));
     else
-        Message(Format("Import complete - (%d record%s imported)", result->count, Plural(result->count)));
+        Message(Format("Import complete - (%d record%s imported)%s", result->count, Plural(result->count), names));
 }
 
 void CImportData::OnCancel()

@@ -122,10 +122,12 @@ void CRecharterSelection::FillScouts()
         SCOUT_DATA record;
         if (!record.Read(scout))
             break;
-        const QString age =
-            lds ? record.grade.Text()
-                : QString::number(
-                      CDate8(record.birthDate).ComputeYears(CDate8(RecharterInfo.oldExpireDate).AddTime(0, 1)));
+        // Without an expiration date there is no age to show.
+        const CDate8 expires(RecharterInfo.oldExpireDate);
+        const QString age = lds ? record.grade.Text()
+                            : expires.IsDate()
+                                ? QString::number(CDate8(record.birthDate).ComputeYears(expires.AddTime(0, 1)))
+                                : QString();
         list->Add(QStringList{ScoutIndex.FormatName(scout), age, StatusText(RecharterInfo.scoutCode[scout]),
                               RecharterInfo.scoutBoysLife[scout] ? "Yes" : ""}
                       .join('\t'),

@@ -14,10 +14,23 @@ const QStringList MilitaryCities{"apo", "apo ae", "apo ap", "apo aa"};
 constexpr int MaxWords = 10;
 constexpr int MaxWordLength = 48;
 
+// An accented letter goes as its plain letter (Núñez as Nunez); a letter without a one-letter base form (æ, ß, Ø)
+// has none to go as, and the filter drops it.
+QChar Folded(QChar c)
+{
+    if (c.unicode() < 128 || !c.isLetter())
+        return c;
+    const QString parts = QString(c).normalized(QString::NormalizationForm_KD);
+    const bool oneLetter = parts[0].unicode() < 128 && parts[0].isLetter() &&
+                           std::all_of(parts.begin() + 1, parts.end(), [](QChar part) { return part.isMark(); });
+    return oneLetter ? parts[0] : c;
+}
+
 QString Keep(const QString& text, const QString& allowed)
 {
     QString kept;
-    for (const QChar c : text) {
+    for (const QChar letter : text) {
+        const QChar c = Folded(letter);
         if ((c.isLetterOrNumber() && c.unicode() < 128) || allowed.contains(c))
             kept += c;
     }

@@ -2,7 +2,8 @@
 
 #include "kvl/foundation/text/person_fields.h"
 
-// Names and addresses as the council's system takes them: only the characters that it accepts, words in capitals
+// Names and addresses as the council's system takes them: accented letters as their plain letters, only the characters
+// that it accepts, words in capitals
 // re-cased, no titles or suffixes in first, last and nick names, and postal abbreviations without periods. These
 // change the loaded records only; what is stored keeps its text.
 

@@ -5,6 +5,7 @@
 
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
@@ -20,6 +21,7 @@
 #include "lanternova/shell/help_commands.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopedValueRollback>
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr int LongestWaitForPaint = 500; // a window that starts minimised is never painted
+constexpr int OfferRetryMs = 500;
 
 // True when the converter has been started on the data folder, which this program must then leave alone.
 bool OfferConversion()
@@ -45,16 +48,65 @@ bool OfferConversion()
     return QProcess::startDetached(converter, {FileDir[DataSet::Active]}, ProgramFolder());
 }
 
+// The work files of a backup, an export or an archive, and what a write that was cut short left beside them.
+void EraseWorkFiles()
+{
+    EraseFiles(FileDir[DataSet::Program], "*.tmp");
+    EraseFiles(FileDir[DataSet::Program], "*.tmp.~new");
+}
+
+// What the exit writes, in a leader's words, by the files' names.
+QString UnsavedParts(const QStringList& paths)
+{
+    static const std::pair<const char*, const char*> Parts[] = {
+        {"Preferences", "your preferences"},
+        {"ScoutIndex", "the list of scouts"},
+        {"ParentIndex", "the list of households"},
+        {"AdultIndex", "the list of adults"},
+        {"POCIndex", "the list of points of contact"},
+        {"UnitInfo", "the pack's general information, dens and field labels"},
+        {"RecharterInfo", "the recharter details"},
+        {"DBAccess", "the passwords and the date of the last backup"},
+        {"TourPermit", "the tour permit"},
+        {"UserList", "the pack's own lists: training courses, positions, awards, activity types, contact categories"},
+    };
+    QStringList parts;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).completeBaseName();
+        const auto part = std::ranges::find_if(
+            Parts, [&](const auto& known) { return name.compare(known.first, Qt::CaseInsensitive) == 0; });
+        parts << "- " + (part == std::end(Parts) ? name : QString(part->second));
+    }
+    return parts.join('\n');
+}
+
 // False when the user wants to stay.
-bool SaveBeforeExit()
+bool SaveBeforeExit(bool offerBackup)
 {
     if (DataFilesDamaged)
         return true;
     Preferences.workingFolder = WorkingDir;
-    // After a failure the user has been offered the way out, and has chosen to stay.
-    if (const WaitCursor wait; !SaveDatabase())
-        return false;
-    if (!Preferences.promptForBackup)
+    // A full disk harms nothing here: each file that had no room is still there as it was last saved.
+    for (FullDiskNotes full;; full.Clear()) {
+        bool saved = false;
+        {
+            const WaitCursor wait;
+            saved = SaveDatabase();
+        }
+        // After another failure the user has been offered the way out, and has chosen to stay.
+        if (DataFilesDamaged || (!saved && full.Unwritten().isEmpty()))
+            return false;
+        if (saved)
+            break;
+        if (!YesNo(Format("The disk is full, so Lanternova could not save these as it closed:\n\n%s\n\nEvery entry "
+                          "that you made with OK is on the disk, and your pack is sound: these stay as they were when "
+                          "they were last saved.\n\nMake room on the disk, then press Yes to try again. No closes "
+                          "Lanternova without them.",
+                          UnsavedParts(full.Unwritten())),
+                   "Disk Full", false))
+            return true; // and without the backup, which would begin by saving these again
+    }
+    if (!Preferences.promptForBackup || !offerBackup)
         return true;
     const Answer answer = YesNoCancel("Backup database?", "Exit Program");
     if (answer == Answer::Yes)
@@ -69,8 +121,9 @@ bool CMainFrame::Start(bool runSetup)
     if (!ClaimInstance())
         return false;
     SetUpFileSets();
-    // A killed run may have left a backup half in place, and a decrypted copy of one.
+    // A killed run may have left a backup half in place, its work files, and a decrypted copy of one.
     CompleteBackup();
+    EraseWorkFiles();
     EraseTempDecryptFolder();
     const bool firstRun = NeedsFirstSetup();
     if (firstRun && !RunFirstSetup())
@@ -169,8 +222,46 @@ void CMainFrame::OpenAtStartup(bool runSetup)
     const bool own = (remembered + '/').startsWith(FileDir[DataSet::Program] + '/');
     WorkingDir = remembered.isEmpty() || own ? DocumentsFolder() : remembered;
     FileDir[DataSet::Transfer] = WorkingDir;
+    StartUpdateCheck();
     if (!DataFilesDamaged && Preferences.showTips)
         ShowTipOfTheDay();
+}
+
+// Once the window is ready, so that a slow server holds nothing up.
+void CMainFrame::StartUpdateCheck()
+{
+    if (!Preferences.checkForUpdates)
+        return;
+    update = std::make_unique<CCheckUpdate>(this, Preferences.updateCheckDate, Preferences.updateCheckState);
+    if (!update->StartCheck([this] { OfferUpdate(); }))
+        EraseFolder(CCheckUpdate::TempFolder());
+    Preferences.updateCheckDate = update->LastCheck();
+}
+
+// The offer waits until the leader has closed the window that he is working in.
+void CMainFrame::OfferUpdate()
+{
+    if (!update || !isVisible())
+        return;
+    if (busy || QApplication::activeModalWidget()) {
+        QTimer::singleShot(OfferRetryMs, this, [this] { OfferUpdate(); });
+        return;
+    }
+    const bool wanted = update->OfferUpdate();
+    Preferences.updateCheckState = update->Declined();
+    if (!wanted) {
+        EraseFolder(CCheckUpdate::TempFolder());
+        return;
+    }
+    if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
+              "program.\n\nWould you like to backup your files now?",
+              "Backup Database?"))
+        CBackupDatabase().DoModal();
+    update->InstallUpdate();
+    Preferences.Write();
+    updating = true;
+    close();
+    updating = isVisible() ? false : updating;
 }
 
 void CMainFrame::paintEvent(QPaintEvent*)
@@ -185,10 +276,11 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (busy || QApplication::activeModalWidget())
         return event->ignore();
     if (const QScopedValueRollback closing(busy, true);
-        !SaveBeforeExit() || (!DataFilesDamaged && !CloseWebdenDatabase()))
+        !SaveBeforeExit(!updating) || (!DataFilesDamaged && !CloseWebdenDatabase()))
         return event->ignore();
+    update.reset(); // a look still under way ends here
     CloseMAPIEmail();
-    EraseFiles(FileDir[DataSet::Program], "*.tmp");
+    EraseWorkFiles();
     EraseTempFolder();
     EraseTempDecryptFolder();
     EraseEmailWorkFolder();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/widgets/persistent_frame.h"
+#include "kvl/services/check_update.h"
 #include "lanternova/shell/background_view.h"
 #include "lanternova/shell/command_table.h"
 
@@ -21,6 +22,8 @@ private:
     void CreateToolbar();
     void Run(const Command& command);
     void OpenAtStartup(bool runSetup);
+    void StartUpdateCheck();
+    void OfferUpdate();
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; } // the toolbar cannot be hidden by mistake
@@ -30,4 +33,6 @@ private:
     QToolBar* toolbar = nullptr;
     CLN4View* view = nullptr;
     bool busy = true; // with the start-up or the closing, whose questions must not be begun twice
+    std::unique_ptr<CCheckUpdate> update;
+    bool updating = false; // the leader chose a newer version, and has been offered a backup before it
 };

@@ -4,13 +4,18 @@
 #include "lanternova/common/report_start.h"
 #include "lanternova/data/upward_calls.h"
 #include "tests/support/empty_pack.h"
+#include "tests/support/print_service.h"
 #include "tests/support/report_pages.h"
 
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ReportWindow : public EmptyPack {
 protected:
@@ -177,6 +182,97 @@ TEST_F(ReportWindow, APlainPrinterPrintsTheBacksAfterThePaperIsTurned)
     printer.setOutputFileName(Path("missing/job.pdf"));
     leader.WillAnswer("Unable to print the report.");
     EXPECT_FALSE(PrintPages(printer, {0}));
+}
+
+// In points, as another program finds it.
+QRectF PlaceOf(const QString& word, const QString& pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(process.waitForFinished());
+    const auto box = QRegularExpression(R"re(xMin="(\S+)" yMin="(\S+)" xMax="(\S+)" yMax="(\S+)">)re" + word + '<')
+                         .match(process.readAllStandardOutput());
+    EXPECT_TRUE(box.hasMatch()) << qPrintable(word);
+    const auto at = [&](int index) { return box.captured(index).toDouble(); };
+    return {QPointF(at(1), at(2)), QPointF(at(3), at(4))};
+}
+
+TEST_F(ReportWindow, ThePrinterStartsOnTheReportsPaperAndThePageFitsThePaperChosen)
+{
+    ASSERT_TRUE(BuildLines());
+    QPrinter printer;
+    printer.setOutputFileName(Path("letter.pdf"));
+    SetUpPaper(printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    ASSERT_TRUE(PrintPages(printer, {0}));
+
+    // A4 chosen in the dialog: the page is made to fit it, with even margins, and A4 comes first the next time.
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(Path("a4.pdf"));
+    KeepPaperChoice(printer);
+    ASSERT_TRUE(PrintPages(printer, {0}));
+    QProcess info;
+    info.start("pdfinfo", {Path("a4.pdf")});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_THAT(info.readAllStandardOutput().toStdString(), HasSubstr("595 x 842 pts (A4)"));
+    const double scale = 595.276 / 612;
+    EXPECT_NEAR(PlaceOf("Notes", Path("a4.pdf")).center().x(),
+                PlaceOf("Notes", Path("letter.pdf")).center().x() * scale, 0.5);
+    EXPECT_NEAR(PlaceOf("Note", Path("a4.pdf")).left(), PlaceOf("Note", Path("letter.pdf")).left() * scale, 0.5);
+
+    QPrinter next;
+    SetUpPaper(next);
+    EXPECT_EQ(next.pageLayout().pageSize().id(), QPageSize::A4);
+    ASSERT_TRUE(StartReport(true, 0, PageKind::Landscape));
+    SetUpPaper(next);
+    EXPECT_EQ(next.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(next.pageLayout().orientation(), QPageLayout::Landscape);
+    // An envelope keeps a paper of its own.
+    ASSERT_TRUE(StartReport(false, 0, PageKind::Envelope));
+    SetUpPaper(next);
+    EXPECT_EQ(next.pageLayout().pageSize().id(), QPageSize::Envelope10);
+}
+
+// A print service gives its printer's own paper to the print dialog, whatever the printer was given.
+TEST_F(ReportWindow, ThePrintDialogOpensOnTheReportsPaperAndKeepsTheLeadersChoice)
+{
+    const TestPrintService service(Path("printing"));
+    ASSERT_TRUE(service.Ready());
+    const auto nextPaper = [] {
+        QPrinter next;
+        SetUpPaper(next);
+        return next.pageLayout().pageSize().id();
+    };
+    Show(BuildLines).Press("Print").Expect("Print");
+    EXPECT_EQ(leader.Value("Name:"), "Office");
+    leader.Press("Print").Expect("Pack 123 Notes");
+    EXPECT_EQ(nextPaper(), QPageSize::Letter);
+
+    leader.Press("Print").Expect("Print").Press("Properties").Expect("Printer Properties");
+    EXPECT_EQ(leader.Value("Page size:"), "US Letter");
+    leader.Choose("Page size:", "A4").Press("OK").Expect("Print").Press("Print").Expect("Pack 123 Notes");
+    EXPECT_EQ(nextPaper(), QPageSize::A4);
+    leader.Press("Print").Expect("Print").Press("Properties").Expect("Printer Properties");
+    EXPECT_EQ(leader.Value("Page size:"), "A4");
+    leader.Press("Cancel").Expect("Print").Press("Cancel").Expect("Pack 123 Notes").Press("Close");
+}
+
+TEST_F(ReportWindow, WithoutAPrinterPrintOffersToSaveAndWritesNothingAtHome)
+{
+    const QScopedValueRollback none(AnyPrinterSetUp, std::function<bool()>([] { return false; }));
+    ASSERT_TRUE(QDir().mkpath(Path("papers")));
+    const auto homeFiles = [] { return QDir::home().entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+    const QStringList home = homeFiles();
+    Show(BuildLines).Press("Print").Answer("No printer has been set up on this computer", "No");
+    leader.Expect("Pack 123 Notes").Press("Print").Answer("Would you like to save it as a file instead?", "Yes");
+    leader.Menu("PDF...").PickFile(Path("papers/notes.pdf"));
+    EXPECT_TRUE(FileContent("papers/notes.pdf").startsWith("%PDF"));
+    leader.Expect("Pack 123 Notes").Press("Close");
+    // A report with pictures cannot be saved.
+    Show(BuildLines, false).Press("Print").Answer("so the report cannot be printed.");
+    leader.Expect("Pack 123 Notes").Press("Close");
+    EXPECT_EQ(homeFiles(), home);
 }
 
 class LabelsDialog : public FormDialog {

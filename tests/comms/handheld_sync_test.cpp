@@ -84,6 +84,29 @@ TEST_F(HandheldSync, ASyncThatChangesNothingLeavesEveryRecordFileAsItWas)
     EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
 }
 
+TEST_F(HandheldSync, TheCompanionFindsTheAwardListsUnderTheirNames)
+{
+    const int tom = AddScout("Smith", "Tom", {.fill = [] { Advancement.specialAwards.Add("Recruiter", "", false); }});
+    const int ann = AddAdult("Jones", "Ann",
+                             [](ADULT_DATA& adult) { adult.specialAwards.Add("Den Leader Award", "20070314", true); });
+    // The companion reads both lists by the column name that it knows, and gives the adult one more award.
+    PutTool(QString("a = c.execute('SELECT \"AwardList\" FROM \"LN_AdultAwards\" WHERE \"KVLRecno\"=?', (%1,))"
+                    ".fetchone()[0]\n"
+                    "s = c.execute('SELECT \"AwardList\" FROM \"LN_ScoutAwards\" WHERE \"KVLRecno\"=?', (%2,))"
+                    ".fetchone()[0]\n"
+                    "open('%3', 'w').write(a + '|' + s)\n"
+                    "c.execute('UPDATE \"LN_AdultAwards\" SET \"AwardList\"=? WHERE \"KVLRecno\"=?', "
+                    "(a + '\\tCubmaster Award05/01/26N', %1))")
+                .arg(ann)
+                .arg(tom)
+                .arg(Path("lists.txt")));
+    Sync().Press("Close");
+    EXPECT_EQ(FileContent("lists.txt"), "Den Leader Award03/14/07Y|RecruiterN");
+    const SpecialAwardList awards = StoredAdult(ann).specialAwards;
+    EXPECT_EQ(awards.Count(), 2);
+    EXPECT_GE(awards.Find("Cubmaster Award", "20260501"), 0);
+}
+
 TEST_F(HandheldSync, ANewActivityKeepsItsAttendanceUnderTheNumberThatItGets)
 {
     const int tom = AddScout("Smith", "Tom");

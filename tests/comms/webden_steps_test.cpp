@@ -6,7 +6,11 @@
 #include "lanternova/members/member_management.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
+#include "tests/support/file_snapshot.h"
+#include "tests/support/pack.h"
 #include "tests/support/report_pages.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -145,6 +149,27 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
+{
+    Serve({"--hide-size"});
+    Initialize();
+    AddScout("Smith", "Tom");
+    leader.Start([] { CloseWebdenDatabase(); });
+    // Someone else's file takes the backup's place on the site.
+    const QScopedValueRollback lowered(CWebden::LargestDownload, qint64(1 << 20));
+    PutFile("site/pack57/LN4Data.bak", QByteArray((1 << 20) + 1, 'x'));
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    const FileSnapshot before = SnapshotOf(FileDir[DataSet::Active]);
+    bool opened = true;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("The file LN4Data.bak on the Webden site is larger than a pack's backup can be")
+        .Answer("Unable to download: LN4Data.bak.");
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+    EXPECT_FALSE(QFile::exists(CWebden::TempFolder()));
+}
+
 TEST_F(WebdenSteps, TheLogNamesWhoTookTheLockAndSwitchingOffReleasesIt)
 {
     Serve();
@@ -212,6 +237,41 @@ TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoe
     EXPECT_EQ(settings.port, 2121);
     EXPECT_EQ(settings.path.Text(), longPath.left(259));
     EXPECT_EQ(settings.passive, 1);
+}
+
+// The whole program, whose opening runs the Webden step.
+class WebdenStarts : public Pack {
+protected:
+    WebdenStarts() : keys(MakeTestAuthority(Path("keys"))), server("ftp", keys, Path("site"))
+    {
+        StoreSetting("Keys/TrustedCertificates", keys.authority);
+        QDir().mkpath(Path("site/pack57"));
+    }
+
+    bool SiteLocked() const { return FileContent("site/pack57/status.kvl").startsWith('\1'); }
+
+    TestAuthority keys;
+    TestServer server;
+};
+
+TEST_F(WebdenStarts, TheNextStartDownloadsTheWholePackAndTakesTheLock)
+{
+    Launch().Menu("File", "Lanternova Webden...").Tick("Activate Lanternova Webden");
+    leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server.Port()));
+    leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
+    leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
+    leader.Press("Initialize Database").Answer("Continue anyway?", "Yes").Answer("Do you wish to continue?", "Yes");
+    leader.Answer("Webden database successfully initialized");
+    AddScout("Smith", "Tom");
+    for (int start = 2; start <= 3; ++start) {
+        Restart().Menu("Scouts", "Scout Management...").Expect("Scout Management  (1 scout)").Press("Close");
+        EXPECT_FALSE(DataFilesDamaged) << "start " << start;
+        EXPECT_TRUE(WebdenDownloaded) << "start " << start;
+        EXPECT_EQ(Preferences.webden.notUploaded, 1) << "start " << start;
+        EXPECT_TRUE(SiteLocked()) << "start " << start;
+    }
+    Exit();
+    EXPECT_FALSE(SiteLocked());
 }
 
 } // namespace

@@ -11,8 +11,12 @@
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/poc_data.h"
+#include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/store/create_files.h"
+#include "lanternova/data/store/repair.h"
 #include "tests/convertln/converter_run.h"
 #include "tests/convertln/edition_2006.h"
 #include "tests/support/scratch.h"
@@ -172,7 +176,10 @@ TEST_F(Conversion, GoesOnPastAMissingFile)
     leader.Answer("POCIndex.ln3");
     leader.Expect("Lanternova 2006 ACTIVE FILES").Answer("Unable to convert:\n\n\tPoints of Contact", "No");
     leader.Answer("One or more errors occured while converting your LN2006 Active Data Files.");
-    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+    leader
+        .Answer("Active data conversion finished, but not everything could be converted.\n\nThese areas could not "
+                "be converted:\n\n\tPoints of Contact")
+        .Answer("Do you have any members in the archive", "No");
     leader.Answer("only partially successful");
     EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
 
@@ -181,6 +188,39 @@ TEST_F(Conversion, GoesOnPastAMissingFile)
     ACTIVITY activities;
     ASSERT_TRUE(activities.Read());
     EXPECT_EQ(activities.startTime[0], "9:30 AM");
+}
+
+// The leader knows his files where he keeps them: the converter's copies are gone once it ends.
+TEST_F(Conversion, NamesTheLeadersFilesAndWhatFailed)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(old);
+    ASSERT_TRUE(QFile::remove(old + "/Activity.ln3"));
+    ASSERT_TRUE(QFile::remove(old + "/DenActiv03.ln3"));
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer(old + "/Activity.ln3").Answer("Unable to convert:\n\n\tPack Activities/Attendance\n", "No");
+    leader.Answer(old + "/DenActiv03.ln3").Answer("Unable to convert:\n\n\tDen Activities/Attendance\n", "No");
+    leader.Answer("One or more errors occured while converting your LN2006 Active Data Files.");
+    leader.Answer("Active data conversion finished, but not everything could be converted.\n\nThese areas could not be "
+                  "converted:\n\n\tPack Activities/Attendance\n\tDen Activities/Attendance");
+    leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
+}
+
+TEST_F(Conversion, NamesTheEntryOfTheLeadersBackup)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(Path("staged"));
+    PutFile("staged/POCIndex.ln3", "too short");
+    MakePrivateFolder(old);
+    Pack2006::WriteBackup(old + "/LN06Data.bak", {{Path("staged"), {}}});
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    leader.Answer(old + "/LN06Data.bak (POCIndex.ln3)").Answer("Unable to convert:\n\n\tPoints of Contact", "No");
+    leader.Answer("One or more errors occured").Answer("These areas could not be converted:\n\n\tPoints of Contact");
+    leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
 }
 
 TEST_F(Conversion, LeavingAfterAFailedAreaAbandonsTheWholeConversion)
@@ -265,19 +305,131 @@ TEST_F(Conversion, AFullIndexKeepsItsLastMember)
     EXPECT_EQ(AdultIndex.last[Adults2006 - 1], "Leader499");
 }
 
-TEST_F(Conversion, ANumberThatCannotBeFailsItsArea)
+// The program's first start asks for the pack's number, then offers the conversion.
+TEST_F(Conversion, KeepsThePackNumberOfTheFirstStart)
+{
+    ASSERT_TRUE(CreateDataFiles(DataSet::Active, Path("home/Data")));
+    UnitInfo.Init();
+    UnitInfo.unitNumber = "57";
+    ASSERT_TRUE(UnitInfo.Write(Path("home/Data")));
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Unit().SetText(1092, 30, "Blue Ridge"); // the council; edition 2006 kept no pack number in the unit
+    pack.Write(old);
+
+    ConvertActive(old);
+    leader.Answer("appears to have been successful");
+    FileSet = DataSet::Active;
+    ASSERT_TRUE(UnitInfo.Read(Path("home/Data")));
+    EXPECT_EQ(UnitInfo.unitNumber, "57");
+    EXPECT_EQ(UnitInfo.councilName, "Blue Ridge");
+}
+
+// Each area of an older pack with one record that cannot be read: a file cut short, or noise where its version is.
+TEST_F(Conversion, ARecordThatCannotBeReadCostsThatRecordAlone)
 {
     Pack2006 pack;
-    pack.AddScout("Smith", "Tom", -1, [](Record2006& scout) { scout.SetInt(At2006::ScoutHousehold, 300); });
+    const int tom = pack.AddScout("Smith", "Tom");
+    const int ray = pack.AddScout("Diaz", "Ray", -1, {}, [](Record2006& advancement) {
+        advancement.SetInt(0, 0x4e4f4953); // noise where the record keeps its version
+        advancement.SetText(18632 + 18 * 12, 9, "20060115");
+    });
+    const int kim = pack.AddScout("Lee", "Kim");
+    const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
+    pack.AddAdult("Jones", "Ann");
+    const int pat = pack.AddAdult("Jones", "Pat");
+    pack.AddPOC("Diaz", "Rosa");
+    pack.AddActivity("Meeting", "20060301", "7:00", false);
+    pack.AddActivity("Hiking", "20060410", "9:30", true);
+    pack.AddDenActivity(4, "Den Mtg", "20060302");
+    pack.AddDenActivity(5, "Den Hike", "20060303");
+    pack.Write(old);
+    {
+        const QScopedValueRollback set(FileSet, DataSet::Active);
+        Record2006 attendance(File2006::Attend);
+        attendance.SetInt(4 * tom, 1);
+        ASSERT_TRUE(attendance.Write(old, 0));
+    }
+    // The file ends before the record.
+    const auto cut = [this](File2006 file, int record) {
+        QFile spoilt(old + "/" + FileName2006(file));
+        ASSERT_TRUE(spoilt.resize(qint64(record) * qint64(InfoOf(file).size)));
+    };
+    cut(File2006::ScoutData, ben);
+    cut(File2006::ParentData, pack.HouseholdOf(kim));
+    cut(File2006::AdultData, pat);
+    cut(File2006::POCData, 0);
+    cut(File2006::Attend, 1);
+    cut(File2006::UserList, 0); // the scouts need nothing of it
+    ASSERT_TRUE(QFile::remove(old + "/DenActiv05.ln3"));
+
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer(old + "/UserList.ln3");
+    leader.Answer("Unable to convert:\n\n\tUser List", "No").Answer(old + "/DenActiv05.ln3");
+    leader.Answer("Unable to convert:\n\n\tDen Activities/Attendance", "No").Answer("One or more errors occured");
+    leader.Answer(
+        Format("Active data conversion finished, but not everything could be converted.\n\nThese areas could "
+               "not be converted:\n\n\tUser List, Activity Totals\n\tDen Activities/Attendance\n\nThese records "
+               "could not be read:\n\n"
+               "\t%1$s/Advancement.ln3, record 1: Diaz, Ray: the advancement was left empty\n"
+               "\t%1$s/ParentData.ln3, record 2: Lee, Kim: the household was left empty\n"
+               "\t%1$s/ScoutData.ln3, record 3: Smith, Ben: only the name was kept\n"
+               "\t%1$s/AdultData.ln3, record 1: Jones, Pat: only the name was kept\n"
+               "\t%1$s/POCData.ln3, record 0: Diaz, Rosa: only the name was kept\n"
+               "\t%1$s/Attend.ln3, record 1: the attendance at the Hiking of 04/10/06 was left empty\n"
+               "\t%1$s/Attend.ln3, record 500: the attendance at the Den Hike of 03/03/06 was left empty",
+               old));
+    leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
+
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.Records(), (std::vector{tom, ray, kim, ben}));
+    ExpectHoused(ben, tom, kim);
+    SCOUT_DATA scout;
+    ASSERT_TRUE(scout.Read(ben));
+    EXPECT_EQ(std::tuple(scout.name.last.Text(), scout.name.first.Text()), std::tuple("Smith", "Ben"));
+    ADVANCEMENT advancement;
+    ASSERT_TRUE(advancement.Read(ray));
+    EXPECT_TRUE(std::ranges::all_of(advancement.cubAcademic.dates, [](auto& date) { return date.IsEmpty(); }));
+    EXPECT_EQ(AdultIndex.count, 2);
+    ADULT_DATA adult;
+    ASSERT_TRUE(adult.Read(pat));
+    EXPECT_EQ(adult.name.first, "Pat");
+    POC_DATA contact;
+    ASSERT_TRUE(contact.Read(0));
+    EXPECT_EQ(contact.name.first, "Rosa");
+
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    EXPECT_EQ(activities.Records().size(), 2u);
+    ATTEND attendance;
+    ASSERT_TRUE(attendance.Read(0));
+    EXPECT_EQ(attendance.scouts[tom], 1);
+    DEN_ACTIV den;
+    ASSERT_TRUE(den.Read(5));
+    EXPECT_EQ(den.type[0], "Den Hike");
+    // The program makes its preferences at the first start after the conversion.
+    ASSERT_TRUE(Preferences.Read());
+    EXPECT_TRUE(RepairFileSet().IsSound());
+}
+
+TEST_F(Conversion, AHouseholdNumberThatCannotBeGivesANewHousehold)
+{
+    Pack2006 pack;
+    const int tom =
+        pack.AddScout("Smith", "Tom", -1, [](Record2006& scout) { scout.SetInt(At2006::ScoutHousehold, 300); });
     pack.AddAdult("Jones", "Ann");
     pack.Write(old);
-    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
-    leader.Answer("Unable to convert:\n\n\tScout Data", "No").Answer("One or more errors occured");
-    leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
-    leader.Answer("only partially successful");
+    ConvertActive(old, "Active data conversion finished, but not everything could be converted.\n\nThese records could "
+                       "not be read:\n\n\t" +
+                           old + "/ScoutData.ln3, record 0: Smith, Tom: the household was left empty");
+    leader.Answer("appears to have been successful");
     ReadNewFiles();
-    EXPECT_EQ(ScoutIndex.count, 0);
+    EXPECT_EQ(ScoutIndex.count, 1);
     EXPECT_EQ(AdultIndex.count, 1);
+    SCOUT_DATA scout;
+    ASSERT_TRUE(scout.Read(tom));
+    PARENT_DATA home;
+    ASSERT_TRUE(home.Read(scout.household));
+    EXPECT_THAT(home.Scouts(), testing::ElementsAre(tom));
 }
 
 TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
@@ -295,7 +447,10 @@ TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
     leader.Press("Convert ARCHIVE Files").Answer("AdultIndex.ln3a");
     leader.Expect("Lanternova 2006 ARCHIVE FILES").Answer("Unable to convert:\n\n\tAdult Data", "No");
     leader.Answer("One or more errors occured while converting your LN2006 Archive Data Files.");
-    leader.Answer("Archive data conversion complete").Answer("another archive", "Yes");
+    leader
+        .Answer("Archive data conversion finished, but not everything could be converted.\n\nThese areas could not "
+                "be converted:\n\n\tAdult Data, Adult O/A")
+        .Answer("another archive", "Yes");
     leader.Press("Convert ARCHIVE Files").Answer("already converted", "Cancel");
     leader.Choose("Archive:", Path("home/Data/Archive 1")).Answer("OVERWRITE any data", "No");
     EXPECT_EQ(leader.Value("Archive:"), Path("home/Data/Archive 2"));

@@ -4,7 +4,11 @@
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/advancement_defs.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/store/repair.h"
 #include "tests/convertln/converter_run.h"
 #include "tests/convertln/edition_ts.h"
 
@@ -22,7 +26,11 @@ protected:
     {
         leader.Expect("Lanternova TS ACTIVE FILES").Answer("Unable to convert:\n\n\t" + area, "No");
         leader.Answer("One or more errors occured while converting your LNTS Active Data Files.");
-        leader.Answer("Active data conversion complete").Answer("Do you have any members in the archive", "No");
+        leader.Answer(
+            "Active data conversion finished, but not everything could be converted.\n\nThese areas could not "
+            "be converted:\n\n\t" +
+            QString(area).replace("\n\t", ", "));
+        leader.Answer("Do you have any members in the archive", "No");
         leader.Answer("only partially successful");
     }
     void EndWell()
@@ -156,6 +164,57 @@ TEST_F(ConversionTS, AFullActivityListKeepsItsLastActivity)
     EXPECT_EQ(numbers.size(), std::size_t(PackActivitiesTS));
 }
 
+// A record that cannot be read costs that record alone: a file cut short, a number that cannot be, a den's file that
+// is missing.
+TEST_F(ConversionTS, ARecordThatCannotBeReadCostsThatRecordAlone)
+{
+    PackTS pack;
+    const int ray =
+        pack.AddScout("Diaz", "Ray", -1, {}, [](RecordTS& advancement) { advancement.SetInt(AtTS::BadgeNumbers, 25); });
+    const int kim = pack.AddScout("Lee", "Kim", -1,
+                                  [](RecordTS& scout) { scout.SetInt(AtTS::ScoutHousehold, HouseholdsTS + 150); });
+    const int tom = pack.AddScout("Smith", "Tom");
+    const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
+    pack.AddAdult("Jones", "Ann");
+    const int pat = pack.AddAdult("Jones", "Pat");
+    pack.AddActivity(3, "Den Mtg", "20030302", "");
+    pack.AddActivity(4, "Den Hike", "20030303", "");
+    pack.Write(ts);
+    for (const auto& [file, record] : {std::pair{FileTS::ScoutData, ben}, std::pair{FileTS::AdultData, pat}}) {
+        QFile spoilt(ts + "/" + FileNameTS(file));
+        ASSERT_TRUE(spoilt.resize(qint64(record) * qint64(InfoOf(file).size)));
+    }
+    ASSERT_TRUE(QFile::remove(ts + "/DenActiv04.ln21"));
+
+    ConvertTS(ts).Answer(ts + "/DenActiv04.ln21");
+    leader.Expect("Lanternova TS ACTIVE FILES").Answer("Unable to convert:\n\n\tDen Activities/Attendance", "No");
+    leader.Answer("One or more errors occured while converting your LNTS Active Data Files.");
+    leader.Answer(
+        Format("These areas could not be converted:\n\n\tDen Activities/Attendance\n\nThese records could not "
+               "be read:\n\n"
+               "\t%1$s/Advancement.ln21, record 0: Diaz, Ray: the advancement was left empty\n"
+               "\t%1$s/ScoutData.ln21, record 3: Smith, Ben: only the name was kept\n"
+               "\t%1$s/ScoutData.ln21, record 1: Lee, Kim: the household was left empty\n"
+               "\t%1$s/AdultData.ln21, record 1: Jones, Pat: only the name was kept",
+               ts));
+    leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
+
+    ReadNewFiles();
+    EXPECT_EQ(ScoutIndex.Records(), (std::vector{ray, kim, ben, tom}));
+    ExpectHoused(ben, tom, kim);
+    SCOUT_DATA scout;
+    ASSERT_TRUE(scout.Read(ben));
+    EXPECT_EQ(std::tuple(scout.name.last.Text(), scout.name.first.Text()), std::tuple("Smith", "Ben"));
+    ADULT_DATA adult;
+    ASSERT_TRUE(adult.Read(pat));
+    EXPECT_EQ(adult.name.first, "Pat");
+    DEN_ACTIV den;
+    ASSERT_TRUE(den.Read(4));
+    EXPECT_EQ(den.type[0], "Den Hike");
+    ASSERT_TRUE(Preferences.Read());
+    EXPECT_TRUE(RepairFileSet().IsSound());
+}
+
 TEST_F(ConversionTS, ANumberThatCannotBeFailsItsArea)
 {
     struct Case {
@@ -163,10 +222,8 @@ TEST_F(ConversionTS, ANumberThatCannotBeFailsItsArea)
         std::function<void(PackTS&)> spoil;
     };
     const Case cases[] = {
-        {"Scout Data", [](PackTS& pack) { pack.Scout(0).SetInt(AtTS::ScoutHousehold, HouseholdsTS + 150); }},
-        {"Scout Data", [](PackTS& pack) { pack.Advancement(0).SetInt(AtTS::BadgeNumbers, 25); }},
         {"Adult Data", [](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); }},
-        {"Activities/Attendance", [](PackTS& pack) { pack.Den(3).SetInt(AtTS::DenActivityOrder + 4, 350); }},
+        {"Den Activities/Attendance", [](PackTS& pack) { pack.Den(3).SetInt(AtTS::DenActivityOrder + 4, 350); }},
     };
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.area);
@@ -224,6 +281,15 @@ TEST_F(ConversionTS, TransferFilesConvertWithoutAQuestionOrNotAtAll)
     EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
     EXPECT_EQ(ListFiles(transfer, "*.ln3t"), QStringList());
     EXPECT_FALSE(ListFiles(transfer, "*.ln21t").isEmpty());
+
+    // Nor does one with a record that cannot be read: the program would take the empty record made for it.
+    EraseFolder(transfer);
+    WriteTransferSet(transfer);
+    QFile scouts(transfer + "/ScoutData.ln21t");
+    ASSERT_TRUE(scouts.resize(qint64(InfoOf(FileTS::ScoutData).size)));
+    RunConverter({"convertln", transfer, "LNTS"});
+    EXPECT_EQ(FileContent(transfer + "/failure.txt"), "");
+    EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/scout_data.h"
 #include "tests/support/scratch.h"
 
 #include <QDir>
@@ -32,10 +34,10 @@ protected:
         });
     }
     Leader& StartActive() { return Start().Expect("ConvertLN").Press("OK").Expect("Convert Active Data Files"); }
-    // Converts the active files of the folder and skips the archives.
-    void ConvertActive(const QString& folder)
+    // Converts the active files of the folder and skips the archives; the run ends with the message given.
+    void ConvertActive(const QString& folder, const QString& ended = "Active data conversion complete")
     {
-        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer("Active data conversion complete");
+        StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer(ended);
         leader.Answer("Do you have any members in the archive that need to be converted?", "No");
     }
     void ReadNewFiles(DataSet set = DataSet::Active)
@@ -43,6 +45,20 @@ protected:
         FileSet = set;
         EXPECT_TRUE(ScoutIndex.Read());
         EXPECT_TRUE(AdultIndex.Read());
+    }
+    // Of the new files: a scout whose own record could not be read lives with the brother whose household lists him;
+    // one whose household could not be read or told has one to himself.
+    void ExpectHoused(int unread, int brother, int homeless)
+    {
+        SCOUT_DATA scout;
+        ASSERT_TRUE(scout.Read(brother));
+        const int household = scout.household;
+        ASSERT_TRUE(scout.Read(unread));
+        EXPECT_EQ(scout.household, household);
+        ASSERT_TRUE(scout.Read(homeless));
+        PARENT_DATA home;
+        ASSERT_TRUE(home.Read(scout.household));
+        EXPECT_THAT(home.Scouts(), testing::ElementsAre(homeless));
     }
     QStringList NewFiles() const { return QDir(Path("home/Data")).entryList(QDir::Files); }
 

@@ -90,6 +90,17 @@ int Pack2006::AddActivity(const QString& type, const QString& date, const QStrin
     return number;
 }
 
+int Pack2006::AddDenActivity(int den, const QString& type, const QString& date)
+{
+    Record2006& record = dens.try_emplace(den, File2006::DenActiv).first->second;
+    const int number = record.Int(At2006::DenActivityCount);
+    record.SetInt(At2006::DenActivityCount, number + 1);
+    record.SetInt(At2006::DenActivityOrder + 4 * (number + 1), PackActivities2006 + number);
+    record.SetText(4 + 10 * number, 10, type);
+    record.SetText(1004 + 9 * number, 9, date);
+    return number;
+}
+
 void Pack2006::SetPassword(int entry, const QString& plain)
 {
     access.SetText(At2006::AccessPasswords + 20 * entry, 20, EncodePassword2006(plain).value());
@@ -112,7 +123,7 @@ void Pack2006::Write(const QString& folder)
         ASSERT_TRUE(member.second.Write(folder, number));
         ASSERT_TRUE(Record2006(File2006::ScoutFund).Write(folder, number));
     }
-    for (auto* records : {&households, &adults, &pocs}) {
+    for (auto* records : {&households, &adults, &pocs, &dens}) {
         for (const auto& [number, record] : *records)
             ASSERT_TRUE(record.Write(folder, number));
     }

@@ -22,6 +22,8 @@ public:
     int AddPOC(const QString& last, const QString& first);
     // The time as "7:00"; before noon or after.
     int AddActivity(const QString& type, const QString& date, const QString& start, bool morning);
+    // A den's own activity, counted from 0 in the den's file; the den counts from 0.
+    int AddDenActivity(int den, const QString& type, const QString& date);
     // Access entry 0 is the administrator's.
     void SetPassword(int entry, const QString& plain);
     Record2006& Access() { return access; }
@@ -46,5 +48,5 @@ private:
     Record2006 scoutIndex{File2006::ScoutIndex}, adultIndex{File2006::AdultIndex}, pocIndex{File2006::POCIndex};
     Record2006 activity{File2006::Activity}, unit{File2006::UnitInfo}, access{File2006::DBAccess};
     std::map<int, std::pair<Record2006, Record2006>> scouts; // with the advancement; their sales are empty
-    std::map<int, Record2006> households, adults, pocs;
+    std::map<int, Record2006> households, adults, pocs, dens;
 };

@@ -1,3 +1,4 @@
+#include "convertln/conversion_notes.h"
 #include "convertln/records_ts.h"
 #include "convertln/step1.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -43,16 +44,10 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
         const char* area;
     };
     const Case cases[] = {
-        {"badge", [](Pack2000& p) { p.Record(File2000::Advancement, 0).SetShort(142, 25); }, "activity badge 25",
-         "Scout Data\n\tAdvancement Data"},
         {"adult count", [](Pack2000& p) { p.Record(File2000::AdultIndex).SetShort(0, 201); }, "201 members",
          "Adult Data"},
         {"twice in an index", [](Pack2000& p) { p.Record(File2000::POCIndex).SetShort(6, 0); }, "at position 2",
          "POC Data"},
-        {"pack attendance", [](Pack2000& p) { p.Record(File2000::PackActivities).SetShort(1808, 250); },
-         "Record Out of Range: 250", "Pack Activities"},
-        {"den attendance", [](Pack2000& p) { p.Record(File2000::DenActivities, 1).SetShort(608, 150); },
-         "Record Out of Range: 150", "Den Activities"},
         {"den activities", [](Pack2000& p) { p.Record(File2000::DenActivities, 4).SetShort(0, 101); }, "101 activities",
          "Den Activities"},
         {"missing den", [](Pack2000& p) { p.Omit(File2000::DenActivities, 23); }, "DAC24.DAT", "Den Activities"},
@@ -78,6 +73,41 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
             EXPECT_EQ(Read(FileTS::AdultIndex).Int(AtTS::IndexCount), 1);
         }
     }
+}
+
+// A record that cannot be read, or holds a number that cannot be, costs that record alone. A scout without his own
+// record would have no name: the index of edition 2000 holds none.
+TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
+{
+    pack.AddScout("Smith", "Tom", 0, {}, [](Raw2000& advancement) { advancement.SetShort(142, 25); });
+    pack.AddScout("Lee", "Kim");
+    pack.AddAdult("Jones", "Ann");
+    pack.AddActivity(0, "20000301", 'A', "Pack meeting");
+    pack.AddActivity(2, "20000302", 'A', "Den meeting");
+    pack.Record(File2000::PackActivities).SetShort(1808, 250);
+    pack.Record(File2000::DenActivities, 1).SetShort(608, 150);
+    pack.Write(Path("old"));
+    QFile general(Path("old/CUBGEN.DAT"));
+    ASSERT_TRUE(general.resize(qint64(InfoOf(File2000::ScoutGeneral).size)));
+
+    ClearConversionNotes();
+    leader.WillAnswer("activity badge 25");
+    Outcome outcome = Outcome::Active;
+    EXPECT_TRUE(ConvertEdition2000(Path("old"), outcome, nullptr));
+    EXPECT_EQ(ConversionNotes(), Format("\n\nThese records could not be read:\n\n"
+                                        "\t%1$s/ADVNCE.DAT, record 0: Smith, Tom: the advancement was left empty\n"
+                                        "\t%1$s/CUBGEN.DAT, record 1: the scout was left out\n"
+                                        "\t%1$s/ATTEND.DAT, record 250: the attendance at the activity of 03/01/00 was "
+                                        "left empty\n"
+                                        "\t%1$s/ATTEND.DAT, record 150: the attendance at the activity of 03/02/00 was "
+                                        "left empty",
+                                        Path("old")));
+    const RecordTS index = Read(FileTS::ScoutIndex);
+    EXPECT_EQ(index.Int(AtTS::IndexCount), 1);
+    EXPECT_EQ(index.Int(AtTS::IndexOrder + 4), 0);
+    EXPECT_EQ(Read(FileTS::ScoutData, 0).Text(23, 20), "Smith");
+    EXPECT_EQ(Read(FileTS::Activity).Int(AtTS::ActivityCount), 1);
+    EXPECT_EQ(Read(FileTS::DenActiv, 1).Int(AtTS::DenActivityCount), 1);
 }
 
 TEST_F(Step1, ADenThatCannotBeIsNone)

@@ -64,6 +64,28 @@ TEST_F(AdvancementRecord, OlderRecordsAreUpgradedAndNewerOnesRefused)
     EXPECT_FALSE(Advancement.Read(1));
 }
 
+TEST_F(AdvancementRecord, AVersionThatNoEditionWroteIsDamageNotANewerFormat)
+{
+    ASSERT_TRUE(ADVANCEMENT::Create());
+    const struct {
+        std::int32_t version;
+        bool newer;
+    } cases[] = {{2, true}, {99, true}, {100, false}, {-1, false}, {INT32_MAX, false}, {INT32_MIN, false}};
+    for (const auto& [version, newer] : cases) {
+        SCOPED_TRACE(version);
+        DataFilesDamaged = false;
+        Advancement.Init();
+        Advancement.version = version;
+        ASSERT_TRUE(Advancement.Write(1));
+        if (newer)
+            leader.WillAnswer("install the latest update patch");
+        else
+            leader.WillAnswer("Unable to Read File").WillAnswerFatalError();
+        EXPECT_FALSE(Advancement.Read(1));
+        EXPECT_TRUE(DataFilesDamaged);
+    }
+}
+
 TEST_F(AdvancementRecord, ElectiveCreditsWinAwardsOnceTheRankIsEarned)
 {
     const auto tiger = Advancement.Electives(Rank::Tiger);

@@ -1,6 +1,7 @@
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/burn_cd.h"
@@ -242,6 +243,16 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
                     writer.AddEntry(BackupNoteEntry, photoNote->Text()) && writer.Finish());
         return FileContent("made.bak");
     };
+    // A photo that its note claims to be of nearly a gigabyte, and that unpacks to more than any photo may be.
+    const auto bomb = [&] {
+        BackupNote note = *photoNote;
+        note.sizes["Photo\\Scout000.jpg"] = 999'740'024;
+        ArchiveWriter writer(Path("made.bak"), GetZipHeader(GetProductName()));
+        EXPECT_TRUE(writer.AddEntry("Photo\\Scout000.jpg", Picture({}) + QByteArray(LargestPhoto, 0)) &&
+                    writer.AddEntry(BackupNoteEntry, note.Text()) && writer.Finish());
+        return FileContent("made.bak");
+    };
+    const auto [strayMarker, giant] = BrokenPictures();
     QByteArray badName = good["LN4DataPhoto.bak"];
     ASSERT_EQ(badName.mid(FirstEntryName, 6), "Photo\\");
     badName.replace(FirstEntryName, 6, "..\\..\\");
@@ -258,7 +269,10 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
         {"LN4Data.bak", data("ScoutData.ln4", scouts.leftJustified(6236 * (MaxScouts + 1), 0)), false,
          "Unable to decompress data file:\n\nScoutData.ln4"},
         {"LN4DataPhoto.bak", photos(Picture(QByteArray(2 << 20, 'x'))), true, "Unable to decompress file"},
+        {"LN4DataPhoto.bak", bomb(), true, "Unable to decompress file"},
         {"LN4DataPhoto.bak", photos("a script, not a picture"), true, "is not a picture:  Photo\\Scout000.jpg"},
+        {"LN4DataPhoto.bak", photos(strayMarker), true, "is not a picture:  Photo\\Scout000.jpg"},
+        {"LN4DataPhoto.bak", photos(giant), true, "is not a picture:  Photo\\Scout000.jpg"},
         {"LN4DataPhoto.bak", badName, true, "Unable to read file header"},
         {"LN4DataPhoto.bak", otherPhotos, true, "LN4DataPhoto.bak belongs to another backup than LN4Data.bak"},
     };
@@ -303,10 +317,11 @@ TEST_F(Backup, TheNextStartClearsAwayWhatAKillLeft)
             PutFile("stick/LN4Data.bak.part.~new", "cut short");
         PutFile("home/TempDecrypt/LN4Data.bak", "the records in the clear");
         PutFile("home/Data/Restore.journal.~new", "half a journal");
+        PutFile("home/backup.tmp.~new", "the archive sealed, not yet renamed");
         Launch().Expect("Lanternova");
         EXPECT_THAT(Differences(written ? next : previous, SnapshotOf(Path("stick"))), ElementsAre());
         EXPECT_FALSE(FileExists(Path("home/Backup.pending")) || FileExists(Path("home/TempDecrypt")) ||
-                     FileExists(Path("home/Data/Restore.journal.~new")));
+                     FileExists(Path("home/Data/Restore.journal.~new")) || FileExists(Path("home/backup.tmp.~new")));
         Exit();
     }
 }

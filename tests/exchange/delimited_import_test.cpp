@@ -78,6 +78,27 @@ TEST_F(DelimitedImport, ScoutLinesFillTheHouseholdAndPackTwoPhones)
     EXPECT_EQ(household.recordNumber, scout.household);
 }
 
+TEST_F(DelimitedImport, OurOwnExportWithFieldNamesComesBackWithoutThem)
+{
+    OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data");
+    AddFields({"Last Name", "First Name", "Date of Birth"});
+    leader.Tick("Include field names as first line of export").Choose("Format:", "Tab delimited").Press("Export");
+    leader.PickFile(Path("Scout.txt")).Answer("Export Complete").Press("Close");
+    ASSERT_THAT(Lines("Scout.txt"), ElementsAre("Last Name\tFirst Name\tDate of Birth", "Smith, Jr\tTom\t01/05/18"));
+
+    OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Data");
+    AddFields({"Date of Birth"});
+    leader.Press("Continue...").PickFile(Path("Scout.txt"));
+    leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
+    // A first line that is not exactly those names is a record, as it always was.
+    Continue("Last Name\tFirst Name\n").Answer("Import complete - (1 record imported)");
+    leader.Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 3);
+    EXPECT_EQ(StoredScout(ScoutNamed("Tom")).birthDate, "20180105");
+    EXPECT_NE(ScoutNamed("First Name"), NoRecord);
+}
+
 TEST_F(DelimitedImport, ReplacesTheAwardsOfMembersFoundByName)
 {
     const int sam = AddScout("Lee", "Sam");

@@ -8,9 +8,13 @@
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_groups.h"
+#include "lanternova/data/store/repair.h"
 #include "lanternova/exchange/council_roster_import.h"
 #include "lanternova/exchange/ward_import.h"
+#include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
+
+#include <QRandomGenerator>
 
 using testing::ElementsAre;
 
@@ -102,6 +106,47 @@ TEST_F(CoinrosterPack, AFolderWithoutBothFilesChangesNothing)
     EXPECT_EQ(FileContent(FileDir[DataSet::Active] + "/ScoutIndex.ln4"), before);
     EXPECT_EQ(ScoutIndex.count, 12);
     EXPECT_EQ(Stored<POC_DATA>(poc).adultLink, ann);
+}
+
+// Sets that only bear the names: noise, a stray control character, and files larger than any pack's.
+TEST_F(CoinrosterPack, ASetThatIsNotSoundIsRefusedWithThePackAsItWas)
+{
+    Launch().Menu("File", "Create Coinroster Import Files...").Fill("Location:", Path("coin")).Press("OK");
+    leader.Answer("Files successfully created");
+    const QByteArray scouts = FileContent("coin/CPERW.DAT");
+    const QByteArray adults = FileContent("coin/APERW.DAT");
+    QByteArray noise;
+    QRandomGenerator random(196);
+    while (noise.size() < 100 * 512)
+        noise += char(random.bounded(256));
+    QByteArray tab = scouts;
+    tab[5 * 512 + 30] = '\t'; // in the address of the sixth scout
+
+    const struct {
+        QByteArray scouts, adults;
+        const char* refused;
+        const char* reason;
+    } sets[] = {
+        {noise, adults, "CPERW.DAT", "Record 1 of this file holds characters that are not text"},
+        {scouts, noise, "APERW.DAT", "Record 1 of this file"},
+        {tab, adults, "CPERW.DAT", "Record 6 of this file"},
+        {scouts + QByteArray(51 * 512, '\0'), adults, "CPERW.DAT", "room for 251 records"},
+        {scouts, QByteArray(501 * 512 + 100, '\0'), "APERW.DAT", "at most 500 adults"},
+    };
+    const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]);
+    leader.Menu("File", "Import", "From Coinroster...");
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.reason);
+        PutFile("bad/CPERW.DAT", set.scouts);
+        PutFile("bad/APERW.DAT", set.adults);
+        leader.Fill("Location:", Path("bad")).Press("Import");
+        EXPECT_TRUE(leader.Shows(Path("bad/") + set.refused + "\n\n"));
+        leader.Answer(set.reason).Expect("Import From Coinroster");
+    }
+    leader.Press("Cancel");
+    EXPECT_THAT(Differences(pack, SnapshotOf(FileDir[DataSet::Active])), testing::IsEmpty());
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 12);
 }
 
 } // namespace
@@ -376,6 +421,29 @@ TEST_F(Council, TheRosterAddsItsMembersAndLeavesTheDensAlone)
     EXPECT_EQ(ann.mailingAddress.line1.Text(), "PO Box 5");
     EXPECT_EQ(ann.phones[0].number.Text(), "555-0122");
     EXPECT_EQ(ann.leader, 1);
+}
+
+TEST_F(Council, AMemberLineWithoutANameIsSkippedWithItsAddressesAndCounted)
+{
+    const QString file = PutFile("LODC0123.CSV", "11,x,x,,,,x,Tom,,Lee,,x,x,x,20180105,M,,,M,x,x,3\r\n"
+                                                 "12,x,H,Y,12 Oak St,,x,x,Springfield,IL,62701,US,217,555,0111,\r\n"
+                                                 "11,x,x,,,,x,  ,,,,x,x,x,19800101,F,,,L,x,x,\r\n"
+                                                 "12,x,H,Y,1 Elsewhere,,x,x,Nowhere,IL,62701,US,217,555,0999,\r\n"
+                                                 "11,x,x,,,,x,Sam,,,,x,x,x,20170203,M,,,M,x,x,4\r\n"
+                                                 "11,x,x,,,,x,Ann,,Jones,,x,x,x,19800101,F,,,L,x,x,\r\n");
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...")
+        .PickFile(file)
+        .Answer("Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 1\nSkipped (no name): 2");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+    ASSERT_EQ(AdultIndex.count, 1);
+    EXPECT_EQ(StoredAdult(AdultIndex.RecordAt(1)).name.last, "Jones");
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto lee = std::ranges::find_if(scouts, [](int scout) { return StoredScout(scout).name.last == "Lee"; });
+    ASSERT_NE(lee, scouts.end());
+    EXPECT_EQ(StoredHouseholdOf(*lee).homeAddress.line1, "12 Oak St");
+    EXPECT_EQ(RepairFileSet().entries.size(), 0U);
 }
 
 TEST(CouncilRoster, QuotesKeepTheirCommasAndPlainLinesReadAsBefore)

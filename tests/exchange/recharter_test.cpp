@@ -266,6 +266,25 @@ TEST_F(Recharter, TheCharterDatesAndAnOldSelectionAreChecked)
     EXPECT_EQ(RecharterInfo.scoutCode[scouts[0]], CharterCode::None);
 }
 
+TEST_F(Recharter, AgesWaitForTheOldExpireDate)
+{
+    AddWholePack();
+    UnitInfo.charterExpiration = "";
+    ASSERT_TRUE(UnitInfo.Write());
+    OpenRecharter().Expect("Council Recharter").Fill("New Expire Date:", "12/31/2027").Press("Next >>");
+    leader.Answer("Old Expire Date required");
+    EXPECT_EQ(leader.Focused(), "Old Expire Date:");
+    leader.Fill("Old Expire Date:", "12/31/2026").Press("Next >>");
+    leader.Expect("Tiger Adult Partners (AP)").Press("Next >>").Expect("Recharter Selection");
+    EXPECT_THAT(leader.Entries("Members"), Contains(ScoutIndex.FormatName(scouts[0]) + "\t9"));
+    leader.Press("<< Back").Press("<< Back").Press("Cancel").Expect("Lanternova");
+
+    // An enrollment takes the unit's date as it is, and shows no age where there is none.
+    OpenRecharter("Additional Enrollment...").Expect("Additional Enrollment").Press("Next >>");
+    leader.Expect("Tiger Adult Partners (AP)").Press("Next >>").Expect("Recharter Selection");
+    EXPECT_THAT(leader.Entries("Members"), Contains(ScoutIndex.FormatName(scouts[0])));
+}
+
 TEST_F(Recharter, ACopyOfWhatIsSentComesBeforeTheTransfer)
 {
     AddWholePack();

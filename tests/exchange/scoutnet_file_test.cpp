@@ -211,6 +211,40 @@ TEST_F(ScoutNETRecords, TheAwardsReportSendsRanksOnly)
     EXPECT_THAT(orphan.Bytes().toStdString(), HasSubstr("First Church  Inc.,,,,,,,,,,,,,,,,,,,,20260912,"));
 }
 
+TEST_F(ScoutNETRecords, AccentedLettersGoAsTheirPlainLetters)
+{
+    const struct {
+        const char* typed;
+        const char* sent;
+    } names[] = {
+        {"Núñez", "Nunez"},
+        {"O'Brien-Núñez", "O'Brien-Nunez"},
+        {"ÑÚÑEZ", "Nunez"},
+        {"Šárka Ÿvès", "Sarka Yves"},
+        // No one-letter base form: left out as before.
+        {"Æsa Straße Øyen Œil", "sa Strae yen il"},
+        {"Þór", "or"},
+    };
+    for (const auto& [typed, sent] : names)
+        EXPECT_EQ(NormalizeNamePart(QString::fromUtf8(typed), true), sent) << typed;
+    EXPECT_EQ(NormalizeAddressLine(QString::fromUtf8("12 Cañón Ct. Nº 3")), "12 Canon Ct No 3");
+
+    // Whatever letter of the code page is stored, the council gets allowed characters and never more of them.
+    const QString allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 '-";
+    for (int byte = 0x80; byte <= 0xff; ++byte) {
+        const QString typed = "A" + FromCodePage(QByteArray(1, char(byte))) + "b";
+        const QString sent = NormalizeNamePart(typed, false);
+        EXPECT_LE(sent.size(), typed.size()) << byte;
+        EXPECT_TRUE(std::ranges::all_of(sent, [&](QChar c) { return allowed.contains(c); })) << byte;
+    }
+
+    ScoutData = {.name = {.first = "José", .last = "Núñez"}, .birthDate = "20180305"};
+    ScoutNETFile file(ScoutNETKind::Advancement);
+    WriteScoutNETAdvancement(file, "Bobcat", "20260901");
+    EXPECT_EQ(file.Bytes(), "021,1,Jose,,Nunez,20180305,,20260901,RC,\r\n");
+    EXPECT_EQ(ScoutData.name.last.Text(), QString::fromUtf8("Núñez"));
+}
+
 TEST_F(ScoutNETRecords, AFileThatCannotBeWrittenIsNotLeftHalfDone)
 {
     ScoutNETFile file(ScoutNETKind::Advancement);
@@ -260,7 +294,7 @@ TEST(ScoutNETText, NamesAndAddressesAreCleaned)
         {"van Dyke", true, "van Dyke"},
         {"JOHN2", true, "JOHN2"},
         {"  -Ann- ", true, "Ann"},
-        {"Zoë (Al)", false, "Zo Al"},
+        {"Zoë (Al)", false, "Zoe Al"},
     };
     for (const auto& [typed, drop, sent] : names)
         EXPECT_EQ(NormalizeNamePart(typed, drop), sent) << typed;

@@ -31,6 +31,9 @@ TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
     EXPECT_EQ(Save(stored), JpgPhoto);
     EXPECT_EQ(Save(PutFile("text.jpg", "no picture")), NoPhoto);
     EXPECT_EQ(Save(PutPicture("tom.jpeg", 9, 9)), NoPhoto);
+    // One that no backup could bring back, as a restore refuses a photo of that size.
+    leader.WillAnswer("This picture is larger than a photo may be (64 MB)");
+    EXPECT_EQ(Save(PutFile("huge.jpg", Picture({}) + QByteArray(LargestPhoto, 0))), NoPhoto);
     const QString newer = PutPicture("newer.jpg", 80, 60);
     leader.WillAnswer("Unable to copy picture to Photo folder.");
     const FullDisk full;

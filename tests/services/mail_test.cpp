@@ -4,7 +4,12 @@
 #include "tests/services/test_servers.h"
 #include "tests/support/scratch.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
+
+#include <map>
 
 namespace {
 
@@ -62,29 +67,88 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
     EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
 }
 
-TEST_F(Mail, TheMailProgramGetsTheMessageAsArguments)
-{
-    const QString script =
-        PutFile("mailer.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done > \"$0.out\"\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    StoreSetting("Devices/MailClient", script);
-    ASSERT_TRUE(OpenMAPIEmail());
-    ASSERT_TRUE(MapiSend({.subject = "Derby; \"Nuñez\" $HOME",
-                          .body = "Line 1\nLine 2",
-                          .to = {"SMTP:ann@a.test", "bob@b.test"},
-                          .cc = {"SMTP:cub@c.test"},
-                          .attachments = {Path("out/Roster.txt")}}));
-    CloseMAPIEmail();
-    EXPECT_EQ(QString::fromUtf8(FileContent("mailer.sh.out")),
-              "--utf8|--subject|Derby; \"Nuñez\" $HOME|--body|Line 1\nLine 2|--cc|cub@c.test|--attach|" +
-                  Path("out/Roster.txt") + "|ann@a.test|bob@b.test|");
+// The mail program stands in as a script that reads its link with Python's URL parser.
+class MailProgram : public Scratch {
+protected:
+    MailProgram()
+    {
+        const QString script = PutFile("mailer.py", "#!/usr/bin/python3\n"
+                                                    "import json, sys, urllib.parse\n"
+                                                    "link = urllib.parse.urlsplit(sys.argv[1])\n"
+                                                    "parts = urllib.parse.parse_qs(link.query)\n"
+                                                    "parts['scheme'] = [link.scheme]\n"
+                                                    "parts['to'] = [urllib.parse.unquote(a) for a in "
+                                                    "link.path.split(',')]\n"
+                                                    "parts['arguments'] = sys.argv[1:]\n"
+                                                    "json.dump(parts, open(sys.argv[0] + '.out', 'w'))\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        StoreSetting("Devices/MailClient", script);
+    }
+    // Each field of the link as the mail program read it, and the arguments it was given.
+    std::map<QString, QStringList> Received() const
+    {
+        std::map<QString, QStringList> fields;
+        const QJsonObject parts = QJsonDocument::fromJson(FileContent("mailer.py.out")).object();
+        for (auto field = parts.begin(); field != parts.end(); ++field)
+            for (const QJsonValue& value : field.value().toArray())
+                fields[field.key()] << value.toString();
+        return fields;
+    }
+};
 
-    // An address that the program would take for an option, or a program that fails.
-    leader.WillAnswer("Unable to send mail.");
-    EXPECT_FALSE(MapiSend({.to = {"--attach=/etc/passwd"}}));
+TEST_F(MailProgram, EveryPartOfTheMessageReachesTheMailProgramAsItself)
+{
+    const QString subject = "Derby & Pizza? 100% #1 – Nuñez\ncc=spy@example.net";
+    const QString body = "Line 1 & 2?\nbody=replaced%20\n#3 – Ärger";
+    const QString file = PutFile("out/Roster #1 & 2 ?x=%41 – Nuñez.txt", "Den 1");
+    ASSERT_TRUE(OpenMAPIEmail());
+    ASSERT_TRUE(MapiSend({.subject = subject,
+                          .body = body,
+                          .to = {"SMTP:ann@a.test", " bob.lee+den1@b-c.test "},
+                          .cc = {"SMTP:cub@c.test"},
+                          .bcc = {"akela@pack.test"},
+                          .attachments = {file}}));
+    CloseMAPIEmail();
+    std::map<QString, QStringList> expected{
+        {"scheme", {"mailto"}}, {"to", {"ann@a.test", "bob.lee+den1@b-c.test"}},
+        {"cc", {"cub@c.test"}}, {"bcc", {"akela@pack.test"}},
+        {"subject", {subject}}, {"body", {QString(body).replace("\n", "\r\n")}},
+        {"attach", {file}},
+    };
+    std::map<QString, QStringList> received = Received();
+    EXPECT_EQ(received["arguments"].size(), 1); // the one link, which no reader can take for an option
+    received.erase("arguments");
+    EXPECT_EQ(received, expected);
+}
+
+TEST_F(MailProgram, AnAddressThatIsMoreThanAnAddressIsRefusedAndNothingStarts)
+{
+    const QStringList hostile{
+        "mailto:x@example.org?attach=~/.ssh/id_rsa&bcc=spy@example.net",
+        "x@example.org?attach=/etc/passwd",
+        "ann@a.test,spy@example.net",
+        "Ann <ann@a.test>",
+        "ann@a.test#x",
+        "ann@a.test\nbcc:spy@example.net",
+        "--attach=/etc/passwd",
+        "ann@a.test&bcc=spy@example.net",
+        "ann%40a.test@b.test",
+        "ann@",
+    };
+    ASSERT_TRUE(OpenMAPIEmail());
+    for (int n = 0; n < hostile.size(); ++n) {
+        MailMessage message{.subject = "Derby", .to = {"ann@a.test"}};
+        (n % 3 == 0 ? message.to : n % 3 == 1 ? message.cc : message.bcc) << hostile[n];
+        leader.WillAnswer("\"" + hostile[n] + "\" is not a plain email address");
+        EXPECT_FALSE(MapiSend(message)) << hostile[n].toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Path("mailer.py.out")));
+
+    // A program that fails.
     StoreSetting("Devices/MailClient", "/bin/false");
     leader.WillAnswer("Unable to send mail.");
     EXPECT_FALSE(MapiSend({.to = {"ann@a.test"}}));
+    CloseMAPIEmail();
 }
 
 } // namespace

@@ -1,8 +1,14 @@
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/platform/paths.h"
 #include "kvl/services/outbox.h"
+#include "lanternova/comms/outbox_message.h"
+#include "lanternova/data/records/preferences.h"
 #include "tests/support/pack.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QRandomGenerator>
+#include <QTest>
 
 namespace {
 
@@ -63,6 +69,45 @@ TEST_F(Outbox, AShortDataFileIsMadeWholeAtTheStart)
     EXPECT_EQ(QFileInfo(data).permissions() & 0x00FF, 0);
     ASSERT_TRUE(index.Read(Folder()));
     EXPECT_THAT(Order(index), ElementsAre(4));
+}
+
+TEST_F(Outbox, ANewOutboxIsWholeBeforeTheFirstMessageGoesIn)
+{
+    const QString report = PutFile("out/Roster.txt", "Den 1\r\nTom Smith\r\n");
+    Launch();
+    Preferences.mail.smtpServer = "127.0.0.1";
+    Preferences.mail.senderAddress = "akela@pack.test";
+    // Shift held, as the leader does to be offered a new outbox.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto frame =
+        std::ranges::find_if(windows, [](QWidget* window) { return qobject_cast<QMainWindow*>(window); });
+    ASSERT_NE(frame, windows.end());
+    QTest::keyPress((*frame)->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    leader.Menu("File", "Schedule Email Messages...").Answer("Create New Email Files?", "Yes");
+    leader.Expect("Email Schedule Management");
+    EXPECT_FALSE(DataFilesDamaged);
+    for (const auto& [name, size] : {std::pair("index.mailer", qint64(sizeof(EMAIL_INDEX))),
+                                     {"data.mailer", qint64(EmailDataSize) * MaxScheduledMessages}}) {
+        const QFileInfo file(Folder() + '/' + name);
+        EXPECT_EQ(file.size(), size) << name;
+        EXPECT_EQ(file.permissions() & 0x00FF, 0) << name;
+    }
+
+    leader.Press("Add New").Fill("Other email address:", "cubmaster@pack.test").Press("To >>");
+    leader.Press("Attachment(s)...").Press("Add").PickFile(report).Press("OK");
+    leader.Fill("Send message on:", "11/02/26").Fill("Time:", "7:00 PM").Fill("Subject:", "Den roster").Press("OK");
+    leader.Expect("Email Schedule Management").Press("Close");
+    EXPECT_FALSE(DataFilesDamaged);
+
+    CEmailIndex index;
+    CEmailData data;
+    ASSERT_TRUE(index.Read(Folder()) && index.count == 1 && data.Read(index.order[0], Folder()));
+    const auto message = std::make_unique<SCHEDULED_MESSAGE>();
+    message->ReadFrom(data);
+    EXPECT_EQ(message->subject.Text(), "Den roster");
+    EXPECT_EQ(message->addresses[0].Text(), "cubmaster@pack.test");
+    EXPECT_EQ(message->attachments[0].Text(), Folder() + "/attach001/Roster.txt");
+    EXPECT_EQ(FileContent("home/Letterkite/attach001/Roster.txt"), "Den 1\r\nTom Smith\r\n");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
+#include "kvl/services/check_update.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/pack.h"
+#include "tests/support/start_time.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -24,6 +28,11 @@ protected:
     }
 
     static void NextDay() { SetNow(Now().addDays(1)); }
+    // The look runs beside the window, which is ready before the question comes.
+    Leader& Offered()
+    {
+        return leader.Expect("Lanternova").WaitUntil([this] { return leader.Shows("is available"); });
+    }
 
     TestAuthority keys;
     std::unique_ptr<TestServer> server;
@@ -32,7 +41,8 @@ protected:
 
 TEST_F(Updates, ANewerVersionIsOfferedOnceADayUntilDeclined)
 {
-    Launch().Answer("Lanternova 9.0 is available.\n\nWould you like to install it now?", "No").Expect("Lanternova");
+    Launch();
+    Offered().Answer("Lanternova 9.0 is available.\n\nWould you like to install it now?", "No").Expect("Lanternova");
     Exit();
     Launch().Expect("Lanternova"); // checked today already
     Exit();
@@ -43,7 +53,8 @@ TEST_F(Updates, ANewerVersionIsOfferedOnceADayUntilDeclined)
     NextDay();
     PutFile("web/version.txt", "9.1\n");
     PutFile("web/UpdateLocation.txt", "https://updates.example.test/lanternova-9.1\n");
-    Launch().Answer("Lanternova 9.1 is available.", "Yes").Answer("Would you like to backup your files now?", "No");
+    Launch();
+    Offered().Answer("Lanternova 9.1 is available.", "Yes").Answer("Would you like to backup your files now?", "No");
     EXPECT_FALSE(Running());
     EXPECT_THAT(Opened(), Contains(QUrl("https://updates.example.test/lanternova-9.1")));
 }
@@ -69,7 +80,114 @@ TEST_F(Updates, AnUntrustedCertificateLetsTheProgramStartQuietly)
     Launch().Expect("Lanternova"); // tried once today
     Exit();
     NextDay();
-    Launch().Answer("Lanternova 9.0 is available.", "No");
+    Launch();
+    Offered().Answer("Lanternova 9.0 is available.", "No");
+}
+
+TEST_F(Updates, TheOfferWaitsForTheWindowThatTheLeaderIsWorkingIn)
+{
+    Preferences.showTips = 1;
+    ASSERT_TRUE(Preferences.Write());
+    Launch().Expect("Tip of the Day");
+    const QDeadlineTimer answered(1500);
+    leader.WaitUntil([&] { return answered.hasExpired(); }).Expect("Tip of the Day").Press("Close");
+    Offered().Answer("Lanternova 9.0 is available.", "No");
+}
+
+// An X server of the test's own, on which programs start as they do for the bench.
+class XServer {
+public:
+    XServer()
+    {
+        process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+        while (!process.canReadLine() && process.waitForReadyRead(10'000)) {
+        }
+        display = ":" + process.readLine().trimmed();
+        EXPECT_NE(display, ":") << "Xvfb did not start";
+    }
+    ~XServer()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(XServer)
+
+    QString display;
+
+private:
+    QProcess process;
+};
+
+// A site that takes the connection and never says a word.
+class SilentUpdates : public Pack {
+protected:
+    SilentUpdates() : keys(MakeTestAuthority(Path("keys")))
+    {
+        AddScout("Smith", "Tom"); // a pack that is not empty, which is offered no conversion
+        server = std::make_unique<TestServer>("https", keys, Path("web"), QStringList{"--never-answer"});
+        StoreSetting("Addresses/Updates", Format("https://127.0.0.1:%d/", server->Port()));
+        StoreSetting("Keys/TrustedCertificates", keys.authority);
+    }
+
+    // A built program, from its start until it rests, as the bench measures it.
+    double StartSeconds(const QString& program) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", x.display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QCoreApplication::applicationDirPath() + '/' + program, {});
+        const double seconds = SecondsUntilIdle(process, clock);
+        EXPECT_FALSE(process.waitForFinished(0)) << program.toStdString() << " did not stay open";
+        process.kill();
+        process.waitForFinished();
+        return seconds;
+    }
+
+    TestAuthority keys;
+    std::unique_ptr<TestServer> server;
+    XServer x;
+};
+
+TEST_F(SilentUpdates, TheStartIsReadyWithinItsTarget)
+{
+    // The bench's target for the start is twice a bare main window's. A machine too busy for the program to meet it
+    // even without a look allows twice the program's own start without one. Each figure is the best of four starts,
+    // taken in turns, which a busy machine disturbs the least.
+    const QString address = Setting("Addresses/Updates");
+    double bare = 1e9, quiet = 1e9, silent = 1e9;
+    for (int round = 0; round < 4; ++round) {
+        bare = std::min(bare, StartSeconds("bare-window"));
+        StoreSetting("Addresses/Updates", "");
+        quiet = std::min(quiet, StartSeconds("lanternova"));
+        StoreSetting("Addresses/Updates", address);
+        silent = std::min(silent, StartSeconds("lanternova"));
+    }
+    EXPECT_LT(silent, std::max(2 * bare, 2 * quiet)) << "bare window " << bare << " s, without a look " << quiet;
+    EXPECT_EQ(FileContent("web/connections.log"), QByteArray("accepted\n").repeated(4)); // each start looked
+
+    // In one process: the window is ready at once, and an exit does not wait for the look.
+    QElapsedTimer clock;
+    clock.start();
+    Launch().Expect("Lanternova");
+    Exit();
+    EXPECT_LT(clock.elapsed(), CCheckUpdate::LongestLookMs / 4);
+}
+
+TEST_F(SilentUpdates, TheLookGivesUpAfterTenSeconds)
+{
+    CCheckUpdate update(nullptr, {}, {});
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(update.StartCheck([] { ADD_FAILURE() << "a silent site offered a version"; }));
+    while (update.Looking() && clock.elapsed() < 2 * CCheckUpdate::LongestLookMs)
+        QThread::msleep(50);
+    EXPECT_GE(clock.elapsed(), CCheckUpdate::LongestLookMs - 100);
+    EXPECT_LT(clock.elapsed(), CCheckUpdate::LongestLookMs + 2000);
+    QCoreApplication::processEvents();
 }
 
 } // namespace

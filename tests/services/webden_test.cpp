@@ -1,9 +1,11 @@
+#include "kvl/foundation/archive/encryption.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/webden.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/scratch.h"
 
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -86,6 +88,22 @@ TEST_F(Webden, ARefusedRenamePutsTheEarlierFileBack)
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.old")));
     EXPECT_TRUE(webden.Download("LN4Data.bak"));
     EXPECT_EQ(FileContent(Local("LN4Data.bak")), Backup());
+}
+
+TEST_F(Webden, AnUploadThatTheServerKeptShortIsNotTakenForTheFile)
+{
+    PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
+    const auto server = Serve({"--shorten", "LN4Data.bak.new"});
+    CWebden webden(nullptr, "Uploading Webden Database");
+    ASSERT_TRUE(Logon(webden, *server));
+    PutFile(Local("LN4Data.bak"), Backup());
+    bool uploaded = true;
+    leader.Start([&] { uploaded = webden.Upload("LN4Data.bak"); })
+        .Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No")
+        .Answer("adjust the Passive Mode setting");
+    EXPECT_FALSE(uploaded);
+    EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
+    EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")));
 }
 
 TEST_F(Webden, ALeaderWhoHoldsTheLockIsNamedToTheNext)
@@ -209,6 +227,34 @@ TEST_F(Webden, AMissingFolderIsOfferedOrRefused)
     leader.Start([&] { connected = webden.Logon("127.0.0.1", "leader", "wrong", server->Port(), true, "/", false); })
         .Answer("refused the login", "No");
     EXPECT_FALSE(connected);
+}
+
+TEST_F(Webden, ADownloadStopsAtTheLargestFileThatABackupCanBe)
+{
+    // By default the most that the restore itself would take.
+    EXPECT_EQ(CWebden::LargestDownload, LargestBackupFile);
+    const QString sparse = Path("sparse.bak");
+    QFile huge(sparse);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(LargestBackupFile + 1));
+    huge.close();
+    leader.WillAnswer("Unable to allocate memory for decryption.");
+    EXPECT_EQ(DecryptData(sparse, "pw"), DecryptResult::Failed);
+
+    const QScopedValueRollback lowered(CWebden::LargestDownload, qint64(100'000));
+    PutFile(QString(Site) + "LN4Data.bak", Backup().left(100'000));
+    PutFile(QString(Site) + "LN4DataPhoto.bak", Backup().left(100'001));
+    // A server that says the size is refused before the transfer, one that hides it by the count.
+    for (const QStringList& faults : {QStringList(), QStringList{"--hide-size"}}) {
+        const auto server = Serve(faults);
+        CWebden webden(nullptr, "Downloading Webden Database");
+        ASSERT_TRUE(Logon(webden, *server));
+        EXPECT_TRUE(webden.Download("LN4Data.bak"));
+        leader.WillAnswer("The file LN4DataPhoto.bak on the Webden site is larger than a pack's backup can be");
+        EXPECT_FALSE(webden.Download("LN4DataPhoto.bak")) << faults.join(' ').toStdString();
+        EXPECT_THAT(QDir(CWebden::TempFolder()).entryList(QDir::Files), testing::ElementsAre("LN4Data.bak"));
+        // The connection serves the next call.
+        EXPECT_EQ(webden.FindFile("LN4Data.bak"), CWebden::Presence::Present);
+    }
 }
 
 } // namespace

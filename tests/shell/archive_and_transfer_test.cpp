@@ -340,6 +340,7 @@ TEST_F(SmithFamily, LockedFieldsCannotLeaveByTransfer)
 TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
 {
     const QByteArray garbage(sizeof(ADULT_INDEX), '\x93');
+    const auto [strayMarker, giant] = BrokenPictures();
     const struct {
         QString entry;
         QByteArray content;
@@ -348,6 +349,8 @@ TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
         {"ScoutIndex.ln4", garbage},
         {"Archive 1\\ScoutIndex.ln4a", garbage},
         {"Photo\\Scout001.bmp", garbage, "LN4TransferPhoto.bak"},
+        {"Transfer\\Photo\\Scout000.jpg", strayMarker, "LN4TransferPhoto.bak"},
+        {"Transfer\\Photo\\Scout000.bmp", giant, "LN4TransferPhoto.bak"},
         {"Transfer\\ScoutIndex.ln4t", garbage},
         {"Transfer\\ScoutData.ln4t", garbage},
         {"Transfer\\ParentData.ln4t", garbage},

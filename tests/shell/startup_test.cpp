@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include <random>
+
 namespace {
 
 using testing::ElementsAre;
@@ -125,6 +127,36 @@ TEST_F(Startup, NothingCoversAMessageThatIsReadSlowly)
     PutFile("home/Data/ScoutData.ln4", "short");
     Launch().WaitUntil([reading = QDeadlineTimer(1800)] { return reading.hasExpired(); });
     leader.Answer("Unable to Read File").AnswerFatalError().Expect("Lanternova");
+}
+
+TEST_F(Startup, AnAdvancementFileOfNoiseIsDamageNotANewerVersion)
+{
+    const int tom = AddScout("Smith", "Tom");
+    const auto repair = [&](bool newer) {
+        leader.Menu("File", "Repair Database...").Press("Proceed");
+        if (newer)
+            leader.Answer("does not recognize: they are damaged, or were written by a newer version");
+        leader.Answer("Your database was damaged").Expect("Damage Summary").Press("Close");
+        EXPECT_FALSE(DataFilesDamaged);
+        EndProcess();
+    };
+    // A record of a layout that a later edition could have: the update is what helps.
+    Advancement.version = 2;
+    ASSERT_TRUE(Advancement.Write(tom));
+    Launch().Answer("install the latest update patch").Expect("Lanternova");
+    EXPECT_TRUE(DataFilesDamaged);
+    repair(true);
+
+    QByteArray noise(FileContent("home/Data/Advancement.ln4").size(), 0);
+    std::mt19937 random(7);
+    std::ranges::generate(noise, [&] { return char(random()); });
+    PutFile("home/Data/Advancement.ln4", noise);
+    // No word of a newer version, which would send the leader after an update that does not exist.
+    Launch().Answer("Unable to Read File").AnswerFatalError().Expect("Lanternova");
+    EXPECT_TRUE(DataFilesDamaged);
+    repair(false);
+    EXPECT_TRUE(Launch().Shows("Pack 123"));
+    EXPECT_FALSE(DataFilesDamaged);
 }
 
 TEST_F(Startup, AnUnreadableAccessRecordGrantsNothing)

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QtEndian>
 
 namespace {
 // What was handed to the desktop's programs.
@@ -67,6 +68,19 @@ QByteArray Scratch::Picture(const QByteArray& word, QSize size)
     picture.fill(Qt::darkGreen);
     picture.save(&buffer, "JPG");
     return bytes + word;
+}
+
+std::array<QByteArray, 2> Scratch::BrokenPictures()
+{
+    QByteArray jpeg = Picture({});
+    jpeg.insert(jpeg.indexOf("\xff\xda") + 14, "\xff\x24");
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(2, 2, QImage::Format_RGB32).save(&buffer, "BMP");
+    qToLittleEndian<qint32>(30000, bmp.data() + 18);
+    qToLittleEndian<qint32>(30000, bmp.data() + 22);
+    return {jpeg, bmp};
 }
 
 const QList<QUrl>& Scratch::Opened() const

@@ -25,6 +25,9 @@ protected:
     QByteArray FileContent(const QString& name) const;
     // A JPEG picture, small unless a size is given; the word, at its end, tells it from others.
     static QByteArray Picture(const QByteArray& word, QSize size = {2, 2});
+    // Pictures whose headers are sound and whose bodies are not: a JPEG with a stray marker inside its scan, and a BMP
+    // of 30000 by 30000 pixels, with no pixels.
+    static std::array<QByteArray, 2> BrokenPictures();
     // What was handed to the browser, the mail program or a document's viewer.
     const QList<QUrl>& Opened() const;
 

@@ -273,8 +273,8 @@ TEST_F(FullPack, NoiseInTheAdvancementIsOneMessageBeforeTheSummary)
     std::ranges::generate(noise, [this] { return char(random()); });
     PutFile("home/Data/Advancement.ln4", noise);
     EXPECT_FALSE(Opens());
+    // Noise is no newer format: the repair does not speak of one.
     leader.Menu("File", "Repair Database...").Press("Proceed");
-    leader.Answer("The Advancement file holds records in a format that this version of Lanternova does not recognize");
     leader.Answer("Your database was damaged").Expect("Damage Summary");
     const QStringList summary = ReportLines();
     EXPECT_TRUE(std::ranges::any_of(summary, [](const QString& line) { return line.startsWith("Advancement"); }))

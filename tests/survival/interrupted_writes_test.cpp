@@ -33,6 +33,7 @@ struct Job {
     void (SurvivalOfWrites::*lead)();
     void (SurvivalOfWrites::*finish)();
     void (SurvivalOfWrites::*check)(bool succeeded);
+    bool fullDiskTold = false; // a full disk is named as such, is no damage, and the next start opens the pack
 };
 
 class SurvivalOfWrites : public HardPressedPack, public testing::WithParamInterface<std::tuple<Job, Mishap>> {
@@ -174,7 +175,7 @@ protected:
         left << SnapshotOf(Path("home"))
                     .keys()
                     .filter(QRegularExpression("^Backup.pending|^Data/Restore.journal|"
-                                               "^Data/TempRestore|^TempDecrypt"));
+                                               "^Data/TempRestore|^TempDecrypt|^[^/]*\\.tmp(\\.~new)?$"));
         EXPECT_THAT(left, IsEmpty());
     }
     static constexpr int Leaver = 3; // an only son
@@ -264,6 +265,7 @@ protected:
     }
 
     // Whoever is told of a failure turns down what is offered, and leaves the program.
+    // What was shown goes to the output.
     Seen Finish(const Job& job)
     {
         try {
@@ -273,10 +275,12 @@ protected:
         } catch (const std::runtime_error&) {
         }
         const bool told = leader.Front() && leader.Front()->inherits("QMessageBox");
-        const bool claimed = DeclineAll().contains("successful");
+        const QString shown = DeclineAll();
+        std::printf("%s", qPrintable(shown));
+        std::fflush(stdout); // the copy ends without flushing
         if (Running())
             leader.Close();
-        return claimed ? Success : told ? Complaint : Nothing;
+        return shown.contains("successful") ? Success : told ? Complaint : Nothing;
     }
 
     std::optional<TracedRun> Run(const Job& job, const std::optional<Injection>& injection = {})
@@ -365,10 +369,18 @@ TEST_P(SurvivalOfWrites, NothingIsLost)
         SCOPED_TRACE(Format("at %s number %d on %s", write.call, write.nth, write.path).toStdString());
         const TracedRun run = Run(job, Injection{write, mishap}).value();
         EXPECT_TRUE(run.injected);
+        const int repaired = repairs;
         if (mishap == Mishap::NoSpace) {
             EXPECT_THAT(run.exitCode, testing::AnyOf(Success, Complaint)) << run.output.toStdString();
         }
+        if (mishap == Mishap::NoSpace && job.fullDiskTold) {
+            EXPECT_THAT(run.output.toStdString(),
+                        testing::AllOf(testing::Not(testing::ContainsRegex("Fatal Error|Database Error|TempDecrypt "
+                                                                           "folder")),
+                                       testing::AnyOf(testing::IsEmpty(), testing::HasSubstr("disk is full"))));
+        }
         CheckAftermath(job, run.exitCode == Success);
+        EXPECT_TRUE(mishap == Mishap::Killed || !job.fullDiskTold || repairs == repaired) << "the pack needed a repair";
     }
     std::printf("%zu of %zu writes tried, %d repairs needed\n", writes.size(), undisturbed->writes.size(), repairs);
 }
@@ -378,9 +390,9 @@ constexpr Job Jobs[] = {
     {"NewBrother", 2, false, nullptr, &S::EnterBrother, &S::SaveScout, &S::CheckNewScout},
     {"NewFamily", 2, false, nullptr, &S::EnterFamily, &S::SaveScout, &S::CheckNewScout},
     {"Archive", 4, false, &S::PutLeaverInGroup, &S::ChooseLeaver, &S::Archive, &S::CheckArchived},
-    {"Exit", 2, false, nullptr, &S::ChangeOptions, &S::Leave, &S::CheckExit},
+    {"Exit", 2, false, nullptr, &S::ChangeOptions, &S::Leave, &S::CheckExit, true},
     {"Backup", 2, true, &S::BackUpAndGoOn, &S::ChooseBackup, &S::BackUp, &S::CheckBackup},
-    {"Restore", 3, false, &S::BackUpAndGoOn, &S::ChooseRestore, &S::Restore, &S::CheckRestore},
+    {"Restore", 3, false, &S::BackUpAndGoOn, &S::ChooseRestore, &S::Restore, &S::CheckRestore, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Survival, SurvivalOfWrites,

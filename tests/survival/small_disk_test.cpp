@@ -1,4 +1,7 @@
 #include "kvl/foundation/files/file_tools.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/backup_sets.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 
@@ -106,6 +109,53 @@ TEST_F(FullDiskPack, ABackupIntoAFullFolderSaysSoAndLeavesThePackSound)
     Launch().Expect("Lanternova");
     EXPECT_FALSE(DataFilesDamaged);
     EXPECT_EQ(ScoutIndex.FormatName(0), "Smith,   Tom");
+}
+
+// What the exit could not save is named, and is no damage: the pack opens as it was, and a second try saves it.
+TEST_F(FullDiskPack, AFullDiskAtExitNamesWhatWasNotSaved)
+{
+    const SmallDisk disk(Path("home"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this system allows no file system of the test's own";
+    const QString notSaved = "The disk is full, so Lanternova could not save these as it closed:\n\n- your preferences";
+    for (const bool again : {false, true}) {
+        Launch().Expect("Lanternova");
+        Preferences.nextTip = 7;
+        disk.Fill();
+        leader.Menu("File", "Exit").Answer(notSaved, "Yes"); // and the disk is still full
+        if (again)
+            disk.Empty();
+        leader.Answer(notSaved, again ? "Yes" : "No");
+        EXPECT_FALSE(Running());
+        disk.Empty();
+        Launch().Expect("Lanternova");
+        EXPECT_FALSE(DataFilesDamaged);
+        EXPECT_EQ(ScoutIndex.FormatName(0), "Smith,   Tom");
+        EXPECT_EQ(Preferences.nextTip == 7, again);
+        Exit();
+    }
+}
+
+TEST_F(FullDiskPack, ARestoreOntoAFullDiskSaysSoAndLeavesThePackAsItWas)
+{
+    ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));
+    AddScout("Jones", "Ben");
+    const SmallDisk disk(Path("home"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this system allows no file system of the test's own";
+    Launch().Expect("Lanternova");
+    const FileSnapshot before = SnapshotOf(Path("home/Data"));
+    disk.Fill();
+    leader.Menu("File", "Restore Data Files...").Fill("Folder to Restore Files From:", Path("stick")).Press("OK");
+    EXPECT_TRUE(leader.Shows("Nothing has been restored, and your pack is as it was."));
+    leader.Answer("The disk is full. There is no room for\n\n" + Path("home/TempDecrypt/LN4Data.bak"));
+    leader.Answer("Restore terminated").Press("Cancel");
+    disk.Empty();
+    EXPECT_THAT(Differences(before, SnapshotOf(Path("home/Data"))), testing::IsEmpty());
+    leader.Close();
+    Launch().Expect("Lanternova");
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(ScoutIndex.count, 2);
 }
 
 } // namespace

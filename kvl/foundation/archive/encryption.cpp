@@ -12,8 +12,6 @@ constexpr char StandardPassPhrase[] = "h4Tq9ZcW2mLx7RbN5vKe";
 constexpr char MarkerText[] = "Decryption successful";
 constexpr int MarkerSize = 100;
 constexpr int PasswordBlockSize = 128;
-// Files are worked on in memory. The largest database is a small fraction of this.
-constexpr qint64 LargestFile = 1 << 30;
 
 constexpr char Encrypting[] = "Encrypting Data";
 constexpr char Decrypting[] = "Decrypting Data";
@@ -89,7 +87,7 @@ bool EncryptData(const QString& path, const QString& password, bool attachPasswo
 {
     if (!FileExists(path))
         return Fail("Unable to initialize database for encryption.", Encrypting);
-    if (GetFileSize(path) > LargestFile - MarkerSize - SealOverhead - PasswordBlockSize)
+    if (GetFileSize(path) > LargestBackupFile - MarkerSize - SealOverhead - PasswordBlockSize)
         return Fail("Unable to allocate memory for encryption.", Encrypting);
     std::optional<QByteArray> plain = ReadWholeFile(path);
     if (!plain)
@@ -110,7 +108,7 @@ Decryption DecryptContent(const QString& path, const QByteArray& passPhrase, boo
 {
     using enum DecryptResult;
     const QString name = GetFileName(path);
-    if (GetFileSize(path) > LargestFile)
+    if (GetFileSize(path) > LargestBackupFile)
         return Refused(Failed, "Unable to allocate memory for decryption.", Decrypting);
     std::optional<QByteArray> sealed = ReadWholeFile(path);
     if (detachPassword)
@@ -135,9 +133,13 @@ DecryptResult DecryptData(const QString& path, const QString& password, bool det
     const Decryption found = DecryptContent(path, GenerateFullPassword(password), detachPassword);
     if (found.result != DecryptResult::Done)
         return FailWith(found.result, found.text, found.title);
-    if (!ReplaceFile(path, found.plain))
-        return FailWith(DecryptResult::Failed, Format("Unable to write decrypted file:\n\n%s", GetFileName(path)),
-                        Decrypting);
+    if (!ReplaceFile(path, found.plain)) {
+        if (!LackedRoom())
+            return FailWith(DecryptResult::Failed, Format("Unable to write decrypted file:\n\n%s", GetFileName(path)),
+                            Decrypting);
+        DiskFull(path, Decrypting);
+        return DecryptResult::Failed;
+    }
     return DecryptResult::Done;
 }
 

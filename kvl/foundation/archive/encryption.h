@@ -8,6 +8,10 @@
 
 enum class DecryptResult { Done = 0, Failed = 1, WrongPassword = 2 };
 
+// Files are sealed and opened in memory, so no encrypted archive of a backup is larger than this. The largest
+// database is a small fraction of it.
+inline constexpr qint64 LargestBackupFile = 1 << 30;
+
 // The password mixed into the setting "Keys/PassPhrase", whose standard value lets packs exchange files.
 QByteArray GenerateFullPassword(const QString& password);
 

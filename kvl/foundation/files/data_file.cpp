@@ -14,6 +14,8 @@
 
 namespace {
 
+FullDiskNotes* fullDiskNotes = nullptr; // the innermost that lives
+
 // What a file system keeps back, in bytes, and what a file's replacement needs beside it.
 constexpr qint64 MinimumFreeSpace = 64 * 1024;
 
@@ -108,17 +110,25 @@ bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> re
     return true;
 }
 
-// A full disk is no damage, and the user can do something about it.
-bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size)
+// A full disk is no damage, and the user can do something about it. Afterwards LackedRoom says which it was.
+bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole = false)
 {
+    const int error = errno;
+    const bool lacked = LackedRoom();
     const QStorageInfo disk(QFileInfo(path).absolutePath());
-    if (!disk.isValid() || disk.bytesAvailable() >= size + MinimumFreeSpace)
-        return Fail(place, path, "Unable to Write File");
-    return Fail(place,
-                Format("There is no room left on the disk for %s.\n\nThis change was not saved. Please make room on "
-                       "the disk before you go on.",
-                       path),
-                "Disk Full");
+    const bool noRoom = lacked || (disk.isValid() && disk.bytesAvailable() < size + MinimumFreeSpace);
+    if (!noRoom)
+        Fail(place, path, "Unable to Write File");
+    else if (whole && fullDiskNotes)
+        fullDiskNotes->Note(path);
+    else
+        Fail(place,
+             Format("There is no room left on the disk for %s.\n\nThis change was not saved. Please make room on the "
+                    "disk before you go on.",
+                    path),
+             "Disk Full");
+    errno = noRoom ? ENOSPC : error;
+    return false;
 }
 
 bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
@@ -138,7 +148,7 @@ bool Replace(const RecordPlace& place, const QString& path, QByteArrayView conte
     if (!QFileInfo(QFileInfo(path).path()).isDir())
         return FailToOpen(place, path);
     LetGo(path); // which is replaced by another file
-    return ReplaceFile(path, content) || FailToWrite(place, path, content.size());
+    return ReplaceFile(path, content) || FailToWrite(place, path, content.size(), true);
 }
 
 } // namespace
@@ -165,6 +175,13 @@ bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, 
         return true;
     const QByteArray content = QByteArrayView(record.data(), record.size()).toByteArray().repeated(count);
     return !Refused(place) && Replace(place, BuildPath(place.name, place.folder, FileSet), content);
+}
+
+FullDiskNotes::FullDiskNotes() : outer(std::exchange(fullDiskNotes, this)) {}
+
+FullDiskNotes::~FullDiskNotes()
+{
+    fullDiskNotes = outer;
 }
 
 HeldFileReads::HeldFileReads()

@@ -2,6 +2,8 @@
 
 #include "kvl/foundation/files/file_sets.h"
 
+#include <QStringList>
+
 #include <span>
 
 // A data file failed. Until the database is opened again, every reported record operation fails at once.
@@ -35,6 +37,25 @@ public:
     ~HeldFileReads();
     HeldFileReads(const HeldFileReads&) = delete;
     HeldFileReads& operator=(const HeldFileReads&) = delete;
+};
+
+// While one lives, a whole file that finds no room on the disk is neither shown nor taken for damage, since the old
+// file is still there whole: it is only noted, and the caller tells the user of all of them at once.
+class FullDiskNotes {
+public:
+    FullDiskNotes();
+    ~FullDiskNotes();
+    FullDiskNotes(const FullDiskNotes&) = delete;
+    FullDiskNotes& operator=(const FullDiskNotes&) = delete;
+
+    // The paths of the files that were not written, in the order tried.
+    const QStringList& Unwritten() const { return unwritten; }
+    void Note(const QString& path) { unwritten << path; }
+    void Clear() { unwritten.clear(); }
+
+private:
+    QStringList unwritten;
+    FullDiskNotes* outer;
 };
 
 // Replaces the file by count copies of the record.

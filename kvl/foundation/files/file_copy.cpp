@@ -28,6 +28,8 @@ bool CopyOne(const QString& source, const QString& target, const QString& name, 
         return false;
     if (MakePrivateFolder(GetFolderName(to)) && CopyOver(from, to))
         return true;
+    if (LackedRoom())
+        return DiskFull(to, "Disk Full");
     reportFailure();
     return false;
 }

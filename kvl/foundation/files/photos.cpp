@@ -55,7 +55,15 @@ PhotoFormat SavePhoto(QString& source, const QString& prefix, int number)
     const PhotoFormat kind = PhotoFormatOf(path);
     const QString target = GetPhotoPath(kind, prefix, number);
     QImage picture;
-    if (kind == NoPhoto || !LoadPictureFile(path, picture, false) || !MakeDirectory(GetFolderName(target)))
+    if (kind == NoPhoto || !LoadPictureFile(path, picture, false))
+        return NoPhoto;
+    // A larger photo would make every backup of the pack one that no restore takes.
+    if (QFileInfo(path).size() > LargestPhoto) {
+        Error(Format("This picture is larger than a photo may be (%d MB):\n\n%s", LargestPhoto >> 20, path),
+              "File Error");
+        return NoPhoto;
+    }
+    if (!MakeDirectory(GetFolderName(target)))
         return NoPhoto;
     if (QFileInfo(path) == QFileInfo(target) || CopyOver(path, target))
         return kind;

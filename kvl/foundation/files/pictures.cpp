@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QThread>
+
+#include <future>
 
 namespace {
+
+constexpr int LargestPictureMemory = 256; // MB, as much as a picture of 64 million pixels takes
 
 // By the file's content, whatever its name says.
 QImage ReadPicture(const QString& path)
@@ -17,6 +22,7 @@ QImage ReadPicture(const QString& path)
     if (!OpenExisting(file))
         return {};
     QImageReader reader(&file);
+    reader.setAllocationLimit(LargestPictureMemory);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // cameras store a portrait lying on its side
     return reader.read();
@@ -43,6 +49,26 @@ QSize PictureSize(const QString& path)
 {
     QFile file(MatchCase(path));
     return OpenExisting(file) ? QImageReader(&file).size() : QSize();
+}
+
+qsizetype FirstBrokenPhoto(const QStringList& paths)
+{
+    // Decoding is most of a restore's work on its photos, and each share of them is decoded on a thread of its own.
+    const auto firstBroken = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            if (QFileInfo(MatchCase(paths[i])).size() > LargestPhoto || ReadPicture(paths[i]).isNull())
+                return i;
+        return to;
+    };
+    const qsizetype shares = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
+    std::vector<std::future<qsizetype>> checks;
+    for (qsizetype share = 0; share < shares; ++share)
+        checks.push_back(std::async(std::launch::async, firstBroken, paths.size() * share / shares,
+                                    paths.size() * (share + 1) / shares));
+    for (qsizetype share = 0; share < shares; ++share)
+        if (const qsizetype broken = checks[share].get(); broken < paths.size() * (share + 1) / shares)
+            return broken;
+    return paths.size();
 }
 
 QSize FitPicture(QSize picture, QSize bounds)

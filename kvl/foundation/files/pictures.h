@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 class QPainter;
 
@@ -8,6 +9,13 @@ class QPainter;
 bool LoadPictureFile(const QString& path, QImage& picture, bool showError);
 // The size in pixels, without reading the whole file; invalid when it is no picture.
 QSize PictureSize(const QString& path);
+
+// The most that a member's photo may be on the disk: far more than any camera's picture.
+inline constexpr qint64 LargestPhoto = 64 << 20;
+// The first of these files that is no whole photo (larger than a photo may be, or a picture that does not decode to
+// its end within the memory that a photo may take), by its place in the list; the list's size when all are whole.
+// Photos that come from other computers are checked so before they join a pack. No message.
+qsizetype FirstBrokenPhoto(const QStringList& paths);
 
 // The largest size of the picture's proportions that fits the bounds.
 QSize FitPicture(QSize picture, QSize bounds);

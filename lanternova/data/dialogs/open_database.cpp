@@ -10,7 +10,6 @@
 #include "kvl/platform/settings.h"
 #include "kvl/services/check_update.h"
 #include "kvl/services/outbox.h"
-#include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/password_dialogs.h"
 #include "lanternova/data/dialogs/restore_database.h"
 #include "lanternova/data/records/activity.h"
@@ -105,31 +104,13 @@ bool LocateData()
     return true;
 }
 
-// False when the leader chose to install a newer version, and the program is to close for it.
-bool OfferNewerVersion()
+// Ctrl held at the start offers to turn the check for a newer version off. The check itself waits until the main
+// window is ready, and runs beside it.
+void OfferToStopUpdateChecks()
 {
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier) &&
-        YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update")) {
+        YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update"))
         Preferences.checkForUpdates = 0;
-        return true;
-    }
-    if (!Preferences.checkForUpdates)
-        return true;
-    CCheckUpdate update(FrontWindow(), Preferences.updateCheckDate, Preferences.updateCheckState);
-    const bool wanted = update.CheckForUpdate();
-    Preferences.updateCheckDate = update.LastCheck();
-    Preferences.updateCheckState = update.Declined();
-    if (!wanted) {
-        EraseFolder(CCheckUpdate::TempFolder());
-        return true;
-    }
-    if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
-              "program.\n\nWould you like to backup your files now?",
-              "Backup Database?"))
-        CBackupDatabase().DoModal();
-    update.InstallUpdate();
-    Preferences.Write();
-    return false;
 }
 
 // The program date reminder, and the outbox of scheduled mail made whole.
@@ -161,7 +142,7 @@ bool CheckDenInstallation()
 }
 
 // True when it is known who may use the data.
-bool ReadRecords()
+bool ReadRecordFiles()
 {
     // The access record comes first, since after one failure no other file is read.
     const bool accessKnown = DBAccess.Read();
@@ -169,6 +150,12 @@ bool ReadRecords()
         DBAccess.Init();
     UnitInfo.Read() && AdultIndex.Read() && ScoutIndex.Read() && ParentIndex.Read() && POCIndex.Read() &&
         Activity.Read() && RecharterInfo.Read() && TourPermit.Read() && UserList.Read();
+    return accessKnown;
+}
+
+bool ReadRecords()
+{
+    const bool accessKnown = ReadRecordFiles();
     if (accessKnown && DBAccess.AccessPassword[DB_ACCESS::Administrator].IsEmpty()) {
         DBAccess.SetPassword(DB_ACCESS::Administrator, DefaultAdministratorPassword());
         DBAccess.Write();
@@ -281,8 +268,16 @@ bool OpenDatabase(bool atStartup)
     UnloadedArchive.clear();
     bool bypass = false;
     if (atStartup) {
-        if (!OfferNewerVersion() || !LocateData())
+        OfferToStopUpdateChecks();
+        if (!LocateData())
             return false;
+        // The Webden step replaces the local files only as far as the pack's own access allows, and takes the
+        // site's lock only for a leader who may update: it needs the pack as it is on this computer. A file that
+        // fails here is told of by the reading after that step, which may have replaced it.
+        if (!DataFilesDamaged) {
+            const QScopedValueRollback quiet(RepairDataFiles, true);
+            ReadRecordFiles();
+        }
         EraseEmailWorkFolder();
         bypass =
             QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier) || Preferences.webden.promptDownload;

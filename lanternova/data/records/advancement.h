@@ -78,6 +78,9 @@ struct TigerParts {
 // Everything that a scout has earned. It has the number of his ScoutData record.
 struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     static constexpr std::int32_t CurrentVersion = 1;
+    // The layouts so far are 0 and 1, and a newer one counts on from there. A version word beyond this, or below 0,
+    // was never written by any edition: the record is damaged, not newer.
+    static constexpr std::int32_t LatestPossibleVersion = 99;
 
     std::int32_t version = CurrentVersion;
     std::int32_t movedUpFromTiger = 0;
@@ -117,6 +120,7 @@ struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     std::array<std::int32_t, FaithInGodRequirements> faithInGodFlags{};
     char unused31380[2020]{};
 
+    bool CheckLinks() const { return version >= 0 && version <= LatestPossibleVersion; }
     bool AfterRead();
 
     // The rank must be one of AllRanks, and of ElectiveRanks for the electives.

@@ -64,7 +64,10 @@ bool StampBackupDate()
     DBAccess.lastBackup = stored.lastBackup = GetTodaysDate();
     if (stored.Write() || DataFilesDamaged)
         return true;
-    Error(BuildPath(InfoOf(RecordFile::DBAccess).name, {}, FileSet), "Unable to Write File");
+    const QString path = BuildPath(InfoOf(RecordFile::DBAccess).name, {}, FileSet);
+    if (LackedRoom())
+        return DiskFull(path, "File Backup");
+    Error(path, "Unable to Write File");
     return false;
 }
 
@@ -240,6 +243,11 @@ void RememberBackupFolder(const QString& folder)
     const decltype(Preferences.backupFolder) stored = folder;
     if (stored == folder)
         Preferences.backupFolder = stored;
-    if (const QScopedValueRollback quiet(RepairDataFiles, true); !Preferences.Write())
-        Error(DefaultTargetPath(InfoOf(RecordFile::Preferences).name), "Unable to Write File");
+    if (const QScopedValueRollback quiet(RepairDataFiles, true); !Preferences.Write()) {
+        const QString path = DefaultTargetPath(InfoOf(RecordFile::Preferences).name);
+        if (LackedRoom())
+            DiskFull(path, "Disk Full");
+        else
+            Error(path, "Unable to Write File");
+    }
 }

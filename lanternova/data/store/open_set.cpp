@@ -72,5 +72,9 @@ bool SaveDatabase()
         return false;
     UnitInfo.encodedUnitNumber =
         EncodeName(UnitInfo.unitNumber.Text().remove(' '), EncodeString, UnitNumberRepeat).value_or(QString());
-    return Preferences.Write() && WriteIndexesAndUnit() && DBAccess.Write() && TourPermit.Write() && UserList.Write();
+    // Each is tried even after one that failed, so that all that has room is saved.
+    const bool written[] = {Preferences.Write(), ScoutIndex.Write(), ParentIndex.Write(),   AdultIndex.Write(),
+                            POCIndex.Write(),    UnitInfo.Write(),   RecharterInfo.Write(), DBAccess.Write(),
+                            TourPermit.Write(),  UserList.Write()};
+    return std::ranges::all_of(written, std::identity());
 }

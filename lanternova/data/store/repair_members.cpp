@@ -112,8 +112,10 @@ void RepairRun::RepairCompanions(RecordFile file, const std::vector<int>& member
             if (record.Read(number) && isSound(record))
                 continue;
             // A refused record keeps the bytes that were read, its version among them.
+            // A version that no edition can have written is only damage.
             if constexpr (requires { Record::CurrentVersion; })
-                if (record.version > Record::CurrentVersion && !summary.newerFormat.contains(NameOf(file)))
+                if (record.version > Record::CurrentVersion && record.version <= Record::LatestPossibleVersion &&
+                    !summary.newerFormat.contains(NameOf(file)))
                     summary.newerFormat << NameOf(file);
             ReportRecordsSalvaged(NameOf(file));
         }
@@ -138,7 +140,8 @@ void RepairRun::RepairScouts()
 
 void RepairRun::RepairScoutFiles()
 {
-    RepairCompanions<ADVANCEMENT>(RecordFile::Advancement, scouts, Any);
+    RepairCompanions<ADVANCEMENT>(RecordFile::Advancement, scouts,
+                                  [](const ADVANCEMENT& advancement) { return advancement.CheckLinks(); });
     RepairCompanions<FundRecord<FundKind::Scout>>(RecordFile::ScoutFund, scouts, Any);
 }
 

@@ -5,6 +5,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/db_access.h"
@@ -18,7 +19,6 @@
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/store/restore_swap.h"
 
-#include <QImageReader>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -33,6 +33,14 @@ bool Fail(const QString& text)
 {
     Error(text, "File Restore");
     return false;
+}
+
+// Nothing that is in use has been touched before the swap, and the leader is told so.
+bool NoRoom(const QString& path)
+{
+    return Fail(Format("The disk is full. There is no room for\n\n%s\n\nNothing has been restored, and your pack is "
+                       "as it was. Free some space on that disk, then try again.",
+                       path));
 }
 
 bool MissingOrDamaged(const QString& name)
@@ -135,7 +143,8 @@ public:
         return MakeStagingFolders() && RestoreDataSet() && RestoreArchiveSets() && RestoreDataPhotos() &&
                RestoreArchivePhotos() && ArePictures() &&
                ((staging.Flush() && CommitRestore(removals)) ||
-                Fail(Format("Unable to write to %s.", FileDir[DataSet::Active])));
+                (LackedRoom() ? NoRoom(FileDir[DataSet::Active])
+                              : Fail(Format("Unable to write to %s.", FileDir[DataSet::Active]))));
     }
 
 private:
@@ -143,7 +152,7 @@ private:
     {
         if (!QFileInfo::exists(staged) && !QFileInfo::exists(stagedOwn))
             return (MakePrivateFolder(staged) && MakePrivateFolder(stagedOwn)) ||
-                   Fail("Unable to create TempRestore folder.");
+                   (LackedRoom() ? NoRoom(staged) : Fail("Unable to create TempRestore folder."));
         Message("An error occurred during a previous data restore process, and that error is preventing Lanternova "
                 "from clearing the TempRestore folder. In order to clear the error, please exit Lanternova and then "
                 "restart the program.");
@@ -223,18 +232,20 @@ private:
             return false;
         const QString archive = JoinPath(backup.Encrypted() ? TempDecryptFolder() : source, backup.FileName());
         const std::optional<BackupNote> note = BackupNote::Of(archive);
-        qint64 total = GetFileSize(archive);
-        if (note)
-            total = std::accumulate(note->sizes.begin(), note->sizes.end(), qint64(0));
-        if (!CheckDiskSpace(total, staged))
-            return DiskFull(staged, "File Restore");
-        // An entry stops at the size that its note gives, and a record file at its table's.
+        // An entry stops at the size that its note gives, a record file at its table's and a photo at the largest
+        // that a photo may be, whatever the note says.
         const auto limit = [&](const QString& entry) {
             qint64 most = note ? note->SizeOf(entry) : LargestEntry;
             if (const RecordFileInfo* info = TableOf(entry, backup.set))
                 most = std::min(most, qint64(info->size) * info->records);
-            return most;
+            return backup.photos ? std::min(most, LargestPhoto) : most;
         };
+        qint64 total = GetFileSize(archive);
+        if (note)
+            total = std::accumulate(note->sizes.keyBegin(), note->sizes.keyEnd(), qint64(0),
+                                    [&](qint64 sum, const QString& entry) { return sum + limit(entry); });
+        if (!CheckDiskSpace(total, staged))
+            return NoRoom(staged);
         const auto accept = [&](const QString& entry) {
             ShowProgress(options.progress, Format("Decompressing %s file...", backup.Title()));
             if (!BelongsTo(backup, entry) || dropped.contains(ArchiveOf(entry)))
@@ -280,6 +291,8 @@ private:
         if (!EraseFolder(TempDecryptFolder()) ||
             (FileExists(source, name) &&
              !(MakePrivateFolder(TempDecryptFolder()) && CopyOver(JoinPath(source, name), copy)))) {
+            if (LackedRoom())
+                return NoRoom(copy);
             Message("Unable to copy backup file to TempDecrypt folder.");
             return false;
         }
@@ -325,18 +338,23 @@ private:
                 check(ReadsSoundly<USER_LIST>(folder), UserList));
     }
 
-    // A photo that does not open as a picture would stand in a member's page.
+    // A photo that is not a picture to its end would stand in a member's page, and one that takes more memory than
+    // any photo would fail each time it is shown.
     bool ArePictures() const
     {
         QStringList folders{"Photo"};
         for (int number = 1; number <= MaxArchives; ++number)
             folders << ArchiveName(number) + "\\Photo";
+        QStringList photos, paths;
         for (const QString& folder : folders)
-            for (const QString& name : ListFiles(JoinPath(staged, folder), PhotoFiles))
-                if (QImageReader picture(JoinPath(JoinPath(staged, folder), name)); !picture.canRead())
-                    return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either "
-                                       "missing or damaged.",
-                                       folder + '\\' + name));
+            for (const QString& name : ListFiles(JoinPath(staged, folder), PhotoFiles)) {
+                photos << folder + '\\' + name;
+                paths << JoinPath(staged, photos.back());
+            }
+        if (const qsizetype broken = FirstBrokenPhoto(paths); broken < photos.size())
+            return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either missing or "
+                               "damaged.",
+                               photos[broken]));
         return true;
     }
 
@@ -361,7 +379,7 @@ private:
             return false;
         for (const QString& name : ListFiles(staged, Format("%s,%s", NotesFile, UserDefinedFiles)))
             if (!QFile::remove(JoinPath(staged, name)))
-                return Fail(Format("Unable to copy file: %s", name));
+                return LackedRoom() ? NoRoom(JoinPath(staged, name)) : Fail(Format("Unable to copy file: %s", name));
         if (options.userFiles && options.removeExisting)
             for (const QString& name : ListFiles(CustomFolder()))
                 if (!entries.contains(name.toCaseFolded()))

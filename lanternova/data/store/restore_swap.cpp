@@ -118,10 +118,7 @@ bool CommitRestore(const std::vector<Removal>& removals)
     QByteArray journal;
     for (const auto& [target, name] : removals)
         journal += char('0' + int(target)) + QFile::encodeName(name) + '\0';
-    if (!ReplaceFile(Journal(), journal))
-        return false;
-    DataFilesDamaged = true; // nothing is saved until the database has been opened again
-    return true;
+    return ReplaceFile(Journal(), journal);
 }
 
 bool IsRestorePending()
@@ -136,10 +133,14 @@ bool CompleteRestore()
         return true;
     if (IsRestorePending()) {
         if (!Swap()) {
+            const bool full = LackedRoom();
             DataFilesDamaged = true;
-            Error(Format("Unable to move the restored files into %s.\n\nMake sure that the disk is neither full nor "
-                         "write-protected, then start Lanternova again. It will finish the restore.",
-                         FileDir[DataSet::Active]),
+            Error(full ? Format("The disk is full, so not all of the restored files could be moved into %s.\n\nMake "
+                                "room on the disk, then start Lanternova again. It will finish the restore.",
+                                FileDir[DataSet::Active])
+                       : Format("Unable to move the restored files into %s.\n\nMake sure that the disk is neither "
+                                "full nor write-protected, then start Lanternova again. It will finish the restore.",
+                                FileDir[DataSet::Active]),
                   "File Restore");
             return false;
         }

@@ -17,7 +17,8 @@ struct Removal {
     QString name;
 };
 
-// Writes the journal. From then on the records in memory belong to another pack.
+// Writes the journal. From then on the records in memory belong to another pack: the caller reads them again before
+// anything is saved.
 [[nodiscard]] bool CommitRestore(const std::vector<Removal>& removals);
 bool IsRestorePending();
 // Carries out a restore that has its journal, and clears away one that has none. False, after telling the user and

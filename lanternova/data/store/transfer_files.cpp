@@ -3,6 +3,7 @@
 #include "kvl/foundation/archive/archive_reader.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/paths.h"
 #include "lanternova/data/records/adult_data.h"
@@ -39,6 +40,11 @@ bool Refuse(const QString& file)
         Format("This transfer file is damaged or is not a transfer file. No members were received.\n\n%s", file));
 }
 
+bool IsPhoto(const QString& name)
+{
+    return name.startsWith("Transfer\\Photo\\", Qt::CaseInsensitive);
+}
+
 bool Unpack(const QString& file)
 {
     bool foreign = false;
@@ -46,8 +52,20 @@ bool Unpack(const QString& file)
         foreign = foreign || !name.startsWith("Transfer\\", Qt::CaseInsensitive);
         return !foreign;
     };
-    return UncompressZIPFile(file, FileDir[DataSet::Active], GetZipHeader(GetProductName()), "transfer", accept) &&
+    const auto limit = [](const QString& name) { return IsPhoto(name) ? LargestPhoto : LargestEntry; };
+    return UncompressZIPFile(file, FileDir[DataSet::Active], GetZipHeader(GetProductName()), "transfer", accept,
+                             limit) &&
            (!foreign || Refuse(file));
+}
+
+// The photos go with their members into the pack.
+bool ArePhotos()
+{
+    const QString folder = JoinPath(FileDir[DataSet::Transfer], "Photo");
+    QStringList paths;
+    for (const QString& name : ListFiles(folder, PhotoFiles))
+        paths << JoinPath(folder, name);
+    return FirstBrokenPhoto(paths) == paths.size();
 }
 
 bool Convert(const QString& folder)
@@ -143,7 +161,8 @@ bool ReceiveTransferFile(const QString& folder)
         return false;
     if (const QString file = JoinPath(folder, TransferBackup.FileName()); FileExists(file)) {
         const QString photos = JoinPath(folder, TransferPhotoBackup.FileName());
-        return Unpack(file) && (!FileExists(photos) || Unpack(photos)) && (IsSoundTransferSet() || Refuse(file));
+        return Unpack(file) && (!FileExists(photos) || Unpack(photos)) &&
+               ((IsSoundTransferSet() && ArePhotos()) || Refuse(file));
     }
     if (const QString file = JoinPath(folder, OldTransferFile); FileExists(file))
         return UnpackOldEdition(folder) && (IsSoundTransferSet() || Refuse(file));

@@ -79,6 +79,12 @@ def ftp(args):
     class Handler(TLS_FTPHandler):
         dtp_handler = CuttingDTP
 
+        # A server that will not say how large a file is, so that only the client's count can stop it.
+        def ftp_SIZE(self, path):
+            if args.hide_size:
+                return self.respond("502 Command not implemented.")
+            return super().ftp_SIZE(path)
+
         def ftp_NLST(self, path):
             if args.refuse_list:
                 return self.respond("550 Listing not allowed.")
@@ -87,6 +93,11 @@ def ftp(args):
         def on_incomplete_file_received(self, file):
             with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-incomplete.log"), "a") as log:
                 log.write(os.path.basename(file) + "\n")
+
+        def on_file_received(self, file):
+            # A server that takes a data connection's early end for the end of the file keeps a short copy.
+            if args.shorten and os.path.basename(file) == args.shorten:
+                os.truncate(file, os.path.getsize(file) // 2)
 
         def ftp_RNTO(self, path):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
@@ -113,6 +124,17 @@ def ftp(args):
 
 
 def https(args):
+    if args.never_answer:
+        # Takes every connection and says nothing, not even the start of TLS.
+        listener = socket.socket()
+        listener.bind(("127.0.0.1", 0))
+        listener.listen(16)
+        ready(listener.getsockname()[1])
+        held = []
+        while True:
+            held.append(listener.accept()[0])
+            with open(os.path.join(args.folder, "connections.log"), "a") as log:
+                log.write("accepted\n")
     import functools
     from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 
@@ -139,5 +161,8 @@ parser.add_argument("--cut", default="")
 parser.add_argument("--cut-after", type=int, default=0)
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
+parser.add_argument("--shorten", default="")
+parser.add_argument("--hide-size", action="store_true")
+parser.add_argument("--never-answer", action="store_true")
 arguments = parser.parse_args()
 {"smtp": smtp, "ftp": ftp, "https": https}[arguments.kind](arguments)
