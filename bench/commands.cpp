@@ -1,56 +1,13 @@
+#include "bench/running.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/platform/crypto.h"
-#include "kvl/platform/paths.h"
 #include "kvl/reports/engine.h"
 #include "lanternova/data/records/indexes.h"
-#include "lanternova/shell/main_frame.h"
-#include "tests/support/leader.h"
 
-#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
-#include <benchmark/benchmark.h>
-
-// Each step is done in the real windows, by the tests' driver, and lasts until they are painted and idle.
 
 namespace {
-
-using benchmark::State;
-
-QString Scratch(const QString& name)
-{
-    return QDir::cleanPath(ProgramFolder() + "/../" + name);
-}
-
-// The program, open on the pack for one benchmark.
-class Running {
-public:
-    Running()
-    {
-        leader.Start([this] { std::ignore = frame.Start(); });
-    }
-    Leader* operator->() { return &leader; }
-
-private:
-    CMainFrame frame;
-    Leader leader;
-};
-
-// Times the step; what follows it brings the program back to where it was.
-void Measure(State& state, auto step, auto back)
-{
-    for (auto _ : state) {
-        step();
-        state.PauseTiming();
-        back();
-        state.ResumeTiming();
-    }
-}
-
-void Configure(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->UseRealTime()->Iterations(5);
-}
 
 const QStringList Scouts{"Scouts", "Scout Management..."};
 const QStringList Adults{"Adults", "Adult Members", "Adult Management..."};

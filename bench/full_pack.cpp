@@ -409,5 +409,6 @@ void PackMaker::TakeAttendance(int activity, int den)
 
 bool MakeFullPack(const PackRecipe& recipe)
 {
-    return PackMaker(recipe).Make();
+    HeldFileWrites writes; // each file is flushed once
+    return PackMaker(recipe).Make() && writes.Flush();
 }

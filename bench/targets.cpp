@@ -51,6 +51,18 @@ const std::vector<Target> Targets{
     {"open the scout editor", "OpenEditor/Scout", "30 ms", {}, 30},
     {"restore with photos", "Restore", "tar -x + 2 key derivations", {{1, "Tar/Unpack"}, {2, "KeyDerivation"}}},
     {"Attendance Matrix, all types", "AttendanceMatrix", "100 ms", {}, 100},
+    {"handheld Sync: exchange database written",
+     "HandheldSync/Exchange",
+     "2 x sqlite3 loading the same rows",
+     {{2, "Sqlite3Load"}}},
+    {"handheld Sync: merge back, to its question",
+     "HandheldSync/Merge",
+     "2 x sqlite3 loading the same rows",
+     {{2, "Sqlite3Load"}}},
+    {"delimited export, all scouts, all fields",
+     "DelimitedExport",
+     "2 x a plain writer of the same lines",
+     {{2, "PlainWriter"}}},
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "convertln/convert_active.h"
 
 #include "convertln/conversion_notes.h"
-#include "convertln/records_2006.h"
+#include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/records.h"
 #include "convertln/staging.h"
-#include "convertln/step3.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"

@@ -1,9 +1,9 @@
 #include "convertln/staging.h"
 
 #include "convertln/conversion_notes.h"
-#include "convertln/records_2006.h"
-#include "convertln/records_ts.h"
-#include "convertln/step3.h"
+#include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/records.h"
+#include "convertln/edition_ts/records.h"
 #include "kvl/foundation/archive/archive_format.h"
 #include "kvl/foundation/archive/archive_reader.h"
 #include "kvl/foundation/archive/encryption.h"

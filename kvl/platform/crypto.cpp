@@ -23,46 +23,26 @@ constexpr std::uint64_t ScryptMemoryLimit = 64 << 20;
 // libcrypto is opened at the first backup or restore that needs it, not with the program: it binds all its
 // functions when it is loaded, which took a noticeable part of every start.
 struct CryptoLibrary : LateLibrary {
-    decltype(&EVP_CIPHER_CTX_new) CIPHER_CTX_new = nullptr;
-    decltype(&EVP_CIPHER_CTX_free) CIPHER_CTX_free = nullptr;
-    decltype(&EVP_CIPHER_CTX_ctrl) CIPHER_CTX_ctrl = nullptr;
-    decltype(&EVP_CipherInit) CipherInit = nullptr;
-    decltype(&EVP_CipherUpdate) CipherUpdate = nullptr;
-    decltype(&EVP_CipherFinal_ex) CipherFinal_ex = nullptr;
-    decltype(&EVP_PBE_scrypt) PBE_scrypt = nullptr;
-    decltype(&EVP_aes_256_gcm) aes_256_gcm = nullptr;
-    decltype(&EVP_PKEY_free) PKEY_free = nullptr;
-    decltype(&EVP_PKEY_CTX_new) PKEY_CTX_new = nullptr;
-    decltype(&EVP_PKEY_CTX_free) PKEY_CTX_free = nullptr;
-    decltype(&EVP_PKEY_get_size) PKEY_get_size = nullptr;
-    decltype(&EVP_PKEY_encrypt_init) PKEY_encrypt_init = nullptr;
-    decltype(&EVP_PKEY_CTX_set_rsa_padding) PKEY_CTX_set_rsa_padding = nullptr;
-    decltype(&EVP_PKEY_encrypt) PKEY_encrypt = nullptr;
-    decltype(&OPENSSL_cleanse) cleanse = nullptr;
-    decltype(&RAND_bytes) rand_bytes = nullptr;
-    decltype(&d2i_PUBKEY) read_public_key = nullptr;
+    LATE_FUNCTION(CIPHER_CTX_new, EVP_CIPHER_CTX_new);
+    LATE_FUNCTION(CIPHER_CTX_free, EVP_CIPHER_CTX_free);
+    LATE_FUNCTION(CIPHER_CTX_ctrl, EVP_CIPHER_CTX_ctrl);
+    LATE_FUNCTION(CipherInit, EVP_CipherInit);
+    LATE_FUNCTION(CipherUpdate, EVP_CipherUpdate);
+    LATE_FUNCTION(CipherFinal_ex, EVP_CipherFinal_ex);
+    LATE_FUNCTION(PBE_scrypt, EVP_PBE_scrypt);
+    LATE_FUNCTION(aes_256_gcm, EVP_aes_256_gcm);
+    LATE_FUNCTION(PKEY_free, EVP_PKEY_free);
+    LATE_FUNCTION(PKEY_CTX_new, EVP_PKEY_CTX_new);
+    LATE_FUNCTION(PKEY_CTX_free, EVP_PKEY_CTX_free);
+    LATE_FUNCTION(PKEY_get_size, EVP_PKEY_get_size);
+    LATE_FUNCTION(PKEY_encrypt_init, EVP_PKEY_encrypt_init);
+    LATE_FUNCTION(PKEY_CTX_set_rsa_padding, EVP_PKEY_CTX_set_rsa_padding);
+    LATE_FUNCTION(PKEY_encrypt, EVP_PKEY_encrypt);
+    LATE_FUNCTION(cleanse, OPENSSL_cleanse);
+    LATE_FUNCTION(rand_bytes, RAND_bytes);
+    LATE_FUNCTION(read_public_key, d2i_PUBKEY);
 
-    CryptoLibrary() : LateLibrary(CRYPTO_SONAME)
-    {
-        Find(CIPHER_CTX_new, "EVP_CIPHER_CTX_new");
-        Find(CIPHER_CTX_free, "EVP_CIPHER_CTX_free");
-        Find(CIPHER_CTX_ctrl, "EVP_CIPHER_CTX_ctrl");
-        Find(CipherInit, "EVP_CipherInit");
-        Find(CipherUpdate, "EVP_CipherUpdate");
-        Find(CipherFinal_ex, "EVP_CipherFinal_ex");
-        Find(PBE_scrypt, "EVP_PBE_scrypt");
-        Find(aes_256_gcm, "EVP_aes_256_gcm");
-        Find(PKEY_free, "EVP_PKEY_free");
-        Find(PKEY_CTX_new, "EVP_PKEY_CTX_new");
-        Find(PKEY_CTX_free, "EVP_PKEY_CTX_free");
-        Find(PKEY_get_size, "EVP_PKEY_get_size");
-        Find(PKEY_encrypt_init, "EVP_PKEY_encrypt_init");
-        Find(PKEY_CTX_set_rsa_padding, "EVP_PKEY_CTX_set_rsa_padding");
-        Find(PKEY_encrypt, "EVP_PKEY_encrypt");
-        Find(cleanse, "OPENSSL_cleanse");
-        Find(rand_bytes, "RAND_bytes");
-        Find(read_public_key, "d2i_PUBKEY");
-    }
+    CryptoLibrary() : LateLibrary(CRYPTO_SONAME) {}
 };
 
 // Opened once, by the first thread that needs it; null when it cannot be had.

@@ -3,7 +3,13 @@
 #include <QString>
 
 // A library that is opened when it is first needed, rather than with the program, by the name of its interface.
-// Loading a library takes time at every start, and so does each library that it brings.
+// Loading a library takes time at every start, and so does each library that it brings. Its functions are members,
+// each declared with the name it has in the library and found as the object is made:
+//
+//     struct CurlLibrary : LateLibrary {
+//         LATE_FUNCTION(easy_init, curl_easy_init);
+//         CurlLibrary() : LateLibrary(CURL_SONAME) {}
+//     };
 class LateLibrary {
 public:
     explicit LateLibrary(const char* name);
@@ -17,9 +23,9 @@ public:
 protected:
     // The function of that name; null, with the problem noted, when there is none.
     template <class Function>
-    void Find(Function& function, const char* symbol)
+    Function Find(const char* symbol)
     {
-        function = reinterpret_cast<Function>(Symbol(symbol));
+        return reinterpret_cast<Function>(Symbol(symbol));
     }
     void Refuse(const QString& why);
 
@@ -30,3 +36,6 @@ private:
     void* handle = nullptr; // never closed: what it gave may be in use until the program ends
     QString problem;
 };
+
+// A member of a LateLibrary that holds the library's function of that name.
+#define LATE_FUNCTION(member, symbol) decltype(&::symbol) member = Find<decltype(&::symbol)>(#symbol)

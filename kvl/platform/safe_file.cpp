@@ -19,13 +19,12 @@ bool IsFlushedTogether(const QString& path)
         FlushedTogether, [&](const QString& folder) { return clean == folder || clean.startsWith(folder + '/'); });
 }
 
-// QFile::close hides the error that some file systems report only then; closing a duplicate shows it.
+} // namespace
+
 bool FlushToDisk(QFile& file)
 {
     return file.flush() && ::fsync(file.handle()) == 0 && ::close(::dup(file.handle())) == 0;
 }
-
-} // namespace
 
 bool LackedRoom()
 {

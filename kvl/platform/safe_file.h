@@ -26,6 +26,10 @@ private:
     int error = 0; // of the first call that failed, which LackedRoom reads after the cleaning up
 };
 
+// Puts what was written on an open file on the disk. QFile::close hides the error that some file systems report only
+// then, so this closes a duplicate to see it.
+[[nodiscard]] bool FlushToDisk(QFile& file);
+
 // Whether the write that has just failed found its disk full. Ask at once, before any other call.
 bool LackedRoom();
 

@@ -163,8 +163,8 @@ bool CSMTPMail::Logon(const QString& server, const QString& port, const QString&
     return loggedOn = true;
 }
 
-bool CSMTPMail::SendMessageA(const QString& sender, const std::vector<MailRecipient>& recipients,
-                             const QString& subject, const QString& body, const QStringList& attachments)
+bool CSMTPMail::Send(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
+                     const QString& body, const QStringList& attachments)
 {
     if (!loggedOn)
         return false;

@@ -21,8 +21,8 @@ public:
     // An empty port is 25. With secure set the login goes only over TLS. Tells the user of a failure.
     bool Logon(const QString& server, const QString& port, const QString& user, const QString& password, bool secure);
     // One message to every address of the recipients, with the files attached under their names.
-    bool SendMessageA(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
-                      const QString& body, const QStringList& attachments);
+    bool Send(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
+              const QString& body, const QStringList& attachments);
     void Logoff();
 
 private:

@@ -17,41 +17,25 @@ namespace {
 // libcurl is opened when the first transfer needs it: most evenings make none, and loading it with the libraries that
 // it brings (TLS, Kerberos, LDAP, SSH) took a noticeable part of the program's start.
 struct CurlLibrary : LateLibrary {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_reset) easy_reset = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_poll) multi_poll = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_slist_append) slist_append = nullptr;
-    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    LATE_FUNCTION(global_init, curl_global_init);
+    LATE_FUNCTION(easy_init, curl_easy_init);
+    LATE_FUNCTION(easy_cleanup, curl_easy_cleanup);
+    LATE_FUNCTION(easy_reset, curl_easy_reset);
+    LATE_FUNCTION(easy_setopt, curl_easy_setopt);
+    LATE_FUNCTION(easy_getinfo, curl_easy_getinfo);
+    LATE_FUNCTION(easy_strerror, curl_easy_strerror);
+    LATE_FUNCTION(multi_init, curl_multi_init);
+    LATE_FUNCTION(multi_cleanup, curl_multi_cleanup);
+    LATE_FUNCTION(multi_add_handle, curl_multi_add_handle);
+    LATE_FUNCTION(multi_remove_handle, curl_multi_remove_handle);
+    LATE_FUNCTION(multi_perform, curl_multi_perform);
+    LATE_FUNCTION(multi_poll, curl_multi_poll);
+    LATE_FUNCTION(multi_info_read, curl_multi_info_read);
+    LATE_FUNCTION(slist_append, curl_slist_append);
+    LATE_FUNCTION(slist_free_all, curl_slist_free_all);
 
     CurlLibrary() : LateLibrary(CURL_SONAME)
     {
-        Find(global_init, "curl_global_init");
-        Find(easy_init, "curl_easy_init");
-        Find(easy_cleanup, "curl_easy_cleanup");
-        Find(easy_reset, "curl_easy_reset");
-        Find(easy_setopt, "curl_easy_setopt");
-        Find(easy_getinfo, "curl_easy_getinfo");
-        Find(easy_strerror, "curl_easy_strerror");
-        Find(multi_init, "curl_multi_init");
-        Find(multi_cleanup, "curl_multi_cleanup");
-        Find(multi_add_handle, "curl_multi_add_handle");
-        Find(multi_remove_handle, "curl_multi_remove_handle");
-        Find(multi_perform, "curl_multi_perform");
-        Find(multi_poll, "curl_multi_poll");
-        Find(multi_info_read, "curl_multi_info_read");
-        Find(slist_append, "curl_slist_append");
-        Find(slist_free_all, "curl_slist_free_all");
         if (*this && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             Refuse(Format("Unable to start the network library %s", CURL_SONAME));
     }

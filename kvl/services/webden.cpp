@@ -10,9 +10,7 @@
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 
-#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QRadioButton>
 
 namespace {
 
@@ -345,7 +343,7 @@ bool CWebden::Locked(const QString& name, const QString& email, const QString& p
     }
     if (SameHolder(status, name, email))
         return false;
-    if (CWebdenLocked(nullptr, status).DoModal() != QDialog::Accepted)
+    if (!CWebdenLocked(status).SaveOver())
         return true;
     return !UnlockFiles(name, email, phone);
 }
@@ -388,48 +386,35 @@ QString CWebden::GetUserLog() const
     return log;
 }
 
-CWebdenLocked::CWebdenLocked(QWidget* parent, const WEBDEN_STATUS& holder) : QDialog(parent)
+CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder) : FormDialog("Webden Database Locked")
 {
-    setWindowTitle("Webden Database Locked");
-    auto* text = new QLabel(
-        (holder.locked ? QString("Another person has locked the Webden database since you downloaded it.\n\n")
-                       : QString("Another person has unlocked the Webden database since you downloaded it.\n\n")) +
-        HolderLines(holder) +
-        "\n\nSave uploads your changes over the site's files and unlocks them. Cancel keeps your changes on this "
-        "computer only.");
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-    layout->addWidget(buttons);
-    setMaximumWidth(560);
+    const QString change = holder.locked ? "locked" : "unlocked";
+    SetContent(Label("Another person has " + change + " the Webden database since you downloaded it.\n\n" +
+                     HolderLines(holder) +
+                     "\n\nSave uploads your changes over the site's files and unlocks them. Cancel keeps your "
+                     "changes on this computer only.")
+                   .Wrap());
+    SetButtons("Save", "Cancel");
+    NeverAskToSave();
 }
 
-CWebdenUploadPrompt::CWebdenUploadPrompt(QWidget* parent) : QDialog(parent)
+CWebdenUploadPrompt::CWebdenUploadPrompt() : FormDialog("Upload/Unlock Webden Database")
 {
-    setWindowTitle("Upload/Unlock Webden Database");
-    auto* upload = new QRadioButton("Upload and unlock web database");
-    auto* leave = new QRadioButton("Exit program without uploading database and leave web database locked.");
-    auto* note = new QLabel("NOTE: If you are using a mobile computer and wish to take the database with you to make "
-                            "updates while away from your internet connection, this option will leave the database "
-                            "locked so other leaders cannot make changes until you upload the database.");
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
-    note->setContentsMargins(24, 0, 0, 0);
-    upload->setChecked(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this, leave] {
-        choice = leave->isChecked() ? 1 : 0;
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(upload);
-    layout->addWidget(leave);
-    layout->addWidget(note);
-    layout->addWidget(buttons);
-    setMaximumWidth(560);
+    SetContent(Stack{Radio({},
+                           {"Upload and unlock web database",
+                            "Exit program without uploading database and leave web database locked."},
+                           choice),
+                     Indented(Label("NOTE: If you are using a mobile computer and wish to take the database with you "
+                                    "to make updates while away from your internet connection, this option will leave "
+                                    "the database locked so other leaders cannot make changes until you upload the "
+                                    "database.")
+                                  .Wrap())});
+    NeverAskToSave();
+}
+
+std::optional<WebdenExit> CWebdenUploadPrompt::Ask()
+{
+    if (DoModal() != Accepted)
+        return std::nullopt;
+    return choice;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "kvl/foundation/text/fixed_text.h"
+#include "kvl/foundation/widgets/form.h"
 #include "kvl/services/status_window.h"
 #include "kvl/services/transfer.h"
 
-#include <QDialog>
-
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // "status.kvl", the lock record of the Webden site: who holds the pack's shared database, and who had it last.
 // It comes from the site, so each text ends within its width.
@@ -54,7 +54,7 @@ public:
     // The largest file that a pack's backup can be, the encrypted archive's ceiling, whatever the site holds.
     static qint64 LargestDownload;
     // From the work folder. The site's file is replaced only by a complete upload, and is there again when the
-    // last rename fails.
+    // last rename fails. After a silent second try the leader is asked whether to try again: callers only report.
     bool Upload(const QString& name, const QString& statusText = {});
     bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
 
@@ -83,17 +83,24 @@ private:
     WEBDEN_STATUS status;
 };
 
-// Offered at exit to a leader whose lock another has taken or released; Accepted is Save.
-class CWebdenLocked : public QDialog {
+// Offered at exit to a leader whose lock another has taken or released meanwhile.
+class CWebdenLocked : public FormDialog {
 public:
-    CWebdenLocked(QWidget* parent, const WEBDEN_STATUS& holder);
-    int DoModal() { return exec(); }
+    explicit CWebdenLocked(const WEBDEN_STATUS& holder);
+    // True for Save: this leader's changes go over the site's files and unlock them.
+    bool SaveOver() { return DoModal() == Accepted; }
 };
 
-// How to leave the program: 0 uploads and unlocks, 1 leaves the site locked.
-class CWebdenUploadPrompt : public QDialog {
+// Numbered as the prompt lists them.
+enum class WebdenExit { UploadAndUnlock = 0, LeaveLocked = 1 };
+
+// How to leave the program while this leader holds the site's lock.
+class CWebdenUploadPrompt : public FormDialog {
 public:
-    explicit CWebdenUploadPrompt(QWidget* parent = nullptr);
-    int DoModal() { return exec(); }
-    int choice = 0;
+    CWebdenUploadPrompt();
+    // Nothing on Cancel: the program stays open.
+    std::optional<WebdenExit> Ask();
+
+private:
+    WebdenExit choice = WebdenExit::UploadAndUnlock;
 };

@@ -65,7 +65,7 @@ bool CEmailScheduleManagement::Choose()
 
 void CEmailScheduleManagement::AddNew()
 {
-    CSendEmail(false, false, EmailMode::NewScheduled).DoModal();
+    CSendEmail({.mode = EmailMode::NewScheduled}).DoModal();
     Fill();
 }
 
@@ -73,7 +73,7 @@ void CEmailScheduleManagement::OnOK()
 {
     if (!Choose())
         return;
-    CSendEmail(false, false, EmailMode::EditScheduled).DoModal();
+    CSendEmail({.mode = EmailMode::EditScheduled}).DoModal();
     Fill();
 }
 

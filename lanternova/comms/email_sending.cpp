@@ -58,14 +58,17 @@ void CSendEmail::OnOK()
         Message("You must specify at least one member/address in the 'To' box.");
         return;
     }
-    if (mode == EmailMode::SendNow) {
-        if (Preferences.mail.method == MailMethod::Smtp)
-            SendBySmtp();
-        else
-            SendByMapi();
-    } else if (StoreScheduled()) {
-        accept();
+    if (mode != EmailMode::SendNow) {
+        if (StoreScheduled())
+            accept();
+        return;
     }
+    if (!(Preferences.mail.method == MailMethod::Smtp ? SendBySmtp() : SendByMapi()))
+        return;
+    // The reports went out: they are not offered again, and a dialog for one report to each member has done its work.
+    ClearReportFiles();
+    if (individual)
+        accept();
 }
 
 void CSendEmail::KeepChoices()
@@ -96,7 +99,7 @@ bool CSendEmail::SendBySmtp()
     const auto send = [&](const Recipient& recipient, QStringList files) {
         if (!recipient.reportPath.isEmpty())
             files << recipient.reportPath;
-        if (!mail.SendMessageA(settings.senderAddress, {{recipient.name, recipient.addresses}}, subject, body, files)) {
+        if (!mail.Send(settings.senderAddress, {{recipient.name, recipient.addresses}}, subject, body, files)) {
             allSent = false;
             if (StopSending())
                 return !(stopped = true);
@@ -128,9 +131,6 @@ bool CSendEmail::SendBySmtp()
     if (!allSent)
         return false;
     Success("Email messages sent.", "Info", 75);
-    ClearReportFiles();
-    if (individual)
-        accept();
     return true;
 }
 
@@ -151,7 +151,6 @@ bool CSendEmail::SendByMapi()
     const auto address = [&](const QString& plain) { return (settings.omitSmtpPrefix ? "" : "SMTP:") + plain; };
     SentAddresses sent(noDuplicates != 0);
     int messages = 0;
-    bool stopped = false;
 
     const auto addCopies = [&](MailMessage& message) {
         SentAddresses copied(noDuplicates != 0);
@@ -179,10 +178,8 @@ bool CSendEmail::SendByMapi()
         addCopies(message);
         if (MapiSend(message))
             ++messages;
-        else if (StopSending()) {
-            stopped = true;
+        else if (StopSending())
             break;
-        }
         sent = SentAddresses(noDuplicates != 0);
     }
     if (!individual && !all.to.isEmpty()) {
@@ -202,12 +199,7 @@ bool CSendEmail::SendByMapi()
             Message(QString("%1 email messages have been placed in your outbox.").arg(messages));
     }
     KeepChoices();
-    if (messages > 0) {
-        ClearReportFiles();
-        if (individual)
-            accept();
-    }
-    return !stopped;
+    return messages > 0;
 }
 
 bool CSendEmail::StoreScheduled()

@@ -149,8 +149,17 @@ HandheldDatabase::HandheldDatabase(const QString& path)
         error = db.lastError().text();
 }
 
+struct HandheldDatabase::PreparedInsert {
+    QSqlQuery query;
+    QHash<QString, int> columns; // their places in the statement, by name
+    // Qt makes a name for each value bound by its place; bound by these names it need not.
+    QStringList placeholders;
+    std::vector<QVariant> values;
+};
+
 HandheldDatabase::~HandheldDatabase()
 {
+    inserts.clear();
     db.close();
     db = {};
     QSqlDatabase::removeDatabase(connection);
@@ -174,7 +183,8 @@ bool HandheldDatabase::Run(const QString& sql, std::span<const QVariant> values)
 
 bool HandheldDatabase::CreateTables()
 {
-    if (!db.transaction())
+    const bool own = !inTransaction;
+    if (own && !db.transaction())
         return error = db.lastError().text(), false;
     for (const HandheldTable& table : HandheldSchema()) {
         QStringList columns;
@@ -182,48 +192,101 @@ bool HandheldDatabase::CreateTables()
             columns << QuotedName(column.name) + (column.kind == ColumnKind::Long ? " INTEGER" : " TEXT") +
                            (column.name == "KVLRecno" ? " PRIMARY KEY" : "");
         if (!Run(Format("CREATE TABLE %s (%s)", QuotedName(table.name), columns.join(", "))))
-            return db.rollback(), false;
+            return own && db.rollback(), false;
     }
-    return db.commit() || (error = db.lastError().text(), false);
+    return !own || db.commit() || (error = db.lastError().text(), false);
+}
+
+HandheldDatabase::PreparedInsert* HandheldDatabase::InsertInto(const QString& table)
+{
+    if (const auto known = inserts.find(table); known != inserts.end())
+        return known->second.get();
+    const auto schema = std::ranges::find(HandheldSchema(), table, &HandheldTable::name);
+    if (schema == HandheldSchema().end())
+        return nullptr;
+    auto insert = std::make_unique<PreparedInsert>(PreparedInsert{QSqlQuery(db), {}, {}, {}});
+    QStringList names;
+    for (const HandheldColumn& column : schema->columns) {
+        insert->columns.insert(column.name, int(names.size()));
+        insert->placeholders << Format(":c%d", names.size());
+        names << QuotedName(column.name);
+    }
+    if (!insert->query.prepare(Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "),
+                                      insert->placeholders.join(", ")))) {
+        error = insert->query.lastError().text();
+        return nullptr;
+    }
+    insert->values.resize(schema->columns.size());
+    return inserts.emplace(table, std::move(insert)).first->second.get();
 }
 
 bool HandheldDatabase::Insert(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields)
 {
-    QStringList names, marks;
-    std::vector<QVariant> values;
-    for (const auto& [name, value] : fields) {
-        names << QuotedName(name);
-        marks << "?";
-        values.push_back(value);
+    PreparedInsert* insert = InsertInto(table);
+    const bool known =
+        insert && std::ranges::all_of(fields, [&](const auto& field) { return insert->columns.contains(field.first); });
+    if (!known) {
+        // Only the engine can say what is wrong with it.
+        QStringList names, marks;
+        std::vector<QVariant> values;
+        for (const auto& [name, value] : fields) {
+            names << QuotedName(name);
+            marks << "?";
+            values.push_back(value);
+        }
+        return Run(Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), marks.join(", ")),
+                   values);
     }
-    return Run(Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), marks.join(", ")),
-               values);
+    std::ranges::fill(insert->values, QVariant()); // a field not given stays NULL
+    for (const auto& [name, value] : fields)
+        insert->values[insert->columns.value(name)] = value;
+    for (std::size_t i = 0; i < insert->values.size(); ++i)
+        insert->query.bindValue(insert->placeholders[qsizetype(i)], insert->values[i]);
+    if (!insert->query.exec()) {
+        error = insert->query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
-bool HandheldDatabase::ReadRows(const QString& table, std::vector<Row>& rows)
+bool HandheldDatabase::ReadRows(const QString& table, std::vector<Row>& rows, const QStringList& fields)
 {
+    QStringList columns;
+    for (const QString& field : fields)
+        columns << QuotedName(field);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(Format("SELECT * FROM %s ORDER BY %s", QuotedName(table), QuotedName("KVLRecno")))) {
+    if (!query.exec(Format("SELECT %s FROM %s ORDER BY %s", columns.isEmpty() ? "*" : columns.join(", "),
+                           QuotedName(table), QuotedName("KVLRecno")))) {
         error = query.lastError().text();
         return false;
     }
+    // The names, and which of them must hold numbers, are the same for every row.
     const HandheldTable& schema = HandheldTableNamed(table);
+    const QSqlRecord record = query.record();
+    std::vector<QString> names;
+    std::vector<bool> numbers;
+    for (int i = 0; i < record.count(); ++i) {
+        names.push_back(record.fieldName(i));
+        const auto column = std::ranges::find(schema.columns, names.back(), &HandheldColumn::name);
+        numbers.push_back(column != schema.columns.end() && column->kind == ColumnKind::Long);
+    }
     while (query.next()) {
-        const QSqlRecord record = query.record();
         Row row;
-        for (int i = 0; i < record.count(); ++i) {
-            const QVariant value = record.value(i);
-            const auto column = std::ranges::find(schema.columns, record.fieldName(i), &HandheldColumn::name);
+        row.reserve(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            QVariant value = query.value(int(i));
             bool number = true;
-            if (column != schema.columns.end() && column->kind == ColumnKind::Long && !value.isNull())
+            if (numbers[i] && value.typeId() == QMetaType::LongLong)
+                number = value.toLongLong() == value.toInt();
+            else if (numbers[i] && !value.isNull())
                 value.toString().toInt(&number);
             if (!number) {
-                error = Format("The field %s of the table %s holds \"%s\", which is no number.", column->name, table,
+                error = Format("The field %s of the table %s holds \"%s\", which is no number.", names[i], table,
                                value.toString().left(40));
                 return false;
             }
-            row.emplace_back(record.fieldName(i), value);
+            row.emplace_back(names[i], std::move(value));
         }
         rows.push_back(std::move(row));
     }

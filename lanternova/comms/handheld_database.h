@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
+#include <map>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -39,23 +42,33 @@ public:
     Q_DISABLE_COPY_MOVE(HandheldDatabase)
 
     bool IsOpen() const { return db.isOpen(); }
-    // Creates the 15 tables in one transaction.
+    // Creates the 15 tables in one transaction, or in the one begun already.
     bool CreateTables();
     // A row of the table: fields not given stay NULL.
     bool Insert(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields);
-    // Every row, in the order of KVLRecno; each is handed over as the table's field names and values.
+    // Every row, in the order of KVLRecno; each is handed over as the table's field names and values, of every
+    // field or of those named.
     using Row = std::vector<std::pair<QString, QVariant>>;
-    bool ReadRows(const QString& table, std::vector<Row>& rows);
-    bool Begin() { return db.transaction(); }
-    bool Commit() { return db.commit(); }
+    bool ReadRows(const QString& table, std::vector<Row>& rows, const QStringList& fields = {});
+    bool Begin() { return inTransaction = db.transaction(); }
+    bool Commit()
+    {
+        inTransaction = false;
+        return db.commit();
+    }
     // The engine's message for the last failure.
     QString Error() const { return error; }
 
 private:
     bool Run(const QString& sql, std::span<const QVariant> values = {});
+    // An insert of every column of the table, prepared once; each row binds its own values.
+    struct PreparedInsert;
+    PreparedInsert* InsertInto(const QString& table);
 
     QString connection;
+    std::map<QString, std::unique_ptr<PreparedInsert>> inserts; // by table
     QSqlDatabase db;
+    bool inTransaction = false;
     QString error;
 };
 

@@ -115,7 +115,8 @@ QString Markers(std::span<const std::int32_t> values)
 QVariant Clock(const QString& time)
 {
     QString digits = time;
-    digits.remove(QRegularExpression("[^0-9:]"));
+    static const QRegularExpression others("[^0-9:]");
+    digits.remove(others);
     return digits;
 }
 
@@ -277,8 +278,9 @@ bool ExportHandheldData(bool erase)
         return false;
     }
     const WaitCursor wait;
+    const HeldFileReads reads; // every member's records are read
     HandheldDatabase db(path);
-    bool written = db.IsOpen() && db.CreateTables() && db.Begin() && ExportDefinitions(db);
+    bool written = db.IsOpen() && db.Begin() && db.CreateTables() && ExportDefinitions(db);
     if (written && !erase)
         written = ExportLists(db) && ExportMembers(db);
     if (written)

@@ -136,10 +136,11 @@ QString HandheldDate(const CDate8& date, bool mask)
 CDate8 ImportedDate(const QString& text, const CDate8& stored)
 {
     const QString typed = text.trimmed();
-    if (typed == HandheldDate(stored) || typed == HandheldDate(stored, true))
-        return stored;
+    // No stored date is shown empty or masked, so these are no date whatever was stored.
     if (typed.isEmpty() || typed == "__/__/__")
         return {};
+    if (typed == HandheldDate(stored)) // which a mask changes only for no date
+        return stored;
     for (const char* word : CDate8::Text)
         if (typed.compare(word, Qt::CaseInsensitive) == 0)
             return CDate8(QString(word));
@@ -188,7 +189,8 @@ void ImportFields(const std::vector<HandheldField>& fields, const HandheldValues
             // An address that was left out for length is kept while the field comes back as it went.
             if (text == HandheldEmail(**email))
                 continue;
-            const QStringList parts = text.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts);
+            static const QRegularExpression separators("[;,]");
+            const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
             for (int n = 0; n < 2; ++n)
                 (**email)[n] = n < parts.size() ? parts[n].trimmed() : QString();
         } else if (auto* const* number = std::get_if<std::int32_t*>(&field.member))

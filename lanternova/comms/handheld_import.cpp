@@ -26,10 +26,10 @@ using Row = HandheldDatabase::Row;
 // Stops the import at the engine's first failure; the driver reports it.
 struct EngineFailed {};
 
-std::vector<Row> ReadTable(HandheldDatabase& db, const QString& table)
+std::vector<Row> ReadTable(HandheldDatabase& db, const QString& table, const QStringList& fields = {})
 {
     std::vector<Row> rows;
-    if (!db.ReadRows(table, rows))
+    if (!db.ReadRows(table, rows, fields))
         throw EngineFailed();
     return rows;
 }
@@ -70,15 +70,45 @@ bool MayChangeAdult(int adult)
     return AdultIndex.Find(adult) != 0;
 }
 
-Walk AdvancementWalk(const QString& table, std::function<void(int, const Row&)> change)
+// The scouts' advancement, which five tables change in turn: each record is read once, and written once after the
+// last of them.
+class AdvancementChanges {
+public:
+    bool Read(int scout)
+    {
+        if (const auto kept = records.find(scout); kept != records.end()) {
+            Advancement = *kept->second;
+            return true;
+        }
+        return Advancement.Read(scout) && records.emplace(scout, std::make_unique<ADVANCEMENT>(Advancement)).second;
+    }
+    bool Keep(int scout)
+    {
+        *records.at(scout) = Advancement;
+        return true;
+    }
+    // A record that none of them changed is left alone.
+    bool Write() const
+    {
+        return std::ranges::all_of(records, [](const auto& kept) { return kept.second->Write(kept.first); });
+    }
+
+private:
+    std::map<int, std::unique_ptr<ADVANCEMENT>> records;
+};
+
+Walk AdvancementWalk(AdvancementChanges& changes, const QString& table, std::function<void(int, const Row&)> change)
 {
     return {table,
             MaxScouts,
             MayChangeScout,
-            [](int n) { return Advancement.Read(n); },
+            [&](int n) { return changes.Read(n); },
             std::move(change),
-            [](int n) { return Advancement.Write(n); }};
+            [&](int n) { return changes.Keep(n); }};
 }
+
+void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
+                     bool& advancementRows);
 
 void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
 {
@@ -115,16 +145,30 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
                       return true;
                   }});
 
-    WalkRows(db, AdvancementWalk("LN_PartialWAB", [](int, const Row& row) { ImportPartialBadges(row, Advancement); }));
-    WalkRows(db,
-             AdvancementWalk("LN_ActivityBadges", [](int, const Row& row) { ImportActivityBadges(row, Advancement); }));
-    WalkRows(db, AdvancementWalk("LN_Advancement", [&](int n, const Row& row) {
+    AdvancementChanges advancement;
+    try {
+        AdvancementRows(db, advancement, ranks, advancementRows);
+    } catch (const EngineFailed&) {
+        advancement.Write(); // what the tables before gave back
+        throw;
+    }
+    advancement.Write();
+}
+
+void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
+                     bool& advancementRows)
+{
+    WalkRows(db, AdvancementWalk(advancement, "LN_PartialWAB",
+                                 [](int, const Row& row) { ImportPartialBadges(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_ActivityBadges",
+                                 [](int, const Row& row) { ImportActivityBadges(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_Advancement", [&](int n, const Row& row) {
                  advancementRows = true;
                  ranks[n] = ImportRankDates(row, Advancement);
              }));
-    WalkRows(db,
-             AdvancementWalk("LN_AcademicSports", [](int, const Row& row) { ImportAcademicSports(row, Advancement); }));
-    WalkRows(db, AdvancementWalk("LN_ScoutAwards", [](int, const Row& row) {
+    WalkRows(db, AdvancementWalk(advancement, "LN_AcademicSports",
+                                 [](int, const Row& row) { ImportAcademicSports(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_ScoutAwards", [](int, const Row& row) {
                  DecodeAwards(FieldText(row, "AwardList"), Advancement.specialAwards);
              }));
 }
@@ -188,11 +232,11 @@ bool ImportActivities(HandheldDatabase& db)
     // Attendance comes back only for members who were on the handheld and whom the user may change.
     std::array<bool, MaxScouts> scouts{};
     std::array<bool, MaxAdults> adults{};
-    for (const Row& row : ReadTable(db, "LN_Scouts"))
+    for (const Row& row : ReadTable(db, "LN_Scouts", {"KVLRecno"}))
         if (const int n = FieldLong(row, "KVLRecno"); n >= 0 && n < MaxScouts)
             scouts[n] = MayChangeScout(n);
     if (!denUser && ConfirmSavePackData(false))
-        for (const Row& row : ReadTable(db, "LN_Adults"))
+        for (const Row& row : ReadTable(db, "LN_Adults", {"KVLRecno"}))
             if (const int n = FieldLong(row, "KVLRecno"); n >= 0 && n < MaxAdults)
                 adults[n] = MayChangeAdult(n);
 
@@ -266,8 +310,10 @@ bool ImportHandheldData(bool report)
     }
     std::array<Rank, MaxScouts> ranks{};
     bool advancementRows = false;
-    bool corrected = false;
+    bool validated = true;
     {
+        // Every member's records come back; each file is flushed once, when all are written.
+        const HeldFileWrites writes;
         HandheldDatabase db(path);
         if (!db.IsOpen()) {
             if (report)
@@ -286,16 +332,16 @@ bool ImportHandheldData(bool report)
             Error(db.Error(), "Handheld Database Error");
             advancementRows = false;
         }
-    }
-    if (advancementRows) {
-        ScoutIndex.Write();
-        if (!ValidateAdvancementDates(ranks)) {
-            Message("One or more of your scouts appear to have been improperly promoted in your handheld. These "
-                    "records have been updated and will be transferred to your handheld the next time you "
-                    "synchronize your data.");
-            corrected = true;
+        if (advancementRows) {
+            ScoutIndex.Write();
+            validated = ValidateAdvancementDates(ranks);
         }
     }
+    const bool corrected = !validated;
+    if (corrected)
+        Message("One or more of your scouts appear to have been improperly promoted in your handheld. These "
+                "records have been updated and will be transferred to your handheld the next time you "
+                "synchronize your data.");
     if (!OpenDatabase(false))
         ExitProgram();
     return corrected;

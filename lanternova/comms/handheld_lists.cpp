@@ -102,18 +102,24 @@ void DecodeTraining(const QString& text, ADULT_DATA& adult)
 
 QString EncodeDates(std::span<const DateText> dates, bool mask)
 {
+    static const QString none[] = {"", HandheldDate(CDate8(), true)};
     QStringList texts;
     for (const DateText& date : dates)
-        texts << HandheldDate(CDate8(date), mask);
+        texts << (date.IsEmpty() ? none[mask] : HandheldDate(CDate8(date), mask));
     return texts.join('\t');
 }
 
 void DecodeDates(const QString& text, std::span<DateText> dates)
 {
-    const QStringList pieces = text.split('\t');
-    for (std::size_t n = 0; n < dates.size(); ++n)
-        dates[n] =
-            ImportedDate(n < std::size_t(pieces.size()) ? pieces[n].left(9) : QString(), CDate8(dates[n])).GetDate();
+    static const QString masked = HandheldDate(CDate8(), true);
+    const QList<QStringView> pieces = QStringView(text).split(u'\t');
+    for (std::size_t n = 0; n < dates.size(); ++n) {
+        const QStringView piece = n < std::size_t(pieces.size()) ? pieces[qsizetype(n)].left(9) : QStringView();
+        // Most of a scout's dates are none, and stay so.
+        if (dates[n].IsEmpty() && (piece.trimmed().isEmpty() || piece.trimmed() == masked))
+            continue;
+        dates[n] = ImportedDate(piece.toString(), CDate8(dates[n])).GetDate();
+    }
 }
 
 std::vector<HandheldRows> ScoutAdvancementRows(int scout, const ADVANCEMENT& record)
@@ -168,8 +174,9 @@ void ImportAcademicSports(const HandheldValues& row, ADVANCEMENT& record)
 {
     for (std::size_t category = 0; category < SubjectFields.size(); ++category) {
         SubjectAwards& awards = Subjects(record, int(category));
-        const QStringList pieces = FieldText(row, SubjectFields[category]).split('\t');
-        DecodeDates(pieces.join('\t'), awards.dates);
+        const QString text = FieldText(row, SubjectFields[category]);
+        const QList<QStringView> pieces = QStringView(text).split(u'\t');
+        DecodeDates(text, awards.dates);
         // A blanked award is no longer presented either.
         for (int n = 0; n < AwardSlots && n < pieces.size(); ++n)
             if (pieces[n] == Blank)

@@ -154,7 +154,7 @@ void CRoamerTransfer::OnSync()
 {
     SaveSettings();
     SwitchConduit(true);
-    Transfer(true, false);
+    Transfer(Step::Sync);
     SwitchConduit(false);
 }
 
@@ -162,7 +162,7 @@ void CRoamerTransfer::OnDownload()
 {
     SaveSettings();
     SwitchConduit(true);
-    Transfer(false, false);
+    Transfer(Step::Download);
     SwitchConduit(false);
 }
 
@@ -173,7 +173,7 @@ void CRoamerTransfer::OnErase()
         return;
     SaveSettings();
     SwitchConduit(true);
-    Transfer(false, true);
+    Transfer(Step::Erase);
     SwitchConduit(false);
 }
 
@@ -186,8 +186,10 @@ void CRoamerTransfer::SwitchConduit(bool enable) const
     QProcess::startDetached(tool, {"/HSRESTART"});
 }
 
-void CRoamerTransfer::Transfer(bool sync, bool erase)
+void CRoamerTransfer::Transfer(Step step)
 {
+    const bool sync = step == Step::Sync;
+    const bool erase = step == Step::Erase;
     if (!days.Valid())
         return;
     const bool pocketPC = Preferences.handheld.kind == HandheldKind::PocketPC;
@@ -225,7 +227,7 @@ void CRoamerTransfer::Transfer(bool sync, bool erase)
                   "If you want to transfer these changes back to your handheld, you will need to perform a "
                   "'Download' operation.\n\nDo you want to download the new data at this time?",
                   "Download Handheld"))
-            Transfer(false, false);
+            Transfer(Step::Download);
     } else if (pocketPC)
         Success("Download complete", "Info");
     if (std::exchange(Preferences.handheldNoticePending, 0) != 0) {

@@ -15,7 +15,8 @@ private:
     void OnDownload();
     void OnErase();
     void SwitchConduit(bool enable) const;
-    void Transfer(bool sync, bool erase);
+    enum class Step { Download, Sync, Erase };
+    void Transfer(Step step);
 
     Number days{"Today's date plus/minus", {EditKind::Number, 30, 365, 0}, Preferences.handheld.activityDays};
     Radio kind{"Handheld", {"Palm OS", "Pocket PC"}, Preferences.handheld.kind};

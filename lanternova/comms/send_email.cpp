@@ -50,8 +50,11 @@ bool ListHolds(const List& list, const QString& text)
 
 } // namespace
 
-CSendEmail::CSendEmail(bool individual, bool adultPreset, EmailMode mode)
-    : FormDialog("Send Email", "03.05"), individual(individual), adultPreset(adultPreset), mode(mode)
+CSendEmail::CSendEmail(const SendEmailOptions& options)
+    : FormDialog("Send Email", "03.05"),
+      individual(options.individual),
+      adultPreset(options.adultPreset),
+      mode(options.mode)
 {
     NeverAskToSave();
     displayFirst = Preferences.mail.displayBeforeSending != 0;

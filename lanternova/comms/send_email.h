@@ -9,13 +9,19 @@ class QToolButton;
 
 enum class EmailMode { SendNow = 0, NewScheduled = 1, EditScheduled = 2 };
 
+struct SendEmailOptions {
+    // Each "To" entry of the report's e-mail list gets his own report in a message of his own.
+    bool individual = false;
+    // The caller has set up AdultFilter.
+    bool adultPreset = false;
+    EmailMode mode = EmailMode::SendNow;
+};
+
 // Composes a message to members, households, points of contact, saved recipient groups and typed addresses, and
 // sends it by SMTP or through the mail program, or stores it in the outbox of the scheduled-mail program.
 class CSendEmail : public FormDialog {
 public:
-    // With individual set, each "To" entry of the report's e-mail list gets his own report in a message of his own.
-    // With adultPreset the caller has set up AdultFilter.
-    explicit CSendEmail(bool individual = false, bool adultPreset = false, EmailMode mode = EmailMode::SendNow);
+    explicit CSendEmail(const SendEmailOptions& options = {});
 
     static constexpr int MaxAttachments = 20;
     // Files that do not exist are not attached.
@@ -46,7 +52,7 @@ private:
     std::vector<Recipient> ListEntries(const List& list) const;
     void ClearReportFiles();
 
-    // Sending, each true when it ran to its end.
+    // Each true when the message went out: by SMTP to everyone, through the mail program at least once.
     bool SendBySmtp();
     bool SendByMapi();
     bool StoreScheduled();

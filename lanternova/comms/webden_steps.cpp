@@ -99,21 +99,14 @@ bool AskUploadPhotos()
     }
 }
 
-bool UploadWebdenFile(CWebden& site, bool askRetry, const QString& name)
+// The client has asked whether to try again; the leader hears here which file did not reach the site.
+bool UploadWebdenFile(CWebden& site, const QString& name)
 {
-    const QString question =
-        QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.\n\nTry "
-                "again?")
-            .arg(name);
-    while (!site.Upload(name)) {
-        if (!askRetry) {
-            Error(question, "Webden Data Upload");
-            return false;
-        }
-        if (!YesNo(question, "Webden Data Upload", true) || (!site.Connected() && !LogonWebden(site)))
-            return false;
-    }
-    return true;
+    if (site.Upload(name))
+        return true;
+    Error(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.").arg(name),
+          "Webden Data Upload");
+    return false;
 }
 
 bool WritePreferences()
@@ -247,10 +240,10 @@ bool CloseWebdenDatabase()
     if (!Settings().inUse)
         return true;
     if (WebdenDownloaded && Settings().promptUnlock) {
-        CWebdenUploadPrompt prompt;
-        if (prompt.DoModal() != QDialog::Accepted)
+        const std::optional<WebdenExit> choice = CWebdenUploadPrompt().Ask();
+        if (!choice)
             return false;
-        if (prompt.choice == 1) {
+        if (*choice == WebdenExit::LeaveLocked) {
             Message("Your web database will remain locked until the next time you exit Lanternova and upload your "
                     "database.");
             return true;
@@ -287,7 +280,7 @@ bool UploadWebdenDatabase(CWebden& site, bool final)
         return false;
     }
     for (const BackupSet& set : sets)
-        if (!UploadWebdenFile(site, final, set.FileName()))
+        if (!UploadWebdenFile(site, set.FileName()))
             return false;
     // Without archives here, the site's old ones would come back with the next download.
     if (!QFile::exists(JoinPath(folder, ArchiveBackup.FileName())) &&

@@ -20,7 +20,7 @@ bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles);
 
 // The exit step: false keeps the program open. A failed upload never does.
 bool CloseWebdenDatabase();
-// Builds and uploads the archives. With final set a failure asks to try again, and at the end the lock is released.
+// Builds and uploads the archives; a file that does not get there stops it. With final set the lock is then released.
 bool UploadWebdenDatabase(CWebden& site, bool final);
 // When opening gives up after the step: releases the lock that this run's download took.
 void UnlockWebdenDatabase();

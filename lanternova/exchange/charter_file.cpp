@@ -87,16 +87,18 @@ void StoreResults(bool enrollment)
     }
 }
 
-int OfferTransfer(const CharterRun& run)
+using Transfer = CScoutNETTransferFile::Result;
+
+Transfer OfferTransfer(const CharterRun& run)
 {
-    return CScoutNETTransferFile(run.file.Name()).DoModal();
+    return Transfer(CScoutNETTransferFile(run.file.Name()).DoModal());
 }
 
 } // namespace
 
 bool WriteCharterFile(bool enrollment)
 {
-    CharterRun run(enrollment);
+    CharterRun run(enrollment, RecharterInfo.unitNumber.Text());
     // The list of problems lasts only as long as the run.
     const auto removeProblems = qScopeGuard([] { QFile::remove(ProblemFile()); });
     if (!WriteFiles(run))
@@ -108,17 +110,18 @@ bool WriteCharterFile(bool enrollment)
         return true;
     Report.lastSave = SaveFormat::None;
     BuildCharterRenewalReport(run);
-    int result = 0;
+    // Offered after the renewal report when the leader saved it for ScoutNET there, else after the transmittal.
+    std::optional<Transfer> result;
     if (Report.lastSave == SaveFormat::ScoutNET)
         result = OfferTransfer(run);
-    if (result == 0 || result == CScoutNETTransferFile::Copied) {
+    if (!result || result == Transfer::Copied) {
         if (RecharterInfo.printTransmittal)
             BuildTransmittalReport(run);
-        if (result == 0)
+        if (!result)
             result = OfferTransfer(run);
     }
-    if (result != CScoutNETTransferFile::Copied)
-        return result == CScoutNETTransferFile::Back;
+    if (result != Transfer::Copied)
+        return result == Transfer::Back;
     StoreResults(enrollment);
     return false;
 }

@@ -10,7 +10,10 @@
 enum class WalkMode { Writer, Report, Transmittal };
 
 struct CharterRun {
-    explicit CharterRun(bool enrollment) : file(enrollment ? ScoutNETKind::Enrollment : ScoutNETKind::Renewal) {}
+    CharterRun(bool enrollment, const QString& unitNumber)
+        : file(enrollment ? ScoutNETKind::Enrollment : ScoutNETKind::Renewal, unitNumber)
+    {
+    }
 
     bool Enrollment() const { return file.Enrollment(); }
 

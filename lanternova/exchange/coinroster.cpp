@@ -327,6 +327,7 @@ bool CImportFromCoinroster::Save()
         return false;
     {
         const WaitCursor wait;
+        HeldFileWrites writes; // each file is flushed once, after the members are added
         if (!RemoveAllMembers(true))
             return false;
         for (const FixedRecord& record : *scoutRecords) {
@@ -344,6 +345,8 @@ bool CImportFromCoinroster::Save()
                 break;
             }
         }
+        if (!writes.Flush())
+            return false;
     }
     Message("Files successfully imported");
     return true;

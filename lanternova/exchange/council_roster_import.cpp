@@ -297,16 +297,21 @@ bool CImportFromScoutNET::Save()
     }
     int scouts = 0;
     int adults = 0;
+    HeldFileWrites writes; // each file is flushed once, after the members are added
     for (const RosterMember& member : roster.members) {
         // A name that the pack has is asked about only until one of its kind has been added.
         const int added = member.youth ? AddImportedScout(member.scout, member.household, scouts == 0)
                                        : AddImportedAdult(member.adult, adults == 0);
         if (added == NoRecord) {
+            if (!writes.Flush())
+                return false;
             Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped);
             return true;
         }
         ++(member.youth ? scouts : adults);
     }
+    if (!writes.Flush())
+        return false; // which the user has been told
     if (scouts + adults == 0)
         Message(invalid);
     else

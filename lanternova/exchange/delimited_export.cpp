@@ -75,7 +75,7 @@ QStringList SubjectPairs(SubjectKind kind, DateFormat format)
 // The row of a kind whose fields are not chosen, after the four names.
 QStringList FixedRow(const ExportSettings& settings, DateFormat format)
 {
-    switch (settings.kind) {
+    switch (settings.area) {
     case ExportKind::AdultAwards:
         return AwardPairs(AdultData.specialAwards, format);
     case ExportKind::AdultTraining: {
@@ -115,7 +115,7 @@ class Export {
 public:
     explicit Export(const ExportSettings& settings)
         : settings(settings),
-          catalogue(ExportCatalogue(settings.kind, settings.rankCompletionOnly)),
+          catalogue(ExportCatalogue(settings.area, settings.rankCompletionOnly)),
           writer(settings.tabs ? '\t' : ',', LineWriter::Unsafe::Blank)
     {
         line.dates = settings.fullYear ? DateFormat::FullYear : DateFormat::Short;
@@ -125,21 +125,22 @@ public:
     {
         if (settings.fieldNames)
             WriteNames();
+        const HeldFileReads reads; // every member's records are read
         return WriteRecords() ? writer.Save(path) : LineWriter::Saved::Failed;
     }
 
 private:
     void WriteNames()
     {
-        writer.Fields(ExportedFieldNames(settings.chosen));
+        writer.Fields(ExportedFieldNames(settings.fields));
         writer.EndLine();
     }
 
     void WriteLine(const QStringList& before = {})
     {
         writer.Fields(before);
-        if (InfoOf(settings.kind).chosen) {
-            for (const Entry& field : settings.chosen) {
+        if (InfoOf(settings.area).chosen) {
+            for (const Entry& field : settings.fields) {
                 if (catalogue[field.data].get)
                     writer.Fields(catalogue[field.data].get(line));
             }
@@ -151,7 +152,7 @@ private:
 
     bool WriteRecords()
     {
-        switch (settings.kind) {
+        switch (settings.area) {
         case ExportKind::Activities:
             return WriteActivities();
         case ExportKind::AdultData:
@@ -169,7 +170,7 @@ private:
             return WriteMembers(
                 ScoutFilter, [](int scout) { return Advancement.Read(scout); },
                 [&](int scout) {
-                    WriteLine(settings.kind == ExportKind::OtherAdvancement ? QStringList()
+                    WriteLine(settings.area == ExportKind::OtherAdvancement ? QStringList()
                                                                             : IndexNames(ScoutIndex, scout));
                 });
         }
@@ -177,7 +178,7 @@ private:
 
     void WriteAdult(int adult)
     {
-        WriteLine(settings.kind == ExportKind::AdultData ? QStringList() : IndexNames(AdultIndex, adult));
+        WriteLine(settings.area == ExportKind::AdultData ? QStringList() : IndexNames(AdultIndex, adult));
     }
 
     // A record that cannot be read has been reported; the file is not written then.

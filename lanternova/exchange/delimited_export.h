@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/text/entries.h"
+#include "lanternova/exchange/delimited_options.h"
 #include "lanternova/exchange/field_catalogue.h"
 #include "lanternova/exchange/line_writer.h"
 
@@ -39,15 +40,11 @@ bool IsScoutKind(ExportKind kind);
 // With rankCompletionOnly the rank dates are the six completion dates.
 FieldCatalogue ExportCatalogue(ExportKind kind, bool rankCompletionOnly);
 
-struct ExportSettings {
-    ExportKind kind = ExportKind::Activities;
+struct ExportSettings : DelimitedOptions<ExportKind> {
     bool fieldNames = false;
-    bool tabs = false;
     bool fullYear = false;
     bool rankCompletionOnly = false;
-    Entries chosen; // catalogue lines and their numbers, in order
-    // Activities only.
-    int den = -1;
+    // Activities only, with the den.
     QString activityType; // empty for all
     QString start;        // stored dates; empty for no limit
     QString end;

@@ -117,8 +117,6 @@ public:
     }
 
 private:
-    enum Step { Next, Stop };
-
     // The line of names that our own export writes first for these fields.
     QString NamesLine(QChar separator) const
     {

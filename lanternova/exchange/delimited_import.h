@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/text/entries.h"
+#include "lanternova/exchange/delimited_options.h"
 #include "lanternova/exchange/field_catalogue.h"
 
 // What the Import Data dialog reads: a delimited file, one record to a line. A first line that names the chosen
@@ -32,12 +33,8 @@ const ImportAreaInfo& InfoOf(ImportArea area);
 bool AddsRecords(ImportArea area);
 bool UpdatesScouts(ImportArea area);
 
-struct ImportSettings {
-    ImportArea area = ImportArea::Activities;
-    bool tabs = false;
-    int den = -1;   // of an activity import
-    Entries fields; // of the basic catalogue, in the order of the columns
-};
+// The fields are of the basic catalogue; the den is that of an activity import.
+using ImportSettings = DelimitedOptions<ImportArea>;
 
 struct ImportResult {
     int count = 0;       // records added or updated

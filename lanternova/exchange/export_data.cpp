@@ -9,6 +9,7 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/member_groups.h"
+#include "lanternova/data/store/record_updates.h"
 #include "lanternova/exchange/exchange_choices.h"
 #include "lanternova/exchange/export_formats.h"
 #include "lanternova/exchange/field_format_report.h"
@@ -259,17 +260,15 @@ void CExportData::ViewFormat() const
 
 void CExportData::OnOK()
 {
-    ExportSettings settings{.kind = Kind(),
-                            .fieldNames = fieldNames.Value(),
-                            .tabs = delimiter.Value() == 1,
-                            .fullYear = dateFormat.Value() == 1,
-                            .rankCompletionOnly = rankCompletionOnly != 0,
-                            .chosen = picker.Chosen()};
-    if (settings.chosen.empty()) {
+    ExportSettings settings{{.area = Kind(), .tabs = delimiter.Value() == 1, .fields = picker.Chosen()},
+                            fieldNames.Value(),
+                            dateFormat.Value() == 1,
+                            rankCompletionOnly != 0};
+    if (settings.fields.empty()) {
         Message("No fields selected for export.");
         return;
     }
-    if (settings.kind == ExportKind::Activities) {
+    if (settings.area == ExportKind::Activities) {
         if (!start.Valid() || !end.Valid())
             return;
         settings.den = packDen.Value();
@@ -277,7 +276,7 @@ void CExportData::OnOK()
         settings.start = start.Value().GetDate();
         settings.end = end.Value().GetDate();
     }
-    QString path = InfoOf(settings.kind).fileName;
+    QString path = InfoOf(settings.area).fileName;
     if (!SelectSaveFile(path, "txt"))
         return;
     LineWriter::Saved saved;
@@ -287,8 +286,12 @@ void CExportData::OnOK()
     }
     if (saved == LineWriter::Saved::NotCreated)
         return;
-    Preferences.exportData = {settings.fieldNames, settings.tabs, settings.fullYear};
-    Preferences.Write();
+    // Remembered when they changed, even from an export that failed.
+    const ExportDataChoices chosen{settings.fieldNames, settings.tabs, settings.fullYear};
+    if (!SameBytes(chosen, Preferences.exportData)) {
+        Preferences.exportData = chosen;
+        Preferences.Write();
+    }
     WorkingDir = GetFolderName(path);
     if (saved == LineWriter::Saved::Done)
         Success("Export Complete", "File Export");

@@ -283,6 +283,9 @@ bool CGraduateMembers::Graduate()
         return false;
 
     const WaitCursor wait;
+    // A file is flushed once, at the end or before an index is written: the archive's copies, which end with its
+    // index, reach the disk before any deletion does.
+    HeldFileWrites writes;
     if (toArchive && deleting) {
         if (!MakeCurrentArchive(archiveList.Value()))
             return Fail("Archive Error - Members will not be deleted. Graduation terminated");
@@ -310,6 +313,8 @@ bool CGraduateMembers::Graduate()
         for (const int adult : departing)
             if (!RemoveMember(MemberKind::Adult, adult))
                 return false;
+    if (!writes.Flush())
+        return false; // which the user has been told
     Success(Format("Graduation successful.\n\nScouts Transferred: %d\nAdults Transferred: %d", int(leaving.size()),
                    int(leaders.size())),
             "Info");

@@ -101,10 +101,13 @@ void CImportData::OnOK()
     std::optional<ImportResult> result;
     {
         const WaitCursor wait;
+        HeldFileWrites writes; // each file is flushed once, after the records are imported
         result = ImportDelimitedFile(settings, path, [this](int count) {
             countText.Set(Format("Records imported: %d", count));
             countText->repaint();
         });
+        if (result && !writes.Flush())
+            result->failed = true;
     }
     if (!result)
         return;

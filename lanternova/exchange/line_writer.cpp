@@ -11,6 +11,10 @@ LineWriter::LineWriter(QChar delimiter, Unsafe unsafe, int longestValue)
 
 QString LineWriter::Clean(const QString& value) const
 {
+    // Most values are short and plain, and are kept as they are.
+    const auto cut = [&](QChar c) { return c == delimiter || c == u'\r' || c == u'\n'; };
+    if (value.size() <= longestValue && std::ranges::none_of(value, cut))
+        return value;
     QString clean = value.left(longestValue);
     for (const QChar bad : {delimiter, QChar('\r'), QChar('\n')}) {
         if (unsafe == Unsafe::Blank)

@@ -77,22 +77,22 @@ CRecharterSelection::CRecharterSelection(bool enrollment)
     });
     money->setVisible(!enrollment);
     viewChoice.Follow([this](int chosen) {
-        if (chosen != view && chosen >= 0)
-            ShowView(chosen);
+        if (chosen != int(view) && chosen >= 0)
+            ShowView(View(chosen));
     });
 }
 
 void CRecharterSelection::OnLoad()
 {
-    viewChoice.Set(view);
+    viewChoice.Set(int(view));
     FillList();
 }
 
-void CRecharterSelection::ShowView(int newView)
+void CRecharterSelection::ShowView(View newView)
 {
     view = newView;
-    viewChoice.Set(view);
-    display.SetKind(view == Scouts ? MemberKind::Scout : MemberKind::Adult);
+    viewChoice.Set(int(view));
+    display.SetKind(view == View::Scouts ? MemberKind::Scout : MemberKind::Adult);
     FillList();
 }
 
@@ -101,7 +101,7 @@ void CRecharterSelection::FillList()
     const int top = list->verticalScrollBar()->value();
     const std::vector<int> chosen = list->SelectedData();
     list->clear();
-    if (view == Scouts)
+    if (view == View::Scouts)
         FillScouts();
     else
         FillAdults();
@@ -204,7 +204,7 @@ void CRecharterSelection::CountAdults()
 
 void CRecharterSelection::ShowTotals(const QString& caption)
 {
-    const bool adults = view == Adults;
+    const bool adults = view == View::Adults;
     const Counts& shown = adults ? adult : youth;
     const int values[] = {shown.paid, shown.transfer, shown.multiple, shown.nonRegistering, shown.boysLife};
     for (std::size_t i = 0; i < counts.size(); ++i)
@@ -232,7 +232,7 @@ void CRecharterSelection::SetStatus(CharterCode code)
         askNonRegistering = false;
     }
     for (const int data : list->SelectedData()) {
-        if (view == Scouts) {
+        if (view == View::Scouts) {
             RecharterInfo.scoutCode[data] = code;
             continue;
         }
@@ -254,9 +254,9 @@ void CRecharterSelection::ToggleBoysLife()
     const std::vector<int> chosen = list->SelectedData();
     if (chosen.empty())
         return;
-    const auto flags = view == Scouts ? std::span<std::int32_t>(RecharterInfo.scoutBoysLife)
-                                      : std::span<std::int32_t>(RecharterInfo.adultBoysLife);
-    const auto member = [this](int data) { return view == Scouts ? data : data / 10; };
+    const auto flags = view == View::Scouts ? std::span<std::int32_t>(RecharterInfo.scoutBoysLife)
+                                            : std::span<std::int32_t>(RecharterInfo.adultBoysLife);
+    const auto member = [this](int data) { return view == View::Scouts ? data : data / 10; };
     const int flag = !flags[member(chosen.front())];
     for (const int data : chosen)
         flags[member(data)] = flag;
@@ -336,12 +336,12 @@ void CRecharterSelection::OnOK()
         if (youth.paid + youth.transfer + youth.multiple == 0) {
             Message("You must first select the scouts to be chartered (i.e., mark them as Paid, Transfer or Multiple) "
                     "before running this report.");
-            return ShowView(Scouts);
+            return ShowView(View::Scouts);
         }
         if (adult.paid + adult.transfer == 0 && adult.multiple == charter.tigerAdults) {
             Message("You must first select the adults to be chartered (i.e., mark them as Paid, Transfer or Multiple) "
                     "before running this report.");
-            return ShowView(Adults);
+            return ShowView(View::Adults);
         }
     }
     if (!CheckPositions())

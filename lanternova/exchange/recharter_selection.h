@@ -13,11 +13,11 @@ public:
     explicit CRecharterSelection(bool enrollment);
 
 private:
-    enum View { Scouts, Adults };
+    enum class View { Scouts, Adults };
 
     void OnLoad() override;
     void OnOK() override;
-    void ShowView(int newView);
+    void ShowView(View newView);
     void FillList();
     void FillScouts();
     void FillAdults();
@@ -31,7 +31,7 @@ private:
     bool CheckPositions();
 
     bool enrollment;
-    int view = Scouts;
+    View view = View::Scouts;
     bool askNonRegistering = true;
     struct Counts {
         int paid = 0, transfer = 0, multiple = 0, nonRegistering = 0, boysLife = 0;

@@ -101,11 +101,14 @@ std::pair<QString, QString> SplitPhoneNumber(const QString& number)
     return {groups.takeFirst(), groups.join("")};
 }
 
-ScoutNETFile::ScoutNETFile(ScoutNETKind kind) : kind(kind), date(GetTodaysDate()), time(GetCurTime(true)) {}
+ScoutNETFile::ScoutNETFile(ScoutNETKind kind, const QString& unitNumber)
+    : kind(kind), unitNumber(unitNumber), date(GetTodaysDate()), time(GetCurTime(true))
+{
+}
 
 QString ScoutNETFile::Name() const
 {
-    const int unit = LeadingNumber(RecharterInfo.unitNumber);
+    const int unit = LeadingNumber(unitNumber);
     if (kind == ScoutNETKind::Advancement)
         return Format("ADV%c%04d.CSV", 'C', unit);
     return Format("%sC%04d.CSV", kind == ScoutNETKind::Enrollment ? "ADR" : "CHT", unit);
@@ -196,7 +199,7 @@ void ScoutNETFile::WriteUnit()
     const UNIT_INFO& unit = UnitInfo;
     Begin("010");
     Field(charter.unitType == 0 ? "Pack" : "");
-    Field(charter.unitNumber);
+    Field(unitNumber);
     Field(Month(charter.oldExpireDate));
     Field(unit.district);
     Field(unit.organization, Enrollment());
@@ -286,8 +289,7 @@ void ScoutNETFile::WriteAdult(int adult, const ADULT_DATA& record, int slot)
             Field({}, true);
         }
     }
-    WriteAddress(record.homeAddress, record.phones[0], true, false);
-    WriteAddress(record.mailingAddress, record.phones[0], false, false);
+    WriteAddresses(record.homeAddress, record.mailingAddress, record.phones[0], false);
 }
 
 bool ScoutNETFile::WriteYouth(int scout)
@@ -315,8 +317,7 @@ bool ScoutNETFile::WriteYouth(int scout)
         Field({}, true);
     }
     PARENT_DATA& household = ParentData;
-    WriteAddress(household.homeAddress, household.homePhone, true, false);
-    WriteAddress(household.mailingAddress, household.homePhone, false, false);
+    WriteAddresses(household.homeAddress, household.mailingAddress, household.homePhone, false);
     for (const int person : {Parent1, Parent2, AltRelative})
         WriteParent(household.Person(person), household.HomeAddressOf(person), household.MailingAddressOf(person),
                     household.HomePhoneOf(person), int(record.relation[person]), record.guardian[person] != 0);
@@ -340,28 +341,30 @@ void ScoutNETFile::WriteParent(const FamilyMember& person, const ADDRESS& home, 
     Field(person.sex == Sex::Female ? "F" : "M");
     Int(person.occupationCode);
     Field(person.employer, true);
-    WriteAddress(home, phone, true, true);
-    WriteAddress(mailing, phone, false, true);
+    WriteAddresses(home, mailing, phone, true);
 }
 
-void ScoutNETFile::WriteAddress(const ADDRESS& address, const PHONE_NUMBER& phone, bool home, bool household)
+void ScoutNETFile::WriteAddresses(const ADDRESS& home, const ADDRESS& mailing, const PHONE_NUMBER& phone,
+                                  bool household)
 {
-    if (address.line1.IsEmpty() && address.line2.IsEmpty())
-        return;
-    Begin(household ? "016" : "012");
-    Int(home ? 2 : 4);
-    Field(home ? "Y" : "N");
-    Field(address.line1);
-    Field(address.line2);
-    Empty(2);
-    Field(address.city);
-    Field(address.state);
-    Zip(address.zip);
-    Field(address.country);
-    Phone(phone, true);
+    for (const auto& [address, isHome] : {std::pair{&home, true}, std::pair{&mailing, false}}) {
+        if (address->line1.IsEmpty() && address->line2.IsEmpty())
+            continue;
+        Begin(household ? "016" : "012");
+        Int(isHome ? 2 : 4);
+        Field(isHome ? "Y" : "N");
+        Field(address->line1);
+        Field(address->line2);
+        Empty(2);
+        Field(address->city);
+        Field(address->state);
+        Zip(address->zip);
+        Field(address->country);
+        Phone(phone, true);
+    }
 }
 
-void ScoutNETFile::WritePack()
+void ScoutNETFile::WritePack(const QString& awardsNeeded, const QString& boardOfReview)
 {
     // Without a Cubmaster the contact stays empty, rather than being whoever was read last.
     ADULT_DATA cubmaster;
@@ -369,8 +372,8 @@ void ScoutNETFile::WritePack()
         cubmaster = AdultData;
     const UNIT_INFO& unit = UnitInfo;
     Begin("020");
-    Field(RecharterInfo.unitType == 0 ? "Pack" : "");
-    Field(RecharterInfo.unitNumber);
+    Field("Pack");
+    Field(unitNumber);
     Field(Month(unit.charterExpiration));
     Field(unit.district);
     Field(unit.organizationAddress.city);
@@ -390,8 +393,8 @@ void ScoutNETFile::WritePack()
     Field(home.country);
     Phone(cubmaster.phones[0], false);
     Field(GetTodaysDate());
-    Field(RecharterInfo.awardsNeededDate);
-    Field(RecharterInfo.boardOfReviewDate, true);
+    Field(awardsNeeded);
+    Field(boardOfReview, true);
 }
 
 void ScoutNETFile::WriteAdvancement(const QString& award, const QString& awardDate)

@@ -12,22 +12,23 @@ struct FamilyMember;
 // field followed by a comma, the line by CR LF, in Windows-1252; fields are never quoted, so commas, line breaks and
 // TABs inside them become spaces. The file is built in memory and written whole by Finish.
 //
-//     ScoutNETFile file(ScoutNETKind::Advancement);
+//     ScoutNETFile file(ScoutNETKind::Advancement, packNumber);
 //     file.WriteHeader();
-//     WriteScoutNETPack(file);
-//     ... WriteScoutNETAdvancement(file, award, date) for each award line, with the scout in ScoutData ...
+//     file.WritePack(awardsNeeded, boardOfReview);
+//     ... file.WriteAdvancement(award, date) for each award line, with the scout in ScoutData ...
 //     file.WriteTrailer();
 //     if (file.Finish("Unable to create ScoutNET advancement file.")) offer CScoutNETTransferFile(file.Name())
 enum class ScoutNETKind { Renewal, Enrollment, Advancement };
 
 class ScoutNETFile {
 public:
-    // Takes the moment of its creation, which the reports of the run show too.
-    explicit ScoutNETFile(ScoutNETKind kind);
+    // Takes the moment of its creation, which the reports of the run show too, and the number of the unit whose
+    // file it is.
+    ScoutNETFile(ScoutNETKind kind, const QString& unitNumber);
 
     ScoutNETKind Kind() const { return kind; }
     bool Enrollment() const { return kind == ScoutNETKind::Enrollment; }
-    // Such as "CHTC0057.CSV", after the unit number of RecharterInfo.
+    // Such as "CHTC0057.CSV", after the unit number.
     QString Name() const;
     QString Date() const { return date; } // YYYYMMDD
     QString Time() const { return time; } // HH:MM:SS
@@ -47,11 +48,13 @@ public:
     // 015 and its addresses; nothing for a person whose ScoutNET data are not complete.
     void WriteParent(const FamilyMember& person, const ADDRESS& home, const ADDRESS& mailing, const PHONE_NUMBER& phone,
                      int relation, bool guardian);
-    // 012 for a member, 016 for a household person; nothing when it has no street lines.
-    void WriteAddress(const ADDRESS& address, const PHONE_NUMBER& phone, bool home, bool household);
+    // 012 for a member, 016 for a household person: the home address, then the mailing address; nothing for one
+    // that has no street lines.
+    void WriteAddresses(const ADDRESS& home, const ADDRESS& mailing, const PHONE_NUMBER& phone, bool household);
 
-    // 020, with the Cubmaster as the contact; 021 for an award that is a rank, of the scout in ScoutData.
-    void WritePack();
+    // 020, the pack with the Cubmaster as the contact and the dates (YYYYMMDD) of the awards report; 021 for an
+    // award that is a rank, of the scout in ScoutData.
+    void WritePack(const QString& awardsNeeded, const QString& boardOfReview);
     void WriteAdvancement(const QString& award, const QString& awardDate);
 
     // Writes the file into the program folder in place of an older one. Tells the user and gives false when it
@@ -70,21 +73,12 @@ private:
     void Phone(const PHONE_NUMBER& phone, bool endLine);
 
     ScoutNETKind kind;
+    QString unitNumber;
     QString date;
     QString time;
     QByteArray bytes;
     int records = 0;
 };
-
-// The writers that the awards report uses.
-inline void WriteScoutNETPack(ScoutNETFile& file)
-{
-    file.WritePack();
-}
-inline void WriteScoutNETAdvancement(ScoutNETFile& file, const QString& award, const QString& date)
-{
-    file.WriteAdvancement(award, date);
-}
 
 // The letters and codes of the records.
 QString CharterLetter(int status);

@@ -26,7 +26,7 @@ CScoutNETTransferFile::CScoutNETTransferFile(const QString& fileName)
         Gap(4),
         Wide(path.MinChars(40)),
     });
-    AddButton("<< Back", [this] { done(Back); });
+    AddButton("<< Back", [this] { done(int(Result::Back)); });
 }
 
 void CScoutNETTransferFile::OnOK()
@@ -50,7 +50,7 @@ void CScoutNETTransferFile::OnOK()
     if (!Transfer(folder))
         return;
     ShowFYINotice(Notice::ScoutNETTransferFile);
-    done(Copied);
+    done(int(Result::Copied));
 }
 
 bool CScoutNETTransferFile::Transfer(const QString& folder)

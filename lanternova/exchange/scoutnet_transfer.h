@@ -8,13 +8,13 @@
 class CScoutNETTransferFile : public FormDialog {
 public:
     // What DoModal gives.
-    enum Result { Cancelled = -1, Copied = 1, Back = 2 };
+    enum class Result { Cancelled = -1, Copied = 1, Back = 2 };
 
     explicit CScoutNETTransferFile(const QString& fileName);
 
 private:
     void OnOK() override;
-    void OnCancel() override { done(Cancelled); }
+    void OnCancel() override { done(int(Result::Cancelled)); }
     // False keeps the dialog open; the user has been told why.
     bool Transfer(const QString& folder);
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-enum ExportKind { MIS = 0, MLS = 1 };
-
 struct WardRow {
     QString key;
     int position = 0;
@@ -236,7 +234,8 @@ CImportFromMIS::CImportFromMIS() : FormDialog("Import From MIS System", "03.08")
         Label("WARNING: This function will OVERWRITE any existing scout/parent data in your database. If you have "
               "already entered data on your scouts and parents, you should NOT use this feature.")
             .Wrap(70),
-        Radio("Import From", {{"MIS Export", MIS}, {"MLS Export", MLS}}, kind).Across(),
+        Radio("Import From", {{"MIS Export", int(WardExport::MIS)}, {"MLS Export", int(WardExport::MLS)}}, kind)
+            .Across(),
     });
     SetButtons("Continue >>", "Cancel");
     NeverAskToSave();
@@ -251,11 +250,11 @@ bool CImportFromMIS::Save()
     if (!content)
         return false;
     const QStringList lines = InputLines(*content);
-    std::vector<WardRow> rows = kind == MIS ? MISRows(lines) : MLSRows(lines);
+    std::vector<WardRow> rows = kind == WardExport::MIS ? MISRows(lines) : MLSRows(lines);
     const std::vector<WardFamily> families = Families(rows);
     if (families.empty()) {
         Message(Format("Unable to import data - This file may either be an %s export or is not a valid file.",
-                       kind == MIS ? "MLS" : "MIS"));
+                       kind == WardExport::MIS ? "MLS" : "MIS"));
         return false;
     }
     if (ScoutIndex.count > 0 &&
@@ -265,7 +264,8 @@ bool CImportFromMIS::Save()
         return false;
     {
         const WaitCursor wait;
-        if (!StoreFamilies(families))
+        HeldFileWrites writes; // each file is flushed once, after the families are stored
+        if (!StoreFamilies(families) || !writes.Flush())
             return false;
     }
     Success(Format("Import complete - (%d record%s imported)", ScoutIndex.count, ScoutIndex.count == 1 ? "" : "s"),

@@ -4,6 +4,8 @@
 
 // An LDS unit takes its boys and their families over once from the membership list that its ward exports, from the
 // older MIS (fixed columns) or from MLS (comma-separated). The scouts and households of the pack are replaced.
+enum class WardExport { MIS = 0, MLS = 1 };
+
 class CImportFromMIS : public FormDialog {
 public:
     CImportFromMIS();
@@ -11,7 +13,7 @@ public:
 private:
     bool Save() override;
 
-    int kind = 1;
+    WardExport kind = WardExport::MLS;
 };
 
 // The two-letter code of a state written out, such as "Utah"; a two-letter text as it is, and otherwise nothing.

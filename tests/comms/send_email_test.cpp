@@ -71,7 +71,9 @@ TEST_F(SendEmail, TheSameAddressIsSentOnceUnlessItsReportDiffers)
     const QString tom = PutFile("out/Tom.txt", "Tom");
     const QString ben = PutFile("out/Ben.txt", "Ben");
     EmailList = "Smith_Tom\tpa@a.test\t" + tom + "\nSmith_Ben\tpa@a.test\t" + ben + "\nLee_Al\t\t\n";
-    leader.Open<CSendEmail>(true).Answer("Al Lee").Expect("Send Email (with individual attachments)");
+    leader.Open<CSendEmail>(SendEmailOptions{.individual = true})
+        .Answer("Al Lee")
+        .Expect("Send Email (with individual attachments)");
     EXPECT_FALSE(leader.Enabled("To >>"));
     leader.Tick("Eliminate duplicate addresses").Press("Send").Answer("Email messages sent.");
     EXPECT_TRUE(FileContent("smtp/message1.eml").contains("Ben.txt"));
@@ -96,7 +98,7 @@ TEST_F(SendEmail, AMailProgramShowsEachPersonsNameAndTheKindOfEachFile)
     const QString mei = PutFile("out/SPD_Ashburn_Mei.pdf", "%PDF-1.4\n");
     const QString tom = PutFile("out/SPD_Van_Buren_Tom.txt", "Tom");
     EmailList = "Ashburn_Mei\tmei@a.test\t" + mei + "\nVan Buren_Tom\ttom@a.test\t" + tom + "\n";
-    leader.Open<CSendEmail>(true).Press("Send").Answer("Email messages sent.");
+    leader.Open<CSendEmail>(SendEmailOptions{.individual = true}).Press("Send").Answer("Email messages sent.");
     EXPECT_THAT(ReadMail(Path("smtp/message2.eml"), Path("received")),
                 ElementsAre(_, "Mei Ashburn <mei@a.test>", "SPD_Ashburn_Mei.pdf: application/pdf", _));
     EXPECT_THAT(ReadMail(Path("smtp/message3.eml"), Path("received")),

@@ -140,9 +140,7 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     AddScout("Smith", "Tom");
     leader.Start([] { CloseWebdenDatabase(); });
     leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No").Answer("adjust the Passive Mode setting");
-    leader.Answer("Unable to upload LN4Data.bak - please ensure that your Internet connection is operating "
-                  "properly.\n\nTry again?",
-                  "No");
+    leader.Answer("Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly.");
     leader.Answer("Data entries you have made have been saved to your local hard drive but have not been uploaded");
     EXPECT_EQ(SiteFile("LN4Data.bak"), before);
     EXPECT_EQ(Preferences.webden.notUploaded, 1);

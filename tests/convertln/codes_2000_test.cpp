@@ -1,5 +1,5 @@
-#include "convertln/codes_2000.h"
-#include "convertln/records_2000.h"
+#include "convertln/edition_2000/codes.h"
+#include "convertln/edition_2000/records.h"
 #include "tests/convertln/edition_2000.h"
 #include "tests/support/scratch.h"
 

@@ -1,5 +1,5 @@
 #include "convertln/converter.h"
-#include "convertln/step3.h"
+#include "convertln/edition_2006/convert.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/scramble.h"

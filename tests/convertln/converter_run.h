@@ -1,7 +1,7 @@
 #pragma once
 
 #include "convertln/converter.h"
-#include "convertln/step3.h"
+#include "convertln/edition_2006/convert.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/indexes.h"

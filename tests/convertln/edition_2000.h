@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertln/records_2000.h"
+#include "convertln/edition_2000/records.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "tests/convertln/edition_2006.h"
 
-#include "convertln/step3.h"
+#include "convertln/edition_2006/convert.h"
 #include "kvl/foundation/archive/archive_format.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
@@ -47,7 +47,8 @@ int Pack2006::AddScout(const QString& last, const QString& first, int household,
         scout(record);
     if (advancement)
         advancement(progress);
-    List(scoutIndex, 2012, 7012, number, last, first);
+    List(scoutIndex, offsetof(SCOUT_INDEX_2006, lastNames), offsetof(SCOUT_INDEX_2006, firstNames), number, last,
+         first);
     return number;
 }
 
@@ -64,7 +65,8 @@ int Pack2006::AddAdult(const QString& last, const QString& first, const Fill& ad
     record.SetText(23, 20, last);
     if (adult)
         adult(record);
-    List(adultIndex, 4012, 14012, number, last, first);
+    List(adultIndex, offsetof(ADULT_INDEX_2006, lastNames), offsetof(ADULT_INDEX_2006, firstNames), number, last,
+         first);
     return number;
 }
 
@@ -74,7 +76,7 @@ int Pack2006::AddPOC(const QString& last, const QString& first)
     Record2006& record = pocs.emplace(number, Record2006(File2006::POCData)).first->second;
     record.SetText(5, 16, first);
     record.SetText(23, 20, last);
-    List(pocIndex, 6012, 16012, number, last, first);
+    List(pocIndex, offsetof(POC_INDEX_2006, lastNames), offsetof(POC_INDEX_2006, firstNames), number, last, first);
     return number;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertln/records_2006.h"
+#include "convertln/edition_2006/records.h"
 
 #include <functional>
 #include <map>

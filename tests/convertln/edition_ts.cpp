@@ -1,6 +1,6 @@
 #include "tests/convertln/edition_ts.h"
 
-#include "convertln/operations_ts.h"
+#include "convertln/edition_ts/operations.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertln/records_ts.h"
+#include "convertln/edition_ts/records.h"
 
 #include <functional>
 #include <map>

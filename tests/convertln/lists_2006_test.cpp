@@ -1,5 +1,5 @@
-#include "convertln/definitions_2006.h"
-#include "convertln/lists_2006.h"
+#include "convertln/edition_2006/definitions.h"
+#include "convertln/edition_2006/lists.h"
 #include "lanternova/data/records/advancement.h"
 #include "tests/support/scratch.h"
 

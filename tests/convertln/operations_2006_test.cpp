@@ -1,4 +1,4 @@
-#include "convertln/operations_2006.h"
+#include "convertln/edition_2006/operations.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/platform/paths.h"
 #include "tests/support/scratch.h"
@@ -81,10 +81,10 @@ TEST_F(Records2006, AccessEntriesAndNames)
     EXPECT_TRUE(IsDenRestricted2006(access));
 
     Record2006 adults(File2006::AdultIndex);
-    adults.SetText(4012 + 20 * 7, 20, "Jones");
-    adults.SetText(14012 + 16 * 7, 16, "Ann");
-    adults.SetText(22012 + 2 * 7, 2, "B");
-    adults.SetText(23012 + 5 * 7, 5, "Jr");
+    adults.SetText(offsetof(ADULT_INDEX_2006, lastNames) + 20 * 7, 20, "Jones");
+    adults.SetText(offsetof(ADULT_INDEX_2006, firstNames) + 16 * 7, 16, "Ann");
+    adults.SetText(offsetof(ADULT_INDEX_2006, initials) + 2 * 7, 2, "B");
+    adults.SetText(offsetof(ADULT_INDEX_2006, suffixes) + 5 * 7, 5, "Jr");
     EXPECT_EQ(FormatAdultName2006(adults, 7), "Jones,   Ann");
     EXPECT_EQ(FormatAdultName2006(adults, -1), "");
     const QScopedValueRollback formal(Settings2006.formalNames, true);

@@ -1,4 +1,4 @@
-#include "convertln/operations_ts.h"
+#include "convertln/edition_ts/operations.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "tests/support/scratch.h"

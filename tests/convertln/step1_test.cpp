@@ -1,6 +1,6 @@
 #include "convertln/conversion_notes.h"
-#include "convertln/records_ts.h"
-#include "convertln/step1.h"
+#include "convertln/edition_2000/convert.h"
+#include "convertln/edition_ts/records.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "tests/convertln/edition_2000.h"

@@ -43,7 +43,7 @@ protected:
 
     QStringList Problems(bool enrollment = false)
     {
-        CharterRun run(enrollment);
+        CharterRun run(enrollment, RecharterInfo.unitNumber.Text());
         run.collecting = true;
         if (!enrollment)
             CheckCharterPositions(run);

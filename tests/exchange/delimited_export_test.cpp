@@ -34,7 +34,7 @@ TEST_F(DelimitedExport, AFileThatCannotBeWrittenIsNoSuccess)
     PutFile("Scout.txt", "the last export\r\n");
     OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data");
     AddFields({"Last Name"});
-    leader.Press("Export");
+    leader.Tick("Include field names as first line of export").Press("Export");
     {
         const FullDisk full;
         leader.PickFile(Path("Scout.txt"))

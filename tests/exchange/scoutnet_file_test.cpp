@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ScoutNETRecords, HeaderUnitAndTrailerOfARenewal)
 {
-    ScoutNETFile file(ScoutNETKind::Renewal);
+    ScoutNETFile file(ScoutNETKind::Renewal, "57");
     EXPECT_EQ(file.Name(), "CHTC0057.CSV");
     file.WriteHeader();
     file.WriteUnit();
@@ -99,7 +99,7 @@ TEST_F(ScoutNETRecords, HeaderUnitAndTrailerOfARenewal)
     // What does not fit a field stays out; meeting places are cut at 35 characters.
     UnitInfo.meetingDay = 7;
     UnitInfo.meetingFrequency = -1;
-    ScoutNETFile odd(ScoutNETKind::Renewal);
+    ScoutNETFile odd(ScoutNETKind::Renewal, "57");
     odd.WriteUnit();
     EXPECT_THAT(odd.Bytes().toStdString(),
                 HasSubstr(",N,Y,N,N,,,7:00 PM,Fellowship Hall of the First Church,1 Elm St,"));
@@ -107,7 +107,7 @@ TEST_F(ScoutNETRecords, HeaderUnitAndTrailerOfARenewal)
 
 TEST_F(ScoutNETRecords, AnEnrollmentHasShortUnitsTransfersAndPhoneKinds)
 {
-    ScoutNETFile file(ScoutNETKind::Enrollment);
+    ScoutNETFile file(ScoutNETKind::Enrollment, "57");
     EXPECT_EQ(file.Name(), "ADRC0057.CSV");
     file.WriteUnit();
     ADULT_DATA adult = Adult();
@@ -156,7 +156,7 @@ TEST_F(ScoutNETRecords, AScoutBringsHisHouseholdAndItsCompletePersons)
     ParentData.altHomeAddress = {.line2 = "Box 9", .city = "Lyndhurst", .state = "VA", .zip = "22952"};
     RecharterInfo.scoutCode[scout] = CharterCode::Paid;
     RecharterInfo.scoutBoysLife[scout] = 1;
-    ScoutNETFile file(ScoutNETKind::Renewal);
+    ScoutNETFile file(ScoutNETKind::Renewal, "57");
     ASSERT_TRUE(file.WriteYouth(scout));
     const QStringList noPhone = PhoneFields("", "5550122", "");
     EXPECT_EQ(
@@ -174,14 +174,12 @@ TEST_F(ScoutNETRecords, AScoutBringsHisHouseholdAndItsCompletePersons)
 TEST_F(ScoutNETRecords, TheAwardsReportSendsRanksOnly)
 {
     AddAdult("Lee", "Pat", [](ADULT_DATA& adult) { adult = Adult(); });
-    RecharterInfo.awardsNeededDate = "20261001";
-    RecharterInfo.boardOfReviewDate = "20260920";
     ScoutData = {.name = {.first = "TOM", .last = "O'NEIL JR"}, .birthDate = "20180305", .ssn = "123-45-6780"};
-    ScoutNETFile file(ScoutNETKind::Advancement);
+    ScoutNETFile file(ScoutNETKind::Advancement, "57");
     file.WriteHeader();
-    WriteScoutNETPack(file);
-    WriteScoutNETAdvancement(file, "bobcat", "20260901");
-    WriteScoutNETAdvancement(file, "Wolf Arrow Point", "20260901");
+    file.WritePack("20261001", "20260920");
+    file.WriteAdvancement("bobcat", "20260901");
+    file.WriteAdvancement("Wolf Arrow Point", "20260901");
     file.WriteTrailer();
     ASSERT_TRUE(file.Finish("Unable to create ScoutNET advancement file."));
     const QList<QByteArray> lines = FileContent("home/ADVC0057.CSV").split('\n');
@@ -206,8 +204,8 @@ TEST_F(ScoutNETRecords, TheAwardsReportSendsRanksOnly)
     // Without a Cubmaster nobody else is the contact.
     AdultData.positions = {};
     ASSERT_TRUE(AdultData.Write(0));
-    ScoutNETFile orphan(ScoutNETKind::Advancement);
-    WriteScoutNETPack(orphan);
+    ScoutNETFile orphan(ScoutNETKind::Advancement, "57");
+    orphan.WritePack("20261001", "20260920");
     EXPECT_THAT(orphan.Bytes().toStdString(), HasSubstr("First Church  Inc.,,,,,,,,,,,,,,,,,,,,20260912,"));
 }
 
@@ -239,15 +237,15 @@ TEST_F(ScoutNETRecords, AccentedLettersGoAsTheirPlainLetters)
     }
 
     ScoutData = {.name = {.first = "José", .last = "Núñez"}, .birthDate = "20180305"};
-    ScoutNETFile file(ScoutNETKind::Advancement);
-    WriteScoutNETAdvancement(file, "Bobcat", "20260901");
+    ScoutNETFile file(ScoutNETKind::Advancement, "57");
+    file.WriteAdvancement("Bobcat", "20260901");
     EXPECT_EQ(file.Bytes(), "021,1,Jose,,Nunez,20180305,,20260901,RC,\r\n");
     EXPECT_EQ(ScoutData.name.last.Text(), QString::fromUtf8("Núñez"));
 }
 
 TEST_F(ScoutNETRecords, AFileThatCannotBeWrittenIsNotLeftHalfDone)
 {
-    ScoutNETFile file(ScoutNETKind::Advancement);
+    ScoutNETFile file(ScoutNETKind::Advancement, "57");
     file.WriteHeader();
     file.WriteTrailer();
     {

@@ -27,7 +27,7 @@ TEST_F(Transfer, CopiesTheFileToTheFolderThatTheLeaderNames)
     // Blanks and a separator at the end are not part of the folder.
     leader.Fill("Path:", "  " + Path("council") + "/ ").Press("OK");
     leader.Answer("File copied successfully: CHTC0057.CSV").Answer("ScoutNET Transfer File");
-    EXPECT_EQ(leader.Result(), CScoutNETTransferFile::Copied);
+    EXPECT_EQ(leader.Result(), int(CScoutNETTransferFile::Result::Copied));
     EXPECT_EQ(FileContent("council/CHTC0057.CSV"), "new");
     EXPECT_EQ(WorkingDir, Path("council"));
 
@@ -44,9 +44,9 @@ TEST_F(Transfer, LeavesWithoutCopyingByEitherWay)
 {
     PutFile("home/CHTC0057.CSV", "new");
     leader.Open<CScoutNETTransferFile>(QString("CHTC0057.CSV")).Fill("Path:", Path("council")).Press("<< Back");
-    EXPECT_EQ(leader.Result(), CScoutNETTransferFile::Back);
+    EXPECT_EQ(leader.Result(), int(CScoutNETTransferFile::Result::Back));
     leader.Open<CScoutNETTransferFile>(QString("CHTC0057.CSV")).Fill("Path:", Path("council")).Press("Cancel");
-    EXPECT_EQ(leader.Result(), CScoutNETTransferFile::Cancelled);
+    EXPECT_EQ(leader.Result(), int(CScoutNETTransferFile::Result::Cancelled));
     EXPECT_FALSE(FileExists(Path("council/CHTC0057.CSV")));
 }
 
@@ -57,7 +57,7 @@ TEST_F(Transfer, WritesTheFileOnADisc)
     MakeDirectory(Path("drive"));
     Copy(leader, Path("drive/image/ScoutNET")).Expect("Copy files to CD").Press("Write Disc");
     leader.Answer("ScoutNET Transfer File");
-    EXPECT_EQ(leader.Result(), CScoutNETTransferFile::Copied);
+    EXPECT_EQ(leader.Result(), int(CScoutNETTransferFile::Result::Copied));
     ASSERT_EQ(QProcess::execute("xorriso", {"-report_about", "SORRY", "-osirrox", "on", "-indev",
                                             "stdio:" + Path("drive/image"), "-extract", "/", Path("read")}),
               0);

@@ -55,6 +55,45 @@ TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
             ASSERT_EQ(get(QString("Own%1").arg(file), 0), QByteArray::number(file + 10)) << file;
 }
 
+TEST_F(DataFiles, HeldWritesLeaveStoredRecordsAloneAndFailAsOthersDo)
+{
+    const RecordPlace many{.name = "Many", .number = 1, .last = 99};
+    const auto at = [&](int number) { return RecordPlace{.name = "Many", .number = number, .last = 99}; };
+    PutFile("home/Data/Many.ln4", "aabbcc");
+    PutFile("home/Data/Index.ln4", "old index");
+    const QDateTime long_ago(QDate(2001, 1, 1), QTime(0, 0));
+    const auto untouched = [&] { return QFileInfo(Path("home/Data/Many.ln4")).lastModified() == long_ago; };
+    {
+        QFile file(Path("home/Data/Many.ln4"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+    }
+    {
+        HeldFileWrites writes;
+        EXPECT_TRUE(Put(FileOperation::Write, many, "bb"));
+        EXPECT_TRUE(Put(FileOperation::Write, {.name = "Index"}, "old index"));
+        EXPECT_TRUE(untouched()) << "what is stored already is not written again";
+        ASSERT_TRUE(Put(FileOperation::Write, at(2), "XY"));
+        ASSERT_TRUE(Put(FileOperation::Write, at(0), "AA"));
+        ASSERT_TRUE(Put(FileOperation::Write, {.name = "Index"}, "new index"));
+        EXPECT_EQ(FileContent("home/Data/Many.ln4"), "AAbbXY");
+        EXPECT_TRUE(writes.Flush());
+        ASSERT_TRUE(Put(FileOperation::Write, at(3), "zz"));
+    }
+    EXPECT_EQ(FileContent("home/Data/Many.ln4"), "AAbbXYzz");
+    EXPECT_EQ(FileContent("home/Data/Index.ln4"), "new index");
+
+    leader.WillAnswer("Unable to Write File").WillAnswerFatalError();
+    {
+        const FullDisk full(8);
+        HeldFileWrites writes;
+        EXPECT_TRUE(Put(FileOperation::Write, at(1), "BB"));
+        EXPECT_FALSE(Put(FileOperation::Write, at(4), "no room"));
+        EXPECT_FALSE(Put(FileOperation::Write, at(2), "refused, silently"));
+        EXPECT_TRUE(writes.Flush()) << "what was written before the failure is kept";
+    }
+    EXPECT_EQ(FileContent("home/Data/Many.ln4"), "AABBXYzz");
+}
+
 TEST_F(DataFiles, ARecordOutOfRangeTouchesNothing)
 {
     PutFile("home/Data/Many.ln4", "AABB");

@@ -39,7 +39,7 @@ TEST(LateLibraries, NameWhatIsMissing)
 {
     struct Library : LateLibrary {
         void (*function)() = nullptr;
-        Library(const char* name, const char* symbol) : LateLibrary(name) { Find(function, symbol); }
+        Library(const char* name, const char* symbol) : LateLibrary(name) { function = Find<void (*)()>(symbol); }
     };
     const Library none("liblanternova-none.so.1", "anything");
     EXPECT_FALSE(none);

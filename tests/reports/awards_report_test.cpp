@@ -268,6 +268,24 @@ TEST_F(AwardsCeremony, AwardCardsFromTheDialogKeepTheirPicturesAndLeaveThePageAs
     leader.Press("Cancel");
 }
 
+// The options of a part left out are only cleared for that run, and the card settings opened from the dialog stay.
+TEST_F(AwardsCeremony, APartLeftOutAndTheCardSettingsKeepTheirOptions)
+{
+    OpenAwards().Press("Paper report only").Tick("Print award cards").Press("Award Card Settings");
+    leader.Expect("Award Card Settings").Fill("Left Margin:", "0.30").Press("OK");
+    leader.Tick("Pack Awards Report", false);
+    EXPECT_FALSE(leader.Ticked("Include service stars"));
+    Run("");
+    leader.Press("Cancel");
+
+    OpenAwards();
+    EXPECT_TRUE(leader.Ticked("Include service stars"));
+    EXPECT_TRUE(leader.Ticked("Print award cards"));
+    leader.Press("Award Card Settings");
+    EXPECT_EQ(leader.Value("Left Margin:"), "0.30 \"");
+    leader.Press("Cancel").Press("Cancel");
+}
+
 TEST_F(AwardsCeremony, TomsPacketLabelComesBeforeTheLabelsForHisCards)
 {
     Earn(tom, [](ADVANCEMENT& record) {

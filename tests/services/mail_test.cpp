@@ -33,8 +33,8 @@ TEST_F(Mail, OneMessageReachesBothAddressesWithItsFilesOverStartTls)
 
     CSMTPMail mail;
     ASSERT_TRUE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true));
-    ASSERT_TRUE(mail.SendMessageA("akela@pack.test", {{"Ann Lee", "ann@a.test;bob@b.test;"}}, "Pinewood Derby – Nuñez",
-                                  "Results attached.\nSee you Friday.", files));
+    ASSERT_TRUE(mail.Send("akela@pack.test", {{"Ann Lee", "ann@a.test;bob@b.test;"}}, "Pinewood Derby – Nuñez",
+                          "Results attached.\nSee you Friday.", files));
     mail.Logoff();
 
     EXPECT_EQ(FileContent("smtp/message1.rcpt"), "akela@pack.test\nann@a.test\nbob@b.test\n");
@@ -61,9 +61,9 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
     EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader\r\nRSET", "secret", true));
     ASSERT_TRUE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true));
     leader.WillAnswer("may not contain a line break");
-    EXPECT_FALSE(mail.SendMessageA("akela@pack.test", {{"Ann", "ann@a.test"}}, "Derby\r\nRCPT TO:<x@y.test>", "", {}));
+    EXPECT_FALSE(mail.Send("akela@pack.test", {{"Ann", "ann@a.test"}}, "Derby\r\nRCPT TO:<x@y.test>", "", {}));
     leader.WillAnswer("may not contain a line break");
-    EXPECT_FALSE(mail.SendMessageA("akela@pack.test", {{"Ann", "ann@a.test\n"}}, "Derby", "", {}));
+    EXPECT_FALSE(mail.Send("akela@pack.test", {{"Ann", "ann@a.test\n"}}, "Derby", "", {}));
     EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
 }
 

@@ -166,13 +166,12 @@ TEST_F(Webden, AtExitALeaderMaySaveOverAnotherLock)
     EXPECT_EQ(b.Status().name, "Ben Cole");
     EXPECT_EQ(b.Status().logNames[0], "Ana Ruiz"); // the user log is kept
 
-    CWebdenUploadPrompt prompt;
-    int choice = -1;
-    leader.Start([&] { choice = prompt.DoModal() == QDialog::Accepted ? prompt.choice : -1; })
+    std::optional<WebdenExit> choice;
+    leader.Start([&] { choice = CWebdenUploadPrompt().Ask(); })
         .Expect("Upload/Unlock Webden Database")
         .Press("Exit program without uploading database and leave web database locked.")
         .Press("OK");
-    EXPECT_EQ(choice, 1);
+    EXPECT_EQ(choice, WebdenExit::LeaveLocked);
 }
 
 TEST_F(Webden, ALookThatFailsCountsAsLocked)

@@ -44,10 +44,11 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-// The font, accessibility and GLib libraries keep caches until the process ends.
+// The font, accessibility and GLib libraries keep caches until the process ends, and the dynamic linker keeps the
+// text of its last failure where the leak check does not look (see use_tls below).
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libcups\nleak:libglib\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libcups\nleak:libglib\nleak:_dlerror_run\n";
 }
 
 // The leak check stumbles over the thread-local storage of the image plugins that a photo loads, and crashes.

@@ -1,5 +1,6 @@
 #include "tests/support/start_time.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -9,12 +10,30 @@ QByteArray ProcessFact(const QProcess& process, const char* name)
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+namespace {
+
+// The processor time of each of the process's threads so far, as the scheduler counts it: a thread that starts, runs
+// or ends changes it.
+QByteArray ThreadsActivity(const QProcess& process)
+{
+    const QString tasks = QString("/proc/%1/task").arg(process.processId());
+    QByteArray activity;
+    for (const QString& thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks + '/' + thread + "/schedstat");
+        if (file.open(QFile::ReadOnly))
+            activity += thread.toLatin1() + ' ' + file.readAll();
+    }
+    return activity;
+}
+
+} // namespace
+
 double SecondsUntilIdle(const QProcess& process, const QElapsedTimer& clock)
 {
     constexpr qint64 LongRest = 700'000'000;
     qint64 lastActive = clock.nsecsElapsed();
     for (QByteArray activity; clock.nsecsElapsed() - lastActive < LongRest; QThread::usleep(500)) {
-        if (const QByteArray now = ProcessFact(process, "schedstat"); std::exchange(activity, now) != now)
+        if (const QByteArray now = ThreadsActivity(process); std::exchange(activity, now) != now)
             lastActive = clock.nsecsElapsed();
     }
     return double(lastActive) / 1e9;

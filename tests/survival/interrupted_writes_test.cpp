@@ -2,6 +2,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/text/format.h"
+#include "lanternova/comms/handheld_database.h"
 #include "lanternova/data/rules/households.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/member_copies.h"
@@ -11,6 +12,9 @@
 #include "tests/support/file_snapshot.h"
 #include "tests/survival/hard_pressed_pack.h"
 #include "tests/survival/tracer.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -94,6 +98,61 @@ public:
         for (const char* stays : {"den", "sales"})
             expected.erase(leaver + ": " + stays);
         ExpectIntact(expected, Members());
+    }
+
+    // The handheld comes back with a change for every scout, household and adult, each written once.
+    void UsePalm()
+    {
+        Preferences.handheld.kind = HandheldKind::Palm;
+        Preferences.handheldNoticePending = 0;
+        ASSERT_TRUE(Preferences.Write());
+    }
+    void SyncHandheld()
+    {
+        leader.Menu("File", "Transfer Data to LN-Roamer...").Press("Sync");
+        leader.Answer("Synchronizing data files is a very complicated", "Yes").Expect("LN-Roamer Sync");
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "handheld");
+        db.setDatabaseName(HandheldDatabasePath());
+        if (!db.open())
+            throw std::runtime_error("no exchange database");
+        for (const char* change : {"UPDATE LN_Scouts SET Phone1 = '555-0100', Class1 = '03/14/26'",
+                                   "UPDATE LN_Parents SET City = 'Elsewhere'", "UPDATE LN_Adults SET City = 'Faraway'",
+                                   "UPDATE LN_ScoutAttend SET MarkerList = 'X\tX\tX\tX'"})
+            if (!QSqlQuery(db).exec(change))
+                throw std::runtime_error(change);
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase("handheld");
+    }
+    void Merge()
+    {
+        // Only a merge that corrected a scout's advancement offers to download.
+        if (leader.Press("Click Here When HotSync is Complete"); leader.Front()->inherits("QMessageBox"))
+            leader.Answer("finished loading the new data", "No");
+        leader.Expect("Transfer Data to LN-Roamer");
+    }
+
+    void ChooseForGroupCredit()
+    {
+        leader.Menu("Advancement", "Group Credit", "Webelos Activity Badges...").Press("Select All");
+        leader.Choose("Artist (M)").Choose("Athlete (P) - 1b");
+    }
+    void Credit() { leader.Press("OK").Answer("scouts credited"); }
+
+    // Every member's parts are the old ones or the new ones; and the indexes, made again at the start, agree.
+    void CheckOldOrNew(bool succeeded)
+    {
+        if (saved.empty())
+            saved = Members();
+        ExpectIntact(before, Members(), saved);
+        if (succeeded)
+            ExpectIntact(saved, Members());
+        for (const int scout : ScoutIndex.Records()) {
+            EXPECT_EQ(ScoutIndex.last[scout], StoredScout(scout).name.last) << "scout " << scout;
+            EXPECT_EQ(ScoutIndex.swimmingLevel[scout], StoredScout(scout).swimmingLevel) << "scout " << scout;
+        }
+        for (const int adult : AdultIndex.Records())
+            EXPECT_EQ(AdultIndex.last[adult], StoredAdult(adult).name.last) << "adult " << adult;
     }
 
     void ChangeOptions() { Preferences.nextTip = 7; }
@@ -386,6 +445,7 @@ TEST_P(SurvivalOfWrites, NothingIsLost)
 }
 
 using S = SurvivalOfWrites;
+constexpr int EveryWrite = 1000;
 constexpr Job Jobs[] = {
     {"NewBrother", 2, false, nullptr, &S::EnterBrother, &S::SaveScout, &S::CheckNewScout},
     {"NewFamily", 2, false, nullptr, &S::EnterFamily, &S::SaveScout, &S::CheckNewScout},
@@ -393,6 +453,8 @@ constexpr Job Jobs[] = {
     {"Exit", 2, false, nullptr, &S::ChangeOptions, &S::Leave, &S::CheckExit, true},
     {"Backup", 2, true, &S::BackUpAndGoOn, &S::ChooseBackup, &S::BackUp, &S::CheckBackup},
     {"Restore", 3, false, &S::BackUpAndGoOn, &S::ChooseRestore, &S::Restore, &S::CheckRestore, true},
+    {"HandheldMerge", EveryWrite, false, &S::UsePalm, &S::SyncHandheld, &S::Merge, &S::CheckOldOrNew},
+    {"GroupCredit", EveryWrite, false, nullptr, &S::ChooseForGroupCredit, &S::Credit, &S::CheckOldOrNew},
 };
 
 INSTANTIATE_TEST_SUITE_P(Survival, SurvivalOfWrites,

@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -20,12 +22,27 @@ FullDiskNotes* fullDiskNotes = nullptr; // the innermost that lives
 constexpr qint64 MinimumFreeSpace = 64 * 1024;
 
 int heldFileReaders = 0;
+int heldFileWriters = 0;
 // A work that reads many members' records visits only a few dozen record files again and again, and each member's
 // own files once; more than these are not kept open.
 constexpr size_t MostHeldFiles = 64;
-std::map<QString, std::unique_ptr<QFile>> heldFiles; // by path, open for reading while a HeldFileReads lives
-std::vector<QString> heldOrder;                      // the paths of heldFiles, oldest first
-std::map<QString, QString> heldPaths;                // the paths that were found for them, by what named them
+
+struct HeldFile {
+    std::unique_ptr<QFile> file;
+    bool writable = false;
+    std::optional<RecordPlace> unflushed; // the first write that has not reached the disk, which a failure names
+    qint64 size = 0;                      // and its size
+    // The record last read or written, which a write of the same record is compared with.
+    qint64 lastPosition = -1;
+    std::vector<std::byte> last;
+};
+std::map<QString, HeldFile> heldFiles; // by path, open while a HeldFileReads lives
+std::vector<QString> heldOrder;        // the paths of heldFiles, oldest first
+std::vector<QString> unflushedOrder;   // the paths of those written since their flush, in the order of those writes
+std::map<QString, QString> heldPaths;  // the paths that were found for them, by what named them
+
+// One buffer for all the reads, so that its memory is at hand.
+std::vector<std::byte> buffer;
 
 // The file's name on the disk, whose case may differ. A file that is held open is not looked for again.
 QString PathOf(const RecordPlace& place)
@@ -38,23 +55,57 @@ QString PathOf(const RecordPlace& place)
     return heldPaths[named] = BuildPath(place.name, place.folder, FileSet);
 }
 
-void LetGo(const QString& path)
+bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole = false);
+
+// Puts a held file's writes on the disk. Only the first failure is told: the database is damaged from then on.
+bool FlushHeld(const QString& path, HeldFile& held, bool tell = true)
 {
-    if (heldFiles.erase(path))
-        std::erase(heldOrder, path);
+    if (!held.unflushed)
+        return true;
+    const RecordPlace place = *std::exchange(held.unflushed, std::nullopt);
+    std::erase(unflushedOrder, path);
+    return FlushToDisk(*held.file) || !tell || FailToWrite(place, path, held.size);
 }
 
-QFile* HeldFile(const QString& path)
+bool FlushHeldWrites()
 {
-    if (const auto held = heldFiles.find(path); held != heldFiles.end())
-        return held->second.get();
+    // The disk is given all of them at once, and then each is waited for in turn.
+    for (const QString& path : unflushedOrder)
+        ::sync_file_range(heldFiles.at(path).file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    bool flushed = true;
+    for (const QString& path : std::vector(unflushedOrder))
+        flushed = FlushHeld(path, heldFiles.at(path), flushed) && flushed;
+    return flushed;
+}
+
+bool LetGo(const QString& path, bool tell = true)
+{
+    const auto held = heldFiles.find(path);
+    if (held == heldFiles.end())
+        return true;
+    const bool flushed = FlushHeld(path, held->second, tell);
+    heldFiles.erase(held);
+    std::erase(heldOrder, path);
+    return flushed;
+}
+
+// Nothing when the file cannot be opened so; the caller's own transfer then tells why.
+HeldFile* Held(const QString& path, bool writable)
+{
+    if (const auto held = heldFiles.find(path); held != heldFiles.end()) {
+        if (held->second.writable || !writable)
+            return &held->second;
+        LetGo(path); // to be opened again for writing
+    }
     auto file = std::make_unique<QFile>(path);
-    if (!OpenExisting(*file, QIODevice::ReadOnly))
+    if (writable)
+        TurnOffReadOnlyFlag(path); // files copied from a disc arrive read-only
+    if (!OpenExisting(*file, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly))
         return nullptr;
     if (heldOrder.size() >= MostHeldFiles)
         LetGo(heldOrder.front());
     heldOrder.push_back(path);
-    return heldFiles.emplace(path, std::move(file)).first->second.get();
+    return &(heldFiles[path] = {std::move(file), writable});
 }
 
 // Straight into the record, which is left as it was unless the read succeeds.
@@ -67,15 +118,18 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
             std::memcpy(record.data(), bytes.constData(), record.size());
         return result;
     };
-    QFile* file = heldFileReaders ? HeldFile(path) : nullptr;
-    if (!file)
+    HeldFile* held = heldFileReaders ? Held(path, false) : nullptr;
+    if (!held)
         return readAt(); // which tells why
-    // One buffer for all the reads, so that its memory is at hand.
-    static std::vector<std::byte> buffer;
-    buffer.resize(std::max(buffer.size(), record.size()));
-    if (position < 0 || ::pread(file->handle(), buffer.data(), record.size(), position) != qint64(record.size()))
+    // A held file's records are all of one size; the shared buffer only grows, so that it is never filled anew.
+    std::vector<std::byte>& bytes = heldFileWriters ? held->last : buffer;
+    bytes.resize(heldFileWriters ? record.size() : std::max(buffer.size(), record.size()));
+    held->lastPosition = -1;
+    if (position < 0 || ::pread(held->file->handle(), bytes.data(), record.size(), position) != qint64(record.size()))
         return FileResult::Failed;
-    std::memcpy(record.data(), buffer.data(), record.size());
+    std::memcpy(record.data(), bytes.data(), record.size());
+    if (heldFileWriters)
+        held->lastPosition = position;
     return FileResult::Done;
 }
 
@@ -111,7 +165,7 @@ bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> re
 }
 
 // A full disk is no damage, and the user can do something about it. Afterwards LackedRoom says which it was.
-bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole = false)
+bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole)
 {
     const int error = errno;
     const bool lacked = LackedRoom();
@@ -131,7 +185,7 @@ bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, boo
     return false;
 }
 
-bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
+bool WriteAlone(const RecordPlace& place, const QString& path, QByteArrayView bytes)
 {
     // Files copied from a disc arrive read-only.
     TurnOffReadOnlyFlag(path);
@@ -143,10 +197,47 @@ bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
     return result == FileResult::Done || FailToWrite(place, path, bytes.size());
 }
 
-bool Replace(const RecordPlace& place, const QString& path, QByteArrayView content)
+// On the held file, flushed later; a record that is already stored so is left alone.
+bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
+{
+    HeldFile* held = heldFileWriters ? Held(path, true) : nullptr;
+    if (!held)
+        return WriteAlone(place, path, bytes);
+    const int handle = held->file->handle();
+    const qint64 position = place.number * qint64(bytes.size());
+    std::vector<std::byte>& stored = held->last;
+    if (held->lastPosition != position || qsizetype(stored.size()) != bytes.size()) {
+        stored.resize(bytes.size());
+        held->lastPosition = ::pread(handle, stored.data(), bytes.size(), position) == bytes.size() ? position : -1;
+    }
+    if (held->lastPosition == position && std::memcmp(stored.data(), bytes.data(), bytes.size()) == 0)
+        return true;
+    held->lastPosition = -1;
+    if (::pwrite(handle, bytes.data(), bytes.size(), position) != bytes.size()) {
+        LetGo(path, false); // this failure is the one told
+        return FailToWrite(place, path, bytes.size());
+    }
+    std::memcpy(stored.data(), bytes.data(), bytes.size());
+    held->lastPosition = position;
+    if (!held->unflushed) {
+        held->unflushed = place;
+        held->size = bytes.size();
+        unflushedOrder.push_back(path);
+    }
+    return true;
+}
+
+bool Replace(const RecordPlace& place, const QString& path, QByteArrayView content, bool sameStays = false)
 {
     if (!QFileInfo(QFileInfo(path).path()).isDir())
         return FailToOpen(place, path);
+    if (heldFileWriters) {
+        // The records that this file may point to reach the disk before it does.
+        if (!FlushHeldWrites())
+            return false;
+        if (const auto stored = ReadWholeFile(path); sameStays && stored && *stored == content)
+            return true;
+    }
     LetGo(path); // which is replaced by another file
     return ReplaceFile(path, content) || FailToWrite(place, path, content.size(), true);
 }
@@ -166,7 +257,7 @@ bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::
         return Read(place, path, record);
     const QByteArrayView bytes(record.data(), record.size());
     const bool wholeFile = place.number == 0 && (operation == FileOperation::Create || place.last == 0);
-    return wholeFile ? Replace(place, path, bytes) : Write(place, path, bytes);
+    return wholeFile ? Replace(place, path, bytes, operation == FileOperation::Write) : Write(place, path, bytes);
 }
 
 bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count)
@@ -196,6 +287,25 @@ HeldFileReads::~HeldFileReads()
         heldOrder.clear();
         heldPaths.clear();
     }
+}
+
+HeldFileWrites::HeldFileWrites()
+{
+    ++heldFileWriters;
+}
+
+HeldFileWrites::~HeldFileWrites()
+{
+    if (--heldFileWriters > 0)
+        return;
+    FlushHeldWrites();
+    for (auto& [path, held] : heldFiles)
+        held.lastPosition = -1; // which writes without the scope would not keep up
+}
+
+bool HeldFileWrites::Flush()
+{
+    return FlushHeldWrites();
 }
 
 bool CheckFileVersion(int recordVersion, int programVersion)

@@ -58,6 +58,25 @@ private:
     FullDiskNotes* outer;
 };
 
+// For work that writes the records of many members, such as a merge or a group credit. While one lives, reads are
+// held as above, a record that is written stays on its file's handle without a flush, and a record that would not
+// change is not written at all. Each file is flushed once: when the scope ends, or before a whole file (an index)
+// is replaced, so that an index never reaches the disk before the records that it points to. A failed flush is a
+// failed write, and the user hears of it.
+class HeldFileWrites {
+public:
+    HeldFileWrites();
+    ~HeldFileWrites(); // flushes what Flush has not
+    HeldFileWrites(const HeldFileWrites&) = delete;
+    HeldFileWrites& operator=(const HeldFileWrites&) = delete;
+
+    // Puts every record written so far on the disk; false when one of them could not be, which has been told.
+    [[nodiscard]] bool Flush();
+
+private:
+    HeldFileReads reads;
+};
+
 // Replaces the file by count copies of the record.
 bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count);
 

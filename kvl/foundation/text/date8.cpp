@@ -98,18 +98,23 @@ QString CDate8::Display(DateFormat format, bool mask) const
         return mask ? "__/__/__" : "";
     if (IsStatus())
         return text;
+    if (format == DateFormat::Short && text.size() == 8) {
+        // As often as the reports and exchanges write dates, in one piece.
+        const QChar* digits = text.constData();
+        const QChar shown[] = {digits[4], digits[5], u'/', digits[6], digits[7], u'/', digits[2], digits[3]};
+        return QString(shown, std::size(shown));
+    }
     const QString month = text.mid(4, 2);
     const QString day = text.mid(6, 2);
-    const QString monthName = QLocale::c().monthName(GetMonth());
     switch (format) {
     case DateFormat::Short:
         return month + '/' + day + '/' + text.mid(2, 2);
     case DateFormat::FullYear:
         return month + '/' + day + '/' + text.left(4);
     case DateFormat::ShortName:
-        return Format("%.3s %d, %04d", monthName, GetDay(), GetYear());
+        return Format("%.3s %d, %04d", QLocale::c().monthName(GetMonth()), GetDay(), GetYear());
     case DateFormat::FullName:
-        return Format("%s %d, %04d", monthName, GetDay(), GetYear());
+        return Format("%s %d, %04d", QLocale::c().monthName(GetMonth()), GetDay(), GetYear());
     case DateFormat::MonthDay:
         return month + '/' + day;
     }

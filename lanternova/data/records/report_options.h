@@ -506,25 +506,28 @@ struct AwardsReportOptions {
     enum class SortBy : std::int32_t { None = -1, Recipient = 0, Award = 1 };
     enum class Grouping : std::int32_t { None = -1, Alphabetically = 0, ByDen = 1 };
 
-    std::int32_t includeSpecialAwards = 1;
-    std::int32_t includeTraining = 1;
-    std::int32_t includeServiceStars = 1;
-    std::int32_t reserved3 = 1;
-    std::int32_t packetLabels = 1;
-    std::int32_t exportFile = 0;
-    SortBy sortBy = SortBy::Recipient;
-    std::int32_t itemNumbers = 1;
-    std::int32_t threeCopies = 1;
-    std::int32_t doubleSpace = 1;
-    std::int32_t cardLabels = 1;
-    std::int32_t omitAcademicSports = 0;
-    ScoutNETChoice scoutnet = ScoutNETChoice::ScoutNET;
-    std::int32_t scouts = 1;
-    Grouping grouping = Grouping::Alphabetically;
-    std::int32_t separatePages = 0;
-    std::int32_t adultLeaders = 1;
-    Include include = Include::PeriodAndUnreported;
-    std::int32_t awardCards = 0;
+    // What the dialog remembers; the card settings, which it opens, keep their own words.
+    struct Dialog {
+        std::int32_t includeSpecialAwards = 1;
+        std::int32_t includeTraining = 1;
+        std::int32_t includeServiceStars = 1;
+        std::int32_t reserved3 = 1;
+        std::int32_t packetLabels = 1;
+        std::int32_t exportFile = 0;
+        SortBy sortBy = SortBy::Recipient;
+        std::int32_t itemNumbers = 1;
+        std::int32_t threeCopies = 1;
+        std::int32_t doubleSpace = 1;
+        std::int32_t cardLabels = 1;
+        std::int32_t omitAcademicSports = 0;
+        ScoutNETChoice scoutnet = ScoutNETChoice::ScoutNET;
+        std::int32_t scouts = 1;
+        Grouping grouping = Grouping::Alphabetically;
+        std::int32_t separatePages = 0;
+        std::int32_t adultLeaders = 1;
+        Include include = Include::PeriodAndUnreported;
+        std::int32_t awardCards = 0;
+    } dialog;
     OptionWords<1560> cards{60, 60, 22, 2, 1};
 };
 
@@ -582,7 +585,8 @@ struct SavedReportOptions {
     CustomAdultsOptions customAdults;
     CustomScoutsOptions customScouts;
 };
-static_assert(sizeof(AwardsReportOptions) == 1636 && offsetof(AwardsReportOptions, awardCards) == 72);
+static_assert(sizeof(AwardsReportOptions) == 1636 && offsetof(AwardsReportOptions, cards) == 76 &&
+              offsetof(AwardsReportOptions::Dialog, awardCards) == 72);
 static_assert(sizeof(PermissionFormOptions) == 96 && sizeof(AdultLabelOptions) == 96 &&
               sizeof(CustomLabelOptions) == 168 && sizeof(POCLabelOptions) == 88);
 static_assert(sizeof(IndividualSalesOptions) == 84 && sizeof(PaymentSummaryOptions) == 108 &&

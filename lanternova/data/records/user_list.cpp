@@ -6,10 +6,29 @@ namespace {
 
 constexpr int MaxValidityYears = 5;
 
+// Whether the stored bytes are the name, which is plain ASCII: no other character of the code page is one of those
+// in another case.
+bool SameAscii(const char* stored, const QString& name, Qt::CaseSensitivity sensitivity)
+{
+    const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + 'a' - 'A') : c; };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const auto byte = char16_t(static_cast<unsigned char>(stored[i]));
+        const char16_t wanted = name[i].unicode();
+        if (byte != wanted && (sensitivity == Qt::CaseSensitive || lower(byte) != lower(wanted)))
+            return false;
+    }
+    return true;
+}
+
 int Find(const auto& names, const QString& name, Qt::CaseSensitivity sensitivity, int first = 0)
 {
+    const bool ascii = std::ranges::all_of(name, [](QChar c) { return c.unicode() < 0x80; });
     for (int i = first; InRange(i, names); ++i) {
-        if (names[i].Text().compare(name, sensitivity) == 0)
+        // Each stored byte is one character, so a name of another length is passed without decoding it.
+        const auto& stored = names[i];
+        if (qsizetype(::strnlen(stored.bytes, stored.Limit)) != name.size())
+            continue;
+        if (ascii ? SameAscii(stored.bytes, name, sensitivity) : stored.Text().compare(name, sensitivity) == 0)
             return i;
     }
     return NoRecord;

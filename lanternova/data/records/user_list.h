@@ -8,6 +8,14 @@ inline constexpr int MaxActivityTypes = 24;
 inline constexpr int MaxCourses = 300;
 inline constexpr int MaxPositions = 100;
 
+// A training course of a new pack's list.
+struct DefaultCourse {
+    const char* code;
+    const char* name;
+};
+// The courses of a new pack's list, in their order.
+std::span<const DefaultCourse> DefaultCourses();
+
 // Sales are kept by fundraiser slot and product slot, so neither is ever sorted or closed up. Prices are in cents.
 struct Fundraiser {
     FixedText<30> name; // empty in a free slot

@@ -64,10 +64,7 @@ constexpr const char* AdultAwards[] = {"Scouter's Key", "Silver Beaver"};
 constexpr const char* ScoutAwards[] = {"Leave No Trace",     "Pinewood Derby Mdl", "Regatta Medal",
                                        "Rocket Derby Medal", "Tiger Totem",        "World Conservation"};
 
-constexpr struct {
-    const char* code;
-    const char* name;
-} Courses[] = {
+constexpr DefaultCourse Courses[] = {
     {"A01", "New Leader Essentials"},
     {"A90", "Wood Badge"},
     {"C07", "Den Ldr Coach Seminar"},
@@ -416,6 +413,11 @@ void SetPopcornSale(Fundraiser& sale)
 }
 
 } // namespace
+
+std::span<const DefaultCourse> DefaultCourses()
+{
+    return Courses;
+}
 
 void USER_LIST::SetDefaults()
 {

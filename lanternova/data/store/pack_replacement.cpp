@@ -31,6 +31,7 @@ bool FreeLeftoverHouseholds()
 
 bool RemoveAllMembers(bool adultsToo)
 {
+    const HeldFileWrites writes; // flushed before the recharter file, the last, is written
     if (!RemoveEvery(MemberKind::Scout, ScoutIndex.Records()) || !FreeLeftoverHouseholds() ||
         (adultsToo && !RemoveEvery(MemberKind::Adult, AdultIndex.Records())))
         return false;

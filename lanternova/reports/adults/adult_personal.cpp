@@ -5,9 +5,7 @@
 #include "kvl/reports/paragraphs.h"
 #include "kvl/reports/person_lines.h"
 #include "lanternova/common/member_lines.h"
-#include "lanternova/common/member_walk.h"
-#include "lanternova/common/report_dialog.h"
-#include "lanternova/common/report_fields.h"
+#include "lanternova/common/personal_data_report.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
@@ -208,31 +206,17 @@ void PrintAwardsAndTraining()
     PrintListCols({{Left(35), "Course"}, {Left(10), "Date"}}, items, {.title = "Training", .sets = 2});
 }
 
-class CRepAdultPersonal : public ReportDialog {
+class CRepAdultPersonal : public PersonalDataReport {
 public:
-    CRepAdultPersonal() : ReportDialog("Adult Personal Data", "10.02a")
+    CRepAdultPersonal()
+        : PersonalDataReport(
+              {"Adult Personal Data", "10.02a", "APD", MemberKind::Adult, "Select Adult(s)", "Adults", AdultLeaders})
     {
-        picks.Required("Adults").OnActivate([this] { OnOK(); });
-        SetContent(picks);
     }
 
 private:
-    bool BuildReport() override
+    void PrintSheet(int) const override
     {
-        if (!StartReport())
-            return false;
-        Report.perMember = true;
-        Report.key = "APD";
-        Header.title = UnitTitle("Adult Personal Data");
-        Header.title.blankLines = 2;
-        StartPage();
-        WalkMembers(MemberKind::Adult, picks.Records(), [](int adult) { PrintAdult(adult); });
-        return EndReport();
-    }
-
-    static void PrintAdult(int adult)
-    {
-        MarkMemberPages(MemberKind::Adult, adult);
         Block block;
         AddIdentification(block);
         AddAddresses(block);
@@ -252,10 +236,7 @@ private:
         PrintPriorService();
         PrintRemarksAndFields();
         PrintAwardsAndTraining();
-        FormFeed(1, false, false);
     }
-
-    MemberPicks picks{"Select Adult(s)", MemberKind::Adult, AdultLeaders};
 };
 
 } // namespace

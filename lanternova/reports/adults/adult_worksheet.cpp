@@ -23,7 +23,8 @@ constexpr char Caption[] = "General Purpose Worksheet";
 constexpr int CellLength = 29;
 constexpr int FewColumns = 5;
 
-enum DatabaseItem {
+// By the place of its entry in Items.
+enum class DatabaseItem {
     NoItem,
     HomePhone,
     CellPhone,
@@ -51,36 +52,36 @@ QString PhoneCell(std::optional<PHONE_NUMBER> phone)
 }
 
 // What a column shows of the adult in memory.
-QString CellOf(int item)
+QString CellOf(DatabaseItem item)
 {
     const ADULT_DATA& adult = AdultData;
     const MedicalData& medical = adult.medical;
     switch (item) {
-    case HomePhone:
+    case DatabaseItem::HomePhone:
         return PhoneCell(adult.phones[0]);
-    case CellPhone:
+    case DatabaseItem::CellPhone:
         return PhoneCell(GetPhone(PhoneType::Cellular, adult.phones, true));
-    case BsaId:
+    case DatabaseItem::BsaId:
         return adult.bsaId;
-    case SSN:
+    case DatabaseItem::SSN:
         return DisplayProtectedField(ProtectedField::SSN, adult.ssn);
-    case DOB:
+    case DatabaseItem::DOB:
         return DisplayDate(DisplayProtectedField(ProtectedField::DOB, adult.birthDate));
-    case Age: {
+    case DatabaseItem::Age: {
         const int years = CDate8(adult.birthDate).ComputeYears(CDate8::Today());
         return years > 0 ? QString::number(years) : QString();
     }
-    case BoysLife:
+    case DatabaseItem::BoysLife:
         return adult.boysLife == 1 ? "Yes" : adult.boysLife == 0 ? "No" : "";
-    case FormA:
+    case DatabaseItem::FormA:
         return DisplayDate(medical.healthFormA);
-    case FormB:
+    case DatabaseItem::FormB:
         return DisplayDate(medical.healthFormB);
-    case FormC:
+    case DatabaseItem::FormC:
         return DisplayDate(medical.healthFormC);
-    case LeadPos:
+    case DatabaseItem::LeadPos:
         return adult.positions.title[0];
-    case PosDate:
+    case DatabaseItem::PosDate:
         return DisplayDate(adult.positions.date[0]);
     default:
         return {};
@@ -131,14 +132,14 @@ private:
         UpdateColumns();
     }
 
-    int ItemOf(int column) const { return std::max(items[column].Value(), 0); }
+    DatabaseItem ItemOf(int column) const { return DatabaseItem(std::max(items[column].Value(), 0)); }
 
     void OnItem(int column)
     {
-        if (ItemOf(column) == RestOfLine) {
+        if (ItemOf(column) == DatabaseItem::RestOfLine) {
             restOfLine = column;
         } else {
-            headers[column].Set(Items[ItemOf(column)].text);
+            headers[column].Set(Items[int(ItemOf(column))].text);
             if (restOfLine == column)
                 restOfLine = -1;
         }
@@ -149,7 +150,7 @@ private:
     {
         if (!headers[column].Value().trimmed().isEmpty())
             return;
-        items[column].Set(NoItem);
+        items[column].Set(int(DatabaseItem::NoItem));
         if (restOfLine == column)
             restOfLine = -1;
         UpdateColumns();
@@ -163,7 +164,7 @@ private:
             const bool after = restOfLine >= 0 && column > restOfLine;
             if (after) {
                 headers[column].Set({});
-                items[column].Set(NoItem);
+                items[column].Set(int(DatabaseItem::NoItem));
             }
             headers[column].SetEnabled(!after);
             items[column].SetEnabled(!after);
@@ -181,7 +182,7 @@ private:
         design.title = title.Value();
         for (int column = 0; column < WorksheetColumns; ++column) {
             design.headers[column] = headers[column].Value();
-            design.items[column] = Items[ItemOf(column)].text;
+            design.items[column] = Items[int(ItemOf(column))].text;
         }
         design.includeHomePhone = homePhone.Value();
         design.includeCellPhone = cellPhone.Value();
@@ -217,7 +218,7 @@ private:
         for (int column = 0; column < WorksheetColumns; ++column) {
             headers[column].Set(design.headers[column]);
             const QString stored = design.items[column];
-            int item = NoItem;
+            int item = int(DatabaseItem::NoItem);
             for (int n = 1; n < std::ssize(Items) && !stored.isEmpty(); ++n) {
                 if (Items[n].text.startsWith(stored, Qt::CaseInsensitive)) {
                     item = n;
@@ -225,7 +226,7 @@ private:
                 }
             }
             items[column].Set(item);
-            if (item == RestOfLine && restOfLine < 0)
+            if (DatabaseItem(item) == DatabaseItem::RestOfLine && restOfLine < 0)
                 restOfLine = column;
         }
         homePhone.Set(design.includeHomePhone);

@@ -17,13 +17,13 @@
 
 namespace {
 
-enum Kind { HavingAward, HavingCourse, NeedingAward, NeedingCourse };
-enum Credited { CreditedAfter = 0, CreditedOn = 1 };
-enum ContactMode { ContactByEmail = 0, ContactByLabels = 1 };
+enum class Kind { HavingAward, HavingCourse, NeedingAward, NeedingCourse };
+enum class Credited { After = 0, On = 1 };
+enum class ContactMode { Email = 0, Labels = 1 };
 
-bool IsCourse(int kind)
+bool IsCourse(Kind kind)
 {
-    return kind == HavingCourse || kind == NeedingCourse;
+    return kind == Kind::HavingCourse || kind == Kind::NeedingCourse;
 }
 
 const Layouts LineLayouts{Left(30), Left(3), Left(15), Left(20), Centered(12), Centered(10)};
@@ -73,7 +73,7 @@ public:
             SetEnables();
         });
         contact.OnChange([this] {
-            contactMode.Set(contact.Value() ? ContactByEmail : -1);
+            contactMode.Set(contact.Value() ? int(ContactMode::Email) : -1);
             SetEnables();
         });
         SetContent(Row{
@@ -105,7 +105,7 @@ private:
     {
         filling = true;
         Entries entries;
-        if (IsCourse(kind.Value())) {
+        if (IsCourse(Chosen())) {
             const CourseText form = byCode.Value() ? CourseText::CodeAndName : CourseText::NameAndCode;
             for (int course = 0; course < MaxCourses; ++course) {
                 if (!UserList.trainingNames[course].IsEmpty())
@@ -118,21 +118,21 @@ private:
         for (const Entry& entry : entries)
             items->Add(entry.text, entry.data);
         filling = false;
-        shownCourses = IsCourse(kind.Value());
+        shownCourses = IsCourse(Chosen());
     }
 
     void OnKind()
     {
-        const int chosen = kind.Value();
+        const Kind chosen = Chosen();
         if (IsCourse(chosen) != shownCourses)
             FillItems();
-        if (!IsCourse(chosen) || chosen == NeedingCourse) {
+        if (!IsCourse(chosen) || chosen == Kind::NeedingCourse) {
             credited.Offer(false);
             creditedDate.Set({});
         } else {
-            credited.Offer(true, CreditedAfter);
+            credited.Offer(true, int(Credited::After));
         }
-        if (chosen != NeedingCourse) {
+        if (chosen != Kind::NeedingCourse) {
             retraining.Set(false);
             earlierThan.Set({});
             contact.Set(false);
@@ -143,20 +143,20 @@ private:
 
     void SetEnables()
     {
-        const bool needingCourse = kind.Value() == NeedingCourse;
-        credited.SetEnabled(kind.Value() == HavingCourse);
-        creditedDate.SetEnabled(kind.Value() == HavingCourse);
+        const bool needingCourse = Chosen() == Kind::NeedingCourse;
+        credited.SetEnabled(Chosen() == Kind::HavingCourse);
+        creditedDate.SetEnabled(Chosen() == Kind::HavingCourse);
         retraining.SetEnabled(needingCourse);
         earlierThan.SetEnabled(needingCourse && retraining.Value());
         contact.SetEnabled(needingCourse);
         contactMode.SetEnabled(needingCourse && contact.Value());
-        byCode.SetVisible(IsCourse(kind.Value()));
+        byCode.SetVisible(IsCourse(Chosen()));
     }
 
     // A course that must be renewed sets the date before which its training is too old.
     void OnRetraining()
     {
-        if (kind.Value() != NeedingCourse || !retraining.Value() || items->CurrentRow() < 0)
+        if (Chosen() != Kind::NeedingCourse || !retraining.Value() || items->CurrentRow() < 0)
             return;
         const QString expiry = UserList.TrainingExpiryDate(UserList.trainingCodes[items->CurrentData()]);
         if (!expiry.isEmpty())
@@ -166,8 +166,8 @@ private:
     bool OnCheck() override
     {
         if (other.IsEmpty() && items->CurrentRow() < 0)
-            return !NoneSelected(IsCourse(kind.Value()) ? "Training Course" : "Award", items);
-        if (credited.Value() == CreditedOn && !RequireText(creditedDate->Text(), "Date"))
+            return !NoneSelected(IsCourse(Chosen()) ? "Training Course" : "Award", items);
+        if (credited.Value() == int(Credited::On) && !RequireText(creditedDate->Text(), "Date"))
             return creditedDate.Focus(), false;
         if (retraining.Value() && !RequireText(earlierThan->Text(), "Date"))
             return earlierThan.Focus(), false;
@@ -177,7 +177,7 @@ private:
     void ShowReport() override
     {
         ReportDialog::ShowReport();
-        if (kind.Value() == NeedingCourse && contact.Value())
+        if (Chosen() == Kind::NeedingCourse && contact.Value())
             ContactNeeding();
     }
 
@@ -194,11 +194,11 @@ private:
         AdultFilter.inGroups.reset();
         for (int adult = 0; adult < MaxAdults; ++adult)
             AdultFilter.inGroups[adult] = needing[adult];
-        if (contactMode.Value() == ContactByLabels) {
+        if (contactMode.Value() == int(ContactMode::Labels)) {
             RunAdultLabels(true);
             return;
         }
-        CSendEmail mail(false, true);
+        CSendEmail mail({.adultPreset = true});
         const QString item = other.Value().trimmed();
         mail.subject = Format("BSA Training - %s", item.isEmpty() ? items->CurrentText() : item);
         mail.DoModal();
@@ -209,19 +209,19 @@ private:
         needing.fill(false);
         if (!StartReport())
             return false;
-        const int chosen = kind.Value();
+        const Kind chosen = Chosen();
         QString item = other.Value().trimmed();
         if (item.isEmpty())
             item = items->CurrentText();
         static const char* const Titles[] = {"Having Award", "Having Training Course", "Needing Award",
                                              "Needing Training Course"};
-        Header.title = Format("Adults %s", Titles[chosen]);
+        Header.title = Format("Adults %s", Titles[int(chosen)]);
         Header.title.blankLines = 0;
-        const bool retrain = chosen == NeedingCourse && retraining.Value();
+        const bool retrain = chosen == Kind::NeedingCourse && retraining.Value();
         SetSubtitle(retrain ? Format("%s (includes training before %s)", item, earlierThan.Value().Display()) : item);
         const Layouts headings{Left(30), Left(18), Left(20), Centered(12), Centered(10)};
         Column = {Spread(headings, {"Name", "Phone Number", "Leadership Posn(s)", "Joined Unit"})};
-        if (chosen < NeedingAward || retrain)
+        if (chosen < Kind::NeedingAward || retrain)
             Column.main.emplace_back(IsCourse(chosen) ? "Completed" : "Earned", headings.back());
         if (IsCourse(chosen))
             item = USER_LIST::TrainingCodeFromText(item);
@@ -233,24 +233,24 @@ private:
         return EndReport();
     }
 
-    void PrintAdult(int adult, int chosen, const QString& item, bool retrain)
+    void PrintAdult(int adult, Kind chosen, const QString& item, bool retrain)
     {
         const auto sameAward = [&](const auto& name) { return name.Text().compare(item, Qt::CaseInsensitive) == 0; };
         const SpecialAwardList& awards = AdultData.specialAwards;
         std::optional<QString> best;
         QString mark;
         switch (chosen) {
-        case HavingAward:
-        case NeedingAward:
+        case Kind::HavingAward:
+        case Kind::NeedingAward:
             for (int entry = 0; entry < SpecialAwardList::Capacity; ++entry) {
                 if (!item.isEmpty() && sameAward(awards.name[entry]) && (!best || awards.date[entry].Text() > *best))
                     best = awards.date[entry].Text();
             }
             break;
-        case HavingCourse: {
+        case Kind::HavingCourse: {
             const QString from = creditedDate.Value().GetDate();
             best = LatestCourseDate(AdultData.training, item, [&](const QString& date) {
-                return credited.Value() == CreditedOn ? date == from : date >= from;
+                return credited.Value() == int(Credited::On) ? date == from : date >= from;
             });
             if (best && TrainingExpired(item, *best))
                 mark = "#";
@@ -259,7 +259,7 @@ private:
         default:
             best = LatestCourseDate(AdultData.training, item);
         }
-        const bool having = chosen < NeedingAward;
+        const bool having = chosen < Kind::NeedingAward;
         const bool tooOld = retrain && best && *best < earlierThan.Value().GetDate();
         if (having != best.has_value() && !tooOld)
             return;
@@ -276,6 +276,8 @@ private:
         }
         BuildReportLines(block);
     }
+
+    Kind Chosen() const { return Kind(kind.Value()); }
 
     AdultsHavingNeedingOptions& options = Remember(Preferences.reports.adultsHavingNeeding);
     Radio kind{"", {"Special award", "Training course", "Special award", "Training course"}};

@@ -130,7 +130,7 @@ bool AwardCollector::Add(AwardKind kind, const QString& category, const QString&
     entry.column1 = run.byAward ? name : category;
     entry.column2 = run.byAward ? recipient : name;
     if (entry.AtCeremony() && scoutnet && !run.update)
-        WriteScoutNETAdvancement(*scoutnet, entry.PrintedName(), date);
+        scoutnet->WriteAdvancement(entry.PrintedName(), date);
     list.entries.push_back(std::move(entry));
     found = true;
     return true;

@@ -63,7 +63,7 @@ class CRepPackDenAwards : public ReportDialog {
 public:
     CRepPackDenAwards() : ReportDialog("Pack/Den Awards Report (w/ 4403)", "10.03i")
     {
-        Restore();
+        KeepStoredChoicesInRange();
         scoutList.Name("Scouts to include");
         adultList.Name("Adults to include");
         SetContent(Row{
@@ -99,30 +99,15 @@ public:
     }
 
 private:
-    void Restore()
+    // Choices that a den-restricted user may not make, or that the dialog cannot show, are put right.
+    void KeepStoredChoicesInRange()
     {
-        const Options& saved = Preferences.reports.awardsReport;
-        values.specialAwards = saved.includeSpecialAwards != 0;
-        values.training = saved.includeTraining != 0;
-        values.serviceStars = saved.includeServiceStars != 0;
-        values.packetLabels = saved.packetLabels != 0;
-        values.exportFile = saved.exportFile != 0;
-        values.sortBy = std::max(int(saved.sortBy), 0);
-        values.itemNumbers = saved.itemNumbers != 0;
-        values.threeCopies = saved.threeCopies != 0;
-        values.doubleSpace = saved.doubleSpace != 0;
-        values.cardLabels = saved.cardLabels != 0;
-        values.omitAcademic = saved.omitAcademicSports != 0;
-        values.scoutnet = std::max(int(saved.scoutnet), 0);
-        values.scouts = saved.scouts != 0;
-        values.grouping = saved.grouping != Options::Grouping::Alphabetically || DBAccess.IsDenRestricted() ? 1 : 0;
-        values.separatePages = saved.separatePages != 0;
-        values.adults = saved.adultLeaders != 0 && !DBAccess.IsDenRestricted();
-        values.include = std::clamp(int(saved.include), 0, 2);
-        values.awardCards = saved.awardCards != 0;
-        values.packNumber = RecharterInfo.unitNumber.Text();
-        values.boardOfReview = CDate8::Today().GetDate();
-        values.start = DayAfterLastUpdate().GetDate();
+        options.sortBy = Options::SortBy(std::max(int(options.sortBy), 0));
+        options.scoutnet = Options::ScoutNETChoice(std::max(int(options.scoutnet), 0));
+        const bool byDen = options.grouping != Options::Grouping::Alphabetically || DBAccess.IsDenRestricted();
+        options.grouping = byDen ? Options::Grouping::ByDen : Options::Grouping::Alphabetically;
+        options.adultLeaders = options.adultLeaders != 0 && !DBAccess.IsDenRestricted();
+        options.include = Options::Include(std::clamp(int(options.include), 0, 2));
     }
 
     void OnLoad() override
@@ -296,28 +281,29 @@ private:
 
     AwardsRun Run() const
     {
+        const bool untilEnd = options.include == Options::Include::UnreportedBeforeEnd;
         return {
-            .councilReport = values.council,
-            .awardsReport = values.awards,
-            .awardsSummary = values.summary,
-            .scoutnet = values.council && values.scoutnet == int(Options::ScoutNETChoice::ScoutNET),
-            .include = Options::Include(values.include),
-            .start = CDate8(values.include == int(Options::Include::UnreportedBeforeEnd) ? QString() : values.start),
-            .end = CDate8(values.end),
-            .boardOfReview = CDate8(values.boardOfReview),
-            .awardsNeeded = CDate8(values.awardsNeeded),
-            .scouts = values.scouts,
-            .adults = values.adults,
-            .byAward = values.sortBy == int(Options::SortBy::Award),
-            .byDen = values.scouts && values.grouping == int(Options::Grouping::ByDen),
-            .separatePages = values.separatePages,
-            .specialAwards = values.specialAwards,
-            .training = values.training,
-            .serviceStars = values.serviceStars,
-            .itemNumbers = values.itemNumbers,
-            .doubleSpace = values.doubleSpace,
-            .threeCopies = values.threeCopies,
-            .exportFile = values.exportFile,
+            .councilReport = fresh.council,
+            .awardsReport = fresh.awards,
+            .awardsSummary = fresh.summary,
+            .scoutnet = fresh.council && options.scoutnet == Options::ScoutNETChoice::ScoutNET,
+            .include = options.include,
+            .start = CDate8(untilEnd ? QString() : fresh.start),
+            .end = CDate8(fresh.end),
+            .boardOfReview = CDate8(fresh.boardOfReview),
+            .awardsNeeded = CDate8(fresh.awardsNeeded),
+            .scouts = options.scouts != 0,
+            .adults = options.adultLeaders != 0,
+            .byAward = options.sortBy == Options::SortBy::Award,
+            .byDen = options.scouts != 0 && options.grouping == Options::Grouping::ByDen,
+            .separatePages = options.separatePages != 0,
+            .specialAwards = options.includeSpecialAwards != 0,
+            .training = options.includeTraining != 0,
+            .serviceStars = options.includeServiceStars != 0,
+            .itemNumbers = options.itemNumbers != 0,
+            .doubleSpace = options.doubleSpace != 0,
+            .threeCopies = options.threeCopies != 0,
+            .exportFile = options.exportFile != 0,
         };
     }
 
@@ -331,53 +317,42 @@ private:
         return wanted ? list.Records() : std::vector<int>{};
     }
 
-    struct Values {
-        bool council = true;
-        bool awards = true;
-        bool doubleSpace = false;
-        int scoutnet = 1;
-        int include = 0;
-        bool serviceStars = false;
-        bool threeCopies = false;
-        QString packNumber;
-        QString boardOfReview, awardsNeeded, end, start;
-        bool adults = false, scouts = false;
-        int sortBy = -1;
-        bool cardLabels = false, exportFile = false, packetLabels = false;
-        int grouping = -1;
-        bool separatePages = false;
-        bool summary = true;
-        bool itemNumbers = false, specialAwards = false, training = false, omitAcademic = false, awardCards = false;
-    } values;
+    Options::Dialog& options = Remember(Preferences.reports.awardsReport.dialog);
+    // What each run asks afresh: the parts of the report, the pack and the dates.
+    struct {
+        bool council = true, awards = true, summary = true;
+        QString packNumber = RecharterInfo.unitNumber.Text();
+        QString boardOfReview = CDate8::Today().GetDate(), awardsNeeded, end, start = DayAfterLastUpdate().GetDate();
+    } fresh;
 
-    Check council{"Pack Advancement Report (4403)", values.council};
-    Check threeCopies{"Print three copies", values.threeCopies};
-    Check doubleSpace{"Double space", values.doubleSpace};
-    Radio scoutnet{"", ScoutNETChoices, values.scoutnet};
-    Check awards{"Pack Awards Report", values.awards};
-    Radio sortBy = Radio("Sort by", SortChoices, values.sortBy).Across();
-    Radio grouping = Radio("", GroupChoices, values.grouping).Across();
-    Check separatePages{"Print each group on separate page", values.separatePages};
-    Check serviceStars{"Include service stars", values.serviceStars};
-    Check specialAwards{"Include special awards", values.specialAwards};
-    Check training{"Include training", values.training};
-    Check exportFile{"Create tab delimited export file", values.exportFile};
-    Check packetLabels{"Print award packet labels", values.packetLabels};
-    Check summary{"Awards summary", values.summary};
-    Check itemNumbers{"Include award item numbers", values.itemNumbers};
-    Text packNumber = Text("Pack Number:", values.packNumber).Limit(4).Chars(6);
-    Date start{"Starting Date:", values.start};
-    Date end{"Ending Date:", values.end};
-    Date boardOfReview{"Board Of Review Date:", values.boardOfReview};
-    Date awardsNeeded{"Date Awards Needed:", values.awardsNeeded};
-    Radio include{"Awards to Include", IncludeChoices, values.include};
-    Check scouts{"Scouts", values.scouts};
+    Check council{"Pack Advancement Report (4403)", fresh.council};
+    Check threeCopies{"Print three copies", options.threeCopies};
+    Check doubleSpace{"Double space", options.doubleSpace};
+    Radio scoutnet{"", ScoutNETChoices, options.scoutnet};
+    Check awards{"Pack Awards Report", fresh.awards};
+    Radio sortBy = Radio("Sort by", SortChoices, options.sortBy).Across();
+    Radio grouping = Radio("", GroupChoices, options.grouping).Across();
+    Check separatePages{"Print each group on separate page", options.separatePages};
+    Check serviceStars{"Include service stars", options.includeServiceStars};
+    Check specialAwards{"Include special awards", options.includeSpecialAwards};
+    Check training{"Include training", options.includeTraining};
+    Check exportFile{"Create tab delimited export file", options.exportFile};
+    Check packetLabels{"Print award packet labels", options.packetLabels};
+    Check summary{"Awards summary", fresh.summary};
+    Check itemNumbers{"Include award item numbers", options.itemNumbers};
+    Text packNumber = Text("Pack Number:", fresh.packNumber).Limit(4).Chars(6);
+    Date start{"Starting Date:", fresh.start};
+    Date end{"Ending Date:", fresh.end};
+    Date boardOfReview{"Board Of Review Date:", fresh.boardOfReview};
+    Date awardsNeeded{"Date Awards Needed:", fresh.awardsNeeded};
+    Radio include{"Awards to Include", IncludeChoices, options.include};
+    Check scouts{"Scouts", options.scouts};
     SelectionCombo scoutList{"", MemberKind::Scout};
-    Check adults{"Adult leaders", values.adults};
+    Check adults{"Adult leaders", options.adultLeaders};
     SelectionCombo adultList{"", MemberKind::Adult, AdultLeaders};
-    Check cardLabels{"Print labels for award cards", values.cardLabels};
-    Check awardCards{"Print award cards", values.awardCards};
-    Check omitAcademic{"Omit academic/sports awards", values.omitAcademic};
+    Check cardLabels{"Print labels for award cards", options.cardLabels};
+    Check awardCards{"Print award cards", options.awardCards};
+    Check omitAcademic{"Omit academic/sports awards", options.omitAcademicSports};
     Button cardSettings{"Award Card Settings", [this] { RunAwardCardSettings(this); }};
 };
 
@@ -387,20 +362,21 @@ void CRepPackDenAwards::OnOK()
         return;
     AwardsRun run = Run();
     RecharterInfo.unitType = 0;
-    RecharterInfo.unitNumber = values.packNumber;
-    RecharterInfo.awardsNeededDate = values.awardsNeeded;
-    RecharterInfo.boardOfReviewDate = values.boardOfReview;
+    RecharterInfo.unitNumber = fresh.packNumber;
+    RecharterInfo.awardsNeededDate = fresh.awardsNeeded;
+    RecharterInfo.boardOfReviewDate = fresh.boardOfReview;
 
     std::optional<ScoutNETFile> file;
     if (run.scoutnet) {
-        file.emplace(ScoutNETKind::Advancement);
+        file.emplace(ScoutNETKind::Advancement, fresh.packNumber);
         file->WriteHeader();
-        WriteScoutNETPack(*file);
+        file->WritePack(fresh.awardsNeeded, fresh.boardOfReview);
     }
     AwardsExport exporter;
     if (run.exportFile && !exporter.Open()) {
         Message("Unable to create export file.");
-        run.exportFile = values.exportFile = false;
+        run.exportFile = false;
+        options.exportFile = 0;
         exportFile.Set(false);
     }
     const std::vector<int> scoutRecords = Members(run.scouts, scoutList);
@@ -423,15 +399,16 @@ void CRepPackDenAwards::OnOK()
     if (Awards.entries.empty())
         return;
 
-    const AwardPrintOptions printOptions{.packNumber = values.packNumber,
-                                         .omitAcademicSports = values.omitAcademic,
-                                         .packetLabels = values.packetLabels,
-                                         .cardLabels = values.cardLabels};
-    if ((values.cardLabels || values.packetLabels) && RunAwardPacketLabels() && PrintAwardLabels(Awards, printOptions))
+    const AwardPrintOptions printOptions{.packNumber = fresh.packNumber,
+                                         .omitAcademicSports = options.omitAcademicSports != 0,
+                                         .packetLabels = options.packetLabels != 0,
+                                         .cardLabels = options.cardLabels != 0};
+    if ((printOptions.cardLabels || printOptions.packetLabels) && RunAwardPacketLabels() &&
+        PrintAwardLabels(Awards, printOptions))
         PreviewReport({}, true);
-    if (values.awardCards && OKCancel("Lanternova will now produce the award cards for the awards included on this "
-                                      "report.",
-                                      "Award Cards")) {
+    if (options.awardCards && OKCancel("Lanternova will now produce the award cards for the awards included on this "
+                                       "report.",
+                                       "Award Cards")) {
         // The cards set their own page; the user's report settings come back afterwards.
         const StoredPlacement placement = Preferences.reportWindow;
         const std::int32_t zoom = Preferences.reportZoom;
@@ -491,34 +468,23 @@ void CRepPackDenAwards::OfferFlagUpdate(AwardsRun run)
           "one. Please run the report again and update the flags once more.");
 }
 
-// The options that were in use go back as the dialog's parts were chosen.
+// The options that were in use go back, but a part of the report that was not chosen keeps those it had: its
+// controls were cleared for this run only.
 void CRepPackDenAwards::SaveOptions()
 {
-    Options& saved = Preferences.reports.awardsReport;
-    if (values.awards) {
-        saved.includeSpecialAwards = values.specialAwards;
-        saved.includeTraining = values.training;
-        saved.includeServiceStars = values.serviceStars;
-        saved.packetLabels = values.packetLabels;
-        saved.exportFile = values.exportFile;
-        saved.sortBy = Options::SortBy(values.sortBy);
-    }
-    if (values.summary)
-        saved.itemNumbers = values.itemNumbers;
-    if (values.council) {
-        saved.threeCopies = values.threeCopies;
-        saved.doubleSpace = values.doubleSpace;
-        saved.cardLabels = values.cardLabels;
-        saved.omitAcademicSports = values.omitAcademic;
-        saved.scoutnet = Options::ScoutNETChoice(values.scoutnet);
-        saved.awardCards = values.awardCards;
-    }
-    saved.scouts = values.scouts;
-    saved.grouping = Options::Grouping(values.grouping);
-    saved.separatePages = values.separatePages;
-    saved.adultLeaders = values.adults;
-    saved.include = Options::Include(values.include);
-    RecharterInfo.unitNumber = values.packNumber;
+    const Options::Dialog before = Preferences.reports.awardsReport.dialog;
+    ReportDialog::SaveOptions();
+    Options::Dialog& saved = Preferences.reports.awardsReport.dialog;
+    const auto keepUnless = [&](bool chosen, auto... fields) {
+        if (!chosen)
+            ((saved.*fields = before.*fields), ...);
+    };
+    using D = Options::Dialog;
+    keepUnless(fresh.awards, &D::includeSpecialAwards, &D::includeTraining, &D::includeServiceStars, &D::packetLabels,
+               &D::exportFile, &D::sortBy);
+    keepUnless(fresh.summary, &D::itemNumbers);
+    keepUnless(fresh.council, &D::threeCopies, &D::doubleSpace, &D::cardLabels, &D::omitAcademicSports, &D::scoutnet,
+               &D::awardCards);
     // A user who may not change the pack's data still gets his report, with these values for this run only.
     if (ConfirmSavePackData(false))
         RecharterInfo.Write();

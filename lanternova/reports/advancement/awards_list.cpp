@@ -27,13 +27,19 @@ bool Before(const AwardEntry& a, const AwardEntry& b, bool lastNameAlone)
     return Compare(a.ShortDate(), b.ShortDate()) < 0;
 }
 
-std::vector<const AwardEntry*> Ordered(const AwardList& list, bool ceremonyOnly, bool sorted)
+struct Order {
+    bool ceremonyOnly = false; // only the awards that are presented at the ceremony
+    bool sorted = true;
+};
+
+std::vector<const AwardEntry*> Ordered(const AwardList& list, Order how)
 {
+    const bool ceremonyOnly = how.ceremonyOnly;
     std::vector<const AwardEntry*> order;
     for (const AwardEntry& entry : list.entries)
         if (!ceremonyOnly || entry.AtCeremony())
             order.push_back(&entry);
-    if (sorted)
+    if (how.sorted)
         std::stable_sort(order.begin(), order.end(), [ceremonyOnly](const AwardEntry* a, const AwardEntry* b) {
             return Before(*a, *b, ceremonyOnly);
         });
@@ -44,15 +50,15 @@ std::vector<const AwardEntry*> Ordered(const AwardList& list, bool ceremonyOnly,
 
 std::vector<const AwardEntry*> InRecipientOrder(const AwardList& list)
 {
-    return Ordered(list, false, true);
+    return Ordered(list, {});
 }
 
 std::vector<const AwardEntry*> InCouncilOrder(const AwardList& list)
 {
-    return Ordered(list, true, true);
+    return Ordered(list, {.ceremonyOnly = true});
 }
 
 std::vector<const AwardEntry*> InLabelOrder(const AwardList& list)
 {
-    return Ordered(list, true, list.councilOrder);
+    return Ordered(list, {.ceremonyOnly = true, .sorted = list.councilOrder});
 }

@@ -218,7 +218,7 @@ bool AwardsReport::Adults(bool& adultFound)
 void AwardsReport::PrintSection(std::span<AwardEntry> entries, bool& pending, bool stripPrefix)
 {
     if (!run.byAward)
-        PrintAwardLines({entries.begin(), entries.end()}, pending, stripPrefix, false);
+        PrintAwardLines({entries.begin(), entries.end()}, pending, {.stripPrefix = stripPrefix});
 }
 
 void AwardsReport::PrintNoAwards(const QString& text)
@@ -229,8 +229,9 @@ void AwardsReport::PrintNoAwards(const QString& text)
 
 // A group of entries, by their first column and then their second; the first column is printed once for each run
 // of equal ones. The entries are the report's own copies, so the list keeps its order for the labels.
-void AwardsReport::PrintAwardLines(std::vector<AwardEntry> entries, bool& pending, bool stripPrefix, bool blankBetween)
+void AwardsReport::PrintAwardLines(std::vector<AwardEntry> entries, bool& pending, LineStyle style)
 {
+    const auto [stripPrefix, blankBetween] = style;
     if (entries.empty() || !Printing())
         return;
     if (pending) {
@@ -269,7 +270,7 @@ void AwardsReport::PrintKindSection(const QString& title, AwardKind kind, bool s
         return;
     SetGroup(title);
     bool pending = true;
-    PrintAwardLines(std::move(entries), pending, stripPrefix, true);
+    PrintAwardLines(std::move(entries), pending, {.stripPrefix = stripPrefix, .blankBetween = true});
     ResetGroup();
 }
 

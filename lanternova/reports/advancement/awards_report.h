@@ -22,7 +22,11 @@ private:
     bool Scouts(bool& scoutFound);
     bool ScoutPass(int den, bool& scoutFound);
     bool Adults(bool& adultFound);
-    void PrintAwardLines(std::vector<AwardEntry> entries, bool& pending, bool stripPrefix, bool blankBetween);
+    struct LineStyle {
+        bool stripPrefix = false;  // the three characters before a rank that keep the ranks in order
+        bool blankBetween = false; // a blank line before each new first column
+    };
+    void PrintAwardLines(std::vector<AwardEntry> entries, bool& pending, LineStyle style);
     void PrintSection(std::span<AwardEntry> entries, bool& pending, bool stripPrefix);
     void PrintKindSection(const QString& title, AwardKind kind, bool stripPrefix);
     void PrintNoAwards(const QString& text);

@@ -31,8 +31,10 @@ int PrintParagraph(const QString& text, const QString& label, int labelWidth, in
 
 } // namespace
 
-void PrintActivityBadgeProgress(const QString& label, bool complete, bool remaining, int blankLines)
+void PrintActivityBadgeProgress(const QString& label, const ActivityBadgeProgressOptions& options)
 {
+    const bool complete = options.includeComplete != 0;
+    const int blankLines = options.blankLine;
     std::vector<int> started;
     for (int badge = 0; badge < ActivityBadgeCount; ++badge) {
         if (Advancement.ActivityBadgeStarted(badge))
@@ -46,7 +48,7 @@ void PrintActivityBadgeProgress(const QString& label, bool complete, bool remain
     });
     Header.subtitle = {.text = label, .once = true};
     int lines = 0;
-    if (complete || remaining) {
+    if (complete || options.includeRemaining != 0) {
         for (const int badge : started) {
             PrintSubtitle();
             lines =
@@ -63,11 +65,12 @@ void PrintActivityBadgeProgress(const QString& label, bool complete, bool remain
         BlankLine();
 }
 
-bool PrintWebelosRankProgress(int scout, int badge, bool complete, bool remaining, int blankLines)
+bool PrintWebelosRankProgress(int scout, int badge, const ActivityBadgeProgressOptions& options)
 {
     if (!Advancement.Read(scout))
         return false;
-    if (complete || remaining)
-        PrintParagraph(PartsOf(badge, complete), ScoutIndex.FormatName(scout, true), 20, blankLines);
+    if (options.includeComplete != 0 || options.includeRemaining != 0)
+        PrintParagraph(PartsOf(badge, options.includeComplete != 0), ScoutIndex.FormatName(scout, true), 20,
+                       options.blankLine);
     return true;
 }

@@ -63,7 +63,7 @@ private:
             if (options.groupBy == Grouping::Scout && any) {
                 Header.group = {.text = ScoutIndex.FormatName(scout, true), .blankLines = 0};
                 PrintGroup();
-                PrintActivityBadgeProgress({}, options.includeComplete, options.includeRemaining, options.blankLine);
+                PrintActivityBadgeProgress({}, options);
                 if (options.separatePages)
                     FormFeed(1, false, false);
             }
@@ -85,8 +85,7 @@ private:
             for (const int scout : starters[badge]) {
                 if (!parts)
                     names << ScoutIndex.FormatName(scout, true);
-                else if (!PrintWebelosRankProgress(scout, badge, options.includeComplete, options.includeRemaining,
-                                                   options.blankLine))
+                else if (!PrintWebelosRankProgress(scout, badge, options))
                     break;
             }
             if (!names.isEmpty())

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Sort { ByName = 0, ByBirthDate = 1, ByDen = 2 };
+enum class Sort { ByName = 0, ByBirthDate = 1, ByDen = 2 };
 
 const LayoutKind ScoutLayouts{".crs", " New Report", "Scout Custom Report", "No custom report selected."};
 
@@ -121,13 +121,13 @@ public:
 private:
     void OnSortBy()
     {
-        const int choice = sort.Value();
-        if (choice == ByName || choice == ByBirthDate)
+        const Sort choice = Sort(sort.Value());
+        if (choice == Sort::ByName || choice == Sort::ByBirthDate)
             separatePages.Set(false);
-        if (choice != ByDen)
+        if (choice != Sort::ByDen)
             den.Set(WholePack);
-        den.SetEnabled(choice == ByDen);
-        separatePages.SetEnabled(choice >= ByDen);
+        den.SetEnabled(choice == Sort::ByDen);
+        separatePages.SetEnabled(choice >= Sort::ByDen);
     }
 
     void ShowOptions(const CUSTOM_REPORT_LAYOUT* layout) override
@@ -154,10 +154,10 @@ private:
         const auto print = [this](int scout) { PrintMemberLines(scout); };
         const WalkOptions walk{.withAdvancement = true, .doubleSpace = saved.doubleSpace != 0};
         std::vector<int> selected = scouts.Records();
-        if (saved.sortBy == ByDen) {
+        if (Sort(saved.sortBy) == Sort::ByDen) {
             WalkDens(selected, den.Value(), saved.separatePages != 0, print, walk);
         } else {
-            if (saved.sortBy == ByBirthDate)
+            if (Sort(saved.sortBy) == Sort::ByBirthDate)
                 SortByBirthday(selected);
             WalkMembers(MemberKind::Scout, selected, print, walk);
         }

@@ -24,8 +24,8 @@ const QString Blank = "_________";
 
 const LayoutKind WorksheetFiles{".gps", " New Worksheet", "General Purpose Worksheet", "No worksheet selected."};
 
-enum Sort { ByName = 0, ByBirthday = 1, ByDen = 2 };
-enum ColumnsChoice { FiveColumns = 0, TenColumns = 1 };
+enum class Sort { ByName = 0, ByBirthday = 1, ByDen = 2 };
+enum class ColumnsChoice { FiveColumns = 0, TenColumns = 1 };
 
 // What a column can show of each member; empty where the member has no such thing.
 struct WorksheetItem {
@@ -154,19 +154,19 @@ private:
 
     void OnSortBy()
     {
-        const int choice = sort.Value();
-        if (!adults.box.Value() && choice < ByDen)
+        const Sort choice = Sorting();
+        if (!adults.box.Value() && choice < Sort::ByDen)
             separatePages.Set(false);
-        if (choice != ByDen)
+        if (choice != Sort::ByDen)
             den.Set(WholePack);
-        den.SetEnabled(choice == ByDen);
-        separatePages.SetEnabled(adults.box.Value() || choice >= ByDen);
+        den.SetEnabled(choice == Sort::ByDen);
+        separatePages.SetEnabled(adults.box.Value() || choice >= Sort::ByDen);
     }
 
     // Sorting by birthday shows the dates, in the first free column.
     void OnBirthday()
     {
-        if (sort.Value() == ByBirthday &&
+        if (Sorting() == Sort::ByBirthday &&
             std::ranges::none_of(items, [](const Combo& item) { return item.Value() == DOBItem; })) {
             const auto free = std::ranges::find_if(headings, &Text::IsEmpty);
             if (free != headings.end()) {
@@ -216,9 +216,9 @@ private:
             if (!headings[column].IsEmpty())
                 lastFilled = column + 1;
         }
-        columnsChoice.Offer(restOfLine < 0, FiveColumns);
+        columnsChoice.Offer(restOfLine < 0, int(ColumnsChoice::FiveColumns));
         if (restOfLine < 0 && lastFilled >= 6)
-            columnsChoice.Set(TenColumns);
+            columnsChoice.Set(int(ColumnsChoice::TenColumns));
     }
 
     WORKSHEET_LAYOUT Design() const
@@ -271,7 +271,7 @@ private:
         QStringList trimmed;
         for (const Text& heading : headings)
             trimmed << heading.Value().trimmed();
-        int count = columnsChoice.Value() != FiveColumns ? Columns : Columns / 2;
+        int count = ColumnsChoice(columnsChoice.Value()) != ColumnsChoice::FiveColumns ? Columns : Columns / 2;
         for (int column = 6; column < Columns; ++column) {
             if (!trimmed[column].isEmpty())
                 count = Columns;
@@ -292,10 +292,10 @@ private:
         const auto scout = [&](int number) { PrintMember(false, number, count); };
         int scoutCount = 0;
         std::vector<int> selected = scouts.Records();
-        if (sort.Value() == ByDen) {
+        if (Sorting() == Sort::ByDen) {
             scoutCount = WalkDens(selected, den.Value(), separatePages.Value(), scout, walk);
         } else {
-            if (sort.Value() == ByBirthday)
+            if (Sorting() == Sort::ByBirthday)
                 SortByBirthday(selected);
             scoutCount = WalkMembers(MemberKind::Scout, selected, scout, walk);
         }
@@ -359,6 +359,7 @@ private:
     std::vector<Combo> items;
     SelectionCombo scouts{"", MemberKind::Scout};
     Radio sort{"", {"Alphabetically", "Birthday", "Group by Den"}, options.sortBy};
+    Sort Sorting() const { return Sort(sort.Value()); }
     Combo den{"", RosterDenChoices()};
     IncludeMembers adults{"Include adults", MemberKind::Adult, options.includeAdults};
     Check separatePages{"Print each group on a separate page", options.separatePages};

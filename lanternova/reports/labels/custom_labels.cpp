@@ -12,7 +12,7 @@ namespace {
 constexpr int AddressLines = 5;
 constexpr EditFormat Quantity{EditKind::Number, 1, 9999};
 
-enum QuantityKind { Pages = 0, Labels = 1 };
+enum class QuantityKind { Pages = 0, Labels = 1 };
 
 class CRepCustomLabels : public ReportDialog {
 public:
@@ -57,9 +57,9 @@ private:
     {
         const bool envelopes = output.Envelopes();
         if (envelopes)
-            quantityKind.Set(Pages);
-        quantityKind.Choice(Pages)->setText(envelopes ? "Number of Envelopes" : "Number of Pages");
-        quantityKind.Choice(Labels)->setEnabled(!envelopes);
+            quantityKind.Set(int(QuantityKind::Pages));
+        quantityKind.Choice(int(QuantityKind::Pages))->setText(envelopes ? "Number of Envelopes" : "Number of Pages");
+        quantityKind.Choice(int(QuantityKind::Labels))->setEnabled(!envelopes);
     }
 
     bool OnCheck() override
@@ -84,7 +84,7 @@ private:
         if (!output.Start(output.Envelopes() ? 0 : int(label.size())))
             return false;
         int count = quantity.Value();
-        if (!output.Envelopes() && quantityKind.Value() == Pages) {
+        if (!output.Envelopes() && quantityKind.Value() == int(QuantityKind::Pages)) {
             const StoredLabels& sheet = Report.Labels();
             count = count * sheet.across * sheet.down - std::max(Report.startPosition - 1, 0);
         }

@@ -115,23 +115,22 @@ private:
     int Width() const { return options.fourPerRow ? 22 : 30; }
     int PerRow() const { return options.fourPerRow ? 4 : 3; }
 
-    // The member's photo, or an empty one after the user agreed to go on without it; none when he is to be left out.
-    // False when the user stops the report.
-    bool LoadPhoto(MemberKind kind, int number, int photoKind, std::optional<QString>& photo) const
+    // The member's photo, or an empty one after the user agreed to go on without it; none when he is to be left out,
+    // or once the user has stopped the report.
+    std::optional<QString> PhotoOf(MemberKind kind, int number, int photoKind, bool& stopped) const
     {
+        if (stopped || (!options.includeNoPhoto && photoKind == 0))
+            return {};
         const QString path = GetPhotoPath(photoKind, kind == MemberKind::Scout ? "Scout" : "Adult", number);
         QImage picture;
-        photo.reset();
-        if (LoadPictureFile(path, picture, false)) {
-            photo = path;
-            return true;
-        }
+        if (LoadPictureFile(path, picture, false))
+            return path;
         if (!YesNo(Format("Unable to load image file for %s.\n\nContinue anyway?", MemberName(kind, number)),
-                   "Photo Directory"))
-            return false;
-        if (options.includeNoPhoto)
-            photo = QString();
-        return true;
+                   "Photo Directory")) {
+            stopped = true;
+            return {};
+        }
+        return options.includeNoPhoto ? std::optional<QString>(QString()) : std::nullopt;
     }
 
     bool PrintScouts() const
@@ -143,13 +142,8 @@ private:
             bool stopped = false;
             const int count = WalkMembers(MemberKind::Scout, ScoutsOfDen(scouts.Records(), number),
                                           [&](int scout) {
-                                              if (stopped || (!options.includeNoPhoto && ScoutData.photoKind == 0))
-                                                  return;
-                                              std::optional<QString> photo;
-                                              if (!LoadPhoto(MemberKind::Scout, scout, ScoutData.photoKind, photo)) {
-                                                  stopped = true;
-                                                  return;
-                                              }
+                                              const std::optional<QString> photo =
+                                                  PhotoOf(MemberKind::Scout, scout, ScoutData.photoKind, stopped);
                                               if (!photo)
                                                   return;
                                               PrintSubtitle();
@@ -193,13 +187,7 @@ private:
         PhotoRow row(PerRow(), Width());
         bool stopped = false;
         WalkMembers(MemberKind::Adult, adults.Records(), [&](int adult) {
-            if (stopped || (!options.includeNoPhoto && AdultData.photoKind == 0))
-                return;
-            std::optional<QString> photo;
-            if (!LoadPhoto(MemberKind::Adult, adult, AdultData.photoKind, photo)) {
-                stopped = true;
-                return;
-            }
+            const std::optional<QString> photo = PhotoOf(MemberKind::Adult, adult, AdultData.photoKind, stopped);
             if (!photo)
                 return;
             QStringList texts{ReportName(MemberKind::Adult, adult)};

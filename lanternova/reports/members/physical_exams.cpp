@@ -2,13 +2,12 @@
 #include "kvl/foundation/text/format.h"
 #include "lanternova/common/medical_lines.h"
 #include "lanternova/common/member_lines.h"
-#include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
-#include "lanternova/common/report_fields.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/reports/members/member_reports.h"
+#include "lanternova/reports/members/member_status.h"
 
 namespace {
 
@@ -16,15 +15,7 @@ const Layouts Columns{Left(36), Left(3), Left(20), Centered(10), Centered(10), C
 
 class CRepPhysicalExam : public ReportDialog {
 public:
-    CRepPhysicalExam() : ReportDialog("Physical Exam Status", "10.07o")
-    {
-        SetContent(Stack{
-            asOf,
-            scouts,
-            adults,
-            Check("Double space", options.doubleSpace),
-        });
-    }
+    CRepPhysicalExam() : ReportDialog("Physical Exam Status", "10.07o") { SetContent(picks); }
 
 private:
     bool BuildReport() override
@@ -32,12 +23,12 @@ private:
         if (!StartReport())
             return false;
         Header.title = UnitTitle("Health Form Status");
-        SetSubtitle(Format("(status as of %s)", DisplayDate(asOf.Value())));
+        SetSubtitle(Format("(status as of %s)", DisplayDate(picks.asOf.Value())));
         Header.subtitle.blankLines = 2;
         StartPage();
-        if (PrintMembers(MemberKind::Scout, "Scouts", scouts.Records()) > 0)
+        if (PrintMembers(MemberKind::Scout, "Scouts", picks.scouts.Records()) > 0)
             BlankLine(2);
-        PrintMembers(MemberKind::Adult, "Adults", adults.Records());
+        PrintMembers(MemberKind::Adult, "Adults", picks.adults.Records());
         Report.countText = "( *Outdated physical )";
         return EndReport();
     }
@@ -47,29 +38,23 @@ private:
     {
         if (form.IsEmpty())
             return form.Display(DateFormat::Short, true);
-        return form.Display() + (form.ComputeYears(asOf.Value()) >= 1 ? "*" : "");
+        return form.Display() + (form.ComputeYears(picks.asOf.Value()) >= 1 ? "*" : "");
     }
 
     int PrintMembers(MemberKind kind, const QString& heading, const std::vector<int>& members) const
     {
         Column = {.main = Spread({Left(36), Left(23), Centered(10), Centered(10), Centered(10)},
                                  {heading, "Phone", "Form A", "Form B", "Form C"})};
-        return WalkMembers(kind, members,
-                           [&](int member) {
-                               const MedicalData& medical = MemberMedical(kind);
-                               if (member == members.front())
-                                   PrintColHeader();
-                               PrintLine(Columns, {ReportName(kind, member), ReportPhone(MemberHomePhone(kind)),
-                                                   FormStatus(medical.healthFormA), FormStatus(medical.healthFormB),
-                                                   FormStatus(medical.healthFormC)});
-                           },
-                           {.doubleSpace = options.doubleSpace != 0});
+        return picks.PrintMembers(kind, members, [&](int member) {
+            const MedicalData& medical = MemberMedical(kind);
+            PrintLine(Columns,
+                      {ReportName(kind, member), ReportPhone(MemberHomePhone(kind)), FormStatus(medical.healthFormA),
+                       FormStatus(medical.healthFormB), FormStatus(medical.healthFormC)});
+        });
     }
 
     PhysicalExamOptions& options = Remember(Preferences.reports.physicalExams);
-    AsOfDate asOf;
-    IncludeMembers scouts{"Include scouts", MemberKind::Scout, options.includeScouts};
-    IncludeMembers adults{"Include adults", MemberKind::Adult, options.includeAdults};
+    MemberStatusPicks picks{options, "Include adults"};
 };
 
 } // namespace

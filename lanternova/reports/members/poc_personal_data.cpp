@@ -2,9 +2,7 @@
 #include "kvl/reports/lists.h"
 #include "kvl/reports/paragraphs.h"
 #include "lanternova/common/member_lines.h"
-#include "lanternova/common/member_walk.h"
-#include "lanternova/common/report_dialog.h"
-#include "lanternova/common/report_fields.h"
+#include "lanternova/common/personal_data_report.h"
 #include "lanternova/data/records/poc_data.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/protected_fields.h"
@@ -17,34 +15,17 @@ namespace {
 const Layouts Labelled{Left(10).Bold(), Left(35), Left(12).Bold(), Left(20)};
 const Layouts Further{Left(10), Left(35), Left(12).Bold(), Left(20)};
 
-class CRepPOCPersonal : public ReportDialog {
+class CRepPOCPersonal : public PersonalDataReport {
 public:
-    CRepPOCPersonal() : ReportDialog("POC Personal Data", "10.06a")
+    CRepPOCPersonal()
+        : PersonalDataReport({"POC Personal Data", "10.06a", "POCPD", MemberKind::POC, "Select Points of Contact",
+                              "POCs", AllMembers, false})
     {
-        picks.Required("POCs").OnActivate([this] { OnOK(); });
-        SetContent(picks);
     }
 
 private:
-    bool BuildReport() override
+    void PrintSheet(int) const override
     {
-        if (!StartReport(false))
-            return false;
-        Report.perMember = true;
-        Report.key = "POCPD";
-        Header.title = UnitTitle("POC Personal Data");
-        Header.title.blankLines = 2;
-        StartPage();
-        WalkMembers(MemberKind::POC, picks.Records(), [](int poc) {
-            PrintSheet(poc);
-            FormFeed(1, false);
-        });
-        return EndReport();
-    }
-
-    static void PrintSheet(int poc)
-    {
-        MarkMemberPages(MemberKind::POC, poc);
         const FULL_NAME& name = POCData.name;
         const int category = POCData.category;
         Block block;
@@ -83,8 +64,6 @@ private:
         PrintListCols({{Left(30)}}, skills,
                       {.title = "Skills/Interests", .sets = 3, .keepGroups = true, .dropEmptyTail = true});
     }
-
-    MemberPicks picks{"Select Points of Contact", MemberKind::POC};
 };
 
 } // namespace

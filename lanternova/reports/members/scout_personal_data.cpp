@@ -5,9 +5,7 @@
 #include "kvl/reports/person_lines.h"
 #include "lanternova/common/medical_lines.h"
 #include "lanternova/common/member_lines.h"
-#include "lanternova/common/member_walk.h"
-#include "lanternova/common/report_dialog.h"
-#include "lanternova/common/report_fields.h"
+#include "lanternova/common/personal_data_report.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
@@ -232,43 +230,28 @@ void PrintRelative(Block& block)
     BuildReportLines(block);
 }
 
-class CRepScoutPersonal : public ReportDialog {
+class CRepScoutPersonal : public PersonalDataReport {
 public:
-    CRepScoutPersonal() : ReportDialog("Scout Personal Data", "10.07a")
+    CRepScoutPersonal()
+        : PersonalDataReport({"Scout Personal Data", "10.07a", "SPD", MemberKind::Scout, "Select Scouts", "Scouts"})
     {
-        picks.Required("Scouts").OnActivate([this] { OnOK(); });
-        SetContent(picks);
     }
 
 private:
-    bool BuildReport() override
+    void PrintSheet(int scout) const override
     {
-        if (!StartReport())
-            return false;
-        Report.perMember = true;
-        Report.key = "SPD";
-        Header.title = UnitTitle("Scout Personal Data");
-        Header.title.blankLines = 2;
-        StartPage();
-        WalkMembers(MemberKind::Scout, picks.Records(), [](int scout) {
-            MarkMemberPages(MemberKind::Scout, scout);
-            Block block;
-            PrintName(block, scout);
-            PrintAddresses(block, ParentData.homeAddress, ParentData.mailingAddress,
-                           {Left(10).Bold(), Left(37), Left(10).Bold(), Left(35)},
-                           {Left(10), Left(37), Left(10), Left(35)});
-            PrintScoutDetails(block);
-            PrintMedical(block);
-            PrintRemarks(block);
-            PrintParents(block);
-            PrintVehicles(block, ParentData.vehicles, 1);
-            PrintRelative(block);
-            FormFeed(1, false);
-        });
-        return EndReport();
+        Block block;
+        PrintName(block, scout);
+        PrintAddresses(block, ParentData.homeAddress, ParentData.mailingAddress,
+                       {Left(10).Bold(), Left(37), Left(10).Bold(), Left(35)},
+                       {Left(10), Left(37), Left(10), Left(35)});
+        PrintScoutDetails(block);
+        PrintMedical(block);
+        PrintRemarks(block);
+        PrintParents(block);
+        PrintVehicles(block, ParentData.vehicles, 1);
+        PrintRelative(block);
     }
-
-    MemberPicks picks{"Select Scouts", MemberKind::Scout};
 };
 
 } // namespace

@@ -1,0 +1,135 @@
+#include "convertln/edition_2000/codes.h"
+
+#include "convertln/edition_2000/records.h"
+#include "convertln/mapping.h"
+#include "kvl/foundation/text/format.h"
+
+#include <cstring>
+
+#include <array>
+
+namespace {
+
+// -1: none.
+constexpr std::array PhoneKinds = {0, 3, -1, 2, 4, 5, 6, 7, 1};
+constexpr std::array Relations = {1, 2, 5, 6, 3, 4, 9, 10, 7, 8, 11};
+
+struct PositionRow {
+    int code2000;
+    PositionTS position;
+};
+constexpr PositionRow Positions[] = {
+    {27, {PositionTS::Kind::Fixed, 7}},  {28, {PositionTS::Kind::Fixed, 8}},  {29, {PositionTS::Kind::Fixed, 9}},
+    {31, {PositionTS::Kind::Fixed, 10}}, {32, {PositionTS::Kind::Fixed, 11}}, {33, {PositionTS::Kind::Fixed, 12}},
+    {35, {PositionTS::Kind::Fixed, 13}}, {36, {PositionTS::Kind::Fixed, 14}}, {34, {PositionTS::Kind::Fixed, 19}},
+    {26, {PositionTS::Kind::Dropped}},   {30, {PositionTS::Kind::Dropped}},
+};
+
+struct TypeRow {
+    const char* abbreviation;
+    const char* type;
+};
+// Compared whole: exactly for activities, in any case for the types.
+constexpr TypeRow BuiltInTypes[] = {{"Camp", "Camping"}, {"Hike", "Hiking"}, {"SvcPr", "Serv Proj"}};
+// Compared by their beginnings, in any case.
+constexpr TypeRow TypeBeginnings[] = {
+    {"Mtg", "Meeting"}, {"Mtng", "Meeting"}, {"Meet", "Meeting"}, {"Outg", "Outing"}, {"Outng", "Outing"},
+};
+
+const TypeRow* BuiltIn(const QString& abbreviation, Qt::CaseSensitivity sensitivity)
+{
+    for (const TypeRow& row : BuiltInTypes) {
+        if (abbreviation.compare(row.abbreviation, sensitivity) == 0)
+            return &row;
+    }
+    for (const TypeRow& row : TypeBeginnings) {
+        if (abbreviation.startsWith(row.abbreviation, Qt::CaseInsensitive))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<int> PhoneKindTS(int kind2000)
+{
+    if (kind2000 < 0 || kind2000 >= int(PhoneKinds.size()))
+        return 0;
+    if (PhoneKinds[kind2000] < 0)
+        return std::nullopt;
+    return PhoneKinds[kind2000];
+}
+
+int RelationTS(int relation2000)
+{
+    if (relation2000 < 0 || relation2000 >= int(Relations.size()))
+        return Relations.back();
+    return Relations[relation2000];
+}
+
+PositionTS PositionCodeTS(int code2000)
+{
+    for (const PositionRow& row : Positions) {
+        if (row.code2000 == code2000)
+            return row.position;
+    }
+    return {PositionTS::Kind::ByTitle};
+}
+
+bool IsDenPositionTS(int number)
+{
+    return (number >= 7 && number <= 15) || number == 19;
+}
+
+QString ActivityTypeTS(const QString& abbreviation, bool anyCase)
+{
+    const TypeRow* row = BuiltIn(abbreviation, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return row ? QString(row->type) : abbreviation;
+}
+
+bool IsBuiltInTypeTS(const QString& abbreviation)
+{
+    return BuiltIn(abbreviation, Qt::CaseInsensitive) != nullptr;
+}
+
+int AttendanceTS(int value2000)
+{
+    return value2000 > 155 ? value2000 * 10 - 1560 : -value2000;
+}
+
+QString TrainingCourseTS(const QString& name2000)
+{
+    return name2000.compare("CPR", Qt::CaseInsensitive) == 0 ? QString("Adult CPR") : name2000;
+}
+
+std::optional<QString> ConvertPhone2000(std::span<std::byte> phone, int kind, const Record2000& from, std::size_t area,
+                                        std::size_t number, std::optional<std::size_t> extension)
+{
+    const QString areaCode = from.Text(area, 5);
+    const QString digits = from.Text(number, 14);
+    const std::optional<int> kindTS = PhoneKindTS(kind);
+    if (!kindTS)
+        return Format("(%s) %s", areaCode, digits);
+    const std::int16_t stored = std::int16_t(*kindTS);
+    std::memcpy(phone.subspan(0, 2).data(), &stored, 2);
+    SetTextAt(phone, 2, 5, areaCode);
+    SetTextAt(phone, 7, 14, digits);
+    if (extension)
+        SetTextAt(phone, 21, 7, from.Text(*extension, 7));
+    return std::nullopt;
+}
+
+void ConvertVehicle2000(std::span<std::byte> vehicle, const Record2000& from, const Vehicle2000& at)
+{
+    // As atoi read it: the leading digits, and 0 when there are none.
+    const QString year = from.Text(at.year, 3).trimmed();
+    qsizetype digits = 0;
+    while (digits < year.size() && year[digits].isDigit())
+        ++digits;
+    SetIntAt(vehicle, 0, year.left(digits).toInt());
+    SetTextAt(vehicle, 4, 3, from.Text(at.text3, 3));
+    SetTextAt(vehicle, 7, 12, from.Text(at.text12, 12));
+    SetTextAt(vehicle, 19, 22, from.Text(at.text22, 22));
+    for (std::size_t i = 0; i < at.texts5.size(); ++i)
+        SetTextAt(vehicle, 41 + 5 * i, 5, from.Text(at.texts5[i], 5));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "convertln/edition_2000/records.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <span>
+
+// How the codes of edition 2000 became those of edition TS.
+
+// The kind of a phone; nothing for the old kind 2, which edition TS keeps as a text. A kind that edition 2000 never
+// wrote becomes the first, so that the number is not lost.
+std::optional<int> PhoneKindTS(int kind2000);
+
+// The relation of a household person to the scout. One that edition 2000 never wrote becomes the last, "other".
+int RelationTS(int relation2000);
+
+// A leadership position: a fixed position of edition TS, none, or the one of the same title.
+struct PositionTS {
+    enum class Kind { Fixed, Dropped, ByTitle } kind;
+    int number = 0; // of a fixed one
+};
+PositionTS PositionCodeTS(int code2000);
+// Edition TS's den positions, whose holder has a den.
+bool IsDenPositionTS(int number);
+
+// The type of an activity by its abbreviation. The five types that edition TS has built in are matched exactly when
+// an activity is converted and in any case when the types themselves are; meetings and outings in any case always.
+QString ActivityTypeTS(const QString& abbreviation, bool anyCase);
+// Whether the type is one of those five, which need not be added to the types.
+bool IsBuiltInTypeTS(const QString& abbreviation);
+
+// An attendance value: a credit above 155, in tenths from then on; a marker below, carried negated.
+int AttendanceTS(int value2000);
+
+// A training course name: edition TS calls "CPR" "Adult CPR".
+QString TrainingCourseTS(const QString& name2000);
+
+// A phone of edition 2000 into a phone of edition TS (28 bytes), from the offsets of its area code, number and
+// extension. A phone of the old kind 2 is not stored: its text "(area) number" is returned for whoever keeps it.
+std::optional<QString> ConvertPhone2000(std::span<std::byte> phone, int kind, const Record2000& from, std::size_t area,
+                                        std::size_t number, std::optional<std::size_t> extension = {});
+
+// The offsets of a vehicle's texts in edition 2000, by their widths in edition TS, and of its year's text.
+struct Vehicle2000 {
+    std::size_t text3, text12, text22, year;
+    std::array<std::size_t, 3> texts5;
+};
+// Into a vehicle of edition TS (56 bytes). A year that is no number is 0.
+void ConvertVehicle2000(std::span<std::byte> vehicle, const Record2000& from, const Vehicle2000& at);

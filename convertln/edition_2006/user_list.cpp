@@ -1,0 +1,207 @@
+#include "lanternova/data/records/user_list.h"
+#include "convertln/edition_2006/records.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+// What edition 2006 put into the lists of a new pack.
+
+namespace {
+
+constexpr const char* PocCategories[] = {
+    "BSA District Ldrs", "Business Contacts", "Campgrounds", "Parent Resources", "Religious Leaders",
+};
+
+constexpr const char* AdultSkills[] = {
+    "Aquatics",
+    "Backpacking",
+    "Basketball",
+    "Boards of Review",
+    "Bookkeeping",
+    "Bowling",
+    "Business",
+    "Camping Property",
+    "Camping",
+    "Campouts",
+    "Citizenship",
+    "Conservation",
+    "Cross-country Skiing",
+    "Cycling",
+    "Downhill Skiing",
+    "Drawing/Art",
+    "First Aid",
+    "Fishing",
+    "Freestyle Biking",
+    "Golf",
+    "Hikes",
+    "Hockey",
+    "Kayaking",
+    "Knife/Axe Handling",
+    "Map/Compass Use",
+    "Mechanics",
+    "Mountain Man",
+    "Orienteering",
+    "Outdoor Activities",
+    "Outdoor Cooking",
+    "Rafting",
+    "Rappelling",
+    "Ropework",
+    "Sailing",
+    "Scuba Diving",
+    "Shooting Sports",
+    "Slow-pitch Softball",
+    "Snow Camping",
+    "Soccer",
+    "Spelunking",
+    "Star Study",
+    "Survival",
+    "Swimming Supervision",
+    "Swimming",
+    "Tennis",
+    "Transportation of Equipment",
+    "Transportation of Scouts",
+    "Troop Meetings",
+    "Typing",
+    "Video/Photography",
+    "Volleyball",
+    "Whitewater Canoeing",
+    "Windsurfing",
+};
+
+constexpr const char* AdultAwards[] = {
+    "Scouter's Key",
+    "Silver Beaver",
+};
+
+constexpr const char* ScoutAwards[] = {
+    "Leave No Trace", "Pinewood Derby Mdl", "Regatta Medal", "Rocket Derby Medal", "World Conservation",
+};
+
+struct Position {
+    const char* name;
+    const char* code;
+    const char* second;
+};
+
+// Entries 1 to 40.
+constexpr Position Positions[] = {
+    {"Executive Officer", "IH", ""},
+    {"Chartered Org Rep", "CR", ""},
+    {"Committee Chair", "CC", ""},
+    {"Committee Member", "MC", ""},
+    {"Cubmaster", "CM", ""},
+    {"Asst Cubmaster", "CA", ""},
+    {"Den Leader", "DL", ""},
+    {"Den Co-Leader", "DL", ""},
+    {"Asst Den Leader", "DA", ""},
+    {"Webelos Leader", "WL", ""},
+    {"Webelos Co-Leader", "WL", ""},
+    {"Asst Webelos Leader", "WA", ""},
+    {"Tiger Leader", "TL", ""},
+    {"Tiger Co-Leader", "TL", ""},
+    {"Asst Tiger Leader", "TL", ""},
+    {"Tiger Adult Partner", "AP", ""},
+    {"Bulk B/L Recipient", "BU", ""},
+    {"Pack Trainer", "PT", ""},
+    {"Den Chief", "", ""},
+    {"", "", ""},
+    {"Advancement Chr", "MC", "1"},
+    {"Camp/High Adv Chr", "MC", "2"},
+    {"Chaplain", "MC", "3"},
+    {"Committee Vice-Chr", "MC", "4"},
+    {"Comm Service Chr", "MC", "5"},
+    {"FOS Chair", "MC", "6"},
+    {"Health/Safety Chr", "MC", "7"},
+    {"Membership Chr", "MC", "8"},
+    {"Outdoors Chair", "MC", "9"},
+    {"Popcorn Sales Chr", "MC", "10"},
+    {"Publicity Chair", "MC", "11"},
+    {"Scout Show Chr", "MC", "12"},
+    {"Scout Week Chr", "MC", "13"},
+    {"Secretary", "MC", "14"},
+    {"Activities Chr", "MC", "15"},
+    {"Transportation Chr", "MC", "16"},
+    {"Training Chair", "MC", "17"},
+    {"Treasurer", "MC", "18"},
+    {"Fund Raising Chr", "MC", "19"},
+    {"Web Transition Chr", "MC", "20"},
+};
+
+struct Product {
+    const char* name;
+    int first;
+    int second;
+};
+
+constexpr Product Popcorn[] = {
+    {"Chocolate Caramel", 1075, 1500}, {"White Choc Caramel", 1075, 1500}, {"12oz Caramel Corn", 525, 700},
+    {"28oz Caramel Corn", 1075, 1500}, {"3-Way Tin", 2150, 3000},          {"6pk Butter", 525, 700},
+    {"15pk Butter", 750, 1000},        {"15pk Butter Light", 750, 1000},   {"2.5lb Popping Corn", 525, 700},
+};
+
+// Edition 2006 listed the program's courses but those added since, and spelled two of them its own way.
+constexpr std::string_view CoursesSince2006[] = {"C33", "S59", "S76", "WS81", "WCF7", "WDUC", "WA01", "WD77"};
+constexpr DefaultCourse SpelledBy2006[] = {
+    {"H09", "COPE Intstructor/Inspector"},
+    {"V01", "Instroduction to Varsity Scouting"},
+};
+
+struct ActivityType {
+    const char* name;
+    const char* unit;
+    std::int32_t colour; // 0x00BBGGRR
+};
+
+constexpr ActivityType ActivityTypes[] = {
+    {"Camping", "Nights", 0x0000FF}, {"Hiking", "Miles", 0x008000},  {"Serv Proj", "Hours", 0xFF0000},
+    {"Meeting", "Amount", 0x00FFFF}, {"Outing", "Amount", 0x808000},
+};
+
+template <std::size_t N>
+void SetTexts(ByteRecord& list, std::size_t offset, std::size_t width, const char* const (&texts)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        list.SetText(offset + width * i, width, texts[i]);
+}
+
+} // namespace
+
+void SetUserListDefaults2006(ByteRecord& list)
+{
+    SetTexts(list, 0, 35, PocCategories);
+    SetTexts(list, 700, 30, AdultSkills);
+    SetTexts(list, 3700, 30, AdultAwards);
+    SetTexts(list, 25500, 30, ScoutAwards);
+    for (std::size_t i = 0; i < std::size(ActivityTypes); ++i) {
+        list.SetText(28500 + 10 * i, 10, ActivityTypes[i].name);
+        list.SetText(28740 + 8 * i, 8, ActivityTypes[i].unit);
+        list.SetInt(28932 + 4 * i, ActivityTypes[i].colour);
+    }
+    constexpr std::size_t fundraiser = 29188;
+    list.SetText(fundraiser, 30, "Popcorn");
+    list.SetInt(fundraiser + 1852, 1);
+    for (std::size_t j = 0; j < std::size(Popcorn); ++j) {
+        list.SetText(fundraiser + 30 + 21 * j, 21, Popcorn[j].name);
+        list.SetInt(fundraiser + 1372 + 4 * j, Popcorn[j].first);
+        list.SetInt(fundraiser + 1612 + 4 * j, Popcorn[j].second);
+    }
+    // Entry 0 stays empty, and the entries after the built-in ones are committee positions waiting for a name.
+    for (std::size_t entry = 1; entry < 100; ++entry) {
+        const Position position = entry <= std::size(Positions) ? Positions[entry - 1] : Position{"", "MC", ""};
+        list.SetText(22900 + 20 * entry, 20, position.name);
+        list.SetText(24900 + 3 * entry, 3, position.code);
+        list.SetText(25200 + 3 * entry, 3, position.second);
+    }
+    std::size_t i = 0;
+    for (const DefaultCourse& course : DefaultCourses()) {
+        const std::string_view code = course.code;
+        if (std::ranges::count(CoursesSince2006, code))
+            continue;
+        const auto spelled =
+            std::ranges::find_if(SpelledBy2006, [&](const DefaultCourse& own) { return own.code == code; });
+        list.SetText(18700 + 10 * i, 10, course.code);
+        list.SetText(6700 + 40 * i, 40, spelled != std::end(SpelledBy2006) ? spelled->name : course.name);
+        ++i;
+    }
+}

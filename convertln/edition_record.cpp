@@ -1,0 +1,106 @@
+#include "convertln/edition_record.h"
+
+#include "convertln/conversion_notes.h"
+#include "convertln/mapping.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/code_page.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable)
+{
+    const QString path = BuildPath(place.name, place.folder, FileSet);
+    if (place.number < place.first || place.number > place.last) {
+        if (tellUnreadable)
+            Error(OriginalOf(path), Format("Record Out of Range: %d", place.number));
+        return OldRead::Unreadable;
+    }
+    QByteArray stored(qsizetype(record.size()), Qt::Uninitialized);
+    switch (ReadAt(MatchCase(path), qint64(place.number) * stored.size(), stored)) {
+    case FileResult::CannotOpen:
+        Error(OriginalOf(path), "Unable to Open File");
+        return OldRead::NoFile;
+    case FileResult::Failed:
+        if (tellUnreadable)
+            Error(OriginalOf(path), "Unable to Read File");
+        return OldRead::Unreadable;
+    case FileResult::Done:
+        break;
+    }
+    std::memcpy(record.data(), stored.constData(), record.size());
+    return OldRead::Done;
+}
+
+OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& outcome)
+{
+    if (read == OldRead::Unreadable)
+        NoteUnreadable(BuildPath(place.name, place.folder, FileSet), place.number, outcome);
+    return read;
+}
+
+std::span<const std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size) const
+{
+    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
+}
+
+std::span<std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size)
+{
+    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
+}
+
+std::int32_t ByteRecord::Int(std::size_t offset) const
+{
+    return IntAt(bytes, offset);
+}
+
+void ByteRecord::SetInt(std::size_t offset, std::int32_t value)
+{
+    SetIntAt(bytes, offset, value);
+}
+
+int ByteRecord::Short(std::size_t offset) const
+{
+    std::int16_t value;
+    // subspan stops the program at a field beyond the record, which is a fault of the converter, never of a file.
+    std::memcpy(&value, std::span(bytes).subspan(offset, 2).data(), 2);
+    return value;
+}
+
+char ByteRecord::Byte(std::size_t offset) const
+{
+    return char(std::span(bytes).subspan(offset, 1)[0]);
+}
+
+QString ByteRecord::WholeText(std::size_t offset, std::size_t width) const
+{
+    const std::span<const std::byte> field = std::span(bytes).subspan(offset);
+    const auto text = reinterpret_cast<const char*>(field.data());
+    return FromCodePage(QByteArrayView(text, ::strnlen(text, std::min(width, field.size()))));
+}
+
+QString ByteRecord::Text(std::size_t offset, std::size_t width) const
+{
+    return TextAt(bytes, offset, width);
+}
+
+void ByteRecord::SetText(std::size_t offset, std::size_t width, const QString& text)
+{
+    SetTextAt(bytes, offset, width, text);
+}
+
+void ByteRecord::FillInts(std::size_t offset, int count, std::int32_t value, std::int32_t step)
+{
+    for (int i = 0; i < count; ++i)
+        SetInt(offset + 4 * i, value + step * i);
+}
+
+void ByteRecord::NewOrder(std::size_t order, int count, int first)
+{
+    SetInt(0, 1);
+    FillInts(order + 4, count, first, 1);
+}

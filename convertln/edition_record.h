@@ -1,0 +1,172 @@
+#pragma once
+
+#include "kvl/foundation/files/data_file.h"
+#include "kvl/foundation/files/scramble.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+// What a read of a record of an older edition gave.
+enum class OldRead {
+    Done,
+    Unreadable, // the file is there, but not this record of it
+    NoFile,
+};
+
+// The older editions' record files are read by their names without regard to case, as they came from the older
+// installation. A failure is shown, naming the user's own file, and only returned: the converter goes on with its
+// other areas. Asked not to tell, it shows only a file that cannot be opened.
+OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable = true);
+// Notes a record that could not be read, with what became of it, for the end of the run; gives the read as it was.
+OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& outcome);
+
+// The bytes of one record of an older edition, whose fields are named by their offsets. A field beyond the record is
+// a fault of the converter, never of a file, and stops the program.
+class ByteRecord {
+public:
+    std::int32_t Int(std::size_t offset) const;
+    void SetInt(std::size_t offset, std::int32_t value);
+    int Short(std::size_t offset) const;
+    char Byte(std::size_t offset) const;
+    // Up to its terminator, cut short by one byte kept for it.
+    QString Text(std::size_t offset, std::size_t width) const;
+    // Up to its terminator, the whole width or the record's end: for an edition whose texts may fill their field.
+    QString WholeText(std::size_t offset, std::size_t width) const;
+    void SetText(std::size_t offset, std::size_t width, const QString& text);
+    // count ints from the offset on: the value, and each further one step more.
+    void FillInts(std::size_t offset, int count, std::int32_t value, std::int32_t step = 0);
+    // An order of a new file: position 1, in the int at 0, and the numbers first.. in entries 1 to count.
+    void NewOrder(std::size_t order, int count, int first);
+    // From the offset to the record's end when no size is given.
+    std::span<const std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0) const;
+    std::span<std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0);
+
+protected:
+    explicit ByteRecord(std::size_t size) : bytes(size) {}
+
+    std::vector<std::byte> bytes;
+};
+
+// One record of a file of an older edition, over the edition's table. The edition names its kind of file (File, with
+// InfoOf giving each one's size and count) and says what the record cannot know alone:
+//   static QString Name(const ByteRecord& record, File file, bool archive, int den);
+//   static bool InSet(File file);           whether the current set holds the file
+//   static bool Scrambled(File file);
+//   static void Init(ByteRecord& record, File file);   a new record, whatever the bytes held before
+//   static void New(ByteRecord& record, File file);    what a record made anew holds beyond that
+//   static OldRead AfterRead(ByteRecord& record, File file, bool tell);
+//   static bool ReadOutsideDens(int den);   what a read of a den beyond them gives
+//   static constexpr File denFile;          one file for each den, numbered by the den
+//   static constexpr int dens;
+//   static constexpr File attendFile;       made anew with all its records
+//   static constexpr bool textsFillTheirWidth;
+//   static constexpr bool namesArchives;    an archive keeps files of its own names
+template <class Edition>
+class EditionRecord : public ByteRecord {
+public:
+    using FileKind = typename Edition::File;
+    using Range = std::optional<std::pair<int, int>>;
+
+    explicit EditionRecord(FileKind file) : ByteRecord(InfoOf(file).size), file(file)
+    {
+        Init();
+        Edition::New(*this, file);
+    }
+    EditionRecord(FileKind file, bool archive) requires Edition::namesArchives : EditionRecord(file)
+    {
+        this->archive = archive;
+    }
+
+    FileKind File() const { return file; }
+    void Init() { Edition::Init(*this, file); }
+
+    QString Text(std::size_t offset, std::size_t width) const
+    {
+        return Edition::textsFillTheirWidth ? WholeText(offset, width) : ByteRecord::Text(offset, width);
+    }
+
+    // The number is the record's, or the den's for the den's file. A failure is shown and only returned: the
+    // converter goes on with its other areas. So is a number outside the records that the file holds, or outside
+    // the range when one is given.
+    bool Read(const QString& folder, int number = 0, Range range = {})
+    {
+        if (file == Edition::denFile && (number < 0 || number >= Edition::dens))
+            return Edition::ReadOutsideDens(number);
+        return Load(folder, number, range, true) == OldRead::Done;
+    }
+    // Shows only a file that cannot be opened.
+    OldRead ReadQuietly(const QString& folder, int number, Range range = {})
+    {
+        return Load(folder, number, range, false);
+    }
+    // A record that the conversion carries without: one that cannot be read is left new and noted for the end of
+    // the run with what became of it. Only a file that cannot be opened is told at once.
+    OldRead ReadOrNote(const QString& folder, int number, const QString& outcome, Range range = {})
+    {
+        const OldRead read = Load(folder, number, range, false);
+        if (read == OldRead::Unreadable)
+            Init();
+        return NoteIfUnreadable(read, Place(folder, number, range), outcome);
+    }
+    bool Write(const QString& folder, int number = 0) const
+    {
+        const RecordPlace place = Place(folder, number, {});
+        std::vector<std::byte> stored = Stored(place.number);
+        return DataFile(FileOperation::Write, place, stored);
+    }
+    // The file anew with new records: all of them for the attendance, else one.
+    bool Create(const QString& folder, int number = 0)
+    {
+        Init();
+        const RecordPlace place = Place(folder, number, {});
+        std::vector<std::byte> stored = Stored(0);
+        if (file == Edition::attendFile)
+            return CreateRecords(place, stored, InfoOf(file).count);
+        return DataFile(FileOperation::Create, place, stored);
+    }
+
+private:
+    RecordPlace Place(const QString& folder, int number, Range range) const
+    {
+        const bool den = file == Edition::denFile;
+        const int last = InfoOf(file).count - 1;
+        const auto [first, upTo] = range.value_or(std::pair{0, last});
+        // The files are an older edition's and nothing of this program's: a failure marks no database damaged.
+        return {.folder = folder,
+                .name = Edition::Name(*this, file, archive, den ? number : 0),
+                .number = den ? 0 : number,
+                .first = std::max(first, 0),
+                .last = std::min(upTo, last),
+                .inSet = Edition::InSet(file) && (!den || (number >= 0 && number < Edition::dens)),
+                .report = false};
+    }
+
+    OldRead Load(const QString& folder, int number, Range range, bool tell)
+    {
+        const RecordPlace place = Place(folder, number, range);
+        if (!place.inSet)
+            return OldRead::Done;
+        if (const OldRead read = ReadOldRecord(place, bytes, tell); read != OldRead::Done)
+            return read;
+        if (Edition::Scrambled(file))
+            DecryptRecord(bytes, place.number);
+        return Edition::AfterRead(*this, file, tell);
+    }
+
+    std::vector<std::byte> Stored(int number) const
+    {
+        std::vector<std::byte> stored = bytes;
+        if (Edition::Scrambled(file))
+            EncryptRecord(stored, number);
+        return stored;
+    }
+
+    FileKind file;
+    bool archive = false;
+};

@@ -1,0 +1,157 @@
+#include "convertln/edition_ts/records.h"
+
+#include <iterator>
+
+// What edition TS put into the lists of a new pack.
+
+namespace {
+
+constexpr const char* PocCategories[] = {
+    "BSA District Leaders", "BSA Council Leaders", "Business Contacts",
+    "Campgrounds",          "Parent Resources",    "Religious Leaders",
+};
+
+constexpr const char* SpecialAwards[] = {
+    "Leave No Trace", "Pinewood Derby Mdl", "Regatta Medal", "Rocket Derby Medal", "World Conservation",
+};
+
+constexpr const char* Academics[] = {
+    "Art",         "Astronomy", "Chess",   "Citizenship", "Collecting",         "Communicating",
+    "Computers",   "Geography", "Geology", "Heritages",   "Language & Culture", "Map and Compass",
+    "Mathematics", "Music",     "Science", "Weather",     "Wildlife Conserve",
+};
+
+constexpr const char* Sports[] = {
+    "Archery",        "Badminton",     "Baseball", "Basketball",         "BB-Gun",      "Bicycling", "Bowling",
+    "Fishing",        "Flag Football", "Golf",     "Gymnastics",         "Ice Skating", "Marbles",   "Physical Fitness",
+    "Roller Skating", "Skating#",      "Skiing#",  "Snow Ski and Board", "Soccer",      "Softball",  "Swimming",
+    "Table Tennis",   "Tennis",        "Ultimate", "Volleyball",
+};
+
+struct ActivityType {
+    const char* name;
+    const char* unit;
+};
+constexpr ActivityType ActivityTypes[] = {
+    {"Camping", "Nights"}, {"Hiking", "Miles"}, {"Serv Proj", "Hours"}, {"Meeting", "Amount"}, {"Outing", "Amount"},
+};
+
+struct Product {
+    const char* name;
+    int cost;
+    int price;
+};
+constexpr Product Popcorn[] = {
+    {"Chocolate Caramel", 1075, 1500}, {"White Choc Caramel", 1075, 1500}, {"12oz Caramel Corn", 525, 700},
+    {"28oz Caramel Corn", 1075, 1500}, {"3-Way Tin", 2150, 3000},          {"6pk Butter", 525, 700},
+    {"15pk Butter", 750, 1000},        {"15pk Butter Light", 750, 1000},   {"2.5lb Popping Corn", 525, 700},
+};
+
+struct Position {
+    const char* title;
+    const char* code;
+    const char* committee = "";
+};
+// Positions 1 to 40; the rest are free for the pack's own, as committee members.
+constexpr Position Positions[] = {
+    {"Executive Officer", "IH"},
+    {"Chartered Org Rep", "CR"},
+    {"Committee Chair", "CC"},
+    {"Committee Member", "MC"},
+    {"Cubmaster", "CM"},
+    {"Asst Cubmaster", "CA"},
+    {"Den Leader", "DL"},
+    {"Den Co-Leader", "DL"},
+    {"Asst Den Leader", "DA"},
+    {"Webelos Leader", "WL"},
+    {"Webelos Co-Leader", "WL"},
+    {"Asst Webelos Leader", "WA"},
+    {"Tiger Leader", "TL"},
+    {"Tiger Co-Leader", "TL"},
+    {"Asst Tiger Leader", "TL"},
+    {"Tiger Adult Partner", "AP"},
+    {"Bulk B/L Recipient", "BU"},
+    {"Pack Trainer", "PT"},
+    {"Den Chief", ""},
+    {"", ""},
+    {"Advancement Chr", "MC", "1"},
+    {"Camp/High Adv Chr", "MC", "2"},
+    {"Chaplain", "MC", "3"},
+    {"Committee Vice-Chr", "MC", "4"},
+    {"Comm Service Chr", "MC", "5"},
+    {"FOS Chair", "MC", "6"},
+    {"Health/Safety Chr", "MC", "7"},
+    {"Membership Chr", "MC", "8"},
+    {"Outdoors Chair", "MC", "9"},
+    {"Popcorn Sales Chr", "MC", "10"},
+    {"Publicity Chair", "MC", "11"},
+    {"Scout Show Chr", "MC", "12"},
+    {"Scout Week Chr", "MC", "13"},
+    {"Secretary", "MC", "14"},
+    {"Activities Chr", "MC", "15"},
+    {"Transportation Chr", "MC", "16"},
+    {"Training Chair", "MC", "17"},
+    {"Treasurer", "MC", "18"},
+    {"Fund Raising Chr", "MC", "19"},
+    {"Web Transition Chr", "MC", "20"},
+};
+
+constexpr const char* BadgeRequirements[] = {
+    "1,2,3,4,5,6,7,8",
+    "1,2,3,4,5,6,7,8,9,10,11",
+    "1a,1b,1c,2,3,4,5a,5b,5c,5d,5e,6,7,8,9",
+    "1a,1b,1c,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17",
+    "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16",
+    "1,2,3,4",
+    "1,2,3,4,5,6,7,8,9,10",
+    "1,2,3,4,5,6,7,8,9,10,11,12,13",
+    "1a,1b,1c,2,3,4,5,6,7,8",
+    "1,2,3,4,5a,5b,6,7,8,9,10",
+    "1,2,3,4,5,6,7,8,9",
+    "1a,1b,1c,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17",
+    "1a,1b,1c,2,3,4,5,6,7,8,9,10,11,12,13",
+    "1,2,3,4,5,6,7,8,9,10,11,12",
+    "1a,1b,1c,2,3,4,5,6,7,8,9,10,11,12,13,14,15",
+    "1a,1b,1c,2,3,4,5,6,7,8,9,10,11,12,13",
+    "1,2,3,4,5,6,7,8,9,10,11,12,13,14",
+    "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23",
+    "1,2,3,4",
+    "1,2,3,4,5,6,7,8,9,10,11,12,13",
+};
+
+void Fill(ByteRecord& list, std::size_t offset, std::size_t width, std::span<const char* const> texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        list.SetText(offset + width * i, width, texts[i]);
+}
+
+} // namespace
+
+void SetUserListDefaultsTS(ByteRecord& list)
+{
+    Fill(list, 35, 35, PocCategories); // entry 0 is not used
+    Fill(list, 735, 20, std::array{"Scouter's Key", "Silver Beaver"});
+    list.SetText(2735, 30, "Adult CPR");
+    Fill(list, 6835, 20, SpecialAwards);
+    Fill(list, 8835, 20, Academics);
+    Fill(list, 9235, 20, Sports);
+    for (std::size_t i = 0; i < std::size(ActivityTypes); ++i) {
+        list.SetText(AtTS::ListActivityTypes + 10 * i, 10, ActivityTypes[i].name);
+        list.SetText(AtTS::ListActivityUnits + 8 * i, 8, ActivityTypes[i].unit);
+    }
+    list.SetText(AtTS::ListFundraisers, 21, "Popcorn");
+    for (std::size_t j = 0; j < std::size(Popcorn); ++j) {
+        list.SetText(AtTS::ListFundraisers + 21 + 21 * j, 21, Popcorn[j].name);
+        list.SetInt(AtTS::ListFundraisers + 276 + 4 * j, Popcorn[j].cost);
+        list.SetInt(AtTS::ListFundraisers + 324 + 4 * j, Popcorn[j].price);
+    }
+    list.SetInt(AtTS::ListFundraisers + 372, 1);
+    for (std::size_t position = 1; position < 100; ++position) {
+        const bool builtIn = position <= std::size(Positions);
+        const Position& entry = builtIn ? Positions[position - 1] : Position{"", "MC"};
+        list.SetText(AtTS::ListPositionNames + 20 * position, 20, entry.title);
+        list.SetText(AtTS::ListPositionCodes + 3 * position, 3, entry.code);
+        list.SetText(6535 + 3 * position, 3, entry.committee);
+    }
+    Fill(list, 13912, 100, BadgeRequirements);
+}
