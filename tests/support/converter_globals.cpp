@@ -1,6 +1,6 @@
-#include "convertln/operations_2006.h"
-#include "convertln/records_2006.h"
-#include "convertln/records_ts.h"
+#include "convertln/edition_2006/operations.h"
+#include "convertln/edition_2006/records.h"
+#include "convertln/edition_ts/records.h"
 #include "tests/support/fresh_process.h"
 
 std::function<void()> KeepConverterGlobals()

@@ -12,6 +12,7 @@
 #include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/text/unit_formats.h"
 #include "kvl/reports/engine.h"
+#include "kvl/reports/printing.h"
 #include "kvl/reports/tables.h"
 #include "lanternova/common/member_filters.h"
 #include "lanternova/comms/outbox_message.h"
@@ -82,6 +83,7 @@ private:
     void OnTestStart(const testing::TestInfo&) override
     {
         ForgetFieldLocks();
+        ForgetPaperChoices();
         program();
         converter();
         SetProgramInfo({});
@@ -114,10 +116,10 @@ std::function<void()> KeepProgramGlobals()
     return Keep(USTroop, DefaultAreaCode, IncludeAreaCode, FormalNameOnReports, FileSet, FileDir, FileExt,
                 WebdenDownloaded, ActivityDefault, EmailList, SingleAttachment, DataFilesDamaged, RepairDataFiles,
                 ConfigFileName, EncodeString, ReportAborted, WorkingDir, Table, Report, Header, Column, Page,
-                ScoutFilter, AdultFilter, POCFilter, RecharterInfo, UserList, UnitInfo, ScoutFund, AdultFund, AdultData,
-                Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData, DBAccess, ScoutData,
-                TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend, ParentData,
-                ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData);
+                AnyPrinterSetUp, ScoutFilter, AdultFilter, POCFilter, RecharterInfo, UserList, UnitInfo, ScoutFund,
+                AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData,
+                DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend,
+                ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData);
 }
 
 void StartEachTestFresh()
