@@ -156,6 +156,12 @@ void KeepPaperChoice(const QPrinter& printer)
     ChosenPaper() = printer.pageLayout().pageSize();
 }
 
+void ForgetPaperChoices()
+{
+    chosenSheet.reset();
+    chosenEnvelope.reset();
+}
+
 void PrintReport(int currentPage)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -16,6 +16,8 @@ void PrintReport(int currentPage);
 void SetUpPaper(QPrinter& printer);
 // For the next print while the program runs: the stored page settings have no paper.
 void KeepPaperChoice(const QPrinter& printer);
+// Back to no paper chosen, as at start.
+void ForgetPaperChoices();
 // On a printer that is set up, each page fitted to its paper. With duplex printing on a non-duplex printer, the fronts
 // come first, and the backs after the user has turned the paper over. False when the user has been told of a failure,
 // or has cancelled.

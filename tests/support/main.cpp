@@ -1,4 +1,5 @@
 #include "kvl/foundation/widgets/windows.h"
+#include "tests/support/fresh_process.h"
 
 #include <QApplication>
 #include <gmock/gmock.h>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyLook();
+    StartEachTestFresh();
     return RUN_ALL_TESTS();
 }
 

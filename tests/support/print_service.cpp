@@ -18,11 +18,16 @@ bool WriteText(const QString& path, const QString& text)
 }
 
 // The print library reads the server's address from the environment once; a library loaded before is told anew.
+// Qt's print plugin loads it for itself alone, where a search of the whole process does not find it.
 void UseServer(const char* address)
 {
+    void* library = ::dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
     using SetServer = void (*)(const char*);
-    if (const auto set = reinterpret_cast<SetServer>(::dlsym(RTLD_DEFAULT, "cupsSetServer")))
+    if (const auto set = reinterpret_cast<SetServer>(::dlsym(library, "cupsSetServer")))
         set(address);
+    ::dlclose(library);
 }
 
 } // namespace

@@ -32,6 +32,12 @@ void UndoForcedFieldHides()
         Preferences.hide[field] = 0;
 }
 
+void ForgetFieldLocks()
+{
+    UndoForcedFieldHides();
+    locked.reset();
+}
+
 void ApplyFieldLocks(UNIT_INFO& unit)
 {
     if (!locked)

@@ -14,6 +14,8 @@ inline constexpr std::array ProtectedFields{
 void LoadProtectedFieldLocks();
 // Turns off the Hidden Fields preferences that were on only because of a lock.
 void UndoForcedFieldHides();
+// Back to no known user, as at start: no locks, and the hides that they forced are undone.
+void ForgetFieldLocks();
 
 // For the two records themselves, whose files hold the locks and hides of whoever wrote them last.
 void ApplyFieldLocks(struct UNIT_INFO& unit);
