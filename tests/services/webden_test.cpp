@@ -32,6 +32,9 @@ protected:
     // In the client's work folder, which is "Webden" in the program folder.
     static QString Local(const QString& name) { return "home/Webden/" + name; }
 
+    // An upload of a new backup that fails twice, the second time with the question, which is declined.
+    void DeclineUpload(CWebden& webden, const QString& question);
+
     TestAuthority keys;
 };
 
@@ -42,6 +45,16 @@ QByteArray Backup()
     return content;
 }
 
+void Webden::DeclineUpload(CWebden& webden, const QString& question)
+{
+    PutFile(Local("LN4Data.bak"), Backup());
+    bool uploaded = true;
+    leader.Start([&] { uploaded = webden.Upload("LN4Data.bak"); })
+        .Answer(question, "No")
+        .Answer("adjust the Passive Mode setting");
+    EXPECT_FALSE(uploaded);
+}
+
 TEST_F(Webden, AnUploadCutShortLeavesTheSitesFileAsItWas)
 {
     PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
@@ -50,12 +63,7 @@ TEST_F(Webden, AnUploadCutShortLeavesTheSitesFileAsItWas)
         CWebden webden(nullptr, "Uploading Webden Database");
         ASSERT_TRUE(Logon(webden, *server));
         EXPECT_EQ(QFileInfo(CWebden::TempFolder()).permissions() & 0x00FF, 0); // nothing for group or others
-        PutFile(Local("LN4Data.bak"), Backup());
-        bool uploaded = true;
-        leader.Start([&] { uploaded = webden.Upload("LN4Data.bak"); })
-            .Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No")
-            .Answer("adjust the Passive Mode setting");
-        EXPECT_FALSE(uploaded);
+        DeclineUpload(webden, "Unable to upload: LN4Data.bak\n\nTry again?");
         EXPECT_FALSE(webden.Connected());
     }
     // The question came after a silent second try.
@@ -70,12 +78,7 @@ TEST_F(Webden, ARefusedRenamePutsTheEarlierFileBack)
     const auto server = Serve({"--refuse-rename", "LN4Data.bak.new"});
     CWebden webden(nullptr, "Uploading Webden Database");
     ASSERT_TRUE(Logon(webden, *server));
-    PutFile(Local("LN4Data.bak"), Backup());
-    bool uploaded = true;
-    leader.Start([&] { uploaded = webden.Upload("LN4Data.bak"); })
-        .Answer("Unable to rename: LN4Data.bak\n\nTry again?", "No")
-        .Answer("adjust the Passive Mode setting");
-    EXPECT_FALSE(uploaded);
+    DeclineUpload(webden, "Unable to rename: LN4Data.bak\n\nTry again?");
     EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.old")));
 
@@ -96,12 +99,7 @@ TEST_F(Webden, AnUploadThatTheServerKeptShortIsNotTakenForTheFile)
     const auto server = Serve({"--shorten", "LN4Data.bak.new"});
     CWebden webden(nullptr, "Uploading Webden Database");
     ASSERT_TRUE(Logon(webden, *server));
-    PutFile(Local("LN4Data.bak"), Backup());
-    bool uploaded = true;
-    leader.Start([&] { uploaded = webden.Upload("LN4Data.bak"); })
-        .Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No")
-        .Answer("adjust the Passive Mode setting");
-    EXPECT_FALSE(uploaded);
+    DeclineUpload(webden, "Unable to upload: LN4Data.bak\n\nTry again?");
     EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")));
 }
