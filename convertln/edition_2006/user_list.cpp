@@ -3,76 +3,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 // What edition 2006 put into the lists of a new pack.
 
 namespace {
-
-constexpr const char* PocCategories[] = {
-    "BSA District Ldrs", "Business Contacts", "Campgrounds", "Parent Resources", "Religious Leaders",
-};
-
-constexpr const char* AdultSkills[] = {
-    "Aquatics",
-    "Backpacking",
-    "Basketball",
-    "Boards of Review",
-    "Bookkeeping",
-    "Bowling",
-    "Business",
-    "Camping Property",
-    "Camping",
-    "Campouts",
-    "Citizenship",
-    "Conservation",
-    "Cross-country Skiing",
-    "Cycling",
-    "Downhill Skiing",
-    "Drawing/Art",
-    "First Aid",
-    "Fishing",
-    "Freestyle Biking",
-    "Golf",
-    "Hikes",
-    "Hockey",
-    "Kayaking",
-    "Knife/Axe Handling",
-    "Map/Compass Use",
-    "Mechanics",
-    "Mountain Man",
-    "Orienteering",
-    "Outdoor Activities",
-    "Outdoor Cooking",
-    "Rafting",
-    "Rappelling",
-    "Ropework",
-    "Sailing",
-    "Scuba Diving",
-    "Shooting Sports",
-    "Slow-pitch Softball",
-    "Snow Camping",
-    "Soccer",
-    "Spelunking",
-    "Star Study",
-    "Survival",
-    "Swimming Supervision",
-    "Swimming",
-    "Tennis",
-    "Transportation of Equipment",
-    "Transportation of Scouts",
-    "Troop Meetings",
-    "Typing",
-    "Video/Photography",
-    "Volleyball",
-    "Whitewater Canoeing",
-    "Windsurfing",
-};
-
-constexpr const char* AdultAwards[] = {
-    "Scouter's Key",
-    "Silver Beaver",
-};
 
 constexpr const char* ScoutAwards[] = {
     "Leave No Trace", "Pinewood Derby Mdl", "Regatta Medal", "Rocket Derby Medal", "World Conservation",
@@ -158,10 +94,9 @@ constexpr ActivityType ActivityTypes[] = {
     {"Meeting", "Amount", 0x00FFFF}, {"Outing", "Amount", 0x808000},
 };
 
-template <std::size_t N>
-void SetTexts(ByteRecord& list, std::size_t offset, std::size_t width, const char* const (&texts)[N])
+void SetTexts(ByteRecord& list, std::size_t offset, std::size_t width, std::span<const char* const> texts)
 {
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < texts.size(); ++i)
         list.SetText(offset + width * i, width, texts[i]);
 }
 
@@ -169,9 +104,10 @@ void SetTexts(ByteRecord& list, std::size_t offset, std::size_t width, const cha
 
 void SetUserListDefaults2006(ByteRecord& list)
 {
-    SetTexts(list, 0, 35, PocCategories);
-    SetTexts(list, 700, 30, AdultSkills);
-    SetTexts(list, 3700, 30, AdultAwards);
+    // The categories, skills and adult awards are the program's own lists still.
+    SetTexts(list, 0, 35, DefaultPocCategories());
+    SetTexts(list, 700, 30, DefaultSkills());
+    SetTexts(list, 3700, 30, DefaultAdultAwards());
     SetTexts(list, 25500, 30, ScoutAwards);
     for (std::size_t i = 0; i < std::size(ActivityTypes); ++i) {
         list.SetText(28500 + 10 * i, 10, ActivityTypes[i].name);

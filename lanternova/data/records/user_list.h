@@ -15,6 +15,10 @@ struct DefaultCourse {
 };
 // The courses of a new pack's list, in their order.
 std::span<const DefaultCourse> DefaultCourses();
+// The contact categories, skills and adult awards of a new pack's lists, in their order.
+std::span<const char* const> DefaultPocCategories();
+std::span<const char* const> DefaultSkills();
+std::span<const char* const> DefaultAdultAwards();
 
 // Sales are kept by fundraiser slot and product slot, so neither is ever sorted or closed up. Prices are in cents.
 struct Fundraiser {

@@ -419,6 +419,21 @@ std::span<const DefaultCourse> DefaultCourses()
     return Courses;
 }
 
+std::span<const char* const> DefaultPocCategories()
+{
+    return Categories;
+}
+
+std::span<const char* const> DefaultSkills()
+{
+    return Skills;
+}
+
+std::span<const char* const> DefaultAdultAwards()
+{
+    return AdultAwards;
+}
+
 void USER_LIST::SetDefaults()
 {
     std::ranges::fill(BytesOf(*this), std::byte{});
