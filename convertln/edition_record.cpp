@@ -10,6 +10,7 @@
 #include "kvl/platform/safe_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable)
@@ -56,6 +57,22 @@ std::span<std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size)
 std::int32_t ByteRecord::Int(std::size_t offset) const
 {
     return IntAt(bytes, offset);
+}
+
+void ByteRecord::CheckLayout(std::size_t size) const
+{
+    // A layout of another file is a fault of the converter.
+    if (size != bytes.size())
+        std::abort();
+}
+
+std::size_t ByteRecord::OffsetOf(const void* field, std::size_t size) const
+{
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(field);
+    if (at < start || at + size > start + bytes.size())
+        std::abort();
+    return at - start;
 }
 
 void ByteRecord::SetInt(std::size_t offset, std::int32_t value)

@@ -2,13 +2,16 @@
 
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/scramble.h"
+#include "kvl/foundation/text/fixed_text.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,10 +29,27 @@ OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, boo
 // Notes a record that could not be read, with what became of it, for the end of the run; gives the read as it was.
 OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& outcome);
 
-// The bytes of one record of an older edition, whose fields are named by their offsets. A field beyond the record is
-// a fault of the converter, never of a file, and stops the program.
+// The bytes of one record of an older edition. Its fields are named by the edition's layouts (As), which are file
+// formats; a field beyond the record is a fault of the converter, never of a file, and stops the program.
 class ByteRecord {
 public:
+    // The record as its layout, the struct whose bytes are the record's. A layout that is not the record's file
+    // stops the program.
+    template <class Layout>
+    const Layout& As() const
+    {
+        static_assert(std::is_trivially_copyable_v<Layout> && std::is_standard_layout_v<Layout>);
+        CheckLayout(sizeof(Layout));
+        return *std::launder(reinterpret_cast<const Layout*>(bytes.data()));
+    }
+    template <class Layout>
+    Layout& As()
+    {
+        return const_cast<Layout&>(std::as_const(*this).As<Layout>());
+    }
+    // Where a field of the layout lies in the record.
+    std::size_t OffsetOf(const void* field, std::size_t size) const;
+
     std::int32_t Int(std::size_t offset) const;
     void SetInt(std::size_t offset, std::int32_t value);
     int Short(std::size_t offset) const;
@@ -49,6 +69,7 @@ public:
 
 protected:
     explicit ByteRecord(std::size_t size) : bytes(size) {}
+    void CheckLayout(std::size_t size) const;
 
     std::vector<std::byte> bytes;
 };
@@ -89,6 +110,12 @@ public:
     QString Text(std::size_t offset, std::size_t width) const
     {
         return Edition::textsFillTheirWidth ? WholeText(offset, width) : ByteRecord::Text(offset, width);
+    }
+    // A text of the record's layout, read as the edition kept its texts.
+    template <std::size_t N>
+    QString Text(const FixedText<N>& field) const
+    {
+        return Text(OffsetOf(&field, N), N);
     }
 
     // The number is the record's, or the den's for the den's file. A failure is shown and only returned: the

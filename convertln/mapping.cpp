@@ -3,6 +3,8 @@
 #include "kvl/platform/code_page.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -21,7 +23,42 @@ std::size_t WidthOf(const Mapping& row)
     return row.width;
 }
 
+std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::size_t size)
+{
+    const auto start = reinterpret_cast<std::uintptr_t>(layout.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(field);
+    if (at < start || at + size > start + layout.size())
+        std::abort();
+    return at - start;
+}
+
 } // namespace
+
+void FieldCopies::Fault()
+{
+    // A field of another layout, or more than it holds: a fault of the table, never of a file.
+    std::abort();
+}
+
+void FieldCopies::Add(Mapping row, const void* toField, std::size_t toSize, const void* fromField, std::size_t fromSize,
+                      int count)
+{
+    row.to = OffsetIn(to, toField, toSize);
+    row.from = OffsetIn(from, fromField, fromSize);
+    row.count = count;
+    if (count < 1 || (count > 1 && !row.toStride) || row.toStride * (count - 1) + row.width > toSize ||
+        row.fromStride * (count - 1) + row.width > fromSize)
+        Fault();
+    rows.push_back(row);
+}
+
+void FieldCopies::AddBytes(const void* toField, std::size_t toSize, const void* fromField, std::size_t fromSize,
+                           std::size_t width)
+{
+    if (width > toSize || width > fromSize)
+        Fault();
+    Add({0, 0, Copy::Block, width}, toField, toSize, fromField, fromSize, 1);
+}
 
 void Apply(std::span<const Mapping> rows, std::span<std::byte> to, std::span<const std::byte> from)
 {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "kvl/foundation/text/fixed_text.h"
+
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 // How a field of an older record becomes a field of a newer one. Both are given by their byte offsets, since the two
 // layouts are file formats; a row repeats count times, each time strides further on in both records.
@@ -50,3 +56,91 @@ std::int32_t IntAt(std::span<const std::byte> record, std::size_t offset);
 void SetIntAt(std::span<std::byte> record, std::size_t offset, std::int32_t value);
 QString TextAt(std::span<const std::byte> record, std::size_t offset, std::size_t width);
 void SetTextAt(std::span<std::byte> record, std::size_t offset, std::size_t width, const QString& text);
+
+// Rows named by the fields of two layouts rather than by offsets; the kind, the width and the strides come from the
+// fields' types:
+//
+//     static const std::vector<Mapping> rows = FieldRows<POC_DATA_2006, POC_DATA_TS>([](auto& to, auto& from, auto&
+//     copy) {
+//         copy(to.name, from.name);         the same type: byte for byte
+//         copy(to.email, from.email);       a text: up to its terminator, cut to the narrower field
+//         copy(to.skills, from.skills, 4);  the first four of two arrays, each element so
+//     });
+//
+// A field that is not of the two layouts given stops the program.
+class FieldCopies {
+public:
+    FieldCopies(std::span<const std::byte> to, std::span<const std::byte> from) : to(to), from(from) {}
+
+    template <class To, class From>
+    void operator()(const To& toField, const From& fromField)
+    {
+        Add(Row(toField, fromField), &toField, sizeof(To), &fromField, sizeof(From), 1);
+    }
+    template <class To, std::size_t ToCount, class From, std::size_t FromCount>
+    void operator()(const std::array<To, ToCount>& toField, const std::array<From, FromCount>& fromField)
+    {
+        (*this)(toField, fromField, int(std::min(ToCount, FromCount)));
+    }
+    template <class To, std::size_t ToCount, class From, std::size_t FromCount>
+    void operator()(const std::array<To, ToCount>& toField, const std::array<From, FromCount>& fromField, int count)
+    {
+        if (std::size_t(count) > std::min(ToCount, FromCount))
+            Fault();
+        Mapping row = Row(toField[0], fromField[0]);
+        row.toStride = sizeof(To);
+        row.fromStride = sizeof(From);
+        Add(row, &toField, sizeof(toField), &fromField, sizeof(fromField), count);
+    }
+    // width bytes from the start of each field, which must hold them: for fields of unlike types.
+    template <class To, class From>
+    void Bytes(const To& toField, const From& fromField, std::size_t width)
+    {
+        AddBytes(&toField, sizeof(To), &fromField, sizeof(From), width);
+    }
+
+    std::vector<Mapping> rows;
+
+private:
+    template <class To, class From>
+    static Mapping Row(const To&, const From&)
+    {
+        if constexpr (IsNumber<To> && IsNumber<From>) {
+            constexpr std::size_t width = std::min(sizeof(To), sizeof(From));
+            static_assert(width == 4 || width == 2);
+            return {0, 0, width == 4 ? Copy::Word : Copy::Half, width};
+        } else if constexpr (IsText<To>::value && IsText<From>::value) {
+            return {0, 0, Copy::Text, std::min(sizeof(To), sizeof(From))};
+        } else {
+            static_assert(std::is_same_v<To, From>, "fields of unlike types are copied with Bytes");
+            return {0, 0, Copy::Block, sizeof(To)};
+        }
+    }
+    template <class T>
+    static constexpr bool IsNumber = std::is_integral_v<T> || std::is_enum_v<T>;
+    template <class T>
+    struct IsText : std::false_type {
+    };
+    template <std::size_t N>
+    struct IsText<FixedText<N>> : std::true_type {
+    };
+
+    void Add(Mapping row, const void* toField, std::size_t toSize, const void* fromField, std::size_t fromSize,
+             int count);
+    void AddBytes(const void* toField, std::size_t toSize, const void* fromField, std::size_t fromSize,
+                  std::size_t width);
+    [[noreturn]] static void Fault();
+
+    std::span<const std::byte> to;
+    std::span<const std::byte> from;
+};
+
+template <class To, class From, class Fill>
+std::vector<Mapping> FieldRows(Fill&& fill)
+{
+    static const To to{};
+    static const From from{};
+    FieldCopies copies(std::as_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
+    fill(to, from, copies);
+    return std::move(copies.rows);
+}

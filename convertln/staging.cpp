@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/staging.h"
 
 #include "convertln/conversion_notes.h"

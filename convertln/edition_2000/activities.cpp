@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"

@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_2000/convert.h"
 
 #include "convertln/edition_2000/areas.h"

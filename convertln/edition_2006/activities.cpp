@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/records.h"

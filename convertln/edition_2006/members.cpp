@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/records.h"
@@ -217,19 +218,19 @@ constexpr auto AdultRows = std::to_array<Mapping>({
     Words(10428, 10308, 2),  Texts(10436, 10316, 30, 4), Words(10556, 10436, 4),   Texts(10572, 10452, 260, 4),
 });
 
-constexpr auto POCRows = std::to_array<Mapping>({
-    Texts(84, 64, 16),
-    Block(100, 80, 96),
-    Block(196, 176, 1),
-    Block(198, 178, 112),
-    Texts(440, 350, 30),
-    Texts(470, 380, 30),
-    Texts(500, 410, 30),
-    Texts(600, 440, 400),
-    Words(1000, 840),
-    Texts(1004, 844, 30, 20),
-    Words(1604, 1444, 2),
-    Words(1612, 1456),
+const std::vector<Mapping> POCRows = FieldRows<POC_DATA, POC_DATA_2006>([](auto& to, auto& from, auto& copy) {
+    copy(to.spouse, from.spouse);
+    copy(to.address, from.address);
+    copy(to.phones, from.phones);
+    copy(to.position, from.position);
+    copy(to.occupation, from.occupation);
+    copy(to.employer, from.employer);
+    copy(to.remarks, from.remarks);
+    copy(to.category, from.kindIndex);
+    copy(to.skills, from.skills);
+    copy(to.householdLink, from.householdLink);
+    copy(to.adultLink, from.adultLink);
+    copy(to.kind, from.kind);
 });
 
 template <class Record>

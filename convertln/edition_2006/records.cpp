@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
 
 #include "kvl/foundation/text/format.h"

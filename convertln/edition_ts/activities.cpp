@@ -1,3 +1,5 @@
+#include "convertln/edition_ts/member_layouts.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/operations.h"
 #include "convertln/edition_ts/areas.h"

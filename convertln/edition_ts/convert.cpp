@@ -1,3 +1,5 @@
+#include "convertln/edition_ts/member_layouts.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_ts/convert.h"
 
 #include "convertln/edition_2006/convert.h"

@@ -1,3 +1,5 @@
+#include "convertln/edition_ts/member_layouts.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/definitions.h"
 #include "convertln/edition_2006/lists.h"
@@ -549,14 +551,20 @@ bool ConvertPOCs(const QString& source)
     Apply(
         IndexRows(POCsTS, {Texts(6012, AtTS::POCIndexLast, 20, POCsTS), Texts(16012, AtTS::POCIndexNick, 16, POCsTS)}),
         newIndex.Bytes(), index.Bytes());
-    static constexpr Mapping rows[] = {
-        Block(0, 0, 64),      Texts(64, 64, 16),
-        Block(80, 80, 97),    Block(178, 178, 112),
-        Texts(290, 290, 50),  Texts(350, 340, 30),
-        Texts(380, 370, 30),  Texts(410, 400, 30),
-        Texts(440, 430, 400), {844, 836, Copy::Text, 15, 4, 30, 15},
-        Words(1444, 896, 2),
-    };
+    static const std::vector<Mapping> rows = FieldRows<POC_DATA_2006, POC_DATA_TS>([](auto& to, auto& from, auto& copy) {
+        copy(to.name, from.name);
+        copy(to.spouse, from.spouse);
+        copy(to.address, from.address);
+        copy(to.phones, from.phones);
+        copy(to.email, from.email);
+        copy(to.position, from.organisation);
+        copy(to.occupation, from.occupation);
+        copy(to.employer, from.employer);
+        copy(to.remarks, from.notes);
+        copy(to.skills, from.skills);
+        copy(to.householdLink, from.householdLink);
+        copy(to.adultLink, from.adultLink);
+    });
     const QString target = FileDir[FileSet];
     std::vector<bool> used(POCsTS);
     RecordTS contact(FileTS::POCData);
@@ -567,7 +575,7 @@ bool ConvertPOCs(const QString& source)
         used[number] = true;
         contact2006.Init();
         Apply(rows, contact2006.Bytes(), contact.Bytes());
-        contact2006.SetInt(840, contact.Int(832) - 1);
+        contact2006.As<POC_DATA_2006>().kindIndex = contact.As<POC_DATA_TS>().category - 1;
         if (!contact2006.Write(target, number))
             return false;
     }

@@ -11,8 +11,7 @@
 #include <vector>
 
 // The record files of edition TS, which the converter reads as byte records and, converting edition 2000, writes.
-// They are plain records, never scrambled; a field is named by its offset, and every access is checked against the
-// record's size.
+// They are plain records, never scrambled; their fields are named by the layouts of this folder.
 
 enum class FileTS {
     ScoutIndex,
@@ -125,88 +124,6 @@ using RecordTS = EditionRecord<EditionTS>;
 
 // The lists of a new pack as edition TS delivered them.
 void SetUserListDefaultsTS(ByteRecord& list);
-
-// The layouts of edition TS's name indexes: the current position, the count and the record numbers in name order,
-// positions 0 to the capacity; then, by record number, the names that the lists show. Their sizes and offsets are a
-// file format; a record is still read and written as bytes, at the offsets that these give.
-struct SCOUT_INDEX_TS {
-    std::int32_t position;
-    std::int32_t count;
-    std::array<std::int32_t, ScoutsTS + 1> order;
-    std::array<FixedText<20>, ScoutsTS> lastNames;
-    std::array<FixedText<16>, ScoutsTS> nicknames;
-    char unused10012[4096];
-};
-static_assert(sizeof(SCOUT_INDEX_TS) == InfoOf(FileTS::ScoutIndex).size && offsetof(SCOUT_INDEX_TS, count) == 4 &&
-              offsetof(SCOUT_INDEX_TS, order) == 8 && offsetof(SCOUT_INDEX_TS, lastNames) == 1012 &&
-              offsetof(SCOUT_INDEX_TS, nicknames) == 6012);
-
-struct ADULT_INDEX_TS {
-    std::int32_t position;
-    std::int32_t count;
-    std::array<std::int32_t, AdultsTS + 1> order;
-    std::array<std::int32_t, AdultsTS> unused1012;
-    std::array<FixedText<20>, AdultsTS> lastNames;
-    std::array<FixedText<16>, AdultsTS> nicknames;
-    char unused11012[4096];
-};
-static_assert(sizeof(ADULT_INDEX_TS) == InfoOf(FileTS::AdultIndex).size && offsetof(ADULT_INDEX_TS, order) == 8 &&
-              offsetof(ADULT_INDEX_TS, lastNames) == 2012 && offsetof(ADULT_INDEX_TS, nicknames) == 7012);
-
-struct POC_INDEX_TS {
-    std::int32_t position;
-    std::int32_t count;
-    std::array<std::int32_t, POCsTS + 1> order;
-    std::array<std::int32_t, POCsTS> categories; // a copy of each record's category word
-    std::array<FixedText<20>, POCsTS> lastNames;
-    std::array<FixedText<16>, POCsTS> nicknames;
-    char unused8812[1024];
-};
-static_assert(sizeof(POC_INDEX_TS) == InfoOf(FileTS::POCIndex).size && offsetof(POC_INDEX_TS, order) == 8 &&
-              offsetof(POC_INDEX_TS, categories) == 812 && offsetof(POC_INDEX_TS, lastNames) == 1612 &&
-              offsetof(POC_INDEX_TS, nicknames) == 5612);
-
-// Offsets of edition TS that more than one part of the conversion knows.
-namespace AtTS {
-inline constexpr std::size_t IndexPosition = offsetof(SCOUT_INDEX_TS, position);
-inline constexpr std::size_t IndexCount = offsetof(SCOUT_INDEX_TS, count);
-inline constexpr std::size_t IndexOrder =
-    offsetof(SCOUT_INDEX_TS, order); // position p at 8 + 4p, p = 1 to the capacity
-inline constexpr std::size_t ScoutIndexLast = offsetof(SCOUT_INDEX_TS, lastNames);
-inline constexpr std::size_t ScoutIndexNick = offsetof(SCOUT_INDEX_TS, nicknames);
-inline constexpr std::size_t AdultIndexLast = offsetof(ADULT_INDEX_TS, lastNames);
-inline constexpr std::size_t AdultIndexNick = offsetof(ADULT_INDEX_TS, nicknames);
-inline constexpr std::size_t POCIndexCategory = offsetof(POC_INDEX_TS, categories);
-inline constexpr std::size_t POCIndexLast = offsetof(POC_INDEX_TS, lastNames);
-inline constexpr std::size_t POCIndexNick = offsetof(POC_INDEX_TS, nicknames);
-inline constexpr std::size_t ScoutHousehold = 380;
-inline constexpr std::size_t HouseholdScoutCount = 1696;
-inline constexpr std::size_t HouseholdScouts = 1700; // 10 record numbers
-inline constexpr std::size_t HouseholdNumber = 1740;
-inline constexpr std::size_t AdultPositions = 1320;    // 4 position numbers
-inline constexpr std::size_t AdultPositionDens = 1336; // 4 dens, 24 none
-inline constexpr std::size_t AdultPositionTitles = 1352;
-inline constexpr std::size_t AdultPositionDates = 1452;
-inline constexpr std::size_t FundKind = 2092;
-inline constexpr std::size_t ActivityCount = 32704;
-inline constexpr std::size_t ActivityOrder = 32708;
-inline constexpr std::size_t DenActivityCount = 10904;
-inline constexpr std::size_t DenActivityOrder = 10908;
-inline constexpr std::size_t UnitDenLevel = 40;
-inline constexpr std::size_t UnitScoutDen = 64;
-inline constexpr std::size_t UnitScoutWithDen = 1064;
-inline constexpr std::size_t UnitDenNames = 4768;
-inline constexpr std::size_t AdvancementLayout = 14116; // 1 for the revised layout
-inline constexpr std::size_t OldBadgeNumbers = 484;
-inline constexpr std::size_t BadgeNumbers = 492; // revised
-inline constexpr std::size_t BadgeMarks = 572;   // revised: 23 ints for each slot
-inline constexpr std::size_t OldSpecialAwards = 6120;
-inline constexpr std::size_t ListPositionNames = 4235;
-inline constexpr std::size_t ListPositionCodes = 6235;
-inline constexpr std::size_t ListActivityTypes = 9835;
-inline constexpr std::size_t ListActivityUnits = 9985;
-inline constexpr std::size_t ListFundraisers = 10108;
-} // namespace AtTS
 
 // Where each part of an old-layout advancement record lies in the revised layout. The revised layout is the old one
 // moved by these rows; what no row names is new, and is zero or as the upgrade sets it.

@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 
 #include <iterator>

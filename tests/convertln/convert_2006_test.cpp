@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/converter.h"
 #include "convertln/edition_2006/convert.h"
 #include "kvl/foundation/files/file_tools.h"

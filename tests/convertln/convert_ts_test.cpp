@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/member_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "lanternova/data/records/activity.h"

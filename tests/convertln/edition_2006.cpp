@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/member_layouts.h"
 #include "tests/convertln/edition_2006.h"
 
 #include "convertln/edition_2006/convert.h"

@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/member_layouts.h"
 #include "tests/convertln/edition_ts.h"
 
 #include "convertln/edition_ts/operations.h"

@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/member_layouts.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/store/transfer_files.h"

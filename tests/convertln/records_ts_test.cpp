@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
