@@ -1,8 +1,8 @@
 #include "lanternova/comms/handheld_import.h"
 
 #include "kvl/foundation/dialogs/messages.h"
-#include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/edit_format.h"
+#include "kvl/platform/program_exit.h"
 #include "lanternova/comms/handheld_database.h"
 #include "lanternova/comms/handheld_lists.h"
 #include "lanternova/data/dialogs/open_database.h"

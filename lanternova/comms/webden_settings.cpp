@@ -2,7 +2,7 @@
 
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/files/file_sets.h"
-#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/help_window.h"
 #include "kvl/foundation/widgets/links.h"
 #include "kvl/platform/settings.h"
 #include "kvl/reports/cells.h"

@@ -1,5 +1,6 @@
-#include "kvl/foundation/dialogs/help_window.h"
+#include "kvl/foundation/widgets/help_window.h"
 
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/widgets/form.h"
@@ -124,4 +125,14 @@ void ShowHelpPage(const QString& path)
 QWidget* HelpWindow()
 {
     return helpWindow;
+}
+
+void ViewHelp(const QString& code)
+{
+    const QString topic = FindHelpTopic(code);
+    if (topic.isEmpty())
+        Message("Unable to locate topic file. You may need to reinstall the program.\n\n"
+                "If you continue to have difficulty, please contact Hollowcrest Software.");
+    else
+        ShowHelpPage(topic);
 }
