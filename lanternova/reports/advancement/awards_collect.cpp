@@ -8,7 +8,7 @@
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/service_stars.h"
-#include "lanternova/exchange/scoutnet_file.h"
+#include "lanternova/exchange/recharter/scoutnet_file.h"
 
 namespace {
 
