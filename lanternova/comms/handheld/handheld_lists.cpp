@@ -1,4 +1,4 @@
-#include "lanternova/comms/handheld_lists.h"
+#include "lanternova/comms/handheld/handheld_lists.h"
 
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/current_rank.h"

@@ -1,10 +1,10 @@
-#include "lanternova/comms/handheld_import.h"
+#include "lanternova/comms/handheld/handheld_import.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/edit_format.h"
 #include "kvl/platform/program_exit.h"
-#include "lanternova/comms/handheld_database.h"
-#include "lanternova/comms/handheld_lists.h"
+#include "lanternova/comms/handheld/handheld_database.h"
+#include "lanternova/comms/handheld/handheld_lists.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/db_access.h"

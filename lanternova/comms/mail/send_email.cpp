@@ -1,4 +1,4 @@
-#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/mail/send_email.h"
 
 #include "kvl/foundation/dialogs/prompts.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -6,9 +6,9 @@
 #include "kvl/foundation/files/report_handover.h"
 #include "lanternova/common/member_filters.h"
 #include "lanternova/common/select_member_groups.h"
-#include "lanternova/comms/email_attachments.h"
-#include "lanternova/comms/email_options.h"
-#include "lanternova/comms/outbox_message.h"
+#include "lanternova/comms/mail/email_attachments.h"
+#include "lanternova/comms/mail/email_options.h"
+#include "lanternova/comms/mail/outbox_message.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/unit_info.h"

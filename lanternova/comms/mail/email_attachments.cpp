@@ -1,7 +1,7 @@
-#include "lanternova/comms/email_attachments.h"
+#include "lanternova/comms/mail/email_attachments.h"
 
 #include "kvl/foundation/dialogs/locations.h"
-#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/mail/send_email.h"
 
 #include <QFileInfo>
 

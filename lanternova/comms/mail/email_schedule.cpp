@@ -1,10 +1,10 @@
-#include "lanternova/comms/email_schedule.h"
+#include "lanternova/comms/mail/email_schedule.h"
 
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/text/date8.h"
-#include "lanternova/comms/outbox_message.h"
-#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/mail/outbox_message.h"
+#include "lanternova/comms/mail/send_email.h"
 #include "lanternova/data/records/preferences.h"
 
 #include <QDir>

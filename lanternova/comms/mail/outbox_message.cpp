@@ -1,4 +1,4 @@
-#include "lanternova/comms/outbox_message.h"
+#include "lanternova/comms/mail/outbox_message.h"
 
 #include <cstring>
 

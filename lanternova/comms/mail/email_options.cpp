@@ -1,4 +1,4 @@
-#include "lanternova/comms/email_options.h"
+#include "lanternova/comms/mail/email_options.h"
 
 #include "kvl/foundation/text/edit_format.h"
 

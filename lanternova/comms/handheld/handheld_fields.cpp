@@ -1,4 +1,4 @@
-#include "lanternova/comms/handheld_fields.h"
+#include "lanternova/comms/handheld/handheld_fields.h"
 
 #include "kvl/foundation/text/lookup_lists.h"
 #include "kvl/foundation/text/text_lists.h"

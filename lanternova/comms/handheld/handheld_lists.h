@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lanternova/comms/handheld_fields.h"
+#include "lanternova/comms/handheld/handheld_fields.h"
 #include "lanternova/data/records/advancement.h"
 
 // The lists of advancement, awards and training that travel as one text each, both ways.

@@ -1,4 +1,4 @@
-#include "lanternova/comms/recipients.h"
+#include "lanternova/comms/mail/recipients.h"
 
 #include "lanternova/common/member_filters.h"
 #include "lanternova/data/records/adult_data.h"

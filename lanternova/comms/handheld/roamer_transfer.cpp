@@ -1,10 +1,10 @@
-#include "lanternova/comms/roamer_transfer.h"
+#include "lanternova/comms/handheld/roamer_transfer.h"
 
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/files/file_tools.h"
-#include "lanternova/comms/handheld_database.h"
-#include "lanternova/comms/handheld_export.h"
-#include "lanternova/comms/handheld_import.h"
+#include "lanternova/comms/handheld/handheld_database.h"
+#include "lanternova/comms/handheld/handheld_export.h"
+#include "lanternova/comms/handheld/handheld_import.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "lanternova/comms/webden_steps.h"
+#include "lanternova/comms/webden/webden_steps.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_sets.h"

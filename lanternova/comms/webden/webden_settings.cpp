@@ -1,4 +1,4 @@
-#include "lanternova/comms/webden_settings.h"
+#include "lanternova/comms/webden/webden_settings.h"
 
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/files/file_sets.h"
@@ -9,7 +9,7 @@
 #include "kvl/reports/engine.h"
 #include "kvl/services/webden.h"
 #include "lanternova/common/report_start.h"
-#include "lanternova/comms/webden_steps.h"
+#include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/records/db_access.h"
 

@@ -2,8 +2,8 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/services/mail_client.h"
 #include "kvl/services/smtp_mail.h"
-#include "lanternova/comms/outbox_message.h"
-#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/mail/outbox_message.h"
+#include "lanternova/comms/mail/send_email.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/rules/notices.h"
 

@@ -1,8 +1,8 @@
-#include "lanternova/comms/email_database.h"
+#include "lanternova/comms/mail/email_database.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/folders.h"
-#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/mail/send_email.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/rules/notices.h"

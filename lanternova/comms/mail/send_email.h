@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/widgets/form.h"
-#include "lanternova/comms/recipients.h"
+#include "lanternova/comms/mail/recipients.h"
 
 #include <optional>
 

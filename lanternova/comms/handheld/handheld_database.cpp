@@ -1,4 +1,4 @@
-#include "lanternova/comms/handheld_database.h"
+#include "lanternova/comms/handheld/handheld_database.h"
 
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/text/format.h"
