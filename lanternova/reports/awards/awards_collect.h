@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lanternova/data/records/award_list.h"
-#include "lanternova/reports/advancement/awards_run.h"
+#include "lanternova/reports/awards/awards_run.h"
 
 #include <functional>
 #include <span>

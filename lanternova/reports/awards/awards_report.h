@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lanternova/reports/advancement/awards_run.h"
+#include "lanternova/reports/awards/awards_run.h"
 
 // The awards ceremony's report: the awards by recipient or by award with the legend of their marks, the summary, and
 // the council's unit advancement block, once or in three copies. Its run fills the awards list.

@@ -1,4 +1,4 @@
-#include "lanternova/reports/advancement/awards_list.h"
+#include "lanternova/reports/awards/awards_list.h"
 
 #include <algorithm>
 #include <tuple>

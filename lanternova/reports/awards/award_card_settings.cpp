@@ -10,7 +10,7 @@
 #include "lanternova/data/records/award_card_options.h"
 #include "lanternova/data/rules/award_card_types.h"
 #include "lanternova/data/rules/notices.h"
-#include "lanternova/reports/advancement/award_cards.h"
+#include "lanternova/reports/awards/award_cards.h"
 
 #include <QKeyEvent>
 #include <QSpinBox>

@@ -1,4 +1,4 @@
-#include "lanternova/reports/advancement/awards_collect.h"
+#include "lanternova/reports/awards/awards_collect.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"

@@ -1,4 +1,4 @@
-#include "lanternova/reports/advancement/award_cards.h"
+#include "lanternova/reports/awards/award_cards.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"

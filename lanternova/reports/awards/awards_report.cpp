@@ -1,4 +1,4 @@
-#include "lanternova/reports/advancement/awards_report.h"
+#include "lanternova/reports/awards/awards_report.h"
 
 #include "kvl/foundation/text/format.h"
 #include "kvl/reports/lists.h"
@@ -8,8 +8,8 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
-#include "lanternova/reports/advancement/awards_collect.h"
-#include "lanternova/reports/advancement/awards_export.h"
+#include "lanternova/reports/awards/awards_collect.h"
+#include "lanternova/reports/awards/awards_export.h"
 
 #include <algorithm>
 

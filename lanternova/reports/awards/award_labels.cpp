@@ -8,7 +8,7 @@
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/household_names.h"
-#include "lanternova/reports/advancement/award_cards.h"
+#include "lanternova/reports/awards/award_cards.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 #include "kvl/foundation/widgets/form.h"
 #include "lanternova/common/label_settings.h"
 #include "lanternova/data/records/preferences.h"
-#include "lanternova/reports/advancement/award_cards.h"
+#include "lanternova/reports/awards/award_cards.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "lanternova/data/records/advancement_defs.h"
 #include "lanternova/data/records/report_options.h"
-#include "lanternova/reports/advancement/awards_list.h"
+#include "lanternova/reports/awards/awards_list.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/records/unit_info.h"
-#include "lanternova/reports/advancement/awards_report.h"
+#include "lanternova/reports/awards/awards_report.h"
 
 // The council's unit advancement report: a header whose right half is a box for the service center, the
 // certification with its signature lines, and the awards to be presented, each scout's name once.

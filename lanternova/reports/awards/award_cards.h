@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lanternova/reports/advancement/awards_list.h"
+#include "lanternova/reports/awards/awards_list.h"
 
 class QWidget;
 

@@ -13,9 +13,9 @@
 #include "lanternova/exchange/recharter/scoutnet_file.h"
 #include "lanternova/exchange/recharter/scoutnet_transfer.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
-#include "lanternova/reports/advancement/award_cards.h"
-#include "lanternova/reports/advancement/awards_export.h"
-#include "lanternova/reports/advancement/awards_report.h"
+#include "lanternova/reports/awards/award_cards.h"
+#include "lanternova/reports/awards/awards_export.h"
+#include "lanternova/reports/awards/awards_report.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "lanternova/reports/advancement/awards_export.h"
+#include "lanternova/reports/awards/awards_export.h"
 
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
