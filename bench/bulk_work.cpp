@@ -1,6 +1,6 @@
 #include "bench/running.h"
 #include "kvl/platform/safe_file.h"
-#include "lanternova/comms/handheld_database.h"
+#include "lanternova/comms/handheld/handheld_database.h"
 #include "lanternova/data/records/preferences.h"
 
 #include <QFileDialog>

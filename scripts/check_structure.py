@@ -1,45 +1,106 @@
 #!/usr/bin/env python3
-"""Checks what the compiler cannot: includes run only downward, and no two global types share a name."""
+"""Checks what the compiler cannot: includes run only downward and never in a circle from one folder to another,
+every folder stands on a floor that docs/architecture.md shows in the same order, and no two global types share a
+name."""
 import collections
 import pathlib
 import re
 import sys
 
-FLOORS = ["kvl/platform", "kvl/foundation", "kvl/reports", "kvl/services", "lanternova/data", "lanternova/common",
-          "lanternova/unit", "lanternova/comms", "lanternova/exchange", "lanternova/reports", "lanternova/members",
-          "lanternova/advancement", "lanternova/shell"]
-
+# From the top floor down: a file includes only its own floor and those after it.
+FLOORS = [
+    ["lanternova/shell"],
+    ["lanternova/advancement", "lanternova/advancement/activities", "lanternova/advancement/fundraisers",
+     "lanternova/advancement/group_credit", "lanternova/advancement/ranks"],
+    ["lanternova/members"],
+    ["lanternova/reports", "lanternova/reports/activities", "lanternova/reports/adults",
+     "lanternova/reports/advancement", "lanternova/reports/awards", "lanternova/reports/custom",
+     "lanternova/reports/forms", "lanternova/reports/fundraisers", "lanternova/reports/general",
+     "lanternova/reports/labels", "lanternova/reports/members"],
+    ["lanternova/exchange", "lanternova/exchange/recharter", "lanternova/exchange/other_programs",
+     "lanternova/exchange/delimited"],
+    ["lanternova/comms", "lanternova/comms/mail", "lanternova/comms/webden", "lanternova/comms/handheld"],
+    ["lanternova/unit"],
+    ["lanternova/common"],
+    ["lanternova/data", "lanternova/data/records", "lanternova/data/store", "lanternova/data/rules",
+     "lanternova/data/dialogs"],
+    ["kvl/services"],
+    ["kvl/reports"],
+    ["kvl/foundation", "kvl/foundation/dialogs", "kvl/foundation/widgets", "kvl/foundation/archive",
+     "kvl/foundation/files", "kvl/foundation/text"],
+    ["kvl/platform"],
+]
+FLOOR_OF = {folder: number for number, folders in enumerate(FLOORS) for folder in folders}
+MAP = "docs/architecture.md"
 
 # The converter is a program of its own: it stands on the library and the program's records, and nothing includes it.
 CONVERTER = "convertln"
-CONVERTER_FLOOR = FLOORS.index("lanternova/data")
+CONVERTER_FLOOR = FLOOR_OF["lanternova/data"]
 
 
 def floor(path):
     if path.startswith(CONVERTER + "/"):
         return CONVERTER_FLOOR
-    return next((number for number, name in enumerate(FLOORS) if path.startswith(name + "/")), len(FLOORS))
+    return FLOOR_OF.get(str(pathlib.PurePath(path).parent), -1) # tests and benchmarks stand above everything
 
 
 def includes_upward(header, file):
     if header.startswith(CONVERTER + "/"):
         return not (file.startswith(CONVERTER + "/") or file.startswith("tests/"))
-    return floor(header) > floor(file)
+    return floor(header) < floor(file)
 
 
+def circles(graph):
+    """The sets of files that include each other in a circle (strongly connected components)."""
+    order, low, stack, found = {}, {}, [], []
+
+    def visit(file):
+        order[file] = low[file] = len(order)
+        stack.append(file)
+        for header in graph[file]:
+            if header not in order:
+                visit(header)
+                low[file] = min(low[file], low[header])
+            elif header in stack:
+                low[file] = min(low[file], order[header])
+        if low[file] == order[file]:
+            at = stack.index(file)
+            found.append(stack[at:])
+            del stack[at:]
+
+    for file in list(graph):
+        if file not in order:
+            visit(file)
+    return [circle for circle in found if len(circle) > 1]
+
+
+sys.setrecursionlimit(10000)
 faults = []
 definitions = collections.defaultdict(list)
+graph = collections.defaultdict(set) # a header and its source are one node
 for folder in ("kvl", "lanternova", CONVERTER, "tests", "bench"):
     for file in sorted(pathlib.Path(folder).rglob("*")):
         if file.suffix not in (".h", ".cpp"):
             continue
         text = file.read_text()
-        faults += [f"{file} includes {header} of a higher floor" for header in re.findall(r'#include "(.+)"', text)
+        headers = re.findall(r'#include "(.+)"', text)
+        faults += [f"{file} includes {header} of a higher floor" for header in headers
                    if includes_upward(header, str(file))]
+        if folder in ("kvl", "lanternova", CONVERTER):
+            if folder != CONVERTER and str(file.parent) not in FLOOR_OF:
+                faults.append(f"{file.parent} is on no floor")
+            graph[str(file.with_suffix(""))] |= {header.rsplit(".", 1)[0] for header in headers} - {
+                str(file.with_suffix(""))}
         # Two such types link without a word, and then share each other's inline functions.
         outside_namespaces = re.sub(r"^namespace.*?^} // namespace", "", text, flags=re.S | re.M)
         for name in re.findall(r"^(?:class|struct|enum class) (\w+)(?: final)? [:{]", outside_namespaces, re.M):
             definitions[name].append(str(file))
 faults += [f"{name} is defined in {' and '.join(files)}" for name, files in definitions.items() if len(files) > 1]
+faults += [f"these include each other across folders: {', '.join(sorted(circle))}" for circle in circles(graph)
+           if len({pathlib.PurePath(file).parent for file in circle}) > 1]
+
+shown = re.findall(r"^    ((?:kvl|lanternova)/\S+)/ ", pathlib.Path(MAP).read_text(), re.M)
+if shown != [folder for folders in FLOORS for folder in folders]:
+    faults.append(f"the floors in {MAP} are not those of FLOORS, in the same order")
 
 sys.exit("\n".join(faults) or None)

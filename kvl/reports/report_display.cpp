@@ -1,6 +1,6 @@
 #include "kvl/reports/report_display.h"
 
-#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/help_window.h"
 #include "kvl/reports/page_view.h"
 #include "kvl/reports/printing.h"
 #include "kvl/reports/settings_dialog.h"

@@ -1,8 +1,8 @@
 #include "lanternova/shell/file_commands.h"
 
 #include "kvl/foundation/files/folders.h"
-#include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/files/shell_open.h"
+#include "kvl/platform/program_exit.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/password_dialogs.h"

@@ -4,7 +4,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/dialogs/prompts.h"
 #include "kvl/foundation/files/file_tools.h"
-#include "lanternova/comms/email_schedule.h"
+#include "lanternova/comms/mail/email_schedule.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/rules/gates.h"

@@ -1,7 +1,7 @@
 #include "lanternova/shell/main_frame.h"
 
 #include "kvl/services/mail_client.h"
-#include "lanternova/comms/webden_steps.h"
+#include "lanternova/comms/webden/webden_steps.h"
 
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"

@@ -1,6 +1,6 @@
 #include "lanternova/shell/command_table.h"
 
-#include "lanternova/exchange/recharter.h"
+#include "lanternova/exchange/recharter/recharter.h"
 #include "lanternova/reports/activities/activity_reports.h"
 #include "lanternova/reports/adults/adult_reports.h"
 #include "lanternova/reports/advancement/advancement_reports.h"

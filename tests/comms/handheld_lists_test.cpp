@@ -1,4 +1,4 @@
-#include "lanternova/comms/handheld_lists.h"
+#include "lanternova/comms/handheld/handheld_lists.h"
 
 #include "kvl/foundation/text/edit_format.h"
 #include "tests/support/empty_pack.h"

@@ -1,5 +1,5 @@
-#include "lanternova/comms/handheld_database.h"
-#include "lanternova/comms/roamer_transfer.h"
+#include "lanternova/comms/handheld/handheld_database.h"
+#include "lanternova/comms/handheld/roamer_transfer.h"
 
 #include "kvl/foundation/files/file_tools.h"
 #include "tests/support/empty_pack.h"

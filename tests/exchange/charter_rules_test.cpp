@@ -1,6 +1,6 @@
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/rules/leadership_positions.h"
-#include "lanternova/exchange/charter_run.h"
+#include "lanternova/exchange/recharter/charter_run.h"
 #include "tests/support/empty_pack.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "lanternova/data/records/advancement_defs.h"
-#include "lanternova/exchange/award_import.h"
+#include "lanternova/exchange/delimited/award_import.h"
 #include "tests/exchange/delimited_pack.h"
 
 #include <ranges>

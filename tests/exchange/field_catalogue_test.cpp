@@ -1,8 +1,8 @@
 #include "kvl/foundation/text/unit_formats.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/unit_info.h"
-#include "lanternova/exchange/field_catalogue.h"
-#include "lanternova/exchange/line_writer.h"
+#include "lanternova/exchange/delimited/field_catalogue.h"
+#include "lanternova/exchange/delimited/line_writer.h"
 
 #include <gtest/gtest.h>
 

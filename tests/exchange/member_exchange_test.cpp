@@ -9,8 +9,8 @@
 #include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_groups.h"
 #include "lanternova/data/store/repair.h"
-#include "lanternova/exchange/council_roster_import.h"
-#include "lanternova/exchange/ward_import.h"
+#include "lanternova/exchange/other_programs/council_roster_import.h"
+#include "lanternova/exchange/other_programs/ward_import.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 

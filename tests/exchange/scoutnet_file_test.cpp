@@ -1,10 +1,10 @@
-#include "lanternova/exchange/scoutnet_file.h"
+#include "lanternova/exchange/recharter/scoutnet_file.h"
 
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/text/unit_formats.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/rules/leadership_positions.h"
-#include "lanternova/exchange/scoutnet_text.h"
+#include "lanternova/exchange/recharter/scoutnet_text.h"
 #include "tests/support/empty_pack.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "lanternova/exchange/scoutnet_transfer.h"
+#include "lanternova/exchange/recharter/scoutnet_transfer.h"
 
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/files/file_tools.h"

@@ -1,6 +1,6 @@
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/advancement_defs.h"
-#include "lanternova/exchange/soar_export.h"
+#include "lanternova/exchange/other_programs/soar_export.h"
 #include "tests/exchange/delimited_pack.h"
 
 #include <QDirIterator>

@@ -6,6 +6,7 @@
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/text/lookup_lists.h"
+#include "kvl/foundation/widgets/date_picker.h"
 #include "kvl/foundation/widgets/form.h"
 #include "kvl/foundation/widgets/phone_checks.h"
 #include "kvl/foundation/widgets/pick_lists.h"

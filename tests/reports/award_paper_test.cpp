@@ -3,7 +3,7 @@
 #include "lanternova/common/report_start.h"
 #include "lanternova/data/records/award_card_options.h"
 #include "lanternova/data/rules/award_card_types.h"
-#include "lanternova/reports/advancement/award_cards.h"
+#include "lanternova/reports/awards/award_cards.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/report_pages.h"
 

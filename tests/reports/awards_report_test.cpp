@@ -4,7 +4,7 @@
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/award_card_types.h"
 #include "lanternova/data/rules/leadership_positions.h"
-#include "lanternova/reports/advancement/awards_run.h"
+#include "lanternova/reports/awards/awards_run.h"
 #include "tests/support/pack.h"
 #include "tests/support/report_pages.h"
 

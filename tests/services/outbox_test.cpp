@@ -1,7 +1,7 @@
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/platform/paths.h"
 #include "kvl/services/outbox.h"
-#include "lanternova/comms/outbox_message.h"
+#include "lanternova/comms/mail/outbox_message.h"
 #include "lanternova/data/records/preferences.h"
 #include "tests/support/pack.h"
 

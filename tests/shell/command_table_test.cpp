@@ -1,4 +1,4 @@
-#include "kvl/foundation/dialogs/help_window.h"
+#include "kvl/foundation/widgets/help_window.h"
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/paths.h"
 #include "kvl/reports/writers.h"

@@ -1,5 +1,5 @@
-#include "kvl/foundation/dialogs/help_window.h"
 #include "kvl/foundation/files/shell_open.h"
+#include "kvl/foundation/widgets/help_window.h"
 #include "tests/support/pack.h"
 
 #include <QTest>

@@ -15,7 +15,7 @@
 #include "kvl/reports/printing.h"
 #include "kvl/reports/tables.h"
 #include "lanternova/common/member_filters.h"
-#include "lanternova/comms/outbox_message.h"
+#include "lanternova/comms/mail/outbox_message.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/adult_data.h"

@@ -2,7 +2,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/text/format.h"
-#include "lanternova/comms/handheld_database.h"
+#include "lanternova/comms/handheld/handheld_database.h"
 #include "lanternova/data/rules/households.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/member_copies.h"

@@ -8,17 +8,8 @@
 #include "kvl/platform/volumes.h"
 
 #include <QFileDialog>
-#include <QStandardPaths>
 
 namespace {
-
-// The deepest leading part of the path that is a folder.
-QString NearestFolder(QString path, const QString& otherwise)
-{
-    while (!path.isEmpty() && !QFileInfo(path).isDir())
-        path = GetFolderName(path);
-    return !path.isEmpty() ? path : QFileInfo(otherwise).isDir() ? otherwise : StartFolder();
-}
 
 bool Choose(QFileDialog& dialog, QString& path)
 {
@@ -84,25 +75,10 @@ std::optional<QString> Locate(const QString& file)
 
 } // namespace
 
-QString DocumentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-QString StartFolder()
-{
-    return !WorkingDir.isEmpty() && QFileInfo(WorkingDir).isDir() ? WorkingDir : DocumentsFolder();
-}
-
 bool GetPath(QString& path, const QString& title, const QString& prompt, bool browse)
 {
-    if (browse) {
-        QFileDialog dialog(FrontWindow(), title.isEmpty() ? "Select Folder" : title, NearestFolder(path, {}));
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        return Choose(dialog, path);
-    }
+    if (browse)
+        return BrowseFolder(path, title);
     FolderField folder("Path:", path, title);
     folder.Rule([edit = folder.Get()] {
         const bool blank = edit->text().trimmed().isEmpty();

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "kvl/foundation/files/folders.h"
 
 // Asking where something lies. Cancel gives false and leaves the path as it was.
 // This header needs no widgets, so that file code can use it.
-
-// The folder in which the file dialogs start: that of the file last chosen.
-inline QString WorkingDir;
-// The user's documents folder, or the home folder when there is none.
-QString DocumentsFolder();
-// WorkingDir while it is a folder, else the documents folder.
-QString StartFolder();
 
 // A folder: from the desktop's folder browser, or else typed under the prompt.
 bool GetPath(QString& path, const QString& title, const QString& prompt = {}, bool browse = false);

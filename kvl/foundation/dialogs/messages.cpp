@@ -1,7 +1,5 @@
 #include "kvl/foundation/dialogs/messages.h"
 
-#include "kvl/foundation/files/data_file.h"
-#include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/widgets/windows.h"
@@ -64,21 +62,6 @@ Answer YesNoCancel(const QString& text, const QString& title, Answer standard)
     const auto button = standard == Answer::Yes ? Box::Yes : standard == Answer::No ? Box::No : Box::Cancel;
     const auto pressed = ShowBox(Box::Question, text, title, Box::Yes | Box::No | Box::Cancel, button);
     return pressed == Box::Yes ? Answer::Yes : pressed == Box::No ? Answer::No : Answer::Cancel;
-}
-
-void FatalError()
-{
-    if (RepairDataFiles)
-        return;
-    DataFilesDamaged = true;
-    ReportAborted = true;
-    if (YesNo("A problem has occurred that is preventing you from working with these data files. "
-              "Would you like to exit the program at this time?",
-              "Fatal Error"))
-        ExitProgram();
-    Message("You will only have access to the 'File/Restore' and 'File/Repair' menu items until this problem is "
-            "resolved.",
-            "Database Error");
 }
 
 void AbortReport(const QString& text)

@@ -17,9 +17,6 @@ bool SaveChanges(const QString& text = "Save changes?", const QString& title = "
 enum class Answer { Cancel = 2, Yes = 6, No = 7 };
 Answer YesNoCancel(const QString& text, const QString& title, Answer standard = Answer::Yes);
 
-// A record operation failed: marks the database damaged and offers to end the program.
-void FatalError();
-
 // The report being built has failed; the user is told once.
 inline bool ReportAborted = false;
 void AbortReport(const QString& text);

@@ -1,7 +1,7 @@
 #include "kvl/foundation/dialogs/tip_of_the_day.h"
 
-#include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/form.h"
+#include "kvl/foundation/widgets/help_window.h"
 
 namespace {
 

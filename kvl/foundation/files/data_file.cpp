@@ -3,6 +3,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/platform/program_exit.h"
 #include "kvl/platform/safe_file.h"
 
 #include <QFileInfo>
@@ -243,6 +244,21 @@ bool Replace(const RecordPlace& place, const QString& path, QByteArrayView conte
 }
 
 } // namespace
+
+void FatalError()
+{
+    if (RepairDataFiles)
+        return;
+    DataFilesDamaged = true;
+    ReportAborted = true;
+    if (YesNo("A problem has occurred that is preventing you from working with these data files. "
+              "Would you like to exit the program at this time?",
+              "Fatal Error"))
+        ExitProgram();
+    Message("You will only have access to the 'File/Restore' and 'File/Repair' menu items until this problem is "
+            "resolved.",
+            "Database Error");
+}
 
 bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::byte> record)
 {

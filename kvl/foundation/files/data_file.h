@@ -11,6 +11,9 @@ inline bool DataFilesDamaged = false;
 // The repair is running: record errors are neither shown nor mark the database damaged.
 inline bool RepairDataFiles = false;
 
+// A record operation failed: marks the database damaged and offers to end the program.
+void FatalError();
+
 enum class FileOperation { Read = 0, Write = 1, Create = 4 };
 
 // Where a record lies: a record file is fixed-size records, one after the other.

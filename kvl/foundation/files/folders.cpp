@@ -1,8 +1,11 @@
 #include "kvl/foundation/files/folders.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/platform/safe_file.h"
+
+#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -51,6 +54,24 @@ bool WriteConfiguration(const QString& path)
 }
 
 } // namespace
+
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString StartFolder()
+{
+    return !WorkingDir.isEmpty() && QFileInfo(WorkingDir).isDir() ? WorkingDir : DocumentsFolder();
+}
+
+QString NearestFolder(QString path, const QString& otherwise)
+{
+    while (!path.isEmpty() && !QFileInfo(path).isDir())
+        path = GetFolderName(path);
+    return !path.isEmpty() ? path : QFileInfo(otherwise).isDir() ? otherwise : StartFolder();
+}
 
 QString CustomFolder()
 {

@@ -34,6 +34,15 @@ inline QString ConfigFileName = "config.kvl";
 // Reads or writes the active and the archive entry of FileDir. Only a failed write gives false.
 bool ConfigFile(bool write);
 
+// The folder in which the file dialogs start: that of the file last chosen.
+inline QString WorkingDir;
+// The user's documents folder, or the home folder when there is none.
+QString DocumentsFolder();
+// WorkingDir while it is a folder, else the documents folder.
+QString StartFolder();
+// The deepest leading part of the path that is a folder; else the other folder when it is one, else StartFolder.
+QString NearestFolder(QString path, const QString& otherwise = {});
+
 enum class MissingFiles { Silent, Report, ReportAtStartup };
 // Whether the folder holds at least one data file of the set.
 bool CheckVersion(const QString& folder, DataSet set, MissingFiles missing = MissingFiles::Silent);

@@ -1,14 +1,11 @@
 #include "kvl/foundation/files/program_info.h"
 
-#include "kvl/foundation/dialogs/help_window.h"
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/platform/paths.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -63,21 +60,6 @@ QString FindHelpTopic(const QString& code)
     const QDir folder(ShippedFile("Help"));
     const QStringList topics = folder.entryList({code + "*.html"}, QDir::Files, QDir::Name);
     return topics.isEmpty() ? QString() : folder.filePath(topics.first());
-}
-
-void ViewHelp(const QString& code)
-{
-    const QString topic = FindHelpTopic(code);
-    if (topic.isEmpty())
-        Message("Unable to locate topic file. You may need to reinstall the program.\n\n"
-                "If you continue to have difficulty, please contact Hollowcrest Software.");
-    else
-        ShowHelpPage(topic);
-}
-
-void ExitProgram()
-{
-    std::quick_exit(0);
 }
 
 int GetRandomNumber(int low, int high, std::optional<unsigned> seed)

@@ -25,12 +25,6 @@ QString WebFileVersion();
 
 // The help page whose name begins with a section code such as "05.01"; empty when there is none.
 QString FindHelpTopic(const QString& code);
-// Shows that page in the help window.
-void ViewHelp(const QString& code);
-
-// Ends the program at once; nothing is saved or closed.
-[[noreturn]] void ExitProgram();
-
 // From low to high, both included; a seed starts a repeatable sequence. Not for secrets.
 int GetRandomNumber(int low, int high, std::optional<unsigned> seed = {});
 

@@ -1,9 +1,9 @@
 #include "kvl/foundation/widgets/edits.h"
 
-#include "kvl/foundation/dialogs/calendar.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/widgets/date_picker.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "kvl/foundation/widgets/form.h"
 
-#include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/help_window.h"
 
 #include <QKeyEvent>
 #include <QScreen>

@@ -1,10 +1,12 @@
 #include "kvl/foundation/widgets/path_field.h"
 
-#include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/widgets/windows.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 
 void CAutoComplete::keyPressEvent(QKeyEvent* event)
@@ -24,6 +26,17 @@ void CAutoComplete::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+}
+
+bool BrowseFolder(QString& path, const QString& title)
+{
+    QFileDialog dialog(FrontWindow(), title.isEmpty() ? "Select Folder" : title, NearestFolder(path));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = dialog.selectedFiles().first();
+    return true;
 }
 
 Button BrowseButton(std::function<void()> action)
@@ -63,7 +76,7 @@ QString FolderField::Value() const
 FolderField::operator Item() const
 {
     const Button browse = BrowseButton([self = *this] {
-        if (QString path = self.Value(); GetPath(path, self.browseTitle, {}, true)) {
+        if (QString path = self.Value(); BrowseFolder(path, self.browseTitle)) {
             self.Set(path);
             self.field->Edited();
         }

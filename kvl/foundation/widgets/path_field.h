@@ -8,6 +8,9 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A folder from the desktop's folder browser, which starts as near to the path as there are folders.
+bool BrowseFolder(QString& path, const QString& title);
+
 // A small button with a folder on it, called "Browse".
 Button BrowseButton(std::function<void()> action);
 

@@ -7,6 +7,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/unit_formats.h"
+#include "kvl/platform/program_exit.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/check_update.h"
 #include "kvl/services/outbox.h"

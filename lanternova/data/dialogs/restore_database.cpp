@@ -1,7 +1,7 @@
 #include "lanternova/data/dialogs/restore_database.h"
 
 #include "kvl/foundation/dialogs/notices.h"
-#include "kvl/foundation/files/program_info.h"
+#include "kvl/platform/program_exit.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/password_dialogs.h"

@@ -4,7 +4,7 @@
 #include "lanternova/common/member_selection.h"
 #include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
-#include "lanternova/comms/send_email.h"
+#include "lanternova/comms/mail/send_email.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/trained_status.h"

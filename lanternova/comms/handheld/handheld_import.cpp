@@ -1,0 +1,348 @@
+#include "lanternova/comms/handheld/handheld_import.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/edit_format.h"
+#include "kvl/platform/program_exit.h"
+#include "lanternova/comms/handheld/handheld_database.h"
+#include "lanternova/comms/handheld/handheld_lists.h"
+#include "lanternova/data/dialogs/open_database.h"
+#include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/rules/family_links.h"
+#include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/validate_advancement.h"
+
+#include <QFile>
+#include <QScopedValueRollback>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using Row = HandheldDatabase::Row;
+
+// Stops the import at the engine's first failure; the driver reports it.
+struct EngineFailed {};
+
+std::vector<Row> ReadTable(HandheldDatabase& db, const QString& table, const QStringList& fields = {})
+{
+    std::vector<Row> rows;
+    if (!db.ReadRows(table, rows, fields))
+        throw EngineFailed();
+    return rows;
+}
+
+// One walk for every table of members: the number must name a record that is in use and that the user may change;
+// then read, change and write. A failed read or write ends the table.
+struct Walk {
+    QString table;
+    int limit;
+    std::function<bool(int)> mayChange;
+    std::function<bool(int)> read;
+    std::function<void(int, const Row&)> change;
+    std::function<bool(int)> write;
+};
+
+bool WalkRows(HandheldDatabase& db, const Walk& walk)
+{
+    for (const Row& row : ReadTable(db, walk.table)) {
+        const int number = FieldLong(row, "KVLRecno");
+        if (number < 0 || number >= walk.limit || !walk.mayChange(number))
+            continue;
+        if (!walk.read(number))
+            return false;
+        walk.change(number, row);
+        if (!walk.write(number))
+            return false;
+    }
+    return true;
+}
+
+bool MayChangeScout(int scout)
+{
+    return ScoutIndex.Find(scout) != 0 && ConfirmSaveScoutData(scout, false);
+}
+
+bool MayChangeAdult(int adult)
+{
+    return AdultIndex.Find(adult) != 0;
+}
+
+// The scouts' advancement, which five tables change in turn: each record is read once, and written once after the
+// last of them.
+class AdvancementChanges {
+public:
+    bool Read(int scout)
+    {
+        if (const auto kept = records.find(scout); kept != records.end()) {
+            Advancement = *kept->second;
+            return true;
+        }
+        return Advancement.Read(scout) && records.emplace(scout, std::make_unique<ADVANCEMENT>(Advancement)).second;
+    }
+    bool Keep(int scout)
+    {
+        *records.at(scout) = Advancement;
+        return true;
+    }
+    // A record that none of them changed is left alone.
+    bool Write() const
+    {
+        return std::ranges::all_of(records, [](const auto& kept) { return kept.second->Write(kept.first); });
+    }
+
+private:
+    std::map<int, std::unique_ptr<ADVANCEMENT>> records;
+};
+
+Walk AdvancementWalk(AdvancementChanges& changes, const QString& table, std::function<void(int, const Row&)> change)
+{
+    return {table,
+            MaxScouts,
+            MayChangeScout,
+            [&](int n) { return changes.Read(n); },
+            std::move(change),
+            [&](int n) { return changes.Keep(n); }};
+}
+
+void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
+                     bool& advancementRows);
+
+void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
+{
+    const auto readScout = [](int n) { return ScoutData.Read(n); };
+    const auto writeScout = [](int n) { return ScoutData.Write(n); };
+    WalkRows(db, {"LN_Scouts", MaxScouts, MayChangeScout, readScout,
+                  [](int, const Row& row) { ImportFields(ScoutFields(ScoutData), row); }, writeScout});
+
+    // A household comes back only for a scout of it whom the user may change.
+    std::array<bool, MaxHouseholds> households{};
+    for (const int scout : ScoutIndex.Records()) {
+        SCOUT_DATA record;
+        if (ConfirmSaveScoutData(scout, false) && record.Read(scout) && InRange(record.household, households))
+            households[record.household] = true;
+    }
+    const auto mayChangeHousehold = [&](int household) { return households[household]; };
+    std::array<bool, HouseholdPersons> updated{};
+    WalkRows(db, {"LN_Parents", MaxHouseholds, mayChangeHousehold, [](int n) { return ParentData.Read(n); },
+                  [&](int, const Row& row) {
+                      ImportFields(HouseholdFields(ParentData), row);
+                      for (int person = Parent1; person <= AltRelative; ++person)
+                          updated[person] = FieldLong(row, Format("Parent%dUpdated", person + 1)) != 0;
+                  },
+                  [&](int n) {
+                      if (!ParentData.Write(n))
+                          return false;
+                      for (int person = Parent1; person <= AltRelative; ++person)
+                          if (updated[person]) {
+                              if (ParentData.Person(person).pocLink != NoRecord)
+                                  CopyParentToPOC(person, false);
+                              if (ParentData.Person(person).adultLink != NoRecord)
+                                  CopyParentToAdult(person, false);
+                          }
+                      return true;
+                  }});
+
+    AdvancementChanges advancement;
+    try {
+        AdvancementRows(db, advancement, ranks, advancementRows);
+    } catch (const EngineFailed&) {
+        advancement.Write(); // what the tables before gave back
+        throw;
+    }
+    advancement.Write();
+}
+
+void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
+                     bool& advancementRows)
+{
+    WalkRows(db, AdvancementWalk(advancement, "LN_PartialWAB",
+                                 [](int, const Row& row) { ImportPartialBadges(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_ActivityBadges",
+                                 [](int, const Row& row) { ImportActivityBadges(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_Advancement", [&](int n, const Row& row) {
+                 advancementRows = true;
+                 ranks[n] = ImportRankDates(row, Advancement);
+             }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_AcademicSports",
+                                 [](int, const Row& row) { ImportAcademicSports(row, Advancement); }));
+    WalkRows(db, AdvancementWalk(advancement, "LN_ScoutAwards", [](int, const Row& row) {
+                 DecodeAwards(FieldText(row, "AwardList"), Advancement.specialAwards);
+             }));
+}
+
+void ImportAdults(HandheldDatabase& db)
+{
+    const auto read = [](int n) { return AdultData.Read(n); };
+    bool updated = false;
+    WalkRows(db, {"LN_Adults", MaxAdults, MayChangeAdult, read,
+                  [&](int, const Row& row) {
+                      ImportFields(AdultFields(AdultData), row);
+                      updated = FieldLong(row, "AdultUpdated") != 0;
+                  },
+                  [&](int n) {
+                      if (!AdultData.Write(n))
+                          return false;
+                      if (updated && AdultData.pocLink != NoRecord)
+                          CopyAdultToPOC(n, false);
+                      if (updated && AdultData.householdLink != NoRecord)
+                          CopyAdultToParent(n, false);
+                      return true;
+                  }});
+    const auto write = [](int n) { return AdultData.Write(n); };
+    WalkRows(db,
+             {"LN_AdultAwards", MaxAdults, MayChangeAdult, read,
+              [](int, const Row& row) { DecodeAwards(FieldText(row, "AwardList"), AdultData.specialAwards); }, write});
+    WalkRows(db, {"LN_AdultTraining", MaxAdults, MayChangeAdult, read,
+                  [](int, const Row& row) { DecodeTraining(FieldText(row, "TrainingList"), AdultData); }, write});
+}
+
+// "9:30" and its flag back into "9:30 AM"; an empty text is no time.
+QString Time(const Row& row, const QString& field)
+{
+    const QString clock = FieldText(row, field).trimmed();
+    if (clock.isEmpty())
+        return {};
+    return (clock + (FieldLong(row, field + "AMPM") != 0 ? " AM" : " PM")).left(9);
+}
+
+QStringList Markers(const Row& row, int count)
+{
+    QStringList entries = FieldText(row, "MarkerList").split('\t');
+    entries.resize(count);
+    for (QString& entry : entries)
+        entry = entry.left(5).trimmed();
+    return entries;
+}
+
+bool ImportActivities(HandheldDatabase& db)
+{
+    const int den = DBAccess.CurrentDen();
+    const bool denUser = DBAccess.IsDenRestricted();
+    const int first = denUser ? FirstDenActivity : 0;
+    const int last = denUser ? MaxActivities : MaxPackActivities;
+    ACTIVITY activities;
+    const QScopedValueRollback keepDen(LoadedActivityDen);
+    const QScopedValueRollback keepPack(LoadedPackActivities);
+    if (!activities.Read(!denUser, den))
+        return false;
+
+    // Attendance comes back only for members who were on the handheld and whom the user may change.
+    std::array<bool, MaxScouts> scouts{};
+    std::array<bool, MaxAdults> adults{};
+    for (const Row& row : ReadTable(db, "LN_Scouts", {"KVLRecno"}))
+        if (const int n = FieldLong(row, "KVLRecno"); n >= 0 && n < MaxScouts)
+            scouts[n] = MayChangeScout(n);
+    if (!denUser && ConfirmSavePackData(false))
+        for (const Row& row : ReadTable(db, "LN_Adults", {"KVLRecno"}))
+            if (const int n = FieldLong(row, "KVLRecno"); n >= 0 && n < MaxAdults)
+                adults[n] = MayChangeAdult(n);
+
+    // The handheld's number of each activity, and the number that it has here now.
+    std::map<int, int> numbers;
+    std::set<int> recalculate;
+    for (const Row& row : ReadTable(db, "LN_Activities")) {
+        const int n = FieldLong(row, "KVLRecno");
+        if (n < first || n >= last)
+            continue;
+        const int position = activities.Find(n);
+        const bool replaced = position != 0;
+        const CDate8 oldDate = replaced ? CDate8(activities.date[n]) : CDate8();
+        const int onCalendar = activities.onCalendar[n], percent = activities.attendancePercent[n];
+        if (replaced)
+            activities.Delete(position, false);
+        const QString day = ImportedDate(FieldText(row, "Date"), oldDate).GetDate();
+        const int added = activities.Add(day, Time(row, "Time"), FieldText(row, "Type").trimmed(), denUser);
+        if (added == 0)
+            break;
+        const int number = activities.RecordAt(added);
+        activities.endTime[number] = Time(row, "Time2");
+        activities.location[number] = FieldText(row, "Location").trimmed();
+        activities.remarks[number] = FieldText(row, "Remarks").trimmed();
+        activities.amount[number] = CMarker.GetValue(FieldText(row, "Amount").trimmed());
+        activities.onCalendar[number] = replaced ? onCalendar : 0;
+        activities.attendancePercent[number] = replaced ? percent : 0;
+        numbers[n] = number;
+        if (FieldLong(row, "RecalcAttend") != 0)
+            recalculate.insert(number);
+    }
+
+    const auto apply = [&](const QString& table, auto values, std::span<const bool> members, bool scoutSide) {
+        for (const Row& row : ReadTable(db, table)) {
+            const auto found = numbers.find(FieldLong(row, "KVLRecno"));
+            // An adult's attendance of a den activity is never read back.
+            if (found == numbers.end() || (!scoutSide && found->first >= MaxPackActivities))
+                continue;
+            ATTEND attend;
+            if (!attend.Read(found->second))
+                return false;
+            std::span<std::int32_t> stored = values(attend);
+            const QStringList entries = Markers(row, int(stored.size()));
+            for (std::size_t m = 0; m < stored.size(); ++m)
+                if (members[m])
+                    stored[m] = CMarker.GetValue(entries[int(m)]);
+            if (!attend.Write(found->second))
+                return false;
+            if (scoutSide && recalculate.contains(found->second))
+                activities.attendancePercent[found->second] = attend.ScoutAttendancePercent(den);
+        }
+        return true;
+    };
+    if (!apply(
+            "LN_ScoutAttend", [](ATTEND& a) { return std::span(a.scouts); }, scouts, true) ||
+        !apply(
+            "LN_AdultAttend", [](ATTEND& a) { return std::span(a.adults); }, adults, false))
+        return false;
+    return activities.Write();
+}
+
+} // namespace
+
+bool ImportHandheldData(bool report)
+{
+    const QString path = HandheldDatabasePath();
+    if (!QFile::exists(path)) {
+        if (report)
+            Message("Unable to locate handheld database.");
+        return false;
+    }
+    std::array<Rank, MaxScouts> ranks{};
+    bool advancementRows = false;
+    bool validated = true;
+    {
+        // Every member's records come back; each file is flushed once, when all are written.
+        const HeldFileWrites writes;
+        HandheldDatabase db(path);
+        if (!db.IsOpen()) {
+            if (report)
+                Message("Unable to access database.");
+            return false;
+        }
+        const WaitCursor wait;
+        try {
+            if (DBAccess.CanUpdate()) {
+                ImportScouts(db, ranks, advancementRows);
+                if (ConfirmSavePackData(false))
+                    ImportAdults(db);
+                ImportActivities(db);
+            }
+        } catch (const EngineFailed&) {
+            Error(db.Error(), "Handheld Database Error");
+            advancementRows = false;
+        }
+        if (advancementRows) {
+            ScoutIndex.Write();
+            validated = ValidateAdvancementDates(ranks);
+        }
+    }
+    const bool corrected = !validated;
+    if (corrected)
+        Message("One or more of your scouts appear to have been improperly promoted in your handheld. These "
+                "records have been updated and will be transferred to your handheld the next time you "
+                "synchronize your data.");
+    if (!OpenDatabase(false))
+        ExitProgram();
+    return corrected;
+}

@@ -1,0 +1,58 @@
+#include "lanternova/comms/mail/email_options.h"
+
+#include "kvl/foundation/text/edit_format.h"
+
+CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
+{
+    NeverAskToSave();
+    port.Limit(5).Chars(6);
+    SetContent(Stack{
+        Radio({},
+              {"Direct SMTP (required for scheduling email message)",
+               "MAPI (send through 3rd party software - e.g., Windows Mail, Outlook, etc.)"},
+              settings.method),
+        Group("SMTP Settings",
+              Row{Stack{Row{Text("SMTP Server:", settings.smtpServer).MinChars(30), port},
+                        Text("User Name:", settings.smtpUser).Tip("(if required)"),
+                        Text("Password:", password).Limit(59).Password().Tip("(if required)"),
+                        Text("E-mail Address:", settings.senderAddress),
+                        Check("Login using secure password authentication", settings.secureLogin)},
+                  Stack{Label("NOTE:").Bold(),
+                        Label("To obtain these settings, please contact your Internet Service Provider (e.g., "
+                              "Earthlink, AOL, etc.).")
+                            .Wrap(28),
+                        Stretch()}}),
+        Group("Email Delay",
+              Stack{Label("Some email providers will limit the number or frequency of email messages you are allowed "
+                          "to send. Increasing the following setting may allow you to work around these restrictions.")
+                        .Wrap(80),
+                    Row{Number("Delay:", EditFormat{EditKind::Number, 0, 60}, settings.delaySeconds)
+                            .Called("Email Delay")
+                            .Chars(4),
+                        Label("seconds between each message"), Stretch()}}),
+        Group("MAPI Settings", Stack{Radio("Build messages using", {"Name and email address", "Email address only"},
+                                           settings.addressOnly)
+                                         .Across(),
+                                     Check("Retain email session until exiting Lanternova", settings.keepMapiOpen),
+                                     Check("Omit 'SMTP:' from recipient email address", settings.omitSmtpPrefix)}),
+        Check("Use default signature", settings.useSignature),
+        Memo("Signature:", settings.signature).Limit(199).Lines(4),
+    });
+}
+
+bool CEmailOptions::OnCheck()
+{
+    const QString typed = port.Value();
+    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
+        return true;
+    port.Focus();
+    return false;
+}
+
+bool CEmailOptions::Save()
+{
+    settings.secureLogin = settings.secureLogin != 0;
+    settings.SetSmtpPassword(password);
+    Preferences.mail = settings;
+    return true;
+}

@@ -1,0 +1,386 @@
+#include "lanternova/comms/webden/webden_settings.h"
+
+#include "kvl/foundation/dialogs/notices.h"
+#include "kvl/foundation/files/file_sets.h"
+#include "kvl/foundation/widgets/help_window.h"
+#include "kvl/foundation/widgets/links.h"
+#include "kvl/platform/settings.h"
+#include "kvl/reports/cells.h"
+#include "kvl/reports/engine.h"
+#include "kvl/services/webden.h"
+#include "lanternova/common/report_start.h"
+#include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/dialogs/open_database.h"
+#include "lanternova/data/records/db_access.h"
+
+namespace {
+
+// The guides to the service: how to start is the program's own help page; the troubleshooting page is the one the
+// settings name, and there is none to open without it.
+Item Guides()
+{
+    const QColor blue(0, 0, 255);
+    CStaticLink start("View Webden Getting Started Guide", [] {
+        ViewHelp("03.16");
+        return true;
+    });
+    const QString troubleshooting = Setting("Addresses/WebdenHelp");
+    CStaticLink help("View Webden Troubleshooting Guide", troubleshooting);
+    help.SetEnabled(!troubleshooting.isEmpty());
+    return Stack{start.Colours(blue, blue), help.Colours(blue, blue)};
+}
+
+bool IsHostedServer(const QString& server)
+{
+    const QString hosted = Setting("Addresses/WebdenServer");
+    return !hosted.isEmpty() && server.trimmed().compare(hosted, Qt::CaseInsensitive) == 0;
+}
+
+// "/a/b" of the typed path, whatever the slashes.
+QString TidyPath(const QString& typed)
+{
+    QString path = typed;
+    path.replace('\\', '/');
+    while (!path.isEmpty() && (path.front() == '/' || path.front() == ' '))
+        path.remove(0, 1);
+    while (!path.isEmpty() && (path.back() == '/' || path.back() == ' '))
+        path.chop(1);
+    return "/" + path;
+}
+
+// The site's files of one set, with the leftovers of an interrupted upload.
+QStringList SetFiles(const QString& prefix)
+{
+    QStringList names;
+    for (const char* ending : {"", ".new", ".old"})
+        for (const char* tail : {"Data.bak", "Archive.bak", "DataPhoto.bak", "ArchivePhoto.bak"})
+            names << prefix + tail + ending;
+    return names;
+}
+
+} // namespace
+
+CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
+{
+    server.Limit(49).MinChars(30).OnLeave([this] { OnServerLeft(); });
+    userId.Limit(29).NotAChange();
+    passwordText.Limit(StoredPassword::Limit).Password();
+    path.Limit(259);
+    contactName.Limit(39).NotAChange();
+    contactEmail.Limit(49).NotAChange();
+    contactPhone.Limit(19).NotAChange();
+    activate.Follow([this](bool) { EnableControls(); });
+    const auto photoNote = [this](int choice) {
+        if (loaded && choice == int(PhotoTransfer::Always))
+            Message("NOTE: Unless changes have been made to the photos since your last download, there is no reason "
+                    "to upload or download them again. Photos from your previous uploads/downloads are still on your "
+                    "system and those will still be available when you are working with your scouts/adults. Photo "
+                    "files are typically large and uploading/downloading them from your FTP site may take a long time.",
+                    "Always Upload/Download Photos");
+    };
+    const Entries photoChoices{"Always (not recommended)", "Prompt before downloading", "Never"};
+    Radio download("Download photos on startup", photoChoices, settings.downloadPhotos);
+    download.Follow(photoNote);
+    Radio upload("Upload photos on shutdown", {"Always (not recommended)", "Prompt before uploading", "Never"},
+                 settings.uploadPhotos);
+    upload.Follow(photoNote);
+    SetContent(Stack{
+        activate,
+        Row{Stack{Group("FTP Settings", Stack{Row{server, port}, userId, passwordText, path, passive}),
+                  Group("Contact Info", Stack{contactName, contactEmail, contactPhone}), Guides()},
+            Group("Web Data Settings",
+                  Stack{Radio("Prompt to download on startup", {"Always download", "Prompt for Webden download"},
+                              settings.promptDownload),
+                        Radio("Prompt for Read-Only on startup", {"Do not prompt", "Prompt for Read-Only"},
+                              settings.promptReadOnly),
+                        Radio("Unlock database when exiting program",
+                              {"Always upload/unlock", "Prompt to upload/unlock"}, settings.promptUnlock),
+                        download, upload})},
+        Row{initializeButton, unlockButton, deleteButton, logButton, Stretch()},
+    });
+    AddButton("Print FTP Settings...", [this] { PrintSettings(); });
+}
+
+void CWebdenSettings::OnLoad()
+{
+    lastServer = settings.server;
+    loaded = true;
+    EnableControls();
+}
+
+void CWebdenSettings::EnableControls()
+{
+    const bool on = activate.Value();
+    server.SetEnabled(on);
+    port.SetEnabled(on);
+    userId.SetEnabled(on);
+    passwordText.SetEnabled(on);
+    path.SetEnabled(on);
+    passive.SetEnabled(on);
+    logButton.SetEnabled(on);
+    const bool mayChange = on && DBAccess.CanUpdate(true);
+    initializeButton.SetEnabled(mayChange);
+    unlockButton.SetEnabled(mayChange);
+    deleteButton.SetEnabled(mayChange);
+}
+
+void CWebdenSettings::OnServerLeft()
+{
+    if (server.Value() == lastServer)
+        return;
+    userId.Set({});
+    passwordText.Set({});
+    lastServer = server.Value();
+}
+
+bool CWebdenSettings::OnCheck()
+{
+    if (!activate.Value())
+        return true;
+    const std::pair<const Text*, const char*> required[] = {
+        {&server, "FTP Server"}, {&userId, "User ID"}, {&passwordText, "FTP Password"}, {&contactName, "Contact Name"}};
+    for (const auto& [control, name] : required)
+        if (control->Value().trimmed().isEmpty()) {
+            MissingField(name);
+            control->Focus();
+            return false;
+        }
+    return true;
+}
+
+bool CWebdenSettings::TakeSettings()
+{
+    if (!CheckAll())
+        return false;
+    Store();
+    WebdenSettings& stored = Preferences.webden;
+    const int notUploaded = stored.notUploaded;
+    stored = settings;
+    stored.notUploaded = notUploaded;
+    stored.server = QString(settings.server).remove("ftp://", Qt::CaseInsensitive).trimmed();
+    stored.userId = QString(settings.userId).trimmed();
+    stored.password.Set(password.trimmed());
+    stored.path = IsHostedServer(stored.server) ? QString("/") : TidyPath(settings.path);
+    return true;
+}
+
+bool CWebdenSettings::SiteChanged() const
+{
+    const WebdenSettings& now = Preferences.webden;
+    return !opening.inUse || opening.server.Text() != now.server.Text() || opening.path.Text() != now.path.Text();
+}
+
+bool CWebdenSettings::Save()
+{
+    TakeSettings();
+    WebdenSettings& stored = Preferences.webden;
+    bool done = true;
+    if (stored.inUse)
+        // A new site comes first: the contact then goes into the lock that the download takes.
+        done = SiteChanged() ? Activate() : UpdateContact();
+    else if (opening.inUse && WebdenDownloaded)
+        done = Deactivate();
+    return done && Preferences.Write();
+}
+
+bool CWebdenSettings::Activate()
+{
+    WebdenSettings& stored = Preferences.webden;
+    if (!OKCancel("Lanternova will now download the Webden database from your FTP site.", "Webden Database", true)) {
+        stored.inUse = 0;
+        return false;
+    }
+    CWebden site(this, "Activating Webden");
+    if (!LogonWebden(site)) {
+        stored.inUse = 0;
+        return false;
+    }
+    if (site.FindFile("LN4Data.bak") != CWebden::Presence::Present) {
+        stored.inUse = 0;
+        site.Logoff();
+        Message(WebdenNotFound, "Database Not Found");
+        return false;
+    }
+    WebdenDownloaded = true;
+    if (!DownloadWebdenDatabase(site, false)) {
+        stored.inUse = 0;
+        return false;
+    }
+    site.Logoff();
+    if (!OpenDatabase(false)) {
+        stored.inUse = 0;
+        return false;
+    }
+    return true;
+}
+
+bool CWebdenSettings::UpdateContact()
+{
+    const WebdenSettings& stored = Preferences.webden;
+    if (!WebdenDownloaded || (opening.contactName.Text() == stored.contactName.Text() &&
+                              opening.contactEmail.Text() == stored.contactEmail.Text()))
+        return true;
+    CWebden site(this, "Update Contact Info");
+    // The lock is ours: it is handed to the new contact.
+    return LogonWebden(site) && site.ReadStatus("Checking database status") &&
+           site.UnlockFiles(opening.contactName, opening.contactEmail, opening.contactPhone) &&
+           site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
+}
+
+bool CWebdenSettings::Deactivate()
+{
+    CWebden site(this, "Deactivating Webden");
+    const WebdenSettings& stored = Preferences.webden;
+    Preferences.webden.inUse = opening.inUse; // the logon uses the site that holds our lock
+    const bool released =
+        LogonWebden(site) && site.UnlockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
+    site.Logoff();
+    if (!released)
+        return false;
+    Preferences.webden.inUse = 0;
+    WebdenDownloaded = false;
+    return true;
+}
+
+void CWebdenSettings::Initialize()
+{
+    if (!IsHostedServer(server.Value()) &&
+        !YesNo("Webden comes with an FTP site provided by Hollowcrest Software.\n\nYou are not required to use the FTP "
+               "site on our server but if you choose to use a different server, user support will be limited.\n\nThe "
+               "reason for this is that because of the wide variety of server types and operating systems, it is very "
+               "difficult for us to analyze a Webden problem if your site is on another server.\n\nContinue anyway?",
+               "Initialize Web Database", true))
+        return;
+    if (!YesNo("This operation should ONLY be performed by the database administrator when the database is initially "
+               "being set up on the FTP site.\n\nDo you wish to continue?",
+               "Initialize Webden Database", false) ||
+        !TakeSettings())
+        return;
+    CWebden site(this, "Initialize Database");
+    if (!LogonWebden(site, true))
+        return;
+    const std::pair<const char*, const char*> found[] = {
+        {"LN4Data.bak", "Lanternova files are aready located"},
+        {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
+        {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
+    for (const auto& [file, sentence] : found)
+        if (site.FindFile(file) == CWebden::Presence::Present) {
+            Message(QString("%1 on the Webden FTP site. Only one set of data files may be stored on your FTP site at a "
+                            "time.\n\nIf you would like to upload a new set of files to the site or are upgrading from "
+                            "a previous version, you should first click the Delete Webden Database button to remove "
+                            "the old files from the site and then you can upload the new set by clicking the "
+                            "Initialize button again.\n\nNOTE: If you are connecting to Webden for the first time and "
+                            "wish to download an existing set of data that has already been uploaded to the server, "
+                            "click the OK button on the Webden Settings dialog instead of the Initialize button.")
+                        .arg(sentence));
+            site.Logoff();
+            return;
+        }
+    WebdenSettings& stored = Preferences.webden;
+    if (!UploadWebdenDatabase(site, false))
+        return;
+    if (!site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone)) {
+        stored.inUse = 0;
+        return;
+    }
+    site.Logoff();
+    WebdenDownloaded = true;
+    // An exit without upload must not let the next start download over this work.
+    stored.notUploaded = 1;
+    Success("Webden database successfully initialized", "Info", 75);
+    if (Preferences.Write())
+        accept();
+}
+
+void CWebdenSettings::Unlock()
+{
+    if (!YesNo("Unlocking the database should only be performed by the database administrator. It is an emergency "
+               "procedure generally used in the event of a system crash or if a system gets logged off of the "
+               "Internet while the Webden database is open. If someone is actually using the files at this time, "
+               "unlocking them will cause all changes to be lost.\n\nDo you wish to proceed?",
+               "Unlock Webden Database", false))
+        return;
+    if (ReleaseWebdenLock(this, "Unlock Database"))
+        Message("The Webden database has been unlocked.");
+    OnOK();
+}
+
+void CWebdenSettings::DeleteDatabase()
+{
+    if (!TakeSettings() ||
+        !YesNo("WARNING: This procedure will remove all existing files from your Webden FTP site.\n\nThis procedure "
+               "should only be used if you will be initializing a new set of files to the site or if you plan to "
+               "discontinue using Webden.\n\nAre you sure you wish to erase these files?",
+               "Delete Webden Database!", false))
+        return;
+    CWebden site(this, "Delete Webden Database");
+    if (!LogonWebden(site, true))
+        return;
+    QStringList names = SetFiles("LN4") + SetFiles("LN06");
+    names << WebdenStatusFile << "status.kvl.new"
+          << "status.kvl.old"
+          << "LNWebData.bak"
+          << "LNWebDataPhoto.bak"
+          << "OldData.tmp"
+          << "NewData.tmp"
+          << "PackTransfer.xfr";
+    QStringList left;
+    for (const QString& name : names)
+        if (site.FindFile(name, "Removing Existing Files") != CWebden::Presence::Absent &&
+            !site.Delete(name, "Removing Existing Files", false))
+            left << name;
+    site.Logoff();
+    if (left.isEmpty())
+        Message("Files successfully removed.");
+    else
+        Message("Unable to remove these files from the Webden FTP site:\n\n" + left.join('\n'));
+}
+
+void CWebdenSettings::ViewLog()
+{
+    if (!TakeSettings())
+        return;
+    CWebden site(this, "View Log File");
+    if (!LogonWebden(site))
+        return;
+    if (!site.ReadStatus("Retrieving Log File")) {
+        site.Logoff();
+        return;
+    }
+    const QString log = site.GetUserLog();
+    site.Logoff();
+    Message(log, "Webden Log");
+}
+
+void CWebdenSettings::PrintSettings()
+{
+    if (!OKCancel("This will allow you to print a hard-copy of your current settings for future reference. You should "
+                  "keep this list in a safe place.",
+                  "Print Password List", true))
+        return;
+    // The password is never printed: a lost printout must not open the site.
+    const QString masked(passwordText.Value().size(), '*');
+    const QString printedServer = server.Value();
+    const QString printedPort = QString::number(port.Value());
+    const QString printedUser = userId.Value();
+    const QString printedPath = path.Value();
+    const QString printedPassive = passive.Value() ? "Yes" : "No";
+    const auto build = [=] {
+        if (!StartReport())
+            return false;
+        Report.title = "Webden FTP Settings";
+        Header.title = "Webden FTP Settings";
+        StartPage();
+        Block block;
+        block.Add({Left(15).Bold(), Left(30), Left(15).Bold(), Left(30)},
+                  {"Server:", printedServer, "Port:", printedPort});
+        block.Add({Left(15).Bold(), Left(30), Left(15).Bold(), Left(30)},
+                  {"User ID:", printedUser, "Password:", masked});
+        block.Add({Left(15).Bold(), Left(50)}, {"Web Data Path:", printedPath});
+        block.Add({Left(15).Bold(), Left(10)}, {"Passive Mode:", printedPassive});
+        BuildReportLines(block);
+        return EndReport();
+    };
+    if (build())
+        PreviewReport(build);
+}

@@ -1,0 +1,318 @@
+#include "lanternova/comms/webden/webden_steps.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_sets.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/photos.h"
+#include "kvl/services/webden.h"
+#include "lanternova/data/records/db_access.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/restore_sets.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace {
+
+constexpr char SettingsFile[] = "webden_settings.txt";
+constexpr char SiteDataFile[] = "LN4Data.bak";
+constexpr char LocalQuestion[] =
+    "Do you wish to start Lanternova using the data from your local hard drive?\n\nIf you answer 'Yes', you will "
+    "placed in 'read-only' mode since your database will not be uploaded when you exit the program.";
+
+WebdenSettings& Settings()
+{
+    return Preferences.webden;
+}
+
+QWidget* MainWindow()
+{
+    return QApplication::activeWindow();
+}
+
+// Whole lines: a long one never spills into the next value.
+void ImportConverterSettings()
+{
+    const QString path = JoinPath(FileDir[DataSet::Program], SettingsFile);
+    if (!QFile::exists(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QStringList lines;
+        while (!file.atEnd() && lines.size() < 6)
+            lines << QString::fromLatin1(file.readLine()).remove('\r').remove('\n');
+        while (lines.size() < 6)
+            lines << QString();
+        // Blanks are taken off the start only: the rest is stored as it was written.
+        const auto text = [&](int line) {
+            const QString& value = lines[line];
+            qsizetype start = 0;
+            while (start < value.size() && value[start] == ' ')
+                ++start;
+            return value.mid(start);
+        };
+        Settings().server = text(0);
+        Settings().userId = text(1);
+        Settings().password.Set(text(2));
+        Settings().port = text(3).trimmed().toInt();
+        Settings().path = text(4);
+        Settings().passive = text(5).trimmed().toInt() != 0 ? 1 : 0;
+        file.close();
+    }
+    QFile::remove(path);
+}
+
+bool AskDownloadPhotos()
+{
+    switch (Settings().downloadPhotos) {
+    case PhotoTransfer::Always:
+        return true;
+    case PhotoTransfer::Prompt:
+        return YesNo("Downloading web database. Would you also like to download the photos at this time?\n\nNOTE: "
+                     "Unless you have made changes to the photos, there is no reason to download them from the FTP "
+                     "site each time you download the database. Photo files are typically large and downloading them "
+                     "from your FTP site may take a long time.",
+                     "Download Photos", false);
+    default:
+        return false;
+    }
+}
+
+bool AskUploadPhotos()
+{
+    if (!PhotosExist(JoinPath(FileDir[DataSet::Active], "Photo")) &&
+        !PhotosExist(JoinPath(FileDir[DataSet::Archive], "Photo")))
+        return false;
+    switch (Settings().uploadPhotos) {
+    case PhotoTransfer::Always:
+        return true;
+    case PhotoTransfer::Prompt:
+        return YesNo("Uploading web database. Would you also like to upload the photos at this time?\n\nNOTE: Unless "
+                     "you have made changes to the photos, there is no reason to upload them to the FTP site each time "
+                     "you upload the database. Photo files are typically large and uploading them to your FTP site may "
+                     "take a long time.",
+                     "Upload Photos", false);
+    default:
+        return false;
+    }
+}
+
+// The client has asked whether to try again; the leader hears here which file did not reach the site.
+bool UploadWebdenFile(CWebden& site, const QString& name)
+{
+    if (site.Upload(name))
+        return true;
+    Error(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.").arg(name),
+          "Webden Data Upload");
+    return false;
+}
+
+bool WritePreferences()
+{
+    return Preferences.Write();
+}
+
+// This run's download took the lock: only such a lock may be released without an upload.
+bool lockTakenThisRun = false;
+
+} // namespace
+
+bool LogonWebden(CWebden& site, bool offerCreateFolder)
+{
+    const WebdenSettings& settings = Settings();
+    return site.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port, settings.passive != 0,
+                      settings.path, offerCreateFolder);
+}
+
+bool OpenWebdenDatabase(bool offerBypass)
+{
+    ImportConverterSettings();
+    lockTakenThisRun = false;
+    if (!Settings().inUse)
+        return true;
+    if (!Settings().notUploaded && offerBypass && YesNo(LocalQuestion, "Bypass Webden Startup?", true)) {
+        WebdenDownloaded = false;
+        return true;
+    }
+    WebdenDownloaded = true;
+    if (Settings().notUploaded) {
+        if (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
+                  "continue using the current files located on your computer?",
+                  "Lanternova Webden", true))
+            return true;
+        if (!YesNo("Lanternova will now download a new copy of the files from your FTP site.\n\nIf you made any "
+                   "changes to the database the last time you used the system, these changes will be overwritten "
+                   "with the files from your FTP site.\n\nAre you sure you wish to download these files and overwrite "
+                   "your current database?",
+                   "Overwrite Existing Files", false))
+            return true;
+    }
+    CWebden site(MainWindow(), "Downloading Database");
+    if (!LogonWebden(site)) {
+        if (YesNo(LocalQuestion, "Bypass Webden Startup?", false)) {
+            WebdenDownloaded = false;
+            return true;
+        }
+        return false;
+    }
+    if (!DownloadWebdenDatabase(site, true))
+        return false;
+    site.Logoff();
+    return true;
+}
+
+bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles)
+{
+    while (site.FindFile(SiteDataFile) != CWebden::Presence::Present)
+        if (!YesNo(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
+            WebdenDownloaded = false;
+            if (offerLocalFiles && YesNo("Do you want to continue starting Lanternova and load the most recent "
+                                         "database from your hard drive.",
+                                         "Webden Database", false)) {
+                Message("Since you have not downloaded data from the web, when you exit the program, your database "
+                        "will not automatically be uploaded to the website.\n\nIf you wish to upload your database "
+                        "onto the website, you need to use the 'Initialize Web Database' option on the Lanternova "
+                        "Webden dialog.");
+                return true;
+            }
+            Message("Please contact your database administrator.");
+            return false;
+        }
+    const WebdenSettings& settings = Settings();
+    bool checkLock = true;
+    if (settings.promptReadOnly &&
+        YesNo("Would you like to open the database in read-only mode?", "Webden Database", false)) {
+        WebdenDownloaded = false;
+        checkLock = false;
+    }
+    if (checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true)) {
+        WebdenDownloaded = false;
+        if (!YesNo("The Webden database is currently locked. Would you like to open the database in read-only mode?",
+                   "Webden Database Locked", false))
+            return false;
+    }
+
+    QStringList wanted{SiteDataFile};
+    // A pack without archives leaves none on the site.
+    if (site.FindFile("LN4Archive.bak") == CWebden::Presence::Present)
+        wanted << "LN4Archive.bak";
+    if (settings.downloadPhotos != PhotoTransfer::Never) {
+        QStringList photos;
+        for (const char* name : {"LN4DataPhoto.bak", "LN4ArchivePhoto.bak"})
+            if (site.FindFile(name) == CWebden::Presence::Present)
+                photos << name;
+        if (!photos.isEmpty() && AskDownloadPhotos())
+            wanted << photos;
+    }
+    for (const QString& name : wanted)
+        if (!site.Download(name)) {
+            Error(QString("Unable to download: %1.\n\nPlease have the leader with the most current data reinitialize "
+                          "the database.")
+                      .arg(name));
+            WebdenDownloaded = false;
+            return false;
+        }
+
+    RestoreOptions options;
+    options.removeExisting = DBAccess.CanUpdate();
+    options.confirm = false;
+    if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
+        Error("Unable to restore data files. Webden download terminated");
+        WebdenDownloaded = false;
+        return false;
+    }
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+    DBAccess.Read();
+    if (WebdenDownloaded && (!DBAccess.CanUpdate(true) ||
+                             !site.LockFiles(settings.contactName, settings.contactEmail, settings.contactPhone)))
+        WebdenDownloaded = false;
+    lockTakenThisRun = WebdenDownloaded;
+    Settings().notUploaded = WebdenDownloaded ? 1 : 0;
+    WritePreferences();
+    return true;
+}
+
+bool CloseWebdenDatabase()
+{
+    if (!Settings().inUse)
+        return true;
+    if (WebdenDownloaded && Settings().promptUnlock) {
+        const std::optional<WebdenExit> choice = CWebdenUploadPrompt().Ask();
+        if (!choice)
+            return false;
+        if (*choice == WebdenExit::LeaveLocked) {
+            Message("Your web database will remain locked until the next time you exit Lanternova and upload your "
+                    "database.");
+            return true;
+        }
+    }
+    if (!WebdenDownloaded)
+        return true;
+    CWebden site(MainWindow(), "Uploading Database");
+    const WebdenSettings& settings = Settings();
+    bool uploaded = false;
+    if (LogonWebden(site))
+        uploaded = !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true, false) &&
+                   UploadWebdenDatabase(site, true);
+    site.Logoff();
+    if (!uploaded)
+        Message("Data entries you have made have been saved to your local hard drive but have not been uploaded to "
+                "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "
+                "files or overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will "
+                "remain locked.",
+                "Lanternova Webden");
+    return true;
+}
+
+bool UploadWebdenDatabase(CWebden& site, bool final)
+{
+    const QString folder = CWebden::TempFolder();
+    std::vector<BackupSet> sets{DataBackup, ArchiveBackup};
+    if (AskUploadPhotos())
+        sets.insert(sets.end(), {DataPhotoBackup, ArchivePhotoBackup});
+    for (const BackupSet& set : sets)
+        QFile::remove(JoinPath(folder, set.FileName()));
+    if (!WriteBackupSets(sets, folder)) {
+        Error("Webden upload terminated");
+        return false;
+    }
+    for (const BackupSet& set : sets)
+        if (!UploadWebdenFile(site, set.FileName()))
+            return false;
+    // Without archives here, the site's old ones would come back with the next download.
+    if (!QFile::exists(JoinPath(folder, ArchiveBackup.FileName())) &&
+        site.FindFile(ArchiveBackup.FileName()) == CWebden::Presence::Present && !site.Delete(ArchiveBackup.FileName()))
+        return false;
+    if (final) {
+        const WebdenSettings& settings = Settings();
+        site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+        Settings().notUploaded = 0;
+        lockTakenThisRun = false;
+        WritePreferences();
+    }
+    return true;
+}
+
+bool ReleaseWebdenLock(QWidget* parent, const QString& title)
+{
+    CWebden site(parent, title);
+    if (!LogonWebden(site))
+        return false;
+    const bool released = site.UnlockFiles({}, {}, {});
+    site.Logoff();
+    if (!released)
+        Message("Unable to unlock Webden database.");
+    return released;
+}
+
+void UnlockWebdenDatabase()
+{
+    if (!WebdenDownloaded || !lockTakenThisRun || !ReleaseWebdenLock(MainWindow(), "Unlocking Database"))
+        return;
+    lockTakenThisRun = false;
+    Settings().notUploaded = 0;
+    WritePreferences();
+}

@@ -1,0 +1,167 @@
+#include "lanternova/exchange/delimited/award_import.h"
+
+#include "lanternova/data/records/adult_data.h"
+#include "lanternova/data/records/advancement.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/scout_data.h"
+
+namespace {
+
+bool Same(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Last and first name must match; a match of initial and suffix wins, then of the initial, then of the suffix, then
+// the first in name order.
+template <class Index>
+int FindByName(const Index& index, const QString& last, const QString& first, const QString& initial,
+               const QString& suffix)
+{
+    int best = NoRecord;
+    int level = 0;
+    for (const int number : index.Records()) {
+        if (!Same(index.last[number], last) || !Same(index.first[number], first))
+            continue;
+        const bool sameInitial = Same(index.initial[number], initial);
+        const bool sameSuffix = Same(index.suffix[number], suffix);
+        if (sameInitial && sameSuffix)
+            return number;
+        if (sameInitial) {
+            best = number;
+            level = 3;
+        } else if (level < 3 && sameSuffix) {
+            best = number;
+            level = 3;
+        } else if (best == NoRecord) {
+            best = number;
+            level = 2;
+        }
+    }
+    return best;
+}
+
+// Pairs of a name and a date from the fifth column on, up to the first empty name; a pair without a date is left out.
+void FillPairs(const QStringList& fields, int capacity, auto store)
+{
+    int entry = 0;
+    for (int column = 4; entry < capacity && !fields.value(column).isEmpty(); column += 2) {
+        const QString date = ParseImportDate(fields.value(column + 1));
+        if (!date.isEmpty())
+            store(entry++, fields[column], date);
+    }
+}
+
+void FillSubjects(SubjectKind kind, const QStringList& fields)
+{
+    SubjectAwards& cub = Advancement.Subjects(kind, false);
+    SubjectAwards& webelos = Advancement.Subjects(kind, true);
+    cub = webelos = SubjectAwards{};
+    const QString becameWebelos = ScoutData.becameWebelos;
+    for (int column = 4; !fields.value(column).isEmpty(); column += 2) {
+        const QString text = fields[column].toLower();
+        int subject = 0;
+        while (subject < SubjectSlots) {
+            const QString name = AdvancementDefs.SubjectAward(kind, 2 * subject).subject.toLower();
+            if (!name.isEmpty() && text.contains(name))
+                break;
+            ++subject;
+        }
+        const QString date = ParseImportDate(fields.value(column + 1));
+        if (subject == SubjectSlots || date.isEmpty())
+            continue;
+        const QString end = text.right(5);
+        const int slot = 2 * subject + (end.contains(" pin") || end.contains("(pin)") || end.contains("-pin") ? 1 : 0);
+        // Without the day he became a Webelos, the first date of an award is a Cub's, a repeat a Webelos's.
+        const bool beforeWebelos = becameWebelos.isEmpty() ? cub.dates[slot].IsEmpty() : date < becameWebelos;
+        (beforeWebelos ? cub : webelos).dates[slot] = date;
+    }
+}
+
+AwardUpdate Result(bool written)
+{
+    return written ? AwardUpdate::Done : AwardUpdate::Failed;
+}
+
+} // namespace
+
+int FindScoutByName(const QString& last, const QString& first, const QString& initial, const QString& suffix)
+{
+    return FindByName(ScoutIndex, last, first, initial, suffix);
+}
+
+int FindAdultByName(const QString& last, const QString& first, const QString& initial, const QString& suffix)
+{
+    return FindByName(AdultIndex, last, first, initial, suffix);
+}
+
+AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
+{
+    const QString last = fields.value(0).left(19);
+    const QString first = fields.value(1).left(15);
+    const QString initial = fields.value(2).left(1);
+    const QString suffix = fields.value(3).left(4);
+    const bool adult = area == ImportArea::AdultAwards || area == ImportArea::AdultTraining;
+    const int number =
+        adult ? FindAdultByName(last, first, initial, suffix) : FindScoutByName(last, first, initial, suffix);
+    if (number == NoRecord)
+        return AwardUpdate::Skipped;
+
+    switch (area) {
+    case ImportArea::AdultAwards:
+        if (!AdultData.Read(number))
+            return AwardUpdate::Failed;
+        AdultData.specialAwards = {};
+        FillPairs(fields, SpecialAwardList::Capacity, [](int entry, const QString& name, const QString& date) {
+            AdultData.specialAwards.name[entry] = name.left(29);
+            AdultData.specialAwards.date[entry] = date;
+        });
+        AdultData.specialAwards.Sort();
+        return Result(AdultData.Write(number));
+    case ImportArea::AdultTraining:
+        if (!AdultData.Read(number))
+            return AwardUpdate::Failed;
+        AdultData.training = {};
+        FillPairs(fields, TrainingList::Capacity, [](int entry, const QString& code, const QString& date) {
+            AdultData.training.code[entry] = code.left(9);
+            AdultData.training.date[entry] = date;
+        });
+        AdultData.training.Sort();
+        return Result(AdultData.Write(number));
+    default:
+        break;
+    }
+
+    const bool subjects = area == ImportArea::AcademicAwards || area == ImportArea::SportsAwards;
+    if ((subjects && !ScoutData.Read(number)) || !Advancement.Read(number))
+        return AwardUpdate::Failed;
+    switch (area) {
+    case ImportArea::RankDates:
+        for (int entry = 0; entry < RequirementSlots; ++entry)
+            Advancement.requirementDates[entry] = ParseImportDate(fields.value(4 + entry), true);
+        Advancement.rankReported = {};
+        Advancement.rankPresented = {};
+        break;
+    case ImportArea::ActivityBadges:
+        for (int badge = 0; badge < ActivityBadgeCount; ++badge)
+            Advancement.activityBadgeDates[badge] = ParseImportDate(fields.value(4 + badge), true);
+        break;
+    case ImportArea::AcademicAwards:
+        FillSubjects(SubjectKind::Academic, fields);
+        break;
+    case ImportArea::SportsAwards:
+        FillSubjects(SubjectKind::Sports, fields);
+        break;
+    case ImportArea::ScoutAwards:
+        Advancement.specialAwards = {};
+        FillPairs(fields, SpecialAwardList::Capacity, [](int entry, const QString& name, const QString& date) {
+            Advancement.specialAwards.name[entry] = name.left(29);
+            Advancement.specialAwards.date[entry] = date;
+        });
+        Advancement.specialAwards.Sort();
+        break;
+    default:
+        return AwardUpdate::Skipped;
+    }
+    return Result(Advancement.Write(number));
+}

@@ -1,0 +1,330 @@
+#include "lanternova/exchange/delimited/delimited_import.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/parse.h"
+#include "kvl/platform/code_page.h"
+#include "kvl/platform/safe_file.h"
+#include "lanternova/data/records/activity.h"
+#include "lanternova/data/records/fund_data.h"
+#include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/rules/missing_data.h"
+#include "lanternova/data/store/attendance_clearing.h"
+#include "lanternova/data/store/borrowed_activities.h"
+#include "lanternova/data/store/index_rebuild.h"
+#include "lanternova/exchange/delimited/award_import.h"
+#include "lanternova/exchange/delimited/borrowed_records.h"
+#include "lanternova/exchange/delimited/delimited_export.h"
+#include "lanternova/exchange/delimited/line_writer.h"
+
+namespace {
+
+constexpr std::array<ImportAreaInfo, ImportAreaCount> Areas{{
+    {"Activities", CatalogueKind::Activities, ""},
+    {"Adult Data", CatalogueKind::Adults, ""},
+    {"Adult Special Awards", CatalogueKind::SpecialAwards, "*Repeat for each special award in the adult record"},
+    {"Adult Training", CatalogueKind::Training, "*Repeat for each training course in the adult record"},
+    {"Scout Data", CatalogueKind::Scouts, ""},
+    {"Scout Rank Advancement", CatalogueKind::RankDates, ""},
+    {"Webelos Activity Badges", CatalogueKind::ActivityBadges, ""},
+    {"Scout Academic Awards", CatalogueKind::AcademicAwards, ""},
+    {"Scout Sports Awards", CatalogueKind::SportsAwards, ""},
+    {"Scout Special Awards", CatalogueKind::SpecialAwards, "*Repeat for each special award in the scout record"},
+    {"POC Data", CatalogueKind::POCs, ""},
+}};
+
+constexpr int LongestLine = 19999;
+constexpr int MostFields = 300;
+constexpr int LongestField = 399;
+constexpr int MostSkills = 20;
+
+// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one.
+QStringList ReadLines(const QByteArray& content)
+{
+    QStringList lines;
+    for (QString line : FromCodePage(content).split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        do {
+            lines << line.left(LongestLine);
+            line.remove(0, LongestLine);
+        } while (!line.isEmpty());
+    }
+    return lines;
+}
+
+FieldLine NewLine()
+{
+    FieldLine line;
+    for (StagedPhones& phones : line.phones) {
+        for (int type = 0; type < std::ssize(phones); ++type)
+            phones[type].type = PhoneType(type);
+    }
+    return line;
+}
+
+class Import {
+public:
+    Import(const ImportSettings& settings, const std::function<void(int)>& counted)
+        : settings(settings), counted(counted), catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
+    {
+    }
+
+    ImportResult Run(QStringList lines)
+    {
+        const QChar separator = settings.tabs ? '\t' : ',';
+        if (!lines.isEmpty() && lines[0] == NamesLine(separator)) {
+            lines.removeFirst();
+            result.namesSkipped = true;
+        }
+        std::vector<QStringList> rows;
+        for (const QString& line : lines) {
+            QStringList fields =
+                ParseString(line, separator, {.keepEmpty = true, .maxCount = MostFields, .maxLength = LongestField});
+            if (fields.value(0).isEmpty() || fields.value(1).isEmpty())
+                break;
+            rows.push_back(std::move(fields));
+        }
+        switch (settings.area) {
+        case ImportArea::Activities:
+            AddActivities(rows);
+            break;
+        case ImportArea::AdultData:
+            AddAll(rows, [&](const QStringList& fields) { return AddAdult(fields); });
+            RebuildAdultIndex();
+            Check(AdultIndex.Write());
+            break;
+        case ImportArea::ScoutData:
+            AddAll(rows, [&](const QStringList& fields) { return AddScout(fields); });
+            RebuildScoutIndex();
+            Check(ScoutIndex.Write() && ParentIndex.Write() && UnitInfo.Write());
+            break;
+        case ImportArea::POCData:
+            AddAll(rows, [&](const QStringList& fields) { return AddPOC(fields); });
+            RebuildPOCIndex();
+            Check(POCIndex.Write());
+            break;
+        default:
+            AddAll(rows, [&](const QStringList& fields) {
+                const AwardUpdate update = UpdateMemberList(settings.area, fields);
+                if (update == AwardUpdate::Failed)
+                    result.failed = true;
+                return update;
+            });
+            break;
+        }
+        return result;
+    }
+
+private:
+    // The line of names that our own export writes first for these fields.
+    QString NamesLine(QChar separator) const
+    {
+        LineWriter names(separator, LineWriter::Unsafe::Blank);
+        names.Fields(ExportedFieldNames(settings.fields));
+        names.EndLine();
+        return FromCodePage(names.Bytes()).chopped(2);
+    }
+
+    void Check(bool written)
+    {
+        if (!written)
+            result.failed = true;
+    }
+
+    // Each step reports whether a record was done; a stop ends the import.
+    void AddAll(const std::vector<QStringList>& rows, auto add)
+    {
+        for (const QStringList& fields : rows) {
+            const AwardUpdate done = add(fields);
+            if (done == AwardUpdate::Done) {
+                ++result.count;
+                if (counted)
+                    counted(result.count);
+            }
+            if (done == AwardUpdate::Failed || done == AwardUpdate::Stopped || result.failed)
+                return;
+        }
+    }
+
+    void Apply(FieldLine& line, const QStringList& fields)
+    {
+        for (int column = 0; column < std::ssize(settings.fields); ++column) {
+            const FieldDef& field = catalogue[settings.fields[column].data];
+            if (field.set)
+                field.set(line, fields.value(column));
+        }
+    }
+
+    AwardUpdate Written(bool written)
+    {
+        Check(written);
+        return written ? AwardUpdate::Done : AwardUpdate::Failed;
+    }
+
+    AwardUpdate AddScout(const QStringList& fields)
+    {
+        if (ScoutIndex.count >= SCOUT_INDEX::Capacity) {
+            ScoutIndex.Add(fields[0], fields[1], {}, {}, false);
+            return AwardUpdate::Stopped;
+        }
+        const int number = ScoutIndex.order[ScoutIndex.count + 1];
+        ScoutData.Init();
+        ParentData.Init();
+        Advancement.Init();
+        ScoutFund.Init();
+        if (!ClearScoutAttendance(number, true))
+            return Written(false);
+        FieldLine line = NewLine();
+        line.number = number;
+        ScoutData.name.last = fields[0];
+        ScoutData.name.first = fields[1];
+        Apply(line, fields);
+        if (ScoutData.name.nickname.IsEmpty())
+            ScoutData.name.nickname = ScoutData.name.first;
+        ParentData.homePhone = line.phones[0][int(PhoneType::Home)];
+        PackPhones(line.phones[0], ScoutData.phones);
+        PackPhones(line.phones[1 + Parent1], ParentData.parent1.phones);
+        PackPhones(line.phones[1 + Parent2], ParentData.parent2.phones);
+        ParentData.altHomePhone = line.phones[1 + AltRelative][int(PhoneType::Home)];
+        PackPhones(line.phones[1 + AltRelative], ParentData.altRelative.phones);
+
+        const int household = ParentIndex.Allocate();
+        if (household == NoRecord)
+            return AwardUpdate::Stopped;
+        ParentData.recordNumber = household;
+        ParentData.AddScout(number);
+        ScoutData.household = household;
+        // A recharter leaves out whoever lacks what the council needs.
+        const MissingData missing = MissingScoutNETData(ScoutNETRecord::Scout);
+        for (int person = Parent1; person <= AltRelative; ++person)
+            ParentData.Person(person).scoutnetComplete = missing.complete[person];
+        if (!ParentData.Write(household) || !ScoutData.Write(number) || !Advancement.Write(number) ||
+            !ScoutFund.Write(number)) {
+            ParentIndex.Free(household);
+            return Written(false);
+        }
+        UnitInfo.scoutDen[number] = UnassignedDen;
+        ScoutIndex.Add(ScoutData.name, false, number);
+        return AwardUpdate::Done;
+    }
+
+    AwardUpdate AddAdult(const QStringList& fields)
+    {
+        if (AdultIndex.count >= ADULT_INDEX::Capacity) {
+            AdultIndex.Add(fields[0], fields[1], {}, {}, false);
+            return AwardUpdate::Stopped;
+        }
+        const int number = AdultIndex.order[AdultIndex.count + 1];
+        AdultData.Init();
+        AdultFund.Init();
+        if (!ClearAdultAttendance(number))
+            return Written(false);
+        AdultData.leader = 1;
+        FieldLine line = NewLine();
+        line.number = number;
+        AdultData.name.last = fields[0];
+        AdultData.name.first = fields[1];
+        Apply(line, fields);
+        if (AdultData.name.nickname.IsEmpty())
+            AdultData.name.nickname = AdultData.name.first;
+        AdultData.phones[0] = line.phones[0][int(PhoneType::Home)];
+        PackPhones(line.phones[0], std::span(AdultData.phones).subspan(1));
+        if (!AdultData.Write(number) || !AdultFund.Write(number))
+            return Written(false);
+        AdultIndex.Add(AdultData.name, false, number);
+        return AwardUpdate::Done;
+    }
+
+    AwardUpdate AddPOC(const QStringList& fields)
+    {
+        if (POCIndex.count >= POC_INDEX::Capacity) {
+            POCIndex.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
+            return AwardUpdate::Stopped;
+        }
+        const int number = POCIndex.order[POCIndex.count + 1];
+        POCData.Init();
+        FieldLine line = NewLine();
+        line.number = number;
+        // The skills take as many columns as there are, and the column after them is passed over.
+        for (int column = 0; column < std::ssize(settings.fields);) {
+            const int field = settings.fields[column].data;
+            if (field == FieldCatalogue::SkillsLine) {
+                for (int skill = 0; skill < MostSkills && !fields.value(column).isEmpty(); ++skill)
+                    POCData.skills[skill] = fields[column++];
+                ++column;
+                continue;
+            }
+            if (catalogue[field].set)
+                catalogue[field].set(line, fields.value(column));
+            ++column;
+        }
+        POCData.phones[0] = line.phones[0][int(PhoneType::Home)];
+        PackPhones(line.phones[0], std::span(POCData.phones).subspan(1));
+        if (!POCData.Write(number))
+            return Written(false);
+        POCIndex.Add(POCData, false, number);
+        return AwardUpdate::Done;
+    }
+
+    void AddActivities(const std::vector<QStringList>& rows)
+    {
+        const BorrowedActivities borrowed;
+        const int den = settings.den;
+        if (!Activity.ReadOwn(den)) {
+            result.failed = true;
+            return;
+        }
+        AddAll(rows, [&](const QStringList& fields) {
+            const int position = Activity.Add(ParseImportDate(fields[1]), {}, fields[0], den != WholePack);
+            if (position == 0)
+                return AwardUpdate::Stopped;
+            const int number = Activity.RecordAt(position);
+            Activity.location[number] = Activity.remarks[number] = Activity.startTime[number] =
+                Activity.endTime[number] = "";
+            Activity.onCalendar[number] = 1;
+            Activity.amount[number] = Activity.attendancePercent[number] = 0;
+            FieldLine line = NewLine();
+            line.number = number;
+            Apply(line, fields);
+            return ClearActivityAttendance(number, den) ? AwardUpdate::Done : Written(false);
+        });
+        Check(Activity.Write());
+    }
+
+    const ImportSettings& settings;
+    const std::function<void(int)>& counted;
+    FieldCatalogue catalogue;
+    ImportResult result;
+};
+
+} // namespace
+
+const ImportAreaInfo& InfoOf(ImportArea area)
+{
+    return Areas[std::size_t(area)];
+}
+
+bool AddsRecords(ImportArea area)
+{
+    return area == ImportArea::Activities || area == ImportArea::AdultData || area == ImportArea::ScoutData ||
+           area == ImportArea::POCData;
+}
+
+bool UpdatesScouts(ImportArea area)
+{
+    return area >= ImportArea::RankDates && area <= ImportArea::ScoutAwards;
+}
+
+std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
+                                                const std::function<void(int)>& counted)
+{
+    QFile file(path);
+    if (!OpenExisting(file)) {
+        Error("Unable to open import file.");
+        return std::nullopt;
+    }
+    const QByteArray content = file.readAll();
+    const BorrowedRecords borrowed;
+    return Import(settings, counted).Run(ReadLines(content));
+}

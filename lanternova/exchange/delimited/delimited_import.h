@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kvl/foundation/text/entries.h"
+#include "lanternova/exchange/delimited/delimited_options.h"
+#include "lanternova/exchange/delimited/field_catalogue.h"
+
+// What the Import Data dialog reads: a delimited file, one record to a line. A first line that names the chosen
+// fields, as an export with field names begins, is passed over. Activities,
+// adults, scouts and points of contact are added; the award areas replace a list of members found by name.
+
+enum class ImportArea {
+    Activities = 0,
+    AdultData = 1,
+    AdultAwards = 2,
+    AdultTraining = 3,
+    ScoutData = 4,
+    RankDates = 5,
+    ActivityBadges = 6,
+    AcademicAwards = 7,
+    SportsAwards = 8,
+    ScoutAwards = 9,
+    POCData = 10,
+};
+inline constexpr int ImportAreaCount = 11;
+
+struct ImportAreaInfo {
+    const char* name;
+    CatalogueKind catalogue;
+    const char* repeatNote;
+};
+const ImportAreaInfo& InfoOf(ImportArea area);
+// The areas that add records; the others have fixed columns.
+bool AddsRecords(ImportArea area);
+bool UpdatesScouts(ImportArea area);
+
+// The fields are of the basic catalogue; the den is that of an activity import.
+using ImportSettings = DelimitedOptions<ImportArea>;
+
+struct ImportResult {
+    int count = 0;       // records added or updated
+    bool failed = false; // a record could not be read or written; the user has been told
+    bool namesSkipped = false;
+};
+
+// Calls counted after each record. Nothing, after telling the user, when the file cannot be opened.
+std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
+                                                const std::function<void(int)>& counted = {});

@@ -1,0 +1,138 @@
+#include "lanternova/exchange/delimited/import_data.h"
+
+#include "kvl/foundation/dialogs/locations.h"
+#include "kvl/foundation/files/file_sets.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/validate_advancement.h"
+#include "lanternova/exchange/delimited/exchange_choices.h"
+#include "lanternova/exchange/delimited/field_format_report.h"
+
+namespace {
+
+constexpr char ScoutNote[] =
+    "NOTE: Lanternova will use the information in the import file to update existing scout records based on "
+    "matching First and Last names (as listed on the Scout Management dialog). If you have two scouts in your system "
+    "with exactly the same First and Last names, then the first matching record will be updated.";
+constexpr char AdultNote[] =
+    "NOTE: Lanternova will use the information in the import file to update existing adult records based on "
+    "matching First and Last names (as listed on the Adult Management dialog). If you have two adults in your system "
+    "with exactly the same First and Last names, then the first matching record will be updated.";
+
+Entries OfferedAreas()
+{
+    Entries areas;
+    for (int area = 0; area < ImportAreaCount; ++area) {
+        const bool addsToPack = ImportArea(area) == ImportArea::Activities || ImportArea(area) == ImportArea::POCData;
+        if (!addsToPack || FileSet != DataSet::Archive)
+            areas.push_back({InfoOf(ImportArea(area)).name, area});
+    }
+    return areas;
+}
+
+} // namespace
+
+CImportData::CImportData() : FormDialog("Import Data - ASCII Delimited", "03.08")
+{
+    delimiter.SetEntries(DelimiterChoices);
+    area.SetEntries(OfferedAreas());
+    area.OnChange([this] { LoadFieldLists(); });
+    packDen.SetEntries(PackDenEntries());
+    note.Wrap(60);
+    repeatNote.Wrap(50);
+    SetContent(Stack{
+        Row{Group("Import", Stack{delimiter, area, packDen}), Gap(12), Stack{note, Stretch()}},
+        picker.Content(),
+        Row{repeatNote, Stretch(), countText},
+    });
+    SetButtons("&Continue...", "Close");
+    AddButton("&View Import Format", [this] { ViewFormat(); });
+    NeverAskToSave();
+}
+
+void CImportData::OnLoad()
+{
+    delimiter.Set(Preferences.exportData.tabDelimited != 0);
+    area.Set(area->itemData(0).toInt());
+    LoadFieldLists();
+}
+
+ImportArea CImportData::Area() const
+{
+    return ImportArea(std::clamp(area.Value(), 0, ImportAreaCount - 1));
+}
+
+// Records to be added need their names, or an activity's type and date, in the first two columns.
+void CImportData::LoadFieldLists()
+{
+    const ImportArea chosen = Area();
+    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(chosen).catalogue, false);
+    Entries all;
+    for (const int number : catalogue.Numbers())
+        all.push_back({catalogue.Line(number), number});
+    if (AddsRecords(chosen)) {
+        const int second = chosen == ImportArea::POCData ? 3 : 2;
+        picker.SetChosen({{catalogue.Line(1), 1}, {catalogue.Line(second), second}});
+    } else {
+        picker.Fix(all);
+    }
+    picker.SetFields(all);
+    note.Set(AddsRecords(chosen) ? "" : UpdatesScouts(chosen) ? ScoutNote : AdultNote);
+    repeatNote.Set(InfoOf(chosen).repeatNote);
+    const bool activities = chosen == ImportArea::Activities;
+    packDen.Set(activities ? packDen->itemData(0).toInt() : CListBox::Nothing);
+    packDen.SetEnabled(activities);
+}
+
+void CImportData::OnOK()
+{
+    if (!CheckOptionAvailable(Gate::NotForDens))
+        return;
+    ImportSettings settings{Area(), delimiter.Value() == 1, packDen.Value(), picker.Chosen()};
+    if (settings.fields.empty()) {
+        Message("No fields selected for import.");
+        return;
+    }
+    QString path;
+    if (!SelectFile(path))
+        return;
+    if (settings.area == ImportArea::RankDates || settings.area == ImportArea::ActivityBadges)
+        advancementImported = true;
+    std::optional<ImportResult> result;
+    {
+        const WaitCursor wait;
+        HeldFileWrites writes; // each file is flushed once, after the records are imported
+        result = ImportDelimitedFile(settings, path, [this](int count) {
+            countText.Set(Format("Records imported: %d", count));
+            countText->repaint();
+        });
+        if (result && !writes.Flush())
+            result->failed = true;
+    }
+    if (!result)
+        return;
+    const QString names =
+        result->namesSkipped ? "\n\nThe first line of the file names the fields, and was not imported." : "";
+    if (result->failed)
+        Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
+                     result->count, Plural(result->count), names));
+    else
+        Message(Format("Import complete - (%d record%s imported)%s", result->count, Plural(result->count), names));
+}
+
+void CImportData::OnCancel()
+{
+    if (advancementImported)
+        ValidateAdvancementDates();
+    FormDialog::OnCancel();
+}
+
+void CImportData::ViewFormat() const
+{
+    const Entries rows = picker.Chosen();
+    if (rows.empty()) {
+        Message("No fields selected for import.");
+        return;
+    }
+    PrintFieldFormat({"File Import Format", InfoOf(Area()).name, rows, false, {}});
+}

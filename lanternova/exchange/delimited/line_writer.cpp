@@ -1,0 +1,67 @@
+#include "lanternova/exchange/delimited/line_writer.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/platform/code_page.h"
+#include "kvl/platform/safe_file.h"
+
+LineWriter::LineWriter(QChar delimiter, Unsafe unsafe, int longestValue)
+    : delimiter(delimiter), unsafe(unsafe), longestValue(longestValue)
+{
+}
+
+QString LineWriter::Clean(const QString& value) const
+{
+    // Most values are short and plain, and are kept as they are.
+    const auto cut = [&](QChar c) { return c == delimiter || c == u'\r' || c == u'\n'; };
+    if (value.size() <= longestValue && std::ranges::none_of(value, cut))
+        return value;
+    QString clean = value.left(longestValue);
+    for (const QChar bad : {delimiter, QChar('\r'), QChar('\n')}) {
+        if (unsafe == Unsafe::Blank)
+            clean.replace(bad, ' ');
+        else
+            clean.remove(bad);
+    }
+    return clean;
+}
+
+void LineWriter::Field(const QString& value)
+{
+    line << Clean(value);
+}
+
+void LineWriter::Fields(const QStringList& values)
+{
+    for (const QString& value : values)
+        Field(value);
+}
+
+void LineWriter::EndLine(bool trailing)
+{
+    QString text = line.join(delimiter);
+    if (trailing && !line.isEmpty())
+        text += delimiter;
+    PlainLine(text);
+    line.clear();
+}
+
+void LineWriter::PlainLine(const QString& text)
+{
+    bytes += ToCodePage(text);
+    bytes += "\r\n";
+}
+
+LineWriter::Saved LineWriter::SaveBytes(const QString& path, const QByteArray& bytes, const QString& createFailure,
+                                        const QString& writeFailure)
+{
+    SafeFile file(path);
+    if (!file.isOpen()) {
+        Error(createFailure);
+        return Saved::NotCreated;
+    }
+    if (file.write(bytes) != bytes.size() || !file.Commit()) {
+        Error(writeFailure);
+        return Saved::Failed;
+    }
+    return Saved::Done;
+}
