@@ -16,15 +16,14 @@ public:
         for (const Rank rank : AllRanks)
             ranks->Add(AdvancementDefs.RankName(rank), int(rank));
         ranks->SelectRow(0);
-        SetContent(Row{scouts, Gap(12), Stack{ranks, SubRequirementsChoice(options.subRequirements)}});
+        SetAwardChoice(ranks, options.subRequirements);
     }
 
 private:
     bool BuildReport() override
     {
         const std::vector<int> chosen = ranks->SelectedData();
-        const ScoutPages pages{.protectedName = false, .note = SubRequirementsNote(options.subRequirements)};
-        return PrintDetails("RNK_DTLS", "Rank Award Details", pages, [&] {
+        return PrintAwardDetails("RNK_DTLS", "Rank Award Details", options.subRequirements, [&] {
             for (const int rank : chosen)
                 PrintRank(AdvancementDefs.OfRank(Rank(rank)));
         });

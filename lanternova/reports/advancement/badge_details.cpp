@@ -37,15 +37,14 @@ public:
         for (int group = 0; group < std::ssize(AwardGroups); ++group)
             groups->Add(AwardGroups[group].listText, group);
         groups->SelectRow(0);
-        SetContent(Row{scouts, Gap(12), Stack{groups, SubRequirementsChoice(options.subRequirements)}});
+        SetAwardChoice(groups, options.subRequirements);
     }
 
 private:
     bool BuildReport() override
     {
         const std::vector<int> chosen = groups->SelectedData();
-        const ScoutPages pages{.protectedName = false, .note = SubRequirementsNote(options.subRequirements)};
-        return PrintDetails("ACAD_SPRT_DTLS", "Academic Sports Awards Details", pages, [&] {
+        return PrintAwardDetails("ACAD_SPRT_DTLS", "Academic Sports Awards Details", options.subRequirements, [&] {
             for (const int group : chosen)
                 PrintGroup(AwardGroups[group]);
         });

@@ -16,6 +16,17 @@ bool DetailsDialog::PrintDetails(const QString& key, const QString& title, const
     return EndReport();
 }
 
+void DetailsDialog::SetAwardChoice(List& awards, NumberBinding subRequirements)
+{
+    SetContent(Row{scouts, Gap(12), Stack{awards, SubRequirementsChoice(std::move(subRequirements))}});
+}
+
+bool DetailsDialog::PrintAwardDetails(const QString& key, const QString& title, SubRequirements subRequirements,
+                                      const std::function<void()>& sections)
+{
+    return PrintDetails(key, title, {.protectedName = false, .note = SubRequirementsNote(subRequirements)}, sections);
+}
+
 Radio SubRequirementsChoice(NumberBinding binding)
 {
     return Radio("", {"Include sub-requirements remaining", "Include sub-requirements complete"}, std::move(binding));

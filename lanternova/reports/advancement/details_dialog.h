@@ -13,6 +13,12 @@ protected:
     bool PrintDetails(const QString& key, const QString& title, const ScoutPages& pages,
                       const std::function<void()>& sections, int titleBlankLines = 1);
 
+    // For the awards that a list offers, with the choice of the sub-requirements that are listed: the dialog's
+    // content, and the report, whose pages note which are listed.
+    void SetAwardChoice(List& awards, NumberBinding subRequirements);
+    bool PrintAwardDetails(const QString& key, const QString& title, SubRequirements subRequirements,
+                           const std::function<void()>& sections);
+
     MemberPicks scouts{"Select Scouts", MemberKind::Scout};
 };
 
