@@ -33,21 +33,16 @@ class CRepAcademicSportsDetails : public DetailsDialog {
 public:
     CRepAcademicSportsDetails() : DetailsDialog("Academic/Sports Award Details", "10.03k")
     {
-        groups.Multiple().Rows(4);
         for (int group = 0; group < std::ssize(AwardGroups); ++group)
             groups->Add(AwardGroups[group].listText, group);
-        groups->SelectRow(0);
-        SetAwardChoice(groups, options.subRequirements);
+        SetAwardChoice(groups, 4, options.subRequirements);
     }
 
 private:
     bool BuildReport() override
     {
-        const std::vector<int> chosen = groups->SelectedData();
-        return PrintAwardDetails("ACAD_SPRT_DTLS", "Academic Sports Awards Details", options.subRequirements, [&] {
-            for (const int group : chosen)
-                PrintGroup(AwardGroups[group]);
-        });
+        return PrintAwardDetails("ACAD_SPRT_DTLS", "Academic Sports Awards Details", groups, options.subRequirements,
+                                 [this](int group) { PrintGroup(AwardGroups[group]); });
     }
 
     void PrintGroup(const AwardGroup& group) const

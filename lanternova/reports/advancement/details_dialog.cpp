@@ -16,15 +16,21 @@ bool DetailsDialog::PrintDetails(const QString& key, const QString& title, const
     return EndReport();
 }
 
-void DetailsDialog::SetAwardChoice(List& awards, NumberBinding subRequirements)
+void DetailsDialog::SetAwardChoice(List& awards, int rows, NumberBinding subRequirements)
 {
+    awards.Multiple().Rows(rows);
+    awards->SelectRow(0);
     SetContent(Row{scouts, Gap(12), Stack{awards, SubRequirementsChoice(std::move(subRequirements))}});
 }
 
-bool DetailsDialog::PrintAwardDetails(const QString& key, const QString& title, SubRequirements subRequirements,
-                                      const std::function<void()>& sections)
+bool DetailsDialog::PrintAwardDetails(const QString& key, const QString& title, const List& awards,
+                                      SubRequirements subRequirements, const std::function<void(int award)>& print)
 {
-    return PrintDetails(key, title, {.protectedName = false, .note = SubRequirementsNote(subRequirements)}, sections);
+    const std::vector<int> chosen = awards->SelectedData();
+    return PrintDetails(key, title, {.protectedName = false, .note = SubRequirementsNote(subRequirements)}, [&] {
+        for (const int award : chosen)
+            print(award);
+    });
 }
 
 Radio SubRequirementsChoice(NumberBinding binding)
