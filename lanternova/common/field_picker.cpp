@@ -49,17 +49,18 @@ void FieldPicker::SetFields(const Entries& all)
 
 void FieldPicker::SetChosen(const Entries& rows)
 {
-    chosen->clear();
-    chosen.SetEnabled(true);
-    for (const Entry& row : rows)
-        Insert(chosen->Count(), row);
-    Offer();
+    Choose(rows, true);
 }
 
 void FieldPicker::Fix(const Entries& rows)
 {
+    Choose(rows, false);
+}
+
+void FieldPicker::Choose(const Entries& rows, bool movable)
+{
     chosen->clear();
-    chosen.SetEnabled(false);
+    chosen.SetEnabled(movable);
     for (const Entry& row : rows)
         Insert(chosen->Count(), row);
     Offer();

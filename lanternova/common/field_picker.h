@@ -42,6 +42,7 @@ private:
     void Remove();
     void RemoveAll();
     void Move(bool up);
+    void Choose(const Entries& rows, bool movable);
     void Offer();
     void Update() const;
     void Changed() const;

@@ -59,6 +59,24 @@ void AddMedicalBlock(Block& block, MemberKind kind, int number, const MedicalDet
         BuildParagraph(block, DisplayProtectedField(ProtectedField::MedicalOther, medical.other), {"Other", 12, 2});
 }
 
+void AddHealthForms(Block& block, const MedicalData& medical, CellLayout dateHeading,
+                    const std::function<QString(const PHONE_NUMBER&)>& phone)
+{
+    const auto date = [](const CDate8& date) { return date.Display(DateFormat::Short, true); };
+    block.Add({Left(21).Bold(), Left(60), dateHeading.In(FontSlot::ColumnHeading)},
+              {"Health form on file:", medical.healthFormOnFile ? "Yes" : "No", "Date"});
+    const Layouts columns{Left(21).Bold(), Left(20), Left(8).Bold(), Left(17), Left(15).Bold(), Left(9)};
+    block.Add(columns, {"Emergency Contact(s):", medical.emergencyContact[0],
+                        "Phone:", phone(medical.emergencyPhone[0]), "Health Form A:", date(medical.healthFormA)});
+    block.Add(columns, {"", medical.emergencyContact[1], "Phone:", phone(medical.emergencyPhone[1]),
+                        "Health Form B:", date(medical.healthFormB)});
+    block.Add(columns, {"Doctor:", medical.doctor, "Phone:", phone(medical.doctorPhone),
+                        "Health Form C:", date(medical.healthFormC)});
+    block.Add(columns, {"Insurance:", medical.insuranceCompany, "Phone:", phone(medical.insurancePhone),
+                        "Tetanus:", date(medical.tetanusShot)});
+    block.Add(columns, {"Insurance Policy:", medical.policyNumber, "Group:", medical.policyGroup});
+}
+
 void AddSpecialNeeds(Block& block, const MedicalData& medical, int labelWidth, int indent)
 {
     if (medical.specialNeeds == 0)

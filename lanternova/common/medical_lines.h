@@ -20,6 +20,10 @@ const struct PHONE_NUMBER& MemberHomePhone(MemberKind kind);
 // The name, the home phone and whether a health form is on file, then the contacts, doctor, insurance and forms.
 // Without the name, the health form line is indented as the lines under it.
 void AddMedicalBlock(Block& block, MemberKind kind, int number, const MedicalDetails& details);
+// A data sheet's health lines: whether a health form is on file, over the column of the forms' dates headed as given,
+// then the contacts, doctor and insurance, with their phones as `phone` writes them.
+void AddHealthForms(Block& block, const MedicalData& medical, CellLayout dateHeading,
+                    const std::function<QString(const PHONE_NUMBER&)>& phone);
 // The special-needs category and its description, printed whole; a category without a description still shows its
 // label. Nothing without a category.
 void AddSpecialNeeds(Block& block, const MedicalData& medical, int labelWidth, int indent);

@@ -51,6 +51,14 @@ QString UnitTitle(const QString& name)
     return Format("%s %s %s", UnitInfo.TypeName(), UnitInfo.unitNumber, name);
 }
 
+bool StartUnitReport(const QString& name)
+{
+    if (!StartReport())
+        return false;
+    Header.title = UnitTitle(name);
+    return true;
+}
+
 void SetSubtitle(const QString& text)
 {
     ResetSubtitle();

@@ -45,5 +45,7 @@ void RunReport(const std::function<bool()>& build, bool maySave = true);
 bool StartWideReport(bool wide, bool alwaysPortrait);
 // "Pack 123 " and the report's name.
 QString UnitTitle(const QString& name);
+// StartReport with the defaults, and the unit's title of the report.
+bool StartUnitReport(const QString& name);
 // A subtitle directly under the title; an empty one takes it away again.
 void SetSubtitle(const QString& text);

@@ -176,26 +176,32 @@ void CAwardsTraining::Remove()
 
 void CAwardsTraining::ChangeDate()
 {
-    const int row = completed->CurrentRow();
-    if (row < 0)
-        return;
-    Credit credit = completed.At(row);
-    if (!GetDate(credit.date, NameOf(credit), DateKeys))
-        return;
-    completed.Replace(row, credit);
-    SetChanged();
+    ChangeCurrent([this](Credit& credit) { return GetDate(credit.date, NameOf(credit), DateKeys); });
 }
 
 // The row moves to the end, so that pressing again goes on with the next award.
 void CAwardsTraining::TogglePresented()
 {
     const int row = completed->CurrentRow();
-    if (row < 0)
+    const auto toggle = [](Credit& credit) {
+        credit.presented = !credit.presented;
+        return true;
+    };
+    if (!ChangeCurrent(toggle))
         return;
-    Credit credit = completed.At(row);
-    credit.presented = !credit.presented;
-    completed.Replace(row, credit);
     completed->SelectRow(row);
     completed.Focus();
+}
+
+bool CAwardsTraining::ChangeCurrent(const std::function<bool(Credit& credit)>& change)
+{
+    const int row = completed->CurrentRow();
+    if (row < 0)
+        return false;
+    Credit credit = completed.At(row);
+    if (!change(credit))
+        return false;
+    completed.Replace(row, credit);
     SetChanged();
+    return true;
 }

@@ -37,6 +37,8 @@ private:
     void Remove();
     void ChangeDate();
     void TogglePresented();
+    // The current row, unless there is none or the change is declined.
+    bool ChangeCurrent(const std::function<bool(Credit& credit)>& change);
 
     const CreditKind credits;
     const bool training;

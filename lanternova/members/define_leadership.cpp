@@ -2,7 +2,7 @@
 
 #include "lanternova/common/member_selection.h"
 
-CDefineAdultLeadership::CDefineAdultLeadership() : FormDialog("Define Adult Leadership", "08.01c")
+CDefineAdultLeadership::CDefineAdultLeadership() : UserListEditor("Define Adult Leadership", "08.01c")
 {
     newPosition.Limit(UserList.positionNames.front().Limit).NotAChange();
     positions.Name("Positions").Headings({"Position"}).Rows(15);
@@ -45,14 +45,6 @@ void CDefineAdultLeadership::OnOK()
         FormDialog::OnOK();
     else
         Add();
-}
-
-void CDefineAdultLeadership::OnCancel()
-{
-    if (Changed() && SaveChanges())
-        return OnOK();
-    UserList.Read();
-    done(Rejected);
 }
 
 bool CDefineAdultLeadership::Save()

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "kvl/foundation/widgets/form.h"
+#include "lanternova/members/user_list_editor.h"
 
 // Edits the list of adult leadership positions. Whoever opens it checks the PackSetUp gate first.
-class CDefineAdultLeadership : public FormDialog {
+class CDefineAdultLeadership : public UserListEditor {
 public:
     CDefineAdultLeadership();
 
 private:
     void OnLoad() override;
     void OnOK() override;
-    void OnCancel() override;
     bool Save() override;
     void Add();
     void Remove();

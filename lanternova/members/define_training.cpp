@@ -41,7 +41,9 @@ public:
 } // namespace
 
 CDefineAdultTraining::CDefineAdultTraining()
-    : FormDialog("Define Adult Training", "08.01e"), validity(ValidityCombo()), courses("&Training Courses:", RowText)
+    : UserListEditor("Define Adult Training", "08.01e"),
+      validity(ValidityCombo()),
+      courses("&Training Courses:", RowText)
 {
     name.Limit(NameLimit).MinChars(36).NotAChange();
     code.Limit(CodeLimit).Chars(8).Upper().NotAChange();
@@ -123,14 +125,6 @@ void CDefineAdultTraining::OnOK()
         Add();
     else
         FormDialog::OnOK();
-}
-
-void CDefineAdultTraining::OnCancel()
-{
-    if (Changed() && SaveChanges())
-        return OnOK();
-    UserList.Read();
-    done(Rejected);
 }
 
 bool CDefineAdultTraining::Save()

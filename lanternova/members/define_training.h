@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kvl/foundation/widgets/form.h"
 #include "lanternova/common/row_list.h"
+#include "lanternova/members/user_list_editor.h"
 
 struct TrainingCourse {
     QString name;
@@ -10,14 +10,13 @@ struct TrainingCourse {
 };
 
 // Edits the list of adult training courses. Whoever opens it checks the PackSetUp gate first.
-class CDefineAdultTraining : public FormDialog {
+class CDefineAdultTraining : public UserListEditor {
 public:
     CDefineAdultTraining();
 
 private:
     void OnLoad() override;
     void OnOK() override;
-    void OnCancel() override;
     bool Save() override;
     void Add();
     void Edit();

@@ -16,9 +16,8 @@ using namespace testing;
 
 class SendEmail : public EmptyPack {
 protected:
-    SendEmail() : keys(MakeTestAuthority(Path("keys")))
+    SendEmail() : keys(TrustedTestAuthority(Path("keys")))
     {
-        StoreSetting("Keys/TrustedCertificates", keys.authority);
         Preferences.mail.smtpServer = "127.0.0.1";
         Preferences.mail.senderAddress = "akela@pack.test";
         Preferences.mail.secureLogin = 1;

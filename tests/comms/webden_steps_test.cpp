@@ -18,11 +18,7 @@ using namespace testing;
 
 class WebdenSteps : public EmptyPack {
 protected:
-    WebdenSteps() : keys(MakeTestAuthority(Path("keys")))
-    {
-        StoreSetting("Keys/TrustedCertificates", keys.authority);
-        QDir().mkpath(Path("site/pack57"));
-    }
+    WebdenSteps() : keys(TrustedTestAuthority(Path("keys"))) { QDir().mkpath(Path("site/pack57")); }
 
     void Serve(const QStringList& faults = {})
     {
@@ -240,9 +236,8 @@ TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoe
 // The whole program, whose opening runs the Webden step.
 class WebdenStarts : public Pack {
 protected:
-    WebdenStarts() : keys(MakeTestAuthority(Path("keys"))), server("ftp", keys, Path("site"))
+    WebdenStarts() : keys(TrustedTestAuthority(Path("keys"))), server("ftp", keys, Path("site"))
     {
-        StoreSetting("Keys/TrustedCertificates", keys.authority);
         QDir().mkpath(Path("site/pack57"));
     }
 

@@ -60,11 +60,11 @@ TEST_F(DelimitedExport, SavedFormatsKeepTheirFieldsInOrder)
     leader.Choose("Saved formats:", "Scout");
     EXPECT_EQ(leader.Value("Select area:"), "Scout Data");
     EXPECT_THAT(leader.Entries("Fields to Export"),
-                ElementsAre(Starts("Last Name\t"), Starts("First Name\t"), Starts("Empty Field\t"),
-                            Starts("Empty Field\t"), Starts("Den\t")));
+                ElementsAre(Begins("Last Name\t"), Begins("First Name\t"), Begins("Empty Field\t"),
+                            Begins("Empty Field\t"), Begins("Den\t")));
     const QStringList available = leader.Entries("Available Fields");
-    EXPECT_THAT(available, Contains(Starts("Empty Field\t")));
-    EXPECT_THAT(available, Not(Contains(Starts("Den\t"))));
+    EXPECT_THAT(available, Contains(Begins("Empty Field\t")));
+    EXPECT_THAT(available, Not(Contains(Begins("Den\t"))));
 
     leader.Press("Save...")
         .Fill("Enter Export Name", "scout")
@@ -103,8 +103,8 @@ TEST_F(DelimitedExport, SkillsGoLastAndRepeatForEachSkill)
         .Press("Add >>")
         .Answer("Since the number of skill/interests taught can vary from POC to POC, the skills/interests list should "
                 "be exported last.");
-    EXPECT_THAT(leader.Entries("Fields to Export"), ElementsAre(Starts("Last Name\t"), Starts("Category\t"),
-                                                                Starts("Remarks\t"), Starts("*Skills/Interests\t")));
+    EXPECT_THAT(leader.Entries("Fields to Export"), ElementsAre(Begins("Last Name\t"), Begins("Category\t"),
+                                                                Begins("Remarks\t"), Begins("*Skills/Interests\t")));
     EXPECT_TRUE(leader.Shows("*Repeat for each skill/interest in the POC record"));
     leader.Press("Export").PickFile(Path("POC.txt")).Answer("Export Complete");
     EXPECT_THAT(Lines("POC.txt"), ElementsAre("Gray,,Call after 6,Knots,Archery,First Aid"));
@@ -117,13 +117,13 @@ TEST_F(DelimitedExport, ListButtonsMoveBlocksAndTellWhenNothingIsSelected)
     AddFields({"Last Name", "First Name", "Nickname", "Suffix", "Grade", "School"});
     leader.Choose("Fields to Export", "Suffix").Press("Move Up").Press("Move Up");
     EXPECT_THAT(leader.Entries("Fields to Export"),
-                ElementsAre(Starts("Last Name"), Starts("Suffix"), Starts("First Name"), Starts("Nickname"),
-                            Starts("Grade"), Starts("School")));
+                ElementsAre(Begins("Last Name"), Begins("Suffix"), Begins("First Name"), Begins("Nickname"),
+                            Begins("Grade"), Begins("School")));
     leader.Press("Move Up");
-    EXPECT_THAT(leader.Entries("Fields to Export")[0], Starts("Suffix"));
+    EXPECT_THAT(leader.Entries("Fields to Export")[0], Begins("Suffix"));
     leader.Press("<< Remove");
-    EXPECT_THAT(leader.Entries("Fields to Export")[0], Starts("Last Name"));
-    EXPECT_THAT(leader.Entries("Available Fields"), Contains(Starts("Suffix\t")));
+    EXPECT_THAT(leader.Entries("Fields to Export")[0], Begins("Last Name"));
+    EXPECT_THAT(leader.Entries("Available Fields"), Contains(Begins("Suffix\t")));
     leader.Press("<< Remove All");
     EXPECT_THAT(leader.Entries("Fields to Export"), IsEmpty());
     leader.Press("Export").Answer("No fields selected for export.");

@@ -16,8 +16,3 @@ protected:
     void AddFields(const QStringList& fields);
     int tom;
 };
-
-MATCHER_P(Starts, text, "")
-{
-    return arg.startsWith(text);
-}

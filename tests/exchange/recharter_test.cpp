@@ -11,14 +11,6 @@ namespace {
 
 using namespace testing;
 
-MATCHER_P(Holds, text, "")
-{
-    return arg.contains(text);
-}
-
-const ADDRESS& Home = ScoutNETHome;
-const PHONE_NUMBER& Phone = ScoutNETPhone;
-
 // Pack 57, with every item that ScoutNET needs, the standard fees and no Boys' Life.
 class Recharter : public Pack {
 protected:
@@ -33,8 +25,8 @@ protected:
                   const QString& birthDate = "19800101")
     {
         return AddAdult(last, first, [&](ADULT_DATA& adult) {
-            adult.homeAddress = Home;
-            adult.phones[0] = Phone;
+            adult.homeAddress = ScoutNETHome;
+            adult.phones[0] = ScoutNETPhone;
             adult.birthDate = birthDate;
             for (std::size_t slot = 0; slot < positions.size(); ++slot) {
                 adult.positions.index[slot] = positions[slot];
@@ -48,8 +40,8 @@ protected:
         return AddScout(last, first, {.fill = [grade] {
                             ScoutData.birthDate = "20180101";
                             ScoutData.grade = grade;
-                            ParentData.homeAddress = Home;
-                            ParentData.homePhone = Phone;
+                            ParentData.homeAddress = ScoutNETHome;
+                            ParentData.homePhone = ScoutNETPhone;
                             ParentData.parent1 = {.name = {.first = "Ann", .last = ScoutData.name.last},
                                                   .sex = Sex::Female,
                                                   .scoutnetComplete = 1};
@@ -300,12 +292,12 @@ TEST_F(Recharter, ACopyOfWhatIsSentComesBeforeTheTransfer)
     Mark({officer}, MemberKind::Adult);
     leader.Press("OK").Expect("Electronic Recharter Report");
     // A subscription of 18 months that ends two months after the charter.
-    EXPECT_THAT(ReportLines(), IsSupersetOf({Holds("Begin: | 08/2026"), Holds("End: | 01/2028")}));
+    EXPECT_THAT(ReportLines(), IsSupersetOf({HasText("Begin: | 08/2026"), HasText("End: | 01/2028")}));
     leader.Press("Close").Answer("Electronic Transmittal Report").Expect("Lanternova Report");
     EXPECT_THAT(ReportLines(),
                 IsSupersetOf<std::vector<Matcher<QString>>>(
                     {Eq("Additional Information Included In Electronic Transmittal"),
-                     Eq("Pack: | 0057 | District: | Afton"), Eq("Adults"), Eq("Scouts"), Holds("Name: | Bo  Ford")}));
+                     Eq("Pack: | 0057 | District: | Afton"), Eq("Adults"), Eq("Scouts"), HasText("Name: | Bo  Ford")}));
     leader.Press("Close").Expect("ScoutNET Transfer File").Press("Cancel").Expect("Lanternova");
     EXPECT_EQ(Stored<UNIT_INFO>().charterExpiration, "20261231");
 }

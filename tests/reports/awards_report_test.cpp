@@ -15,18 +15,6 @@ namespace {
 
 using namespace testing;
 
-MATCHER_P(Holds, text, "")
-{
-    return arg.contains(text);
-}
-MATCHER_P(Begins, text, "")
-{
-    return arg.startsWith(text);
-}
-
-const ADDRESS& Home = ScoutNETHome;
-const PHONE_NUMBER& Phone = ScoutNETPhone;
-
 // Pack 57 with every unit item that ScoutNET needs, and Tom Smith in "Den 1" at level Wolf.
 class AwardsCeremony : public Pack {
 protected:
@@ -43,8 +31,8 @@ protected:
         return AddScout(last, first, {.den = 0, .fill = [] {
                                           ScoutData.birthDate = "20180101";
                                           ScoutData.grade = "2";
-                                          ParentData.homeAddress = Home;
-                                          ParentData.homePhone = Phone;
+                                          ParentData.homeAddress = ScoutNETHome;
+                                          ParentData.homePhone = ScoutNETPhone;
                                           ParentData.parent1 = {
                                               .name = {.first = "Ann", .last = ScoutData.name.last, .nickname = "Ann"},
                                               .sex = Sex::Female,
@@ -97,11 +85,11 @@ TEST_F(AwardsCeremony, ThreeCopiesListTomsAwardsForTheCouncil)
     OpenAwards().Press("Paper report only").Tick("Print three copies");
     const QStringList lines = Run();
     const QString badge = AdvancementDefs.activityBadges[0].name;
-    EXPECT_THAT(lines, AllOf(Contains(Holds("Pack 57 Awards Report")), Contains(Holds("Smith, Tom   (Den 1-Wolf)")),
-                             Contains(AllOf(Holds("Rank Badges :"), Holds("Wolf"), Holds("03/01/26"))),
-                             Contains(AllOf(Holds("Web Activity Badge :"), Holds(badge)))));
+    EXPECT_THAT(lines, AllOf(Contains(HasText("Pack 57 Awards Report")), Contains(HasText("Smith, Tom   (Den 1-Wolf)")),
+                             Contains(AllOf(HasText("Rank Badges :"), HasText("Wolf"), HasText("03/01/26"))),
+                             Contains(AllOf(HasText("Web Activity Badge :"), HasText(badge)))));
     for (const char* copy : {"COUNCIL COPY", "DISTRICT COPY", "UNIT COPY"})
-        EXPECT_THAT(lines, Contains(Holds(copy)));
+        EXPECT_THAT(lines, Contains(HasText(copy)));
     EXPECT_EQ(std::ranges::count_if(lines, [](const QString& line) { return line.startsWith("\"     \" | "); }), 3);
     EXPECT_EQ(std::ranges::count(lines, "Total of 1 scouts qualified for 2 awards"), 3);
 }
@@ -119,8 +107,8 @@ TEST_F(AwardsCeremony, UpdatedFlagsStartTheNextReportAfterThisOne)
     OpenAwards("", "12/31/27");
     EXPECT_EQ(leader.Value("Starting Date:"), "01/01/27");
     const QStringList lines = Run(""); // nothing listed, nothing to update
-    EXPECT_THAT(lines, AllOf(Contains(Holds("There were no scout awards during this time period.")),
-                             Not(Contains(Holds("Rank Badges :")))));
+    EXPECT_THAT(lines, AllOf(Contains(HasText("There were no scout awards during this time period.")),
+                             Not(Contains(HasText("Rank Badges :")))));
 }
 
 TEST_F(AwardsCeremony, AReadOnlyUserIsNeverAskedAndTheCharterRecordStaysAsItWas)
@@ -184,8 +172,8 @@ TEST_F(AwardsCeremony, AnAdultsFirstServiceStarFallsOnHisAnniversary)
     OpenAwards().Press("Paper report only");
     EXPECT_TRUE(leader.Ticked("Include service stars"));
     const QStringList lines = Run();
-    EXPECT_THAT(lines, AllOf(Contains(AllOf(Holds("Service Star :"), Holds("01 Year"), Holds("03/01/26"))),
-                             Contains(Holds("1 Service Stars"))));
+    EXPECT_THAT(lines, AllOf(Contains(AllOf(HasText("Service Star :"), HasText("01 Year"), HasText("03/01/26"))),
+                             Contains(HasText("1 Service Stars"))));
 }
 
 TEST_F(AwardsCeremony, TwoScoutsOfOneNameAreTwoRecipients)
@@ -206,7 +194,7 @@ TEST_F(AwardsCeremony, ACouncilOnlyUpdateLeavesTheLetterToBePresented)
     Earn(tom, [](ADVANCEMENT& record) { record.cubAcademic.dates[1] = "20260301"; });
     OpenAwards().Tick("Pack Awards Report", false).Press("Paper report only");
     const QStringList lines = Run("Reported Flags", "Yes");
-    EXPECT_THAT(lines, Contains(Holds("Academic/Sports Letter")));
+    EXPECT_THAT(lines, Contains(HasText("Academic/Sports Letter")));
     EXPECT_EQ(Stored<ADVANCEMENT>(tom).letterPresented, 0);
 }
 

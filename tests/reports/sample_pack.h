@@ -21,17 +21,3 @@ protected:
     int al;
     int pat;
 };
-
-// Matchers for the lines and pages of a report.
-MATCHER_P(Begins, text, "")
-{
-    return arg.startsWith(text);
-}
-MATCHER_P(Ends, text, "")
-{
-    return arg.endsWith(text);
-}
-MATCHER_P(HasText, text, "")
-{
-    return arg.contains(text);
-}

@@ -1,5 +1,6 @@
 #include "tests/services/test_servers.h"
 
+#include "kvl/platform/settings.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -45,6 +46,13 @@ TestAuthority MakeTestAuthority(const QString& folder)
     Run(folder, {"x509", "-req", "-in", "server.csr", "-CA", "authority.pem", "-CAkey", "authority.key",
                  "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"});
     return {folder + "/authority.pem", folder + "/server.pem", folder + "/server.key"};
+}
+
+TestAuthority TrustedTestAuthority(const QString& folder)
+{
+    TestAuthority keys = MakeTestAuthority(folder);
+    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    return keys;
 }
 
 TestServer::TestServer(const QString& kind, const TestAuthority& keys, const QString& folder, const QStringList& more)

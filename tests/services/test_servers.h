@@ -10,6 +10,8 @@ struct TestAuthority {
     QString key;
 };
 TestAuthority MakeTestAuthority(const QString& folder);
+// One that the program trusts, as the settings name it.
+TestAuthority TrustedTestAuthority(const QString& folder);
 
 // Subject, To line, each attachment's name and type, body: as a mail program shows a message that the SMTP server
 // received. The attachments land in the folder.

@@ -13,11 +13,7 @@ constexpr char Site[] = "site/pack57/";
 
 class Webden : public Scratch {
 protected:
-    Webden() : keys(MakeTestAuthority(Path("keys")))
-    {
-        StoreSetting("Keys/TrustedCertificates", keys.authority);
-        QDir().mkpath(Path(Site));
-    }
+    Webden() : keys(TrustedTestAuthority(Path("keys"))) { QDir().mkpath(Path(Site)); }
 
     std::unique_ptr<TestServer> Serve(const QStringList& faults = {})
     {
@@ -34,6 +30,10 @@ protected:
 
     // An upload of a new backup that fails twice, the second time with the question, which is declined.
     void DeclineUpload(CWebden& webden, const QString& question);
+    // The same against a server with the faults given, over the site's earlier backup, which stays as it was. The
+    // server stays up for what the test does next.
+    std::unique_ptr<TestServer> DeclineFaultyUpload(CWebden& webden, const QStringList& faults,
+                                                    const QString& question);
 
     TestAuthority keys;
 };
@@ -55,6 +55,20 @@ void Webden::DeclineUpload(CWebden& webden, const QString& question)
     EXPECT_FALSE(uploaded);
 }
 
+std::unique_ptr<TestServer> Webden::DeclineFaultyUpload(CWebden& webden, const QStringList& faults,
+                                                        const QString& question)
+{
+    PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
+    auto server = Serve(faults);
+    if (!Logon(webden, *server)) {
+        ADD_FAILURE() << "No logon";
+        return server;
+    }
+    DeclineUpload(webden, question);
+    EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
+    return server;
+}
+
 TEST_F(Webden, AnUploadCutShortLeavesTheSitesFileAsItWas)
 {
     PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
@@ -74,12 +88,9 @@ TEST_F(Webden, AnUploadCutShortLeavesTheSitesFileAsItWas)
 
 TEST_F(Webden, ARefusedRenamePutsTheEarlierFileBack)
 {
-    PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
-    const auto server = Serve({"--refuse-rename", "LN4Data.bak.new"});
     CWebden webden(nullptr, "Uploading Webden Database");
-    ASSERT_TRUE(Logon(webden, *server));
-    DeclineUpload(webden, "Unable to rename: LN4Data.bak\n\nTry again?");
-    EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
+    const auto server = DeclineFaultyUpload(webden, {"--refuse-rename", "LN4Data.bak.new"},
+                                            "Unable to rename: LN4Data.bak\n\nTry again?");
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.old")));
 
     // Without the fault the new file takes the name, and nothing is left beside it.
@@ -95,12 +106,9 @@ TEST_F(Webden, ARefusedRenamePutsTheEarlierFileBack)
 
 TEST_F(Webden, AnUploadThatTheServerKeptShortIsNotTakenForTheFile)
 {
-    PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
-    const auto server = Serve({"--shorten", "LN4Data.bak.new"});
     CWebden webden(nullptr, "Uploading Webden Database");
-    ASSERT_TRUE(Logon(webden, *server));
-    DeclineUpload(webden, "Unable to upload: LN4Data.bak\n\nTry again?");
-    EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
+    const auto server =
+        DeclineFaultyUpload(webden, {"--shorten", "LN4Data.bak.new"}, "Unable to upload: LN4Data.bak\n\nTry again?");
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")));
 }
 

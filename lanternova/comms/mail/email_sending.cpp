@@ -47,6 +47,16 @@ bool StopSending()
     return YesNo("Do you wish to stop sending messages?", "Send Email", true);
 }
 
+// The SMTP server and the sender's address are set; otherwise the user is told, in the words given.
+bool SmtpSettingsGiven(const char* missing)
+{
+    const MailSettings& settings = Preferences.mail;
+    if (!settings.smtpServer.IsEmpty() && !settings.senderAddress.IsEmpty())
+        return true;
+    Message(missing);
+    return false;
+}
+
 } // namespace
 
 void CSendEmail::OnOK()
@@ -81,12 +91,10 @@ void CSendEmail::KeepChoices()
 
 bool CSendEmail::SendBySmtp()
 {
-    const MailSettings& settings = Preferences.mail;
-    if (settings.smtpServer.IsEmpty() || settings.senderAddress.IsEmpty()) {
-        Message("Invalid or missing SMTP settings. Please click the Email Options button and enter your mail settings "
-                "here.");
+    if (!SmtpSettingsGiven("Invalid or missing SMTP settings. Please click the Email Options button and enter your "
+                           "mail settings here."))
         return false;
-    }
+    const MailSettings& settings = Preferences.mail;
     CSMTPMail mail(this);
     if (!mail.Logon(settings.smtpServer, settings.smtpPort, settings.smtpUser, settings.SmtpPassword(),
                     settings.secureLogin != 0))
@@ -204,12 +212,10 @@ bool CSendEmail::SendByMapi()
 
 bool CSendEmail::StoreScheduled()
 {
-    const MailSettings& settings = Preferences.mail;
-    if (settings.smtpServer.IsEmpty() || settings.senderAddress.IsEmpty()) {
-        Message("Scheduled messages require direct connection to your SMTP mail server. Please click the Email "
-                "Options button and enter your SMTP settings here.");
+    if (!SmtpSettingsGiven("Scheduled messages require direct connection to your SMTP mail server. Please click the "
+                           "Email Options button and enter your SMTP settings here."))
         return false;
-    }
+    const MailSettings& settings = Preferences.mail;
     if (date.isEmpty()) {
         MissingField("Date");
         sendOn.Focus();

@@ -25,6 +25,20 @@ bool DenMayReach(int scout)
     return !DBAccess.IsDenRestricted() || UnitInfo.DenOf(scout) == DBAccess.CurrentDen();
 }
 
+// The adults or POCs of the group who have an address, read into the global record; false when one cannot be read.
+bool AddChosen(std::vector<Recipient>& found, MemberKind kind, const auto& chosen, auto& record, const auto& index)
+{
+    for (const int number : MemberRecords(kind)) {
+        if (!chosen[number])
+            continue;
+        if (!record.Read(number))
+            return false;
+        if (!record.email[0].IsEmpty())
+            found.push_back({index.FormatName(number), AddressField(record.email), {}, MemberCode(kind, number)});
+    }
+    return true;
+}
+
 } // namespace
 
 QString Recipient::Text() const
@@ -91,17 +105,8 @@ bool MarkInGroup(RecipientGroup& group, int code)
 std::vector<Recipient> GroupRecipients(const RecipientGroup& group, bool personNeedsFirstName)
 {
     std::vector<Recipient> found;
-    for (const int adult : MemberRecords(MemberKind::Adult)) {
-        if (!group.adults[adult])
-            continue;
-        if (!AdultData.Read(adult))
-            return found;
-        if (!AdultData.email[0].IsEmpty())
-            found.push_back({AdultIndex.FormatName(adult),
-                             AddressField(AdultData.email),
-                             {},
-                             MemberCode(MemberKind::Adult, adult)});
-    }
+    if (!AddChosen(found, MemberKind::Adult, group.adults, AdultData, AdultIndex))
+        return found;
     std::set<int> households;
     for (const int scout : MemberRecords(MemberKind::Scout)) {
         if (!DenMayReach(scout))
@@ -138,15 +143,7 @@ std::vector<Recipient> GroupRecipients(const RecipientGroup& group, bool personN
                              HouseholdCode(household, person)});
         }
     }
-    for (const int poc : MemberRecords(MemberKind::POC)) {
-        if (!group.pocs[poc])
-            continue;
-        if (!POCData.Read(poc))
-            return found;
-        if (!POCData.email[0].IsEmpty())
-            found.push_back(
-                {POCIndex.FormatName(poc), AddressField(POCData.email), {}, MemberCode(MemberKind::POC, poc)});
-    }
+    AddChosen(found, MemberKind::POC, group.pocs, POCData, POCIndex);
     return found;
 }
 

@@ -194,6 +194,14 @@ void CSendEmail::ListRecipients()
             fallBack(all);
         }
     };
+    // The filter's members: all, the filtered ones, or those of a den or category, whose entries count from first.
+    const auto showSelection = [&](MemberFilter& filter, int all, int filtered, int first) {
+        if (data == all)
+            filter.SetSelection(AllMembers);
+        else
+            choose(filter, data == filtered ? FilteredSelection : data - first, all);
+        ShowRecipients(GroupRecipients(FilteredMembers(filter.Kind())));
+    };
     if (data == Adults || data == FilteredAdults) {
         if (data == Adults)
             AdultFilter.SetSelection(AllMembers);
@@ -203,17 +211,9 @@ void CSendEmail::ListRecipients()
         if (adultPreset)
             available->selectAll();
     } else if (data == POCs || data == FilteredPOCs || (data >= CategoryBase && data < SavedGroup)) {
-        if (data == POCs)
-            POCFilter.SetSelection(AllMembers);
-        else
-            choose(POCFilter, data == FilteredPOCs ? FilteredSelection : data - CategoryBase, POCs);
-        ShowRecipients(GroupRecipients(FilteredMembers(MemberKind::POC)));
+        showSelection(POCFilter, POCs, FilteredPOCs, CategoryBase);
     } else if (data == Scouts || data == FilteredScouts || (data >= DenBase && data < CategoryBase)) {
-        if (data == Scouts)
-            ScoutFilter.SetSelection(AllMembers);
-        else
-            choose(ScoutFilter, data == FilteredScouts ? FilteredSelection : data - DenBase, Scouts);
-        ShowRecipients(GroupRecipients(FilteredMembers(MemberKind::Scout)));
+        showSelection(ScoutFilter, Scouts, FilteredScouts, DenBase);
     } else if (data == Parents) {
         ShowRecipients(GroupRecipients(FilteredHouseholds(), false));
     } else if (data == SavedGroup) {

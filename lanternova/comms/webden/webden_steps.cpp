@@ -64,20 +64,27 @@ void ImportConverterSettings()
     QFile::remove(path);
 }
 
-bool AskDownloadPhotos()
+// As the settings say, asking the leader when they say so.
+bool PhotosWanted(PhotoTransfer setting, const char* question, const char* title)
 {
-    switch (Settings().downloadPhotos) {
+    switch (setting) {
     case PhotoTransfer::Always:
         return true;
     case PhotoTransfer::Prompt:
-        return YesNo("Downloading web database. Would you also like to download the photos at this time?\n\nNOTE: "
-                     "Unless you have made changes to the photos, there is no reason to download them from the FTP "
-                     "site each time you download the database. Photo files are typically large and downloading them "
-                     "from your FTP site may take a long time.",
-                     "Download Photos", false);
+        return YesNo(question, title, false);
     default:
         return false;
     }
+}
+
+bool AskDownloadPhotos()
+{
+    return PhotosWanted(Settings().downloadPhotos,
+                        "Downloading web database. Would you also like to download the photos at this time?\n\nNOTE: "
+                        "Unless you have made changes to the photos, there is no reason to download them from the FTP "
+                        "site each time you download the database. Photo files are typically large and downloading "
+                        "them from your FTP site may take a long time.",
+                        "Download Photos");
 }
 
 bool AskUploadPhotos()
@@ -85,18 +92,12 @@ bool AskUploadPhotos()
     if (!PhotosExist(JoinPath(FileDir[DataSet::Active], "Photo")) &&
         !PhotosExist(JoinPath(FileDir[DataSet::Archive], "Photo")))
         return false;
-    switch (Settings().uploadPhotos) {
-    case PhotoTransfer::Always:
-        return true;
-    case PhotoTransfer::Prompt:
-        return YesNo("Uploading web database. Would you also like to upload the photos at this time?\n\nNOTE: Unless "
-                     "you have made changes to the photos, there is no reason to upload them to the FTP site each time "
-                     "you upload the database. Photo files are typically large and uploading them to your FTP site may "
-                     "take a long time.",
-                     "Upload Photos", false);
-    default:
-        return false;
-    }
+    return PhotosWanted(Settings().uploadPhotos,
+                        "Uploading web database. Would you also like to upload the photos at this time?\n\nNOTE: "
+                        "Unless you have made changes to the photos, there is no reason to upload them to the FTP site "
+                        "each time you upload the database. Photo files are typically large and uploading them to "
+                        "your FTP site may take a long time.",
+                        "Upload Photos");
 }
 
 // The client has asked whether to try again; the leader hears here which file did not reach the site.

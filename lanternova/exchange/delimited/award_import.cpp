@@ -83,6 +83,24 @@ AwardUpdate Result(bool written)
     return written ? AwardUpdate::Done : AwardUpdate::Failed;
 }
 
+// The adult's awards or courses, replaced by the pairs of the line, each name or code cut to the width given, and
+// sorted.
+template <class List, class Texts>
+AwardUpdate ReplaceAdultList(int number, const QStringList& fields, List ADULT_DATA::*member, Texts List::*texts,
+                             int width)
+{
+    if (!AdultData.Read(number))
+        return AwardUpdate::Failed;
+    List& list = AdultData.*member;
+    list = {};
+    FillPairs(fields, List::Capacity, [&](int entry, const QString& text, const QString& date) {
+        (list.*texts)[entry] = text.left(width);
+        list.date[entry] = date;
+    });
+    list.Sort();
+    return Result(AdultData.Write(number));
+}
+
 } // namespace
 
 int FindScoutByName(const QString& last, const QString& first, const QString& initial, const QString& suffix)
@@ -109,25 +127,9 @@ AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
 
     switch (area) {
     case ImportArea::AdultAwards:
-        if (!AdultData.Read(number))
-            return AwardUpdate::Failed;
-        AdultData.specialAwards = {};
-        FillPairs(fields, SpecialAwardList::Capacity, [](int entry, const QString& name, const QString& date) {
-            AdultData.specialAwards.name[entry] = name.left(29);
-            AdultData.specialAwards.date[entry] = date;
-        });
-        AdultData.specialAwards.Sort();
-        return Result(AdultData.Write(number));
+        return ReplaceAdultList(number, fields, &ADULT_DATA::specialAwards, &SpecialAwardList::name, 29);
     case ImportArea::AdultTraining:
-        if (!AdultData.Read(number))
-            return AwardUpdate::Failed;
-        AdultData.training = {};
-        FillPairs(fields, TrainingList::Capacity, [](int entry, const QString& code, const QString& date) {
-            AdultData.training.code[entry] = code.left(9);
-            AdultData.training.date[entry] = date;
-        });
-        AdultData.training.Sort();
-        return Result(AdultData.Write(number));
+        return ReplaceAdultList(number, fields, &ADULT_DATA::training, &TrainingList::code, 9);
     default:
         break;
     }

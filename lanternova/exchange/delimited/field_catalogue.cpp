@@ -20,6 +20,22 @@ using namespace catalogue;
 
 namespace {
 
+// The field of a global record, and a part of its name, as the fields read and write them.
+template <auto& record>
+constexpr auto OwnField = [](auto member) {
+    return [=]() -> auto&
+    {
+        return record.*member;
+    };
+};
+template <auto& record>
+constexpr auto NamePart = [](auto part) {
+    return [=]() -> auto&
+    {
+        return record.name.*part;
+    };
+};
+
 // The relation's caption; an import takes the first caption that equals the text, else the person's default.
 FieldDef RelationField(const QString& prefix, int person)
 {
@@ -88,25 +104,20 @@ void AddParent(Builder& build, int person)
     AddHouseholdPersonDetails(build, person);
 }
 
-void BuildScouts(Builder& build)
+// A scout's or an adult's name.
+void AddFullName(Builder& build, auto name)
 {
-    const auto name = [](auto part) {
-        return [=]() -> auto&
-        {
-            return ScoutData.name.*part;
-        };
-    };
-    const auto own = [](auto member) {
-        return [=]() -> auto&
-        {
-            return ScoutData.*member;
-        };
-    };
     build.Add(TextField("Last Name", 19, name(&FULL_NAME::last)));
     build.Add(TextField("First Name", 15, name(&FULL_NAME::first)));
     build.Add(TextField("Middle Initial", 1, name(&FULL_NAME::initial)));
     build.Add(TextField("Suffix", 4, name(&FULL_NAME::suffix)));
     build.Add(TextField("Nickname", 15, name(&FULL_NAME::nickname)));
+}
+
+void BuildScouts(Builder& build)
+{
+    const auto own = OwnField<ScoutData>;
+    AddFullName(build, NamePart<ScoutData>);
     build.AddAddress(
         "Home", []() -> auto& { return ParentData.homeAddress; });
     build.AddAddress(
@@ -165,23 +176,8 @@ void BuildScouts(Builder& build)
 
 void BuildAdults(Builder& build)
 {
-    const auto name = [](auto part) {
-        return [=]() -> auto&
-        {
-            return AdultData.name.*part;
-        };
-    };
-    const auto own = [](auto member) {
-        return [=]() -> auto&
-        {
-            return AdultData.*member;
-        };
-    };
-    build.Add(TextField("Last Name", 19, name(&FULL_NAME::last)));
-    build.Add(TextField("First Name", 15, name(&FULL_NAME::first)));
-    build.Add(TextField("Middle Initial", 1, name(&FULL_NAME::initial)));
-    build.Add(TextField("Suffix", 4, name(&FULL_NAME::suffix)));
-    build.Add(TextField("Nickname", 15, name(&FULL_NAME::nickname)));
+    const auto own = OwnField<AdultData>;
+    AddFullName(build, NamePart<AdultData>);
     build.Add(SexField("Sex (M/F)", own(&ADULT_DATA::sex)));
     build.Add(TextField("Spouse", 15, own(&ADULT_DATA::spouse)));
     build.AddAddress("Home", own(&ADULT_DATA::homeAddress));
@@ -230,18 +226,8 @@ int CategoryOf(const QString& text)
 
 void BuildPOCs(Builder& build, FieldCatalogue& catalogue)
 {
-    const auto name = [](auto part) {
-        return [=]() -> auto&
-        {
-            return POCData.name.*part;
-        };
-    };
-    const auto own = [](auto member) {
-        return [=]() -> auto&
-        {
-            return POCData.*member;
-        };
-    };
+    const auto name = NamePart<POCData>;
+    const auto own = OwnField<POCData>;
     build.Add(TextField("Last Name", 19, name(&FULL_NAME::last)));
     build.Add(TextField("Title", 4, name(&FULL_NAME::title)));
     build.Add(TextField("First Name", 15, name(&FULL_NAME::first)));

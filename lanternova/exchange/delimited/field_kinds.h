@@ -142,18 +142,16 @@ public:
 
     void AddAddress(const QString& prefix, auto access)
     {
-        Add(TextField(
-            prefix + " Address Line 1", 29, [=]() -> auto& { return access().line1; }));
-        Add(TextField(
-            prefix + " Address Line 2", 29, [=]() -> auto& { return access().line2; }));
-        Add(TextField(
-            prefix + " City", 19, [=]() -> auto& { return access().city; }));
-        Add(TextField(
-            prefix + " State", 2, [=]() -> auto& { return access().state; }));
-        Add(TextField(
-            prefix + " Zip", 10, [=]() -> auto& { return access().zip; }));
-        Add(TextField(
-            prefix + " Country", 2, [=]() -> auto& { return access().country; }));
+        const auto part = [&](const char* name, int width, auto member) {
+            Add(TextField(
+                prefix + name, width, [=]() -> auto& { return access().*member; }));
+        };
+        part(" Address Line 1", 29, &ADDRESS::line1);
+        part(" Address Line 2", 29, &ADDRESS::line2);
+        part(" City", 19, &ADDRESS::city);
+        part(" State", 2, &ADDRESS::state);
+        part(" Zip", 10, &ADDRESS::zip);
+        part(" Country", 2, &ADDRESS::country);
     }
 
     // The home phone is stored by the reader, which knows where it goes; the others are found by type.

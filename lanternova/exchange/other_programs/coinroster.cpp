@@ -104,14 +104,8 @@ std::optional<QByteArray> ScoutFile()
 
 std::optional<QByteArray> AdultFile()
 {
-    QByteArray file;
-    for (const int number : AdultIndex.Records()) {
-        ADULT_DATA adult;
-        if (!adult.Read(number))
-            return {};
-        file += AdultRecord(adult, AdultIndex.leader[number]);
-    }
-    return file;
+    return JoinRecords<ADULT_DATA>(
+        AdultIndex, [](const ADULT_DATA& adult, int number) { return AdultRecord(adult, AdultIndex.leader[number]); });
 }
 
 bool WriteFile(const QString& path, std::optional<QByteArray> content, bool padded = true)

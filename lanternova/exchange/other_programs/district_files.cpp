@@ -225,14 +225,11 @@ std::optional<QByteArray> ScoutTransfers()
 // The adult at name position p is record p - 1; an empty pack still has one empty record.
 std::optional<QByteArray> AdultTransfers()
 {
-    QByteArray file;
-    for (const int number : AdultIndex.Records()) {
-        ADULT_DATA adult;
-        if (!adult.Read(number))
-            return {};
-        file += AdultTransfer(adult);
-    }
-    return file.isEmpty() ? QByteArray(AdultSize, '\0') : file;
+    const std::optional<QByteArray> file =
+        JoinRecords<ADULT_DATA>(AdultIndex, [](const ADULT_DATA& adult, int) { return AdultTransfer(adult); });
+    if (file && file->isEmpty())
+        return QByteArray(AdultSize, '\0');
+    return file;
 }
 
 bool WriteFileIn(const QString& folder, const QString& name, const std::optional<QByteArray>& content)

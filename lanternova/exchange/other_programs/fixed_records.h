@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // A record of fixed size for another program, all zero until filled. Texts are Windows-1252 and end with a NUL when
 // their slot has room; a text that fills its slot has none, and a longer one is cut. Integers are little-endian.
 class FixedRecord {
@@ -24,3 +26,18 @@ public:
 private:
     QByteArray bytes;
 };
+
+// The records that build makes of each member of the index, read in the index's order, joined into one file; nothing
+// when a member's record cannot be read.
+template <class Record>
+std::optional<QByteArray> JoinRecords(const auto& index, const auto& build)
+{
+    QByteArray file;
+    for (const int number : index.Records()) {
+        Record record;
+        if (!record.Read(number))
+            return {};
+        file += build(record, number);
+    }
+    return file;
+}

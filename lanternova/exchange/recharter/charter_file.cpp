@@ -52,6 +52,23 @@ bool WriteFiles(CharterRun& run)
     return true;
 }
 
+// Each member's code in his record; an enrollment leaves those without one alone. False when a record cannot be
+// written.
+template <class Record>
+bool StoreCharterCodes(const auto& index, int slot, bool enrollment, const auto& codeOf)
+{
+    for (const int number : index.Records()) {
+        const CharterCode code = codeOf(number);
+        Record record;
+        if ((enrollment && code == CharterCode::None) || !record.Read(number))
+            continue;
+        record.charterStatus[slot] = code;
+        if (!record.Write(number))
+            return false;
+    }
+    return true;
+}
+
 // After the council's file has gone: what was chartered, in the members' records.
 void StoreResults(bool enrollment)
 {
@@ -63,28 +80,18 @@ void StoreResults(bool enrollment)
         if (!UnitInfo.Write())
             return;
     }
-    for (const int scout : ScoutIndex.Records()) {
-        const CharterCode code = RecharterInfo.scoutCode[scout];
-        SCOUT_DATA record;
-        if ((enrollment && code == CharterCode::None) || !record.Read(scout))
-            continue;
-        record.charterStatus[slot] = code;
-        if (!record.Write(scout))
-            return;
-    }
-    for (const int adult : AdultIndex.Records()) {
+    const auto scoutCode = [](int scout) { return RecharterInfo.scoutCode[scout]; };
+    // An adult's lowest code of those of his positions.
+    const auto adultCode = [](int adult) {
         CharterCode lowest = CharterCode::None;
         for (const CharterCode code : RecharterInfo.adultCode[adult]) {
             if (code != CharterCode::None && (lowest == CharterCode::None || code < lowest))
                 lowest = code;
         }
-        ADULT_DATA record;
-        if ((enrollment && lowest == CharterCode::None) || !record.Read(adult))
-            continue;
-        record.charterStatus[slot] = lowest;
-        if (!record.Write(adult))
-            return;
-    }
+        return lowest;
+    };
+    if (StoreCharterCodes<SCOUT_DATA>(ScoutIndex, slot, enrollment, scoutCode))
+        StoreCharterCodes<ADULT_DATA>(AdultIndex, slot, enrollment, adultCode);
 }
 
 using Transfer = CScoutNETTransferFile::Result;

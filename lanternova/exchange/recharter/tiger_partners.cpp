@@ -95,22 +95,24 @@ void CTigerAdultPartners::FillList()
 
 void CTigerAdultPartners::Apply(int count)
 {
-    const std::vector<int> chosen = list->SelectedData();
-    for (const int adult : chosen)
-        RecharterInfo.tigersPartnered[adult] = count;
-    FillList();
-    for (const int adult : chosen)
-        list->SelectItemData(adult);
+    SetForChosen(RecharterInfo.tigersPartnered, [count](int) { return count; });
 }
 
+// The first adult chosen says which way: all of them take the other answer.
 void CTigerAdultPartners::ToggleBoysLife()
+{
+    SetForChosen(RecharterInfo.tigerAdultBoysLife, [](int first) { return !first; });
+}
+
+// The chosen adults stay chosen in the list filled again.
+void CTigerAdultPartners::SetForChosen(std::span<std::int32_t> values, const std::function<int(int first)>& value)
 {
     const std::vector<int> chosen = list->SelectedData();
     if (chosen.empty())
         return;
-    const int flag = !RecharterInfo.tigerAdultBoysLife[chosen.front()];
+    const int newValue = value(values[chosen.front()]);
     for (const int adult : chosen)
-        RecharterInfo.tigerAdultBoysLife[adult] = flag;
+        values[adult] = newValue;
     FillList();
     for (const int adult : chosen)
         list->SelectItemData(adult);

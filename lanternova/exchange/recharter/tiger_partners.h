@@ -2,6 +2,8 @@
 
 #include "kvl/foundation/widgets/form.h"
 
+#include <span>
+
 // How many Tigers each adult with a Tiger position partners, and whether he gets Boys' Life as a partner. The
 // changes go straight into RecharterInfo.
 class CTigerAdultPartners : public FormDialog {
@@ -14,6 +16,7 @@ private:
     void FillList();
     void Apply(int count);
     void ToggleBoysLife();
+    void SetForChosen(std::span<std::int32_t> values, const std::function<int(int first)>& value);
 
     bool enrollment;
     int tigersEach = 1;

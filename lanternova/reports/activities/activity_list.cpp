@@ -34,9 +34,8 @@ public:
 private:
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Activity List"))
             return false;
-        Header.title = UnitTitle("Activity List");
         Column = {Spread(Columns, {"Date", "Type", "Amount", "Location", "Remarks"})};
         ActivityWalk walk(activities.Query());
         for (const int den : walk.query.dens ? activities.Dens() : std::vector{WholePack}) {

@@ -84,9 +84,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("- Individual Activity Report"))
             return false;
-        Header.title = UnitTitle("- Individual Activity Report");
         SetSubtitle(den.Value() == WholePack ? QString() : DenDisplayName(den.Value()));
         const std::vector<int> scouts = ScoutsOfDen(MemberRecords(MemberKind::Scout), den.Value());
         for (const int number : list->SelectedData()) {

@@ -146,17 +146,23 @@ void PrintParty()
     BuildReportLines(block.Blank(2));
 }
 
+// Over the adults trained in three courses, each with its date.
+void PrintTrainedHeading(const char* first, const char* second, const char* third)
+{
+    Column = {Spread(Trained, {"", "", "Age", "Date Taken", "Date Taken", "Date Taken"}),
+              Spread(Trained, {"", "", "", first, second, third}),
+              {},
+              1,
+              true};
+    PrintColHeader();
+}
+
 void PrintSafetyTraining()
 {
     const TOUR_PERMIT& permit = TourPermit;
     if (permit.safetyAdult[0] == NoRecord && permit.safetyAdult[1] == NoRecord)
         return;
-    Column = {Spread(Trained, {"", "", "Age", "Date Taken", "Date Taken", "Date Taken"}),
-              Spread(Trained, {"", "", "", "Safe Swim", "Safety Afloat", "Climb on Safely"}),
-              {},
-              1,
-              true};
-    PrintColHeader();
+    PrintTrainedHeading("Safe Swim", "Safety Afloat", "Climb on Safely");
     Block block;
     for (const int n : {0, 1}) {
         ADULT_DATA adult;
@@ -195,12 +201,7 @@ void PrintOtherTraining()
     const std::array dates{permit.balooDate.Text(), permit.weatherDate.Text(), permit.youthProtectionDate.Text()};
     if (std::ranges::all_of(roles, [](int adult) { return adult == NoRecord; }))
         return;
-    Column = {Spread(Trained, {"", "", "Age", "Date Taken", "Date Taken", "Date Taken"}),
-              Spread(Trained, {"", "", "", "BALOO", "Weather Hazards", "Youth Protection"}),
-              {},
-              1,
-              true};
-    PrintColHeader();
+    PrintTrainedHeading("BALOO", "Weather Hazards", "Youth Protection");
     Block block;
     for (std::size_t role = 0; role < roles.size(); ++role) {
         const int number = roles[role];

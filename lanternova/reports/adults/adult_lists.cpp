@@ -42,9 +42,8 @@ public:
 private:
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Adult Phone List"))
             return false;
-        Header.title = UnitTitle("Adult Phone List");
         StartPage();
         const int count = WalkMembers(MemberKind::Adult, adults.Records(), [this](int adult) { PrintAdult(adult); },
                                       {.doubleSpace = options.doubleSpace != 0});
@@ -170,9 +169,8 @@ public:
 private:
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Adult Leader Training List"))
             return false;
-        Header.title = UnitTitle("Adult Leader Training List");
         StartPage();
         WalkMembers(MemberKind::Adult, adults.Records(), [this](int adult) { PrintAdult(adult); });
         if (UserList.HasExpiringTraining())

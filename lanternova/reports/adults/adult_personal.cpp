@@ -4,6 +4,7 @@
 #include "kvl/reports/lists.h"
 #include "kvl/reports/paragraphs.h"
 #include "kvl/reports/person_lines.h"
+#include "lanternova/common/medical_lines.h"
 #include "lanternova/common/member_lines.h"
 #include "lanternova/common/personal_data_report.h"
 #include "lanternova/data/records/adult_data.h"
@@ -119,19 +120,9 @@ void PrintHistory()
 void AddHealth(Block& block)
 {
     const MedicalData& medical = AdultData.medical;
-    const Layouts columns{Left(21).Bold(), Left(20), Left(8).Bold(), Left(17), Left(15).Bold(), Left(9)};
-    const auto phone = [](const PHONE_NUMBER& number) { return BuildPhone(number, false, false).section('\t', -1); };
-    block.Add({Left(21).Bold(), Left(60), Left(9).In(FontSlot::ColumnHeading)},
-              {"Health form on file:", YesNo(medical.healthFormOnFile), "Date"});
-    block.Add(columns, {"Emergency Contact(s):", medical.emergencyContact[0],
-                        "Phone:", phone(medical.emergencyPhone[0]), "Health Form A:", ShownDate(medical.healthFormA)});
-    block.Add(columns, {"", medical.emergencyContact[1], "Phone:", phone(medical.emergencyPhone[1]),
-                        "Health Form B:", ShownDate(medical.healthFormB)});
-    block.Add(columns, {"Doctor:", medical.doctor, "Phone:", phone(medical.doctorPhone),
-                        "Health Form C:", ShownDate(medical.healthFormC)});
-    block.Add(columns, {"Insurance:", medical.insuranceCompany, "Phone:", phone(medical.insurancePhone),
-                        "Tetanus:", ShownDate(medical.tetanusShot)});
-    block.Add(columns, {"Insurance Policy:", medical.policyNumber, "Group:", medical.policyGroup});
+    // The number alone.
+    AddHealthForms(block, medical, Left(9),
+                   [](const PHONE_NUMBER& number) { return BuildPhone(number, false, false).section('\t', -1); });
     block.Add({Left(21).Bold(), Left(69)}, {"Medications:", medical.medications});
     block.Add({Left(21).Bold(), Left(69)}, {"Allergies:", medical.allergies});
     LabelledParagraph(block, Protected(ProtectedField::MedicalOther, medical.other), "Other", 21);

@@ -7,6 +7,7 @@
 #include "lanternova/common/member_walk.h"
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/common/saved_layouts.h"
+#include "lanternova/common/worksheet_dialog.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/custom_layouts.h"
 #include "lanternova/data/rules/protected_fields.h"
@@ -88,15 +89,15 @@ QString CellOf(DatabaseItem item)
     }
 }
 
-class CRepAdultWorksheet : public ReportDialog {
+class CRepAdultWorksheet : public WorksheetDialog {
 public:
-    CRepAdultWorksheet() : ReportDialog(Caption, "10.02b")
+    CRepAdultWorksheet() : WorksheetDialog(Caption, "10.02b")
     {
         for (int column = 0; column < WorksheetColumns; ++column) {
             items.emplace_back(Format("Column #%d:", column + 1), Items);
-            headers.push_back(Text(Format("Header #%d:", column + 1)).Limit(11).Chars(12));
+            headings.push_back(Text(Format("Header #%d:", column + 1)).Limit(11).Chars(12));
             items[column].OnChange([this, column] { OnItem(column); });
-            headers[column].OnLeave([this, column] { OnHeaderLeft(column); });
+            headings[column].OnLeave([this, column] { OnHeaderLeft(column); });
         }
         SetContent(Row{
             Stack{
@@ -122,58 +123,28 @@ private:
     {
         std::vector<Item> rows;
         for (int column = 0; column < WorksheetColumns; ++column)
-            rows.push_back(Row{items[column], headers[column]});
+            rows.push_back(Row{items[column], headings[column]});
         return Stack(rows);
     }
 
     void OnLoad() override
     {
         worksheets.List(WorksheetFiles.newEntry);
-        UpdateColumns();
+        UpdateColumns(columns);
     }
 
     DatabaseItem ItemOf(int column) const { return DatabaseItem(std::max(items[column].Value(), 0)); }
 
     void OnItem(int column)
     {
-        if (ItemOf(column) == DatabaseItem::RestOfLine) {
-            restOfLine = column;
-        } else {
-            headers[column].Set(Items[int(ItemOf(column))].text);
-            if (restOfLine == column)
-                restOfLine = -1;
-        }
-        UpdateColumns();
+        ItemChosen(column, ItemOf(column) == DatabaseItem::RestOfLine, Items[int(ItemOf(column))].text);
+        UpdateColumns(columns);
     }
 
     void OnHeaderLeft(int column)
     {
-        if (!headers[column].Value().trimmed().isEmpty())
-            return;
-        items[column].Set(int(DatabaseItem::NoItem));
-        if (restOfLine == column)
-            restOfLine = -1;
-        UpdateColumns();
-    }
-
-    // A column that runs to the end of the line leaves no room for those after it.
-    void UpdateColumns()
-    {
-        int highest = 0;
-        for (int column = 0; column < WorksheetColumns; ++column) {
-            const bool after = restOfLine >= 0 && column > restOfLine;
-            if (after) {
-                headers[column].Set({});
-                items[column].Set(int(DatabaseItem::NoItem));
-            }
-            headers[column].SetEnabled(!after);
-            items[column].SetEnabled(!after);
-            if (!headers[column].Value().trimmed().isEmpty())
-                highest = column + 1;
-        }
-        columns.Offer(restOfLine < 0, int(Columns::Five));
-        if (restOfLine < 0 && highest > FewColumns)
-            columns.Set(int(Columns::Ten));
+        if (DropItemWithoutHeading(column))
+            UpdateColumns(columns);
     }
 
     ADULT_WORKSHEET Design() const
@@ -181,7 +152,7 @@ private:
         ADULT_WORKSHEET design;
         design.title = title.Value();
         for (int column = 0; column < WorksheetColumns; ++column) {
-            design.headers[column] = headers[column].Value();
+            design.headers[column] = headings[column].Value();
             design.items[column] = Items[int(ItemOf(column))].text;
         }
         design.includeHomePhone = homePhone.Value();
@@ -216,7 +187,7 @@ private:
         title.Set(design.title);
         restOfLine = -1;
         for (int column = 0; column < WorksheetColumns; ++column) {
-            headers[column].Set(design.headers[column]);
+            headings[column].Set(design.headers[column]);
             const QString stored = design.items[column];
             int item = int(DatabaseItem::NoItem);
             for (int n = 1; n < std::ssize(Items) && !stored.isEmpty(); ++n) {
@@ -236,13 +207,13 @@ private:
         columns.Offer(design.columns >= 0, 0);
         if (design.columns >= 0)
             columns.Set(design.columns);
-        UpdateColumns();
+        UpdateColumns(columns);
     }
 
     bool BuildReport() override
     {
         QStringList texts;
-        for (const Text& header : headers) {
+        for (const Text& header : headings) {
             header.Set(header.Value().trimmed());
             texts << header.Value();
         }
@@ -263,9 +234,9 @@ private:
         Layouts layouts{Left(30)};
         for (int column = 0; column < count; ++column)
             layouts.push_back(column == restOfLine ? Left(12) : Centered(12));
-        std::vector<CellText> headings{""};
-        headings.insert(headings.end(), texts.begin(), texts.begin() + count);
-        Column = {Spread(layouts, headings)};
+        std::vector<CellText> headingCells{""};
+        headingCells.insert(headingCells.end(), texts.begin(), texts.begin() + count);
+        Column = {Spread(layouts, headingCells)};
         if (restOfLine >= 0 && restOfLine < count) {
             layouts[restOfLine + 1] = BottomRule(std::min(99, 12 * (count - restOfLine))).Bold();
             layouts.resize(restOfLine + 2);
@@ -315,9 +286,6 @@ private:
     Check cellPhone{"Include cell phone", options.includeCellPhone};
     Check email{"Include e-mail address", options.includeEmail};
     Check doubleSpace{"Double space", options.doubleSpace};
-    std::vector<Combo> items;
-    std::vector<Text> headers;
-    int restOfLine = -1;
 };
 
 } // namespace

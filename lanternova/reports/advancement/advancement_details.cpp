@@ -12,22 +12,16 @@ class CRepRankAwardDetails : public DetailsDialog {
 public:
     CRepRankAwardDetails() : DetailsDialog("Rank Award Details", "10.03m")
     {
-        ranks.Multiple().Rows(6);
         for (const Rank rank : AllRanks)
             ranks->Add(AdvancementDefs.RankName(rank), int(rank));
-        ranks->SelectRow(0);
-        SetContent(Row{scouts, Gap(12), Stack{ranks, SubRequirementsChoice(options.subRequirements)}});
+        SetAwardChoice(ranks, 6, options.subRequirements);
     }
 
 private:
     bool BuildReport() override
     {
-        const std::vector<int> chosen = ranks->SelectedData();
-        const ScoutPages pages{.protectedName = false, .note = SubRequirementsNote(options.subRequirements)};
-        return PrintDetails("RNK_DTLS", "Rank Award Details", pages, [&] {
-            for (const int rank : chosen)
-                PrintRank(AdvancementDefs.OfRank(Rank(rank)));
-        });
+        return PrintAwardDetails("RNK_DTLS", "Rank Award Details", ranks, options.subRequirements,
+                                 [this](int rank) { PrintRank(AdvancementDefs.OfRank(Rank(rank))); });
     }
 
     // A rank's list is never split between pages.

@@ -113,9 +113,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Advancement Summary"))
             return false;
-        Header.title = UnitTitle("Advancement Summary");
         Header.title.blankLines = 2;
         Header.date = Format("%s - %s", start.Value().Display(), end.Value().Display());
         StartPage();

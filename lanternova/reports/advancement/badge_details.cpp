@@ -33,22 +33,16 @@ class CRepAcademicSportsDetails : public DetailsDialog {
 public:
     CRepAcademicSportsDetails() : DetailsDialog("Academic/Sports Award Details", "10.03k")
     {
-        groups.Multiple().Rows(4);
         for (int group = 0; group < std::ssize(AwardGroups); ++group)
             groups->Add(AwardGroups[group].listText, group);
-        groups->SelectRow(0);
-        SetContent(Row{scouts, Gap(12), Stack{groups, SubRequirementsChoice(options.subRequirements)}});
+        SetAwardChoice(groups, 4, options.subRequirements);
     }
 
 private:
     bool BuildReport() override
     {
-        const std::vector<int> chosen = groups->SelectedData();
-        const ScoutPages pages{.protectedName = false, .note = SubRequirementsNote(options.subRequirements)};
-        return PrintDetails("ACAD_SPRT_DTLS", "Academic Sports Awards Details", pages, [&] {
-            for (const int group : chosen)
-                PrintGroup(AwardGroups[group]);
-        });
+        return PrintAwardDetails("ACAD_SPRT_DTLS", "Academic Sports Awards Details", groups, options.subRequirements,
+                                 [this](int group) { PrintGroup(AwardGroups[group]); });
     }
 
     void PrintGroup(const AwardGroup& group) const

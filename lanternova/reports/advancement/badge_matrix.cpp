@@ -54,9 +54,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Webelos Activity Badge Matrix"))
             return false;
-        Header.title = UnitTitle("Webelos Activity Badge Matrix");
         Header.title.blankLines = 2;
         StartPage();
         std::vector<MatrixColumn> columns;

@@ -16,6 +16,23 @@ bool DetailsDialog::PrintDetails(const QString& key, const QString& title, const
     return EndReport();
 }
 
+void DetailsDialog::SetAwardChoice(List& awards, int rows, NumberBinding subRequirements)
+{
+    awards.Multiple().Rows(rows);
+    awards->SelectRow(0);
+    SetContent(Row{scouts, Gap(12), Stack{awards, SubRequirementsChoice(std::move(subRequirements))}});
+}
+
+bool DetailsDialog::PrintAwardDetails(const QString& key, const QString& title, const List& awards,
+                                      SubRequirements subRequirements, const std::function<void(int award)>& print)
+{
+    const std::vector<int> chosen = awards->SelectedData();
+    return PrintDetails(key, title, {.protectedName = false, .note = SubRequirementsNote(subRequirements)}, [&] {
+        for (const int award : chosen)
+            print(award);
+    });
+}
+
 Radio SubRequirementsChoice(NumberBinding binding)
 {
     return Radio("", {"Include sub-requirements remaining", "Include sub-requirements complete"}, std::move(binding));

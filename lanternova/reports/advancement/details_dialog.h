@@ -13,6 +13,13 @@ protected:
     bool PrintDetails(const QString& key, const QString& title, const ScoutPages& pages,
                       const std::function<void()>& sections, int titleBlankLines = 1);
 
+    // For the awards that a filled list offers, several at a time and the first chosen, with the choice of the
+    // sub-requirements that are listed: the dialog's content, and the report, which prints each award chosen by its
+    // number on every scout's pages and notes which sub-requirements are listed.
+    void SetAwardChoice(List& awards, int rows, NumberBinding subRequirements);
+    bool PrintAwardDetails(const QString& key, const QString& title, const List& awards,
+                           SubRequirements subRequirements, const std::function<void(int award)>& print);
+
     MemberPicks scouts{"Select Scouts", MemberKind::Scout};
 };
 

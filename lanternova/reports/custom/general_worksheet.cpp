@@ -3,6 +3,7 @@
 #include "lanternova/common/report_dialog.h"
 #include "lanternova/common/report_fields.h"
 #include "lanternova/common/saved_layouts.h"
+#include "lanternova/common/worksheet_dialog.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/custom_layouts.h"
 #include "lanternova/data/records/parent_data.h"
@@ -110,9 +111,9 @@ Entries CatalogueEntries()
     return entries;
 }
 
-class CRepGeneralWorksheet : public ReportDialog {
+class CRepGeneralWorksheet : public WorksheetDialog {
 public:
-    CRepGeneralWorksheet() : ReportDialog("General Purpose Worksheet", "10.07i")
+    CRepGeneralWorksheet() : WorksheetDialog("General Purpose Worksheet", "10.07i")
     {
         for (int column = 0; column < Columns; ++column) {
             headings.emplace_back(Format("#%d:", column + 1));
@@ -148,7 +149,7 @@ private:
     void OnLoad() override
     {
         worksheets.List(WorksheetFiles.newEntry);
-        UpdateColumnStates();
+        UpdateColumns(columnsChoice);
         OnSortBy();
     }
 
@@ -172,7 +173,7 @@ private:
             if (free != headings.end()) {
                 free->Set("DOB");
                 items[free - headings.begin()].Set(DOBItem);
-                UpdateColumnStates();
+                UpdateColumns(columnsChoice);
             }
         }
         OnSortBy();
@@ -181,44 +182,14 @@ private:
     void OnItem(int column)
     {
         const int item = items[column].Value();
-        if (item == RestOfLineItem) {
-            restOfLine = column;
-        } else {
-            headings[column].Set(Catalogue()[std::max(item, 0)].name);
-            if (restOfLine == column)
-                restOfLine = -1;
-        }
-        UpdateColumnStates();
+        ItemChosen(column, item == RestOfLineItem, Catalogue()[std::max(item, 0)].name);
+        UpdateColumns(columnsChoice);
     }
 
-    // A column never keeps an item without a heading.
     void OnLeaveHeading(int column)
     {
-        if (headings[column].IsEmpty()) {
-            items[column].Set(0);
-            if (restOfLine == column)
-                restOfLine = -1;
-        }
-        UpdateColumnStates();
-    }
-
-    void UpdateColumnStates()
-    {
-        int lastFilled = 0;
-        for (int column = 0; column < Columns; ++column) {
-            const bool after = restOfLine >= 0 && column > restOfLine;
-            if (after) {
-                headings[column].Set({});
-                items[column].Set(0);
-            }
-            headings[column].SetEnabled(!after);
-            items[column].SetEnabled(!after);
-            if (!headings[column].IsEmpty())
-                lastFilled = column + 1;
-        }
-        columnsChoice.Offer(restOfLine < 0, int(ColumnsChoice::FiveColumns));
-        if (restOfLine < 0 && lastFilled >= 6)
-            columnsChoice.Set(int(ColumnsChoice::TenColumns));
+        DropItemWithoutHeading(column);
+        UpdateColumns(columnsChoice);
     }
 
     WORKSHEET_LAYOUT Design() const
@@ -260,7 +231,7 @@ private:
         columnsChoice.Set(layout ? layout->columns : saved.columns);
         if (!layout)
             adults.box.Set(saved.includeAdults);
-        UpdateColumnStates();
+        UpdateColumns(columnsChoice);
         OnSortBy();
     }
 
@@ -355,8 +326,6 @@ private:
                                                [this](const WORKSHEET_LAYOUT* layout) { Show(layout); },
                                                [this] { return Design(); }};
     Text title{"Report Title:"};
-    std::vector<Text> headings;
-    std::vector<Combo> items;
     SelectionCombo scouts{"", MemberKind::Scout};
     Radio sort{"", {"Alphabetically", "Birthday", "Group by Den"}, options.sortBy};
     Sort Sorting() const { return Sort(sort.Value()); }
@@ -368,7 +337,6 @@ private:
     Check email{"Include e-mail address", options.includeEmail};
     Check doubleSpace{"Double space", options.doubleSpace};
     Radio columnsChoice{"Columns on report", {"5 columns", "10 columns"}, options.columns};
-    int restOfLine = -1; // the column whose line runs to the end of the row
 };
 
 } // namespace

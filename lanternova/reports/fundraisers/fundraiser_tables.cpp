@@ -99,9 +99,8 @@ private:
 // Starts the report under its title and the fundraiser's name.
 bool BeginFundraiserReport(const QString& name, int fundraiser)
 {
-    if (!StartReport())
+    if (!StartUnitReport(name))
         return false;
-    Header.title = UnitTitle(name);
     Header.title.blankLines = 0;
     Header.subtitle = UserList.fundraisers[fundraiser].name;
     Header.subtitle.blankLines = 2;

@@ -34,9 +34,8 @@ public:
 private:
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Roster"))
             return false;
-        Header.title = UnitTitle("Roster");
         SetReportContact(true, options.includeWebsite);
         const int scoutCount = PrintScouts();
         Report.countText = MemberCountText(scoutCount, options.includeAdults ? PrintAdults() : 0);

@@ -46,9 +46,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Email List"))
             return false;
-        Header.title = UnitTitle("Email List");
         StartPage();
         if (options.scouts) {
             bool pending = true;

@@ -39,9 +39,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Medical Information"))
             return false;
-        Header.title = UnitTitle("Medical Information");
         StartPage();
         PrintMembers(MemberKind::Scout, "Scouts", scouts.Records());
         if (options.includeAdults) {

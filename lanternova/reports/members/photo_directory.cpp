@@ -100,9 +100,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Photo Directory"))
             return false;
-        Header.title = UnitTitle("Photo Directory");
         StartPage();
         const bool ok = (!options.includeScouts || PrintScouts()) && (!options.includeAdults || PrintAdults());
         if (!ok) {

@@ -20,9 +20,8 @@ public:
 private:
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Health Form Status"))
             return false;
-        Header.title = UnitTitle("Health Form Status");
         SetSubtitle(Format("(status as of %s)", DisplayDate(picks.asOf.Value())));
         Header.subtitle.blankLines = 2;
         StartPage();

@@ -119,18 +119,7 @@ void PrintScoutDetails(Block& block)
 void PrintMedical(Block& block)
 {
     const MedicalData& medical = ScoutData.medical;
-    block.Add({Left(21).Bold(), Left(60), Centered(9).In(FontSlot::ColumnHeading)},
-              {"Health form on file:", YesNo(medical.healthFormOnFile), "Date"});
-    const Layouts columns{Left(21).Bold(), Left(20), Left(8).Bold(), Left(17), Left(15).Bold(), Left(9)};
-    block.Add(columns, {"Emergency Contact(s):", medical.emergencyContact[0], "Phone:",
-                        ShortPhone(medical.emergencyPhone[0]), "Health Form A:", FormDate(medical.healthFormA)});
-    block.Add(columns, {"", medical.emergencyContact[1], "Phone:", ShortPhone(medical.emergencyPhone[1]),
-                        "Health Form B:", FormDate(medical.healthFormB)});
-    block.Add(columns, {"Doctor:", medical.doctor, "Phone:", ShortPhone(medical.doctorPhone),
-                        "Health Form C:", FormDate(medical.healthFormC)});
-    block.Add(columns, {"Insurance:", medical.insuranceCompany, "Phone:", ShortPhone(medical.insurancePhone),
-                        "Tetanus:", FormDate(medical.tetanusShot)});
-    block.Add(columns, {"Insurance Policy:", medical.policyNumber, "Group:", medical.policyGroup});
+    AddHealthForms(block, medical, Centered(9), ShortPhone);
     // Wrapped, so that a long text never runs past the margin; a blank keeps the label.
     BuildParagraph(block, medical.medications.IsEmpty() ? " " : medical.medications.Text(), {"Medications", 21});
     BuildParagraph(block, medical.allergies.IsEmpty() ? " " : medical.allergies.Text(), {"Allergies", 21});

@@ -18,9 +18,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Service Years"))
             return false;
-        Header.title = UnitTitle("Service Years");
         Header.date = DisplayDate(picks.asOf.Value());
         StartPage();
         if (options.includeScouts) {

@@ -92,9 +92,8 @@ private:
 
     bool BuildReport() override
     {
-        if (!StartReport())
+        if (!StartUnitReport("Vehicles"))
             return false;
-        Header.title = UnitTitle("Vehicles");
         StartPage();
         vehicleCount = 0;
         listed.assign(MaxScouts, false);
