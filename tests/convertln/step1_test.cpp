@@ -1,5 +1,6 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_2000/member_layouts.h"
+#include "convertln/edition_2000/advancement_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_ts/records.h"
@@ -81,7 +82,8 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
 // record would have no name: the index of edition 2000 holds none.
 TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
 {
-    pack.AddScout("Smith", "Tom", 0, {}, [](Raw2000& advancement) { advancement.SetShort(142, 25); });
+    pack.AddScout("Smith", "Tom", 0, {},
+                  [](Raw2000& advancement) { advancement.As<ADVANCEMENT_2000>().badgeNumbers[0] = 25; });
     pack.AddScout("Lee", "Kim");
     pack.AddAdult("Jones", "Ann");
     pack.AddActivity(0, "20000301", 'A', "Pack meeting");
