@@ -302,10 +302,10 @@ bool ConvertAwards(RecordTS& record, const Record2000& specialRecord, const Reco
         advancement.specialAwardNames[k] = specialRecord.Text(special.names[k]);
         advancement.specialAwardDates[k] = specialRecord.Text(special.dates[k].date);
         const QString name = sportsRecord.Text(sports.names[k]);
-        advancement.subjectAwardNames[k] = name;
-        advancement.subjectAwardDates[k] = sportsRecord.Text(sports.dates[k].date);
-        advancement.subjectAwardPresent[k] = !name.isEmpty();
-        advancement.subjectAwardMarkers[k] = sports.kinds[k] == 'S';
+        advancement.academicSportsAwardNames[k] = name;
+        advancement.academicSportsAwardDates[k] = sportsRecord.Text(sports.dates[k].date);
+        advancement.academicSportsAwardPresent[k] = !name.isEmpty();
+        advancement.academicSportsAwardMarkers[k] = sports.kinds[k] == 'S';
         if (name.contains("Pin"))
             advancement.pinFlag = 1;
     }

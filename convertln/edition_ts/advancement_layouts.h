@@ -50,11 +50,11 @@ struct ADVANCEMENT_TS_OLD {
     std::array<std::int32_t, 100> specialAwardPresent;
     std::array<FixedText<20>, 100> specialAwardNames;
     std::array<DateText, 100> specialAwardDates;
-    std::array<std::int32_t, 100> subjectAwardPresent; // academic and sports awards
-    std::array<FixedText<25>, 100> subjectAwardNames;
-    std::array<DateText, 100> subjectAwardDates;
-    std::array<std::int32_t, 100> subjectAwardMarkers; // 1 for a sports award
-    std::int32_t pinFlag;                              // 1 when an award's name holds "Pin"
+    std::array<std::int32_t, 100> academicSportsAwardPresent;
+    std::array<FixedText<25>, 100> academicSportsAwardNames;
+    std::array<DateText, 100> academicSportsAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardMarkers; // 1 for a sports award
+    std::int32_t pinFlag;                                     // 1 when an award's name holds "Pin"
     char unused13624[492];
     std::int32_t layoutMark; // 0
 };
@@ -76,11 +76,11 @@ static_assert(
     offsetof(ADVANCEMENT_TS_OLD, specialAwardPresent) == 6120 &&
     offsetof(ADVANCEMENT_TS_OLD, specialAwardNames) == 6520 &&
     offsetof(ADVANCEMENT_TS_OLD, specialAwardDates) == 8520 &&
-    offsetof(ADVANCEMENT_TS_OLD, subjectAwardPresent) == 9420 &&
-    offsetof(ADVANCEMENT_TS_OLD, subjectAwardNames) == 9820 &&
-    offsetof(ADVANCEMENT_TS_OLD, subjectAwardDates) == 12320 &&
-    offsetof(ADVANCEMENT_TS_OLD, subjectAwardMarkers) == 13220 && offsetof(ADVANCEMENT_TS_OLD, pinFlag) == 13620 &&
-    offsetof(ADVANCEMENT_TS_OLD, layoutMark) == 14116);
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardPresent) == 9420 &&
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardNames) == 9820 &&
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardDates) == 12320 &&
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardMarkers) == 13220 &&
+    offsetof(ADVANCEMENT_TS_OLD, pinFlag) == 13620 && offsetof(ADVANCEMENT_TS_OLD, layoutMark) == 14116);
 
 // The same in the revised layout, which the conversion to edition 2006 reads: the lists of credits and of badge marks
 // grew, and the date list gained entry 76 before the last of Webelos and entry 88 before the last of Arrow of Light
@@ -113,33 +113,37 @@ struct ADVANCEMENT_TS {
     std::array<std::int32_t, 100> specialAwardPresent;
     std::array<FixedText<20>, 100> specialAwardNames;
     std::array<DateText, 100> specialAwardDates;
-    std::array<std::int32_t, 100> subjectAwardPresent;
-    std::array<FixedText<25>, 100> subjectAwardNames;
-    std::array<DateText, 100> subjectAwardDates;
-    std::array<std::int32_t, 100> subjectAwardMarkers;
+    std::array<std::int32_t, 100> academicSportsAwardPresent;
+    std::array<FixedText<25>, 100> academicSportsAwardNames;
+    std::array<DateText, 100> academicSportsAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardMarkers;
     std::int32_t pinFlag;
     char unused13888[224];
     std::int32_t newWebelosHandbook;
     std::int32_t layoutMark; // 1
 };
-static_assert(
-    sizeof(ADVANCEMENT_TS) == InfoOf(FileTS::Advancement).size &&
-    offsetof(ADVANCEMENT_TS, wolfElectiveCredits) == 204 && offsetof(ADVANCEMENT_TS, bearAchievementCredits) == 296 &&
-    offsetof(ADVANCEMENT_TS, bearElectiveCredits) == 392 && offsetof(ADVANCEMENT_TS, badgeNumbers) == 492 &&
-    offsetof(ADVANCEMENT_TS, badgeMarks) == 572 && offsetof(ADVANCEMENT_TS, badgeTexts) == 2412 &&
-    offsetof(ADVANCEMENT_TS, badgeFirstDates) == 3412 && offsetof(ADVANCEMENT_TS, badgeSecondDates) == 3592 &&
-    offsetof(ADVANCEMENT_TS, rankFlags) == 3772 && offsetof(ADVANCEMENT_TS, rankFlags.b) == 3804 &&
-    offsetof(ADVANCEMENT_TS, badgeFlags) == 3836 && offsetof(ADVANCEMENT_TS, badgeFlags.b) == 3916 &&
-    offsetof(ADVANCEMENT_TS, compassFlags) == 3996 && offsetof(ADVANCEMENT_TS, compassFlags.b) == 4012 &&
-    offsetof(ADVANCEMENT_TS, tigerBeadFlags) == 4028 && offsetof(ADVANCEMENT_TS, arrowPointFlags) == 4124 &&
-    offsetof(ADVANCEMENT_TS, movedBlock45) == 4316 && offsetof(ADVANCEMENT_TS, movedBlock200) == 4361 &&
-    offsetof(ADVANCEMENT_TS, dateList) == 4561 && offsetof(ADVANCEMENT_TS, remarks) == 5911 &&
-    offsetof(ADVANCEMENT_TS, dennerStart) == 6311 && offsetof(ADVANCEMENT_TS, dennerEnd) == 6347 &&
-    offsetof(ADVANCEMENT_TS, specialAwardPresent) == 6384 && offsetof(ADVANCEMENT_TS, specialAwardNames) == 6784 &&
-    offsetof(ADVANCEMENT_TS, specialAwardDates) == 8784 && offsetof(ADVANCEMENT_TS, subjectAwardPresent) == 9684 &&
-    offsetof(ADVANCEMENT_TS, subjectAwardNames) == 10084 && offsetof(ADVANCEMENT_TS, subjectAwardDates) == 12584 &&
-    offsetof(ADVANCEMENT_TS, subjectAwardMarkers) == 13484 && offsetof(ADVANCEMENT_TS, pinFlag) == 13884 &&
-    offsetof(ADVANCEMENT_TS, newWebelosHandbook) == 14112 && offsetof(ADVANCEMENT_TS, layoutMark) == 14116);
+static_assert(sizeof(ADVANCEMENT_TS) == InfoOf(FileTS::Advancement).size &&
+              offsetof(ADVANCEMENT_TS, wolfElectiveCredits) == 204 &&
+              offsetof(ADVANCEMENT_TS, bearAchievementCredits) == 296 &&
+              offsetof(ADVANCEMENT_TS, bearElectiveCredits) == 392 && offsetof(ADVANCEMENT_TS, badgeNumbers) == 492 &&
+              offsetof(ADVANCEMENT_TS, badgeMarks) == 572 && offsetof(ADVANCEMENT_TS, badgeTexts) == 2412 &&
+              offsetof(ADVANCEMENT_TS, badgeFirstDates) == 3412 && offsetof(ADVANCEMENT_TS, badgeSecondDates) == 3592 &&
+              offsetof(ADVANCEMENT_TS, rankFlags) == 3772 && offsetof(ADVANCEMENT_TS, rankFlags.b) == 3804 &&
+              offsetof(ADVANCEMENT_TS, badgeFlags) == 3836 && offsetof(ADVANCEMENT_TS, badgeFlags.b) == 3916 &&
+              offsetof(ADVANCEMENT_TS, compassFlags) == 3996 && offsetof(ADVANCEMENT_TS, compassFlags.b) == 4012 &&
+              offsetof(ADVANCEMENT_TS, tigerBeadFlags) == 4028 && offsetof(ADVANCEMENT_TS, arrowPointFlags) == 4124 &&
+              offsetof(ADVANCEMENT_TS, movedBlock45) == 4316 && offsetof(ADVANCEMENT_TS, movedBlock200) == 4361 &&
+              offsetof(ADVANCEMENT_TS, dateList) == 4561 && offsetof(ADVANCEMENT_TS, remarks) == 5911 &&
+              offsetof(ADVANCEMENT_TS, dennerStart) == 6311 && offsetof(ADVANCEMENT_TS, dennerEnd) == 6347 &&
+              offsetof(ADVANCEMENT_TS, specialAwardPresent) == 6384 &&
+              offsetof(ADVANCEMENT_TS, specialAwardNames) == 6784 &&
+              offsetof(ADVANCEMENT_TS, specialAwardDates) == 8784 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardPresent) == 9684 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardNames) == 10084 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardDates) == 12584 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardMarkers) == 13484 &&
+              offsetof(ADVANCEMENT_TS, pinFlag) == 13884 && offsetof(ADVANCEMENT_TS, newWebelosHandbook) == 14112 &&
+              offsetof(ADVANCEMENT_TS, layoutMark) == 14116);
 
 // The fundraiser sales of one member, by the ten fundraisers of the user lists and their twelve products; the same
 // layout serves the scouts' file and the adults'.

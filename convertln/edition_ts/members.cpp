@@ -166,8 +166,8 @@ constexpr std::size_t AwardDateOfScout = 281; // in the scout's edition 2006 rec
 
 void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const ADVANCEMENT_TS& from, const QString& scoutDate)
 {
-    for (std::size_t k = 0; k < from.subjectAwardNames.size(); ++k) {
-        QString name = from.subjectAwardNames[k];
+    for (std::size_t k = 0; k < from.academicSportsAwardNames.size(); ++k) {
+        QString name = from.academicSportsAwardNames[k];
         if (name.isEmpty())
             continue;
         const bool pin = name.contains(" Pin");
@@ -176,16 +176,16 @@ void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const ADVANCEMENT_TS& from, c
             if (name == old)
                 name = renamed;
         }
-        const bool sports = from.subjectAwardMarkers[k] != 0;
+        const bool sports = from.academicSportsAwardMarkers[k] != 0;
         const int i = sports ? StringIndex(Sports2006, name) : StringIndex(Academics2006, name);
         if (i < 0)
             continue;
-        const QString date = from.subjectAwardDates[k];
+        const QString date = from.academicSportsAwardDates[k];
         const bool before = scoutDate.isEmpty() || date < scoutDate;
         SUBJECT_AWARDS_2006& region = before ? (sports ? to.sportsBefore : to.academicsBefore)
                                              : (sports ? to.sportsOnOrAfter : to.academicsOnOrAfter);
         region.dates[2 * i + pin] = date;
-        region.presented[2 * i + pin] = from.subjectAwardPresent[k];
+        region.presented[2 * i + pin] = from.academicSportsAwardPresent[k];
     }
 }
 

@@ -144,10 +144,10 @@ const std::vector<Mapping>& AdvancementMovesTS()
             move(to.specialAwardPresent, from.specialAwardPresent);
             move(to.specialAwardNames, from.specialAwardNames);
             move(to.specialAwardDates, from.specialAwardDates);
-            move(to.subjectAwardPresent, from.subjectAwardPresent);
-            move(to.subjectAwardNames, from.subjectAwardNames);
-            move(to.subjectAwardDates, from.subjectAwardDates);
-            move(to.subjectAwardMarkers, from.subjectAwardMarkers);
+            move(to.academicSportsAwardPresent, from.academicSportsAwardPresent);
+            move(to.academicSportsAwardNames, from.academicSportsAwardNames);
+            move(to.academicSportsAwardDates, from.academicSportsAwardDates);
+            move(to.academicSportsAwardMarkers, from.academicSportsAwardMarkers);
             move(to.pinFlag, from.pinFlag);
         });
     return rows;

@@ -58,11 +58,11 @@ TEST_F(ConversionTS, TheOlderFilesCarryLoopsPinsAndTheTrainingThatIsKnown)
     PackTS pack(".ln2");
     const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](RecordTS& record) {
         auto& advancement = record.As<ADVANCEMENT_TS>();
-        advancement.subjectAwardNames[0] = "Math Loop";
-        advancement.subjectAwardDates[0] = "20030115";
-        advancement.subjectAwardNames[1] = "BB-Gun Pin";
-        advancement.subjectAwardDates[1] = "20030220";
-        advancement.subjectAwardMarkers[1] = 1; // sports
+        advancement.academicSportsAwardNames[0] = "Math Loop";
+        advancement.academicSportsAwardDates[0] = "20030115";
+        advancement.academicSportsAwardNames[1] = "BB-Gun Pin";
+        advancement.academicSportsAwardDates[1] = "20030220";
+        advancement.academicSportsAwardMarkers[1] = 1; // sports
     });
     const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
         adult.SetText(2133, 30, "Knot Tying Safari");
