@@ -63,8 +63,8 @@ struct ADVANCEMENT_2006 {
     std::array<std::int32_t, 100> specialAwardValues;
     std::array<FixedText<30>, 100> specialAwardNames;
     std::array<DateText, 100> specialAwardDates;
-    // The academics and sports earned before the scout's date of the advancement regions (or when he has none), and
-    // those earned on or after it.
+    // The academics and sports earned before a date that the scout's record keeps (all of them when it is empty),
+    // and those earned on or after it.
     SUBJECT_AWARDS_2006 academicsBefore;
     SUBJECT_AWARDS_2006 sportsBefore;
     SUBJECT_AWARDS_2006 academicsOnOrAfter;
