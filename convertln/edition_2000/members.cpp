@@ -1,8 +1,11 @@
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/edition_2000/advancement_layouts.h"
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"
 #include "convertln/edition_2000/convert.h"
+#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_ts/definitions.h"
 #include "convertln/edition_ts/operations.h"
@@ -188,128 +191,131 @@ void ConvertScout(RecordTS& record, const Record2000& scout, const Record2000& p
 
 // Advancement ---------------------------------------------------------------------------------------------------------
 
-constexpr std::size_t DateList = 4313;
-
-constexpr Row2000 Dates2000(int entry, std::size_t from, int count = 1)
+// The dates that go to the date list as they are, entry by entry.
+const std::vector<Row2000>& AdvancementRows()
 {
-    return Text2000(DateList + 9 * entry, from, 9, count, 10);
-}
-
-constexpr Row2000 AdvancementRows[] = {
-    Short2000(0, 0),
-    Short2000(204, 2, 22),
-    Short2000(292, 94, 24),
-    Short2000(388, 46, 24),
-    Dates2000(30, 667, 13),
-    Dates2000(43, 897, 25),
-    Dates2000(68, 1447, 8),
-    Dates2000(76, 1527, 5),
-    Dates2000(82, 1577),
-    Dates2000(83, 1577),
-    Dates2000(84, 1587, 3),
-    Dates2000(147, 1617),
-    Text2000(6045, 1880, 9, 4, 10),
-    Text2000(6081, 1920, 9, 4, 10),
-};
-
-// Dated items whose flags A and B are set for each date that there is.
-struct FlaggedDates {
-    int entry;
-    std::size_t from;
-    int count;
-    std::size_t flagsA, flagsB;
-};
-constexpr FlaggedDates Flagged[] = {
-    {99, 797, 10, 3876, 3924},
-    {111, 1147, 10, 3972, 4020},
-    {123, 1247, 20, 3588, 3668},
-    {143, 1627, 4, 3748, 3764},
-};
-
-QString DateEntry(const RecordTS& advancement, int entry)
-{
-    return advancement.Text(DateList + 9 * entry, 9);
-}
-
-void SetDateEntry(RecordTS& advancement, int entry, const QString& date)
-{
-    advancement.SetText(DateList + 9 * entry, 9, date);
+    static const std::vector<Row2000> rows =
+        FieldRows2000<ADVANCEMENT_TS_OLD, ADVANCEMENT_2000>([](auto& to, auto& from, auto& copy) {
+            copy(to.movedUpFromTiger, from.movedUpFromTiger);
+            copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
+            copy(to.bearAchievementCredits, from.bearAchievementCredits);
+            copy(to.bearElectiveCredits, from.bearElectiveCredits);
+            const auto dates = [&](std::size_t entry, const auto& list) {
+                for (const DateEntry2000& date : list)
+                    copy(to.dateList[entry++], date.date);
+            };
+            dates(30, from.wolfDates);
+            dates(43, from.bearDates);
+            dates(68, from.webelosDates);
+            dates(76, from.arrowOfLightDates);
+            copy(to.dateList[82], from.arrowOfLightTwice.date);
+            copy(to.dateList[83], from.arrowOfLightTwice.date);
+            dates(84, from.arrowOfLightLastDates);
+            copy(to.dateList[147], from.graduation.date);
+            for (std::size_t k = 0; k < from.dennerStart.size(); ++k) {
+                copy(to.dennerStart[k], from.dennerStart[k].date);
+                copy(to.dennerEnd[k], from.dennerEnd[k].date);
+            }
+        });
+    return rows;
 }
 
 // False when a badge number cannot be one of edition TS's twenty.
-bool ConvertBadges(RecordTS& advancement, const Record2000& from)
+bool ConvertBadges(RecordTS& record, const Record2000& fromRecord)
 {
-    for (std::size_t k = 0; k < 5; ++k) {
-        const int badge = from.Short(142 + 2 * k);
+    auto& advancement = record.As<ADVANCEMENT_TS_OLD>();
+    const auto& from = fromRecord.As<ADVANCEMENT_2000>();
+    for (std::size_t k = 0; k < from.badgeNumbers.size(); ++k) {
+        const int badge = from.badgeNumbers[k];
         if (badge == 0)
             continue;
         if (badge < 1 || badge > BadgeSlotsTS) {
             Error(Format("The advancement of the scout holds the activity badge %d, which cannot be.", badge));
             return false;
         }
-        advancement.SetInt(484 + 4 * k, badge - 1);
-        advancement.SetText(2164 + 50 * k, 50, from.Text(457 + 40 * k, 40));
-        const QString date = from.Text(412 + 9 * k, 9);
-        advancement.SetText(3164 + 9 * k, 9, date);
-        advancement.SetText(3344 + 9 * k, 9, date);
+        advancement.badgeNumbers[k] = badge - 1;
+        advancement.badgeTexts[k] = fromRecord.Text(from.badgeTexts[k]);
+        const QString date = fromRecord.Text(from.badgeDates[k]);
+        advancement.badgeFirstDates[k] = date;
+        advancement.badgeSecondDates[k] = date;
     }
     return true;
 }
 
-void ConvertRankDates(RecordTS& advancement, const Record2000& from)
+// Dated items of edition 2000 into the date list from its entry on, with their flags A and B set for each date that
+// there is.
+template <std::size_t N, std::size_t Count>
+void ConvertFlaggedDates(std::span<DateText> entries, DateFlagsTS<N>& flags, const Record2000& record,
+                         const std::array<DateEntry2000, Count>& dates)
 {
-    Apply2000(AdvancementRows, advancement.Bytes(), from);
-    if (const QString bobcat = from.Text(657, 9); !bobcat.isEmpty()) {
-        const auto [first, last] = SectionOf(RankTS::Bobcat);
-        for (int entry = first; entry < last; ++entry)
-            SetDateEntry(advancement, entry, "Complete");
-        SetDateEntry(advancement, last, bobcat);
-    }
-    if (!DateEntry(advancement, 86).isEmpty())
-        SetDateEntry(advancement, 81, "Complete");
-    for (const FlaggedDates& run : Flagged) {
-        for (int k = 0; k < run.count; ++k) {
-            const QString date = from.Text(run.from + 10 * k, 9);
-            SetDateEntry(advancement, run.entry + k, date);
-            if (date.isEmpty())
-                continue;
-            advancement.SetInt(run.flagsA + 4 * k, 1);
-            advancement.SetInt(run.flagsB + 4 * k, 1);
-        }
-    }
-    QStringList texts;
-    for (const std::size_t text : {1667, 1738, 1809}) {
-        if (const QString line = from.Text(text, 71); !line.isEmpty())
-            texts << line;
-    }
-    advancement.SetText(5645, 400, texts.join("\r\n"));
-    for (int rank = 1; rank <= 7; ++rank) {
-        if (DateEntry(advancement, rank == 7 ? 86 : SectionsTS[rank].last).isEmpty())
+    for (std::size_t k = 0; k < Count; ++k) {
+        const QString date = record.Text(dates[k].date);
+        entries[k] = date;
+        if (date.isEmpty())
             continue;
-        advancement.SetInt(3524 + 4 * rank, 1);
-        advancement.SetInt(3556 + 4 * rank, 1);
+        flags.a[k] = 1;
+        flags.b[k] = 1;
     }
 }
 
-bool ConvertAwards(RecordTS& advancement, const Record2000& special, const Record2000& sports, const Record2000& tiger)
+void ConvertRankDates(RecordTS& record, const Record2000& fromRecord)
 {
-    for (std::size_t k = 0; k < 60; ++k) {
-        advancement.SetText(6520 + 20 * k, 20, special.Text(20 * k, 20));
-        advancement.SetText(8520 + 9 * k, 9, special.Text(1200 + 10 * k, 9));
-        const QString name = sports.Text(16 * k, 16);
-        advancement.SetText(9820 + 25 * k, 25, name);
-        advancement.SetText(12320 + 9 * k, 9, sports.Text(960 + 10 * k, 9));
-        advancement.SetInt(9420 + 4 * k, !name.isEmpty());
-        advancement.SetInt(13220 + 4 * k, sports.Byte(1560 + k) == 'S');
-        if (name.contains("Pin"))
-            advancement.SetInt(13620, 1);
+    Apply2000(AdvancementRows(), record.Bytes(), fromRecord);
+    auto& advancement = record.As<ADVANCEMENT_TS_OLD>();
+    const auto& from = fromRecord.As<ADVANCEMENT_2000>();
+    auto& dates = advancement.dateList;
+    if (const QString bobcat = fromRecord.Text(from.bobcatBadge.date); !bobcat.isEmpty()) {
+        const auto [first, last] = SectionOf(RankTS::Bobcat);
+        for (int entry = first; entry < last; ++entry)
+            dates[entry] = "Complete";
+        dates[last] = bobcat;
     }
-    for (const auto& [award, date] : {std::pair{"Tiger Certificate", 236}, std::pair{"Tiger Emblem", 246}}) {
-        if (const QString when = tiger.Text(date, 9); !when.isEmpty() && !AddSpecialAwardTS(advancement, award, when))
+    if (!dates[86].IsEmpty())
+        dates[81] = "Complete";
+    const std::span entries(dates);
+    ConvertFlaggedDates(entries.subspan(99), advancement.arrowPointFlags[0], fromRecord, from.wolfArrowPoints);
+    ConvertFlaggedDates(entries.subspan(111), advancement.arrowPointFlags[1], fromRecord, from.bearArrowPoints);
+    ConvertFlaggedDates(entries.subspan(123), advancement.badgeFlags, fromRecord, from.activityBadgeDates);
+    ConvertFlaggedDates(entries.subspan(143), advancement.compassFlags, fromRecord, from.compassPoints);
+    QStringList texts;
+    for (const auto& text : from.remarks) {
+        if (const QString line = fromRecord.Text(text); !line.isEmpty())
+            texts << line;
+    }
+    advancement.remarks = texts.join("\r\n");
+    for (int rank = 1; rank <= 7; ++rank) {
+        if (dates[rank == 7 ? 86 : SectionsTS[rank].last].IsEmpty())
+            continue;
+        advancement.rankFlags.a[rank] = 1;
+        advancement.rankFlags.b[rank] = 1;
+    }
+}
+
+bool ConvertAwards(RecordTS& record, const Record2000& specialRecord, const Record2000& sportsRecord,
+                   const Record2000& tigerRecord)
+{
+    auto& advancement = record.As<ADVANCEMENT_TS_OLD>();
+    const auto& special = specialRecord.As<SPECIAL_AWARDS_2000>();
+    const auto& sports = sportsRecord.As<ACADEMIC_SPORTS_AWARDS_2000>();
+    const auto& tiger = tigerRecord.As<TIGER_2000>();
+    for (std::size_t k = 0; k < special.names.size(); ++k) {
+        advancement.specialAwardNames[k] = specialRecord.Text(special.names[k]);
+        advancement.specialAwardDates[k] = specialRecord.Text(special.dates[k].date);
+        const QString name = sportsRecord.Text(sports.names[k]);
+        advancement.academicSportsAwardNames[k] = name;
+        advancement.academicSportsAwardDates[k] = sportsRecord.Text(sports.dates[k].date);
+        advancement.academicSportsAwardPresent[k] = !name.isEmpty();
+        advancement.academicSportsAwardMarkers[k] = sports.kinds[k] == 'S';
+        if (name.contains("Pin"))
+            advancement.pinFlag = 1;
+    }
+    for (const auto& [award, date] :
+         {std::pair{"Tiger Certificate", &tiger.certificate.date}, std::pair{"Tiger Emblem", &tiger.emblem}}) {
+        if (const QString when = tigerRecord.Text(*date); !when.isEmpty() && !AddSpecialAwardTS(record, award, when))
             return false;
     }
-    for (std::size_t k = 0; k < 100; ++k)
-        advancement.SetInt(6120 + 4 * k, !advancement.Text(6520 + 20 * k, 20).isEmpty());
+    for (std::size_t k = 0; k < advancement.specialAwardNames.size(); ++k)
+        advancement.specialAwardPresent[k] = !advancement.specialAwardNames[k].IsEmpty();
     return true;
 }
 
@@ -395,24 +401,33 @@ void ConvertAdult(RecordTS& adult, const Record2000& general, const Record2000& 
 
 // Points of contact ---------------------------------------------------------------------------------------------------
 
-const std::vector<Row2000>& POCRows()
-{
-    static const std::vector<Row2000> rows =
-        Joined(std::array{Text2000(23, 135, 20), Text2000(5, 151, 16), Text2000(48, 151, 16), Text2000(64, 199, 16),
-                          Text2000(290, 327, 49), Text2000(340, 168, 30), Text2000(430, 425, 402), Short2000(832, 0),
-                          Text2000(836, 365, 15, 4)},
-               AddressRows2000(80, {211, 238, 292, 310, 313, 324}));
-    return rows;
-}
-
 void ConvertPOC(RecordTS& poc, const Record2000& from)
 {
-    Apply2000(POCRows(), poc.Bytes(), from);
-    const std::span<std::byte> record = poc.Bytes();
-    static_cast<void>(ConvertPhone2000(record.subspan(178, 28), 7, from, 815, 820));
-    static_cast<void>(ConvertPhone2000(record.subspan(206, 28), 8, from, 834, 839, 853));
-    static_cast<void>(ConvertPhone2000(record.subspan(234, 28), from.Short(2), from, 858, 863));
-    static_cast<void>(ConvertPhone2000(record.subspan(262, 28), from.Short(4), from, 877, 882));
+    static const std::vector<Row2000> rows =
+        FieldRows2000<POC_DATA_TS, POC_DATA_2000>([](auto& to, auto& old, auto& copy) {
+            copy(to.name.last, old.last);
+            copy(to.name.first, old.first);
+            copy(to.name.nickname, old.first);
+            copy(to.spouse, old.spouse);
+            copy(to.email, old.email, 49);
+            copy(to.organisation, old.organisation);
+            copy(to.notes, old.notes);
+            copy(to.category, old.category);
+            copy(to.skills, old.skills);
+            copy(to.address.line1, old.line1);
+            copy(to.address.line2, old.line2);
+            copy(to.address.city, old.city);
+            copy(to.address.state, old.state);
+            copy(to.address.zip, old.zip);
+            copy(to.address.country, old.country);
+        });
+    Apply2000(rows, poc.Bytes(), from);
+    POC_DATA_TS& contact = poc.As<POC_DATA_TS>();
+    const POC_DATA_2000& old = from.As<POC_DATA_2000>();
+    static_cast<void>(ConvertPhone2000(contact.phones[0], 7, from, old.phone1));
+    static_cast<void>(ConvertPhone2000(contact.phones[1], 8, from, old.phone2));
+    static_cast<void>(ConvertPhone2000(contact.phones[2], old.phone3Kind, from, old.phone3));
+    static_cast<void>(ConvertPhone2000(contact.phones[3], old.phone4Kind, from, old.phone4));
 }
 
 // The lowest free household of the index, taken; -1 when there is none.
@@ -596,7 +611,7 @@ bool ConvertPOCs2000(const QString& source)
         ConvertPOC(ts.poc, poc);
         if (!AddToIndex(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
             return false;
-        ts.pocIndex.SetInt(AtTS::POCIndexCategory + 4 * n, ts.poc.Int(832));
+        ts.pocIndex.As<POC_INDEX_TS>().categories[n] = ts.poc.As<POC_DATA_TS>().category;
     }
     ts.poc.Init();
     for (int i = 0; i <= used.highest; ++i) {

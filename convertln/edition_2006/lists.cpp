@@ -1,5 +1,6 @@
 #include "convertln/edition_2006/lists.h"
 
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "kvl/foundation/dialogs/messages.h"
 
 #include <numeric>
@@ -55,7 +56,9 @@ struct AwardList {
 AwardList AwardsOf(const Record2006& record)
 {
     if (record.File() == File2006::Advancement)
-        return {{14332, 4}, {14732, 30}, {17732, 9}};
+        return {{offsetof(ADVANCEMENT_2006, specialAwardValues), 4},
+                {offsetof(ADVANCEMENT_2006, specialAwardNames), 30},
+                {offsetof(ADVANCEMENT_2006, specialAwardDates), 9}};
     return {{3888, 4}, {4288, 30}, {7288, 9}};
 }
 

@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"
@@ -153,56 +154,63 @@ const std::vector<Mapping>& HouseholdRows()
     return rows;
 }
 
-constexpr Mapping AdvancementRows[] = {
-    Words(4, 4),
-    Words(12, 12, 6),
-    Words(44, 44, 6),
-    Words(31108, 31352, 2),
-    Dates(552, 797, 9),
-    Dates(633, 878, 17),
-    Dates(786, 1031, 13),
-    Dates(903, 1148, 25),
-    Dates(1128, 1373, 8),
-    Dates(1200, 1445, 13),
-    Block(1317, 1562, 360),
-    Block(1677, 1922, 680),
-    Block(2357, 2602, 520),
-    Block(2877, 3122, 1000),
-    Block(3877, 4122, 320),
-    Block(4197, 4442, 520),
-    Block(5042, 5286, 100),
-    Block(5142, 5386, 100),
-    Block(5390, 5634, 2400),
-    Block(7790, 8034, 2400),
-    Block(10190, 10434, 2400),
-    Block(12770, 13014, 800),
-    Block(14015, 14259, 36),
-    Block(14051, 14295, 36),
-    Block(18388, 18632, 3180),
-    Block(21568, 21812, 3180),
-    Block(24748, 24992, 3180),
-    Block(27928, 28172, 3180),
-    Dates(4717, 4962, 12),
-    Dates(4825, 5070, 12),
-    Dates(4933, 5178, 12),
-    Words(264, 264, 72),
-    {5290, 5534, Copy::Half, 2, 50},
-    {5242, 5486, Copy::Half, 2, 24},
-    Dates(13570, 13814, 4),
-    Words(232, 232, 8),
-    Dates(13606, 13850),
-    Texts(13615, 13859, 400),
-    Dates(31116, 31360, 8),
-};
+// The words by rank keep a first one for no rank, before Bobcat.
+const std::vector<Mapping> AdvancementRows =
+    FieldRows<ADVANCEMENT, ADVANCEMENT_2006>([](auto& to, auto& from, auto& copy) {
+        copy(to.movedUpFromTiger, from.movedUpFromTiger);
+        for (std::size_t rank = 0; rank < from.rankReported.size(); ++rank) {
+            copy(to.rankReported[rank + 1], from.rankReported[rank]);
+            copy(to.rankPresented[rank + 1], from.rankPresented[rank]);
+        }
+        copy(to.letterPresented, from.letterPresented);
+        copy(to.newWebelosHandbook, from.newWebelosHandbook);
+        std::size_t next = 0;
+        const auto requirements = [&](const auto& dates) {
+            for (const DateText& date : dates)
+                copy(to.requirementDates[next++], date);
+        };
+        requirements(from.bobcatRequirementDates);
+        requirements(from.tigerRequirementDates);
+        requirements(from.wolfRequirementDates);
+        requirements(from.bearRequirementDates);
+        requirements(from.webelosRequirementDates);
+        requirements(from.arrowOfLightRequirementDates);
+        copy(to.requirementPartMarks, from.requirementPartMarks);
+        copy(to.tigerElectiveCredits, from.tigerElectiveCredits);
+        copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
+        copy(to.electivePartCounts, from.electivePartCounts);
+        copy(to.activityBadgePartMarks, from.activityBadgeRequirementMarks);
+        copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
+        copy.Bytes(to.dennerEnd, from.dennerEnd, sizeof from.dennerEnd);
+        copy.Bytes(to.cubAcademic, from.academicsBefore, sizeof from.academicsBefore);
+        copy.Bytes(to.cubSports, from.sportsBefore, sizeof from.sportsBefore);
+        copy.Bytes(to.webelosAcademic, from.academicsOnOrAfter, sizeof from.academicsOnOrAfter);
+        copy.Bytes(to.webelosSports, from.sportsOnOrAfter, sizeof from.sportsOnOrAfter);
+        for (std::size_t rank = 0; rank < to.electiveAwards.size(); ++rank) {
+            copy(to.electiveAwardDates[rank], from.electiveAwardDates[rank]);
+            copy(to.electiveAwards[rank].reported, from.electiveAwards[2 * rank]);
+            copy(to.electiveAwards[rank].presented, from.electiveAwards[2 * rank + 1]);
+        }
+        copy(to.bearElectiveCredits, from.bearElectiveCredits);
+        copy(to.bearAchievementCredits, from.bearAchievementCredits);
+        copy(to.compassPointDates, from.compassPointDates);
+        copy(to.compassAwards.reported, from.compassReported);
+        copy(to.compassAwards.presented, from.compassPresented);
+        copy(to.graduationDate, from.graduationDate);
+        copy(to.remarks, from.remarks);
+        copy(to.faithInGodDates, from.faithInGodDates);
+        copy(to.activityBadgeDates, from.activityBadgeDates);
+    });
 
-constexpr Mapping ScoutFundRows[] = {
-    Dates(0, 0, 250),
-    Words(10252, 7252, 250),
-    Words(11252, 8252, 1200),
-    Words(16052, 13052, 1200),
-    {2250, 2250, Copy::Text, 20, 50, 80, 20},
-    Texts(6250, 3250, 80, 50),
-};
+const std::vector<Mapping> ScoutFundRows = FieldRows<FUND_DATA, FUND_DATA_2006>([](auto& to, auto& from, auto& copy) {
+    for (std::size_t fundraiser = 0; fundraiser < from.paymentDates.size(); ++fundraiser)
+        copy(to.paymentDates[fundraiser], from.paymentDates[fundraiser]);
+    copy(to.paymentAmounts, from.paymentAmounts);
+    copy(to.ordered, from.ordered);
+    copy(to.returned, from.returned);
+    copy(to.prize, from.prize);
+    copy(to.remarks, from.remarks);
+});
 
 constexpr auto AdultRows = std::to_array<Mapping>({
     Texts(84, 64, 20),       Texts(104, 84, 16),         Texts(556, 466, 9),       Texts(565, 475, 12),
@@ -243,23 +251,23 @@ void Fill(Record& record, std::span<const Mapping> rows, const Record2006& from,
     SplitEmail(bytes, email, from.Bytes(), email2006);
 }
 
-bool FillAdvancement(const Record2006& from)
+bool FillAdvancement(const Record2006& record)
 {
     Advancement.Init();
-    const std::span<std::byte> bytes = BytesOf(Advancement);
-    Apply(AdvancementRows, bytes, from.Bytes());
+    Apply(AdvancementRows, BytesOf(Advancement), record.Bytes());
+    const auto& from = record.As<ADVANCEMENT_2006>();
     for (int badge = 0; badge < ActivityBadgeCount; ++badge) {
-        Apply(std::array{Dates(12590 + 9 * badge, 12834 + 9 * badge)}, bytes, from.Bytes());
-        if (!Advancement.activityBadgeDates[badge].IsEmpty())
-            Apply(std::array{Words(72 + 4 * badge, 72 + 4 * badge), Words(152 + 4 * badge, 152 + 4 * badge)}, bytes,
-                  from.Bytes());
+        if (Advancement.activityBadgeDates[badge].IsEmpty())
+            continue;
+        Advancement.activityBadgeAwards.reported[badge] = from.activityBadgeReported[badge];
+        Advancement.activityBadgeAwards.presented[badge] = from.activityBadgePresented[badge];
     }
     // The subjects came in the order of edition 2006.
     Advancement.version = 0;
     Advancement.Upgrade();
-    for (int award = 0; award < 100; ++award) {
-        if (const QString name = from.Text(14732 + 30 * award, 30); !name.isEmpty())
-            Advancement.AddSpecialAward(name, from.Text(17732 + 9 * award, 9), from.Int(14332 + 4 * award) != 0);
+    for (std::size_t award = 0; award < from.specialAwardNames.size(); ++award) {
+        if (const QString name = from.specialAwardNames[award]; !name.isEmpty())
+            Advancement.AddSpecialAward(name, from.specialAwardDates[award], from.specialAwardValues[award] != 0);
     }
     return true;
 }

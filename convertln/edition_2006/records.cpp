@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
 
@@ -67,7 +68,7 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
         break;
     case File2006::ScoutFund:
     case File2006::AdultFund:
-        record.SetInt(18352, file == File2006::AdultFund);
+        record.As<FUND_DATA_2006>().kind = file == File2006::AdultFund;
         break;
     case File2006::Activity:
         record.NewOrder(At2006::ActivityOrder, PackActivities2006, 0);
@@ -95,10 +96,12 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
         record.FillInts(10652, 32, -1);
         ResetAdministrator(record);
         break;
-    case File2006::Advancement:
-        record.SetInt(31356, 1);
-        record.SetText(33752, 20, "10");
+    case File2006::Advancement: {
+        auto& advancement = record.As<ADVANCEMENT_2006>();
+        advancement.newWebelosHandbook = 1;
+        advancement.reserved = "10";
         break;
+    }
     case File2006::UserList:
         SetUserListDefaults2006(record);
         break;
@@ -113,7 +116,10 @@ OldRead Edition2006::AfterRead(ByteRecord& record, File2006 file, bool tell)
     if (file == File2006::DBAccess)
         ResetAdministrator(record);
     // A record of a newer format than edition 2006 knows is of no edition that can be converted.
-    if (file == File2006::Advancement && record.Int(0) > 0 && (!tell || !CheckFileVersion(record.Int(0), 0)))
+    if (file != File2006::Advancement)
+        return OldRead::Done;
+    if (const std::int32_t version = record.As<ADVANCEMENT_2006>().version;
+        version > 0 && (!tell || !CheckFileVersion(version, 0)))
         return OldRead::Unreadable;
     return OldRead::Done;
 }

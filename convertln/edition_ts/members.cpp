@@ -1,3 +1,5 @@
+#include "convertln/edition_2006/advancement_layouts.h"
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
@@ -68,52 +70,81 @@ std::vector<Mapping> HouseholdRows()
 }
 constexpr std::size_t HouseholdVehicles[][2] = {{1228, 684}, {1304, 740}, {2496, 1640}};
 
-constexpr Mapping FundRows[] = {Dates(0, 0, 50), Words(7252, 452, 50)};
+// The sales of each of edition TS's ten fundraisers go to the fundraiser of the same number.
+const std::vector<Mapping>& FundRows()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<FUND_DATA_2006, FUND_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            for (std::size_t m = 0; m < from.paymentDates.size(); ++m) {
+                copy(to.paymentDates[m], from.paymentDates[m]);
+                copy(to.paymentAmounts[m], from.paymentAmounts[m]);
+                copy(to.ordered[m], from.firstProductCounts[m]);
+                copy(to.returned[m], from.secondProductCounts[m]);
+            }
+        });
+    return rows;
+}
 
-constexpr Mapping AdvancementRows[] = {
-    Words(4, 0),
-    Words(12, 3784),
-    Words(16, 3780),
-    Words(44, 3816),
-    Words(48, 3812),
-    Words(20, 3788, 4),
-    Words(52, 3820, 4),
-    Words(31352, 13884),
-    Words(31356, 14112),
-    Dates(12834, 5686, 20),
-    Dates(797, 4750, 9),
-    Dates(878, 4597, 17),
-    Dates(1031, 4831, 13),
-    Dates(1148, 4948, 25),
-    Dates(1373, 5173, 8),
-    Dates(1445, 5254, 13),
-    // The Webelos and Arrow of Light requirements that edition 2006 numbered anew.
-    Dates(1427, 5236),
-    Dates(1436, 5245),
-    Dates(1499, 5317),
-    Dates(1508, 5326),
-    Dates(1517, 5335),
-    Dates(1526, 5344),
-    Dates(1535, 5344),
-    Dates(1544, 5344),
-    Dates(1553, 5353),
-    Dates(4962, 5362, 12),
-    Dates(5070, 5470, 12),
-    Dates(5178, 5578, 12),
-    Words(264, 4028, 72),
-    // Requirement marks, kept as 16-bit numbers.
-    {5286, 4, Copy::Half, 2, 50, 2, 4},
-    {5386, 204, Copy::Half, 2, 23, 2, 4},
-    {5486, 296, Copy::Half, 2, 24, 2, 4},
-    {5534, 392, Copy::Half, 2, 25, 2, 4},
-    Dates(13814, 5866, 4),
-    Words(232, 3996, 4),
-    Words(248, 4012, 4),
-    Dates(13850, 5902),
-    Texts(13859, 5911, 400),
-    Block(14259, 6311, 36),
-    Block(14295, 6347, 36),
-};
+// count entries of one list from the first given on into another, each copied as its type is.
+template <class Copy, class To, class From>
+void CopyRun(Copy& copy, To& to, std::size_t toFirst, const From& from, std::size_t fromFirst, std::size_t count)
+{
+    for (std::size_t k = 0; k < count; ++k)
+        copy(to[toFirst + k], from[fromFirst + k]);
+}
+
+// The ranks of edition 2006 by their words, Bobcat first, from edition TS's.
+constexpr RankTS RanksOf2006[] = {RankTS::Bobcat, RankTS::Tiger,   RankTS::Wolf,
+                                  RankTS::Bear,   RankTS::Webelos, RankTS::ArrowOfLight};
+
+const std::vector<Mapping>& AdvancementRows()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<ADVANCEMENT_2006, ADVANCEMENT_TS>([](auto& to, auto& from, auto& copy) {
+            copy(to.movedUpFromTiger, from.movedUpFromTiger);
+            for (std::size_t rank = 0; rank < std::size(RanksOf2006); ++rank) {
+                copy(to.rankReported[rank], from.rankFlags.a[std::size_t(RanksOf2006[rank])]);
+                copy(to.rankPresented[rank], from.rankFlags.b[std::size_t(RanksOf2006[rank])]);
+            }
+            copy(to.letterPresented, from.pinFlag);
+            copy(to.newWebelosHandbook, from.newWebelosHandbook);
+            CopyRun(copy, to.activityBadgeDates, 0, from.dateList, 125, 20);
+            CopyRun(copy, to.bobcatRequirementDates, 0, from.dateList, 21, 9);
+            CopyRun(copy, to.tigerRequirementDates, 0, from.dateList, 4, 17);
+            CopyRun(copy, to.wolfRequirementDates, 0, from.dateList, 30, 13);
+            CopyRun(copy, to.bearRequirementDates, 0, from.dateList, 43, 25);
+            CopyRun(copy, to.webelosRequirementDates, 0, from.dateList, 68, 8);
+            CopyRun(copy, to.arrowOfLightRequirementDates, 0, from.dateList, 77, 13);
+            // The Webelos and Arrow of Light requirements that edition 2006 numbered anew.
+            CopyRun(copy, to.webelosRequirementDates, 6, from.dateList, 75, 2);
+            CopyRun(copy, to.arrowOfLightRequirementDates, 6, from.dateList, 84, 3);
+            for (const std::size_t date : {9, 10, 11})
+                copy(to.arrowOfLightRequirementDates[date], from.dateList[87]);
+            copy(to.arrowOfLightRequirementDates[12], from.dateList[88]);
+            CopyRun(copy, to.electiveAwardDates[0], 0, from.dateList, 89, 12);
+            CopyRun(copy, to.electiveAwardDates[1], 0, from.dateList, 101, 12);
+            CopyRun(copy, to.electiveAwardDates[2], 0, from.dateList, 113, 12);
+            copy(to.electiveAwards[0], from.tigerBeadFlags.a);
+            copy(to.electiveAwards[1], from.tigerBeadFlags.b);
+            for (std::size_t rank = 0; rank < from.arrowPointFlags.size(); ++rank) {
+                copy(to.electiveAwards[2 + 2 * rank], from.arrowPointFlags[rank].a);
+                copy(to.electiveAwards[3 + 2 * rank], from.arrowPointFlags[rank].b);
+            }
+            // Requirement marks, kept as 16-bit numbers.
+            copy(to.tigerElectiveCredits, from.tigerElectiveCredits);
+            copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
+            copy(to.bearAchievementCredits, from.bearAchievementCredits);
+            copy(to.bearElectiveCredits, from.bearElectiveCredits);
+            CopyRun(copy, to.compassPointDates, 0, from.dateList, 145, 4);
+            copy(to.compassReported, from.compassFlags.a);
+            copy(to.compassPresented, from.compassFlags.b);
+            copy(to.graduationDate, from.dateList[149]);
+            copy(to.remarks, from.remarks);
+            copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
+            copy.Bytes(to.dennerEnd, from.dennerEnd, sizeof from.dennerEnd);
+        });
+    return rows;
+}
 
 // The names that edition TS gave its belt loops and pins, where edition 2006's differ.
 constexpr std::pair<const char*, const char*> AwardNames[] = {
@@ -131,17 +162,12 @@ constexpr std::pair<const char*, const char*> AwardNames[] = {
     {"Table Tenn", "Table Tennis"},
 };
 
-// The regions of academics and sports, before the scout's date and on or after it.
-constexpr std::size_t AcademicsBefore = 18632;
-constexpr std::size_t SportsBefore = 21812;
-constexpr std::size_t AcademicsAfter = 24992;
-constexpr std::size_t SportsAfter = 28172;
 constexpr std::size_t AwardDateOfScout = 281; // in the scout's edition 2006 record
 
-void ConvertBeltLoopsAndPins(Record2006& to, const RecordTS& from, const QString& scoutDate)
+void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const ADVANCEMENT_TS& from, const QString& scoutDate)
 {
-    for (int k = 0; k < 100; ++k) {
-        QString name = from.Text(10084 + 25 * k, 25);
+    for (std::size_t k = 0; k < from.academicSportsAwardNames.size(); ++k) {
+        QString name = from.academicSportsAwardNames[k];
         if (name.isEmpty())
             continue;
         const bool pin = name.contains(" Pin");
@@ -150,46 +176,47 @@ void ConvertBeltLoopsAndPins(Record2006& to, const RecordTS& from, const QString
             if (name == old)
                 name = renamed;
         }
-        const bool sports = from.Int(13484 + 4 * k) != 0;
+        const bool sports = from.academicSportsAwardMarkers[k] != 0;
         const int i = sports ? StringIndex(Sports2006, name) : StringIndex(Academics2006, name);
         if (i < 0)
             continue;
-        const QString date = from.Text(12584 + 9 * k, 9);
+        const QString date = from.academicSportsAwardDates[k];
         const bool before = scoutDate.isEmpty() || date < scoutDate;
-        const std::size_t region =
-            before ? (sports ? SportsBefore : AcademicsBefore) : (sports ? SportsAfter : AcademicsAfter);
-        to.SetText(region + 18 * i + 9 * pin, 9, date);
-        to.SetInt(region + 2940 + 8 * i + 4 * pin, from.Int(9684 + 4 * k));
+        SUBJECT_AWARDS_2006& region = before ? (sports ? to.sportsBefore : to.academicsBefore)
+                                             : (sports ? to.sportsOnOrAfter : to.academicsOnOrAfter);
+        region.dates[2 * i + pin] = date;
+        region.presented[2 * i + pin] = from.academicSportsAwardPresent[k];
     }
 }
 
 // False for a badge number that edition TS never had.
-bool ConvertAdvancement(Record2006& to, const RecordTS& from, const QString& scoutDate)
+bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QString& scoutDate)
 {
-    Apply(AdvancementRows, to.Bytes(), from.Bytes());
+    Apply(AdvancementRows(), record.Bytes(), fromRecord.Bytes());
+    auto& to = record.As<ADVANCEMENT_2006>();
+    const auto& from = fromRecord.As<ADVANCEMENT_TS>();
     for (int k = 0; k < BadgeSlotsTS; ++k) {
-        if (from.Text(5686 + 9 * k, 9).isEmpty())
+        if (from.dateList[125 + k].IsEmpty())
             continue;
-        to.SetInt(72 + 4 * k, from.Int(3836 + 4 * k));
-        to.SetInt(152 + 4 * k, from.Int(3916 + 4 * k));
+        to.activityBadgeReported[k] = from.badgeFlags.a[k];
+        to.activityBadgePresented[k] = from.badgeFlags.b[k];
     }
     for (int slot = 0; slot < BadgeSlotsTS; ++slot) {
-        const int badge = from.Int(AtTS::BadgeNumbers + 4 * slot);
+        const int badge = from.badgeNumbers[slot];
         if (badge < 0)
             continue;
         if (badge >= int(ActivityBadges2006.size()))
             return false;
         for (int j = 0; j < BadgeMarksTS; ++j)
-            to.Bytes(13014 + 40 * badge + j, 1)[0] =
-                std::byte(from.Int(AtTS::BadgeMarks + 4 * (BadgeMarksTS * slot + j)) != 0);
+            to.activityBadgeRequirementMarks[badge][j] = from.badgeMarks[slot][j] != 0;
     }
     ConvertBeltLoopsAndPins(to, from, scoutDate);
-    for (int k = 0; k < 100; ++k) {
-        if (const QString name = from.Text(6784 + 20 * k, 20); !name.isEmpty())
-            AddSpecialAward2006(to, name, from.Text(8784 + 9 * k, 9), from.Int(6384 + 4 * k));
+    for (std::size_t k = 0; k < from.specialAwardNames.size(); ++k) {
+        if (const QString name = from.specialAwardNames[k]; !name.isEmpty())
+            AddSpecialAward2006(record, name, from.specialAwardDates[k], from.specialAwardPresent[k]);
     }
-    if (const QString totem = from.Text(4588, 9); !totem.isEmpty())
-        AddSpecialAward2006(to, "Tiger Totem", totem, from.Int(3808));
+    if (const QString totem = from.dateList[3]; !totem.isEmpty())
+        AddSpecialAward2006(record, "Tiger Totem", totem, from.rankFlags.b[std::size_t(RankTS::TigerTotem)]);
     return true;
 }
 
@@ -205,7 +232,7 @@ bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts)
                 return false;
             continue;
         }
-        if (advancement.Int(AtTS::AdvancementLayout) >= 1)
+        if (advancement.As<ADVANCEMENT_TS>().layoutMark >= 1)
             continue;
         UpgradeAdvancementTS(advancement);
         if (!advancement.Write(source, number))
@@ -414,7 +441,7 @@ bool ConvertScouts(const QString& source)
             advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
             fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
             return false;
-        fund.SetInt(AtTS::FundKind, 0);
+        fund.As<FUND_DATA_TS>().kind = 0;
         usedScouts[number] = true;
         const int home = scout.Int(AtTS::ScoutHousehold);
         const bool known = InRangeTS(home, HouseholdsTS);
@@ -438,12 +465,7 @@ bool ConvertScouts(const QString& source)
         }
 
         fund2006.Init();
-        Apply(FundRows, fund2006.Bytes(), fund.Bytes());
-        for (std::size_t m = 0; m < 10; ++m) {
-            const Mapping products[] = {Words(8252 + 96 * m, 652 + 48 * m, 12),
-                                        Words(13052 + 96 * m, 1132 + 48 * m, 12)};
-            Apply(products, fund2006.Bytes(), fund.Bytes());
-        }
+        Apply(FundRows(), fund2006.Bytes(), fund.Bytes());
         if (homeRead == OldRead::Done) {
             household2006.Init();
             Apply(HouseholdRows(), household2006.Bytes(), household.Bytes());
@@ -551,20 +573,21 @@ bool ConvertPOCs(const QString& source)
     Apply(
         IndexRows(POCsTS, {Texts(6012, AtTS::POCIndexLast, 20, POCsTS), Texts(16012, AtTS::POCIndexNick, 16, POCsTS)}),
         newIndex.Bytes(), index.Bytes());
-    static const std::vector<Mapping> rows = FieldRows<POC_DATA_2006, POC_DATA_TS>([](auto& to, auto& from, auto& copy) {
-        copy(to.name, from.name);
-        copy(to.spouse, from.spouse);
-        copy(to.address, from.address);
-        copy(to.phones, from.phones);
-        copy(to.email, from.email);
-        copy(to.position, from.organisation);
-        copy(to.occupation, from.occupation);
-        copy(to.employer, from.employer);
-        copy(to.remarks, from.notes);
-        copy(to.skills, from.skills);
-        copy(to.householdLink, from.householdLink);
-        copy(to.adultLink, from.adultLink);
-    });
+    static const std::vector<Mapping> rows =
+        FieldRows<POC_DATA_2006, POC_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            copy(to.name, from.name);
+            copy(to.spouse, from.spouse);
+            copy(to.address, from.address);
+            copy(to.phones, from.phones);
+            copy(to.email, from.email);
+            copy(to.position, from.organisation);
+            copy(to.occupation, from.occupation);
+            copy(to.employer, from.employer);
+            copy(to.remarks, from.notes);
+            copy(to.skills, from.skills);
+            copy(to.householdLink, from.householdLink);
+            copy(to.adultLink, from.adultLink);
+        });
     const QString target = FileDir[FileSet];
     std::vector<bool> used(POCsTS);
     RecordTS contact(FileTS::POCData);

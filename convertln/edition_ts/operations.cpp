@@ -1,6 +1,7 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
 
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/text_lists.h"
@@ -256,27 +257,25 @@ void ClearPositionsTS(RecordTS& adult)
 
 bool AddSpecialAwardTS(RecordTS& advancement, const QString& name, const QString& date)
 {
+    auto& awards = advancement.As<ADVANCEMENT_TS_OLD>();
     constexpr int Slots = 100;
-    constexpr std::size_t Names = AtTS::OldSpecialAwards + 400;
-    constexpr std::size_t Dates = Names + 2000;
-    if (!advancement.Text(Names + 20 * (Slots - 1), 20).isEmpty())
+    if (!awards.specialAwardNames[Slots - 1].IsEmpty())
         return false;
-    advancement.SetText(Names + 20 * (Slots - 1), 20, name);
-    advancement.SetText(Dates + 9 * (Slots - 1), 9, date);
-    advancement.SetInt(AtTS::OldSpecialAwards + 4 * (Slots - 1),
-                       name.compare("Arrow Of Light", Qt::CaseInsensitive) == 0);
+    awards.specialAwardNames[Slots - 1] = name;
+    awards.specialAwardDates[Slots - 1] = date;
+    awards.specialAwardPresent[Slots - 1] = name.compare("Arrow Of Light", Qt::CaseInsensitive) == 0;
     std::vector<QString> names, dates;
     std::vector<std::int32_t> values;
     for (int i = 0; i < Slots; ++i) {
-        names.push_back(advancement.Text(Names + 20 * i, 20));
-        dates.push_back(advancement.Text(Dates + 9 * i, 9));
-        values.push_back(advancement.Int(AtTS::OldSpecialAwards + 4 * i));
+        names.push_back(awards.specialAwardNames[i]);
+        dates.push_back(awards.specialAwardDates[i]);
+        values.push_back(awards.specialAwardPresent[i]);
     }
     SortTogether(StringAscendingCompact, names, dates, values);
     for (int i = 0; i < Slots; ++i) {
-        advancement.SetText(Names + 20 * i, 20, names[i]);
-        advancement.SetText(Dates + 9 * i, 9, dates[i]);
-        advancement.SetInt(AtTS::OldSpecialAwards + 4 * i, values[i]);
+        awards.specialAwardNames[i] = names[i];
+        awards.specialAwardDates[i] = dates[i];
+        awards.specialAwardPresent[i] = values[i];
     }
     return true;
 }
@@ -285,15 +284,15 @@ std::optional<BadgeSlotTS> FindActivityBadgeTS(const RecordTS& advancement, int 
 {
     if (badge < 0)
         return std::nullopt;
+    const auto& badges = advancement.As<ADVANCEMENT_TS>();
     for (int slot = 0; slot < BadgeSlotsTS; ++slot) {
-        if (advancement.Int(AtTS::BadgeNumbers + 4 * slot) != badge)
+        if (badges.badgeNumbers[slot] != badge)
             continue;
         BadgeSlotTS found;
-        for (int j = 0; j < BadgeMarksTS; ++j)
-            found.marks[j] = advancement.Int(AtTS::BadgeMarks + 4 * (BadgeMarksTS * slot + j));
-        found.text = advancement.Text(2412 + 50 * slot, 50);
-        found.first = advancement.Text(3412 + 9 * slot, 9);
-        found.second = advancement.Text(3592 + 9 * slot, 9);
+        std::ranges::copy(badges.badgeMarks[slot], found.marks.begin());
+        found.text = badges.badgeTexts[slot];
+        found.first = badges.badgeFirstDates[slot];
+        found.second = badges.badgeSecondDates[slot];
         return found;
     }
     return std::nullopt;

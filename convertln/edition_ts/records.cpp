@@ -1,7 +1,9 @@
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 
 #include "convertln/edition_record.h"
+#include "convertln/mapping.h"
 #include "kvl/foundation/text/format.h"
 
 QString OlderExtensionTS(DataSet set)
@@ -20,20 +22,20 @@ QString EditionTS::Name(const ByteRecord& record, FileTS file, bool, int den)
 {
     // The kind word names a fund's file, whichever object holds it.
     if (file == FileTS::ScoutFund || file == FileTS::AdultFund)
-        return InfoOf(record.Int(AtTS::FundKind) ? FileTS::AdultFund : FileTS::ScoutFund).name + ExtensionTS;
+        return InfoOf(record.As<FUND_DATA_TS>().kind ? FileTS::AdultFund : FileTS::ScoutFund).name + ExtensionTS;
     return FileNameTS(file, den);
 }
 
 void EditionTS::New(ByteRecord& record, FileTS file)
 {
     if (file == FileTS::AdultFund)
-        record.SetInt(AtTS::FundKind, 1);
+        record.As<FUND_DATA_TS>().kind = 1;
 }
 
 void EditionTS::Init(ByteRecord& record, FileTS file)
 {
     const bool fund = file == FileTS::ScoutFund || file == FileTS::AdultFund;
-    const std::int32_t kind = fund ? record.Int(AtTS::FundKind) : 0;
+    const std::int32_t kind = fund ? record.As<FUND_DATA_TS>().kind : 0;
     std::ranges::fill(record.Bytes(), std::byte(0));
     switch (file) {
     case FileTS::ScoutIndex:
@@ -58,15 +60,17 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
         record.FillInts(AtTS::HouseholdScouts, 10, -1);
         break;
     case FileTS::AdvancementOld:
-        record.FillInts(AtTS::OldBadgeNumbers, BadgeSlotsTS, -1);
+        record.As<ADVANCEMENT_TS_OLD>().badgeNumbers.fill(-1);
         break;
-    case FileTS::Advancement:
-        record.FillInts(AtTS::BadgeNumbers, BadgeSlotsTS, -1);
-        record.SetInt(AtTS::AdvancementLayout, 1);
+    case FileTS::Advancement: {
+        auto& advancement = record.As<ADVANCEMENT_TS>();
+        advancement.badgeNumbers.fill(-1);
+        advancement.layoutMark = 1;
         break;
+    }
     case FileTS::ScoutFund:
     case FileTS::AdultFund:
-        record.SetInt(AtTS::FundKind, kind);
+        record.As<FUND_DATA_TS>().kind = kind;
         break;
     case FileTS::AdultData:
         record.SetInt(780, -1);
@@ -104,17 +108,65 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
     }
 }
 
+namespace {
+
+// Each part of an old-layout advancement record at its place in the revised layout, byte for byte; what no row names
+// is new, and is zero or as the upgrade sets it. The date list gains an entry before the last of Webelos and one
+// before the last of Arrow of Light.
+const std::vector<Mapping>& AdvancementMovesTS()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<ADVANCEMENT_TS, ADVANCEMENT_TS_OLD>([](auto& to, auto& from, auto& copy) {
+            const auto move = [&](auto& toField, auto& fromField) { copy.Bytes(toField, fromField, sizeof fromField); };
+            move(to.movedUpFromTiger, from.movedUpFromTiger);
+            move(to.tigerElectiveCredits, from.tigerElectiveCredits);
+            move(to.wolfElectiveCredits, from.wolfElectiveCredits);
+            move(to.bearAchievementCredits, from.bearAchievementCredits);
+            move(to.bearElectiveCredits, from.bearElectiveCredits);
+            move(to.badgeNumbers, from.badgeNumbers);
+            for (int slot = 0; slot < BadgeSlotsTS; ++slot)
+                move(to.badgeMarks[slot], from.badgeMarks[slot]);
+            move(to.badgeTexts, from.badgeTexts);
+            move(to.badgeFirstDates, from.badgeFirstDates);
+            move(to.badgeSecondDates, from.badgeSecondDates);
+            move(to.rankFlags, from.rankFlags);
+            move(to.badgeFlags, from.badgeFlags);
+            move(to.compassFlags, from.compassFlags);
+            move(to.tigerBeadFlags, from.tigerBeadFlags);
+            move(to.arrowPointFlags, from.arrowPointFlags);
+            move(to.movedBlock45, from.movedBlock45);
+            move(to.movedBlock200, from.movedBlock200);
+            for (int entry = 0; entry < 148; ++entry)
+                move(to.dateList[entry + (entry >= 76) + (entry >= 87)], from.dateList[entry]);
+            move(to.remarks, from.remarks);
+            move(to.dennerStart, from.dennerStart);
+            move(to.dennerEnd, from.dennerEnd);
+            move(to.specialAwardPresent, from.specialAwardPresent);
+            move(to.specialAwardNames, from.specialAwardNames);
+            move(to.specialAwardDates, from.specialAwardDates);
+            move(to.academicSportsAwardPresent, from.academicSportsAwardPresent);
+            move(to.academicSportsAwardNames, from.academicSportsAwardNames);
+            move(to.academicSportsAwardDates, from.academicSportsAwardDates);
+            move(to.academicSportsAwardMarkers, from.academicSportsAwardMarkers);
+            move(to.pinFlag, from.pinFlag);
+        });
+    return rows;
+}
+
+} // namespace
+
 void UpgradeAdvancementTS(RecordTS& advancement)
 {
-    if (advancement.Int(AtTS::AdvancementLayout) >= 1)
+    if (advancement.As<ADVANCEMENT_TS>().layoutMark >= 1)
         return;
     const std::vector<std::byte> old(advancement.Bytes().begin(), advancement.Bytes().end());
     advancement.Init();
-    Apply(AdvancementMovesTS, advancement.Bytes(), old);
+    Apply(AdvancementMovesTS(), advancement.Bytes(), old);
     // The Webelos and Arrow of Light lists each gained a requirement before their last.
-    for (const auto& [added, before] : {std::pair{5245, 5236}, std::pair{5353, 5344}}) {
-        std::ranges::copy(advancement.Bytes(before, DateWidth), advancement.Bytes(added, DateWidth).begin());
-        advancement.SetText(before, DateWidth, "N/A");
+    auto& revised = advancement.As<ADVANCEMENT_TS>();
+    for (const auto& [added, before] : {std::pair{76, 75}, std::pair{88, 87}}) {
+        revised.dateList[added] = revised.dateList[before];
+        revised.dateList[before] = "N/A";
     }
-    advancement.SetInt(AtTS::AdvancementLayout, 1);
+    revised.layoutMark = 1;
 }

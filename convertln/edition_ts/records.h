@@ -125,45 +125,5 @@ using RecordTS = EditionRecord<EditionTS>;
 // The lists of a new pack as edition TS delivered them.
 void SetUserListDefaultsTS(ByteRecord& list);
 
-// Where each part of an old-layout advancement record lies in the revised layout. The revised layout is the old one
-// moved by these rows; what no row names is new, and is zero or as the upgrade sets it.
-inline constexpr Mapping AdvancementMovesTS[] = {
-    Block(0, 0, 292),
-    Block(296, 292, 96),
-    Block(392, 388, 96),
-    Block(492, 484, 80),
-    {572, 564, Copy::Block, 80, BadgeSlotsTS, 4 * BadgeMarksTS, 80},
-    Block(2412, 2164, 1000),
-    Block(3412, 3164, 180),
-    Block(3592, 3344, 180),
-    Block(3772, 3524, 32),
-    Block(3804, 3556, 32),
-    Block(3836, 3588, 80),
-    Block(3916, 3668, 80),
-    Block(3996, 3748, 32),
-    Block(4028, 3780, 288),
-    Block(4316, 4068, 45),
-    Block(4361, 4113, 200),
-    Block(4561, 4313, 36),
-    Block(4597, 4349, 153),
-    Block(4750, 4502, 81),
-    Block(4831, 4583, 117),
-    Block(4948, 4700, 225),
-    Block(5173, 4925, 72),
-    Block(5254, 4997, 99),
-    Block(5362, 5096, 108),
-    Block(5470, 5204, 108),
-    Block(5578, 5312, 108),
-    Block(5686, 5420, 180),
-    Block(5866, 5600, 36),
-    Block(5902, 5636, 9),
-    Block(5911, 5645, 400),
-    Block(6311, 6045, 36),
-    Block(6347, 6081, 36),
-    Block(6384, 6120, 3300),
-    Block(9684, 9420, 4200),
-    Block(13884, 13620, 4),
-};
-
 // The old-layout record in the revised layout, with the requirements that the revised layout added.
 void UpgradeAdvancementTS(RecordTS& advancement);

@@ -1,3 +1,4 @@
+#include "convertln/edition_2000/advancement_layouts.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
@@ -22,7 +23,7 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
     Pack2000 pack;
     pack.SetVersion("LNW 2.0", "DEN", "\n");
     const int tom = pack.AddScout("Smith", "Tom", 2, {}, [](Raw2000& advancement) {
-        advancement.SetText(657, "19991010"); // his Bobcat badge
+        advancement.As<ADVANCEMENT_2000>().bobcatBadge.date = "19991010"; // his Bobcat badge
     });
     const int ben = pack.AddScout("Smith", "Ben", 2);
     const int ann = pack.AddAdult("Jones", "Ann", [](Raw2000& adult) {

@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/converter.h"
 #include "convertln/edition_2006/convert.h"
@@ -30,7 +31,7 @@ TEST_F(Conversion, CarriesAPackAcross)
 {
     Pack2006 pack;
     const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](Record2006& advancement) {
-        advancement.SetText(18632 + 18 * 12, 9, "20060115"); // his Mathematics belt loop
+        advancement.As<ADVANCEMENT_2006>().academicsBefore.dates[2 * 12] = "20060115"; // his Mathematics belt loop
     });
     const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
     const int ann = pack.AddAdult("Jones", "Ann", [](Record2006& adult) {
@@ -331,9 +332,10 @@ TEST_F(Conversion, ARecordThatCannotBeReadCostsThatRecordAlone)
 {
     Pack2006 pack;
     const int tom = pack.AddScout("Smith", "Tom");
-    const int ray = pack.AddScout("Diaz", "Ray", -1, {}, [](Record2006& advancement) {
-        advancement.SetInt(0, 0x4e4f4953); // noise where the record keeps its version
-        advancement.SetText(18632 + 18 * 12, 9, "20060115");
+    const int ray = pack.AddScout("Diaz", "Ray", -1, {}, [](Record2006& record) {
+        auto& advancement = record.As<ADVANCEMENT_2006>();
+        advancement.version = 0x4e4f4953; // noise where the record keeps its version
+        advancement.academicsBefore.dates[2 * 12] = "20060115";
     });
     const int kim = pack.AddScout("Lee", "Kim");
     const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));

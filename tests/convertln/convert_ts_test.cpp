@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
@@ -55,12 +56,13 @@ int AwardNamed(SubjectKind kind, const QString& name)
 TEST_F(ConversionTS, TheOlderFilesCarryLoopsPinsAndTheTrainingThatIsKnown)
 {
     PackTS pack(".ln2");
-    const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](RecordTS& advancement) {
-        advancement.SetText(10084, 25, "Math Loop");
-        advancement.SetText(12584, 9, "20030115");
-        advancement.SetText(10084 + 25, 25, "BB-Gun Pin");
-        advancement.SetText(12584 + 9, 9, "20030220");
-        advancement.SetInt(13484 + 4, 1); // sports
+    const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](RecordTS& record) {
+        auto& advancement = record.As<ADVANCEMENT_TS>();
+        advancement.academicSportsAwardNames[0] = "Math Loop";
+        advancement.academicSportsAwardDates[0] = "20030115";
+        advancement.academicSportsAwardNames[1] = "BB-Gun Pin";
+        advancement.academicSportsAwardDates[1] = "20030220";
+        advancement.academicSportsAwardMarkers[1] = 1; // sports
     });
     const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
         adult.SetText(2133, 30, "Knot Tying Safari");
@@ -170,8 +172,8 @@ TEST_F(ConversionTS, AFullActivityListKeepsItsLastActivity)
 TEST_F(ConversionTS, ARecordThatCannotBeReadCostsThatRecordAlone)
 {
     PackTS pack;
-    const int ray =
-        pack.AddScout("Diaz", "Ray", -1, {}, [](RecordTS& advancement) { advancement.SetInt(AtTS::BadgeNumbers, 25); });
+    const int ray = pack.AddScout("Diaz", "Ray", -1, {},
+                                  [](RecordTS& advancement) { advancement.As<ADVANCEMENT_TS>().badgeNumbers[0] = 25; });
     const int kim = pack.AddScout("Lee", "Kim", -1,
                                   [](RecordTS& scout) { scout.SetInt(AtTS::ScoutHousehold, HouseholdsTS + 150); });
     const int tom = pack.AddScout("Smith", "Tom");

@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/definitions.h"
 #include "convertln/edition_2006/lists.h"
 #include "lanternova/data/records/advancement.h"
@@ -17,7 +18,8 @@ TEST(Lists2006, SpecialAwardsGoByNameThenTheLaterDate)
 {
     for (const File2006 file : {File2006::Advancement, File2006::AdultData}) {
         Record2006 record(file);
-        const std::size_t values = file == File2006::Advancement ? 14332 : 3888;
+        const std::size_t values =
+            file == File2006::Advancement ? offsetof(ADVANCEMENT_2006, specialAwardValues) : 3888;
         EXPECT_TRUE(AddSpecialAward2006(record, "Zebra", "20050101", 1));
         EXPECT_TRUE(AddSpecialAward2006(record, "apple", "20040101", 2));
         EXPECT_TRUE(AddSpecialAward2006(record, "Apple", "20060101", 3));

@@ -1,3 +1,4 @@
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -42,7 +43,7 @@ TEST_F(RecordsTS, FilesAreNamedForTheSetAndStoredAsTheyStand)
     ASSERT_TRUE(attendance.Create(old));
     EXPECT_EQ(SizeOf("Attend.ln21t"), 300 * 2000);
     // The kind word names a fund's file; den files always carry ".ln21".
-    fund.SetInt(AtTS::FundKind, 0);
+    fund.As<FUND_DATA_TS>().kind = 0;
     ASSERT_TRUE(fund.Create(old));
     RecordTS den(FileTS::DenActiv);
     ASSERT_TRUE(den.Create(old, 2));
@@ -76,27 +77,33 @@ TEST_F(RecordsTS, AnIndexKeepsNamesInOrderAndRefusesTheOneTooMany)
 
 TEST_F(RecordsTS, AnOldAdvancementRecordMovesToTheRevisedLayout)
 {
-    RecordTS old(FileTS::AdvancementOld);
-    old.SetInt(0, 5);
-    old.SetInt(AtTS::OldBadgeNumbers, 3);      // badge 3 in slot 0
-    old.SetInt(564 + 80 * 1 + 4 * 19, 1);      // slot 1, the last of its 20 marks
-    old.SetText(4313 + 9 * 21, 9, "20010105"); // the first date of the Bobcat section
-    old.SetText(4925 + 9 * 7, 9, "20010301");  // the last Webelos date before the badge
-    old.SetText(6520, 20, "Leave No Trace");
-    RecordTS advancement(FileTS::Advancement);
-    std::ranges::copy(old.Bytes(), advancement.Bytes().begin());
-    UpgradeAdvancementTS(advancement);
+    RecordTS oldRecord(FileTS::AdvancementOld);
+    auto& old = oldRecord.As<ADVANCEMENT_TS_OLD>();
+    old.movedUpFromTiger = 5;
+    old.badgeNumbers[0] = 3;
+    old.badgeMarks[1][19] = 1;         // the last of its 20 marks
+    old.dateList[21] = "20010105";     // the first date of the Bobcat section
+    old.dateList[68 + 7] = "20010301"; // the last Webelos date before the badge
+    old.dateList[87] = "20010401";     // the first Tiger bead
+    old.specialAwardNames[0] = "Leave No Trace";
+    RecordTS record(FileTS::Advancement);
+    std::ranges::copy(oldRecord.Bytes(), record.Bytes().begin());
+    UpgradeAdvancementTS(record);
 
-    EXPECT_EQ(advancement.Int(0), 5);
-    EXPECT_EQ(advancement.Int(AtTS::BadgeNumbers), 3);
-    EXPECT_EQ(advancement.Int(AtTS::BadgeMarks + 92 + 4 * 19), 1);
-    EXPECT_EQ(advancement.Int(AtTS::BadgeMarks + 92 + 4 * 20), 0);
-    EXPECT_EQ(advancement.Text(4561 + 9 * 21, 9), "20010105");
-    EXPECT_EQ(advancement.Text(6784, 20), "Leave No Trace");
-    EXPECT_EQ(advancement.Int(AtTS::AdvancementLayout), 1);
-    // The Webelos list gained a requirement: the old seventh date is now the eighth, and the seventh is N/A.
-    EXPECT_EQ(advancement.Text(5245, 9), "20010301");
-    EXPECT_EQ(advancement.Text(5236, 9), "N/A");
+    const auto& advancement = record.As<ADVANCEMENT_TS>();
+    EXPECT_EQ(advancement.movedUpFromTiger, 5);
+    EXPECT_EQ(advancement.badgeNumbers[0], 3);
+    EXPECT_EQ(advancement.badgeNumbers[1], -1);
+    EXPECT_EQ(advancement.badgeMarks[1][19], 1);
+    EXPECT_EQ(advancement.badgeMarks[1][20], 0);
+    EXPECT_EQ(advancement.dateList[21], "20010105");
+    EXPECT_EQ(advancement.specialAwardNames[0], "Leave No Trace");
+    EXPECT_EQ(advancement.layoutMark, 1);
+    // The Webelos list gained a requirement: the old seventh date is now the eighth, and the seventh is N/A; so did
+    // the Arrow of Light list, and what follows moved on by two.
+    EXPECT_EQ(advancement.dateList[76], "20010301");
+    EXPECT_EQ(advancement.dateList[75], "N/A");
+    EXPECT_EQ(advancement.dateList[89], "20010401");
 }
 
 TEST_F(RecordsTS, ListsGrowInTheirFreeEntries)
@@ -113,10 +120,11 @@ TEST_F(RecordsTS, ListsGrowInTheirFreeEntries)
     RecordTS advancement(FileTS::AdvancementOld);
     ASSERT_TRUE(AddSpecialAwardTS(advancement, "Zoo Trip", "20010101"));
     ASSERT_TRUE(AddSpecialAwardTS(advancement, "arrow of light", "20010202"));
-    EXPECT_EQ(advancement.Text(6520, 20), "arrow of light");
-    EXPECT_EQ(advancement.Int(6120), 1);
-    EXPECT_EQ(advancement.Text(8520 + 9, 9), "20010101");
-    advancement.SetText(6520 + 20 * 99, 20, "Last");
+    auto& awards = advancement.As<ADVANCEMENT_TS_OLD>();
+    EXPECT_EQ(awards.specialAwardNames[0], "arrow of light");
+    EXPECT_EQ(awards.specialAwardPresent[0], 1);
+    EXPECT_EQ(awards.specialAwardDates[1], "20010101");
+    awards.specialAwardNames[99] = "Last";
     EXPECT_FALSE(AddSpecialAwardTS(advancement, "Another", "20010303"));
 
     RecordTS household(FileTS::ParentData);

@@ -1,4 +1,6 @@
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/edition_2000/member_layouts.h"
+#include "convertln/edition_2000/advancement_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_ts/records.h"
@@ -45,10 +47,10 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
         const char* area;
     };
     const Case cases[] = {
-        {"adult count", [](Pack2000& p) { p.Record(File2000::AdultIndex).SetShort(0, 201); }, "201 members",
-         "Adult Data"},
-        {"twice in an index", [](Pack2000& p) { p.Record(File2000::POCIndex).SetShort(6, 0); }, "at position 2",
-         "POC Data"},
+        {"adult count", [](Pack2000& p) { p.Record(File2000::AdultIndex).As<ADULT_INDEX_2000>().count = 201; },
+         "201 members", "Adult Data"},
+        {"twice in an index", [](Pack2000& p) { p.Record(File2000::POCIndex).As<POC_INDEX_2000>().order[2] = 0; },
+         "at position 2", "POC Data"},
         {"den activities", [](Pack2000& p) { p.Record(File2000::DenActivities, 4).SetShort(0, 101); }, "101 activities",
          "Den Activities"},
         {"missing den", [](Pack2000& p) { p.Omit(File2000::DenActivities, 23); }, "DAC24.DAT", "Den Activities"},
@@ -80,7 +82,8 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
 // record would have no name: the index of edition 2000 holds none.
 TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
 {
-    pack.AddScout("Smith", "Tom", 0, {}, [](Raw2000& advancement) { advancement.SetShort(142, 25); });
+    pack.AddScout("Smith", "Tom", 0, {},
+                  [](Raw2000& advancement) { advancement.As<ADVANCEMENT_2000>().badgeNumbers[0] = 25; });
     pack.AddScout("Lee", "Kim");
     pack.AddAdult("Jones", "Ann");
     pack.AddActivity(0, "20000301", 'A', "Pack meeting");

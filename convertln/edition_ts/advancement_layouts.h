@@ -1,0 +1,161 @@
+#pragma once
+
+#include "convertln/edition_ts/records.h"
+#include "kvl/foundation/text/fixed_text.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The layouts of edition TS's advancement and fundraiser sales records, as far as the converter reads or writes
+// them: a struct whose bytes are the record's, which ByteRecord::As gives. Their sizes and offsets are a file format,
+// held by the checks below each. A field that no part of the conversion knows the use of is named for the field of
+// edition 2006 or of the current record that it becomes.
+
+// Flags A and B of a run of entries of the date list, or of the ranks: both 1 for each one that holds a date.
+template <std::size_t N>
+struct DateFlagsTS {
+    std::array<std::int32_t, N> a;
+    std::array<std::int32_t, N> b;
+};
+static_assert(sizeof(DateFlagsTS<12>) == 96 && offsetof(DateFlagsTS<12>, b) == 48);
+
+// The advancement of the scout of the same record number, in the layout that edition 2000's conversion writes. The
+// date list runs: Tiger Totem 0-3, Tiger 4-20, Bobcat 21-29, Wolf 30-42, Bear 43-67, Webelos 68-75, Arrow of Light
+// 76-86, the Tiger beads 87-98, the Wolf arrow points 99-110, the Bear arrow points 111-122, the activity badges
+// 123-142, the compass points 143-146 and the graduation 147. The words by rank are numbered as RankTS.
+struct ADVANCEMENT_TS_OLD {
+    std::int32_t movedUpFromTiger; // edition 2000's record's first word
+    std::array<std::int32_t, 50> tigerElectiveCredits;
+    std::array<std::int32_t, 22> wolfElectiveCredits;
+    std::array<std::int32_t, 24> bearAchievementCredits;
+    std::array<std::int32_t, 24> bearElectiveCredits;
+    std::array<std::int32_t, BadgeSlotsTS> badgeNumbers; // of the Webelos activity badge in each slot, -1 none
+    std::array<std::array<std::int32_t, 20>, BadgeSlotsTS> badgeMarks; // the requirement marks of each slot
+    std::array<FixedText<50>, BadgeSlotsTS> badgeTexts;
+    std::array<DateText, BadgeSlotsTS> badgeFirstDates;
+    std::array<DateText, BadgeSlotsTS> badgeSecondDates;
+    DateFlagsTS<8> rankFlags;
+    DateFlagsTS<20> badgeFlags;  // of date entries 123-142
+    DateFlagsTS<4> compassFlags; // of date entries 143-146
+    DateFlagsTS<12> tigerBeadFlags;
+    std::array<DateFlagsTS<12>, 2> arrowPointFlags; // of date entries 99-110 and 111-122
+    char movedBlock45[45];                          // carried by the move to the revised layout
+    char movedBlock200[200];
+    std::array<DateText, 148> dateList;
+    FixedText<400> remarks;
+    std::array<DateText, 4> dennerStart;
+    std::array<DateText, 4> dennerEnd;
+    char unused6117[3];
+    std::array<std::int32_t, 100> specialAwardPresent;
+    std::array<FixedText<20>, 100> specialAwardNames;
+    std::array<DateText, 100> specialAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardPresent;
+    std::array<FixedText<25>, 100> academicSportsAwardNames;
+    std::array<DateText, 100> academicSportsAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardMarkers; // 1 for a sports award
+    std::int32_t pinFlag;                                     // 1 when an award's name holds "Pin"
+    char unused13624[492];
+    std::int32_t layoutMark; // 0
+};
+static_assert(
+    sizeof(ADVANCEMENT_TS_OLD) == InfoOf(FileTS::AdvancementOld).size &&
+    offsetof(ADVANCEMENT_TS_OLD, tigerElectiveCredits) == 4 &&
+    offsetof(ADVANCEMENT_TS_OLD, wolfElectiveCredits) == 204 &&
+    offsetof(ADVANCEMENT_TS_OLD, bearAchievementCredits) == 292 &&
+    offsetof(ADVANCEMENT_TS_OLD, bearElectiveCredits) == 388 && offsetof(ADVANCEMENT_TS_OLD, badgeNumbers) == 484 &&
+    offsetof(ADVANCEMENT_TS_OLD, badgeMarks) == 564 && offsetof(ADVANCEMENT_TS_OLD, badgeTexts) == 2164 &&
+    offsetof(ADVANCEMENT_TS_OLD, badgeFirstDates) == 3164 && offsetof(ADVANCEMENT_TS_OLD, badgeSecondDates) == 3344 &&
+    offsetof(ADVANCEMENT_TS_OLD, rankFlags) == 3524 && offsetof(ADVANCEMENT_TS_OLD, rankFlags.b) == 3556 &&
+    offsetof(ADVANCEMENT_TS_OLD, badgeFlags) == 3588 && offsetof(ADVANCEMENT_TS_OLD, badgeFlags.b) == 3668 &&
+    offsetof(ADVANCEMENT_TS_OLD, compassFlags) == 3748 && offsetof(ADVANCEMENT_TS_OLD, compassFlags.b) == 3764 &&
+    offsetof(ADVANCEMENT_TS_OLD, tigerBeadFlags) == 3780 && offsetof(ADVANCEMENT_TS_OLD, arrowPointFlags) == 3876 &&
+    offsetof(ADVANCEMENT_TS_OLD, movedBlock45) == 4068 && offsetof(ADVANCEMENT_TS_OLD, movedBlock200) == 4113 &&
+    offsetof(ADVANCEMENT_TS_OLD, dateList) == 4313 && offsetof(ADVANCEMENT_TS_OLD, remarks) == 5645 &&
+    offsetof(ADVANCEMENT_TS_OLD, dennerStart) == 6045 && offsetof(ADVANCEMENT_TS_OLD, dennerEnd) == 6081 &&
+    offsetof(ADVANCEMENT_TS_OLD, specialAwardPresent) == 6120 &&
+    offsetof(ADVANCEMENT_TS_OLD, specialAwardNames) == 6520 &&
+    offsetof(ADVANCEMENT_TS_OLD, specialAwardDates) == 8520 &&
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardPresent) == 9420 &&
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardNames) == 9820 &&
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardDates) == 12320 &&
+    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardMarkers) == 13220 &&
+    offsetof(ADVANCEMENT_TS_OLD, pinFlag) == 13620 && offsetof(ADVANCEMENT_TS_OLD, layoutMark) == 14116);
+
+// The same in the revised layout, which the conversion to edition 2006 reads: the lists of credits and of badge marks
+// grew, and the date list gained entry 76 before the last of Webelos and entry 88 before the last of Arrow of Light
+// (Tiger Totem 0-3, Tiger 4-20, Bobcat 21-29, Wolf 30-42, Bear 43-67, Webelos 68-76, Arrow of Light 77-88, the Tiger
+// beads 89-100, the Wolf arrow points 101-112, the Bear arrow points 113-124, the activity badges 125-144, the
+// compass points 145-148 and the graduation 149).
+struct ADVANCEMENT_TS {
+    std::int32_t movedUpFromTiger;
+    std::array<std::int32_t, 50> tigerElectiveCredits;
+    std::array<std::int32_t, 23> wolfElectiveCredits;
+    std::array<std::int32_t, 24> bearAchievementCredits;
+    std::array<std::int32_t, 25> bearElectiveCredits;
+    std::array<std::int32_t, BadgeSlotsTS> badgeNumbers;
+    std::array<std::array<std::int32_t, BadgeMarksTS>, BadgeSlotsTS> badgeMarks;
+    std::array<FixedText<50>, BadgeSlotsTS> badgeTexts;
+    std::array<DateText, BadgeSlotsTS> badgeFirstDates;
+    std::array<DateText, BadgeSlotsTS> badgeSecondDates;
+    DateFlagsTS<8> rankFlags;
+    DateFlagsTS<20> badgeFlags;  // of date entries 125-144
+    DateFlagsTS<4> compassFlags; // of date entries 145-148
+    DateFlagsTS<12> tigerBeadFlags;
+    std::array<DateFlagsTS<12>, 2> arrowPointFlags;
+    char movedBlock45[45];
+    char movedBlock200[200];
+    std::array<DateText, 150> dateList;
+    FixedText<400> remarks;
+    std::array<DateText, 4> dennerStart;
+    std::array<DateText, 4> dennerEnd;
+    char unused6383[1];
+    std::array<std::int32_t, 100> specialAwardPresent;
+    std::array<FixedText<20>, 100> specialAwardNames;
+    std::array<DateText, 100> specialAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardPresent;
+    std::array<FixedText<25>, 100> academicSportsAwardNames;
+    std::array<DateText, 100> academicSportsAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardMarkers;
+    std::int32_t pinFlag;
+    char unused13888[224];
+    std::int32_t newWebelosHandbook;
+    std::int32_t layoutMark; // 1
+};
+static_assert(sizeof(ADVANCEMENT_TS) == InfoOf(FileTS::Advancement).size &&
+              offsetof(ADVANCEMENT_TS, wolfElectiveCredits) == 204 &&
+              offsetof(ADVANCEMENT_TS, bearAchievementCredits) == 296 &&
+              offsetof(ADVANCEMENT_TS, bearElectiveCredits) == 392 && offsetof(ADVANCEMENT_TS, badgeNumbers) == 492 &&
+              offsetof(ADVANCEMENT_TS, badgeMarks) == 572 && offsetof(ADVANCEMENT_TS, badgeTexts) == 2412 &&
+              offsetof(ADVANCEMENT_TS, badgeFirstDates) == 3412 && offsetof(ADVANCEMENT_TS, badgeSecondDates) == 3592 &&
+              offsetof(ADVANCEMENT_TS, rankFlags) == 3772 && offsetof(ADVANCEMENT_TS, rankFlags.b) == 3804 &&
+              offsetof(ADVANCEMENT_TS, badgeFlags) == 3836 && offsetof(ADVANCEMENT_TS, badgeFlags.b) == 3916 &&
+              offsetof(ADVANCEMENT_TS, compassFlags) == 3996 && offsetof(ADVANCEMENT_TS, compassFlags.b) == 4012 &&
+              offsetof(ADVANCEMENT_TS, tigerBeadFlags) == 4028 && offsetof(ADVANCEMENT_TS, arrowPointFlags) == 4124 &&
+              offsetof(ADVANCEMENT_TS, movedBlock45) == 4316 && offsetof(ADVANCEMENT_TS, movedBlock200) == 4361 &&
+              offsetof(ADVANCEMENT_TS, dateList) == 4561 && offsetof(ADVANCEMENT_TS, remarks) == 5911 &&
+              offsetof(ADVANCEMENT_TS, dennerStart) == 6311 && offsetof(ADVANCEMENT_TS, dennerEnd) == 6347 &&
+              offsetof(ADVANCEMENT_TS, specialAwardPresent) == 6384 &&
+              offsetof(ADVANCEMENT_TS, specialAwardNames) == 6784 &&
+              offsetof(ADVANCEMENT_TS, specialAwardDates) == 8784 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardPresent) == 9684 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardNames) == 10084 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardDates) == 12584 &&
+              offsetof(ADVANCEMENT_TS, academicSportsAwardMarkers) == 13484 &&
+              offsetof(ADVANCEMENT_TS, pinFlag) == 13884 && offsetof(ADVANCEMENT_TS, newWebelosHandbook) == 14112 &&
+              offsetof(ADVANCEMENT_TS, layoutMark) == 14116);
+
+// The fundraiser sales of one member, by the ten fundraisers of the user lists and their twelve products; the same
+// layout serves the scouts' file and the adults'.
+struct FUND_DATA_TS {
+    std::array<std::array<DateText, 5>, 10> paymentDates;
+    char unused450[2];
+    std::array<std::array<std::int32_t, 5>, 10> paymentAmounts;
+    std::array<std::array<std::int32_t, 12>, 10> firstProductCounts;
+    std::array<std::array<std::int32_t, 12>, 10> secondProductCounts;
+    char unused1612[480];
+    std::int32_t kind; // 0 for a scout's, 1 for an adult's: it names the file
+};
+static_assert(sizeof(FUND_DATA_TS) == InfoOf(FileTS::ScoutFund).size && offsetof(FUND_DATA_TS, paymentAmounts) == 452 &&
+              offsetof(FUND_DATA_TS, firstProductCounts) == 652 &&
+              offsetof(FUND_DATA_TS, secondProductCounts) == 1132 && offsetof(FUND_DATA_TS, kind) == 2092);
