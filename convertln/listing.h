@@ -2,29 +2,39 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The numbers in positions 1 to count of an older record's order list, first to first + capacity - 1, or nothing
 // when the count or one of them cannot be: a number from a file indexes nothing before it is checked. The members of
 // an index are each listed once.
-template <class Record>
-std::optional<std::vector<int>> ListedNumbers(const Record& record, std::size_t count, std::size_t order, int first,
-                                              int capacity, bool once = false)
+inline std::optional<std::vector<int>> ListedNumbers(std::int32_t listed, std::span<const std::int32_t> order,
+                                                     int first, int capacity, bool once = false)
 {
-    const int listed = record.Int(count);
-    if (listed < 0 || listed > capacity)
+    if (listed < 0 || listed > capacity || std::size_t(listed) >= order.size())
         return std::nullopt;
     std::vector<int> numbers;
     for (int position = 1; position <= listed; ++position) {
-        const int number = record.Int(order + 4 * position);
+        const int number = order[std::size_t(position)];
         if (number < first || number >= first + capacity || (once && std::ranges::count(numbers, number)))
             return std::nullopt;
         numbers.push_back(number);
     }
     return numbers;
+}
+template <class Record>
+std::optional<std::vector<int>> ListedNumbers(const Record& record, std::size_t count, std::size_t order, int first,
+                                              int capacity, bool once = false)
+{
+    const int listed = std::clamp(int(record.Int(count)), -1, capacity + 1);
+    std::vector<std::int32_t> entries;
+    for (int position = 0; position <= std::clamp(listed, 0, capacity); ++position)
+        entries.push_back(record.Int(order + 4 * position));
+    return ListedNumbers(listed, entries, first, capacity, once);
 }
 
 // The numbers from 0 to the highest used that nobody used get new records.

@@ -67,13 +67,6 @@ namespace At2006 {
 inline constexpr std::size_t IndexCount = offsetof(SCOUT_INDEX_2006, count);
 inline constexpr std::size_t IndexOrder = offsetof(SCOUT_INDEX_2006, order); // entry n at 8 + 4n, n = 0 to the capacity
 inline constexpr std::size_t ScoutHousehold = 308;
-inline constexpr std::size_t AccessPasswords = 20; // text 20 for each of 32 entries
-inline constexpr std::size_t AccessScoutOut = 1076;
-inline constexpr std::size_t ActivityCount = 78604;
-inline constexpr std::size_t ActivityOrder = 78608;
-inline constexpr std::size_t DenActivityCount = 13104;
-inline constexpr std::size_t DenActivityOrder = 13108;
-inline constexpr std::size_t UnitScoutDen = 56;
 } // namespace At2006
 
 // A name as edition 2006 kept it; edition TS kept the same.

@@ -2,6 +2,7 @@
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_ts/records.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "tests/convertln/edition_2000.h"
@@ -69,7 +70,7 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
         c.spoil(pack);
         leader.WillAnswer(c.message).WillAnswer(QString("Unable to convert:\n\n\t") + c.area, "No");
         EXPECT_FALSE(Convert());
-        EXPECT_EQ(Read(FileTS::RecharterInfo).Int(0), 700); // the last area still converted
+        EXPECT_EQ(Read(FileTS::RecharterInfo).As<RECHARTER_INFO_TS>().registrationFee, 700); // the last area still converted
         if (c.area != QString("Adult Data")) {
             EXPECT_EQ(Read(FileTS::AdultIndex).Int(AtTS::IndexCount), 1);
         }
@@ -107,8 +108,8 @@ TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
     EXPECT_EQ(index.Int(AtTS::IndexCount), 1);
     EXPECT_EQ(index.Int(AtTS::IndexOrder + 4), 0);
     EXPECT_EQ(Read(FileTS::ScoutData, 0).Text(23, 20), "Smith");
-    EXPECT_EQ(Read(FileTS::Activity).Int(AtTS::ActivityCount), 1);
-    EXPECT_EQ(Read(FileTS::DenActiv, 1).Int(AtTS::DenActivityCount), 1);
+    EXPECT_EQ(Read(FileTS::Activity).As<ACTIVITY_TS>().count, 1);
+    EXPECT_EQ(Read(FileTS::DenActiv, 1).As<DEN_ACTIV_TS>().count, 1);
 }
 
 TEST_F(Step1, ADenThatCannotBeIsNone)
@@ -129,7 +130,7 @@ TEST_F(Step1, ADenThatCannotBeIsNone)
     ASSERT_TRUE(Convert());
     const RecordTS unit = Read(FileTS::UnitInfo);
     for (int scout = 0; scout < 3; ++scout)
-        EXPECT_EQ(unit.Int(AtTS::UnitScoutDen + 4 * scout), (std::array{24, 2, 24})[scout]);
+        EXPECT_EQ(unit.As<UNIT_INFO_TS>().scoutDen[scout], (std::array{24, 2, 24})[scout]);
     for (int adult = 0; adult < 3; ++adult) {
         const RecordTS record = Read(FileTS::AdultData, adult);
         EXPECT_EQ(record.Int(AtTS::AdultPositions), 7);
