@@ -102,21 +102,51 @@ QString TrainingCourseTS(const QString& name2000)
     return name2000.compare("CPR", Qt::CaseInsensitive) == 0 ? QString("Adult CPR") : name2000;
 }
 
-std::optional<QString> ConvertPhone2000(std::span<std::byte> phone, int kind, const Record2000& from, std::size_t area,
-                                        std::size_t number, std::optional<std::size_t> extension)
+namespace {
+
+// The old kind 2 is not stored: its text is returned.
+std::optional<QString> StorePhone(PHONE_NUMBER& phone, int kind, const QString& areaCode, const QString& digits,
+                                  const std::optional<QString>& extension)
 {
-    const QString areaCode = from.Text(area, 5);
-    const QString digits = from.Text(number, 14);
     const std::optional<int> kindTS = PhoneKindTS(kind);
     if (!kindTS)
         return Format("(%s) %s", areaCode, digits);
-    const std::int16_t stored = std::int16_t(*kindTS);
-    std::memcpy(phone.subspan(0, 2).data(), &stored, 2);
-    SetTextAt(phone, 2, 5, areaCode);
-    SetTextAt(phone, 7, 14, digits);
+    phone.type = PhoneType(*kindTS);
+    phone.areaCode = areaCode;
+    phone.number = digits;
     if (extension)
-        SetTextAt(phone, 21, 7, from.Text(*extension, 7));
+        phone.extension = *extension;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> ConvertPhone2000(std::span<std::byte> phone, int kind, const Record2000& from, std::size_t area,
+                                        std::size_t number, std::optional<std::size_t> extension)
+{
+    PHONE_NUMBER stored;
+    std::memcpy(&stored, phone.subspan(0, sizeof(stored)).data(), sizeof(stored));
+    std::optional<QString> text;
+    if (extension)
+        text = StorePhone(stored, kind, from.Text(area, 5), from.Text(number, 14), from.Text(*extension, 7));
+    else
+        text = StorePhone(stored, kind, from.Text(area, 5), from.Text(number, 14), std::nullopt);
+    std::memcpy(phone.data(), &stored, sizeof(stored));
+    return text;
+}
+
+std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old)
+{
+    return StorePhone(phone, kind, from.Text(old.areaCode), from.Text(old.number), std::nullopt);
+}
+
+std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from,
+                                        const PHONE_EXT_2000& old)
+{
+    // Read as wide as edition TS keeps it.
+    const std::size_t extension = from.OffsetOf(&old.extension, sizeof(old.extension));
+    return StorePhone(phone, kind, from.Text(old.areaCode), from.Text(old.number),
+                      from.Text(extension, sizeof(phone.extension)));
 }
 
 void ConvertVehicle2000(std::span<std::byte> vehicle, const Record2000& from, const Vehicle2000& at)

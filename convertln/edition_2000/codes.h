@@ -43,6 +43,12 @@ QString TrainingCourseTS(const QString& name2000);
 std::optional<QString> ConvertPhone2000(std::span<std::byte> phone, int kind, const Record2000& from, std::size_t area,
                                         std::size_t number, std::optional<std::size_t> extension = {});
 
+// The same from the phone's fields in the record.
+std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old);
+// With its extension, whose text runs on over two more bytes, as edition TS's extension is wider.
+std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from,
+                                        const PHONE_EXT_2000& old);
+
 // The offsets of a vehicle's texts in edition 2000, by their widths in edition TS, and of its year's text.
 struct Vehicle2000 {
     std::size_t text3, text12, text22, year;

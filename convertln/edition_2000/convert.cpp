@@ -3,6 +3,7 @@
 
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"
+#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_ts/operations.h"
 #include "convertln/mapping.h"
@@ -73,8 +74,9 @@ bool CheckEdition2000Source(const QString& source)
     Record2000 index(File2000::ScoutIndex);
     if (!index.Read(source) || !Listed2000(index))
         return false;
-    for (int position = 1; position <= index.Short(At2000::IndexCount); ++position) {
-        if (index.Short(At2000::DenCheckOut + 2 * position) >= 0) {
+    const SCOUT_INDEX_2000& scouts = index.As<SCOUT_INDEX_2000>();
+    for (int position = 1; position <= scouts.count; ++position) {
+        if (scouts.denCheckOut[position] >= 0) {
             Message(NotUploaded);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"
 #include "convertln/edition_2000/convert.h"
+#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_ts/definitions.h"
 #include "convertln/edition_ts/operations.h"
@@ -395,24 +396,33 @@ void ConvertAdult(RecordTS& adult, const Record2000& general, const Record2000& 
 
 // Points of contact ---------------------------------------------------------------------------------------------------
 
-const std::vector<Row2000>& POCRows()
-{
-    static const std::vector<Row2000> rows =
-        Joined(std::array{Text2000(23, 135, 20), Text2000(5, 151, 16), Text2000(48, 151, 16), Text2000(64, 199, 16),
-                          Text2000(290, 327, 49), Text2000(340, 168, 30), Text2000(430, 425, 402), Short2000(832, 0),
-                          Text2000(836, 365, 15, 4)},
-               AddressRows2000(80, {211, 238, 292, 310, 313, 324}));
-    return rows;
-}
-
 void ConvertPOC(RecordTS& poc, const Record2000& from)
 {
-    Apply2000(POCRows(), poc.Bytes(), from);
-    const std::span<std::byte> record = poc.Bytes();
-    static_cast<void>(ConvertPhone2000(record.subspan(178, 28), 7, from, 815, 820));
-    static_cast<void>(ConvertPhone2000(record.subspan(206, 28), 8, from, 834, 839, 853));
-    static_cast<void>(ConvertPhone2000(record.subspan(234, 28), from.Short(2), from, 858, 863));
-    static_cast<void>(ConvertPhone2000(record.subspan(262, 28), from.Short(4), from, 877, 882));
+    static const std::vector<Row2000> rows =
+        FieldRows2000<POC_DATA_TS, POC_DATA_2000>([](auto& to, auto& old, auto& copy) {
+            copy(to.name.last, old.last);
+            copy(to.name.first, old.first);
+            copy(to.name.nickname, old.first);
+            copy(to.spouse, old.spouse);
+            copy(to.email, old.email, 49);
+            copy(to.organisation, old.organisation);
+            copy(to.notes, old.notes);
+            copy(to.category, old.category);
+            copy(to.skills, old.skills);
+            copy(to.address.line1, old.line1);
+            copy(to.address.line2, old.line2);
+            copy(to.address.city, old.city);
+            copy(to.address.state, old.state);
+            copy(to.address.zip, old.zip);
+            copy(to.address.country, old.country);
+        });
+    Apply2000(rows, poc.Bytes(), from);
+    POC_DATA_TS& contact = poc.As<POC_DATA_TS>();
+    const POC_DATA_2000& old = from.As<POC_DATA_2000>();
+    static_cast<void>(ConvertPhone2000(contact.phones[0], 7, from, old.phone1));
+    static_cast<void>(ConvertPhone2000(contact.phones[1], 8, from, old.phone2));
+    static_cast<void>(ConvertPhone2000(contact.phones[2], old.phone3Kind, from, old.phone3));
+    static_cast<void>(ConvertPhone2000(contact.phones[3], old.phone4Kind, from, old.phone4));
 }
 
 // The lowest free household of the index, taken; -1 when there is none.
@@ -596,7 +606,7 @@ bool ConvertPOCs2000(const QString& source)
         ConvertPOC(ts.poc, poc);
         if (!AddToIndex(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
             return false;
-        ts.pocIndex.SetInt(AtTS::POCIndexCategory + 4 * n, ts.poc.Int(832));
+        ts.pocIndex.As<POC_INDEX_TS>().categories[n] = ts.poc.As<POC_DATA_TS>().category;
     }
     ts.poc.Init();
     for (int i = 0; i <= used.highest; ++i) {

@@ -1,5 +1,7 @@
 #include "convertln/edition_2000/records.h"
 
+#include "convertln/edition_2000/member_layouts.h"
+
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/text/characters.h"
@@ -9,7 +11,22 @@
 #include "kvl/platform/safe_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+
+std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::size_t size)
+{
+    const auto start = reinterpret_cast<std::uintptr_t>(layout.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(field);
+    if (at < start || at + size > start + layout.size())
+        std::abort();
+    return at - start;
+}
+
+} // namespace
 
 QString FileName2000(File2000 file, bool archive, int den)
 {
@@ -29,16 +46,19 @@ bool ReadAll2000(const QString& folder, std::initializer_list<Record2000*> recor
     return std::ranges::all_of(records, [&](Record2000* record) { return record->Read(folder, number); });
 }
 
-std::optional<std::vector<int>> Listed2000(const Record2000& index)
+namespace {
+
+template <class Index>
+std::optional<std::vector<int>> Listed(const Index& index)
 {
-    const int count = index.Short(At2000::IndexCount);
+    const int count = index.count;
     if (count < 0 || count > Members2000) {
         Error(Format("The index holds %d members, which cannot be.", count), "Error");
         return std::nullopt;
     }
     std::vector<int> numbers;
     for (int position = 1; position <= count; ++position) {
-        const int number = index.Short(At2000::IndexOrder + 2 * position);
+        const int number = index.order[position];
         if (number < 0 || number >= Members2000 || std::ranges::count(numbers, number)) {
             Error(Format("The index lists the record %d at position %d, which cannot be.", number, position), "Error");
             return std::nullopt;
@@ -46,6 +66,15 @@ std::optional<std::vector<int>> Listed2000(const Record2000& index)
         numbers.push_back(number);
     }
     return numbers;
+}
+
+} // namespace
+
+std::optional<std::vector<int>> Listed2000(const Record2000& index)
+{
+    if (index.File() == File2000::ScoutIndex)
+        return Listed(index.As<SCOUT_INDEX_2000>());
+    return Listed(index.As<MEMBER_INDEX_2000>());
 }
 
 std::optional<std::pair<QString, QString>> ReadVersion2000(const QString& folder)
@@ -78,4 +107,35 @@ void Apply2000(std::span<const Row2000> rows, std::span<std::byte> to, const Rec
             std::copy_n(text.begin(), length, target.begin());
         }
     }
+}
+
+void FieldCopies2000::Fault()
+{
+    // A field of another layout, or more than it holds: a fault of the table, never of a file.
+    std::abort();
+}
+
+void FieldCopies2000::Add(Row2000 row, const void* toField, std::size_t toSize, const void* fromField,
+                          std::size_t fromSize, int count, std::size_t fromElement)
+{
+    row.to = OffsetIn(to, toField, toSize);
+    row.from = OffsetIn(from, fromField, fromSize);
+    row.count = count;
+    if (!row.toStride)
+        row.toStride = row.width;
+    const std::size_t element = fromElement ? fromElement : fromSize;
+    if (count < 1 || row.toStride * (count - 1) + row.width > toSize ||
+        row.fromStride * (count - 1) + element > fromSize)
+        Fault();
+    rows.push_back(row);
+}
+
+void FieldCopies2000::operator()(const ADDRESS& toField, const ADDRESS_2000& fromField)
+{
+    (*this)(toField.line1, fromField.line1);
+    (*this)(toField.line2, fromField.line2);
+    (*this)(toField.city, fromField.city);
+    (*this)(toField.state, fromField.state);
+    (*this)(toField.zip, fromField.zip);
+    (*this)(toField.country, fromField.country);
 }

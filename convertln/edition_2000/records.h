@@ -1,20 +1,22 @@
 #pragma once
 
 #include "convertln/edition_record.h"
+#include "kvl/foundation/text/fixed_text.h"
+#include "kvl/foundation/text/person_fields.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
 
-// The data files of edition 2000, which the converter only reads, as byte records: a field is named by its offset in
-// the mappings of the conversion, and every access is checked against the record's size. Integers are 16 bits unless
-// a field says otherwise.
+// The data files of edition 2000, which the converter only reads, as byte records whose fields the layouts name (As);
+// every access is checked against the record's size. Integers are 16 bits unless a field says otherwise.
 
 enum class File2000 {
     ScoutIndex,
@@ -114,9 +116,6 @@ using Record2000 = EditionRecord<Edition2000>;
 
 // Offsets that more than one part of the conversion knows.
 namespace At2000 {
-inline constexpr std::size_t IndexCount = 0;
-inline constexpr std::size_t IndexOrder = 2;    // the record number at position p at 2 + 2p, p = 1 to 200
-inline constexpr std::size_t DenCheckOut = 404; // the mark of position p at 404 + 2p, negative when at the pack
 inline constexpr std::size_t ActivityCount = 0;
 inline constexpr std::size_t ActivityTypeCodes = 186; // ten bytes, and the abbreviations of 6 at 196 + 6i
 inline constexpr std::size_t ActivityTypeNames = 196;
@@ -165,3 +164,101 @@ constexpr std::array<Row2000, 6> AddressRows2000(std::size_t to, std::array<std:
 
 // Every copy is checked against the target's size: a row beyond it is a fault of the table.
 void Apply2000(std::span<const Row2000> rows, std::span<std::byte> to, const Record2000& from);
+
+// The blocks that edition 2000's records share. A phone is its area code and number, and in some places an extension.
+struct PHONE_2000 {
+    FixedText<5> areaCode;
+    FixedText<14> number;
+};
+static_assert(sizeof(PHONE_2000) == 19 && offsetof(PHONE_2000, number) == 5);
+
+struct PHONE_EXT_2000 {
+    FixedText<5> areaCode;
+    FixedText<14> number;
+    FixedText<5> extension;
+};
+static_assert(sizeof(PHONE_EXT_2000) == 24 && offsetof(PHONE_EXT_2000, extension) == 19);
+
+// An address where edition 2000 kept its six lines together.
+struct ADDRESS_2000 {
+    FixedText<27> line1;
+    FixedText<27> line2;
+    FixedText<18> city;
+    FixedText<3> state;
+    FixedText<11> zip;
+    FixedText<3> country;
+};
+static_assert(sizeof(ADDRESS_2000) == 89 && offsetof(ADDRESS_2000, city) == 54 && offsetof(ADDRESS_2000, zip) == 75 &&
+              offsetof(ADDRESS_2000, country) == 86);
+
+// Rows named by the fields of an edition-TS layout and an edition-2000 one, as FieldRows names those of the later
+// editions:
+//
+//     static const std::vector<Row2000> rows = FieldRows2000<POC_DATA_TS, POC_DATA_2000>([](auto& to, auto& from,
+//     auto& copy) {
+//         copy(to.notes, from.notes);         a text, cut to the target's width
+//         copy(to.email, from.email, 49);     or to the narrower width given
+//         copy(to.category, from.category);   a short, widened to an int
+//         copy(to.skills, from.skills);       the elements of two arrays, as many as the shorter holds, or the first n
+//         copy(to.address, from.address);     the six lines of an address
+//     });
+//
+// A text is read from the start of its field up to the target's width, whatever the width of its own field, as
+// edition 2000 let its texts run on. A field that is not of the two layouts given stops the program.
+class FieldCopies2000 {
+public:
+    FieldCopies2000(std::span<const std::byte> to, std::span<const std::byte> from) : to(to), from(from) {}
+
+    template <std::size_t N, std::size_t M>
+    void operator()(const FixedText<N>& toField, const FixedText<M>& fromField, std::size_t width = N)
+    {
+        if (width > N)
+            Fault();
+        Add({0, 0, true, width}, &toField, N, &fromField, M, 1);
+    }
+    void operator()(const std::int32_t& toField, const std::int16_t& fromField)
+    {
+        Add(Widened(), &toField, sizeof(toField), &fromField, sizeof(fromField), 1);
+    }
+    void operator()(const ADDRESS& toField, const ADDRESS_2000& fromField);
+    template <class To, std::size_t ToCount, class From, std::size_t FromCount>
+    void operator()(const std::array<To, ToCount>& toField, const std::array<From, FromCount>& fromField,
+                    int count = int(std::min(ToCount, FromCount)))
+    {
+        if (std::size_t(count) > std::min(ToCount, FromCount))
+            Fault();
+        Row2000 row = ElementRow(toField[0], fromField[0]);
+        row.toStride = sizeof(To);
+        row.fromStride = sizeof(From);
+        Add(row, &toField, sizeof(toField), &fromField, sizeof(fromField), count, sizeof(From));
+    }
+
+    std::vector<Row2000> rows;
+
+private:
+    static Row2000 Widened() { return {0, 0, false, 4, 1, 4, 2}; }
+    template <std::size_t N, std::size_t M>
+    static Row2000 ElementRow(const FixedText<N>&, const FixedText<M>&)
+    {
+        return {0, 0, true, N};
+    }
+    static Row2000 ElementRow(const std::int32_t&, const std::int16_t&) { return Widened(); }
+
+    // The source is checked for its field, each element of its size; the target for the width written.
+    void Add(Row2000 row, const void* toField, std::size_t toSize, const void* fromField, std::size_t fromSize,
+             int count, std::size_t fromElement = 0);
+    [[noreturn]] static void Fault();
+
+    std::span<const std::byte> to;
+    std::span<const std::byte> from;
+};
+
+template <class To, class From, class Fill>
+std::vector<Row2000> FieldRows2000(Fill&& fill)
+{
+    static const To to{};
+    static const From from{};
+    FieldCopies2000 copies(std::as_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
+    fill(to, from, copies);
+    return std::move(copies.rows);
+}

@@ -1,5 +1,7 @@
 #include "tests/convertln/edition_2000.h"
 
+#include "convertln/edition_2000/member_layouts.h"
+
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
@@ -52,10 +54,14 @@ Raw2000& Pack2000::Record(File2000 file, int number)
 
 int Pack2000::AddToIndex(File2000 index, const QString& last, const QString& first)
 {
+    // The scouts' index begins as the others do.
     Raw2000& list = Record(index);
-    const int number = list.Short(At2000::IndexCount);
-    list.SetShort(At2000::IndexCount, number + 1);
-    list.SetShort(At2000::IndexOrder + 2 * (number + 1), number);
+    auto& order =
+        index == File2000::ScoutIndex ? list.As<SCOUT_INDEX_2000>().order : list.As<MEMBER_INDEX_2000>().order;
+    auto& count =
+        index == File2000::ScoutIndex ? list.As<SCOUT_INDEX_2000>().count : list.As<MEMBER_INDEX_2000>().count;
+    const int number = count++;
+    order[number + 1] = std::int16_t(number);
     const File2000 personal = index == File2000::ScoutIndex ? File2000::ScoutPersonal : File2000::AdultPersonal;
     if (index != File2000::POCIndex) {
         Raw2000& names = Record(personal, number);
@@ -68,7 +74,7 @@ int Pack2000::AddToIndex(File2000 index, const QString& last, const QString& fir
 int Pack2000::AddScout(const QString& last, const QString& first, int den, const Fill& general, const Fill& advancement)
 {
     const int number = AddToIndex(File2000::ScoutIndex, last, first);
-    Record(File2000::ScoutIndex).SetShort(At2000::DenCheckOut + 2 * (number + 1), -1);
+    Record(File2000::ScoutIndex).As<SCOUT_INDEX_2000>().denCheckOut[number + 1] = -1;
     Record(File2000::ScoutDens).SetShort(2 * number, den);
     Raw2000& scout = Record(File2000::ScoutGeneral, number);
     scout.SetText(195, ToCodePage(first));
@@ -81,7 +87,7 @@ int Pack2000::AddScout(const QString& last, const QString& first, int den, const
 
 void Pack2000::CheckOutToDen(int scout)
 {
-    Record(File2000::ScoutIndex).SetShort(At2000::DenCheckOut + 2 * (scout + 1), 0);
+    Record(File2000::ScoutIndex).As<SCOUT_INDEX_2000>().denCheckOut[scout + 1] = 0;
 }
 
 int Pack2000::AddAdult(const QString& last, const QString& first, const Fill& general)
@@ -97,9 +103,9 @@ int Pack2000::AddAdult(const QString& last, const QString& first, const Fill& ge
 int Pack2000::AddPOC(const QString& last, const QString& first)
 {
     const int number = AddToIndex(File2000::POCIndex, last, first);
-    Raw2000& poc = Record(File2000::POCData, number);
-    poc.SetText(135, ToCodePage(last));
-    poc.SetText(151, ToCodePage(first));
+    POC_DATA_2000& poc = Record(File2000::POCData, number).As<POC_DATA_2000>();
+    poc.last = last;
+    poc.first = first;
     return number;
 }
 

@@ -4,9 +4,12 @@
 
 #include <QByteArray>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
+#include <type_traits>
 
 // One record of an edition-2000 file, as the fixtures write it.
 class Raw2000 {
@@ -19,6 +22,15 @@ public:
     void SetText(std::size_t offset, const QByteArray& text);
     int Short(std::size_t offset) const;
     const QByteArray& Bytes() const { return bytes; }
+    // The record as its layout; one of another file stops the test.
+    template <class Layout>
+    Layout& As()
+    {
+        static_assert(std::is_trivially_copyable_v<Layout> && std::is_standard_layout_v<Layout>);
+        if (sizeof(Layout) != std::size_t(bytes.size()))
+            std::abort();
+        return *std::launder(reinterpret_cast<Layout*>(bytes.data()));
+    }
 
 private:
     QByteArray bytes;

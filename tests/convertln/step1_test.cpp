@@ -1,4 +1,5 @@
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_ts/records.h"
@@ -46,10 +47,10 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
         const char* area;
     };
     const Case cases[] = {
-        {"adult count", [](Pack2000& p) { p.Record(File2000::AdultIndex).SetShort(0, 201); }, "201 members",
-         "Adult Data"},
-        {"twice in an index", [](Pack2000& p) { p.Record(File2000::POCIndex).SetShort(6, 0); }, "at position 2",
-         "POC Data"},
+        {"adult count", [](Pack2000& p) { p.Record(File2000::AdultIndex).As<ADULT_INDEX_2000>().count = 201; },
+         "201 members", "Adult Data"},
+        {"twice in an index", [](Pack2000& p) { p.Record(File2000::POCIndex).As<POC_INDEX_2000>().order[2] = 0; },
+         "at position 2", "POC Data"},
         {"den activities", [](Pack2000& p) { p.Record(File2000::DenActivities, 4).SetShort(0, 101); }, "101 activities",
          "Den Activities"},
         {"missing den", [](Pack2000& p) { p.Omit(File2000::DenActivities, 23); }, "DAC24.DAT", "Den Activities"},
