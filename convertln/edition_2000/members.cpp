@@ -7,6 +7,7 @@
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_ts/definitions.h"
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
@@ -343,7 +344,7 @@ int DenTS(int den2000)
 
 QString PositionTitleTS(const RecordTS& list, int number)
 {
-    return list.Text(AtTS::ListPositionNames + 20 * number, 20);
+    return list.As<USER_LIST_TS>().positionNames.at(std::size_t(number));
 }
 
 void ConvertPositions2000(RecordTS& adult, const Record2000& from, RecordTS& list)

@@ -114,14 +114,6 @@ struct Edition2000 {
 // One record of a file of edition 2000, which the converter only reads.
 using Record2000 = EditionRecord<Edition2000>;
 
-// Offsets that more than one part of the conversion knows.
-namespace At2000 {
-inline constexpr std::size_t ActivityCount = 0;
-inline constexpr std::size_t ActivityTypeCodes = 186; // ten bytes, and the abbreviations of 6 at 196 + 6i
-inline constexpr std::size_t ActivityTypeNames = 196;
-inline constexpr int ActivityTypes = 10;
-} // namespace At2000
-
 // The record numbers at positions 1 to the count of an edition-2000 index, or nothing, after telling the user, when
 // the count or one of the numbers cannot be: each must be a record of the file, and none may be listed twice.
 // Record n of each file; one failed read is enough, and the rest are not tried.

@@ -12,8 +12,8 @@ namespace {
 constexpr int NotCounted = -42;
 
 // Copies one activity between a slot of the pack's record and an entry of a den's.
-void CopySlot(const ActivityColumns2006<ActivitySlots2006>& pack, int slot,
-              ActivityColumns2006<DenActivities2006>& den, int entry)
+void CopySlot(const ActivityColumns2006<ActivitySlots2006>& pack, int slot, ActivityColumns2006<DenActivities2006>& den,
+              int entry)
 {
     ForEachActivityColumn(den, pack, [&](auto& to, const auto& from) { to[entry] = from[slot]; });
 }

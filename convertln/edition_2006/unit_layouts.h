@@ -59,11 +59,13 @@ struct ACTIVITY_2006 {
 };
 static_assert(sizeof(ACTIVITY_2006) == InfoOf(File2006::Activity).size && offsetof(ACTIVITY_2006, columns) == 4 &&
               offsetof(ACTIVITY_2006, columns.dates) == 6004 && offsetof(ACTIVITY_2006, columns.locations) == 11404 &&
-              offsetof(ACTIVITY_2006, columns.remarks) == 29404 && offsetof(ACTIVITY_2006, columns.startTimes) == 59404 &&
+              offsetof(ACTIVITY_2006, columns.remarks) == 29404 &&
+              offsetof(ACTIVITY_2006, columns.startTimes) == 59404 &&
               offsetof(ACTIVITY_2006, columns.endTimes) == 63004 &&
               offsetof(ACTIVITY_2006, columns.startsBeforeNoon) == 66604 &&
               offsetof(ACTIVITY_2006, columns.endsBeforeNoon) == 69004 &&
-              offsetof(ACTIVITY_2006, columns.amounts) == 71404 && offsetof(ACTIVITY_2006, columns.onCalendar) == 73804 &&
+              offsetof(ACTIVITY_2006, columns.amounts) == 71404 &&
+              offsetof(ACTIVITY_2006, columns.onCalendar) == 73804 &&
               offsetof(ACTIVITY_2006, columns.attendancePercents) == 76204 && offsetof(ACTIVITY_2006, count) == 78604 &&
               offsetof(ACTIVITY_2006, order) == 78608);
 
@@ -77,14 +79,15 @@ struct DEN_ACTIV_2006 {
 };
 static_assert(sizeof(DEN_ACTIV_2006) == InfoOf(File2006::DenActiv).size && offsetof(DEN_ACTIV_2006, columns) == 4 &&
               offsetof(DEN_ACTIV_2006, columns.dates) == 1004 && offsetof(DEN_ACTIV_2006, columns.locations) == 1904 &&
-              offsetof(DEN_ACTIV_2006, columns.remarks) == 4904 && offsetof(DEN_ACTIV_2006, columns.startTimes) == 9904 &&
+              offsetof(DEN_ACTIV_2006, columns.remarks) == 4904 &&
+              offsetof(DEN_ACTIV_2006, columns.startTimes) == 9904 &&
               offsetof(DEN_ACTIV_2006, columns.endTimes) == 10504 &&
               offsetof(DEN_ACTIV_2006, columns.startsBeforeNoon) == 11104 &&
               offsetof(DEN_ACTIV_2006, columns.endsBeforeNoon) == 11504 &&
               offsetof(DEN_ACTIV_2006, columns.amounts) == 11904 &&
               offsetof(DEN_ACTIV_2006, columns.onCalendar) == 12304 &&
-              offsetof(DEN_ACTIV_2006, columns.attendancePercents) == 12704 && offsetof(DEN_ACTIV_2006, count) == 13104 &&
-              offsetof(DEN_ACTIV_2006, order) == 13108);
+              offsetof(DEN_ACTIV_2006, columns.attendancePercents) == 12704 &&
+              offsetof(DEN_ACTIV_2006, count) == 13104 && offsetof(DEN_ACTIV_2006, order) == 13108);
 
 // The attendance of one activity slot: a value neither 0 nor -42 is there, -42 is not counted.
 struct ATTEND_2006 {
@@ -155,30 +158,30 @@ struct UNIT_INFO_2006 {
     std::int32_t photoKind;
     char unused133408[500];
 };
-static_assert(
-    sizeof(UNIT_INFO_2006) == InfoOf(File2006::UnitInfo).size && offsetof(UNIT_INFO_2006, ldsUnit) == 32 &&
-    offsetof(UNIT_INFO_2006, unitType) == 40 && offsetof(UNIT_INFO_2006, specialNeeds) == 52 &&
-    offsetof(UNIT_INFO_2006, scoutDen) == 56 && offsetof(UNIT_INFO_2006, councilName) == 1092 &&
-    offsetof(UNIT_INFO_2006, councilNumber) == 1122 && offsetof(UNIT_INFO_2006, district) == 1127 &&
-    offsetof(UNIT_INFO_2006, county) == 1157 && offsetof(UNIT_INFO_2006, organization) == 1187 &&
-    offsetof(UNIT_INFO_2006, originalCharterDate) == 1237 && offsetof(UNIT_INFO_2006, charterExpiration) == 1246 &&
-    offsetof(UNIT_INFO_2006, mailRecipient) == 1255 && offsetof(UNIT_INFO_2006, address1) == 1285 &&
-    offsetof(UNIT_INFO_2006, address2) == 1382 && offsetof(UNIT_INFO_2006, organizationPhone) == 1480 &&
-    offsetof(UNIT_INFO_2006, meetingPlace) == 1508 && offsetof(UNIT_INFO_2006, address3) == 1548 &&
-    offsetof(UNIT_INFO_2006, meetingPhone) == 1646 && offsetof(UNIT_INFO_2006, meetingTime) == 1674 &&
-    offsetof(UNIT_INFO_2006, website) == 1684 && offsetof(UNIT_INFO_2006, vehicles) == 1764 &&
-    offsetof(UNIT_INFO_2006, remarks) == 1916 && offsetof(UNIT_INFO_2006, specialNeedsDescription) == 2116 &&
-    offsetof(UNIT_INFO_2006, packAwardNames) == 3116 && offsetof(UNIT_INFO_2006, packAwardDates) == 6116 &&
-    offsetof(UNIT_INFO_2006, denLevels) == 7016 && offsetof(UNIT_INFO_2006, denNames) == 7140 &&
-    offsetof(UNIT_INFO_2006, denTexts) == 7388 && offsetof(UNIT_INFO_2006, denLongTexts) == 7822 &&
-    offsetof(UNIT_INFO_2006, denWords) == 15624 && offsetof(UNIT_INFO_2006, denSecondWords) == 15744 &&
-    offsetof(UNIT_INFO_2006, denAwardNames) == 15864 && offsetof(UNIT_INFO_2006, denAwardDates) == 105864 &&
-    offsetof(UNIT_INFO_2006, defaultCity) == 132864 && offsetof(UNIT_INFO_2006, defaultState) == 132884 &&
-    offsetof(UNIT_INFO_2006, defaultZip) == 132887 && offsetof(UNIT_INFO_2006, defaultCountry) == 132898 &&
-    offsetof(UNIT_INFO_2006, defaultAreaCode) == 132901 && offsetof(UNIT_INFO_2006, adultLabels) == 132936 &&
-    offsetof(UNIT_INFO_2006, scoutLabels) == 133116 && offsetof(UNIT_INFO_2006, usFormats) == 133296 &&
-    offsetof(UNIT_INFO_2006, adultPhoneTypes) == 133312 && offsetof(UNIT_INFO_2006, kept133324) == 133324 &&
-    offsetof(UNIT_INFO_2006, convertedMark) == 133400 && offsetof(UNIT_INFO_2006, photoKind) == 133404);
+static_assert(sizeof(UNIT_INFO_2006) == InfoOf(File2006::UnitInfo).size && offsetof(UNIT_INFO_2006, ldsUnit) == 32 &&
+              offsetof(UNIT_INFO_2006, unitType) == 40 && offsetof(UNIT_INFO_2006, specialNeeds) == 52 &&
+              offsetof(UNIT_INFO_2006, scoutDen) == 56 && offsetof(UNIT_INFO_2006, councilName) == 1092 &&
+              offsetof(UNIT_INFO_2006, councilNumber) == 1122 && offsetof(UNIT_INFO_2006, district) == 1127 &&
+              offsetof(UNIT_INFO_2006, county) == 1157 && offsetof(UNIT_INFO_2006, organization) == 1187 &&
+              offsetof(UNIT_INFO_2006, originalCharterDate) == 1237 &&
+              offsetof(UNIT_INFO_2006, charterExpiration) == 1246 && offsetof(UNIT_INFO_2006, mailRecipient) == 1255 &&
+              offsetof(UNIT_INFO_2006, address1) == 1285 && offsetof(UNIT_INFO_2006, address2) == 1382 &&
+              offsetof(UNIT_INFO_2006, organizationPhone) == 1480 && offsetof(UNIT_INFO_2006, meetingPlace) == 1508 &&
+              offsetof(UNIT_INFO_2006, address3) == 1548 && offsetof(UNIT_INFO_2006, meetingPhone) == 1646 &&
+              offsetof(UNIT_INFO_2006, meetingTime) == 1674 && offsetof(UNIT_INFO_2006, website) == 1684 &&
+              offsetof(UNIT_INFO_2006, vehicles) == 1764 && offsetof(UNIT_INFO_2006, remarks) == 1916 &&
+              offsetof(UNIT_INFO_2006, specialNeedsDescription) == 2116 &&
+              offsetof(UNIT_INFO_2006, packAwardNames) == 3116 && offsetof(UNIT_INFO_2006, packAwardDates) == 6116 &&
+              offsetof(UNIT_INFO_2006, denLevels) == 7016 && offsetof(UNIT_INFO_2006, denNames) == 7140 &&
+              offsetof(UNIT_INFO_2006, denTexts) == 7388 && offsetof(UNIT_INFO_2006, denLongTexts) == 7822 &&
+              offsetof(UNIT_INFO_2006, denWords) == 15624 && offsetof(UNIT_INFO_2006, denSecondWords) == 15744 &&
+              offsetof(UNIT_INFO_2006, denAwardNames) == 15864 && offsetof(UNIT_INFO_2006, denAwardDates) == 105864 &&
+              offsetof(UNIT_INFO_2006, defaultCity) == 132864 && offsetof(UNIT_INFO_2006, defaultState) == 132884 &&
+              offsetof(UNIT_INFO_2006, defaultZip) == 132887 && offsetof(UNIT_INFO_2006, defaultCountry) == 132898 &&
+              offsetof(UNIT_INFO_2006, defaultAreaCode) == 132901 && offsetof(UNIT_INFO_2006, adultLabels) == 132936 &&
+              offsetof(UNIT_INFO_2006, scoutLabels) == 133116 && offsetof(UNIT_INFO_2006, usFormats) == 133296 &&
+              offsetof(UNIT_INFO_2006, adultPhoneTypes) == 133312 && offsetof(UNIT_INFO_2006, kept133324) == 133324 &&
+              offsetof(UNIT_INFO_2006, convertedMark) == 133400 && offsetof(UNIT_INFO_2006, photoKind) == 133404);
 
 // The fees are in cents.
 struct RECHARTER_INFO_2006 {
@@ -214,19 +217,17 @@ struct RECHARTER_INFO_2006 {
     DateText selectionDate;
     char unused159[17005];
 };
-static_assert(sizeof(RECHARTER_INFO_2006) == InfoOf(File2006::RecharterInfo).size &&
-              offsetof(RECHARTER_INFO_2006, paidAdults) == 24 && offsetof(RECHARTER_INFO_2006, adultSubscriptions) == 40 &&
-              offsetof(RECHARTER_INFO_2006, paidYouth) == 44 && offsetof(RECHARTER_INFO_2006, transferYouth) == 48 &&
-              offsetof(RECHARTER_INFO_2006, youthSubscriptions) == 56 && offsetof(RECHARTER_INFO_2006, kept60) == 60 &&
-              offsetof(RECHARTER_INFO_2006, useMailingAddress) == 80 &&
-              offsetof(RECHARTER_INFO_2006, printTransmittal) == 84 &&
-              offsetof(RECHARTER_INFO_2006, effectiveDate) == 88 && offsetof(RECHARTER_INFO_2006, oldExpireDate) == 97 &&
-              offsetof(RECHARTER_INFO_2006, newExpireDate) == 106 && offsetof(RECHARTER_INFO_2006, unitNumber) == 115 &&
-              offsetof(RECHARTER_INFO_2006, unitTerm) == 120 &&
-              offsetof(RECHARTER_INFO_2006, awardsReportedThrough) == 123 &&
-              offsetof(RECHARTER_INFO_2006, awardsNeededDate) == 132 &&
-              offsetof(RECHARTER_INFO_2006, boardOfReviewDate) == 141 &&
-              offsetof(RECHARTER_INFO_2006, selectionDate) == 150);
+static_assert(
+    sizeof(RECHARTER_INFO_2006) == InfoOf(File2006::RecharterInfo).size &&
+    offsetof(RECHARTER_INFO_2006, paidAdults) == 24 && offsetof(RECHARTER_INFO_2006, adultSubscriptions) == 40 &&
+    offsetof(RECHARTER_INFO_2006, paidYouth) == 44 && offsetof(RECHARTER_INFO_2006, transferYouth) == 48 &&
+    offsetof(RECHARTER_INFO_2006, youthSubscriptions) == 56 && offsetof(RECHARTER_INFO_2006, kept60) == 60 &&
+    offsetof(RECHARTER_INFO_2006, useMailingAddress) == 80 && offsetof(RECHARTER_INFO_2006, printTransmittal) == 84 &&
+    offsetof(RECHARTER_INFO_2006, effectiveDate) == 88 && offsetof(RECHARTER_INFO_2006, oldExpireDate) == 97 &&
+    offsetof(RECHARTER_INFO_2006, newExpireDate) == 106 && offsetof(RECHARTER_INFO_2006, unitNumber) == 115 &&
+    offsetof(RECHARTER_INFO_2006, unitTerm) == 120 && offsetof(RECHARTER_INFO_2006, awardsReportedThrough) == 123 &&
+    offsetof(RECHARTER_INFO_2006, awardsNeededDate) == 132 && offsetof(RECHARTER_INFO_2006, boardOfReviewDate) == 141 &&
+    offsetof(RECHARTER_INFO_2006, selectionDate) == 150);
 
 inline constexpr int AccessEntries2006 = 32;
 
@@ -244,11 +245,10 @@ struct DB_ACCESS_2006 {
     char unused10908[1000];
     std::array<std::array<std::int32_t, AccessEntries2006>, 6> allowFields; // the protected fields
 };
-static_assert(sizeof(DB_ACCESS_2006) == InfoOf(File2006::DBAccess).size &&
-              offsetof(DB_ACCESS_2006, passwords) == 20 && offsetof(DB_ACCESS_2006, lastBackup) == 788 &&
-              offsetof(DB_ACCESS_2006, scoutsOut) == 1076 && offsetof(DB_ACCESS_2006, unused10524) == 10524 &&
-              offsetof(DB_ACCESS_2006, dens) == 10652 && offsetof(DB_ACCESS_2006, mayWrite) == 10780 &&
-              offsetof(DB_ACCESS_2006, allowFields) == 11908);
+static_assert(sizeof(DB_ACCESS_2006) == InfoOf(File2006::DBAccess).size && offsetof(DB_ACCESS_2006, passwords) == 20 &&
+              offsetof(DB_ACCESS_2006, lastBackup) == 788 && offsetof(DB_ACCESS_2006, scoutsOut) == 1076 &&
+              offsetof(DB_ACCESS_2006, unused10524) == 10524 && offsetof(DB_ACCESS_2006, dens) == 10652 &&
+              offsetof(DB_ACCESS_2006, mayWrite) == 10780 && offsetof(DB_ACCESS_2006, allowFields) == 11908);
 
 // The three texts that the current permit keeps in its pack number.
 struct PACK_NUMBER_2006 {
@@ -347,7 +347,7 @@ struct USER_LIST_2006 {
     std::array<FixedText<3>, Positions2006> committeeCodes;
     std::array<FixedText<30>, 100> scoutSpecialAwards;
     std::array<FixedText<10>, ActivityTypes2006> activityTypeNames;
-    std::array<FixedText<8>, ActivityTypes2006> activityTypeUnits; // of the credit
+    std::array<FixedText<8>, ActivityTypes2006> activityTypeUnits;  // of the credit
     std::array<std::int32_t, ActivityTypes2006> activityTypeColors; // 0x00BBGGRR
     char unused29028[64];
     std::array<std::int32_t, ActivityTypes2006> activityTypeMinimumPercents;
@@ -357,9 +357,8 @@ struct USER_LIST_2006 {
 static_assert(sizeof(USER_LIST_2006) == InfoOf(File2006::UserList).size &&
               offsetof(USER_LIST_2006, adultSkills) == 700 && offsetof(USER_LIST_2006, adultAwards) == 3700 &&
               offsetof(USER_LIST_2006, trainingNames) == 6700 && offsetof(USER_LIST_2006, trainingCodes) == 18700 &&
-              offsetof(USER_LIST_2006, trainingValidity) == 21700 &&
-              offsetof(USER_LIST_2006, positionNames) == 22900 && offsetof(USER_LIST_2006, positionCodes) == 24900 &&
-              offsetof(USER_LIST_2006, committeeCodes) == 25200 &&
+              offsetof(USER_LIST_2006, trainingValidity) == 21700 && offsetof(USER_LIST_2006, positionNames) == 22900 &&
+              offsetof(USER_LIST_2006, positionCodes) == 24900 && offsetof(USER_LIST_2006, committeeCodes) == 25200 &&
               offsetof(USER_LIST_2006, scoutSpecialAwards) == 25500 &&
               offsetof(USER_LIST_2006, activityTypeNames) == 28500 &&
               offsetof(USER_LIST_2006, activityTypeUnits) == 28740 &&

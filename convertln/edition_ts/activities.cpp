@@ -47,8 +47,8 @@ void CopyColumns(FieldCopies& copy, const To& to, const From& from, int count)
 
 const std::vector<Mapping>& PackRows()
 {
-    static const std::vector<Mapping> rows = FieldRows<ACTIVITY_2006, ACTIVITY_TS>(
-        [](const ACTIVITY_2006& to, const ACTIVITY_TS& from, FieldCopies& copy) {
+    static const std::vector<Mapping> rows =
+        FieldRows<ACTIVITY_2006, ACTIVITY_TS>([](const ACTIVITY_2006& to, const ACTIVITY_TS& from, FieldCopies& copy) {
             copy(to.count, from.count);
             copy(to.order, from.order, PackActivitiesTS + 1);
             CopyColumns(copy, to.columns, from.columns, PackActivitiesTS);

@@ -74,13 +74,11 @@ inline constexpr std::size_t AdultPositionDens = 1336; // 4 dens, 24 none
 inline constexpr std::size_t AdultPositionTitles = 1352;
 inline constexpr std::size_t AdultPositionDates = 1452;
 inline constexpr std::size_t FundKind = 2092;
-inline constexpr std::size_t UnitScoutDen = 64;
 inline constexpr std::size_t AdvancementLayout = 14116; // 1 for the revised layout
 inline constexpr std::size_t OldBadgeNumbers = 484;
 inline constexpr std::size_t BadgeNumbers = 492; // revised
 inline constexpr std::size_t BadgeMarks = 572;   // revised: 23 ints for each slot
 inline constexpr std::size_t OldSpecialAwards = 6120;
-inline constexpr std::size_t ListPositionNames = 4235;
 } // namespace AtTS
 
 using NAME_TS = NAME_2006;

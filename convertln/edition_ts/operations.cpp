@@ -76,7 +76,8 @@ void ForEachColumn(To& to, From& from, Copy&& copy)
 // Between a den's slots 0 to 99 and the pack's record's 200 to 299.
 void CopyDenSlots(const ActivityColumnsTS<DenActivitiesTS>& den, ActivityColumnsTS<ActivitySlotsTS>& pack)
 {
-    ForEachColumn(pack, den, [](auto& to, const auto& from) { std::ranges::copy(from, to.begin() + PackActivitiesTS); });
+    ForEachColumn(pack, den,
+                  [](auto& to, const auto& from) { std::ranges::copy(from, to.begin() + PackActivitiesTS); });
 }
 void CopyDenSlots(const ActivityColumnsTS<ActivitySlotsTS>& pack, ActivityColumnsTS<DenActivitiesTS>& den)
 {

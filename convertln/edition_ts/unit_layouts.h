@@ -37,9 +37,10 @@ struct ACTIVITY_TS {
 };
 static_assert(sizeof(ACTIVITY_TS) == InfoOf(FileTS::Activity).size && offsetof(ACTIVITY_TS, columns) == 4 &&
               offsetof(ACTIVITY_TS, columns.dates) == 3004 && offsetof(ACTIVITY_TS, columns.times) == 5704 &&
-              offsetof(ACTIVITY_TS, columns.shortTexts) == 9304 && offsetof(ACTIVITY_TS, columns.descriptions) == 15304 &&
-              offsetof(ACTIVITY_TS, columns.credits) == 30304 && offsetof(ACTIVITY_TS, columns.secondValues) == 31504 &&
-              offsetof(ACTIVITY_TS, count) == 32704 && offsetof(ACTIVITY_TS, order) == 32708);
+              offsetof(ACTIVITY_TS, columns.shortTexts) == 9304 &&
+              offsetof(ACTIVITY_TS, columns.descriptions) == 15304 && offsetof(ACTIVITY_TS, columns.credits) == 30304 &&
+              offsetof(ACTIVITY_TS, columns.secondValues) == 31504 && offsetof(ACTIVITY_TS, count) == 32704 &&
+              offsetof(ACTIVITY_TS, order) == 32708);
 
 // The activities 200 to 299 of one den, in slots 0 to 99; the order holds the activity numbers.
 struct DEN_ACTIV_TS {
@@ -51,9 +52,11 @@ struct DEN_ACTIV_TS {
 };
 static_assert(sizeof(DEN_ACTIV_TS) == InfoOf(FileTS::DenActiv).size && offsetof(DEN_ACTIV_TS, columns) == 4 &&
               offsetof(DEN_ACTIV_TS, columns.dates) == 1004 && offsetof(DEN_ACTIV_TS, columns.times) == 1904 &&
-              offsetof(DEN_ACTIV_TS, columns.shortTexts) == 3104 && offsetof(DEN_ACTIV_TS, columns.descriptions) == 5104 &&
-              offsetof(DEN_ACTIV_TS, columns.credits) == 10104 && offsetof(DEN_ACTIV_TS, columns.secondValues) == 10504 &&
-              offsetof(DEN_ACTIV_TS, count) == 10904 && offsetof(DEN_ACTIV_TS, order) == 10908);
+              offsetof(DEN_ACTIV_TS, columns.shortTexts) == 3104 &&
+              offsetof(DEN_ACTIV_TS, columns.descriptions) == 5104 &&
+              offsetof(DEN_ACTIV_TS, columns.credits) == 10104 &&
+              offsetof(DEN_ACTIV_TS, columns.secondValues) == 10504 && offsetof(DEN_ACTIV_TS, count) == 10904 &&
+              offsetof(DEN_ACTIV_TS, order) == 10908);
 
 // The attendance of one activity: 0 absent, a credit in tenths, or a marker below zero.
 struct ATTEND_TS {
@@ -72,7 +75,7 @@ static_assert(sizeof(LABELS_TS) == 120);
 struct UNIT_INFO_TS {
     std::array<std::int32_t, 8> anniversaryShown;
     std::int32_t ldsUnit;
-    std::int32_t kept36; // written from edition 2000, carried no further
+    std::int32_t kept36;               // written from edition 2000, carried no further
     std::int32_t denLevelInstallation; // not 0: the set belongs to a den
     char unused44[4];
     std::int32_t unitType; // 0 from edition 2000
@@ -133,31 +136,30 @@ struct UNIT_INFO_TS {
     FixedText<30> county;
     FixedText<262> organization;
 };
-static_assert(
-    sizeof(UNIT_INFO_TS) == InfoOf(FileTS::UnitInfo).size && offsetof(UNIT_INFO_TS, ldsUnit) == 32 &&
-    offsetof(UNIT_INFO_TS, kept36) == 36 && offsetof(UNIT_INFO_TS, denLevelInstallation) == 40 &&
-    offsetof(UNIT_INFO_TS, unitType) == 48 && offsetof(UNIT_INFO_TS, specialNeeds) == 60 &&
-    offsetof(UNIT_INFO_TS, scoutDen) == 64 && offsetof(UNIT_INFO_TS, heldByDen) == 1064 &&
-    offsetof(UNIT_INFO_TS, councilName) == 2100 && offsetof(UNIT_INFO_TS, councilNumber) == 2130 &&
-    offsetof(UNIT_INFO_TS, district) == 2135 && offsetof(UNIT_INFO_TS, originalCharterDate) == 2165 &&
-    offsetof(UNIT_INFO_TS, charterExpiration) == 2174 && offsetof(UNIT_INFO_TS, mailRecipient) == 2183 &&
-    offsetof(UNIT_INFO_TS, address1) == 2213 && offsetof(UNIT_INFO_TS, address2) == 2350 &&
-    offsetof(UNIT_INFO_TS, phone1) == 2448 && offsetof(UNIT_INFO_TS, meetingPlace) == 2476 &&
-    offsetof(UNIT_INFO_TS, address3) == 2516 && offsetof(UNIT_INFO_TS, phone2) == 2614 &&
-    offsetof(UNIT_INFO_TS, meetingTime) == 2642 && offsetof(UNIT_INFO_TS, website) == 2652 &&
-    offsetof(UNIT_INFO_TS, vehicle) == 2732 && offsetof(UNIT_INFO_TS, remarks) == 2788 &&
-    offsetof(UNIT_INFO_TS, specialNeedsDescription) == 2988 && offsetof(UNIT_INFO_TS, packAwardNames) == 4088 &&
-    offsetof(UNIT_INFO_TS, packAwardDates) == 4488 && offsetof(UNIT_INFO_TS, denLevels) == 4668 &&
-    offsetof(UNIT_INFO_TS, denNames) == 4768 && offsetof(UNIT_INFO_TS, denTexts) == 4968 &&
-    offsetof(UNIT_INFO_TS, denLongTexts) == 5318 && offsetof(UNIT_INFO_TS, denWords) == 7720 &&
-    offsetof(UNIT_INFO_TS, denSecondWords) == 7816 && offsetof(UNIT_INFO_TS, denAwardNames) == 7912 &&
-    offsetof(UNIT_INFO_TS, denAwardDates) == 12712 && offsetof(UNIT_INFO_TS, defaultCity) == 14872 &&
-    offsetof(UNIT_INFO_TS, defaultState) == 14892 && offsetof(UNIT_INFO_TS, defaultZip) == 14895 &&
-    offsetof(UNIT_INFO_TS, defaultCountry) == 14906 && offsetof(UNIT_INFO_TS, defaultAreaCode) == 14909 &&
-    offsetof(UNIT_INFO_TS, adultLabels) == 14914 && offsetof(UNIT_INFO_TS, scoutLabels) == 15034 &&
-    offsetof(UNIT_INFO_TS, addressFormat) == 15156 && offsetof(UNIT_INFO_TS, kept15184) == 15184 &&
-    offsetof(UNIT_INFO_TS, photoKind) == 15188 && offsetof(UNIT_INFO_TS, county) == 15192 &&
-    offsetof(UNIT_INFO_TS, organization) == 15222);
+static_assert(sizeof(UNIT_INFO_TS) == InfoOf(FileTS::UnitInfo).size && offsetof(UNIT_INFO_TS, ldsUnit) == 32 &&
+              offsetof(UNIT_INFO_TS, kept36) == 36 && offsetof(UNIT_INFO_TS, denLevelInstallation) == 40 &&
+              offsetof(UNIT_INFO_TS, unitType) == 48 && offsetof(UNIT_INFO_TS, specialNeeds) == 60 &&
+              offsetof(UNIT_INFO_TS, scoutDen) == 64 && offsetof(UNIT_INFO_TS, heldByDen) == 1064 &&
+              offsetof(UNIT_INFO_TS, councilName) == 2100 && offsetof(UNIT_INFO_TS, councilNumber) == 2130 &&
+              offsetof(UNIT_INFO_TS, district) == 2135 && offsetof(UNIT_INFO_TS, originalCharterDate) == 2165 &&
+              offsetof(UNIT_INFO_TS, charterExpiration) == 2174 && offsetof(UNIT_INFO_TS, mailRecipient) == 2183 &&
+              offsetof(UNIT_INFO_TS, address1) == 2213 && offsetof(UNIT_INFO_TS, address2) == 2350 &&
+              offsetof(UNIT_INFO_TS, phone1) == 2448 && offsetof(UNIT_INFO_TS, meetingPlace) == 2476 &&
+              offsetof(UNIT_INFO_TS, address3) == 2516 && offsetof(UNIT_INFO_TS, phone2) == 2614 &&
+              offsetof(UNIT_INFO_TS, meetingTime) == 2642 && offsetof(UNIT_INFO_TS, website) == 2652 &&
+              offsetof(UNIT_INFO_TS, vehicle) == 2732 && offsetof(UNIT_INFO_TS, remarks) == 2788 &&
+              offsetof(UNIT_INFO_TS, specialNeedsDescription) == 2988 &&
+              offsetof(UNIT_INFO_TS, packAwardNames) == 4088 && offsetof(UNIT_INFO_TS, packAwardDates) == 4488 &&
+              offsetof(UNIT_INFO_TS, denLevels) == 4668 && offsetof(UNIT_INFO_TS, denNames) == 4768 &&
+              offsetof(UNIT_INFO_TS, denTexts) == 4968 && offsetof(UNIT_INFO_TS, denLongTexts) == 5318 &&
+              offsetof(UNIT_INFO_TS, denWords) == 7720 && offsetof(UNIT_INFO_TS, denSecondWords) == 7816 &&
+              offsetof(UNIT_INFO_TS, denAwardNames) == 7912 && offsetof(UNIT_INFO_TS, denAwardDates) == 12712 &&
+              offsetof(UNIT_INFO_TS, defaultCity) == 14872 && offsetof(UNIT_INFO_TS, defaultState) == 14892 &&
+              offsetof(UNIT_INFO_TS, defaultZip) == 14895 && offsetof(UNIT_INFO_TS, defaultCountry) == 14906 &&
+              offsetof(UNIT_INFO_TS, defaultAreaCode) == 14909 && offsetof(UNIT_INFO_TS, adultLabels) == 14914 &&
+              offsetof(UNIT_INFO_TS, scoutLabels) == 15034 && offsetof(UNIT_INFO_TS, addressFormat) == 15156 &&
+              offsetof(UNIT_INFO_TS, kept15184) == 15184 && offsetof(UNIT_INFO_TS, photoKind) == 15188 &&
+              offsetof(UNIT_INFO_TS, county) == 15192 && offsetof(UNIT_INFO_TS, organization) == 15222);
 
 // The fees are in cents.
 struct RECHARTER_INFO_TS {
@@ -218,7 +220,7 @@ static_assert(sizeof(FUNDRAISER_TS) == 380 && offsetof(FUNDRAISER_TS, products) 
               offsetof(FUNDRAISER_TS, costs) == 276 && offsetof(FUNDRAISER_TS, prices) == 324 &&
               offsetof(FUNDRAISER_TS, wholesalePricing) == 372 && offsetof(FUNDRAISER_TS, allowReturns) == 376);
 
-inline constexpr int PositionsTS = 100;      // numbered from 1; 41 on are free for the pack's own
+inline constexpr int PositionsTS = 100; // numbered from 1; 41 on are free for the pack's own
 inline constexpr int FirstAddedPositionTS = 41;
 inline constexpr int ActivityTypesTS = 15;
 

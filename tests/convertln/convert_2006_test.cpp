@@ -316,7 +316,8 @@ TEST_F(Conversion, KeepsThePackNumberOfTheFirstStart)
     ASSERT_TRUE(UnitInfo.Write(Path("home/Data")));
     Pack2006 pack;
     pack.AddScout("Smith", "Tom");
-    pack.Unit().As<UNIT_INFO_2006>().councilName = "Blue Ridge"; // the council; edition 2006 kept no pack number in the unit
+    // Edition 2006 kept no pack number in the unit.
+    pack.Unit().As<UNIT_INFO_2006>().councilName = "Blue Ridge";
     pack.Write(old);
 
     ConvertActive(old);
