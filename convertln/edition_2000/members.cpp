@@ -95,7 +95,7 @@ void ConvertScoutFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.becameCub, from.becameCub);
             copy(to.becameWebelos, from.becameWebelos);
             copy(to.becameBoyScout, from.becameBoyScout);
-            copy(to.healthForms[0], from.healthForm);
+            copy(to.medical.healthForms[0], from.healthForm);
         });
     static const std::vector<Row2000> personalRows =
         FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
@@ -224,9 +224,9 @@ void ConvertScout(RecordTS& record, const Record2000& general, const Record2000&
     SCOUT_DATA_TS& to = record.As<SCOUT_DATA_TS>();
     const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
     if (const std::optional<QString> text = ConvertPhone2000(to.phones[0], scout.phoneKind, general, scout.phone))
-        to.emergencyPhone = *text;
+        to.medical.emergencyPhone = *text;
     to.serviceStarDate = EarliestDate(general, personal);
-    ConvertNotes(to, general, scout);
+    ConvertNotes(to.medical, general, scout);
     ConvertOtherFields(to.otherInformation, general, scout.otherValues, definitions, 7488);
 }
 
@@ -438,7 +438,7 @@ void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000&
     for (const auto& [phone, kind, old] : {std::tuple{&adult.phones[2], from.phone3Kind, &from.phone3},
                                            std::tuple{&adult.phones[3], from.phone4Kind, &from.phone4}}) {
         if (const std::optional<QString> text = ConvertPhone2000(*phone, kind, general, *old))
-            adult.emergencyPhone = *text;
+            adult.medical.emergencyPhone = *text;
     }
     for (int k = 0; k < 2; ++k)
         ConvertVehicle2000(adult.vehicles[k], general, from.vehicles, from.vehicleYears[k], from.insurance, k);
@@ -451,7 +451,7 @@ void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000&
         CopyText2000(adult.awardDates[k], general, from.awardDates[k]);
         adult.awardsPresented[k] = !award.isEmpty();
     }
-    ConvertNotes(adult, general, from);
+    ConvertNotes(adult.medical, general, from);
     ConvertOtherFields(adult.otherInformation, general, from.otherValues, definitions, 7528);
 }
 

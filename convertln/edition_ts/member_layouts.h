@@ -138,8 +138,29 @@ static_assert(sizeof(VEHICLE_TS) == 56 && offsetof(VEHICLE_TS, yearText) == 4 &&
               offsetof(VEHICLE_TS, insurancePerPerson) == 41 && offsetof(VEHICLE_TS, insurancePerAccident) == 46 &&
               offsetof(VEHICLE_TS, propertyInsurance) == 51);
 
-// Its phones and addresses are the current ones (PHONE_NUMBER, ADDRESS). The medical fields are named as the program
-// names those that the conversion fills from them; so are the notes' line count and the other fields.
+// The medical fields of a scout or an adult, named as the program names those that the conversion fills from them.
+struct MEDICAL_TS {
+    FixedText<30> emergencyContact;
+    FixedText<20> emergencyPhone; // a phone as a text, "(area) number" from edition 2000
+    FixedText<30> doctor;
+    FixedText<20> doctorPhone;
+    FixedText<30> insuranceCompany;
+    FixedText<20> policyNumber;
+    std::array<DateText, 3> healthForms;
+    FixedText<70> allergies;
+    FixedText<150> shortNote;
+    FixedText<1003> longNote;
+    std::int32_t healthFormOnFile;
+    std::int32_t longNoteLines; // its lines less one
+};
+static_assert(sizeof(MEDICAL_TS) == 1408 && offsetof(MEDICAL_TS, emergencyPhone) == 30 &&
+              offsetof(MEDICAL_TS, doctor) == 50 && offsetof(MEDICAL_TS, doctorPhone) == 80 &&
+              offsetof(MEDICAL_TS, insuranceCompany) == 100 && offsetof(MEDICAL_TS, policyNumber) == 130 &&
+              offsetof(MEDICAL_TS, healthForms) == 150 && offsetof(MEDICAL_TS, allergies) == 177 &&
+              offsetof(MEDICAL_TS, shortNote) == 247 && offsetof(MEDICAL_TS, longNote) == 397 &&
+              offsetof(MEDICAL_TS, healthFormOnFile) == 1400 && offsetof(MEDICAL_TS, longNoteLines) == 1404);
+
+// Its phones and addresses are the current ones (PHONE_NUMBER, ADDRESS).
 struct SCOUT_DATA_TS {
     NAME_TS name;
     std::array<PHONE_NUMBER, 2> phones;
@@ -163,18 +184,7 @@ struct SCOUT_DATA_TS {
     FixedText<20> bsaId;
     std::array<std::int32_t, 5> charterStatus;
     FixedText<12> joinedUnit;
-    FixedText<30> emergencyContact;
-    FixedText<20> emergencyPhone; // a phone as a text, "(area) number" from edition 2000
-    FixedText<30> doctor;
-    FixedText<20> doctorPhone;
-    FixedText<30> insuranceCompany;
-    FixedText<20> policyNumber;
-    std::array<DateText, 3> healthForms;
-    FixedText<70> allergies;
-    FixedText<150> shortNote;
-    FixedText<1003> longNote;
-    std::int32_t healthFormOnFile;
-    std::int32_t longNoteLines; // its lines less one
+    MEDICAL_TS medical;
     std::array<FixedText<30>, 4> otherTexts;
     std::array<std::int32_t, 4> otherChecks;
     FixedText<400> otherInformation; // lines of a label, two blanks and a value
@@ -187,14 +197,9 @@ static_assert(sizeof(SCOUT_DATA_TS) == InfoOf(FileTS::ScoutData).size && offseto
               offsetof(SCOUT_DATA_TS, household) == 380 && offsetof(SCOUT_DATA_TS, boysLife) == 384 &&
               offsetof(SCOUT_DATA_TS, unread388) == 388 && offsetof(SCOUT_DATA_TS, photoKind) == 392 &&
               offsetof(SCOUT_DATA_TS, bsaId) == 608 && offsetof(SCOUT_DATA_TS, charterStatus) == 628 &&
-              offsetof(SCOUT_DATA_TS, joinedUnit) == 648 && offsetof(SCOUT_DATA_TS, emergencyContact) == 660 &&
-              offsetof(SCOUT_DATA_TS, emergencyPhone) == 690 && offsetof(SCOUT_DATA_TS, doctor) == 710 &&
-              offsetof(SCOUT_DATA_TS, doctorPhone) == 740 && offsetof(SCOUT_DATA_TS, insuranceCompany) == 760 &&
-              offsetof(SCOUT_DATA_TS, policyNumber) == 790 && offsetof(SCOUT_DATA_TS, healthForms) == 810 &&
-              offsetof(SCOUT_DATA_TS, allergies) == 837 && offsetof(SCOUT_DATA_TS, shortNote) == 907 &&
-              offsetof(SCOUT_DATA_TS, longNote) == 1057 && offsetof(SCOUT_DATA_TS, healthFormOnFile) == 2060 &&
-              offsetof(SCOUT_DATA_TS, longNoteLines) == 2064 && offsetof(SCOUT_DATA_TS, otherTexts) == 2068 &&
-              offsetof(SCOUT_DATA_TS, otherChecks) == 2188 && offsetof(SCOUT_DATA_TS, otherInformation) == 2204);
+              offsetof(SCOUT_DATA_TS, joinedUnit) == 648 && offsetof(SCOUT_DATA_TS, medical) == 660 &&
+              offsetof(SCOUT_DATA_TS, otherTexts) == 2068 && offsetof(SCOUT_DATA_TS, otherChecks) == 2188 &&
+              offsetof(SCOUT_DATA_TS, otherInformation) == 2204);
 
 // A person of a household: the parents and the alternate relative.
 struct PERSON_TS {
@@ -311,18 +316,7 @@ struct ADULT_DATA_TS {
     std::array<FixedText<20>, 50> awards;
     std::array<DateText, 50> awardDates;
     char unused5734[2];
-    FixedText<30> emergencyContact;
-    FixedText<20> emergencyPhone; // a phone as a text, "(area) number" from edition 2000
-    FixedText<30> doctor;
-    FixedText<20> doctorPhone;
-    FixedText<30> insuranceCompany;
-    FixedText<20> policyNumber;
-    std::array<DateText, 3> healthForms;
-    FixedText<70> allergies;
-    FixedText<150> shortNote;
-    FixedText<1003> longNote;
-    std::int32_t healthFormOnFile;
-    std::int32_t longNoteLines; // its lines less one
+    MEDICAL_TS medical;
     std::array<FixedText<30>, 4> otherTexts;
     std::array<std::int32_t, 4> otherChecks;
     FixedText<400> otherInformation; // lines of a label, two blanks and a value
@@ -346,14 +340,9 @@ static_assert(sizeof(ADULT_DATA_TS) == InfoOf(FileTS::AdultData).size && offseto
               offsetof(ADULT_DATA_TS, historyFrom) == 1863 && offsetof(ADULT_DATA_TS, historyTo) == 1998 &&
               offsetof(ADULT_DATA_TS, courses) == 2133 && offsetof(ADULT_DATA_TS, courseDates) == 3633 &&
               offsetof(ADULT_DATA_TS, awardsPresented) == 4084 && offsetof(ADULT_DATA_TS, awards) == 4284 &&
-              offsetof(ADULT_DATA_TS, awardDates) == 5284 && offsetof(ADULT_DATA_TS, emergencyContact) == 5736 &&
-              offsetof(ADULT_DATA_TS, emergencyPhone) == 5766 && offsetof(ADULT_DATA_TS, doctor) == 5786 &&
-              offsetof(ADULT_DATA_TS, doctorPhone) == 5816 && offsetof(ADULT_DATA_TS, insuranceCompany) == 5836 &&
-              offsetof(ADULT_DATA_TS, policyNumber) == 5866 && offsetof(ADULT_DATA_TS, healthForms) == 5886 &&
-              offsetof(ADULT_DATA_TS, allergies) == 5913 && offsetof(ADULT_DATA_TS, shortNote) == 5983 &&
-              offsetof(ADULT_DATA_TS, longNote) == 6133 && offsetof(ADULT_DATA_TS, healthFormOnFile) == 7136 &&
-              offsetof(ADULT_DATA_TS, longNoteLines) == 7140 && offsetof(ADULT_DATA_TS, otherTexts) == 7144 &&
-              offsetof(ADULT_DATA_TS, otherChecks) == 7264 && offsetof(ADULT_DATA_TS, otherInformation) == 7280);
+              offsetof(ADULT_DATA_TS, awardDates) == 5284 && offsetof(ADULT_DATA_TS, medical) == 5736 &&
+              offsetof(ADULT_DATA_TS, otherTexts) == 7144 && offsetof(ADULT_DATA_TS, otherChecks) == 7264 &&
+              offsetof(ADULT_DATA_TS, otherInformation) == 7280);
 
 // One word for each household record: 1 used, 0 free.
 struct PARENT_INDEX_TS {
