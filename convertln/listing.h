@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,23 @@ std::optional<std::vector<int>> ListedNumbers(const Record& record, std::size_t 
     return ListedNumbers(listed, entries, first, capacity, once);
 }
 
+// The same of an index's count and order, whose entry p is position p.
+template <std::size_t Entries>
+std::optional<std::vector<int>> ListedInOrder(std::int32_t count, const std::array<std::int32_t, Entries>& order,
+                                              int capacity, bool once = false)
+{
+    if (count < 0 || count > capacity || std::size_t(count) >= Entries)
+        return std::nullopt;
+    std::vector<int> numbers;
+    for (int position = 1; position <= count; ++position) {
+        const int number = order[position];
+        if (number < 0 || number >= capacity || (once && std::ranges::count(numbers, number)))
+            return std::nullopt;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
 // The numbers from 0 to the highest used that nobody used get new records.
 template <class Write>
 bool FillGaps(const std::vector<bool>& used, Write write)
@@ -57,6 +75,12 @@ std::vector<int> ListedBrothers(const Record& record, std::size_t count, std::si
     for (int brother = 0; brother < std::clamp(int(record.Int(count)), 0, 10); ++brother)
         scouts.push_back(record.Int(list + 4 * brother));
     return scouts;
+}
+
+// The same of a household's count and list of scouts.
+inline std::vector<int> ListedBrothers(std::int32_t count, const std::array<std::int32_t, 10>& list)
+{
+    return {list.begin(), list.begin() + std::clamp(int(count), 0, int(list.size()))};
 }
 
 // The households of the scouts as a conversion finds them. A household whose record cannot be read, and one made for

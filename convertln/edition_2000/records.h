@@ -183,6 +183,20 @@ struct ADDRESS_2000 {
 static_assert(sizeof(ADDRESS_2000) == 89 && offsetof(ADDRESS_2000, city) == 54 && offsetof(ADDRESS_2000, zip) == 75 &&
               offsetof(ADDRESS_2000, country) == 86);
 
+// A text of a layout read over the width given: cut to it, or on past the field's end as edition 2000 let its texts
+// run on.
+template <std::size_t N>
+QString TextOver(const Record2000& record, const FixedText<N>& field, std::size_t width)
+{
+    return record.Text(record.OffsetOf(&field, N), width);
+}
+// A text into a field of edition TS, read as wide as that field.
+template <std::size_t N, std::size_t M>
+void CopyText2000(FixedText<N>& to, const Record2000& from, const FixedText<M>& field)
+{
+    to = TextOver(from, field, N);
+}
+
 // Rows named by the fields of an edition-TS layout and an edition-2000 one, as FieldRows names those of the later
 // editions:
 //

@@ -182,14 +182,6 @@ void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from)
     Apply(rows, to.subspan(0, 76), from.subspan(0, 56));
 }
 
-void ParsePhoneInto(Record2006& record, std::size_t offset, const QString& text)
-{
-    static_assert(std::is_trivially_copyable_v<PHONE_NUMBER> && sizeof(PHONE_NUMBER) == 28);
-    PHONE_NUMBER phone;
-    ParsePhone(text, phone);
-    std::memcpy(record.Bytes(offset, sizeof phone).data(), &phone, sizeof phone);
-}
-
 bool CheckDensUploaded(const QString& source)
 {
     RecordTS unit(FileTS::UnitInfo), index(FileTS::ScoutIndex);
