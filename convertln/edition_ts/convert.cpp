@@ -175,11 +175,18 @@ int Den2006(std::int32_t den)
 
 void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from)
 {
-    static constexpr Mapping rows[] = {
-        Words(0, 0),       Texts(8, 4, 3),   Texts(11, 7, 12), Texts(27, 19, 12),
-        Texts(43, 31, 10), Texts(59, 41, 5), Texts(64, 46, 5), Texts(69, 51, 5),
-    };
-    Apply(rows, to.subspan(0, 76), from.subspan(0, 56));
+    static const std::vector<Mapping> rows =
+        FieldRows<VEHICLE, VEHICLE_TS>([](const VEHICLE& to, const VEHICLE_TS& from, FieldCopies& copy) {
+            copy(to.seatBelts, from.year);
+            copy(to.year, from.yearText);
+            copy(to.make, from.make);
+            copy(to.model, from.model);
+            copy(to.licensePlate, from.licensePlate);
+            copy(to.insurancePerPerson, from.insurancePerPerson);
+            copy(to.insurancePerAccident, from.insurancePerAccident);
+            copy(to.propertyInsurance, from.propertyInsurance);
+        });
+    Apply(rows, to.subspan(0, sizeof(VEHICLE)), from.subspan(0, sizeof(VEHICLE_TS)));
 }
 
 bool CheckDensUploaded(const QString& source)
@@ -215,7 +222,7 @@ bool ConvertUnitInfo(const QString& source)
     const auto& from = unit.As<UNIT_INFO_TS>();
     auto& to = converted.As<UNIT_INFO_2006>();
     std::ranges::transform(from.scoutDen, to.scoutDen.begin(), Den2006);
-    ConvertVehicle(std::as_writable_bytes(std::span(&to.vehicles[0], 1)), from.vehicle);
+    ConvertVehicle(std::as_writable_bytes(std::span(&to.vehicles[0], 1)), std::as_bytes(std::span(&from.vehicle, 1)));
     to.convertedMark = 1;
     return converted.Write(FileDir[FileSet]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "kvl/foundation/text/fixed_text.h"
 #include "kvl/foundation/text/person_fields.h"
@@ -102,7 +103,7 @@ struct UNIT_INFO_TS {
     PHONE_NUMBER phone2;
     FixedText<10> meetingTime;
     FixedText<80> website;
-    std::array<std::byte, 56> vehicle; // edition TS's vehicle
+    VEHICLE_TS vehicle;
     FixedText<200> remarks;
     FixedText<1100> specialNeedsDescription;
     std::array<FixedText<20>, 20> packAwardNames;
