@@ -6,6 +6,7 @@
 #include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_2000/unit_layouts.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/edition_ts/operations.h"
 #include "convertln/mapping.h"
@@ -68,16 +69,8 @@ const std::vector<Row2000>& CharterRows()
 {
     static const std::vector<Row2000> rows = FieldRows2000<RECHARTER_INFO_TS, CHARTER_2000>(
         [](const RECHARTER_INFO_TS& to, const CHARTER_2000& from, FieldCopies2000& copy) {
-            copy(to.leaderTrained, from.leaderTrained);
+            CopyCharterFieldsAlike(to, from, copy);
             copy(to.kept64, from.kept64);
-            copy(to.qualityUnit, from.qualityUnit);
-            copy(to.bulkDelivery, from.bulkDelivery);
-            copy(to.printTransmittal, from.printTransmittal);
-            copy(to.effectiveDate, from.effectiveDate);
-            copy(to.oldExpireDate, from.oldExpireDate);
-            copy(to.newExpireDate, from.newExpireDate);
-            copy(to.unitNumber, from.unitNumber);
-            copy(to.unitTerm, from.unitTerm);
         });
     return rows;
 }

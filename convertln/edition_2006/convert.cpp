@@ -30,34 +30,14 @@ const std::vector<Mapping>& UnitInfoRows()
 {
     static const std::vector<Mapping> rows =
         FieldRows<UNIT_INFO, UNIT_INFO_2006>([](const UNIT_INFO& to, const UNIT_INFO_2006& from, FieldCopies& copy) {
-            copy(to.anniversaryShown, from.anniversaryShown);
-            copy(to.ldsUnit, from.ldsUnit);
-            copy(to.unitType, from.unitType);
-            copy(to.meetingDay, from.meetingDay);
-            copy(to.meetingFrequency, from.meetingFrequency);
-            copy(to.specialNeeds, from.specialNeeds);
+            CopyUnitFieldsAlike(to, from, copy);
             copy(to.scoutDen, from.scoutDen);
-            copy(to.councilName, from.councilName);
-            copy(to.councilNumber, from.councilNumber);
-            copy(to.district, from.district);
-            copy(to.county, from.county);
-            copy(to.organization, from.organization);
-            copy(to.originalCharterDate, from.originalCharterDate);
-            copy(to.charterExpiration, from.charterExpiration);
-            copy(to.mailRecipient, from.mailRecipient);
-            copy(to.meetingPlace, from.meetingPlace);
-            copy(to.meetingTime, from.meetingTime);
-            copy(to.website, from.website);
-            copy(to.remarks, from.remarks);
-            copy(to.specialNeedsDescription, from.specialNeedsDescription);
             copy(to.mailAddress, from.address1);
             copy(to.organizationAddress, from.address2);
             copy(to.organizationPhone, from.organizationPhone);
             copy(to.meetingAddress, from.address3);
             copy(to.meetingPhone, from.meetingPhone);
             copy(to.vehicles, from.vehicles);
-            copy(to.packAwardNames, from.packAwardNames);
-            copy(to.packAwardDates, from.packAwardDates);
             copy(to.denLevel, from.denLevels);
             copy(to.denNumber, from.denNames);
             copy(to.denName, from.denTexts);
@@ -65,20 +45,7 @@ const std::vector<Mapping>& UnitInfoRows()
                 copy(to.denAwardNames[den], from.denAwardNames[den]);
                 copy(to.denAwardDates[den], from.denAwardDates[den]);
             }
-            copy(to.defaultCity, from.defaultCity);
-            copy(to.defaultState, from.defaultState);
-            copy(to.defaultZip, from.defaultZip);
-            copy(to.defaultCountry, from.defaultCountry);
-            for (const auto& [labels, labels2006] :
-                 {std::pair{&to.adultLabels, &from.adultLabels}, std::pair{&to.scoutLabels, &from.scoutLabels}}) {
-                copy(labels->text, labels2006->text);
-                copy(labels->check, labels2006->check);
-            }
             copy(to.usFormats, from.usFormats);
-            copy(to.includeAreaCode, from.includeAreaCode);
-            copy(to.scoutPhoneTypes, from.scoutPhoneTypes);
-            copy(to.adultPhoneTypes, from.adultPhoneTypes);
-            copy(to.photoKind, from.photoKind);
         });
     return rows;
 }
@@ -98,6 +65,7 @@ const std::vector<Mapping>& RecharterRows()
 {
     static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO, RECHARTER_INFO_2006>(
         [](const RECHARTER_INFO& to, const RECHARTER_INFO_2006& from, FieldCopies& copy) {
+            CopyCharterFieldsAlike(to, from, copy);
             copy(to.registrationFee, from.registrationFee);
             copy(to.transferFee, from.transferFee);
             copy(to.boysLifeFee, from.magazineFee);
@@ -113,16 +81,7 @@ const std::vector<Mapping>& RecharterRows()
             copy(to.youthSubscriptions, from.youthSubscriptions);
             copy.Bytes(to.unused60, from.kept60, sizeof(from.kept60));
             copy(to.unitType, from.unitType);
-            copy(to.leaderTrained, from.leaderTrained);
-            copy(to.qualityUnit, from.qualityUnit);
-            copy(to.bulkDelivery, from.bulkDelivery);
             copy(to.useMailingAddress, from.useMailingAddress);
-            copy(to.printTransmittal, from.printTransmittal);
-            copy(to.effectiveDate, from.effectiveDate);
-            copy(to.oldExpireDate, from.oldExpireDate);
-            copy(to.newExpireDate, from.newExpireDate);
-            copy(to.unitNumber, from.unitNumber);
-            copy(to.unitTerm, from.unitTerm);
             copy(to.awardsReportedThrough, from.awardsReportedThrough);
             copy(to.awardsNeededDate, from.awardsNeededDate);
             copy(to.boardOfReviewDate, from.boardOfReviewDate);

@@ -22,32 +22,12 @@ const std::vector<Mapping>& UnitInfoRows()
 {
     static const std::vector<Mapping> rows = FieldRows<UNIT_INFO_2006, UNIT_INFO_TS>(
         [](const UNIT_INFO_2006& to, const UNIT_INFO_TS& from, FieldCopies& copy) {
-            copy(to.anniversaryShown, from.anniversaryShown);
-            copy(to.ldsUnit, from.ldsUnit);
-            copy(to.unitType, from.unitType);
-            copy(to.meetingDay, from.meetingDay);
-            copy(to.meetingFrequency, from.meetingFrequency);
-            copy(to.specialNeeds, from.specialNeeds);
-            copy(to.councilName, from.councilName);
-            copy(to.councilNumber, from.councilNumber);
-            copy(to.district, from.district);
-            copy(to.county, from.county);
-            copy(to.organization, from.organization);
-            copy(to.originalCharterDate, from.originalCharterDate);
-            copy(to.charterExpiration, from.charterExpiration);
-            copy(to.mailRecipient, from.mailRecipient);
+            CopyUnitFieldsAlike(to, from, copy);
             copy(to.address1, from.address1);
             copy(to.address2, from.address2);
             copy(to.organizationPhone, from.phone1);
-            copy(to.meetingPlace, from.meetingPlace);
             copy(to.address3, from.address3);
             copy(to.meetingPhone, from.phone2);
-            copy(to.meetingTime, from.meetingTime);
-            copy(to.website, from.website);
-            copy(to.remarks, from.remarks);
-            copy(to.specialNeedsDescription, from.specialNeedsDescription);
-            copy(to.packAwardNames, from.packAwardNames);
-            copy(to.packAwardDates, from.packAwardDates);
             copy(to.denLevels, from.denLevels);
             copy(to.denNames, from.denNames);
             copy(to.denTexts, from.denTexts);
@@ -58,21 +38,8 @@ const std::vector<Mapping>& UnitInfoRows()
                 copy(to.denAwardNames[den], from.denAwardNames[den]);
                 copy(to.denAwardDates[den], from.denAwardDates[den]);
             }
-            copy(to.defaultCity, from.defaultCity);
-            copy(to.defaultState, from.defaultState);
-            copy(to.defaultZip, from.defaultZip);
-            copy(to.defaultCountry, from.defaultCountry);
             copy(to.defaultAreaCode, from.defaultAreaCode);
-            for (const auto& [labels, labelsTS] :
-                 {std::pair{&to.adultLabels, &from.adultLabels}, std::pair{&to.scoutLabels, &from.scoutLabels}}) {
-                copy(labels->text, labelsTS->text);
-                copy(labels->check, labelsTS->check);
-            }
             copy(to.usFormats, from.addressFormat);
-            copy(to.includeAreaCode, from.includeAreaCode);
-            copy(to.scoutPhoneTypes, from.scoutPhoneTypes);
-            copy(to.adultPhoneTypes, from.adultPhoneTypes);
-            copy(to.photoKind, from.photoKind);
         });
     return rows;
 }
@@ -81,6 +48,7 @@ const std::vector<Mapping>& RecharterRows()
 {
     static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO_2006, RECHARTER_INFO_TS>(
         [](const RECHARTER_INFO_2006& to, const RECHARTER_INFO_TS& from, FieldCopies& copy) {
+            CopyCharterFieldsAlike(to, from, copy);
             copy(to.registrationFee, from.registrationFee);
             copy(to.transferFee, from.transferFee);
             copy(to.magazineFee, from.magazineFee);
@@ -96,15 +64,6 @@ const std::vector<Mapping>& RecharterRows()
             copy(to.youthSubscriptions, from.youthSubscriptions);
             copy(to.kept60, from.kept52);
             copy(to.unitType, from.unitType);
-            copy(to.leaderTrained, from.leaderTrained);
-            copy(to.qualityUnit, from.qualityUnit);
-            copy(to.bulkDelivery, from.bulkDelivery);
-            copy(to.printTransmittal, from.printTransmittal);
-            copy(to.effectiveDate, from.effectiveDate);
-            copy(to.oldExpireDate, from.oldExpireDate);
-            copy(to.newExpireDate, from.newExpireDate);
-            copy(to.unitNumber, from.unitNumber);
-            copy(to.unitTerm, from.unitTerm);
             copy(to.awardsReportedThrough, from.awardsReportedThrough);
             copy(to.awardsNeededDate, from.awardsNeededDate);
             copy(to.boardOfReviewDate, from.boardOfReviewDate);
