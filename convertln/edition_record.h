@@ -74,6 +74,16 @@ protected:
     std::vector<std::byte> bytes;
 };
 
+// The order of a new record of a layout with a current position and an order list: position 1, and the numbers
+// first.. in entries 1 to count.
+template <class Layout>
+void NewOrder(Layout& record, int count, int first)
+{
+    record.position = 1;
+    for (int entry = 1; entry <= count; ++entry)
+        record.order[std::size_t(entry)] = first + entry - 1;
+}
+
 // One record of a file of an older edition, over the edition's table. The edition names its kind of file (File, with
 // InfoOf giving each one's size and count) and says what the record cannot know alone:
 //   static QString Name(const ByteRecord& record, File file, bool archive, int den);

@@ -1,26 +1,54 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The numbers in positions 1 to count of an older record's order list, first to first + capacity - 1, or nothing
 // when the count or one of them cannot be: a number from a file indexes nothing before it is checked. The members of
 // an index are each listed once.
+inline std::optional<std::vector<int>> ListedNumbers(std::int32_t listed, std::span<const std::int32_t> order,
+                                                     int first, int capacity, bool once = false)
+{
+    if (listed < 0 || listed > capacity || std::size_t(listed) >= order.size())
+        return std::nullopt;
+    std::vector<int> numbers;
+    for (int position = 1; position <= listed; ++position) {
+        const int number = order[std::size_t(position)];
+        if (number < first || number >= first + capacity || (once && std::ranges::count(numbers, number)))
+            return std::nullopt;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
 template <class Record>
 std::optional<std::vector<int>> ListedNumbers(const Record& record, std::size_t count, std::size_t order, int first,
                                               int capacity, bool once = false)
 {
-    const int listed = record.Int(count);
-    if (listed < 0 || listed > capacity)
+    const int listed = std::clamp(int(record.Int(count)), -1, capacity + 1);
+    std::vector<std::int32_t> entries;
+    for (int position = 0; position <= std::clamp(listed, 0, capacity); ++position)
+        entries.push_back(record.Int(order + 4 * position));
+    return ListedNumbers(listed, entries, first, capacity, once);
+}
+
+// The same of an index's count and order, whose entry p is position p.
+template <std::size_t Entries>
+std::optional<std::vector<int>> ListedInOrder(std::int32_t count, const std::array<std::int32_t, Entries>& order,
+                                              int capacity, bool once = false)
+{
+    if (count < 0 || count > capacity || std::size_t(count) >= Entries)
         return std::nullopt;
     std::vector<int> numbers;
-    for (int position = 1; position <= listed; ++position) {
-        const int number = record.Int(order + 4 * position);
-        if (number < first || number >= first + capacity || (once && std::ranges::count(numbers, number)))
+    for (int position = 1; position <= count; ++position) {
+        const int number = order[position];
+        if (number < 0 || number >= capacity || (once && std::ranges::count(numbers, number)))
             return std::nullopt;
         numbers.push_back(number);
     }
@@ -47,6 +75,12 @@ std::vector<int> ListedBrothers(const Record& record, std::size_t count, std::si
     for (int brother = 0; brother < std::clamp(int(record.Int(count)), 0, 10); ++brother)
         scouts.push_back(record.Int(list + 4 * brother));
     return scouts;
+}
+
+// The same of a household's count and list of scouts.
+inline std::vector<int> ListedBrothers(std::int32_t count, const std::array<std::int32_t, 10>& list)
+{
+    return {list.begin(), list.begin() + std::clamp(int(count), 0, int(list.size()))};
 }
 
 // The households of the scouts as a conversion finds them. A household whose record cannot be read, and one made for

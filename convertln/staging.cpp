@@ -4,6 +4,7 @@
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/records.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "kvl/foundation/archive/archive_format.h"
 #include "kvl/foundation/archive/archive_reader.h"
@@ -155,7 +156,7 @@ bool AdministratorMayConvert()
                 "copy of your data files.");
         return false;
     }
-    const std::optional<QString> password = DecodePassword2006(access.Text(At2006::AccessPasswords, 20));
+    const std::optional<QString> password = DecodePassword2006(access.As<DB_ACCESS_2006>().passwords[0]);
     if (password && (password->isEmpty() || *password == DefaultAdministratorPassword()))
         return true;
     QString entry;

@@ -149,17 +149,23 @@ std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Rec
                       from.Text(extension, sizeof(phone.extension)));
 }
 
-void ConvertVehicle2000(std::span<std::byte> vehicle, const Record2000& from, const Vehicle2000& at)
+void ConvertVehicle2000(VEHICLE_TS& vehicle, const Record2000& from, const VEHICLE_TEXTS_2000& texts,
+                        const FixedText<3>& year, const INSURANCE_2000& insurance, int k)
 {
     // As atoi read it: the leading digits, and 0 when there are none.
-    const QString year = from.Text(at.year, 3).trimmed();
-    qsizetype digits = 0;
-    while (digits < year.size() && year[digits].isDigit())
-        ++digits;
-    SetIntAt(vehicle, 0, year.left(digits).toInt());
-    SetTextAt(vehicle, 4, 3, from.Text(at.text3, 3));
-    SetTextAt(vehicle, 7, 12, from.Text(at.text12, 12));
-    SetTextAt(vehicle, 19, 22, from.Text(at.text22, 22));
-    for (std::size_t i = 0; i < at.texts5.size(); ++i)
-        SetTextAt(vehicle, 41 + 5 * i, 5, from.Text(at.texts5[i], 5));
+    const QString digits = from.Text(year).trimmed();
+    qsizetype count = 0;
+    while (count < digits.size() && digits[count].isDigit())
+        ++count;
+    vehicle.year = digits.left(count).toInt();
+    CopyText2000(vehicle.yearText, from, texts.yearTexts[k]);
+    CopyText2000(vehicle.make, from, texts.makes[k]);
+    // Edition 2000's model runs on over the licence plate, which it did not keep apart.
+    constexpr std::size_t modelWidth = sizeof(vehicle.model) + sizeof(vehicle.licensePlate);
+    static_assert(offsetof(VEHICLE_TS, licensePlate) == offsetof(VEHICLE_TS, model) + sizeof(vehicle.model));
+    SetTextAt(std::as_writable_bytes(std::span(&vehicle, 1)), offsetof(VEHICLE_TS, model), modelWidth,
+              TextOver(from, texts.models[k], modelWidth));
+    CopyText2000(vehicle.insurancePerPerson, from, insurance.perPerson[k]);
+    CopyText2000(vehicle.insurancePerAccident, from, insurance.perAccident[k]);
+    CopyText2000(vehicle.propertyInsurance, from, insurance.property[k]);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/records.h"
+#include "convertln/edition_ts/member_layouts.h"
 
 #include <QString>
 
@@ -49,10 +51,6 @@ std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Rec
 std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from,
                                         const PHONE_EXT_2000& old);
 
-// The offsets of a vehicle's texts in edition 2000, by their widths in edition TS, and of its year's text.
-struct Vehicle2000 {
-    std::size_t text3, text12, text22, year;
-    std::array<std::size_t, 3> texts5;
-};
-// Into a vehicle of edition TS (56 bytes). A year that is no number is 0.
-void ConvertVehicle2000(std::span<std::byte> vehicle, const Record2000& from, const Vehicle2000& at);
+// Vehicle k of the record's vehicles into a vehicle of edition TS. A year that is no number is 0.
+void ConvertVehicle2000(VEHICLE_TS& vehicle, const Record2000& from, const VEHICLE_TEXTS_2000& texts,
+                        const FixedText<3>& year, const INSURANCE_2000& insurance, int k);

@@ -5,6 +5,9 @@
 #include "convertln/edition_2000/codes.h"
 #include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/records.h"
+#include "convertln/edition_2000/unit_layouts.h"
+#include "convertln/edition_2006/unit_layouts.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/edition_ts/operations.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
@@ -18,38 +21,59 @@ constexpr char NotUploaded[] =
 
 const std::vector<Row2000>& UnitRows()
 {
-    static const std::vector<Row2000> rows = [] {
-        std::vector<Row2000> all = {
-            Short2000(32, 8),          Short2000(36, 6),        Short2000(52, 0),        Short2000(56, 2),
-            Text2000(2100, 238, 30),   Text2000(2135, 265, 30), Text2000(2165, 292, 9),  Text2000(2174, 423, 9),
-            Text2000(2183, 302, 30),   Text2000(2476, 509, 40), Text2000(2642, 499, 10), Text2000(2788, 433, 200),
-            Text2000(15222, 167, 262),
-        };
-        for (const auto& address : {AddressRows2000(2213, {329, 356, 383, 401, 404, 415}),
-                                    AddressRows2000(2350, {679, 706, 733, 751, 754, 765}),
-                                    AddressRows2000(2516, {539, 566, 593, 611, 614, 625})})
-            all.insert(all.end(), address.begin(), address.end());
-        return all;
-    }();
+    static const std::vector<Row2000> rows = FieldRows2000<UNIT_INFO_TS, PACK_GENERAL_2000>(
+        [](const UNIT_INFO_TS& to, const PACK_GENERAL_2000& from, FieldCopies2000& copy) {
+            copy(to.ldsUnit, from.ldsUnit);
+            copy(to.kept36, from.kept36);
+            copy(to.meetingDay, from.meetingDay);
+            copy(to.meetingFrequency, from.meetingFrequency);
+            copy(to.councilName, from.councilName);
+            copy(to.district, from.district);
+            copy(to.originalCharterDate, from.originalCharterDate);
+            copy(to.charterExpiration, from.charterExpiration);
+            copy(to.mailRecipient, from.mailRecipient);
+            copy(to.meetingPlace, from.meetingPlace);
+            copy(to.meetingTime, from.meetingTime);
+            copy(to.remarks, from.remarks);
+            copy(to.organization, from.organization);
+            copy(to.address1, from.address1);
+            copy(to.address2, from.address2);
+            copy(to.address3, from.address3);
+        });
     return rows;
 }
 
-constexpr Row2000 DenRows[] = {
-    Short2000(4668, 2, Dens2000),
-    Text2000(4768, 6896, 8, Dens2000),
-    Text2000(4968, 6552, 14, Dens2000),
-};
+const std::vector<Row2000>& DenRows()
+{
+    static const std::vector<Row2000> rows = FieldRows2000<UNIT_INFO_TS, DEFINITIONS_2000>(
+        [](const UNIT_INFO_TS& to, const DEFINITIONS_2000& from, FieldCopies2000& copy) {
+            copy(to.denLevels, from.denLevels);
+            copy(to.denNames, from.denNames);
+            copy(to.denTexts, from.denTexts);
+        });
+    return rows;
+}
 
-constexpr Row2000 ListRows[] = {
-    Text2000(35, 5898, 35, 20, 32),
-    Text2000(735, 5066, 20, 20),
-    Text2000(6835, 2686, 20, 40),
-};
+const std::vector<Row2000>& ListRows()
+{
+    static const std::vector<Row2000> rows = FieldRows2000<USER_LIST_TS, DEFINITIONS_2000>(
+        [](const USER_LIST_TS& to, const DEFINITIONS_2000& from, FieldCopies2000& copy) {
+            copy(to.pocCategories, from.pocCategories);
+            copy(to.adultAwards, from.adultAwards);
+            copy(to.specialAwards, from.specialAwards);
+        });
+    return rows;
+}
 
-constexpr Row2000 CharterRows[] = {
-    Short2000(60, 66, 4), Short2000(76, 98),     Text2000(81, 221, 9),  Text2000(90, 230, 9),
-    Text2000(99, 247, 9), Text2000(108, 239, 5), Text2000(113, 244, 3),
-};
+const std::vector<Row2000>& CharterRows()
+{
+    static const std::vector<Row2000> rows = FieldRows2000<RECHARTER_INFO_TS, CHARTER_2000>(
+        [](const RECHARTER_INFO_TS& to, const CHARTER_2000& from, FieldCopies2000& copy) {
+            CopyCharterFieldsAlike(to, from, copy);
+            copy(to.kept64, from.kept64);
+        });
+    return rows;
+}
 
 } // namespace
 
@@ -87,29 +111,30 @@ bool CheckEdition2000Source(const QString& source)
 bool ConvertUnitInfo2000(const QString& source)
 {
     Record2000 pack(File2000::PackGeneral), definitions(File2000::Definitions), dens(File2000::ScoutDens);
-    RecordTS& unit = TargetsFrom2000().unit;
-    if (!ReadAll2000(source, {&pack, &definitions, &dens}) || !unit.Create({}))
+    RecordTS& record = TargetsFrom2000().unit;
+    if (!ReadAll2000(source, {&pack, &definitions, &dens}) || !record.Create({}))
         return false;
-    const std::span<std::byte> bytes = unit.Bytes();
-    Apply2000(UnitRows(), bytes, pack);
-    Apply2000(DenRows, bytes, definitions);
-    unit.SetInt(48, 0);
-    if (const int value = pack.Short(4); value > 1) {
-        unit.SetInt(60, value - 1);
-        unit.SetText(2988, 1100, pack.Text(792, 1100));
+    Apply2000(UnitRows(), record.Bytes(), pack);
+    Apply2000(DenRows(), record.Bytes(), definitions);
+    auto& unit = record.As<UNIT_INFO_TS>();
+    const auto& general = pack.As<PACK_GENERAL_2000>();
+    unit.unitType = 0;
+    if (general.specialNeeds > 1) {
+        unit.specialNeeds = general.specialNeeds - 1;
+        unit.specialNeedsDescription = pack.Text(general.specialNeedsDescription);
     }
-    static_cast<void>(ConvertPhone2000(bytes.subspan(2448, 28), 0, pack, 768, 773, 787));
-    static_cast<void>(ConvertPhone2000(bytes.subspan(2614, 28), 0, pack, 628, 633, 647));
+    static_cast<void>(ConvertPhone2000(unit.phone1, 0, pack, general.phone1));
+    static_cast<void>(ConvertPhone2000(unit.phone2, 0, pack, general.phone2));
     for (int scout = 0; scout < Members2000; ++scout) {
         // Edition 2000 counted its dens from 1 and kept 0 for none; a den that cannot be is none too.
-        const int den = dens.Short(2 * scout) - 1;
-        unit.SetInt(AtTS::UnitScoutDen + 4 * scout, den >= 0 && den < DensTS ? den : NoDenTS);
+        const int den = dens.As<SCOUT_DENS_2000>().dens[scout] - 1;
+        unit.scoutDen[scout] = den >= 0 && den < DensTS ? den : NoDenTS;
     }
-    const QString country = unit.Text(2516 + 94, 3);
+    const QString country = unit.address3.country;
     if (country.compare("US", Qt::CaseInsensitive) != 0 && country.compare("PR", Qt::CaseInsensitive) != 0)
-        unit.SetInt(15156, 0);
-    unit.SetInt(15184, 1);
-    return unit.Write({});
+        unit.addressFormat = 0;
+    unit.kept15184 = 1;
+    return record.Write({});
 }
 
 bool ConvertDefinitions2000(const QString& source, bool archive)
@@ -120,9 +145,9 @@ bool ConvertDefinitions2000(const QString& source, bool archive)
     Record2000 definitions(File2000::Definitions, archive), types(File2000::ActivityTypes);
     if (!definitions.Read(source) || (!archive && !types.Read(source)))
         return false;
-    Apply2000(ListRows, list.Bytes(), definitions);
-    for (int i = 0; !archive && i < At2000::ActivityTypes; ++i) {
-        const QString name = types.Text(At2000::ActivityTypeNames + 6 * i, 6);
+    Apply2000(ListRows(), list.Bytes(), definitions);
+    for (int i = 0; !archive && i < ActivityTypes2000; ++i) {
+        const QString name = types.Text(types.As<ACTIVITY_TYPES_2000>().abbreviations[i]);
         if (!name.isEmpty() && !IsBuiltInTypeTS(name) && FindActivityTypeTS(list, name) < 0)
             AddActivityTypeTS(list, name, "Amount");
     }
@@ -131,16 +156,20 @@ bool ConvertDefinitions2000(const QString& source, bool archive)
 
 bool ConvertCharter2000(const QString& source)
 {
-    Record2000 charter(File2000::Charter);
+    Record2000 record(File2000::Charter);
     RecordTS& recharter = TargetsFrom2000().recharter;
-    if (!charter.Read(source) || !recharter.Create({}))
+    if (!record.Read(source) || !recharter.Create({}))
         return false;
-    if (charter.Short(96) != 0) {
-        for (std::size_t fee = 0; fee < 16; fee += 4)
-            recharter.SetInt(fee, charter.Int(fee));
+    const auto& charter = record.As<CHARTER_2000>();
+    auto& to = recharter.As<RECHARTER_INFO_TS>();
+    if (charter.feesGiven != 0) {
+        to.registrationFee = charter.registrationFee;
+        to.transferFee = charter.transferFee;
+        to.magazineFee = charter.magazineFee;
+        to.charterFee = charter.charterFee;
     }
-    Apply2000(CharterRows, recharter.Bytes(), charter);
-    recharter.SetInt(56, 0);
+    Apply2000(CharterRows(), recharter.Bytes(), record);
+    to.unitType = 0;
     return recharter.Write({});
 }
 

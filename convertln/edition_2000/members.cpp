@@ -9,6 +9,7 @@
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_ts/definitions.h"
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
@@ -17,14 +18,6 @@
 #include <vector>
 
 namespace {
-
-template <typename... Parts>
-std::vector<Row2000> Joined(const Parts&... parts)
-{
-    std::vector<Row2000> rows;
-    (rows.insert(rows.end(), std::begin(parts), std::end(parts)), ...);
-    return rows;
-}
 
 // What an area keeps of the members it has converted: which record numbers, up to which.
 struct Used {
@@ -40,153 +33,204 @@ struct Used {
 
 // Edition TS's index in edition 2000's order. Its free numbers follow in ascending order, up to the capacity, since
 // edition 2000's own list of them is not to be trusted with an index.
-void CopyOrder(RecordTS& index, const std::vector<int>& listed, int capacity)
+template <class Index>
+void CopyOrder(RecordTS& record, const std::vector<int>& listed)
 {
+    Index& index = record.As<Index>();
+    const int capacity = int(index.order.size()) - 1;
     std::vector<bool> taken(capacity);
     int position = 1;
     for (const int number : listed) {
-        index.SetInt(AtTS::IndexOrder + 4 * position++, number);
+        index.order[position++] = number;
         taken[number] = true;
     }
     for (int number = 0; number < capacity; ++number) {
         if (!taken[number])
-            index.SetInt(AtTS::IndexOrder + 4 * position++, number);
+            index.order[position++] = number;
     }
-    index.SetInt(AtTS::IndexPosition, 1);
+    index.position = 1;
 }
 
 // The notes of edition 2000: a long one when it has more than a line, else the first 149 characters of it.
-void ConvertNotes(RecordTS& record, const Record2000& from, std::size_t text, std::size_t lines, std::size_t shortNote,
-                  std::size_t longNote, std::size_t lineCount)
+template <class To, class From>
+void ConvertNotes(To& to, const Record2000& record, const From& from)
 {
-    const QString notes = from.Text(text, 1003);
-    if (const int count = from.Short(lines); count > 1) {
-        record.SetText(longNote, 1003, notes);
-        record.SetInt(lineCount, count - 1);
+    const QString notes = TextOver(record, from.longNote, sizeof(to.longNote));
+    if (const int count = from.longNoteLines; count > 1) {
+        to.longNote = notes;
+        to.longNoteLines = count - 1;
     } else {
-        record.SetText(shortNote, 150, notes);
+        to.shortNote = notes;
     }
 }
 
-// Lines of a label, two blanks and a value, for each of the four extra fields that has a value.
-void ConvertOtherFields(RecordTS& record, std::size_t to, const Record2000& from, std::size_t value,
-                        std::size_t valueStride, const Record2000& definitions, std::size_t label)
+// Lines of a label, two blanks and a value, for each of the four extra fields that has a value. The labels are the
+// four texts of 10 from the given place of the definitions on.
+template <std::size_t N>
+void ConvertOtherFields(FixedText<400>& to, const Record2000& from, const std::array<FixedText<N>, 4>& values,
+                        const Record2000& definitions, std::size_t labels)
 {
     QStringList lines;
-    for (std::size_t k = 0; k < 4; ++k) {
-        const QString text = from.Text(value + valueStride * k, valueStride);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const QString text = from.Text(values[k]);
         if (!text.isEmpty())
-            lines << Format("%s  %s", definitions.Text(label + 10 * k, 10), text);
+            lines << Format("%s  %s", definitions.Text(labels + 10 * k, 10), text);
     }
-    record.SetText(to, 400, lines.join("\r\n"));
+    to = lines.join("\r\n");
 }
 
 // Scouts --------------------------------------------------------------------------------------------------------------
 
-const std::vector<Row2000>& ScoutRows()
+void ConvertScoutFields(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    static const std::vector<Row2000> rows = {
-        Text2000(5, 195, 16),          Text2000(21, 211, 2),  Text2000(43, 213, 5), Text2000(170, 389, 9),
-        Text2000(179, 354, 12),        Text2000(191, 411, 3), Short2000(384, 0),    Short2000(388, 4),
-        Text2000(224, 1596, 9, 5, 10), Text2000(810, 399, 9),
-    };
-    return rows;
+    static const std::vector<Row2000> rows =
+        FieldRows2000<SCOUT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
+            copy(to.name.first, from.first);
+            copy(to.name.initial, from.initial);
+            copy(to.name.suffix, from.suffix);
+            copy(to.birthDate, from.birthDate);
+            copy(to.ssn, from.ssn);
+            copy(to.grade, from.grade);
+            copy(to.boysLife, from.boysLife);
+            copy(to.unread388, from.unread388);
+            copy(to.eligibleWebelos, from.eligibleWebelos);
+            copy(to.becameTiger, from.becameTiger);
+            copy(to.becameCub, from.becameCub);
+            copy(to.becameWebelos, from.becameWebelos);
+            copy(to.becameBoyScout, from.becameBoyScout);
+            copy(to.medical.healthForms[0], from.healthForm);
+        });
+    static const std::vector<Row2000> personalRows =
+        FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
+            copy(to.name.last, from.last);
+            copy(to.name.nickname, from.first);
+            copy(to.email, from.email, 49);
+            copy(to.joinedUnit, from.joinedUnit);
+        });
+    Apply2000(rows, record.Bytes(), general);
+    Apply2000(personalRows, record.Bytes(), personal);
 }
 
-constexpr Row2000 ScoutPersonalRows[] = {
-    Text2000(23, 0, 20),
-    Text2000(48, 16, 16),
-    Text2000(120, 112, 49),
-    Text2000(648, 150, 12),
-};
-
 // The earliest of the dates that edition 2000 kept in these fields; an empty one never replaces another.
-QString EarliestDate(const Record2000& scout, const Record2000& personal)
+QString EarliestDate(const Record2000& general, const Record2000& personal)
 {
-    QString date = scout.Text(177, 9);
+    const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
+    QString date = general.Text(scout.serviceStarDate);
     if (date.isEmpty())
-        date = personal.Text(150, 9);
-    for (const std::size_t other : {1606, 1616}) {
-        const QString candidate = scout.Text(other, 9);
+        date = TextOver(personal, personal.As<SCOUT_PERSONAL_2000>().joinedUnit, 9);
+    for (const FixedText<10>* other : {&scout.becameTiger, &scout.becameCub}) {
+        const QString candidate = TextOver(general, *other, 9);
         if (date.isEmpty() || (!candidate.isEmpty() && candidate < date))
             date = candidate;
     }
     return date;
 }
 
-// The household persons of edition TS, from where edition 2000 kept each.
+// A household person of edition TS, from where edition 2000 kept each of its fields.
 struct Person2000 {
-    std::size_t to;
-    std::size_t names; // last, then first at + 16, in the personal record
-    bool namesInPersonal;
-    std::size_t phones[3]; // the area codes; the number follows 5 later, the first's extension 19 later
-    std::size_t kinds[2];  // of the second and third phone
-    std::size_t texts[5];  // of 12, 20, 3, 30 and 33 characters
-    std::size_t relation;  // and four words after it, the third of them halved
-    std::size_t lastWord;
+    const Record2000& names; // the record of the two names
+    const FixedText<16>& last;
+    const QString first;
+    const PHONE_EXT_2000& phone1;
+    const PHONE_2000& phone2;
+    const PHONE_2000& phone3;
+    const PERSON_WORDS_2000& words;
 };
 
-constexpr Person2000 Persons2000[] = {
-    {0, 190, true, {953, 977, 996}, {16, 18}, {849, 861, 881, 923, 893}, 8, 20},
-    {328, 226, true, {1119, 1144, 1163}, {30, 32}, {1015, 1027, 1047, 1089, 1059}, 22, 34},
-    {992, 1182, false, {1496, 1558, 1577}, {44, 46}, {1306, 1327, 1347, 1466, 1436}, 36, 48},
+void ConvertPerson(PERSON_TS& to, const Person2000& person, const Record2000& scout)
+{
+    CopyText2000(to.name.last, person.names, person.last);
+    to.name.first = person.first;
+    to.name.nickname = person.first;
+    static_cast<void>(ConvertPhone2000(to.phones[0], 8, scout, person.phone1));
+    static_cast<void>(ConvertPhone2000(to.phones[1], person.words.phone2Kind, scout, person.phone2));
+    static_cast<void>(ConvertPhone2000(to.phones[2], person.words.phone3Kind, scout, person.phone3));
+    to.relation = RelationTS(person.words.relation);
+    to.guardian = person.words.guardian;
+    to.sex = person.words.sex;
+    to.occupationCode = (person.words.occupationCode - 9) / 2;
+    to.scoutnetComplete = person.words.scoutnetComplete;
+}
+
+template <class Texts>
+void ConvertPersonTexts(PERSON_TS& to, const Record2000& from, const Texts& texts)
+{
+    CopyText2000(to.ssn, from, texts.ssn);
+    CopyText2000(to.driversLicense, from, texts.driversLicense);
+    CopyText2000(to.licenseState, from, texts.licenseState);
+    CopyText2000(to.occupation, from, texts.occupation);
+    CopyText2000(to.employer, from, texts.employer);
+}
+
+// The alternate relative's texts, which are not kept together as the parents' are.
+struct AltTexts2000 {
+    const FixedText<21>& ssn;
+    const FixedText<20>& driversLicense;
+    const FixedText<3>& licenseState;
+    const FixedText<30>& occupation;
+    const FixedText<30>& employer;
 };
 
-void ConvertPerson(RecordTS& home, const Person2000& person, const Record2000& scout, const Record2000& personal)
+void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    const std::size_t p = person.to;
-    const Record2000& names = person.namesInPersonal ? personal : scout;
-    home.SetText(p + 23, 20, names.Text(person.names, 20));
-    home.SetText(p + 5, 16, names.Text(person.names + 16, 16));
-    home.SetText(p + 48, 16, names.Text(person.names + 16, 16));
-    const std::span<std::byte> record = home.Bytes();
-    static_cast<void>(ConvertPhone2000(record.subspan(p + 64, 28), 8, scout, person.phones[0], person.phones[0] + 5,
-                                       person.phones[0] + 19));
-    for (int i = 1; i < 3; ++i)
-        static_cast<void>(ConvertPhone2000(record.subspan(p + 64 + 28 * i, 28), scout.Short(person.kinds[i - 1]), scout,
-                                           person.phones[i], person.phones[i] + 5));
-    constexpr std::pair<std::size_t, std::size_t> Texts[] = {{198, 12}, {210, 20}, {230, 3}, {233, 30}, {263, 33}};
-    for (int i = 0; i < 5; ++i)
-        home.SetText(p + Texts[i].first, Texts[i].second, scout.Text(person.texts[i], Texts[i].second));
-    home.SetInt(p + 296, RelationTS(scout.Short(person.relation)));
-    home.SetInt(p + 300, scout.Short(person.relation + 2));
-    home.SetInt(p + 304, scout.Short(person.relation + 4));
-    home.SetInt(p + 308, (scout.Short(person.relation + 6) - 9) / 2);
-    home.SetInt(p + 312, scout.Short(person.lastWord));
+    static const std::vector<Row2000> rows =
+        FieldRows2000<PARENT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
+            copy(to.altRelative.email, from.altEmail, 49);
+            copy(to.altRemarks, from.altRemarks);
+            copy(to.altHomeAddress, from.altHomeAddress);
+            copy(to.mailingAddress, from.mailingAddress);
+        });
+    static const std::vector<Row2000> personalRows =
+        FieldRows2000<PARENT_DATA_TS, SCOUT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
+            copy(to.homeAddress.line1, from.line1);
+            copy(to.homeAddress.line2, from.line2);
+            copy(to.homeAddress.city, from.city);
+            copy(to.homeAddress.state, from.state);
+            copy(to.homeAddress.zip, from.zip);
+            copy(to.homeAddress.country, from.country);
+        });
+    PARENT_DATA_TS& home = record.As<PARENT_DATA_TS>();
+    const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
+    const SCOUT_PERSONAL_2000& names = personal.As<SCOUT_PERSONAL_2000>();
+    const auto first = [](const Record2000& from, const auto& field) { return TextOver(from, field, 16); };
+    ConvertPerson(home.parent1,
+                  {personal, names.parent1Last, first(personal, names.parent1First), scout.parent1Phone1,
+                   scout.parent1Phone2, scout.parent1Phone3, scout.persons[0]},
+                  general);
+    ConvertPerson(home.parent2,
+                  {personal, names.parent2Last, first(personal, names.parent2First), scout.parent2Phone1,
+                   scout.parent2Phone2, scout.parent2Phone3, scout.persons[1]},
+                  general);
+    ConvertPerson(home.altRelative,
+                  {general, scout.altLast, first(general, scout.altFirst), scout.altPhone1, scout.altPhone2,
+                   scout.altPhone3, scout.persons[2]},
+                  general);
+    ConvertPersonTexts(home.parent1, general, scout.parent1);
+    ConvertPersonTexts(home.parent2, general, scout.parent2);
+    ConvertPersonTexts(home.altRelative, general,
+                       AltTexts2000{scout.altSsn, scout.altDriversLicense, scout.altLicenseState, scout.altOccupation,
+                                    scout.altEmployer});
+    Apply2000(rows, record.Bytes(), general);
+    Apply2000(personalRows, record.Bytes(), personal);
+    static_cast<void>(ConvertPhone2000(home.altHomePhone, 7, general, scout.altHomePhone));
+    static_cast<void>(ConvertPhone2000(home.homePhone, 7, general, scout.homePhone));
+    for (int k = 0; k < 3; ++k) {
+        VEHICLE_TS& vehicle = k < 2 ? home.vehicles[k] : home.altVehicle;
+        ConvertVehicle2000(vehicle, general, scout.vehicles, scout.vehicleYears[k], scout.insurance, k);
+    }
 }
 
-const std::vector<Row2000>& HouseholdRows()
+void ConvertScout(RecordTS& record, const Record2000& general, const Record2000& personal,
+                  const Record2000& definitions)
 {
-    static const std::vector<Row2000> rows = Joined(std::array{Text2000(1140, 1520, 49), Text2000(1364, 1369, 80)},
-                                                    AddressRows2000(1444, {1217, 1244, 1271, 1289, 1292, 1303}),
-                                                    AddressRows2000(893, {217, 244, 271, 289, 292, 303}));
-    return rows;
-}
-
-void ConvertHousehold(RecordTS& home, const Record2000& scout, const Record2000& personal)
-{
-    for (const Person2000& person : Persons2000)
-        ConvertPerson(home, person, scout, personal);
-    Apply2000(HouseholdRows(), home.Bytes(), scout);
-    Apply2000(AddressRows2000(796, {28, 56, 254, 272, 275, 286}), home.Bytes(), personal);
-    const std::span<std::byte> record = home.Bytes();
-    static_cast<void>(ConvertPhone2000(record.subspan(1320, 28), 7, scout, 1350, 1355));
-    static_cast<void>(ConvertPhone2000(record.subspan(656, 28), 7, scout, 306, 311));
-    ConvertVehicle2000(record.subspan(684, 56), scout, {717, 726, 762, 186, {804, 819, 834}});
-    ConvertVehicle2000(record.subspan(740, 56), scout, {720, 738, 774, 189, {809, 824, 839}});
-    ConvertVehicle2000(record.subspan(1640, 56), scout, {723, 750, 786, 192, {814, 829, 844}});
-}
-
-void ConvertScout(RecordTS& record, const Record2000& scout, const Record2000& personal, const Record2000& definitions)
-{
-    Apply2000(ScoutRows(), record.Bytes(), scout);
-    Apply2000(ScoutPersonalRows, record.Bytes(), personal);
-    if (const std::optional<QString> text =
-            ConvertPhone2000(record.Bytes().subspan(64, 28), scout.Short(6), scout, 325, 330))
-        record.SetText(690, 20, *text);
-    record.SetText(269, 9, EarliestDate(scout, personal));
-    ConvertNotes(record, scout, 1688, 2, 907, 1057, 2064);
-    ConvertOtherFields(record, 2204, scout, 449, 67, definitions, 7488);
+    ConvertScoutFields(record, general, personal);
+    SCOUT_DATA_TS& to = record.As<SCOUT_DATA_TS>();
+    const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
+    if (const std::optional<QString> text = ConvertPhone2000(to.phones[0], scout.phoneKind, general, scout.phone))
+        to.medical.emergencyPhone = *text;
+    to.serviceStarDate = EarliestDate(general, personal);
+    ConvertNotes(to.medical, general, scout);
+    ConvertOtherFields(to.otherInformation, general, scout.otherValues, definitions, 7488);
 }
 
 // Advancement ---------------------------------------------------------------------------------------------------------
@@ -321,23 +365,40 @@ bool ConvertAwards(RecordTS& record, const Record2000& specialRecord, const Reco
 
 // Adults --------------------------------------------------------------------------------------------------------------
 
-const std::vector<Row2000>& AdultRows()
-{
-    static const std::vector<Row2000> rows = {
-        Text2000(5, 204, 16),  Text2000(21, 220, 2),   Text2000(436, 222, 9),          Text2000(445, 252, 12),
-        Text2000(466, 232, 9), Text2000(475, 264, 20), Text2000(495, 284, 3),          Short2000(772, 22),
-        Short2000(792, 0),     Short2000(796, 18),     Text2000(1056, 1827, 9, 4, 10), Text2000(1128, 1867, 9, 4, 10),
-    };
-    return rows;
-}
-
-const std::vector<Row2000>& AdultPersonalRows()
+void ConvertAdultFields(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
     static const std::vector<Row2000> rows =
-        Joined(std::array{Text2000(23, 0, 20), Text2000(48, 16, 16), Text2000(64, 166, 16), Text2000(386, 118, 49),
-                          Text2000(457, 156, 9), Short2000(788, 212)},
-               AddressRows2000(80, {34, 62, 214, 232, 235, 246}));
-    return rows;
+        FieldRows2000<ADULT_DATA_TS, ADULT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
+            copy(to.name.first, from.first);
+            copy(to.name.initial, from.initial);
+            copy(to.birthDate, from.birthDate);
+            copy(to.ssn, from.ssn);
+            copy(to.becameLeader, from.becameLeader);
+            copy(to.driversLicense, from.driversLicense);
+            copy(to.licenseState, from.licenseState);
+            copy(to.sex, from.sex);
+            copy(to.boysLife, from.boysLife);
+            copy(to.unread796, from.unread796);
+            copy(to.serviceFrom, from.serviceFrom);
+            copy(to.serviceTo, from.serviceTo);
+        });
+    static const std::vector<Row2000> personalRows =
+        FieldRows2000<ADULT_DATA_TS, ADULT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
+            copy(to.name.last, from.last);
+            copy(to.name.nickname, from.first);
+            copy(to.spouse, from.spouse);
+            copy(to.email, from.email, 49);
+            copy(to.joinedUnit, from.joinedUnit);
+            copy(to.leader, from.leader);
+            copy(to.homeAddress.line1, from.line1);
+            copy(to.homeAddress.line2, from.line2);
+            copy(to.homeAddress.city, from.city);
+            copy(to.homeAddress.state, from.state);
+            copy(to.homeAddress.zip, from.zip);
+            copy(to.homeAddress.country, from.country);
+        });
+    Apply2000(rows, record.Bytes(), general);
+    Apply2000(personalRows, record.Bytes(), personal);
 }
 
 // A den number of edition 2000, counted from 1, as a den of edition TS; none for 0 and for one that cannot be.
@@ -348,55 +409,56 @@ int DenTS(int den2000)
 
 QString PositionTitleTS(const RecordTS& list, int number)
 {
-    return list.Text(AtTS::ListPositionNames + 20 * number, 20);
+    return list.As<USER_LIST_TS>().positionNames.at(std::size_t(number));
 }
 
-void ConvertPositions2000(RecordTS& adult, const Record2000& from, RecordTS& list)
+void ConvertPositions2000(POSITIONS_TS& positions, const Record2000& general, RecordTS& list)
 {
-    for (std::size_t k = 0; k < 4; ++k) {
-        const PositionTS code = PositionCodeTS(from.Short(10 + 2 * k));
+    const ADULT_GENERAL_2000& from = general.As<ADULT_GENERAL_2000>();
+    for (std::size_t k = 0; k < positions.title.size(); ++k) {
+        const PositionTS code = PositionCodeTS(from.positionCodes[k]);
         int number = 0;
         if (code.kind == PositionTS::Kind::Fixed)
             number = code.number;
-        else if (const QString title = from.Text(551 + 19 * k, 19);
+        else if (const QString title = general.Text(from.positionTitles[k]);
                  code.kind == PositionTS::Kind::ByTitle && !title.isEmpty())
             number = AddPositionTS(list, title, false);
         const QString title = number > 0 ? PositionTitleTS(list, number) : QString();
-        adult.SetText(AtTS::AdultPositionTitles + 25 * k, 25, title);
+        positions.title[k] = title;
         if (title.isEmpty())
             continue;
-        adult.SetInt(AtTS::AdultPositions + 4 * k, number);
+        positions.number[k] = number;
         if (IsDenPositionTS(number))
-            adult.SetInt(AtTS::AdultPositionDens + 4 * k, DenTS(from.Short(2 + 2 * k)));
+            positions.den[k] = DenTS(from.positionDens[k]);
     }
 }
 
-void ConvertAdult(RecordTS& adult, const Record2000& general, const Record2000& personal, const Record2000& definitions,
-                  RecordTS& list)
+void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000& personal,
+                  const Record2000& definitions, RecordTS& list)
 {
-    Apply2000(AdultRows(), adult.Bytes(), general);
-    Apply2000(AdultPersonalRows(), adult.Bytes(), personal);
-    const std::span<std::byte> record = adult.Bytes();
-    static_cast<void>(ConvertPhone2000(record.subspan(274, 28), 7, general, 1907, 1912));
-    static_cast<void>(ConvertPhone2000(record.subspan(302, 28), 8, general, 1926, 1931, 1945));
-    for (const auto& [to, kind, area] : {std::tuple{330, 24, 1950}, std::tuple{358, 26, 1969}}) {
-        if (const std::optional<QString> text =
-                ConvertPhone2000(record.subspan(to, 28), general.Short(kind), general, area, area + 5))
-            adult.SetText(5766, 20, *text);
+    ConvertAdultFields(record, general, personal);
+    ADULT_DATA_TS& adult = record.As<ADULT_DATA_TS>();
+    const ADULT_GENERAL_2000& from = general.As<ADULT_GENERAL_2000>();
+    static_cast<void>(ConvertPhone2000(adult.phones[0], 7, general, from.phone1));
+    static_cast<void>(ConvertPhone2000(adult.phones[1], 8, general, from.phone2));
+    for (const auto& [phone, kind, old] : {std::tuple{&adult.phones[2], from.phone3Kind, &from.phone3},
+                                           std::tuple{&adult.phones[3], from.phone4Kind, &from.phone4}}) {
+        if (const std::optional<QString> text = ConvertPhone2000(*phone, kind, general, *old))
+            adult.medical.emergencyPhone = *text;
     }
-    ConvertVehicle2000(record.subspan(660, 56), general, {1988, 1997, 2033, 2069, {2078, 2093, 2108}});
-    ConvertVehicle2000(record.subspan(716, 56), general, {1991, 2009, 2045, 2072, {2083, 2098, 2113}});
-    ConvertPositions2000(adult, general, list);
-    for (std::size_t k = 0; k < 20; ++k) {
-        adult.SetText(2133 + 30 * k, 30, TrainingCourseTS(general.Text(1227 + 20 * k, 20)));
-        adult.SetText(3633 + 9 * k, 9, general.Text(1627 + 10 * k, 9));
-        const QString award = general.Text(627 + 20 * k, 20);
-        adult.SetText(4284 + 20 * k, 20, award);
-        adult.SetText(5284 + 9 * k, 9, general.Text(1027 + 10 * k, 9));
-        adult.SetInt(4084 + 4 * k, !award.isEmpty());
+    for (int k = 0; k < 2; ++k)
+        ConvertVehicle2000(adult.vehicles[k], general, from.vehicles, from.vehicleYears[k], from.insurance, k);
+    ConvertPositions2000(adult.positions, general, list);
+    for (std::size_t k = 0; k < from.courses.size(); ++k) {
+        adult.courses[k] = TrainingCourseTS(general.Text(from.courses[k]));
+        CopyText2000(adult.courseDates[k], general, from.courseDates[k]);
+        const QString award = general.Text(from.awards[k]);
+        adult.awards[k] = award;
+        CopyText2000(adult.awardDates[k], general, from.awardDates[k]);
+        adult.awardsPresented[k] = !award.isEmpty();
     }
-    ConvertNotes(adult, general, 2123, 20, 5983, 6133, 7140);
-    ConvertOtherFields(adult, 7280, general, 287, 66, definitions, 7528);
+    ConvertNotes(adult.medical, general, from);
+    ConvertOtherFields(adult.otherInformation, general, from.otherValues, definitions, 7528);
 }
 
 // Points of contact ---------------------------------------------------------------------------------------------------
@@ -433,9 +495,10 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
 // The lowest free household of the index, taken; -1 when there is none.
 int AllocateHousehold(RecordTS& index)
 {
+    std::array<std::int32_t, HouseholdsTS>& used = index.As<PARENT_INDEX_TS>().used;
     for (int household = 0; household < HouseholdsTS; ++household) {
-        if (index.Int(4 * household) == 0) {
-            index.SetInt(4 * household, 1);
+        if (used[household] == 0) {
+            used[household] = 1;
             return household;
         }
     }
@@ -443,10 +506,12 @@ int AllocateHousehold(RecordTS& index)
 }
 
 // By the names of the member's record.
-bool AddToIndex(RecordTS& index, const RecordTS& member, int number)
+template <class Index, class Member>
+bool AddToIndex(RecordTS& index, const RecordTS& record, int number)
 {
-    const int position = AddToIndexTS(index, member.Text(23, 20), member.Text(48, 16), false, number);
-    index.SetInt(AtTS::IndexPosition, position);
+    const NAME_TS& name = record.As<Member>().name;
+    const int position = AddToIndexTS(index, name.last, name.nickname, false, number);
+    index.As<Index>().position = position;
     return position != 0;
 }
 
@@ -497,7 +562,8 @@ bool ConvertScouts2000(const QString& source, bool archive)
                 return false;
             continue;
         }
-        const QString name = Format("%s, %s", personal.Text(0, 20), scout.Text(195, 16));
+        const QString name = Format("%s, %s", TextOver(personal, personal.As<SCOUT_PERSONAL_2000>().last, 20),
+                                    scout.Text(scout.As<SCOUT_GENERAL_2000>().first));
         if (!ReadOrNote2000(progress, source, n, name + ": the advancement was left empty") ||
             !ReadOrNote2000(special, source, n, name + ": the special awards were left empty") ||
             !ReadOrNote2000(sports, source, n, name + ": the sports were left empty") ||
@@ -516,14 +582,14 @@ bool ConvertScouts2000(const QString& source, bool archive)
             NoteUnreadable(BuildPath(FileName2000(File2000::Advancement, archive), source, FileSet), n,
                            name + ": the advancement was left empty");
         }
-        if (!AddToIndex(ts.scoutIndex, ts.scout, n))
+        if (!AddToIndex<SCOUT_INDEX_TS, SCOUT_DATA_TS>(ts.scoutIndex, ts.scout, n))
             return false;
         // Edition 2000 kept no households: each scout has one of his own.
         const int household = AllocateHousehold(ts.parentIndex);
         if (household < 0)
             return false;
-        ts.household.SetInt(AtTS::HouseholdNumber, household);
-        ts.scout.SetInt(AtTS::ScoutHousehold, household);
+        ts.household.As<PARENT_DATA_TS>().recordNumber = household;
+        ts.scout.As<SCOUT_DATA_TS>().household = household;
         if (!AddScoutToHouseholdTS(ts.household, n) || !ts.scout.Write({}, n) || !ts.household.Write({}, household) ||
             !ts.advancement.Write({}, n))
             return false;
@@ -539,10 +605,10 @@ bool ConvertScouts2000(const QString& source, bool archive)
             static_cast<void>(ts.scout.Write({}, i));
             static_cast<void>(ts.advancement.Write({}, i));
         }
-        if (ts.parentIndex.Int(4 * i) == 0)
+        if (ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0)
             static_cast<void>(ts.household.Write({}, i));
     }
-    CopyOrder(ts.scoutIndex, kept, ScoutsTS);
+    CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, kept);
     const bool scouts = ts.scoutIndex.Write({});
     const bool households = ts.parentIndex.Write({});
     return ts.userList.Write({}) && scouts && households;
@@ -573,7 +639,8 @@ bool ConvertAdults2000(const QString& source, bool archive)
         ts.adult.Init();
         ts.adultFund.Init();
         ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
-        if (!AddToIndex(ts.adultIndex, ts.adult, n) || !ts.adult.Write({}, n) || !ts.adultFund.Write({}, n))
+        if (!AddToIndex<ADULT_INDEX_TS, ADULT_DATA_TS>(ts.adultIndex, ts.adult, n) || !ts.adult.Write({}, n) ||
+            !ts.adultFund.Write({}, n))
             return false;
     }
     ts.adult.Init();
@@ -583,7 +650,7 @@ bool ConvertAdults2000(const QString& source, bool archive)
         if (!used.marks[i])
             static_cast<void>(ts.adult.Write({}, i));
     }
-    CopyOrder(ts.adultIndex, kept, AdultsTS);
+    CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, kept);
     return ts.adultIndex.Write({}) && ts.userList.Write({});
 }
 
@@ -609,7 +676,7 @@ bool ConvertPOCs2000(const QString& source)
         kept.push_back(n);
         ts.poc.Init();
         ConvertPOC(ts.poc, poc);
-        if (!AddToIndex(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
+        if (!AddToIndex<POC_INDEX_TS, POC_DATA_TS>(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
             return false;
         ts.pocIndex.As<POC_INDEX_TS>().categories[n] = ts.poc.As<POC_DATA_TS>().category;
     }
@@ -618,6 +685,6 @@ bool ConvertPOCs2000(const QString& source)
         if (!used.marks[i])
             static_cast<void>(ts.poc.Write({}, i));
     }
-    CopyOrder(ts.pocIndex, kept, POCsTS);
+    CopyOrder<POC_INDEX_TS>(ts.pocIndex, kept);
     return ts.pocIndex.Write({});
 }

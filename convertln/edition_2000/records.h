@@ -114,14 +114,6 @@ struct Edition2000 {
 // One record of a file of edition 2000, which the converter only reads.
 using Record2000 = EditionRecord<Edition2000>;
 
-// Offsets that more than one part of the conversion knows.
-namespace At2000 {
-inline constexpr std::size_t ActivityCount = 0;
-inline constexpr std::size_t ActivityTypeCodes = 186; // ten bytes, and the abbreviations of 6 at 196 + 6i
-inline constexpr std::size_t ActivityTypeNames = 196;
-inline constexpr int ActivityTypes = 10;
-} // namespace At2000
-
 // The record numbers at positions 1 to the count of an edition-2000 index, or nothing, after telling the user, when
 // the count or one of the numbers cannot be: each must be a record of the file, and none may be listed twice.
 // Record n of each file; one failed read is enough, and the rest are not tried.
@@ -190,6 +182,20 @@ struct ADDRESS_2000 {
 };
 static_assert(sizeof(ADDRESS_2000) == 89 && offsetof(ADDRESS_2000, city) == 54 && offsetof(ADDRESS_2000, zip) == 75 &&
               offsetof(ADDRESS_2000, country) == 86);
+
+// A text of a layout read over the width given: cut to it, or on past the field's end as edition 2000 let its texts
+// run on.
+template <std::size_t N>
+QString TextOver(const Record2000& record, const FixedText<N>& field, std::size_t width)
+{
+    return record.Text(record.OffsetOf(&field, N), width);
+}
+// A text into a field of edition TS, read as wide as that field.
+template <std::size_t N, std::size_t M>
+void CopyText2000(FixedText<N>& to, const Record2000& from, const FixedText<M>& field)
+{
+    to = TextOver(from, field, N);
+}
 
 // Rows named by the fields of an edition-TS layout and an edition-2000 one, as FieldRows names those of the later
 // editions:

@@ -2,6 +2,7 @@
 #include "convertln/edition_2006/convert.h"
 
 #include "convertln/edition_2006/records.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
@@ -21,102 +22,151 @@
 
 namespace {
 
-constexpr Mapping UnitInfoRows[] = {
-    Block(0, 0, 32),
-    Words(32, 32),
-    Words(36, 40, 4),
-    Words(52, 56, MaxScouts),
-    Texts(1108, 1092, 30),
-    Texts(1138, 1122, 5),
-    Texts(1143, 1127, 30),
-    Texts(1173, 1157, 30),
-    Texts(1203, 1187, 50),
-    Dates(1253, 1237),
-    Dates(1262, 1246),
-    Texts(1271, 1255, 30),
-    Texts(1524, 1508, 40),
-    Texts(1690, 1674, 10),
-    Texts(1700, 1684, 80),
-    Texts(1932, 1916, 200),
-    Texts(2132, 2116, 1000),
-    Block(1301, 1285, 96),
-    Block(1397, 1381, 1),
-    Block(1398, 1382, 96),
-    Block(1494, 1478, 1),
-    Block(1496, 1480, 28),
-    Block(1564, 1548, 96),
-    Block(1660, 1644, 1),
-    Block(1662, 1646, 28),
-    Block(1780, 1764, 76),
-    Block(1856, 1840, 76),
-    Texts(3132, 3116, 30, 100),
-    Dates(6132, 6116, 100),
-    Words(7032, 7016, MaxDens),
-    Texts(7156, 7140, 8, MaxDens),
-    Texts(7404, 7388, 14, MaxDens),
-    Texts(7838, 15864, 30, MaxDens * 100),
-    Dates(97838, 105864, MaxDens * 100),
-    Texts(124840, 132864, 20),
-    Texts(124860, 132884, 3),
-    Texts(124863, 132887, 11),
-    Texts(124874, 132898, 3),
-    Texts(124877, 132901, 35),
-    Texts(124912, 132936, 15, 4),
-    Texts(124972, 132996, 15, 4),
-    Texts(125092, 133116, 15, 4),
-    Texts(125152, 133176, 15, 4),
-    Words(125272, 133296, 7),
-    Block(125300, 133324, 76),
-    Words(125380, 133404),
-};
+// The lists that the pack extended: positions from 41 on, and activity types from the fourth.
+constexpr int FirstAddedPosition2006 = 41;
+constexpr int FirstAddedActivityType2006 = 3;
 
-constexpr Mapping RecharterRows[] = {
-    Words(0, 0, 4),     Words(24, 24, 16),  Texts(88, 88, 9),   Texts(97, 97, 9),
-    Texts(106, 106, 9), Texts(115, 115, 5), Texts(120, 120, 3), Texts(123, 123, 9),
-    Texts(132, 132, 9), Texts(141, 141, 9), Dates(150, 150),
-};
+const std::vector<Mapping>& UnitInfoRows()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<UNIT_INFO, UNIT_INFO_2006>([](const UNIT_INFO& to, const UNIT_INFO_2006& from, FieldCopies& copy) {
+            CopyUnitFieldsAlike(to, from, copy);
+            copy(to.scoutDen, from.scoutDen);
+            copy(to.mailAddress, from.address1);
+            copy(to.organizationAddress, from.address2);
+            copy(to.organizationPhone, from.organizationPhone);
+            copy(to.meetingAddress, from.address3);
+            copy(to.meetingPhone, from.meetingPhone);
+            copy(to.vehicles, from.vehicles);
+            copy(to.denLevel, from.denLevels);
+            copy(to.denNumber, from.denNames);
+            copy(to.denName, from.denTexts);
+            for (int den = 0; den < MaxDens; ++den) {
+                copy(to.denAwardNames[den], from.denAwardNames[den]);
+                copy(to.denAwardDates[den], from.denAwardDates[den]);
+            }
+            copy(to.usFormats, from.usFormats);
+        });
+    return rows;
+}
 
-constexpr Mapping TourPermitRows[] = {
-    Words(0, 0, 8),
-    Words(116, 72, 5),
-    Words(136, 92, 10),
-    Words(216, 132, 10),
-    Texts(256, 172, 5),
-    Texts(261, 177, 20),
-    Texts(281, 197, 30),
-    Dates(311, 227),
-    Dates(320, 236),
-    Texts(329, 245, 20),
-    Dates(349, 265, 6),
-    Texts(403, 319, 25),
-    Dates(428, 344),
-    Texts(446, 353, 400),
-    Dates(846, 753, 10),
-    Texts(1026, 843, 30, 10),
-    Texts(1626, 1143, 30, 10),
-    Texts(2226, 1443, 30, 10),
-    Texts(2826, 1743, 100),
-    Texts(2926, 1843, 20, 100),
-    Texts(4926, 3843, 16, 100),
-    {6526, 5444, Copy::Block, 28, 100},
-    Texts(9326, 8244, 20, 100),
-    {11328, 10244, Copy::Block, 76, 100},
-    Words(18928, 17844, 100),
-};
+// Edition 2006's texts and blocks that the current record keeps over more than one of its fields.
+const std::vector<Mapping>& UnitInfoSpans()
+{
+    static const std::vector<Mapping> rows = {
+        Texts(offsetof(UNIT_INFO, defaultAreaCode), offsetof(UNIT_INFO_2006, defaultAreaCode),
+              sizeof(UNIT_INFO_2006::defaultAreaCode)),
+        Block(offsetof(UNIT_INFO, unused125300), offsetof(UNIT_INFO_2006, kept133324), sizeof(VEHICLE)),
+    };
+    return rows;
+}
 
-constexpr Mapping UserListRows[] = {
-    Texts(0, 0, 35, 20),        Texts(700, 700, 30, 100),     Texts(3700, 3700, 30, 100), Texts(25500, 25500, 30, 100),
-    Texts(6700, 6700, 40, 300), Texts(18700, 18700, 10, 300), Words(21700, 21700, 300),
-};
+const std::vector<Mapping>& RecharterRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO, RECHARTER_INFO_2006>(
+        [](const RECHARTER_INFO& to, const RECHARTER_INFO_2006& from, FieldCopies& copy) {
+            CopyCharterFieldsAlike(to, from, copy);
+            copy(to.registrationFee, from.registrationFee);
+            copy(to.transferFee, from.transferFee);
+            copy(to.boysLifeFee, from.magazineFee);
+            copy(to.unitFee, from.charterFee);
+            copy(to.adultsPaid, from.paidAdults);
+            copy(to.adultsTransfer, from.transferAdults);
+            copy(to.adultsNonRegistering, from.adultsNonRegistering);
+            copy(to.adultsMultiple, from.adultsMultiple);
+            copy(to.adultSubscriptions, from.adultSubscriptions);
+            copy(to.youthPaid, from.paidYouth);
+            copy(to.youthTransfer, from.transferYouth);
+            copy(to.youthMultiple, from.youthMultiple);
+            copy(to.youthSubscriptions, from.youthSubscriptions);
+            copy.Bytes(to.unused60, from.kept60, sizeof(from.kept60));
+            copy(to.unitType, from.unitType);
+            copy(to.useMailingAddress, from.useMailingAddress);
+            copy(to.awardsReportedThrough, from.awardsReportedThrough);
+            copy(to.awardsNeededDate, from.awardsNeededDate);
+            copy(to.boardOfReviewDate, from.boardOfReviewDate);
+            copy(to.selectionDate, from.selectionDate);
+        });
+    return rows;
+}
 
-constexpr std::size_t Fundraiser2006 = 29188;
-constexpr std::size_t FundraiserShift = 96;
-constexpr std::size_t FundraiserSize = 2820;
-constexpr Mapping FundraiserRows[] = {
-    Texts(FundraiserShift, 0, 30),           Texts(30 + FundraiserShift, 30, 21, 24),
-    Words(1372 + FundraiserShift, 1372, 24), Words(1612 + FundraiserShift, 1612, 24),
-    Words(1852 + FundraiserShift, 1852, 2),
-};
+const std::vector<Mapping>& TourPermitRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<TOUR_PERMIT, TOUR_PERMIT_2006>(
+        [](const TOUR_PERMIT& to, const TOUR_PERMIT_2006& from, FieldCopies& copy) {
+            copy(to.permitType, from.permitType);
+            copy.Bytes(to.unused4, from.unused4, sizeof(from.unused4));
+            copy(to.tourLeader, from.tourLeader);
+            copy(to.assistantLeader, from.assistantLeader);
+            copy(to.safetyAdult, from.safetyAdult);
+            copy(to.cprAdult, from.cprAdult);
+            copy(to.totalMiles, from.totalMiles);
+            copy(to.includeCellPhones, from.includeCellPhones);
+            copy(to.unused124, from.unused124);
+            copy(to.swimming, from.swimming);
+            copy(to.climbing, from.climbing);
+            copy(to.waypointReserved, from.waypointReserved);
+            copy(to.transport, from.transport);
+            // The current pack number holds the older permit's three texts, one after the other.
+            const auto& packNumber = reinterpret_cast<const PACK_NUMBER_2006&>(to.packNumber);
+            static_assert(sizeof(PACK_NUMBER_2006) == sizeof(to.packNumber));
+            copy(packNumber.number, from.packNumber.number);
+            copy(packNumber.second, from.packNumber.second);
+            copy(packNumber.third, from.packNumber.third);
+            copy(to.departureDate, from.departureDate);
+            copy(to.returnDate, from.returnDate);
+            copy(to.tripType, from.tripType);
+            for (std::size_t adult = 0; adult < from.safetyTraining.size(); ++adult) {
+                copy(to.safetyTraining[adult].safeSwim, from.safetyTraining[adult].safeSwim);
+                copy(to.safetyTraining[adult].safetyAfloat, from.safetyTraining[adult].safetyAfloat);
+                copy(to.safetyTraining[adult].climbOnSafely, from.safetyTraining[adult].climbOnSafely);
+            }
+            copy(to.cprAgency, from.cprAgency);
+            copy(to.cprDate, from.cprDate);
+            copy(to.remarks, from.remarks);
+            copy(to.waypointDate, from.waypointDate);
+            copy(to.waypointFrom, from.waypointFrom);
+            copy(to.waypointTo, from.waypointTo);
+            copy(to.waypointOvernight, from.waypointOvernight);
+            copy(to.transportText, from.transportText);
+            copy(to.driverLast, from.driverLast);
+            copy(to.driverFirst, from.driverFirst);
+            copy(to.driverPhone, from.driverPhone);
+            copy(to.driverLicense, from.driverLicense);
+            copy(to.driverVehicle, from.driverVehicle);
+            copy(to.driverPassengers, from.driverPassengers);
+        });
+    return rows;
+}
+
+const std::vector<Mapping>& UserListRows()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<USER_LIST, USER_LIST_2006>([](const USER_LIST& to, const USER_LIST_2006& from, FieldCopies& copy) {
+            copy(to.pocCategories, from.pocCategories);
+            copy(to.pocSkills, from.adultSkills);
+            copy(to.adultAwards, from.adultAwards);
+            copy(to.scoutAwards, from.scoutSpecialAwards);
+            copy(to.trainingNames, from.trainingNames);
+            copy(to.trainingCodes, from.trainingCodes);
+            copy(to.trainingValidity, from.trainingValidity);
+        });
+    return rows;
+}
+
+const std::vector<Mapping>& FundraiserRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<Fundraiser, FUNDRAISER_2006>(
+        [](const Fundraiser& to, const FUNDRAISER_2006& from, FieldCopies& copy) {
+            copy(to.name, from.name);
+            copy(to.products, from.products);
+            copy(to.wholesalePrices, from.wholesalePrices);
+            copy(to.retailPrices, from.retailPrices);
+            copy(to.wholesalePricing, from.wholesalePricing);
+            copy(to.allowReturns, from.allowReturns);
+        });
+    return rows;
+}
 
 // One failed read is enough: the rest are not tried.
 bool ReadAll(const QString& source, std::initializer_list<Record2006*> records)
@@ -186,10 +236,12 @@ bool CheckDensUploaded(const QString& source)
     Record2006 unit(File2006::UnitInfo), index(File2006::ScoutIndex), access(File2006::DBAccess);
     if (!ReadAll(source, {&access, &unit, &index}))
         return false;
-    const int count = std::clamp(index.Int(At2006::IndexCount), 0, Scouts2006);
+    const auto& scouts = index.As<SCOUT_INDEX_2006>();
+    const auto& out = access.As<DB_ACCESS_2006>().scoutsOut;
+    const int count = std::clamp(scouts.count, 0, Scouts2006);
     for (int position = 1; position <= count; ++position) {
-        const int scout = index.Int(At2006::IndexOrder + 4 * position);
-        if (InRange2006(scout, Scouts2006) && access.Int(At2006::AccessScoutOut + 4 * scout) != 0)
+        const int scout = scouts.order[position];
+        if (InRange2006(scout, Scouts2006) && out[scout] != 0)
             return RefuseDensCheckedOut();
     }
     return true;
@@ -213,8 +265,10 @@ bool ConvertUnitInfo(const QString& source, const QString& packNumber)
     if (!unit.Read(source))
         return false;
     UnitInfo.Init();
-    Apply(UnitInfoRows, BytesOf(UnitInfo), unit.Bytes());
-    BytesOf(UnitInfo)[125376] = std::byte(1);
+    Apply(UnitInfoRows(), BytesOf(UnitInfo), unit.Bytes());
+    Apply(UnitInfoSpans(), BytesOf(UnitInfo), unit.Bytes());
+    // A byte that the current record leaves unnamed, after the block above.
+    UnitInfo.unused125336[40] = 1;
     if (UnitInfo.unitNumber.IsEmpty())
         UnitInfo.unitNumber = packNumber;
     return UnitInfo.Write();
@@ -228,27 +282,29 @@ bool ConvertRecharterAccessAndPermit(const QString& source)
 
     auto charter = std::make_unique<RECHARTER_INFO>();
     charter->Init();
-    Apply(RecharterRows, BytesOf(*charter), recharter.Bytes());
+    Apply(RecharterRows(), BytesOf(*charter), recharter.Bytes());
 
     auto entries = std::make_unique<DB_ACCESS>();
     entries->Init();
+    const auto& access2006 = access.As<DB_ACCESS_2006>();
+    static_assert(DB_ACCESS::Capacity == AccessEntries2006);
     for (int entry = 0; entry < DB_ACCESS::Capacity; ++entry) {
         // The 2006 key may differ from this program's: each password is typed again under its own.
-        const QString stored = access.Text(At2006::AccessPasswords + 20 * entry, 20);
+        const QString stored = access2006.passwords[entry];
         const std::optional<QString> plain = DecodePassword2006(stored);
         if (!plain || !entries->SetPassword(entry, *plain))
             entries->AccessPassword[entry].encoded = stored;
-        entries->AccessDen[entry] = access.Int(10652 + 4 * entry);
+        entries->AccessDen[entry] = access2006.dens[entry];
         KeepBelow(entries->AccessDen[entry], MaxDens, WholePack);
-        entries->AccessReadOnly[entry] = access.Int(10780 + 4 * entry) == 0;
+        entries->AccessReadOnly[entry] = access2006.mayWrite[entry] == 0;
     }
-    entries->lastBackup = access.Text(788, 12);
+    entries->lastBackup = access2006.lastBackup.Text();
 
     auto tour = std::make_unique<TOUR_PERMIT>();
     tour->Init();
-    Apply(TourPermitRows, BytesOf(*tour), permit.Bytes());
-    for (int i = 0; i < 10; ++i)
-        SetIntAt(BytesOf(*tour), 36 + 4 * i, permit.Int(72));
+    Apply(TourPermitRows(), BytesOf(*tour), permit.Bytes());
+    // Edition 2006 kept the miles of the whole tour alone: the first ten waypoints each take them.
+    std::fill_n(tour->waypointMiles.begin(), 10, permit.As<TOUR_PERMIT_2006>().totalMiles);
 
     const bool charterWritten = charter->Write();
     const bool accessWritten = entries->Write();
@@ -260,24 +316,25 @@ bool ConvertUserLists(const QString& source)
     Record2006 lists(File2006::UserList);
     if (!lists.Read(source))
         return false;
+    const auto& from = lists.As<USER_LIST_2006>();
     UserList.Init();
-    Apply(UserListRows, BytesOf(UserList), lists.Bytes());
-    // The built-in positions are this program's; those that the pack added are added again.
-    for (int i = 0; i < 59; ++i) {
-        if (const QString name = lists.Text(23720 + 20 * i, 20); !name.isEmpty())
+    Apply(UserListRows(), BytesOf(UserList), lists.Bytes());
+    // The built-in positions and activity types are this program's; those that the pack added are added again.
+    for (int position = FirstAddedPosition2006; position < Positions2006; ++position) {
+        if (const QString name = from.positionNames[position]; !name.isEmpty())
             UserList.AddLeadershipPosition(name, false);
     }
-    for (int i = 0; i < 21; ++i) {
-        if (const QString name = lists.Text(28530 + 10 * i, 10); !name.isEmpty())
-            UserList.SetActivityType(name, lists.Text(28764 + 8 * i, 8), lists.Int(28944 + 4 * i),
-                                     lists.Int(29104 + 4 * i));
+    for (int type = FirstAddedActivityType2006; type < ActivityTypes2006; ++type) {
+        if (const QString name = from.activityTypeNames[type]; !name.isEmpty())
+            UserList.SetActivityType(name, from.activityTypeUnits[type], from.activityTypeColors[type],
+                                     from.activityTypeMinimumPercents[type]);
     }
-    for (std::size_t fundraiser = 0; fundraiser < 50; ++fundraiser) {
-        const std::size_t base = Fundraiser2006 + FundraiserSize * fundraiser;
-        if (lists.Text(base, 30).isEmpty())
+    static_assert(std::tuple_size_v<decltype(from.fundraisers)> == MaxFundraisers);
+    for (std::size_t fundraiser = 0; fundraiser < from.fundraisers.size(); ++fundraiser) {
+        const FUNDRAISER_2006& entry = from.fundraisers[fundraiser];
+        if (entry.name.IsEmpty())
             continue;
-        Apply(FundraiserRows, BytesOf(UserList).subspan(Fundraiser2006 + FundraiserSize * fundraiser),
-              lists.Bytes(base, FundraiserSize));
+        Apply(FundraiserRows(), BytesOf(UserList.fundraisers[fundraiser]), BytesOf(entry));
     }
     return UserList.Write();
 }

@@ -1,6 +1,9 @@
 #include "convertln/edition_2006/lists.h"
 
 #include "convertln/edition_2006/advancement_layouts.h"
+#include "convertln/edition_2006/member_layouts.h"
+#include "convertln/edition_2006/unit_layouts.h"
+#include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
 
 #include <numeric>
@@ -59,16 +62,19 @@ AwardList AwardsOf(const Record2006& record)
         return {{offsetof(ADVANCEMENT_2006, specialAwardValues), 4},
                 {offsetof(ADVANCEMENT_2006, specialAwardNames), 30},
                 {offsetof(ADVANCEMENT_2006, specialAwardDates), 9}};
-    return {{3888, 4}, {4288, 30}, {7288, 9}};
+    return {{offsetof(ADULT_DATA_2006, awardsPresented), 4},
+            {offsetof(ADULT_DATA_2006, awards), 30},
+            {offsetof(ADULT_DATA_2006, awardDates), DateWidth}};
 }
 
 constexpr int Awards = 100;
 constexpr int HistoryEntries = 15;
-constexpr Column HistoryTitles{1268, 30}, HistoryFrom{1718, 9}, HistoryTo{1853, 9};
+constexpr Column HistoryTitles{offsetof(ADULT_DATA_2006, historyTitles), 30};
+constexpr Column HistoryFrom{offsetof(ADULT_DATA_2006, historyFrom), DateWidth};
+constexpr Column HistoryTo{offsetof(ADULT_DATA_2006, historyTo), DateWidth};
 constexpr int TrainingEntries = 100;
-constexpr Column TrainingCodes{1988, 10}, TrainingDates{2988, 9};
-constexpr int Courses = 300;
-constexpr Column CourseNames{6700, 40}, CourseCodes{18700, 10};
+constexpr Column TrainingCodes{offsetof(ADULT_DATA_2006, trainingCodes), 10};
+constexpr Column TrainingDates{offsetof(ADULT_DATA_2006, trainingDates), DateWidth};
 constexpr int LongestKey = 49;
 
 } // namespace
@@ -119,10 +125,11 @@ QString TrainingKey2006(const Record2006& userList, const QString& code)
     if (code.isEmpty())
         return {};
     QString name = "Unknown/Discontinued";
-    for (int course = 0; course < Courses; ++course) {
-        const QString known = userList.Text(CourseCodes.offset + CourseCodes.width * course, CourseCodes.width);
+    const auto& courses = userList.As<USER_LIST_2006>();
+    for (std::size_t course = 0; course < courses.trainingCodes.size(); ++course) {
+        const QString known = courses.trainingCodes[course];
         if (!known.isEmpty() && known.compare(code, Qt::CaseInsensitive) == 0) {
-            name = userList.Text(CourseNames.offset + CourseNames.width * course, CourseNames.width);
+            name = courses.trainingNames[course];
             break;
         }
     }

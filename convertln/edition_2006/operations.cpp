@@ -1,5 +1,6 @@
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/operations.h"
+#include "convertln/edition_2006/unit_layouts.h"
 
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/statistics.h"
@@ -9,50 +10,34 @@
 namespace {
 
 constexpr int NotCounted = -42;
-constexpr int AccessEntries = 32;
-constexpr std::size_t AccessDens = 10652;
 
-// A column of the activities: where the pack's record and a den's hold it, and its width.
-struct ActivityColumn {
-    std::size_t pack;
-    std::size_t den;
-    std::size_t width;
-    bool text;
-};
-
-constexpr ActivityColumn ActivityColumns[] = {
-    {4, 4, 10, true},         {6004, 1004, 9, true},    {11404, 1904, 30, true},  {29404, 4904, 50, true},
-    {59404, 9904, 6, true},   {63004, 10504, 6, true},  {66604, 11104, 4, false}, {69004, 11504, 4, false},
-    {71404, 11904, 4, false}, {73804, 12304, 4, false}, {76204, 12704, 4, false},
-};
-constexpr std::size_t StartTimes = 59404;
-constexpr std::size_t StartBeforeNoon = 66604;
-constexpr int ActivitySlots = PackActivities2006 + DenActivities2006;
-
-void CopySlot(const Record2006& from, std::size_t fromBase, Record2006& to, std::size_t toBase, bool toDen)
+// Copies one activity between a slot of the pack's record and an entry of a den's.
+void CopySlot(const ActivityColumns2006<ActivitySlots2006>& pack, int slot, ActivityColumns2006<DenActivities2006>& den,
+              int entry)
 {
-    for (const ActivityColumn& column : ActivityColumns) {
-        const std::size_t source = (toDen ? column.pack : column.den) + column.width * fromBase;
-        const std::size_t target = (toDen ? column.den : column.pack) + column.width * toBase;
-        std::ranges::copy(from.Bytes(source, column.width), to.Bytes(target, column.width).begin());
-    }
+    ForEachActivityColumn(den, pack, [&](auto& to, const auto& from) { to[entry] = from[slot]; });
+}
+void CopySlot(const ActivityColumns2006<DenActivities2006>& den, int entry,
+              ActivityColumns2006<ActivitySlots2006>& pack, int slot)
+{
+    ForEachActivityColumn(pack, den, [&](auto& to, const auto& from) { to[slot] = from[entry]; });
 }
 
 // By date and start time on the 24-hour clock, then by type; slots without a date last.
-void SortActivities(Record2006& activities)
+void SortActivities(ACTIVITY_2006& activities)
 {
     QStringList times, types;
-    for (int position = 1; position <= ActivitySlots; ++position) {
-        const int slot = activities.Int(At2006::ActivityOrder + 4 * position);
-        const bool known = InRange2006(slot, ActivitySlots);
-        const QString date = known ? activities.Text(6004 + 9 * slot, 9) : QString();
-        int clock = known ? activities.Text(StartTimes + 6 * slot, 6).remove(':').toInt() : 0;
-        if (known && clock >= 1 && clock <= 1199 && activities.Int(StartBeforeNoon + 4 * slot) == 0)
+    for (int position = 1; position <= ActivitySlots2006; ++position) {
+        const int slot = activities.order[position];
+        const bool known = InRange2006(slot, ActivitySlots2006);
+        const QString date = known ? activities.columns.dates[slot].Text() : QString();
+        int clock = known ? activities.columns.startTimes[slot].Text().remove(':').toInt() : 0;
+        if (known && clock >= 1 && clock <= 1199 && activities.columns.startsBeforeNoon[slot] == 0)
             clock += 1200;
         times << (date.isEmpty() ? QString() : date + Format("%04d", clock));
-        types << (known ? activities.Text(4 + 10 * slot, 10) : QString());
+        types << (known ? activities.columns.types[slot].Text() : QString());
     }
-    std::vector<int> order(ActivitySlots);
+    std::vector<int> order(ActivitySlots2006);
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, [&](int one, int other) {
         for (const QStringList* keys : {&times, &types}) {
@@ -65,11 +50,10 @@ void SortActivities(Record2006& activities)
         }
         return false;
     });
-    std::vector<std::int32_t> numbers(ActivitySlots);
-    for (int position = 0; position < ActivitySlots; ++position)
-        numbers[position] = activities.Int(At2006::ActivityOrder + 4 * (order[position] + 1));
-    for (int position = 0; position < ActivitySlots; ++position)
-        activities.SetInt(At2006::ActivityOrder + 4 * (position + 1), numbers[position]);
+    std::vector<std::int32_t> numbers(ActivitySlots2006);
+    for (int position = 0; position < ActivitySlots2006; ++position)
+        numbers[position] = activities.order[order[position] + 1];
+    std::ranges::copy(numbers, activities.order.begin() + 1);
 }
 
 } // namespace
@@ -105,52 +89,51 @@ QString FormatAdultName2006(const Record2006& index, int adult)
                   index.Text(offsetof(ADULT_INDEX_2006, suffixes) + 5 * adult, 5));
 }
 
-bool ReadActivities2006(Record2006& activities, const QString& folder, bool pack, int den)
+bool ReadActivities2006(Record2006& record, const QString& folder, bool pack, int den)
 {
-    activities.Init();
-    if (pack && !activities.Read(folder))
+    record.Init();
+    if (pack && !record.Read(folder))
         return false;
-    Record2006 denActivities(File2006::DenActiv);
+    auto& activities = record.As<ACTIVITY_2006>();
+    Record2006 denRecord(File2006::DenActiv);
     const bool withDen = InRange2006(den, Dens2006);
-    if (withDen && !denActivities.Read(folder, den))
+    if (withDen && !denRecord.Read(folder, den))
         return false;
+    const auto& denActivities = denRecord.As<DEN_ACTIV_2006>();
     for (int entry = 0; withDen && entry < DenActivities2006; ++entry)
-        CopySlot(denActivities, entry, activities, PackActivities2006 + entry, false);
+        CopySlot(denActivities.columns, entry, activities.columns, PackActivities2006 + entry);
     const int first = pack ? PackActivities2006 + 1 : 1;
-    for (int position = 0; withDen && position < DenActivities2006; ++position)
-        activities.SetInt(At2006::ActivityOrder + 4 * (first + position),
-                          denActivities.Int(At2006::DenActivityOrder + 4 * (position + 1)));
-    if (withDen)
-        activities.SetInt(At2006::ActivityCount, (pack ? activities.Int(At2006::ActivityCount) : 0) +
-                                                     denActivities.Int(At2006::DenActivityCount));
+    if (withDen) {
+        std::copy_n(denActivities.order.begin() + 1, DenActivities2006, activities.order.begin() + first);
+        activities.count = (pack ? activities.count : 0) + denActivities.count;
+    }
     if (pack)
         SortActivities(activities);
     return true;
 }
 
-bool WriteActivities2006(Record2006& activities, const QString& folder, int den)
+bool WriteActivities2006(Record2006& record, const QString& folder, int den)
 {
+    auto& activities = record.As<ACTIVITY_2006>();
     if (!InRange2006(den, Dens2006)) {
         const Record2006 empty(File2006::DenActiv);
         for (int entry = 0; entry < DenActivities2006; ++entry)
-            CopySlot(empty, entry, activities, PackActivities2006 + entry, false);
-        for (int position = PackActivities2006 + 1; position <= ActivitySlots; ++position)
-            activities.SetInt(At2006::ActivityOrder + 4 * position, 0);
-        return activities.Write(folder);
+            CopySlot(empty.As<DEN_ACTIV_2006>().columns, entry, activities.columns, PackActivities2006 + entry);
+        std::fill(activities.order.begin() + PackActivities2006 + 1, activities.order.end(), 0);
+        return record.Write(folder);
     }
-    Record2006 denActivities(File2006::DenActiv);
+    Record2006 denRecord(File2006::DenActiv);
+    auto& denActivities = denRecord.As<DEN_ACTIV_2006>();
     for (int entry = 0; entry < DenActivities2006; ++entry)
-        CopySlot(activities, PackActivities2006 + entry, denActivities, entry, true);
-    for (int position = 1; position <= DenActivities2006; ++position)
-        denActivities.SetInt(At2006::DenActivityOrder + 4 * position,
-                             activities.Int(At2006::ActivityOrder + 4 * position));
-    denActivities.SetInt(At2006::DenActivityCount, activities.Int(At2006::ActivityCount));
-    return denActivities.Write(folder, den);
+        CopySlot(activities.columns, PackActivities2006 + entry, denActivities.columns, entry);
+    std::copy_n(activities.order.begin() + 1, DenActivities2006, denActivities.order.begin() + 1);
+    denActivities.count = activities.count;
+    return denRecord.Write(folder, den);
 }
 
 bool ScoutAttended2006(const Record2006& attendance, int scout, int* attended, int* expected)
 {
-    const int value = attendance.Int(4 * scout);
+    const int value = attendance.As<ATTEND_2006>().scouts.at(std::size_t(scout));
     const bool there = value != 0 && value != NotCounted;
     if (attended && there)
         ++*attended;
@@ -164,12 +147,13 @@ int ScoutAttendancePercent2006(const Record2006& attendance, const Record2006& s
 {
     int attended = 0;
     int expected = 0;
-    const int count = std::clamp(scoutIndex.Int(At2006::IndexCount), 0, Scouts2006);
+    const auto& index = scoutIndex.As<SCOUT_INDEX_2006>();
+    const int count = std::clamp(index.count, 0, Scouts2006);
     for (int position = 1; position <= count; ++position) {
-        const int scout = scoutIndex.Int(At2006::IndexOrder + 4 * position);
+        const int scout = index.order[position];
         if (!InRange2006(scout, Scouts2006))
             continue;
-        if (den == -1 || unit.Int(At2006::UnitScoutDen + 4 * scout) == den) {
+        if (den == -1 || unit.As<UNIT_INFO_2006>().scoutDen[scout] == den) {
             ++expected;
             ScoutAttended2006(attendance, scout, &attended);
         }
@@ -179,8 +163,9 @@ int ScoutAttendancePercent2006(const Record2006& attendance, const Record2006& s
 
 int FindAccessEntry2006(const Record2006& access, const QString& encoded)
 {
-    for (int entry = 0; !encoded.isEmpty() && entry < AccessEntries; ++entry) {
-        if (access.Text(At2006::AccessPasswords + 20 * entry, 20) == encoded)
+    const auto& passwords = access.As<DB_ACCESS_2006>().passwords;
+    for (int entry = 0; !encoded.isEmpty() && entry < AccessEntries2006; ++entry) {
+        if (passwords[entry] == encoded)
             return entry;
     }
     return -1;
@@ -190,5 +175,5 @@ bool IsDenRestricted2006(const Record2006& access, int entry)
 {
     if (entry == -1)
         entry = FindAccessEntry2006(access, Settings2006.accessPassword);
-    return InRange2006(entry, AccessEntries) && access.Int(AccessDens + 4 * entry) != -1;
+    return InRange2006(entry, AccessEntries2006) && access.As<DB_ACCESS_2006>().dens[entry] != -1;
 }

@@ -1,18 +1,19 @@
 #include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
+#include "convertln/edition_2006/unit_layouts.h"
 
 #include "kvl/foundation/text/format.h"
 
 namespace {
 
 // Entry 0 of the access record always has every right.
-void ResetAdministrator(ByteRecord& access)
+void ResetAdministrator(DB_ACCESS_2006& access)
 {
-    access.SetInt(10652, -1);
-    access.SetInt(10780, 1);
-    for (int array = 0; array < 6; ++array)
-        access.SetInt(11908 + 128 * array, 1);
+    access.dens[0] = -1;
+    access.mayWrite[0] = 1;
+    for (auto& allow : access.allowFields)
+        allow[0] = 1;
 }
 
 } // namespace
@@ -71,31 +72,45 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
         record.As<FUND_DATA_2006>().kind = file == File2006::AdultFund;
         break;
     case File2006::Activity:
-        record.NewOrder(At2006::ActivityOrder, PackActivities2006, 0);
+        NewOrder(record.As<ACTIVITY_2006>(), PackActivities2006, 0);
         break;
     case File2006::DenActiv:
-        record.NewOrder(At2006::DenActivityOrder, DenActivities2006, PackActivities2006);
+        NewOrder(record.As<DEN_ACTIV_2006>(), DenActivities2006, PackActivities2006);
         break;
-    case File2006::UnitInfo:
-        record.FillInts(At2006::UnitScoutDen, Scouts2006, Dens2006);
+    case File2006::UnitInfo: {
+        auto& unit = record.As<UNIT_INFO_2006>();
+        unit.scoutDen.fill(Dens2006);
         for (int den = 0; den < Dens2006; ++den)
-            record.SetText(7140 + 8 * den, 8, Format("Den %d", den + 1));
-        record.SetText(132898, 3, "US");
-        for (int i = 0; const int value : {1, 1, 3, 4, 1, 3, 4})
-            record.SetInt(133296 + 4 * i++, value);
+            unit.denNames[den] = Format("Den %d", den + 1);
+        unit.defaultCountry = "US";
+        unit.usFormats = 1;
+        unit.includeAreaCode = 1;
+        unit.scoutPhoneTypes = {3, 4};
+        unit.adultPhoneTypes = {1, 3, 4};
         break;
-    case File2006::RecharterInfo:
-        for (int i = 0; const int fee : {1000, 100, 1200, 2000})
-            record.SetInt(4 * i++, fee);
+    }
+    case File2006::RecharterInfo: {
+        auto& recharter = record.As<RECHARTER_INFO_2006>();
+        recharter.registrationFee = 1000;
+        recharter.transferFee = 100;
+        recharter.magazineFee = 1200;
+        recharter.charterFee = 2000;
         break;
-    case File2006::TourPermit:
-        record.FillInts(12, 5, -1);
+    }
+    case File2006::TourPermit: {
+        auto& permit = record.As<TOUR_PERMIT_2006>();
+        for (std::int32_t* link : {&permit.tourLeader, &permit.assistantLeader, &permit.safetyAdult[0],
+                                   &permit.safetyAdult[1], &permit.cprAdult})
+            *link = -1;
         break;
-    case File2006::DBAccess:
-        record.FillInts(10524, 32, -1);
-        record.FillInts(10652, 32, -1);
-        ResetAdministrator(record);
+    }
+    case File2006::DBAccess: {
+        auto& access = record.As<DB_ACCESS_2006>();
+        access.unused10524.fill(-1);
+        access.dens.fill(-1);
+        ResetAdministrator(access);
         break;
+    }
     case File2006::Advancement: {
         auto& advancement = record.As<ADVANCEMENT_2006>();
         advancement.newWebelosHandbook = 1;
@@ -114,7 +129,7 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
 OldRead Edition2006::AfterRead(ByteRecord& record, File2006 file, bool tell)
 {
     if (file == File2006::DBAccess)
-        ResetAdministrator(record);
+        ResetAdministrator(record.As<DB_ACCESS_2006>());
     // A record of a newer format than edition 2006 knows is of no edition that can be converted.
     if (file != File2006::Advancement)
         return OldRead::Done;

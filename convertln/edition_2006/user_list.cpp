@@ -1,5 +1,6 @@
 #include "lanternova/data/records/user_list.h"
 #include "convertln/edition_2006/records.h"
+#include "convertln/edition_2006/unit_layouts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -94,40 +95,42 @@ constexpr ActivityType ActivityTypes[] = {
     {"Meeting", "Amount", 0x00FFFF}, {"Outing", "Amount", 0x808000},
 };
 
-void SetTexts(ByteRecord& list, std::size_t offset, std::size_t width, std::span<const char* const> texts)
+template <std::size_t Width, std::size_t Count>
+void SetTexts(std::array<FixedText<Width>, Count>& list, std::span<const char* const> texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i)
-        list.SetText(offset + width * i, width, texts[i]);
+        list.at(i) = texts[i];
 }
 
 } // namespace
 
-void SetUserListDefaults2006(ByteRecord& list)
+void SetUserListDefaults2006(ByteRecord& record)
 {
+    auto& list = record.As<USER_LIST_2006>();
     // The categories, skills and adult awards are the program's own lists still.
-    SetTexts(list, 0, 35, DefaultPocCategories());
-    SetTexts(list, 700, 30, DefaultSkills());
-    SetTexts(list, 3700, 30, DefaultAdultAwards());
-    SetTexts(list, 25500, 30, ScoutAwards);
+    SetTexts(list.pocCategories, DefaultPocCategories());
+    SetTexts(list.adultSkills, DefaultSkills());
+    SetTexts(list.adultAwards, DefaultAdultAwards());
+    SetTexts(list.scoutSpecialAwards, ScoutAwards);
     for (std::size_t i = 0; i < std::size(ActivityTypes); ++i) {
-        list.SetText(28500 + 10 * i, 10, ActivityTypes[i].name);
-        list.SetText(28740 + 8 * i, 8, ActivityTypes[i].unit);
-        list.SetInt(28932 + 4 * i, ActivityTypes[i].colour);
+        list.activityTypeNames[i] = ActivityTypes[i].name;
+        list.activityTypeUnits[i] = ActivityTypes[i].unit;
+        list.activityTypeColors[i] = ActivityTypes[i].colour;
     }
-    constexpr std::size_t fundraiser = 29188;
-    list.SetText(fundraiser, 30, "Popcorn");
-    list.SetInt(fundraiser + 1852, 1);
+    FUNDRAISER_2006& popcorn = list.fundraisers[0];
+    popcorn.name = "Popcorn";
+    popcorn.wholesalePricing = 1;
     for (std::size_t j = 0; j < std::size(Popcorn); ++j) {
-        list.SetText(fundraiser + 30 + 21 * j, 21, Popcorn[j].name);
-        list.SetInt(fundraiser + 1372 + 4 * j, Popcorn[j].first);
-        list.SetInt(fundraiser + 1612 + 4 * j, Popcorn[j].second);
+        popcorn.products[j] = Popcorn[j].name;
+        popcorn.wholesalePrices[j] = Popcorn[j].first;
+        popcorn.retailPrices[j] = Popcorn[j].second;
     }
     // Entry 0 stays empty, and the entries after the built-in ones are committee positions waiting for a name.
-    for (std::size_t entry = 1; entry < 100; ++entry) {
+    for (std::size_t entry = 1; entry < Positions2006; ++entry) {
         const Position position = entry <= std::size(Positions) ? Positions[entry - 1] : Position{"", "MC", ""};
-        list.SetText(22900 + 20 * entry, 20, position.name);
-        list.SetText(24900 + 3 * entry, 3, position.code);
-        list.SetText(25200 + 3 * entry, 3, position.second);
+        list.positionNames[entry] = position.name;
+        list.positionCodes[entry] = position.code;
+        list.committeeCodes[entry] = position.second;
     }
     std::size_t i = 0;
     for (const DefaultCourse& course : DefaultCourses()) {
@@ -136,8 +139,8 @@ void SetUserListDefaults2006(ByteRecord& list)
             continue;
         const auto spelled =
             std::ranges::find_if(SpelledBy2006, [&](const DefaultCourse& own) { return own.code == code; });
-        list.SetText(18700 + 10 * i, 10, course.code);
-        list.SetText(6700 + 40 * i, 40, spelled != std::end(SpelledBy2006) ? spelled->name : course.name);
+        list.trainingCodes.at(i) = course.code;
+        list.trainingNames.at(i) = spelled != std::end(SpelledBy2006) ? spelled->name : course.name;
         ++i;
     }
 }

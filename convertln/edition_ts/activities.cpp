@@ -5,6 +5,9 @@
 #include "convertln/edition_ts/areas.h"
 #include "convertln/edition_ts/convert.h"
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/unit_layouts.h"
+#include "convertln/edition_2006/unit_layouts.h"
+#include "convertln/mapping.h"
 #include "convertln/listing.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
@@ -13,59 +16,63 @@ namespace {
 
 using namespace AreasTS;
 
-constexpr std::size_t TimeWidthTS = 12;
-constexpr std::size_t TimeWidth2006 = 6;
-
-// Where a record of activities holds its columns: the pack's record or a den's, of either edition.
-struct TimeColumns {
-    std::size_t textTS;
-    std::size_t start, end, startBeforeNoon, endBeforeNoon;
-};
-
-void ConvertTimes(Record2006& to, const RecordTS& from, const TimeColumns& columns, int listed)
+// The times of each activity listed, which edition TS kept as the leader typed them.
+template <int SlotsTS, int Slots2006>
+void ConvertTimes(ActivityColumns2006<Slots2006>& to, const ActivityColumnsTS<SlotsTS>& from, int listed)
 {
     for (int i = 0; i < listed; ++i) {
-        const QString text = from.Text(columns.textTS + TimeWidthTS * i, TimeWidthTS);
+        const QString text = from.times[i];
         if (const auto start = ConvertTime(text, true)) {
-            to.SetText(columns.start + TimeWidth2006 * i, TimeWidth2006, start->time);
-            to.SetInt(columns.startBeforeNoon + 4 * i, start->beforeNoon);
+            to.startTimes[i] = start->time;
+            to.startsBeforeNoon[i] = start->beforeNoon;
         }
         if (const auto end = ConvertTime(text, false)) {
-            to.SetText(columns.end + TimeWidth2006 * i, TimeWidth2006, end->time);
-            to.SetInt(columns.endBeforeNoon + 4 * i, end->beforeNoon);
+            to.endTimes[i] = end->time;
+            to.endsBeforeNoon[i] = end->beforeNoon;
         }
     }
 }
 
-constexpr Mapping PackRows[] = {
-    Words(At2006::ActivityCount, AtTS::ActivityCount),
-    Words(At2006::ActivityOrder, AtTS::ActivityOrder, PackActivitiesTS + 1),
-    Texts(4, 4, 10, PackActivitiesTS),
-    Dates(6004, 3004, PackActivitiesTS),
-    {11404, 9304, Copy::Text, 20, PackActivitiesTS, 30, 20},
-    Texts(29404, 15304, 50, PackActivitiesTS),
-    Words(71404, 30304, PackActivitiesTS),
-    Words(73804, 31504, PackActivitiesTS),
-};
-constexpr TimeColumns PackTimes = {5704, 59404, 63004, 66604, 69004};
+// The columns that keep their form, the first count of each.
+template <class To, class From>
+void CopyColumns(FieldCopies& copy, const To& to, const From& from, int count)
+{
+    copy(to.types, from.types, count);
+    copy(to.dates, from.dates, count);
+    copy(to.locations, from.shortTexts, count);
+    copy(to.remarks, from.descriptions, count);
+    copy(to.amounts, from.credits, count);
+    copy(to.onCalendar, from.secondValues, count);
+}
 
-constexpr Mapping DenRows[] = {
-    Words(0, 0),
-    Words(At2006::DenActivityCount, AtTS::DenActivityCount),
-    Texts(4, 4, 10, DenActivitiesTS),
-    Dates(1004, 1004, DenActivitiesTS),
-    {1904, 3104, Copy::Text, 20, DenActivitiesTS, 30, 20},
-    Texts(4904, 5104, 50, DenActivitiesTS),
-    Words(11904, 10104, DenActivitiesTS),
-    Words(12304, 10504, DenActivitiesTS),
-};
-constexpr TimeColumns DenTimes = {1904, 9904, 10504, 11104, 11504};
+const std::vector<Mapping>& PackRows()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<ACTIVITY_2006, ACTIVITY_TS>([](const ACTIVITY_2006& to, const ACTIVITY_TS& from, FieldCopies& copy) {
+            copy(to.count, from.count);
+            copy(to.order, from.order, PackActivitiesTS + 1);
+            CopyColumns(copy, to.columns, from.columns, PackActivitiesTS);
+        });
+    return rows;
+}
+
+const std::vector<Mapping>& DenRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<DEN_ACTIV_2006, DEN_ACTIV_TS>(
+        [](const DEN_ACTIV_2006& to, const DEN_ACTIV_TS& from, FieldCopies& copy) {
+            copy(to.position, from.position);
+            copy(to.count, from.count);
+            CopyColumns(copy, to.columns, from.columns, DenActivitiesTS);
+        });
+    return rows;
+}
 // Edition TS numbered a den's activities from 200, edition 2006 from 500.
 constexpr int DenNumberShift = PackActivities2006 - PackActivitiesTS;
 
-QString AttendanceLeftEmpty(const RecordTS& activities, std::size_t slot, std::size_t dates)
+template <int Slots>
+QString AttendanceLeftEmpty(const ActivityColumnsTS<Slots>& activities, std::size_t slot)
 {
-    return AttendanceLeftEmpty(activities.Text(4 + 10 * slot, 10), activities.Text(dates + 9 * slot, 9));
+    return AttendanceLeftEmpty(activities.types[slot].Text(), activities.dates[slot].Text());
 }
 
 // Failed when the attendance file cannot be opened, or the files of edition 2006 cannot be written or read.
@@ -73,35 +80,37 @@ DenResult ConvertDen(const QString& source, int den, const std::vector<int>& sco
 {
     const QString target = FileDir[FileSet];
     const Converted& converted = Current();
-    RecordTS activities(FileTS::DenActiv), attendance(FileTS::Attend);
-    if (!activities.Read(source, den))
+    RecordTS record(FileTS::DenActiv), attendance(FileTS::Attend);
+    if (!record.Read(source, den))
         return DenResult::Unreadable;
-    const auto numbers = ListedNumbers(activities, AtTS::DenActivityCount, AtTS::DenActivityOrder, PackActivitiesTS,
-                                       DenActivitiesTS, true);
+    const auto& activities = record.As<DEN_ACTIV_TS>();
+    const auto numbers = ListedNumbers(activities.count, activities.order, PackActivitiesTS, DenActivitiesTS, true);
     if (!numbers) {
         NoteUnreadable(BuildPath(FileNameTS(FileTS::DenActiv, den), source, FileSet), 0,
                        "the den's activities were left out");
         return DenResult::Unreadable;
     }
     // Each den's record is begun anew, so that none takes what the den before it left.
-    Record2006 activities2006(File2006::DenActiv), attendance2006(File2006::Attend);
-    Apply(DenRows, activities2006.Bytes(), activities.Bytes());
+    Record2006 record2006(File2006::DenActiv), attendance2006(File2006::Attend);
+    auto& activities2006 = record2006.As<DEN_ACTIV_2006>();
+    Apply(DenRows(), record2006.Bytes(), record.Bytes());
     for (int position = 1; position <= DenActivitiesTS; ++position) {
-        const int number = activities.Int(AtTS::DenActivityOrder + 4 * position);
+        const int number = activities.order[position];
         if (InRangeTS(number - PackActivitiesTS, DenActivitiesTS))
-            activities2006.SetInt(At2006::DenActivityOrder + 4 * position, number + DenNumberShift);
+            activities2006.order[position] = number + DenNumberShift;
     }
-    ConvertTimes(activities2006, activities, DenTimes, DenActivitiesTS);
-    if (!activities2006.Write(target, den))
+    ConvertTimes(activities2006.columns, activities.columns, DenActivitiesTS);
+    if (!record2006.Write(target, den))
         return DenResult::Failed;
     for (const int number : *numbers) {
-        const QString outcome = AttendanceLeftEmpty(activities, std::size_t(number - PackActivitiesTS), 1004);
+        const QString outcome = AttendanceLeftEmpty(activities.columns, std::size_t(number - PackActivitiesTS));
         if (attendance.ReadOrNote(source, number, outcome) == OldRead::NoFile ||
             !attendance2006.Read(target, number + DenNumberShift))
             return DenResult::Failed;
+        const auto& scoutDen = converted.unitInfo.As<UNIT_INFO_2006>().scoutDen;
         for (const int scout : scouts) {
-            if (converted.unitInfo.Int(At2006::UnitScoutDen + 4 * scout) == den)
-                attendance2006.SetInt(4 * scout, attendance.Int(4 * scout));
+            if (scoutDen[scout] == den)
+                attendance2006.As<ATTEND_2006>().scouts[scout] = attendance.As<ATTEND_TS>().scouts[scout];
         }
         if (!attendance2006.Write(target, number + DenNumberShift))
             return DenResult::Failed;
@@ -115,41 +124,45 @@ namespace AreasTS {
 
 bool ConvertPackActivities(const QString& source)
 {
-    RecordTS activities(FileTS::Activity);
-    if (!ReadActivitiesTS(activities, source, true, -1))
+    RecordTS record(FileTS::Activity);
+    if (!ReadActivitiesTS(record, source, true, -1))
         return false;
-    const auto listed = ListedNumbers(activities, AtTS::ActivityCount, AtTS::ActivityOrder, 0, PackActivitiesTS, true);
+    const auto& activities = record.As<ACTIVITY_TS>();
+    const auto listed = ListedNumbers(activities.count, activities.order, 0, PackActivitiesTS, true);
     if (!listed)
         return false;
     // A new record for the pack: an untimed activity has no time of another's.
-    Record2006 activities2006(File2006::Activity);
-    Apply(PackRows, activities2006.Bytes(), activities.Bytes());
-    ConvertTimes(activities2006, activities, PackTimes, PackActivitiesTS);
+    Record2006 record2006(File2006::Activity);
+    auto& activities2006 = record2006.As<ACTIVITY_2006>();
+    Apply(PackRows(), record2006.Bytes(), record.Bytes());
+    ConvertTimes(activities2006.columns, activities.columns, PackActivitiesTS);
 
     const QString target = FileDir[FileSet];
     const Converted& converted = Current();
     RecordTS attendance(FileTS::Attend);
     Record2006 attendance2006(File2006::Attend);
     for (const int slot : *listed) {
-        const QString outcome = AttendanceLeftEmpty(activities, std::size_t(slot), 3004);
+        const QString outcome = AttendanceLeftEmpty(activities.columns, std::size_t(slot));
         if (attendance.ReadOrNote(source, slot, outcome) == OldRead::NoFile)
             return false;
         attendance2006.Init();
-        Apply(std::array{Words(0, 0, ScoutsTS), Words(1000, 4 * ScoutsTS, AdultsTS)}, attendance2006.Bytes(),
-              attendance.Bytes());
+        const auto& from = attendance.As<ATTEND_TS>();
+        auto& to = attendance2006.As<ATTEND_2006>();
+        std::ranges::copy(from.scouts, to.scouts.begin());
+        std::ranges::copy(from.adults, to.adults.begin());
         if (!attendance2006.Write(target, slot))
             return false;
-        activities2006.SetInt(
-            76204 + 4 * slot,
-            std::min(ScoutAttendancePercent2006(attendance2006, converted.scoutIndex, converted.unitInfo, -1), 100));
+        activities2006.columns.attendancePercents[slot] =
+            std::min(ScoutAttendancePercent2006(attendance2006, converted.scoutIndex, converted.unitInfo, -1), 100);
     }
-    return WriteActivities2006(activities2006, target, -1);
+    return WriteActivities2006(record2006, target, -1);
 }
 
 bool ConvertDenActivities(const QString& source)
 {
     const Converted& converted = Current();
-    const auto scouts = ListedNumbers(converted.scoutIndex, At2006::IndexCount, At2006::IndexOrder, 0, ScoutsTS);
+    const auto& index = converted.scoutIndex.As<SCOUT_INDEX_2006>();
+    const auto scouts = ListedNumbers(index.count, index.order, 0, ScoutsTS);
     if (!scouts)
         return false;
     return ConvertEachDen(DensTS, [&](int den) { return ConvertDen(source, den, *scouts); });

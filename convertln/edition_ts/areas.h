@@ -28,7 +28,5 @@ bool ConvertDenActivities(const QString& source);
 int Den2006(std::int32_t den);
 // A vehicle of edition TS (56 bytes) as edition 2006 kept it (76 bytes).
 void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from);
-// A phone number that edition TS kept as text.
-void ParsePhoneInto(Record2006& record, std::size_t offset, const QString& text);
 
 } // namespace AreasTS

@@ -3,7 +3,9 @@
 #include "convertln/edition_ts/convert.h"
 
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/areas.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
@@ -16,72 +18,93 @@
 
 namespace {
 
-constexpr Mapping UnitInfoRows[] = {
-    Block(0, 0, 32),
-    Words(32, 32),
-    Words(40, 48, 4),
-    Texts(1092, 2100, 30),
-    Texts(1122, 2130, 5),
-    Texts(1127, 2135, 30),
-    Texts(1157, 15192, 30),
-    Texts(1187, 15222, 50),
-    Dates(1237, 2165),
-    Dates(1246, 2174),
-    Texts(1255, 2183, 30),
-    Block(1285, 2213, 97),
-    Block(1382, 2350, 97),
-    Block(1480, 2448, 28),
-    Texts(1508, 2476, 40),
-    Block(1548, 2516, 97),
-    Block(1646, 2614, 28),
-    Texts(1674, 2642, 10),
-    Texts(1684, 2652, 80),
-    Texts(1916, 2788, 200),
-    Texts(2116, 2988, 1000),
-    {3116, 4088, Copy::Text, 20, 20, 30, 20}, // the pack's awards
-    Dates(6116, 4488, 20),
-    Words(7016, 4668, DensTS),
-    Texts(7140, AtTS::UnitDenNames, 8, DensTS),
-    Texts(7388, 4968, 14, DensTS),
-    {7822, 5318, Copy::Text, 100, DensTS, 260, 100},
-    Words(15624, 7720, DensTS),
-    Words(15744, 7816, DensTS),
-    Texts(132864, 14872, 20),
-    Texts(132884, 14892, 3),
-    Texts(132887, 14895, 11),
-    Texts(132898, 14906, 3),
-    Texts(132901, 14909, 5),
-    Texts(132936, 14914, 15, 4),
-    Texts(132996, 14974, 15, 4),
-    Texts(133116, 15034, 15, 4),
-    Texts(133176, 15094, 15, 4),
-    Words(133296, 15156, 7),
-    Words(133404, 15188),
-};
+const std::vector<Mapping>& UnitInfoRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<UNIT_INFO_2006, UNIT_INFO_TS>(
+        [](const UNIT_INFO_2006& to, const UNIT_INFO_TS& from, FieldCopies& copy) {
+            CopyUnitFieldsAlike(to, from, copy);
+            copy(to.address1, from.address1);
+            copy(to.address2, from.address2);
+            copy(to.organizationPhone, from.phone1);
+            copy(to.address3, from.address3);
+            copy(to.meetingPhone, from.phone2);
+            copy(to.denLevels, from.denLevels);
+            copy(to.denNames, from.denNames);
+            copy(to.denTexts, from.denTexts);
+            copy(to.denLongTexts, from.denLongTexts);
+            copy(to.denWords, from.denWords);
+            copy(to.denSecondWords, from.denSecondWords);
+            for (int den = 0; den < DensTS; ++den) {
+                copy(to.denAwardNames[den], from.denAwardNames[den]);
+                copy(to.denAwardDates[den], from.denAwardDates[den]);
+            }
+            copy(to.defaultAreaCode, from.defaultAreaCode);
+            copy(to.usFormats, from.addressFormat);
+        });
+    return rows;
+}
 
-constexpr Mapping RecharterRows[] = {
-    Words(0, 0, 4),     Words(24, 16, 9),   Words(60, 52, 3),   Words(72, 68, 2),   Words(84, 76),
-    Texts(88, 81, 9),   Texts(97, 90, 9),   Texts(106, 99, 9),  Texts(115, 108, 5), Texts(120, 113, 3),
-    Texts(123, 116, 9), Texts(132, 125, 9), Texts(141, 134, 9),
-};
+const std::vector<Mapping>& RecharterRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO_2006, RECHARTER_INFO_TS>(
+        [](const RECHARTER_INFO_2006& to, const RECHARTER_INFO_TS& from, FieldCopies& copy) {
+            CopyCharterFieldsAlike(to, from, copy);
+            copy(to.registrationFee, from.registrationFee);
+            copy(to.transferFee, from.transferFee);
+            copy(to.magazineFee, from.magazineFee);
+            copy(to.charterFee, from.charterFee);
+            copy(to.paidAdults, from.paidAdults);
+            copy(to.transferAdults, from.transferAdults);
+            copy(to.adultsNonRegistering, from.adultsNonRegistering);
+            copy(to.adultsMultiple, from.adultsMultiple);
+            copy(to.adultSubscriptions, from.adultSubscriptions);
+            copy(to.paidYouth, from.paidYouth);
+            copy(to.transferYouth, from.transferYouth);
+            copy(to.youthMultiple, from.youthMultiple);
+            copy(to.youthSubscriptions, from.youthSubscriptions);
+            copy(to.kept60, from.kept52);
+            copy(to.unitType, from.unitType);
+            copy(to.awardsReportedThrough, from.awardsReportedThrough);
+            copy(to.awardsNeededDate, from.awardsNeededDate);
+            copy(to.boardOfReviewDate, from.boardOfReviewDate);
+        });
+    return rows;
+}
 
-constexpr Mapping UserListRows[] = {
-    Texts(0, 35, 35, 20),
-    {3700, 735, Copy::Text, 20, 100, 30, 20},
-    {25500, 6835, Copy::Text, 20, 100, 30, 20},
-};
+const std::vector<Mapping>& UserListRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<USER_LIST_2006, USER_LIST_TS>(
+        [](const USER_LIST_2006& to, const USER_LIST_TS& from, FieldCopies& copy) {
+            copy(to.pocCategories, from.pocCategories);
+            copy(to.adultAwards, from.adultAwards);
+            copy(to.scoutSpecialAwards, from.specialAwards);
+        });
+    return rows;
+}
 
-constexpr std::size_t Fundraisers2006 = 29188;
-constexpr std::size_t Fundraiser2006Size = 2820;
-constexpr std::size_t FundraiserTSSize = 380;
-constexpr Mapping FundraiserRows[] = {
-    Texts(0, 0, 21), Texts(30, 21, 21, 12), Words(1372, 276, 12), Words(1612, 324, 12), Words(1852, 372, 2),
-};
+const std::vector<Mapping>& FundraiserRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<FUNDRAISER_2006, FUNDRAISER_TS>(
+        [](const FUNDRAISER_2006& to, const FUNDRAISER_TS& from, FieldCopies& copy) {
+            copy(to.name, from.name);
+            copy(to.products, from.products);
+            copy(to.wholesalePrices, from.costs);
+            copy(to.retailPrices, from.prices);
+            copy(to.wholesalePricing, from.wholesalePricing);
+            copy(to.allowReturns, from.allowReturns);
+        });
+    return rows;
+}
 
 // The positions and activity types of edition 2006 lie where this program's do, so its rules serve.
-constexpr std::size_t ListPositions2006 = 22900;
-constexpr std::size_t ListPositionsEnd2006 = 25500;
-constexpr std::size_t ListActivityTypes2006 = 28500;
+constexpr std::pair ListPositions2006{offsetof(USER_LIST_2006, positionNames),
+                                      offsetof(USER_LIST_2006, scoutSpecialAwards)};
+constexpr std::pair ListActivityTypes2006{offsetof(USER_LIST_2006, activityTypeNames),
+                                          offsetof(USER_LIST_2006, fundraisers)};
+static_assert(ListPositions2006.first == offsetof(USER_LIST, positionNames) &&
+              ListPositions2006.second == offsetof(USER_LIST, scoutAwards) &&
+              ListActivityTypes2006.first == offsetof(USER_LIST, activityTypeNames) &&
+              ListActivityTypes2006.second == offsetof(USER_LIST, activityTypeCategories));
 
 template <class Change>
 void ChangeAsNow(Record2006& list, std::initializer_list<std::pair<std::size_t, std::size_t>> parts, Change change)
@@ -111,19 +134,18 @@ int Den2006(std::int32_t den)
 
 void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from)
 {
-    static constexpr Mapping rows[] = {
-        Words(0, 0),       Texts(8, 4, 3),   Texts(11, 7, 12), Texts(27, 19, 12),
-        Texts(43, 31, 10), Texts(59, 41, 5), Texts(64, 46, 5), Texts(69, 51, 5),
-    };
-    Apply(rows, to.subspan(0, 76), from.subspan(0, 56));
-}
-
-void ParsePhoneInto(Record2006& record, std::size_t offset, const QString& text)
-{
-    static_assert(std::is_trivially_copyable_v<PHONE_NUMBER> && sizeof(PHONE_NUMBER) == 28);
-    PHONE_NUMBER phone;
-    ParsePhone(text, phone);
-    std::memcpy(record.Bytes(offset, sizeof phone).data(), &phone, sizeof phone);
+    static const std::vector<Mapping> rows =
+        FieldRows<VEHICLE, VEHICLE_TS>([](const VEHICLE& to, const VEHICLE_TS& from, FieldCopies& copy) {
+            copy(to.seatBelts, from.year);
+            copy(to.year, from.yearText);
+            copy(to.make, from.make);
+            copy(to.model, from.model);
+            copy(to.licensePlate, from.licensePlate);
+            copy(to.insurancePerPerson, from.insurancePerPerson);
+            copy(to.insurancePerAccident, from.insurancePerAccident);
+            copy(to.propertyInsurance, from.propertyInsurance);
+        });
+    Apply(rows, to.subspan(0, sizeof(VEHICLE)), from.subspan(0, sizeof(VEHICLE_TS)));
 }
 
 bool CheckDensUploaded(const QString& source)
@@ -131,16 +153,18 @@ bool CheckDensUploaded(const QString& source)
     RecordTS unit(FileTS::UnitInfo), index(FileTS::ScoutIndex);
     if (!unit.Read(source) || !index.Read(source))
         return false;
-    if (unit.Int(AtTS::UnitDenLevel) != 0) {
+    const auto& unitTS = unit.As<UNIT_INFO_TS>();
+    if (unitTS.denLevelInstallation != 0) {
         Message("Data conversion should only be performed by a pack-level system.\n\nThe pack system should upload all "
                 "dens back into the master database prior to conversion to the new program.");
         return false;
     }
-    const auto scouts = ListedNumbers(index, AtTS::IndexCount, AtTS::IndexOrder, 0, ScoutsTS, true);
+    const auto& scoutIndex = index.As<SCOUT_INDEX_TS>();
+    const auto scouts = ListedNumbers(scoutIndex.count, scoutIndex.order, 0, ScoutsTS, true);
     if (!scouts)
         return false;
     for (const int scout : *scouts) {
-        if (unit.Int(AtTS::UnitScoutWithDen + 4 * scout) != 0)
+        if (unitTS.heldByDen[scout] != 0)
             return RefuseDensCheckedOut();
     }
     return true;
@@ -153,17 +177,12 @@ bool ConvertUnitInfo(const QString& source)
         return false;
     Record2006& converted = Current().unitInfo;
     converted.Init();
-    Apply(UnitInfoRows, converted.Bytes(), unit.Bytes());
-    for (int den = 0; den < DensTS; ++den) {
-        const Mapping awards[] = {
-            {15864 + 3000 * std::size_t(den), 7912 + 200 * std::size_t(den), Copy::Text, 20, 10, 30, 20},
-            Dates(105864 + 900 * std::size_t(den), 12712 + 90 * std::size_t(den), 10)};
-        Apply(awards, converted.Bytes(), unit.Bytes());
-    }
-    for (int scout = 0; scout < ScoutsTS; ++scout)
-        converted.SetInt(At2006::UnitScoutDen + 4 * scout, Den2006(unit.Int(AtTS::UnitScoutDen + 4 * scout)));
-    ConvertVehicle(converted.Bytes(1764), unit.Bytes(2732));
-    converted.Bytes(133400, 1)[0] = std::byte(1);
+    Apply(UnitInfoRows(), converted.Bytes(), unit.Bytes());
+    const auto& from = unit.As<UNIT_INFO_TS>();
+    auto& to = converted.As<UNIT_INFO_2006>();
+    std::ranges::transform(from.scoutDen, to.scoutDen.begin(), Den2006);
+    ConvertVehicle(std::as_writable_bytes(std::span(&to.vehicles[0], 1)), std::as_bytes(std::span(&from.vehicle, 1)));
+    to.convertedMark = 1;
     return converted.Write(FileDir[FileSet]);
 }
 
@@ -173,7 +192,7 @@ bool ConvertRecharterInfo(const QString& source)
     if (!recharter.Read(source))
         return false;
     Record2006 converted(File2006::RecharterInfo);
-    Apply(RecharterRows, converted.Bytes(), recharter.Bytes());
+    Apply(RecharterRows(), converted.Bytes(), recharter.Bytes());
     return converted.Write(FileDir[FileSet]);
 }
 
@@ -184,23 +203,25 @@ bool ConvertUserLists(const QString& source)
         return false;
     Record2006& converted = Current().userList;
     converted.Init();
-    Apply(UserListRows, converted.Bytes(), lists.Bytes());
-    ChangeAsNow(converted, {{ListPositions2006, ListPositionsEnd2006}}, [&](USER_LIST& now) {
-        for (int position = 41; position < 100; ++position)
-            now.AddLeadershipPosition(lists.Text(AtTS::ListPositionNames + 20 * position, 20), false);
+    Apply(UserListRows(), converted.Bytes(), lists.Bytes());
+    const auto& from = lists.As<USER_LIST_TS>();
+    ChangeAsNow(converted, {ListPositions2006}, [&](USER_LIST& now) {
+        for (int position = FirstAddedPositionTS; position < PositionsTS; ++position)
+            now.AddLeadershipPosition(from.positionNames[position], false);
     });
-    ChangeAsNow(converted, {{ListActivityTypes2006, Fundraisers2006}}, [&](USER_LIST& now) {
-        for (int type = 3; type < 15; ++type) {
-            if (const QString name = lists.Text(AtTS::ListActivityTypes + 10 * type, 10); !name.isEmpty())
-                now.SetActivityType(name, lists.Text(AtTS::ListActivityUnits + 8 * type, 8), 0, 0);
+    ChangeAsNow(converted, {ListActivityTypes2006}, [&](USER_LIST& now) {
+        for (int type = 3; type < ActivityTypesTS; ++type) {
+            if (const QString name = from.activityTypeNames[type]; !name.isEmpty())
+                now.SetActivityType(name, from.activityTypeUnits[type], 0, 0);
         }
     });
-    for (std::size_t fundraiser = 0; fundraiser < 10; ++fundraiser) {
-        const std::size_t from = AtTS::ListFundraisers + FundraiserTSSize * fundraiser;
-        if (lists.Text(from, 21).isEmpty())
+    auto& fundraisers = converted.As<USER_LIST_2006>().fundraisers;
+    for (std::size_t fundraiser = 0; fundraiser < from.fundraisers.size(); ++fundraiser) {
+        const FUNDRAISER_TS& entry = from.fundraisers[fundraiser];
+        if (entry.name.IsEmpty())
             continue;
-        Apply(FundraiserRows, converted.Bytes(Fundraisers2006 + Fundraiser2006Size * fundraiser, Fundraiser2006Size),
-              lists.Bytes(from, FundraiserTSSize));
+        Apply(FundraiserRows(), std::as_writable_bytes(std::span(&fundraisers[fundraiser], 1)),
+              std::as_bytes(std::span(&entry, 1)));
     }
     return converted.Write(FileDir[FileSet]);
 }

@@ -14,6 +14,7 @@
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/text/text_lists.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/paths.h"
@@ -24,51 +25,126 @@ namespace {
 
 using namespace AreasTS;
 
-constexpr Mapping ScoutRows[] = {
-    Block(0, 0, 64),          Texts(64, 608, 20),   Block(84, 64, 28),      Block(112, 92, 28),
-    Texts(140, 120, 50),      Dates(200, 170),      Texts(209, 179, 12),    Texts(221, 191, 3),
-    Texts(224, 194, 30),      Dates(254, 224, 6),   Words(308, 380),        Words(312, 384),
-    Words(324, 392),          Block(332, 628, 20),  Texts(352, 648, 12),    Texts(364, 660, 30),
-    Texts(480, 710, 30),      Texts(538, 760, 30),  Texts(596, 790, 20),    Texts(716, 837, 70),
-    Texts(796, 907, 150),     Dates(946, 810, 3),   Texts(982, 1057, 1003), Words(2484, 2060, 2),
-    Texts(2492, 2068, 30, 4), Words(2612, 2188, 4), Texts(3668, 2204, 400),
-};
-
-struct Person {
-    std::size_t to;
-    std::size_t from;
-    std::size_t birthDate;
-};
-constexpr Person Persons[] = {{0, 0, 1744}, {600, 328, 1753}, {1576, 992, 1762}};
-
-std::vector<Mapping> HouseholdRows()
+// The medical fields, whose phones edition TS kept as texts.
+template <class Copy>
+void CopyMedical(const MEDICAL_2006& to, const MEDICAL_TS& from, Copy& copy)
 {
-    std::vector<Mapping> rows = {
-        Block(1200, 656, 28),
-        Block(1380, 796, 97),
-        Block(1477, 893, 97),
-        Block(2176, 1320, 28),
-        Texts(2204, 1348, 16),
-        Texts(2220, 1364, 80),
-        Block(2300, 1444, 97),
-        Block(2397, 1541, 97),
-        Words(2572, 1696),
-        Words(2576, 1700, 10),
-        Words(2616, AtTS::HouseholdNumber),
-    };
-    for (const Person& person : Persons) {
-        const std::size_t to = person.to;
-        const std::size_t from = person.from;
-        rows.insert(rows.end(),
-                    {Block(to, from, 64), Block(to + 64, from + 64, 84), Texts(to + 148, from + 148, 50),
-                     Texts(to + 208, from + 198, 12), Dates(to + 220, person.birthDate),
-                     Texts(to + 229, from + 210, 20), Texts(to + 249, from + 230, 3), Texts(to + 252, from + 233, 30),
-                     Texts(to + 282, from + 263, 30), Words(to + 312, from + 296, 5), Words(to + 336, from + 316, 2),
-                     Words(to + 596, from + 324)});
-    }
-    return rows;
+    copy(to.emergencyContacts[0], from.emergencyContact);
+    copy(to.doctor, from.doctor);
+    copy(to.insuranceCompany, from.insuranceCompany);
+    copy(to.policyNumber, from.policyNumber);
+    copy(to.allergies, from.allergies);
+    copy(to.otherMedical, from.shortNote);
+    copy(to.healthForms, from.healthForms);
+    copy(to.specialNeeds, from.longNote);
+    copy(to.healthFormOnFile, from.healthFormOnFile);
+    copy(to.specialNeedsIndex, from.longNoteLines);
 }
-constexpr std::size_t HouseholdVehicles[][2] = {{1228, 684}, {1304, 740}, {2496, 1640}};
+
+template <class Copy, class From>
+void CopyOtherFields(const OTHER_FIELDS_2006& to, const From& from, Copy& copy)
+{
+    copy(to.texts, from.otherTexts);
+    copy(to.checks, from.otherChecks);
+}
+
+PHONE_NUMBER ParsedPhone(const QString& text)
+{
+    PHONE_NUMBER phone;
+    ParsePhone(text, phone);
+    return phone;
+}
+
+void ConvertPhones(MEDICAL_2006& to, const RecordTS& record, const MEDICAL_TS& from)
+{
+    to.emergencyPhones[0] = ParsedPhone(record.Text(from.emergencyPhone));
+    to.doctorPhone = ParsedPhone(record.Text(from.doctorPhone));
+}
+
+void ConvertVehicleTS(VEHICLE& to, const VEHICLE_TS& from)
+{
+    ConvertVehicle(std::as_writable_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
+}
+
+void ConvertScout(Record2006& to, const RecordTS& from)
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<SCOUT_DATA_2006, SCOUT_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            copy(to.name, from.name);
+            copy(to.bsaId, from.bsaId);
+            copy(to.phones, from.phones);
+            copy(to.email, from.email);
+            copy(to.birthDate, from.birthDate);
+            copy(to.ssn, from.ssn);
+            copy(to.grade, from.grade);
+            copy(to.school, from.school);
+            copy(to.eligibleWebelos, from.eligibleWebelos);
+            copy(to.becameTiger, from.becameTiger);
+            copy(to.becameCub, from.becameCub);
+            copy(to.becameWebelos, from.becameWebelos);
+            copy(to.becameBoyScout, from.becameBoyScout);
+            copy(to.serviceStarDate, from.serviceStarDate);
+            copy(to.household, from.household);
+            copy(to.boysLife, from.boysLife);
+            copy(to.photoKind, from.photoKind);
+            copy(to.charterStatus, from.charterStatus);
+            copy(to.joinedUnit, from.joinedUnit);
+            CopyMedical(to.medical, from.medical, copy);
+            CopyOtherFields(to.otherFields, from, copy);
+            copy(to.remarks, from.otherInformation);
+        });
+    Apply(rows, to.Bytes(), from.Bytes());
+    ConvertPhones(to.As<SCOUT_DATA_2006>().medical, from, from.As<SCOUT_DATA_TS>().medical);
+}
+
+template <class Copy>
+void CopyPerson(const PERSON_2006& to, const PERSON_TS& from, const DateText& birthDate, Copy& copy)
+{
+    copy(to.name, from.name);
+    copy(to.phones, from.phones);
+    copy(to.email, from.email);
+    copy(to.ssn, from.ssn);
+    copy(to.birthDate, birthDate);
+    copy(to.driversLicense, from.driversLicense);
+    copy(to.licenseState, from.licenseState);
+    copy(to.occupation, from.occupation);
+    copy(to.employer, from.employer);
+    copy(to.relation, from.relation);
+    copy(to.guardian, from.guardian);
+    copy(to.sex, from.sex);
+    copy(to.occupationCode, from.occupationCode);
+    copy(to.scoutnetComplete, from.scoutnetComplete);
+    copy(to.adultLink, from.adultLink);
+    copy(to.pocLink, from.pocLink);
+    copy(to.tigerAdult, from.tigerAdult);
+}
+
+void ConvertHousehold(Record2006& record, const RecordTS& household)
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<PARENT_DATA_2006, PARENT_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            copy(to.homePhone, from.homePhone);
+            copy(to.homeAddress, from.homeAddress);
+            copy(to.mailingAddress, from.mailingAddress);
+            copy(to.altHomePhone, from.altHomePhone);
+            copy(to.altSpouse, from.altSpouse);
+            copy(to.altRemarks, from.altRemarks);
+            copy(to.altHomeAddress, from.altHomeAddress);
+            copy(to.altMailingAddress, from.altMailingAddress);
+            copy(to.scoutCount, from.scoutCount);
+            copy(to.scouts, from.scouts);
+            copy(to.recordNumber, from.recordNumber);
+            CopyPerson(to.parent1, from.parent1, from.birthDates[0], copy);
+            CopyPerson(to.parent2, from.parent2, from.birthDates[1], copy);
+            CopyPerson(to.altRelative, from.altRelative, from.birthDates[2], copy);
+        });
+    Apply(rows, record.Bytes(), household.Bytes());
+    PARENT_DATA_2006& to = record.As<PARENT_DATA_2006>();
+    const PARENT_DATA_TS& from = household.As<PARENT_DATA_TS>();
+    ConvertVehicleTS(to.vehicles[0], from.vehicles[0]);
+    ConvertVehicleTS(to.vehicles[1], from.vehicles[1]);
+    ConvertVehicleTS(to.altVehicle, from.altVehicle);
+}
 
 // The sales of each of edition TS's ten fundraisers go to the fundraiser of the same number.
 const std::vector<Mapping>& FundRows()
@@ -241,39 +317,38 @@ bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts)
     return true;
 }
 
-// Where an edition TS index keeps each member's name, by the member's record number.
-struct NameColumnsTS {
-    std::size_t last, first;
-};
-constexpr NameColumnsTS ScoutNamesTS = {AtTS::ScoutIndexLast, AtTS::ScoutIndexNick};
-constexpr NameColumnsTS AdultNamesTS = {AtTS::AdultIndexLast, AtTS::AdultIndexNick};
-constexpr NameColumnsTS POCNamesTS = {AtTS::POCIndexLast, AtTS::POCIndexNick};
-
-QString NameInIndexTS(const RecordTS& index, const NameColumnsTS& columns, int number)
+template <class Index>
+QString NameInIndexTS(const RecordTS& index, int number)
 {
-    return Format("%s, %s", index.Text(columns.last + 20 * number, 20), index.Text(columns.first + 16 * number, 16));
+    const Index& names = index.As<Index>();
+    return Format("%s, %s", names.lastNames[number].Text(), names.nicknames[number].Text());
 }
 
 // Reads a member's record; one that cannot be read becomes a new one that holds the name that the index knows.
 // False when the file cannot be opened at all.
-bool ReadMemberTS(RecordTS& record, const QString& source, const RecordTS& index, const NameColumnsTS& columns,
-                  int number)
+template <class Index, class Member>
+bool ReadMemberTS(RecordTS& record, const QString& source, const RecordTS& index, int number)
 {
     const OldRead read =
-        record.ReadOrNote(source, number, NameInIndexTS(index, columns, number) + ": only the name was kept");
+        record.ReadOrNote(source, number, NameInIndexTS<Index>(index, number) + ": only the name was kept");
     if (read == OldRead::Unreadable) {
-        record.SetText(5, 16, index.Text(columns.first + 16 * number, 16));
-        record.SetText(23, 20, index.Text(columns.last + 20 * number, 20));
+        NAME_TS& name = record.As<Member>().name;
+        name.first = index.As<Index>().nicknames[number].Text();
+        name.last = index.As<Index>().lastNames[number].Text();
     }
     return read != OldRead::NoFile;
 }
 
-// Index columns from position 0 up to the capacity, so that a full index keeps its last member.
-std::vector<Mapping> IndexRows(int capacity, std::initializer_list<Mapping> columns)
+// The count, the order from position 0 up to the capacity, so that a full index keeps its last member, and the names.
+template <class To, class From>
+const std::vector<Mapping>& IndexRows()
 {
-    std::vector<Mapping> rows = {Words(At2006::IndexCount, AtTS::IndexCount),
-                                 Words(At2006::IndexOrder, AtTS::IndexOrder, capacity + 1)};
-    rows.insert(rows.end(), columns);
+    static const std::vector<Mapping> rows = FieldRows<To, From>([](auto& to, auto& from, auto& copy) {
+        copy(to.count, from.count);
+        copy(to.order, from.order);
+        copy(to.lastNames, from.lastNames);
+        copy(to.firstNames, from.nicknames);
+    });
     return rows;
 }
 
@@ -289,47 +364,72 @@ void GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*
     }));
 }
 
-constexpr Mapping AdultRows[] = {
-    Block(0, 0, 64),           Texts(64, 1016, 20),
-    Texts(84, 64, 16),         Block(100, 80, 97),
-    Block(197, 177, 97),       Block(294, 274, 112),
-    Texts(406, 386, 50),       Dates(466, 436),
-    Texts(475, 445, 12),       Dates(487, 457),
-    Dates(496, 466),           Texts(505, 475, 20),
-    Texts(525, 495, 3),        Texts(528, 498, 30),
-    Texts(558, 528, 30),       Words(740, 772, 6),
-    Words(768, 800),           Block(772, 1036, 20),
-    Dates(792, 1056, 8),       Dates(864, 1128, 8),
-    Texts(936, 1200, 5, 8),    {976, 1240, Copy::Text, 6, 8, 9, 6},
-    Texts(1048, 1288, 4, 8),   Texts(8188, 5736, 30),
-    Texts(8304, 5786, 30),     Texts(8362, 5836, 30),
-    Texts(8420, 5866, 20),     Texts(8540, 5913, 70),
-    Texts(8620, 5983, 150),    Dates(8770, 5886, 3),
-    Texts(8806, 6133, 1003),   Words(10308, 7136, 2),
-    Texts(10316, 7144, 30, 4), Words(10436, 7264, 4),
-    Texts(11492, 7280, 400),
-};
+void ConvertAdultFields(Record2006& to, const RecordTS& from)
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<ADULT_DATA_2006, ADULT_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            copy(to.name, from.name);
+            copy(to.bsaId, from.bsaId);
+            copy(to.spouse, from.spouse);
+            copy(to.homeAddress, from.homeAddress);
+            copy(to.mailingAddress, from.mailingAddress);
+            copy(to.phones, from.phones);
+            copy(to.email, from.email);
+            copy(to.birthDate, from.birthDate);
+            copy(to.ssn, from.ssn);
+            copy(to.joinedUnit, from.joinedUnit);
+            copy(to.becameLeader, from.becameLeader);
+            copy(to.driversLicense, from.driversLicense);
+            copy(to.licenseState, from.licenseState);
+            copy(to.occupation, from.occupation);
+            copy(to.employer, from.employer);
+            copy(to.sex, from.sex);
+            copy(to.occupationCode, from.occupationCode);
+            copy(to.householdLink, from.householdLink);
+            copy(to.pocLink, from.pocLink);
+            copy(to.leader, from.leader);
+            copy(to.boysLife, from.boysLife);
+            copy(to.photoKind, from.photoKind);
+            copy(to.charterStatus, from.charterStatus);
+            copy(to.serviceFrom, from.serviceFrom);
+            copy(to.serviceTo, from.serviceTo);
+            copy(to.serviceUnits, from.serviceUnits);
+            copy(to.serviceLevels, from.serviceLevels);
+            copy(to.serviceCouncils, from.serviceCouncils);
+            CopyMedical(to.medical, from.medical, copy);
+            CopyOtherFields(to.otherFields, from, copy);
+            copy(to.remarks, from.otherInformation);
+        });
+    Apply(rows, to.Bytes(), from.Bytes());
+    ADULT_DATA_2006& adult = to.As<ADULT_DATA_2006>();
+    const ADULT_DATA_TS& old = from.As<ADULT_DATA_TS>();
+    ConvertVehicleTS(adult.vehicles[0], old.vehicles[0]);
+    ConvertVehicleTS(adult.vehicles[1], old.vehicles[1]);
+    ConvertPhones(adult.medical, from, old.medical);
+}
 
-void ConvertPositions(Record2006& to, const RecordTS& from, const Record2006& lists)
+void ConvertPositions(Record2006& record, const RecordTS& from, const Record2006& lists)
 {
     std::array<QString, 100> names;
     for (std::size_t position = 0; position < names.size(); ++position)
         names[position] = lists.Text(22900 + 20 * position, 20);
-    for (int k = 0; k < 4; ++k) {
-        const QString title = from.Text(AtTS::AdultPositionTitles + 25 * k, 25);
-        std::int32_t code = from.Int(AtTS::AdultPositions + 4 * k);
-        const int den = Den2006(from.Int(AtTS::AdultPositionDens + 4 * k));
+    POSITIONS_2006& to = record.As<ADULT_DATA_2006>().positions;
+    const POSITIONS_TS& old = from.As<ADULT_DATA_TS>().positions;
+    for (std::size_t k = 0; k < old.title.size(); ++k) {
+        const QString title = old.title[k];
+        std::int32_t code = old.number[k];
+        const int den = Den2006(old.den[k]);
         if (const int found = StringIndex(names, title, 0); found != 0) {
-            to.SetInt(1080 + 4 * k, found);
-            to.SetText(1112 + 30 * k, 30, title);
+            to.index[k] = found;
+            to.title[k] = title;
         } else if (IsDenPosition(code)) {
-            to.SetText(1112 + 30 * k, 30, BuildDenPositionTitle(code, den));
-            to.SetInt(1080 + 4 * k, code);
+            to.title[k] = BuildDenPositionTitle(code, den);
+            to.index[k] = code;
         } else {
             continue;
         }
-        to.SetInt(1096 + 4 * k, den);
-        to.SetText(1232 + 9 * k, 9, from.Text(AtTS::AdultPositionDates + 9 * k, 9));
+        to.den[k] = den;
+        to.date[k] = old.date[k].Text();
     }
 }
 
@@ -372,24 +472,25 @@ private:
     QString text;
 };
 
-void ConvertAdultLists(Record2006& to, const RecordTS& from, const Record2006& lists, const QString& name,
+void ConvertAdultLists(Record2006& to, const RecordTS& record, const Record2006& lists, const QString& name,
                        TrainingErrors& errors)
 {
-    for (int k = 0; k < 15; ++k) {
-        if (const QString title = from.Text(1488 + 25 * k, 25); !title.isEmpty())
-            AddLeadershipHistory2006(to, title, from.Text(1863 + 9 * k, 9), from.Text(1998 + 9 * k, 9), false);
+    const ADULT_DATA_TS& from = record.As<ADULT_DATA_TS>();
+    for (std::size_t k = 0; k < from.historyTitles.size(); ++k) {
+        if (const QString title = from.historyTitles[k]; !title.isEmpty())
+            AddLeadershipHistory2006(to, title, from.historyFrom[k], from.historyTo[k], false);
     }
-    for (int k = 0; k < 50; ++k) {
-        if (const QString award = from.Text(4284 + 20 * k, 20); !award.isEmpty())
-            AddSpecialAward2006(to, award, from.Text(5284 + 9 * k, 9), from.Int(4084 + 4 * k));
+    for (std::size_t k = 0; k < from.awards.size(); ++k) {
+        if (const QString award = from.awards[k]; !award.isEmpty())
+            AddSpecialAward2006(to, award, from.awardDates[k], from.awardsPresented[k]);
     }
     std::array<QString, 300> courses;
     for (std::size_t course = 0; course < courses.size(); ++course)
         courses[course] = lists.Text(6700 + 40 * course, 40);
     bool named = false;
-    for (int k = 0; k < 50; ++k) {
-        const QString course = from.Text(2133 + 30 * k, 30);
-        const QString date = from.Text(3633 + 9 * k, 9);
+    for (std::size_t k = 0; k < from.courses.size(); ++k) {
+        const QString course = from.courses[k];
+        const QString date = from.courseDates[k];
         if (course.isEmpty())
             continue;
         QString code;
@@ -417,14 +518,13 @@ bool ConvertScouts(const QString& source)
     RecordTS index(FileTS::ScoutIndex);
     if (!index.Read(source))
         return false;
-    const auto scouts = ListedNumbers(index, AtTS::IndexCount, AtTS::IndexOrder, 0, ScoutsTS, true);
+    const SCOUT_INDEX_TS& names = index.As<SCOUT_INDEX_TS>();
+    const auto scouts = ListedInOrder(names.count, names.order, ScoutsTS, true);
     if (!scouts || !UpgradeTSAdvancement(source, *scouts))
         return false;
     Record2006& newIndex = Current().scoutIndex;
     newIndex.Init();
-    Apply(IndexRows(ScoutsTS,
-                    {Texts(2012, AtTS::ScoutIndexLast, 20, ScoutsTS), Texts(7012, AtTS::ScoutIndexNick, 16, ScoutsTS)}),
-          newIndex.Bytes(), index.Bytes());
+    Apply(IndexRows<SCOUT_INDEX_2006, SCOUT_INDEX_TS>(), newIndex.Bytes(), index.Bytes());
 
     const QString target = FileDir[FileSet];
     Record2006 householdIndex(File2006::ParentIndex);
@@ -436,14 +536,14 @@ bool ConvertScouts(const QString& source)
     Record2006 scout2006(File2006::ScoutData), advancement2006(File2006::Advancement), fund2006(File2006::ScoutFund),
         household2006(File2006::ParentData);
     for (const int number : *scouts) {
-        const QString name = NameInIndexTS(index, ScoutNamesTS, number);
-        if (!ReadMemberTS(scout, source, index, ScoutNamesTS, number) ||
+        const QString name = NameInIndexTS<SCOUT_INDEX_TS>(index, number);
+        if (!ReadMemberTS<SCOUT_INDEX_TS, SCOUT_DATA_TS>(scout, source, index, number) ||
             advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
             fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
             return false;
         fund.As<FUND_DATA_TS>().kind = 0;
         usedScouts[number] = true;
-        const int home = scout.Int(AtTS::ScoutHousehold);
+        const int home = scout.As<SCOUT_DATA_TS>().household;
         const bool known = InRangeTS(home, HouseholdsTS);
         // A brother's household that could not be read is not read again.
         const OldRead homeRead = known && !households.IsBlank(home)
@@ -453,12 +553,10 @@ bool ConvertScouts(const QString& source)
             return false;
 
         scout2006.Init();
-        Apply(ScoutRows, scout2006.Bytes(), scout.Bytes());
-        ParsePhoneInto(scout2006, 424, scout.Text(690, 20));
-        ParsePhoneInto(scout2006, 510, scout.Text(740, 20));
+        ConvertScout(scout2006, scout);
 
         advancement2006.Init();
-        if (!ConvertAdvancement(advancement2006, advancement, scout2006.Text(AwardDateOfScout, 9))) {
+        if (!ConvertAdvancement(advancement2006, advancement, scout2006.As<SCOUT_DATA_2006>().becameWebelos)) {
             advancement2006.Init();
             NoteUnreadable(BuildPath(FileNameTS(FileTS::Advancement), source, FileSet), number,
                            name + ": the advancement was left empty");
@@ -468,18 +566,17 @@ bool ConvertScouts(const QString& source)
         Apply(FundRows(), fund2006.Bytes(), fund.Bytes());
         if (homeRead == OldRead::Done) {
             household2006.Init();
-            Apply(HouseholdRows(), household2006.Bytes(), household.Bytes());
-            for (const auto& [to, from] : HouseholdVehicles)
-                ConvertVehicle(household2006.Bytes(to), household.Bytes(from));
-            households.Read(home, ListedBrothers(household, AtTS::HouseholdScoutCount, AtTS::HouseholdScouts));
+            ConvertHousehold(household2006, household);
+            const PARENT_DATA_TS& home2006 = household.As<PARENT_DATA_TS>();
+            households.Read(home, ListedBrothers(home2006.scoutCount, home2006.scouts));
             if (!household2006.Write(target, home))
                 return false;
-            householdIndex.SetInt(4 * home, 1);
+            householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
         } else if (known) {
             households.Blank(home, number);
         } else {
             // His household is looked for once every household is known.
-            scout2006.SetInt(At2006::ScoutHousehold, -1);
+            scout2006.As<SCOUT_DATA_2006>().household = -1;
             homeless.push_back(number);
         }
         if (!scout2006.Write(target, number) || !advancement2006.Write(target, number) ||
@@ -492,18 +589,19 @@ bool ConvertScouts(const QString& source)
             return false;
         if (households.IsBlank(*home))
             NoteUnreadable(BuildPath(FileNameTS(FileTS::ScoutData), source, FileSet), number,
-                           NameInIndexTS(index, ScoutNamesTS, number) + ": the household was left empty");
-        scout2006.SetInt(At2006::ScoutHousehold, *home);
+                           NameInIndexTS<SCOUT_INDEX_TS>(index, number) + ": the household was left empty");
+        scout2006.As<SCOUT_DATA_2006>().household = *home;
         if (!scout2006.Write(target, number))
             return false;
     }
     const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
         household2006.Init();
-        household2006.SetInt(2572, int(brothers.size()));
+        PARENT_DATA_2006& blank = household2006.As<PARENT_DATA_2006>();
+        blank.scoutCount = int(brothers.size());
         for (std::size_t brother = 0; brother < brothers.size(); ++brother)
-            household2006.SetInt(2576 + 4 * brother, brothers[brother]);
-        household2006.SetInt(2616, home);
-        householdIndex.SetInt(4 * home, 1);
+            blank.scouts[brother] = brothers[brother];
+        blank.recordNumber = home;
+        householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
         return household2006.Write(target, home);
     });
     if (!blanks)
@@ -518,13 +616,12 @@ bool ConvertAdults(const QString& source)
     RecordTS index(FileTS::AdultIndex);
     if (!index.Read(source))
         return false;
-    const auto adults = ListedNumbers(index, AtTS::IndexCount, AtTS::IndexOrder, 0, AdultsTS, true);
+    const ADULT_INDEX_TS& names = index.As<ADULT_INDEX_TS>();
+    const auto adults = ListedInOrder(names.count, names.order, AdultsTS, true);
     if (!adults)
         return false;
     Record2006 newIndex(File2006::AdultIndex);
-    Apply(IndexRows(AdultsTS, {Texts(4012, AtTS::AdultIndexLast, 20, AdultsTS),
-                               Texts(14012, AtTS::AdultIndexNick, 16, AdultsTS)}),
-          newIndex.Bytes(), index.Bytes());
+    Apply(IndexRows<ADULT_INDEX_2006, ADULT_INDEX_TS>(), newIndex.Bytes(), index.Bytes());
 
     const QString target = FileDir[FileSet];
     const Record2006& lists = Current().userList;
@@ -534,18 +631,14 @@ bool ConvertAdults(const QString& source)
     Record2006 adult2006(File2006::AdultData), fund2006(File2006::AdultFund);
     bool converted = true;
     for (const int number : *adults) {
-        if (!ReadMemberTS(adult, source, index, AdultNamesTS, number)) {
+        if (!ReadMemberTS<ADULT_INDEX_TS, ADULT_DATA_TS>(adult, source, index, number)) {
             converted = false;
             break;
         }
         used[number] = true;
         adult2006.Init();
         fund2006.Init();
-        Apply(AdultRows, adult2006.Bytes(), adult.Bytes());
-        ConvertVehicle(adult2006.Bytes(588), adult.Bytes(660));
-        ConvertVehicle(adult2006.Bytes(664), adult.Bytes(716));
-        ParsePhoneInto(adult2006, 8248, adult.Text(5766, 20));
-        ParsePhoneInto(adult2006, 8334, adult.Text(5816, 20));
+        ConvertAdultFields(adult2006, adult);
         ConvertPositions(adult2006, adult, lists);
         ConvertAdultLists(adult2006, adult, lists, FormatAdultName2006(newIndex, number), errors);
         if (!adult2006.Write(target, number) || !fund2006.Write(target, number)) {
@@ -566,13 +659,12 @@ bool ConvertPOCs(const QString& source)
     RecordTS index(FileTS::POCIndex);
     if (!index.Read(source))
         return false;
-    const auto contacts = ListedNumbers(index, AtTS::IndexCount, AtTS::IndexOrder, 0, POCsTS, true);
+    const POC_INDEX_TS& names = index.As<POC_INDEX_TS>();
+    const auto contacts = ListedInOrder(names.count, names.order, POCsTS, true);
     if (!contacts)
         return false;
     Record2006 newIndex(File2006::POCIndex);
-    Apply(
-        IndexRows(POCsTS, {Texts(6012, AtTS::POCIndexLast, 20, POCsTS), Texts(16012, AtTS::POCIndexNick, 16, POCsTS)}),
-        newIndex.Bytes(), index.Bytes());
+    Apply(IndexRows<POC_INDEX_2006, POC_INDEX_TS>(), newIndex.Bytes(), index.Bytes());
     static const std::vector<Mapping> rows =
         FieldRows<POC_DATA_2006, POC_DATA_TS>([](auto& to, auto& from, auto& copy) {
             copy(to.name, from.name);
@@ -593,7 +685,7 @@ bool ConvertPOCs(const QString& source)
     RecordTS contact(FileTS::POCData);
     Record2006 contact2006(File2006::POCData);
     for (const int number : *contacts) {
-        if (!ReadMemberTS(contact, source, index, POCNamesTS, number))
+        if (!ReadMemberTS<POC_INDEX_TS, POC_DATA_TS>(contact, source, index, number))
             return false;
         used[number] = true;
         contact2006.Init();

@@ -1,5 +1,6 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/unit_layouts.h"
 
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "kvl/foundation/dialogs/messages.h"
@@ -60,50 +61,52 @@ void InsertAt(RecordTS& record, std::size_t order, int position, int count, int 
     record.SetInt(order + 4 * position, number);
 }
 
-// A column of the activities: where the pack's record and a den's hold it, and its width.
-struct ActivityColumn {
-    std::size_t pack;
-    std::size_t den;
-    std::size_t width;
-};
-constexpr ActivityColumn ActivityColumns[] = {
-    {4, 4, 10},        {3004, 1004, 9},   {5704, 1904, 12},  {9304, 3104, 20},
-    {15304, 5104, 50}, {30304, 10104, 4}, {31504, 10504, 4},
-};
-
-void CopyDenSlots(const RecordTS& from, RecordTS& to, bool toDen)
+// Calls copy(to column, from column) for each column of two activity records, in order.
+template <class To, class From, class Copy>
+void ForEachColumn(To& to, From& from, Copy&& copy)
 {
-    for (int entry = 0; entry < DenActivitiesTS; ++entry) {
-        for (const ActivityColumn& column : ActivityColumns) {
-            const std::size_t pack = column.pack + column.width * (PackActivitiesTS + entry);
-            const std::size_t den = column.den + column.width * entry;
-            std::ranges::copy(from.Bytes(toDen ? pack : den, column.width),
-                              to.Bytes(toDen ? den : pack, column.width).begin());
-        }
-    }
+    copy(to.types, from.types);
+    copy(to.dates, from.dates);
+    copy(to.times, from.times);
+    copy(to.shortTexts, from.shortTexts);
+    copy(to.descriptions, from.descriptions);
+    copy(to.credits, from.credits);
+    copy(to.secondValues, from.secondValues);
+}
+
+// Between a den's slots 0 to 99 and the pack's record's 200 to 299.
+void CopyDenSlots(const ActivityColumnsTS<DenActivitiesTS>& den, ActivityColumnsTS<ActivitySlotsTS>& pack)
+{
+    ForEachColumn(pack, den,
+                  [](auto& to, const auto& from) { std::ranges::copy(from, to.begin() + PackActivitiesTS); });
+}
+void CopyDenSlots(const ActivityColumnsTS<ActivitySlotsTS>& pack, ActivityColumnsTS<DenActivitiesTS>& den)
+{
+    ForEachColumn(den, pack, [](auto& to, const auto& from) {
+        std::copy_n(from.begin() + PackActivitiesTS, DenActivitiesTS, to.begin());
+    });
 }
 
 std::size_t OrderOf(const RecordTS& record)
 {
-    return record.File() == FileTS::Activity ? AtTS::ActivityOrder : AtTS::IndexOrder;
+    return record.File() == FileTS::Activity ? offsetof(ACTIVITY_TS, order) : AtTS::IndexOrder;
 }
 
 // By date, then by type, slots without a date or type last.
-void SortActivities(RecordTS& activities)
+void SortActivities(ACTIVITY_TS& activities)
 {
     std::vector<QString> dates, types;
     std::vector<std::int32_t> numbers;
     for (int position = 1; position <= ActivitySlotsTS; ++position) {
-        const int slot = activities.Int(AtTS::ActivityOrder + 4 * position);
+        const int slot = activities.order[position];
         const bool known = InRangeTS(slot, ActivitySlotsTS);
         numbers.push_back(slot);
-        dates.push_back(known ? activities.Text(3004 + 9 * slot, 9) : QString());
-        types.push_back(known ? activities.Text(4 + 10 * slot, 10) : QString());
+        dates.push_back(known ? activities.columns.dates[slot].Text() : QString());
+        types.push_back(known ? activities.columns.types[slot].Text() : QString());
     }
     SortTogether(StringAscendingCompact, types, dates, numbers);
     SortTogether(StringAscendingCompact, dates, types, numbers);
-    for (int position = 1; position <= ActivitySlotsTS; ++position)
-        activities.SetInt(AtTS::ActivityOrder + 4 * position, numbers[position - 1]);
+    std::ranges::copy(numbers, activities.order.begin() + 1);
 }
 
 } // namespace
@@ -155,10 +158,11 @@ int CurrentNumberTS(const RecordTS& record)
     return record.Int(OrderOf(record) + 4 * position);
 }
 
-int AddActivityTS(RecordTS& activities, const QString& date, const QString& type)
+int AddActivityTS(RecordTS& record, const QString& date, const QString& type)
 {
+    auto& activities = record.As<ACTIVITY_TS>();
     const int capacity = DenLevelTS ? DenActivitiesTS : PackActivitiesTS;
-    const int count = activities.Int(AtTS::ActivityCount);
+    const int count = activities.count;
     if (count >= capacity) {
         Message("The maximum number of activities has already been reached.");
         return 0;
@@ -172,59 +176,59 @@ int AddActivityTS(RecordTS& activities, const QString& date, const QString& type
             : FindPlace(
                   used,
                   [&](int p) {
-                      const int slot = activities.Int(AtTS::ActivityOrder + 4 * p);
+                      const int slot = activities.order[p];
                       if (!InRangeTS(slot, ActivitySlotsTS))
                           return -1;
-                      return key.compare(activities.Text(3004 + 9 * slot, 9) + activities.Text(4 + 10 * slot, 10));
+                      return key.compare(activities.columns.dates[slot].Text() + activities.columns.types[slot].Text());
                   },
                   equal);
     const int newCount = used + 1;
-    const int number = activities.Int(AtTS::ActivityOrder + 4 * newCount);
+    const int number = activities.order[newCount];
     // A den's activities are numbered from 200 on.
     if (!InRangeTS(number, ActivitySlotsTS))
         return 0;
-    activities.SetInt(AtTS::ActivityCount, newCount);
-    InsertAt(activities, AtTS::ActivityOrder, position, newCount, number);
+    activities.count = newCount;
+    std::shift_right(activities.order.begin() + position, activities.order.begin() + newCount + 1, 1);
+    activities.order[position] = number;
     return position;
 }
 
-bool ReadActivitiesTS(RecordTS& activities, const QString& folder, bool pack, int den)
+bool ReadActivitiesTS(RecordTS& record, const QString& folder, bool pack, int den)
 {
-    activities.Init();
-    if (pack && !activities.Read(folder))
+    record.Init();
+    if (pack && !record.Read(folder))
         return false;
     if (!InRangeTS(den, DensTS))
         return true;
-    RecordTS denActivities(FileTS::DenActiv);
-    if (!denActivities.Read(folder, den))
+    RecordTS denRecord(FileTS::DenActiv);
+    if (!denRecord.Read(folder, den))
         return false;
-    CopyDenSlots(denActivities, activities, false);
+    auto& activities = record.As<ACTIVITY_TS>();
+    const auto& denActivities = denRecord.As<DEN_ACTIV_TS>();
+    CopyDenSlots(denActivities.columns, activities.columns);
     const int first = pack ? PackActivitiesTS + 1 : 1;
-    for (int position = 0; position < DenActivitiesTS; ++position)
-        activities.SetInt(AtTS::ActivityOrder + 4 * (first + position),
-                          denActivities.Int(AtTS::DenActivityOrder + 4 * (position + 1)));
-    activities.SetInt(AtTS::ActivityCount,
-                      activities.Int(AtTS::ActivityCount) + denActivities.Int(AtTS::DenActivityCount));
+    std::copy_n(denActivities.order.begin() + 1, DenActivitiesTS, activities.order.begin() + first);
+    activities.count += denActivities.count;
     if (pack)
         SortActivities(activities);
     return true;
 }
 
-bool WriteActivitiesTS(RecordTS& activities, const QString& folder, int den)
+bool WriteActivitiesTS(RecordTS& record, const QString& folder, int den)
 {
+    auto& activities = record.As<ACTIVITY_TS>();
     if (!InRangeTS(den, DensTS)) {
         const RecordTS empty(FileTS::DenActiv);
-        CopyDenSlots(empty, activities, false);
-        for (int position = PackActivitiesTS + 1; position <= ActivitySlotsTS; ++position)
-            activities.SetInt(AtTS::ActivityOrder + 4 * position, 0);
-        return activities.Write(folder);
+        CopyDenSlots(empty.As<DEN_ACTIV_TS>().columns, activities.columns);
+        std::fill(activities.order.begin() + PackActivitiesTS + 1, activities.order.end(), 0);
+        return record.Write(folder);
     }
-    RecordTS denActivities(FileTS::DenActiv);
-    CopyDenSlots(activities, denActivities, true);
-    for (int position = 1; position <= DenActivitiesTS; ++position)
-        denActivities.SetInt(AtTS::DenActivityOrder + 4 * position, activities.Int(AtTS::ActivityOrder + 4 * position));
-    denActivities.SetInt(AtTS::DenActivityCount, activities.Int(AtTS::ActivityCount));
-    return denActivities.Write(folder, den);
+    RecordTS denRecord(FileTS::DenActiv);
+    auto& denActivities = denRecord.As<DEN_ACTIV_TS>();
+    CopyDenSlots(activities.columns, denActivities.columns);
+    std::copy_n(activities.order.begin() + 1, DenActivitiesTS, denActivities.order.begin() + 1);
+    denActivities.count = activities.count;
+    return denRecord.Write(folder, den);
 }
 
 bool AddScoutToHouseholdTS(RecordTS& household, int scout)
@@ -300,19 +304,21 @@ std::optional<BadgeSlotTS> FindActivityBadgeTS(const RecordTS& advancement, int 
 
 int FindActivityTypeTS(const RecordTS& list, const QString& name)
 {
-    for (int slot = 0; slot < 15; ++slot) {
-        if (list.Text(AtTS::ListActivityTypes + 10 * slot, 10) == name)
+    const auto& types = list.As<USER_LIST_TS>().activityTypeNames;
+    for (int slot = 0; slot < ActivityTypesTS; ++slot) {
+        if (types[slot] == name)
             return slot;
     }
     return -1;
 }
 
-int AddActivityTypeTS(RecordTS& list, const QString& name, const QString& unit)
+int AddActivityTypeTS(RecordTS& record, const QString& name, const QString& unit)
 {
+    auto& list = record.As<USER_LIST_TS>();
     const QString trimmed = name.trimmed();
     int free = -1;
-    for (int slot = 0; slot < 15; ++slot) {
-        const QString existing = list.Text(AtTS::ListActivityTypes + 10 * slot, 10);
+    for (int slot = 0; slot < ActivityTypesTS; ++slot) {
+        const QString existing = list.activityTypeNames[slot];
         if (existing.compare(trimmed, Qt::CaseInsensitive) == 0) {
             Message("Duplicate Type");
             return -1;
@@ -321,24 +327,25 @@ int AddActivityTypeTS(RecordTS& list, const QString& name, const QString& unit)
             free = slot;
     }
     if (free >= 0) {
-        list.SetText(AtTS::ListActivityTypes + 10 * free, 10, trimmed);
-        list.SetText(AtTS::ListActivityUnits + 8 * free, 8, unit);
+        list.activityTypeNames[free] = trimmed;
+        list.activityTypeUnits[free] = unit;
     }
     return free;
 }
 
-int AddPositionTS(RecordTS& list, const QString& title, bool showMessages)
+int AddPositionTS(RecordTS& record, const QString& title, bool showMessages)
 {
-    for (int position = 1; position < 100; ++position) {
-        if (list.Text(AtTS::ListPositionNames + 20 * position, 20).compare(title, Qt::CaseInsensitive) == 0) {
+    auto& names = record.As<USER_LIST_TS>().positionNames;
+    for (int position = 1; position < PositionsTS; ++position) {
+        if (names[position].Text().compare(title, Qt::CaseInsensitive) == 0) {
             if (showMessages)
                 Message("Position is already in the list");
             return position;
         }
     }
-    for (int position = 41; position < 100; ++position) {
-        if (list.Text(AtTS::ListPositionNames + 20 * position, 20).isEmpty()) {
-            list.SetText(AtTS::ListPositionNames + 20 * position, 20, title);
+    for (int position = FirstAddedPositionTS; position < PositionsTS; ++position) {
+        if (names[position].IsEmpty()) {
+            names[position] = title;
             return position;
         }
     }

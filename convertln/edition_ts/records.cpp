@@ -1,6 +1,7 @@
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
+#include "convertln/edition_ts/unit_layouts.h"
 
 #include "convertln/edition_record.h"
 #include "convertln/mapping.h"
@@ -82,23 +83,31 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
         record.SetInt(900, -1);
         break;
     case FileTS::Activity:
-        record.NewOrder(AtTS::ActivityOrder, DenLevelTS ? DenActivitiesTS : PackActivitiesTS, 0);
+        NewOrder(record.As<ACTIVITY_TS>(), DenLevelTS ? DenActivitiesTS : PackActivitiesTS, 0);
         break;
     case FileTS::DenActiv:
-        record.NewOrder(AtTS::DenActivityOrder, DenActivitiesTS, PackActivitiesTS);
+        NewOrder(record.As<DEN_ACTIV_TS>(), DenActivitiesTS, PackActivitiesTS);
         break;
-    case FileTS::UnitInfo:
-        record.FillInts(AtTS::UnitScoutDen, ScoutsTS, NoDenTS);
+    case FileTS::UnitInfo: {
+        auto& unit = record.As<UNIT_INFO_TS>();
+        unit.scoutDen.fill(NoDenTS);
         for (int den = 0; den < DensTS; ++den)
-            record.SetText(AtTS::UnitDenNames + 8 * den, 8, Format("Den %d", den + 1));
-        record.SetText(14906, 3, "US");
-        for (int i = 0; const int value : {1, 1, 3, 4, 1, 3, 4})
-            record.SetInt(15156 + 4 * i++, value);
+            unit.denNames[den] = Format("Den %d", den + 1);
+        unit.defaultCountry = "US";
+        unit.addressFormat = 1;
+        unit.includeAreaCode = 1;
+        unit.scoutPhoneTypes = {3, 4};
+        unit.adultPhoneTypes = {1, 3, 4};
         break;
-    case FileTS::RecharterInfo:
-        for (int i = 0; const int fee : {700, 100, 900, 2000})
-            record.SetInt(4 * i++, fee);
+    }
+    case FileTS::RecharterInfo: {
+        auto& recharter = record.As<RECHARTER_INFO_TS>();
+        recharter.registrationFee = 700;
+        recharter.transferFee = 100;
+        recharter.magazineFee = 900;
+        recharter.charterFee = 2000;
         break;
+    }
     case FileTS::UserList:
         SetUserListDefaultsTS(record);
         break;

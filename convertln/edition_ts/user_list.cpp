@@ -1,5 +1,6 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
+#include "convertln/edition_ts/unit_layouts.h"
 
 #include <iterator>
 
@@ -120,39 +121,42 @@ constexpr const char* BadgeRequirements[] = {
     "1,2,3,4,5,6,7,8,9,10,11,12,13",
 };
 
-void Fill(ByteRecord& list, std::size_t offset, std::size_t width, std::span<const char* const> texts)
+template <std::size_t Width, std::size_t Count>
+void Fill(std::array<FixedText<Width>, Count>& list, std::span<const char* const> texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i)
-        list.SetText(offset + width * i, width, texts[i]);
+        list.at(i) = texts[i];
 }
 
 } // namespace
 
-void SetUserListDefaultsTS(ByteRecord& list)
+void SetUserListDefaultsTS(ByteRecord& record)
 {
-    Fill(list, 35, 35, PocCategories); // entry 0 is not used
-    Fill(list, 735, 20, std::array{"Scouter's Key", "Silver Beaver"});
-    list.SetText(2735, 30, "Adult CPR");
-    Fill(list, 6835, 20, SpecialAwards);
-    Fill(list, 8835, 20, Academics);
-    Fill(list, 9235, 20, Sports);
+    auto& list = record.As<USER_LIST_TS>();
+    Fill(list.pocCategories, PocCategories);
+    Fill(list.adultAwards, std::array{"Scouter's Key", "Silver Beaver"});
+    list.trainingNames[0] = "Adult CPR";
+    Fill(list.specialAwards, SpecialAwards);
+    Fill(list.academics, Academics);
+    Fill(list.sports, Sports);
     for (std::size_t i = 0; i < std::size(ActivityTypes); ++i) {
-        list.SetText(AtTS::ListActivityTypes + 10 * i, 10, ActivityTypes[i].name);
-        list.SetText(AtTS::ListActivityUnits + 8 * i, 8, ActivityTypes[i].unit);
+        list.activityTypeNames[i] = ActivityTypes[i].name;
+        list.activityTypeUnits[i] = ActivityTypes[i].unit;
     }
-    list.SetText(AtTS::ListFundraisers, 21, "Popcorn");
+    FUNDRAISER_TS& popcorn = list.fundraisers[0];
+    popcorn.name = "Popcorn";
     for (std::size_t j = 0; j < std::size(Popcorn); ++j) {
-        list.SetText(AtTS::ListFundraisers + 21 + 21 * j, 21, Popcorn[j].name);
-        list.SetInt(AtTS::ListFundraisers + 276 + 4 * j, Popcorn[j].cost);
-        list.SetInt(AtTS::ListFundraisers + 324 + 4 * j, Popcorn[j].price);
+        popcorn.products[j] = Popcorn[j].name;
+        popcorn.costs[j] = Popcorn[j].cost;
+        popcorn.prices[j] = Popcorn[j].price;
     }
-    list.SetInt(AtTS::ListFundraisers + 372, 1);
-    for (std::size_t position = 1; position < 100; ++position) {
+    popcorn.wholesalePricing = 1;
+    for (std::size_t position = 1; position < PositionsTS; ++position) {
         const bool builtIn = position <= std::size(Positions);
         const Position& entry = builtIn ? Positions[position - 1] : Position{"", "MC"};
-        list.SetText(AtTS::ListPositionNames + 20 * position, 20, entry.title);
-        list.SetText(AtTS::ListPositionCodes + 3 * position, 3, entry.code);
-        list.SetText(6535 + 3 * position, 3, entry.committee);
+        list.positionNames[position] = entry.title;
+        list.positionCodes[position] = entry.code;
+        list.committeeNumbers[position] = entry.committee;
     }
-    Fill(list, 13912, 100, BadgeRequirements);
+    Fill(list.requirementLists, BadgeRequirements);
 }

@@ -2,6 +2,7 @@
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/converter.h"
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/scramble.h"
@@ -40,7 +41,7 @@ TEST_F(Conversion, CarriesAPackAcross)
         adult.SetText(1112, 30, "Cubmaster");
     });
     // Edition 2006 named a den leader's position after the den, and the position list has no such name.
-    pack.Unit().SetInt(7016 + 4 * 2, 1); // the den is a Tiger den
+    pack.Unit().As<UNIT_INFO_2006>().denLevels[2] = 1; // the den is a Tiger den
     const int kim = pack.AddAdult("Lee", "Kim", [](Record2006& adult) {
         adult.SetInt(1080, 7);
         adult.SetInt(1096, 2);
@@ -316,7 +317,8 @@ TEST_F(Conversion, KeepsThePackNumberOfTheFirstStart)
     ASSERT_TRUE(UnitInfo.Write(Path("home/Data")));
     Pack2006 pack;
     pack.AddScout("Smith", "Tom");
-    pack.Unit().SetText(1092, 30, "Blue Ridge"); // the council; edition 2006 kept no pack number in the unit
+    // Edition 2006 kept no pack number in the unit.
+    pack.Unit().As<UNIT_INFO_2006>().councilName = "Blue Ridge";
     pack.Write(old);
 
     ConvertActive(old);
@@ -350,7 +352,7 @@ TEST_F(Conversion, ARecordThatCannotBeReadCostsThatRecordAlone)
     {
         const QScopedValueRollback set(FileSet, DataSet::Active);
         Record2006 attendance(File2006::Attend);
-        attendance.SetInt(4 * tom, 1);
+        attendance.As<ATTEND_2006>().scouts[tom] = 1;
         ASSERT_TRUE(attendance.Write(old, 0));
     }
     // The file ends before the record.

@@ -1,5 +1,6 @@
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "lanternova/data/records/activity.h"
@@ -101,7 +102,7 @@ TEST_F(ConversionTS, ADenLevelInstallationIsRefusedAndTheRestConverts)
     PackTS pack;
     pack.AddScout("Smith", "Tom");
     pack.AddAdult("Jones", "Ann");
-    pack.Unit().SetInt(AtTS::UnitDenLevel, 1);
+    pack.Unit().As<UNIT_INFO_TS>().denLevelInstallation = 1;
     pack.Write(ts);
     ConvertTS(ts).Answer("Data conversion should only be performed by a pack-level system.\n\nThe pack system should "
                          "upload all dens back into the master database prior to conversion to the new program.");
@@ -116,11 +117,11 @@ TEST_F(ConversionTS, EachDenKeepsItsOwnTimesAndNoDenStaysNoDen)
     PackTS pack;
     const int tom = pack.AddScout("Smith", "Tom");
     const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
-    pack.Unit().SetInt(AtTS::UnitScoutDen + 4 * tom, 1);
+    pack.Unit().As<UNIT_INFO_TS>().scoutDen[tom] = 1;
     const int meeting = pack.AddActivity(1, "Meeting", "20030301", "7pm");
     pack.AddActivity(2, "Hiking", "20030302", "");
-    pack.Attendance(meeting).SetInt(4 * tom, 10);
-    pack.Attendance(meeting).SetInt(4 * ben, 10); // not of the den: not carried
+    pack.Attendance(meeting).As<ATTEND_TS>().scouts[tom] = 10;
+    pack.Attendance(meeting).As<ATTEND_TS>().scouts[ben] = 10; // not of the den: not carried
     const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
         adult.SetInt(AtTS::AdultPositions, 7);
         adult.SetText(AtTS::AdultPositionTitles, 25, "Den Leader");
@@ -226,7 +227,7 @@ TEST_F(ConversionTS, ANumberThatCannotBeFailsItsArea)
     };
     const Case cases[] = {
         {"Adult Data", [](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); }},
-        {"Den Activities/Attendance", [](PackTS& pack) { pack.Den(3).SetInt(AtTS::DenActivityOrder + 4, 350); }},
+        {"Den Activities/Attendance", [](PackTS& pack) { pack.Den(3).As<DEN_ACTIV_TS>().order[1] = 350; }},
     };
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.area);

@@ -1,6 +1,7 @@
 #include "tests/convertln/edition_2000.h"
 
 #include "convertln/edition_2000/member_layouts.h"
+#include "convertln/edition_2000/unit_layouts.h"
 
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/platform/code_page.h"
@@ -75,7 +76,7 @@ int Pack2000::AddScout(const QString& last, const QString& first, int den, const
 {
     const int number = AddToIndex(File2000::ScoutIndex, last, first);
     Record(File2000::ScoutIndex).As<SCOUT_INDEX_2000>().denCheckOut[number + 1] = -1;
-    Record(File2000::ScoutDens).SetShort(2 * number, den);
+    Record(File2000::ScoutDens).As<SCOUT_DENS_2000>().dens[number] = std::int16_t(den);
     Raw2000& scout = Record(File2000::ScoutGeneral, number);
     scout.SetText(195, ToCodePage(first));
     if (general)
@@ -111,29 +112,33 @@ int Pack2000::AddPOC(const QString& last, const QString& first)
 
 void Pack2000::SetActivityType(int i, char code, const QByteArray& abbreviation)
 {
-    Raw2000& types = Record(File2000::ActivityTypes);
-    types.SetByte(At2000::ActivityTypeCodes + i, code);
-    types.SetText(At2000::ActivityTypeNames + 6 * i, abbreviation);
+    auto& types = Record(File2000::ActivityTypes).As<ACTIVITY_TYPES_2000>();
+    types.codes[i] = code;
+    types.abbreviations[i] = FromCodePage(abbreviation);
 }
 
 int Pack2000::AddActivity(int den, const QByteArray& date, char code, const QByteArray& text)
 {
     const bool pack = den == 0;
-    Raw2000& list = pack ? Record(File2000::PackActivities) : Record(File2000::DenActivities, den - 1);
-    const int p = list.Short(At2000::ActivityCount) + 1;
-    list.SetShort(At2000::ActivityCount, p);
     const int record = attendance[pack ? 0 : 1]++;
-    list.SetShort((pack ? 1806 : 606) + 2 * p, record);
-    list.SetText((pack ? 3022 : 1054) + 10 * p, date);
-    list.SetByte((pack ? 6032 : 2064) + p, code);
-    list.SetText((pack ? 6333 : 2165) + 16 * p, text);
+    const auto add = [&](auto& list) {
+        const int p = ++list.count;
+        list.attendance[p] = std::int16_t(record);
+        list.dates[p] = FromCodePage(date);
+        list.typeCodes[p] = code;
+        list.texts[p] = FromCodePage(text);
+    };
+    if (pack)
+        add(Record(File2000::PackActivities).As<PACK_ACTIVITIES_2000>());
+    else
+        add(Record(File2000::DenActivities, den - 1).As<DEN_ACTIVITIES_2000>());
     Record(File2000::Attend, record);
     return record;
 }
 
 void Pack2000::Attend(int record, int scout, int value)
 {
-    Record(File2000::Attend, record).SetShort(2 * scout, value);
+    Record(File2000::Attend, record).As<ATTEND_2000>().scouts[scout] = std::int16_t(value);
 }
 
 void Pack2000::Write(const QString& folder, bool lowerCase) const

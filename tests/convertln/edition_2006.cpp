@@ -2,6 +2,7 @@
 #include "tests/convertln/edition_2006.h"
 
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "kvl/foundation/archive/archive_format.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
@@ -83,30 +84,29 @@ int Pack2006::AddPOC(const QString& last, const QString& first)
 
 int Pack2006::AddActivity(const QString& type, const QString& date, const QString& start, bool morning)
 {
-    const int number = activity.Int(At2006::ActivityCount);
-    activity.SetInt(At2006::ActivityCount, number + 1);
-    activity.SetInt(At2006::ActivityOrder + 4 * (number + 1), number);
-    activity.SetText(4 + 10 * number, 10, type);
-    activity.SetText(6004 + 9 * number, 9, date);
-    activity.SetText(59404 + 6 * number, 6, start);
-    activity.SetInt(66604 + 4 * number, morning);
+    auto& activities = activity.As<ACTIVITY_2006>();
+    const int number = activities.count++;
+    activities.order[number + 1] = number;
+    activities.columns.types[number] = type;
+    activities.columns.dates[number] = date;
+    activities.columns.startTimes[number] = start;
+    activities.columns.startsBeforeNoon[number] = morning;
     return number;
 }
 
 int Pack2006::AddDenActivity(int den, const QString& type, const QString& date)
 {
-    Record2006& record = dens.try_emplace(den, File2006::DenActiv).first->second;
-    const int number = record.Int(At2006::DenActivityCount);
-    record.SetInt(At2006::DenActivityCount, number + 1);
-    record.SetInt(At2006::DenActivityOrder + 4 * (number + 1), PackActivities2006 + number);
-    record.SetText(4 + 10 * number, 10, type);
-    record.SetText(1004 + 9 * number, 9, date);
+    auto& activities = dens.try_emplace(den, File2006::DenActiv).first->second.As<DEN_ACTIV_2006>();
+    const int number = activities.count++;
+    activities.order[number + 1] = PackActivities2006 + number;
+    activities.columns.types[number] = type;
+    activities.columns.dates[number] = date;
     return number;
 }
 
 void Pack2006::SetPassword(int entry, const QString& plain)
 {
-    access.SetText(At2006::AccessPasswords + 20 * entry, 20, EncodePassword2006(plain).value());
+    access.As<DB_ACCESS_2006>().passwords[entry] = EncodePassword2006(plain).value();
 }
 
 void Pack2006::Write(const QString& folder)

@@ -2,6 +2,7 @@
 #include "tests/convertln/edition_ts.h"
 
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
@@ -58,22 +59,21 @@ int PackTS::AddActivity(int den, const QString& type, const QString& date, const
 {
     if (den >= 0) {
         // A den's activities are numbered from 200, in the den's own file.
-        RecordTS& list = dens.try_emplace(den, FileTS::DenActiv).first->second;
-        const int count = list.Int(AtTS::DenActivityCount);
-        const int number = list.Int(AtTS::DenActivityOrder + 4 * (count + 1));
-        list.SetInt(AtTS::DenActivityCount, count + 1);
+        auto& list = dens.try_emplace(den, FileTS::DenActiv).first->second.As<DEN_ACTIV_TS>();
+        const int number = list.order[++list.count];
         const int slot = number - PackActivitiesTS;
-        list.SetText(4 + 10 * slot, 10, type);
-        list.SetText(1004 + 9 * slot, 9, date);
-        list.SetText(1904 + 12 * slot, 12, times);
+        list.columns.types[slot] = type;
+        list.columns.dates[slot] = date;
+        list.columns.times[slot] = times;
         return number;
     }
     const int position = AddActivityTS(activities, date, type);
     EXPECT_GT(position, 0);
-    const int number = activities.Int(AtTS::ActivityOrder + 4 * position);
-    activities.SetText(4 + 10 * number, 10, type);
-    activities.SetText(3004 + 9 * number, 9, date);
-    activities.SetText(5704 + 12 * number, 12, times);
+    auto& list = activities.As<ACTIVITY_TS>();
+    const int number = list.order[position];
+    list.columns.types[number] = type;
+    list.columns.dates[number] = date;
+    list.columns.times[number] = times;
     return number;
 }
 

@@ -1,5 +1,6 @@
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/operations.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/platform/paths.h"
 #include "tests/support/scratch.h"
@@ -17,36 +18,37 @@ protected:
 
 TEST_F(Records2006, ADensActivitiesGoToItsOwnFileAndJoinThePacksInDateOrder)
 {
-    Record2006 activities(File2006::Activity);
-    ASSERT_TRUE(activities.Create(old));
+    Record2006 record(File2006::Activity);
+    ASSERT_TRUE(record.Create(old));
+    auto& activities = record.As<ACTIVITY_2006>();
     // Den activities are slots 500 to 599 while a den's file is merged in.
-    activities.SetInt(At2006::ActivityCount, 1);
-    activities.SetInt(At2006::ActivityOrder + 4, PackActivities2006);
-    activities.SetText(4 + 10 * 500, 10, "Hiking");
-    activities.SetText(6004 + 9 * 500, 9, "20060301");
-    activities.SetText(59404 + 6 * 500, 6, "7:00");
-    ASSERT_TRUE(WriteActivities2006(activities, old, 4));
+    activities.count = 1;
+    activities.order[1] = PackActivities2006;
+    activities.columns.types[500] = "Hiking";
+    activities.columns.dates[500] = "20060301";
+    activities.columns.startTimes[500] = "7:00";
+    ASSERT_TRUE(WriteActivities2006(record, old, 4));
     EXPECT_EQ(ListFiles(old, "DenActiv*"), QStringList{"DenActiv05.ln3"});
 
     // The pack's own meeting on the same day, at 9:00 in the morning, comes first.
-    ASSERT_TRUE(activities.Read(old));
-    activities.SetInt(At2006::ActivityCount, 1);
-    activities.SetInt(At2006::ActivityOrder + 4, 0);
-    activities.SetText(4, 10, "Meeting");
-    activities.SetText(6004, 9, "20060301");
-    activities.SetText(59404, 6, "9:00");
-    activities.SetInt(66604, 1);
-    ASSERT_TRUE(activities.Write(old));
-    ASSERT_TRUE(ReadActivities2006(activities, old, true, 4));
-    EXPECT_EQ(activities.Int(At2006::ActivityCount), 2);
-    EXPECT_EQ(activities.Int(At2006::ActivityOrder + 4), 0);
-    EXPECT_EQ(activities.Int(At2006::ActivityOrder + 8), PackActivities2006);
-    EXPECT_EQ(activities.Text(4 + 10 * 500, 10), "Hiking");
+    ASSERT_TRUE(record.Read(old));
+    activities.count = 1;
+    activities.order[1] = 0;
+    activities.columns.types[0] = "Meeting";
+    activities.columns.dates[0] = "20060301";
+    activities.columns.startTimes[0] = "9:00";
+    activities.columns.startsBeforeNoon[0] = 1;
+    ASSERT_TRUE(record.Write(old));
+    ASSERT_TRUE(ReadActivities2006(record, old, true, 4));
+    EXPECT_EQ(activities.count, 2);
+    EXPECT_EQ(activities.order[1], 0);
+    EXPECT_EQ(activities.order[2], PackActivities2006);
+    EXPECT_EQ(activities.columns.types[500], "Hiking");
 
-    ASSERT_TRUE(ReadActivities2006(activities, old, false, 4));
-    EXPECT_EQ(activities.Int(At2006::ActivityCount), 1);
-    EXPECT_EQ(activities.Int(At2006::ActivityOrder + 4), PackActivities2006);
-    EXPECT_EQ(activities.Text(4, 10), "");
+    ASSERT_TRUE(ReadActivities2006(record, old, false, 4));
+    EXPECT_EQ(activities.count, 1);
+    EXPECT_EQ(activities.order[1], PackActivities2006);
+    EXPECT_EQ(activities.columns.types[0], "");
 }
 
 TEST_F(Records2006, AttendanceCountsTheScoutsOfTheDen)
@@ -55,10 +57,10 @@ TEST_F(Records2006, AttendanceCountsTheScoutsOfTheDen)
     index.SetInt(At2006::IndexCount, 3);
     for (const int scout : {0, 1, 2}) {
         index.SetInt(At2006::IndexOrder + 4 * (scout + 1), scout);
-        unit.SetInt(At2006::UnitScoutDen + 4 * scout, scout == 2 ? 5 : 1);
+        unit.As<UNIT_INFO_2006>().scoutDen[scout] = scout == 2 ? 5 : 1;
     }
-    attendance.SetInt(0, 1);
-    attendance.SetInt(4, -42);
+    attendance.As<ATTEND_2006>().scouts[0] = 1;
+    attendance.As<ATTEND_2006>().scouts[1] = -42;
     int attended = 0, expected = 0;
     for (const int scout : {0, 1, 2})
         ScoutAttended2006(attendance, scout, &attended, &expected);
@@ -71,8 +73,8 @@ TEST_F(Records2006, AttendanceCountsTheScoutsOfTheDen)
 TEST_F(Records2006, AccessEntriesAndNames)
 {
     Record2006 access(File2006::DBAccess);
-    access.SetText(At2006::AccessPasswords + 20 * 3, 20, "XYZ");
-    access.SetInt(10652 + 4 * 3, 2);
+    access.As<DB_ACCESS_2006>().passwords[3] = "XYZ";
+    access.As<DB_ACCESS_2006>().dens[3] = 2;
     EXPECT_EQ(FindAccessEntry2006(access, "XYZ"), 3);
     EXPECT_EQ(FindAccessEntry2006(access, ""), -1);
     EXPECT_TRUE(IsDenRestricted2006(access, 3));

@@ -1,6 +1,7 @@
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "tests/support/scratch.h"
@@ -111,7 +112,7 @@ TEST_F(RecordsTS, ListsGrowInTheirFreeEntries)
     RecordTS list(FileTS::UserList);
     EXPECT_EQ(AddPositionTS(list, "den leader", false), 7);
     EXPECT_EQ(AddPositionTS(list, "Pack Photographer", false), 41);
-    EXPECT_EQ(list.Text(AtTS::ListPositionCodes + 3 * 41, 3), "MC");
+    EXPECT_EQ(list.As<USER_LIST_TS>().positionCodes[41], "MC");
     EXPECT_EQ(AddActivityTypeTS(list, " Picnic ", "Amount"), 5);
     leader.WillAnswer("Duplicate Type");
     EXPECT_EQ(AddActivityTypeTS(list, "camping", "Nights"), -1);

@@ -3,7 +3,9 @@
 #include "convertln/edition_2000/advancement_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/convert.h"
+#include "convertln/edition_2000/unit_layouts.h"
 #include "convertln/edition_ts/records.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "tests/convertln/edition_2000.h"
@@ -51,8 +53,9 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
          "201 members", "Adult Data"},
         {"twice in an index", [](Pack2000& p) { p.Record(File2000::POCIndex).As<POC_INDEX_2000>().order[2] = 0; },
          "at position 2", "POC Data"},
-        {"den activities", [](Pack2000& p) { p.Record(File2000::DenActivities, 4).SetShort(0, 101); }, "101 activities",
-         "Den Activities"},
+        {"den activities",
+         [](Pack2000& p) { p.Record(File2000::DenActivities, 4).As<DEN_ACTIVITIES_2000>().count = 101; },
+         "101 activities", "Den Activities"},
         {"missing den", [](Pack2000& p) { p.Omit(File2000::DenActivities, 23); }, "DAC24.DAT", "Den Activities"},
         {"checked out", [](Pack2000& p) { p.CheckOutToDen(0); },
          "Data can only be converted on a Pack level system when all of the dens have been uploaded.",
@@ -71,7 +74,8 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
         c.spoil(pack);
         leader.WillAnswer(c.message).WillAnswer(QString("Unable to convert:\n\n\t") + c.area, "No");
         EXPECT_FALSE(Convert());
-        EXPECT_EQ(Read(FileTS::RecharterInfo).Int(0), 700); // the last area still converted
+        // The last area still converted.
+        EXPECT_EQ(Read(FileTS::RecharterInfo).As<RECHARTER_INFO_TS>().registrationFee, 700);
         if (c.area != QString("Adult Data")) {
             EXPECT_EQ(Read(FileTS::AdultIndex).Int(AtTS::IndexCount), 1);
         }
@@ -88,8 +92,8 @@ TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
     pack.AddAdult("Jones", "Ann");
     pack.AddActivity(0, "20000301", 'A', "Pack meeting");
     pack.AddActivity(2, "20000302", 'A', "Den meeting");
-    pack.Record(File2000::PackActivities).SetShort(1808, 250);
-    pack.Record(File2000::DenActivities, 1).SetShort(608, 150);
+    pack.Record(File2000::PackActivities).As<PACK_ACTIVITIES_2000>().attendance[1] = 250;
+    pack.Record(File2000::DenActivities, 1).As<DEN_ACTIVITIES_2000>().attendance[1] = 150;
     pack.Write(Path("old"));
     QFile general(Path("old/CUBGEN.DAT"));
     ASSERT_TRUE(general.resize(qint64(InfoOf(File2000::ScoutGeneral).size)));
@@ -110,8 +114,8 @@ TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
     EXPECT_EQ(index.Int(AtTS::IndexCount), 1);
     EXPECT_EQ(index.Int(AtTS::IndexOrder + 4), 0);
     EXPECT_EQ(Read(FileTS::ScoutData, 0).Text(23, 20), "Smith");
-    EXPECT_EQ(Read(FileTS::Activity).Int(AtTS::ActivityCount), 1);
-    EXPECT_EQ(Read(FileTS::DenActiv, 1).Int(AtTS::DenActivityCount), 1);
+    EXPECT_EQ(Read(FileTS::Activity).As<ACTIVITY_TS>().count, 1);
+    EXPECT_EQ(Read(FileTS::DenActiv, 1).As<DEN_ACTIV_TS>().count, 1);
 }
 
 TEST_F(Step1, ADenThatCannotBeIsNone)
@@ -132,7 +136,7 @@ TEST_F(Step1, ADenThatCannotBeIsNone)
     ASSERT_TRUE(Convert());
     const RecordTS unit = Read(FileTS::UnitInfo);
     for (int scout = 0; scout < 3; ++scout)
-        EXPECT_EQ(unit.Int(AtTS::UnitScoutDen + 4 * scout), (std::array{24, 2, 24})[scout]);
+        EXPECT_EQ(unit.As<UNIT_INFO_TS>().scoutDen[scout], (std::array{24, 2, 24})[scout]);
     for (int adult = 0; adult < 3; ++adult) {
         const RecordTS record = Read(FileTS::AdultData, adult);
         EXPECT_EQ(record.Int(AtTS::AdultPositions), 7);
