@@ -92,6 +92,15 @@ public:
         row.fromStride = sizeof(From);
         Add(row, &toField, sizeof(toField), &fromField, sizeof(fromField), count);
     }
+    // A text of the width given, from a field that holds it into one that is narrower, on over the bytes that follow
+    // it in its layout: as an older edition's text was copied whole.
+    template <std::size_t N, std::size_t M>
+    void Over(const FixedText<N>& toField, const FixedText<M>& fromField, std::size_t width)
+    {
+        if (width > M)
+            Fault();
+        Add({0, 0, Copy::Text, width}, &toField, width, &fromField, M, 1);
+    }
     // width bytes from the start of each field, which must hold them: for fields of unlike types.
     template <class To, class From>
     void Bytes(const To& toField, const From& fromField, std::size_t width)
