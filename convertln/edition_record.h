@@ -74,6 +74,16 @@ protected:
     std::vector<std::byte> bytes;
 };
 
+// A new name index of an older edition: position 1, and the record numbers from 0 in order after it.
+template <class Index>
+void NewIndex(ByteRecord& record)
+{
+    Index& index = record.As<Index>();
+    index.position = 1;
+    for (std::size_t position = 1; position < index.order.size(); ++position)
+        index.order[position] = std::int32_t(position - 1);
+}
+
 // One record of a file of an older edition, over the edition's table. The edition names its kind of file (File, with
 // InfoOf giving each one's size and count) and says what the record cannot know alone:
 //   static QString Name(const ByteRecord& record, File file, bool archive, int den);
