@@ -1,7 +1,7 @@
 #include "convertln/edition_ts/member_layouts.h"
-#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/convert.h"
+#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
@@ -128,7 +128,8 @@ TEST_F(Step1, ADenThatCannotBeIsNone)
         adult.positionCodes[1] = 5;
         adult.positionTitles[1] = "Popcorn King";
     });
-    pack.AddAdult("Kay", "Again", [](Raw2000& raw) { raw.As<ADULT_GENERAL_2000>().positionTitles[0] = "popcorn king"; });
+    pack.AddAdult("Kay", "Again",
+                  [](Raw2000& raw) { raw.As<ADULT_GENERAL_2000>().positionTitles[0] = "popcorn king"; });
     ASSERT_TRUE(Convert());
     const RecordTS unit = Read(FileTS::UnitInfo);
     for (int scout = 0; scout < 3; ++scout)
