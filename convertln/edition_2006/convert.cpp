@@ -186,9 +186,10 @@ bool CheckDensUploaded(const QString& source)
     Record2006 unit(File2006::UnitInfo), index(File2006::ScoutIndex), access(File2006::DBAccess);
     if (!ReadAll(source, {&access, &unit, &index}))
         return false;
-    const int count = std::clamp(index.Int(At2006::IndexCount), 0, Scouts2006);
+    const SCOUT_INDEX_2006& scouts = index.As<SCOUT_INDEX_2006>();
+    const int count = std::clamp(scouts.count, 0, Scouts2006);
     for (int position = 1; position <= count; ++position) {
-        const int scout = index.Int(At2006::IndexOrder + 4 * position);
+        const int scout = scouts.order[position];
         if (InRange2006(scout, Scouts2006) && access.Int(At2006::AccessScoutOut + 4 * scout) != 0)
             return RefuseDensCheckedOut();
     }

@@ -66,8 +66,7 @@ static_assert(sizeof(POC_INDEX_2006) == InfoOf(File2006::POCIndex).size && offse
 namespace At2006 {
 inline constexpr std::size_t IndexCount = offsetof(SCOUT_INDEX_2006, count);
 inline constexpr std::size_t IndexOrder = offsetof(SCOUT_INDEX_2006, order); // entry n at 8 + 4n, n = 0 to the capacity
-inline constexpr std::size_t ScoutHousehold = 308;
-inline constexpr std::size_t AccessPasswords = 20; // text 20 for each of 32 entries
+inline constexpr std::size_t AccessPasswords = 20;                           // text 20 for each of 32 entries
 inline constexpr std::size_t AccessScoutOut = 1076;
 inline constexpr std::size_t ActivityCount = 78604;
 inline constexpr std::size_t ActivityOrder = 78608;

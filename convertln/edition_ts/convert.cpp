@@ -128,7 +128,8 @@ bool CheckDensUploaded(const QString& source)
                 "dens back into the master database prior to conversion to the new program.");
         return false;
     }
-    const auto scouts = ListedNumbers(index, AtTS::IndexCount, AtTS::IndexOrder, 0, ScoutsTS, true);
+    const SCOUT_INDEX_TS& names = index.As<SCOUT_INDEX_TS>();
+    const auto scouts = ListedInOrder(names.count, names.order, ScoutsTS, true);
     if (!scouts)
         return false;
     for (const int scout : *scouts) {
