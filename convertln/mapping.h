@@ -57,6 +57,9 @@ void SetIntAt(std::span<std::byte> record, std::size_t offset, std::int32_t valu
 QString TextAt(std::span<const std::byte> record, std::size_t offset, std::size_t width);
 void SetTextAt(std::span<std::byte> record, std::size_t offset, std::size_t width, const QString& text);
 
+// Where the field lies in the layout's bytes; one outside them, size included, stops the program.
+std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::size_t size);
+
 // Rows named by the fields of two layouts rather than by offsets; the kind, the width and the strides come from the
 // fields' types:
 //
@@ -144,12 +147,13 @@ private:
     std::span<const std::byte> from;
 };
 
-template <class To, class From, class Fill>
-std::vector<Mapping> FieldRows(Fill&& fill)
+// The copies may be another edition's kind, with rows of its own.
+template <class To, class From, class Copies = FieldCopies, class Fill>
+auto FieldRows(Fill&& fill)
 {
     static const To to{};
     static const From from{};
-    FieldCopies copies(std::as_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
+    Copies copies(std::as_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
     fill(to, from, copies);
     return std::move(copies.rows);
 }

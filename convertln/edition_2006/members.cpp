@@ -133,31 +133,37 @@ void CopyOtherFields(const OTHER_FIELDS& to, const OTHER_FIELDS_2006& from, Copy
     copy(to.link, from.links);
 }
 
-// Edition 2006's remarks run on over the bytes kept after the program's.
-const std::vector<Mapping> ScoutRows = FieldRows<SCOUT_DATA, SCOUT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+// What a scout and an adult keep alike. Edition 2006's remarks run on over the bytes kept after the program's.
+template <class Copy, class To, class From>
+void CopyMember(const To& to, const From& from, Copy& copy)
+{
     CopyName(to.name, from.name, copy);
     copy(to.bsaId, from.bsaId);
+    copy(to.phones, from.phones);
     copy(to.birthDate, from.birthDate);
     copy(to.ssn, from.ssn);
+    copy(to.boysLife, from.boysLife);
+    copy(to.photoKind, from.photoKind);
+    copy(to.charterStatus, from.charterStatus);
+    CopyMedical(to.medical, from.medical, copy);
+    CopyOtherFields(to.otherFields, from.otherFields, copy);
+    copy.Over(to.remarks, from.remarks, sizeof(from.remarks));
+}
+
+const std::vector<Mapping> ScoutRows = FieldRows<SCOUT_DATA, SCOUT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+    CopyMember(to, from, copy);
     copy(to.grade, from.grade);
     copy(to.school, from.school);
     copy.Over(to.joinedUnit, from.joinedUnit, sizeof(from.joinedUnit));
-    CopyMedical(to.medical, from.medical, copy);
-    copy.Over(to.remarks, from.remarks, sizeof(from.remarks));
     copy(to.eligibleWebelos, from.eligibleWebelos);
     copy(to.becameTiger, from.becameTiger);
     copy(to.becameCub, from.becameCub);
     copy(to.becameWebelos, from.becameWebelos);
     copy(to.becameBoyScout, from.becameBoyScout);
     copy(to.serviceStarDate, from.serviceStarDate);
-    copy(to.phones, from.phones);
-    copy(to.charterStatus, from.charterStatus);
     copy(to.household, from.household);
-    copy(to.boysLife, from.boysLife);
     copy(to.emailReports[0], from.emailReports);
     copy(to.emailReports[1], from.emailReports);
-    copy(to.photoKind, from.photoKind);
-    CopyOtherFields(to.otherFields, from.otherFields, copy);
 });
 
 // The scout's fields that the household record of edition 2006 held.
@@ -261,37 +267,27 @@ constexpr Mapping ScoutFundRows[] = {
 };
 
 const std::vector<Mapping> AdultRows = FieldRows<ADULT_DATA, ADULT_DATA_2006>([](auto& to, auto& from, auto& copy) {
-    CopyName(to.name, from.name, copy);
-    copy(to.bsaId, from.bsaId);
+    CopyMember(to, from, copy);
     copy(to.spouse, from.spouse);
-    copy(to.birthDate, from.birthDate);
-    copy(to.ssn, from.ssn);
     copy(to.joinedUnit, from.joinedUnit);
     copy(to.becameLeader, from.becameLeader);
     copy(to.driversLicense, from.driversLicense);
     copy(to.licenseState, from.licenseState);
     copy(to.occupation, from.occupation);
     copy(to.employer, from.employer);
-    copy.Over(to.remarks, from.remarks, sizeof(from.remarks));
     copy(to.homeAddress, from.homeAddress);
     copy(to.mailingAddress, from.mailingAddress);
-    copy(to.phones, from.phones);
     copy(to.vehicles, from.vehicles);
-    copy(to.charterStatus, from.charterStatus);
     copy(to.sex, from.sex);
     copy(to.occupationCode, from.occupationCode);
     copy(to.householdLink, from.householdLink);
     copy(to.pocLink, from.pocLink);
     copy(to.leader, from.leader);
-    copy(to.boysLife, from.boysLife);
-    copy(to.photoKind, from.photoKind);
     copy(to.priorService.from, from.serviceFrom);
     copy(to.priorService.to, from.serviceTo);
     copy(to.priorService.level, from.serviceLevels);
     copy(to.priorService.unitNumber, from.serviceUnits);
     copy(to.priorService.councilNumber, from.serviceCouncils);
-    CopyMedical(to.medical, from.medical, copy);
-    CopyOtherFields(to.otherFields, from.otherFields, copy);
 });
 
 const std::vector<Mapping> POCRows = FieldRows<POC_DATA, POC_DATA_2006>([](auto& to, auto& from, auto& copy) {
