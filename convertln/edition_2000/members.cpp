@@ -203,7 +203,7 @@ void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2
     Apply2000(rows, record.Bytes(), general);
     Apply2000(personalRows, record.Bytes(), personal);
     static_cast<void>(ConvertPhone2000(home.altHomePhone, 7, general, scout.altHomePhone));
-    static_cast<void>(ConvertPhone2000(home.homePhone, 7, general, scout.homePhone));
+    static_cast<void>(ConvertPhone2000(home.householdPhone, 7, general, scout.householdPhone));
     for (int k = 0; k < 3; ++k) {
         VEHICLE_TS& vehicle = k < 2 ? home.vehicles[k] : home.altVehicle;
         ConvertVehicle2000(vehicle, general, scout.vehicles, scout.vehicleYears[k], scout.insurance, k);

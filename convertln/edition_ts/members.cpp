@@ -128,7 +128,7 @@ void ConvertHousehold(Record2006& record, const RecordTS& household)
 {
     static const std::vector<Mapping> rows =
         FieldRows<PARENT_DATA_2006, PARENT_DATA_TS>([](auto& to, auto& from, auto& copy) {
-            copy(to.homePhone, from.homePhone);
+            copy(to.homePhone, from.householdPhone);
             copy(to.homeAddress, from.homeAddress);
             copy(to.mailingAddress, from.mailingAddress);
             copy(to.altHomePhone, from.altHomePhone);
