@@ -84,6 +84,14 @@ void NewOrder(Layout& record, int count, int first)
         record.order[std::size_t(entry)] = first + entry - 1;
 }
 
+// A new name index of an older edition: position 1, and the record numbers from 0 in order after it.
+template <class Index>
+void NewIndex(ByteRecord& record)
+{
+    Index& index = record.As<Index>();
+    NewOrder(index, int(index.order.size()) - 1, 0);
+}
+
 // One record of a file of an older edition, over the edition's table. The edition names its kind of file (File, with
 // InfoOf giving each one's size and count) and says what the record cannot know alone:
 //   static QString Name(const ByteRecord& record, File file, bool archive, int den);

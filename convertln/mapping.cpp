@@ -23,6 +23,8 @@ std::size_t WidthOf(const Mapping& row)
     return row.width;
 }
 
+} // namespace
+
 std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::size_t size)
 {
     const auto start = reinterpret_cast<std::uintptr_t>(layout.data());
@@ -31,8 +33,6 @@ std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::
         std::abort();
     return at - start;
 }
-
-} // namespace
 
 void FieldCopies::Fault()
 {

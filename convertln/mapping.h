@@ -57,6 +57,9 @@ void SetIntAt(std::span<std::byte> record, std::size_t offset, std::int32_t valu
 QString TextAt(std::span<const std::byte> record, std::size_t offset, std::size_t width);
 void SetTextAt(std::span<std::byte> record, std::size_t offset, std::size_t width, const QString& text);
 
+// Where the field lies in the layout's bytes; one outside them, size included, stops the program.
+std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::size_t size);
+
 // Rows named by the fields of two layouts rather than by offsets; the kind, the width and the strides come from the
 // fields' types:
 //
@@ -91,6 +94,15 @@ public:
         row.toStride = sizeof(To);
         row.fromStride = sizeof(From);
         Add(row, &toField, sizeof(toField), &fromField, sizeof(fromField), count);
+    }
+    // A text of the width given, from a field that holds it into one that is narrower, on over the bytes that follow
+    // it in its layout: as an older edition's text was copied whole.
+    template <std::size_t N, std::size_t M>
+    void Over(const FixedText<N>& toField, const FixedText<M>& fromField, std::size_t width)
+    {
+        if (width > M)
+            Fault();
+        Add({0, 0, Copy::Text, width}, &toField, width, &fromField, M, 1);
     }
     // width bytes from the start of each field, which must hold them: for fields of unlike types.
     template <class To, class From>
@@ -135,12 +147,13 @@ private:
     std::span<const std::byte> from;
 };
 
-template <class To, class From, class Fill>
-std::vector<Mapping> FieldRows(Fill&& fill)
+// The copies may be another edition's kind, with rows of its own.
+template <class To, class From, class Copies = FieldCopies, class Fill>
+auto FieldRows(Fill&& fill)
 {
     static const To to{};
     static const From from{};
-    FieldCopies copies(std::as_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
+    Copies copies(std::as_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
     fill(to, from, copies);
     return std::move(copies.rows);
 }

@@ -122,7 +122,7 @@ struct SCOUT_GENERAL_2000 {
     FixedText<2> initial;
     FixedText<4> suffix;
     ADDRESS_2000 mailingAddress;
-    PHONE_2000 homePhone;
+    PHONE_2000 householdPhone;
     PHONE_2000 phone;
     char unused344[10];
     FixedText<12> ssn;
@@ -174,7 +174,7 @@ static_assert(
     offsetof(SCOUT_GENERAL_2000, serviceStarDate) == 177 && offsetof(SCOUT_GENERAL_2000, vehicleYears) == 186 &&
     offsetof(SCOUT_GENERAL_2000, first) == 195 && offsetof(SCOUT_GENERAL_2000, initial) == 211 &&
     offsetof(SCOUT_GENERAL_2000, suffix) == 213 && offsetof(SCOUT_GENERAL_2000, mailingAddress) == 217 &&
-    offsetof(SCOUT_GENERAL_2000, homePhone) == 306 && offsetof(SCOUT_GENERAL_2000, phone) == 325 &&
+    offsetof(SCOUT_GENERAL_2000, householdPhone) == 306 && offsetof(SCOUT_GENERAL_2000, phone) == 325 &&
     offsetof(SCOUT_GENERAL_2000, ssn) == 354 && offsetof(SCOUT_GENERAL_2000, birthDate) == 389 &&
     offsetof(SCOUT_GENERAL_2000, healthForm) == 399 && offsetof(SCOUT_GENERAL_2000, grade) == 411 &&
     offsetof(SCOUT_GENERAL_2000, otherValues) == 449 && offsetof(SCOUT_GENERAL_2000, vehicles) == 717 &&

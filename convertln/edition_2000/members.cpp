@@ -180,15 +180,8 @@ void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2
             copy(to.altHomeAddress, from.altHomeAddress);
             copy(to.mailingAddress, from.mailingAddress);
         });
-    static const std::vector<Row2000> personalRows =
-        FieldRows2000<PARENT_DATA_TS, SCOUT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.homeAddress.line1, from.line1);
-            copy(to.homeAddress.line2, from.line2);
-            copy(to.homeAddress.city, from.city);
-            copy(to.homeAddress.state, from.state);
-            copy(to.homeAddress.zip, from.zip);
-            copy(to.homeAddress.country, from.country);
-        });
+    static const std::vector<Row2000> personalRows = FieldRows2000<PARENT_DATA_TS, SCOUT_PERSONAL_2000>(
+        [](auto& to, auto& from, auto& copy) { copy.Lines(to.homeAddress, from); });
     PARENT_DATA_TS& home = record.As<PARENT_DATA_TS>();
     const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
     const SCOUT_PERSONAL_2000& names = personal.As<SCOUT_PERSONAL_2000>();
@@ -213,7 +206,7 @@ void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2
     Apply2000(rows, record.Bytes(), general);
     Apply2000(personalRows, record.Bytes(), personal);
     static_cast<void>(ConvertPhone2000(home.altHomePhone, 7, general, scout.altHomePhone));
-    static_cast<void>(ConvertPhone2000(home.homePhone, 7, general, scout.homePhone));
+    static_cast<void>(ConvertPhone2000(home.householdPhone, 7, general, scout.householdPhone));
     for (int k = 0; k < 3; ++k) {
         VEHICLE_TS& vehicle = k < 2 ? home.vehicles[k] : home.altVehicle;
         ConvertVehicle2000(vehicle, general, scout.vehicles, scout.vehicleYears[k], scout.insurance, k);
@@ -390,12 +383,7 @@ void ConvertAdultFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.email, from.email, 49);
             copy(to.joinedUnit, from.joinedUnit);
             copy(to.leader, from.leader);
-            copy(to.homeAddress.line1, from.line1);
-            copy(to.homeAddress.line2, from.line2);
-            copy(to.homeAddress.city, from.city);
-            copy(to.homeAddress.state, from.state);
-            copy(to.homeAddress.zip, from.zip);
-            copy(to.homeAddress.country, from.country);
+            copy.Lines(to.homeAddress, from);
         });
     Apply2000(rows, record.Bytes(), general);
     Apply2000(personalRows, record.Bytes(), personal);
@@ -476,12 +464,7 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
             copy(to.notes, old.notes);
             copy(to.category, old.category);
             copy(to.skills, old.skills);
-            copy(to.address.line1, old.line1);
-            copy(to.address.line2, old.line2);
-            copy(to.address.city, old.city);
-            copy(to.address.state, old.state);
-            copy(to.address.zip, old.zip);
-            copy(to.address.country, old.country);
+            copy.Lines(to.address, old);
         });
     Apply2000(rows, poc.Bytes(), from);
     POC_DATA_TS& contact = poc.As<POC_DATA_TS>();

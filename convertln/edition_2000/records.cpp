@@ -1,6 +1,7 @@
 #include "convertln/edition_2000/records.h"
 
 #include "convertln/edition_2000/member_layouts.h"
+#include "convertln/mapping.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
@@ -14,19 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::size_t size)
-{
-    const auto start = reinterpret_cast<std::uintptr_t>(layout.data());
-    const auto at = reinterpret_cast<std::uintptr_t>(field);
-    if (at < start || at + size > start + layout.size())
-        std::abort();
-    return at - start;
-}
-
-} // namespace
 
 QString FileName2000(File2000 file, bool archive, int den)
 {
@@ -132,10 +120,5 @@ void FieldCopies2000::Add(Row2000 row, const void* toField, std::size_t toSize, 
 
 void FieldCopies2000::operator()(const ADDRESS& toField, const ADDRESS_2000& fromField)
 {
-    (*this)(toField.line1, fromField.line1);
-    (*this)(toField.line2, fromField.line2);
-    (*this)(toField.city, fromField.city);
-    (*this)(toField.state, fromField.state);
-    (*this)(toField.zip, fromField.zip);
-    (*this)(toField.country, fromField.country);
+    Lines(toField, fromField);
 }

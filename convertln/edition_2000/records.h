@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convertln/edition_record.h"
+#include "convertln/mapping.h"
 #include "kvl/foundation/text/fixed_text.h"
 #include "kvl/foundation/text/person_fields.h"
 
@@ -207,6 +208,7 @@ void CopyText2000(FixedText<N>& to, const Record2000& from, const FixedText<M>& 
 //         copy(to.category, from.category);   a short, widened to an int
 //         copy(to.skills, from.skills);       the elements of two arrays, as many as the shorter holds, or the first n
 //         copy(to.address, from.address);     the six lines of an address
+//         copy.Lines(to.address, from);       the same from lines of the same names kept apart
 //     });
 //
 // A text is read from the start of its field up to the target's width, whatever the width of its own field, as
@@ -227,6 +229,17 @@ public:
         Add(Widened(), &toField, sizeof(toField), &fromField, sizeof(fromField), 1);
     }
     void operator()(const ADDRESS& toField, const ADDRESS_2000& fromField);
+    // The six lines of an address that edition 2000 kept apart, in fields of the same names as ADDRESS_2000's.
+    template <class From>
+    void Lines(const ADDRESS& toField, const From& fromField)
+    {
+        (*this)(toField.line1, fromField.line1);
+        (*this)(toField.line2, fromField.line2);
+        (*this)(toField.city, fromField.city);
+        (*this)(toField.state, fromField.state);
+        (*this)(toField.zip, fromField.zip);
+        (*this)(toField.country, fromField.country);
+    }
     template <class To, std::size_t ToCount, class From, std::size_t FromCount>
     void operator()(const std::array<To, ToCount>& toField, const std::array<From, FromCount>& fromField,
                     int count = int(std::min(ToCount, FromCount)))
@@ -262,9 +275,5 @@ private:
 template <class To, class From, class Fill>
 std::vector<Row2000> FieldRows2000(Fill&& fill)
 {
-    static const To to{};
-    static const From from{};
-    FieldCopies2000 copies(std::as_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
-    fill(to, from, copies);
-    return std::move(copies.rows);
+    return FieldRows<To, From, FieldCopies2000>(std::forward<Fill>(fill));
 }

@@ -24,135 +24,197 @@
 namespace {
 
 // Edition 2006 had no middle name: its middle initial serves as both.
-constexpr std::array<Mapping, 7> NameRows(std::size_t to, std::size_t from)
+template <class Copy>
+void CopyName(const FULL_NAME& to, const NAME_2006& from, Copy& copy)
 {
-    return {Texts(to, from, 5),           Texts(to + 5, from + 5, 16),   Texts(to + 21, from + 21, 2),
-            Texts(to + 37, from + 21, 2), Texts(to + 39, from + 23, 20), Texts(to + 59, from + 43, 5),
-            Texts(to + 64, from + 48, 16)};
+    copy(to.title, from.title);
+    copy(to.first, from.first);
+    copy(to.middle, from.initial);
+    copy(to.initial, from.initial);
+    copy(to.last, from.last);
+    copy(to.suffix, from.suffix);
+    copy(to.nickname, from.nickname);
 }
 
 // One text of up to two addresses into the two address fields.
-void SplitEmail(std::span<std::byte> to, std::size_t offset, std::span<const std::byte> from, std::size_t source)
+void SplitEmail(std::array<FixedText<60>, 2>& to, const FixedText<60>& from)
 {
     static const QRegularExpression separators("[;,]");
-    const QStringList parts = TextAt(from, source, 60).split(separators, Qt::SkipEmptyParts);
-    for (int i = 0; i < 2; ++i)
-        SetTextAt(to, offset + 60 * i, 60, i < parts.size() ? parts[i].trimmed() : QString());
+    const QStringList parts = from.Text().split(separators, Qt::SkipEmptyParts);
+    for (std::size_t i = 0; i < to.size(); ++i)
+        to[i] = i < std::size_t(parts.size()) ? parts[int(i)].trimmed() : QString();
 }
 
-// Index columns that keep their places, from position 0 up to the capacity.
-std::vector<Mapping> IndexRows(int capacity, std::initializer_list<Mapping> words, std::vector<Mapping> names = {})
+// The count, the order from position 0 up to the capacity, and the name columns that both call alike.
+template <class Copy, class To, class From>
+void CopyIndex(const To& to, const From& from, Copy& copy)
 {
-    std::vector<Mapping> rows = {Words(At2006::IndexCount, At2006::IndexCount),
-                                 Words(At2006::IndexOrder, At2006::IndexOrder, capacity + 1)};
-    rows.insert(rows.end(), words);
-    rows.insert(rows.end(), names.begin(), names.end());
-    return rows;
+    copy(to.count, from.count);
+    copy(to.order, from.order);
+    copy(to.last, from.lastNames);
+    copy(to.first, from.firstNames);
+    copy(to.initial, from.initials);
 }
 
-// The name columns of an index into the program's, where both call them alike.
+// The scouts' index and the adults', whose suffixes keep their name.
 template <class To, class From>
-std::vector<Mapping> NameRows(int capacity)
+const std::vector<Mapping>& MemberIndexRows()
 {
-    return {Texts(offsetof(To, last), offsetof(From, lastNames), 20, capacity),
-            Texts(offsetof(To, first), offsetof(From, firstNames), 16, capacity),
-            Texts(offsetof(To, initial), offsetof(From, initials), 2, capacity),
-            Texts(offsetof(To, suffix), offsetof(From, suffixes), 5, capacity)};
+    static const std::vector<Mapping> rows = FieldRows<To, From>([](auto& to, auto& from, auto& copy) {
+        CopyIndex(to, from, copy);
+        copy(to.suffix, from.suffixes);
+        if constexpr (requires { to.leader; })
+            copy(to.leader, from.words); // leader reports and formal names read the column and the initials
+    });
+    return rows;
 }
 
 // The record numbers listed in an index, or nothing when its count or one of them cannot be.
-std::optional<std::vector<int>> Listed(const Record2006& index, int capacity)
-{
-    return ListedNumbers(index, At2006::IndexCount, At2006::IndexOrder, 0, capacity, true);
-}
-
-// Where an edition 2006 index keeps each member's name, by the member's record number.
-struct NameColumns {
-    std::size_t last, first, initial, suffix;
-};
 template <class Index>
-constexpr NameColumns NamesOf = {offsetof(Index, lastNames), offsetof(Index, firstNames), offsetof(Index, initials),
-                                 offsetof(Index, suffixes)};
-constexpr NameColumns ScoutNames = NamesOf<SCOUT_INDEX_2006>;
-constexpr NameColumns AdultNames = NamesOf<ADULT_INDEX_2006>;
-constexpr NameColumns POCNames = NamesOf<POC_INDEX_2006>;
-
-QString NameInIndex(const Record2006& index, const NameColumns& columns, int number)
+std::optional<std::vector<int>> Listed(const Record2006& record, int capacity)
 {
-    return Format("%s, %s", index.Text(columns.last + 20 * number, 20), index.Text(columns.first + 16 * number, 16));
+    const Index& index = record.As<Index>();
+    return ListedInOrder(index.count, index.order, capacity, true);
 }
 
-// A member whose own record cannot be read keeps the name that the index knows.
-void NameFromIndex(Record2006& record, const Record2006& index, const NameColumns& columns, int number)
+template <class Index>
+QString NameInIndex(const Record2006& record, int number)
 {
-    record.SetText(5, 16, index.Text(columns.first + 16 * number, 16));
-    record.SetText(21, 2, index.Text(columns.initial + 2 * number, 2));
-    record.SetText(23, 20, index.Text(columns.last + 20 * number, 20));
-    record.SetText(43, 5, index.Text(columns.suffix + 5 * number, 5));
+    const Index& index = record.As<Index>();
+    return Format("%s, %s", index.lastNames[number].Text(), index.firstNames[number].Text());
 }
 
-// Reads a member's record; one that cannot be read becomes a new one that holds the name alone. False when the file
-// cannot be opened at all.
-bool ReadMember(Record2006& record, const QString& source, const Record2006& index, const NameColumns& columns,
-                int number)
+// Reads a member's record; one that cannot be read becomes a new one that holds the name alone, as the index knows
+// it. False when the file cannot be opened at all.
+template <class Index, class Member>
+bool ReadMember(Record2006& record, const QString& source, const Record2006& names, int number)
 {
-    const QString name = NameInIndex(index, columns, number);
+    const QString name = NameInIndex<Index>(names, number);
     const OldRead read = record.ReadOrNote(source, number, name + ": only the name was kept");
-    if (read == OldRead::Unreadable)
-        NameFromIndex(record, index, columns, number);
+    if (read == OldRead::Unreadable) {
+        const Index& index = names.As<Index>();
+        NAME_2006& member = record.As<Member>().name;
+        member.first = index.firstNames[number].Text();
+        member.initial = index.initials[number].Text();
+        member.last = index.lastNames[number].Text();
+        member.suffix = index.suffixes[number].Text();
+    }
     return read != OldRead::NoFile;
 }
 
-constexpr auto ScoutRows = std::to_array<Mapping>({
-    Texts(84, 64, 20),        Texts(288, 200, 9),   Texts(297, 209, 12),       Texts(309, 221, 3),
-    Texts(312, 224, 30),      Texts(500, 352, 12),  Texts(512, 364, 30),       Texts(542, 394, 30),
-    Texts(628, 480, 30),      Texts(686, 538, 30),  Texts(744, 596, 20),       Texts(764, 616, 20),
-    Texts(784, 636, 80),      Texts(864, 716, 80),  Texts(944, 796, 150),      Texts(3816, 3668, 900),
-    Dates(372, 254, 6),       Dates(1094, 946, 4),  Texts(1130, 982, 1502),    Block(104, 84, 28),
-    Block(132, 112, 28),      Block(480, 332, 20),  Block(572, 424, 28),       Block(600, 452, 28),
-    Block(658, 510, 28),      Block(716, 568, 28),  Words(428, 308),           Words(456, 312),
-    Words(280, 320),          Words(284, 320),      Words(476, 324),           Words(2632, 2484, 2),
-    Texts(2640, 2492, 30, 4), Words(2760, 2612, 4), Texts(2776, 2628, 260, 4),
+// The medical fields, whose special needs edition 2006 kept wider: they run on over the bytes kept after them.
+template <class Copy>
+void CopyMedical(const MedicalData& to, const MEDICAL_2006& from, Copy& copy)
+{
+    copy(to.emergencyContact, from.emergencyContacts);
+    copy(to.emergencyPhone, from.emergencyPhones);
+    copy(to.doctor, from.doctor);
+    copy(to.doctorPhone, from.doctorPhone);
+    copy(to.insuranceCompany, from.insuranceCompany);
+    copy(to.insurancePhone, from.insurancePhone);
+    copy(to.policyNumber, from.policyNumber);
+    copy(to.policyGroup, from.policyGroup);
+    copy(to.medications, from.medications);
+    copy(to.allergies, from.allergies);
+    copy(to.other, from.otherMedical);
+    copy(to.healthFormA, from.healthForms[0]);
+    copy(to.healthFormB, from.healthForms[1]);
+    copy(to.healthFormC, from.healthForms[2]);
+    copy(to.tetanusShot, from.tetanusShot);
+    copy.Over(to.specialNeedsDescription, from.specialNeeds, sizeof(from.specialNeeds));
+    copy(to.healthFormOnFile, from.healthFormOnFile);
+    copy(to.specialNeeds, from.specialNeedsIndex);
+}
+
+template <class Copy>
+void CopyOtherFields(const OTHER_FIELDS& to, const OTHER_FIELDS_2006& from, Copy& copy)
+{
+    copy(to.text, from.texts);
+    copy(to.check, from.checks);
+    copy(to.link, from.links);
+}
+
+// What a scout and an adult keep alike. Edition 2006's remarks run on over the bytes kept after the program's.
+template <class Copy, class To, class From>
+void CopyMember(const To& to, const From& from, Copy& copy)
+{
+    CopyName(to.name, from.name, copy);
+    copy(to.bsaId, from.bsaId);
+    copy(to.phones, from.phones);
+    copy(to.birthDate, from.birthDate);
+    copy(to.ssn, from.ssn);
+    copy(to.boysLife, from.boysLife);
+    copy(to.photoKind, from.photoKind);
+    copy(to.charterStatus, from.charterStatus);
+    CopyMedical(to.medical, from.medical, copy);
+    CopyOtherFields(to.otherFields, from.otherFields, copy);
+    copy.Over(to.remarks, from.remarks, sizeof(from.remarks));
+}
+
+const std::vector<Mapping> ScoutRows = FieldRows<SCOUT_DATA, SCOUT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+    CopyMember(to, from, copy);
+    copy(to.grade, from.grade);
+    copy(to.school, from.school);
+    copy.Over(to.joinedUnit, from.joinedUnit, sizeof(from.joinedUnit));
+    copy(to.eligibleWebelos, from.eligibleWebelos);
+    copy(to.becameTiger, from.becameTiger);
+    copy(to.becameCub, from.becameCub);
+    copy(to.becameWebelos, from.becameWebelos);
+    copy(to.becameBoyScout, from.becameBoyScout);
+    copy(to.serviceStarDate, from.serviceStarDate);
+    copy(to.household, from.household);
+    copy(to.emailReports[0], from.emailReports);
+    copy(to.emailReports[1], from.emailReports);
 });
 
 // The scout's fields that the household record of edition 2006 held.
-constexpr Mapping ScoutFromHouseholdRows[] = {Words(432, 312), Words(444, 316),  Words(436, 912),
-                                              Words(448, 916), Words(440, 1888), Words(452, 1892)};
-
-// A household person, from its place in each record.
-std::vector<Mapping> PersonRows(std::size_t to, std::size_t from, std::size_t tail)
-{
-    const auto name = NameRows(to, from);
-    std::vector<Mapping> rows(name.begin(), name.end());
-    rows.insert(rows.end(),
-                {Block(to + 80, from + 64, 28), Block(to + 108, from + 92, 28), Block(to + 136, from + 120, 28),
-                 Texts(to + 284, from + 208, 12), Texts(to + 296, from + 220, 9), Texts(to + 305, from + 229, 20),
-                 Texts(to + 325, from + 249, 3), Texts(to + 328, from + 252, 30), Texts(to + 358, from + 282, 30),
-                 Words(to + 392, from + 320, 3), Words(to + 412, from + 336, 2), Words(tail, from + 596)});
-    return rows;
-}
-
-constexpr std::size_t PersonsNow[] = {4, 684, 1744};
-constexpr std::size_t Persons2006[] = {0, 600, 1576};
-
-const std::vector<Mapping>& HouseholdRows()
-{
-    static const std::vector<Mapping> rows = [] {
-        std::vector<Mapping> all = {
-            Block(1364, 1200, 28), Block(1392, 1228, 76), Block(1468, 1304, 76), Block(1548, 1380, 96),
-            Block(1644, 1476, 1),  Block(1645, 1477, 96), Block(1741, 1573, 1),  Block(2424, 2176, 28),
-            Texts(2452, 2204, 16), Texts(2468, 2220, 80), Block(2548, 2300, 96), Block(2644, 2396, 1),
-            Block(2645, 2397, 96), Block(2741, 2493, 1),  Block(2744, 2496, 76), Words(2824, 2572),
-            Block(2828, 2576, 40), Words(2868, 2616),
-        };
-        for (int person = 0; person < 3; ++person) {
-            const auto rows = PersonRows(PersonsNow[person], Persons2006[person], PersonsNow[person] + 676);
-            all.insert(all.end(), rows.begin(), rows.end());
+const std::vector<Mapping> ScoutFromHouseholdRows =
+    FieldRows<SCOUT_DATA, PARENT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+        const PERSON_2006* persons[] = {&from.parent1, &from.parent2, &from.altRelative};
+        for (std::size_t person = 0; person < std::size(persons); ++person) {
+            copy(to.relation[person], persons[person]->relation);
+            copy(to.guardian[person], persons[person]->guardian);
         }
-        return all;
-    }();
-    return rows;
+    });
+
+template <class Copy>
+void CopyPerson(const FamilyMember& to, const PERSON_2006& from, Copy& copy)
+{
+    CopyName(to.name, from.name, copy);
+    copy(to.phones, from.phones);
+    copy(to.ssn, from.ssn);
+    copy(to.birthDate, from.birthDate);
+    copy(to.driversLicense, from.driversLicense);
+    copy(to.licenseState, from.licenseState);
+    copy(to.occupation, from.occupation);
+    copy(to.employer, from.employer);
+    copy(to.sex, from.sex);
+    copy(to.occupationCode, from.occupationCode);
+    copy(to.scoutnetComplete, from.scoutnetComplete);
+    copy(to.adultLink, from.adultLink);
+    copy(to.pocLink, from.pocLink);
+    copy(to.tigerAdult, from.tigerAdult);
 }
+
+const std::vector<Mapping> HouseholdRows =
+    FieldRows<PARENT_DATA, PARENT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+        copy(to.homePhone, from.homePhone);
+        copy(to.vehicles, from.vehicles);
+        copy(to.homeAddress, from.homeAddress);
+        copy(to.mailingAddress, from.mailingAddress);
+        copy(to.altHomePhone, from.altHomePhone);
+        copy(to.altSpouse, from.altSpouse);
+        copy(to.altRemarks, from.altRemarks);
+        copy(to.altHomeAddress, from.altHomeAddress);
+        copy(to.altMailingAddress, from.altMailingAddress);
+        copy(to.altVehicle, from.altVehicle);
+        copy(to.scoutCount, from.scoutCount);
+        copy(to.scouts, from.scouts);
+        copy(to.recordNumber, from.recordNumber);
+        CopyPerson(to.parent1, from.parent1, copy);
+        CopyPerson(to.parent2, from.parent2, copy);
+        CopyPerson(to.altRelative, from.altRelative, copy);
+    });
 
 // The words by rank keep a first one for no rank, before Bobcat.
 const std::vector<Mapping> AdvancementRows =
@@ -212,21 +274,32 @@ const std::vector<Mapping> ScoutFundRows = FieldRows<FUND_DATA, FUND_DATA_2006>(
     copy(to.remarks, from.remarks);
 });
 
-constexpr auto AdultRows = std::to_array<Mapping>({
-    Texts(84, 64, 20),       Texts(104, 84, 16),         Texts(556, 466, 9),       Texts(565, 475, 12),
-    Texts(577, 487, 9),      Texts(586, 496, 9),         Texts(595, 505, 20),      Texts(615, 525, 3),
-    Texts(648, 528, 30),     Texts(678, 558, 30),        Texts(11612, 11492, 900), Block(120, 100, 96),
-    Block(216, 196, 1),      Block(217, 197, 96),        Block(313, 293, 1),       Block(314, 294, 112),
-    Block(708, 588, 76),     Block(784, 664, 76),        Block(892, 772, 20),      Words(864, 740, 6),
-    Words(888, 768),         Dates(912, 792, 8),         Dates(984, 864, 8),       Dates(1096, 976, 8),
-    Texts(1056, 936, 5, 8),  Texts(1168, 1048, 4, 8),    Texts(8308, 8188, 30),    Texts(8338, 8218, 30),
-    Texts(8424, 8304, 30),   Texts(8482, 8362, 30),      Texts(8540, 8420, 20),    Texts(8560, 8440, 20),
-    Texts(8580, 8460, 80),   Texts(8660, 8540, 80),      Texts(8740, 8620, 150),   Dates(8890, 8770, 4),
-    Texts(8926, 8806, 1502), Block(8368, 8248, 56),      Block(8454, 8334, 28),    Block(8512, 8392, 28),
-    Words(10428, 10308, 2),  Texts(10436, 10316, 30, 4), Words(10556, 10436, 4),   Texts(10572, 10452, 260, 4),
+const std::vector<Mapping> AdultRows = FieldRows<ADULT_DATA, ADULT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+    CopyMember(to, from, copy);
+    copy(to.spouse, from.spouse);
+    copy(to.joinedUnit, from.joinedUnit);
+    copy(to.becameLeader, from.becameLeader);
+    copy(to.driversLicense, from.driversLicense);
+    copy(to.licenseState, from.licenseState);
+    copy(to.occupation, from.occupation);
+    copy(to.employer, from.employer);
+    copy(to.homeAddress, from.homeAddress);
+    copy(to.mailingAddress, from.mailingAddress);
+    copy(to.vehicles, from.vehicles);
+    copy(to.sex, from.sex);
+    copy(to.occupationCode, from.occupationCode);
+    copy(to.householdLink, from.householdLink);
+    copy(to.pocLink, from.pocLink);
+    copy(to.leader, from.leader);
+    copy(to.priorService.from, from.serviceFrom);
+    copy(to.priorService.to, from.serviceTo);
+    copy(to.priorService.level, from.serviceLevels);
+    copy(to.priorService.unitNumber, from.serviceUnits);
+    copy(to.priorService.councilNumber, from.serviceCouncils);
 });
 
 const std::vector<Mapping> POCRows = FieldRows<POC_DATA, POC_DATA_2006>([](auto& to, auto& from, auto& copy) {
+    CopyName(to.name, from.name, copy);
     copy(to.spouse, from.spouse);
     copy(to.address, from.address);
     copy(to.phones, from.phones);
@@ -241,14 +314,12 @@ const std::vector<Mapping> POCRows = FieldRows<POC_DATA, POC_DATA_2006>([](auto&
     copy(to.kind, from.kind);
 });
 
-template <class Record>
-void Fill(Record& record, std::span<const Mapping> rows, const Record2006& from, std::size_t name, std::size_t email,
-          std::size_t email2006)
+// The record's fields, and its e-mail text split in two.
+template <class Record, class From>
+void Fill(Record& record, std::span<const Mapping> rows, const Record2006& from)
 {
-    const std::span<std::byte> bytes = BytesOf(record);
-    Apply(NameRows(4, name), bytes, from.Bytes());
-    Apply(rows, bytes, from.Bytes());
-    SplitEmail(bytes, email, from.Bytes(), email2006);
+    Apply(rows, BytesOf(record), from.Bytes());
+    SplitEmail(record.email, from.As<From>().email);
 }
 
 bool FillAdvancement(const Record2006& record)
@@ -272,20 +343,21 @@ bool FillAdvancement(const Record2006& record)
     return true;
 }
 
-void FillPositions(ADULT_DATA& adult, const Record2006& from)
+void FillPositions(ADULT_DATA& adult, const Record2006& record)
 {
     adult.ClearPositions();
     auto& positions = adult.positions;
+    const POSITIONS_2006& from = record.As<ADULT_DATA_2006>().positions;
     for (int slot = 0; slot < CurrentPositions::Capacity; ++slot) {
-        const QString title = from.Text(1112 + 30 * slot, 30);
-        std::int32_t code = from.Int(1080 + 4 * slot);
-        std::int32_t den = from.Int(1096 + 4 * slot);
+        const QString title = from.title[slot];
+        std::int32_t code = from.index[slot];
+        std::int32_t den = from.den[slot];
         KeepBelow(den, MaxDens + 1, UnassignedDen);
         const int found = title.isEmpty() ? -1 : StringIndex(UserList.positionNames, title);
         if (found <= 0 && !IsDenPosition(code))
             continue;
         positions.den[slot] = den;
-        positions.date[slot] = from.Text(1232 + 9 * slot, 9);
+        positions.date[slot] = from.date[slot].Text();
         if (found > 0) {
             positions.index[slot] = found;
             positions.title[slot] = title;
@@ -296,19 +368,20 @@ void FillPositions(ADULT_DATA& adult, const Record2006& from)
     }
 }
 
-void FillAdultLists(ADULT_DATA& adult, const Record2006& from)
+void FillAdultLists(ADULT_DATA& adult, const Record2006& record)
 {
-    for (int entry = 0; entry < 15; ++entry) {
-        if (const QString title = from.Text(1268 + 30 * entry, 30); !title.isEmpty())
-            adult.AddLeadershipHistory(title, from.Text(1718 + 9 * entry, 9), from.Text(1853 + 9 * entry, 9), false);
+    const ADULT_DATA_2006& from = record.As<ADULT_DATA_2006>();
+    for (std::size_t entry = 0; entry < from.historyTitles.size(); ++entry) {
+        if (const QString title = from.historyTitles[entry]; !title.isEmpty())
+            adult.AddLeadershipHistory(title, from.historyFrom[entry], from.historyTo[entry], false);
     }
-    for (int award = 0; award < 100; ++award) {
-        if (const QString name = from.Text(4288 + 30 * award, 30); !name.isEmpty())
-            adult.AddSpecialAward(name, from.Text(7288 + 9 * award, 9), from.Int(3888 + 4 * award) != 0);
+    for (std::size_t award = 0; award < from.awards.size(); ++award) {
+        if (const QString name = from.awards[award]; !name.isEmpty())
+            adult.AddSpecialAward(name, from.awardDates[award], from.awardsPresented[award] != 0);
     }
-    for (int course = 0; course < 100; ++course) {
-        if (const QString code = from.Text(1988 + 10 * course, 10); !code.isEmpty())
-            adult.AddTraining(code, from.Text(2988 + 9 * course, 9));
+    for (std::size_t course = 0; course < from.trainingCodes.size(); ++course) {
+        if (const QString code = from.trainingCodes[course]; !code.isEmpty())
+            adult.AddTraining(code, from.trainingDates[course]);
     }
 }
 
@@ -320,12 +393,11 @@ bool ConvertScouts(const QString& source)
     Record2006 index(File2006::ScoutIndex);
     if (!index.Read(source))
         return false;
-    const std::optional<std::vector<int>> scouts = Listed(index, Scouts2006);
+    const std::optional<std::vector<int>> scouts = Listed<SCOUT_INDEX_2006>(index, Scouts2006);
     if (!scouts)
         return false;
     auto newIndex = std::make_unique<SCOUT_INDEX>();
-    Apply(IndexRows(MaxScouts, {}, NameRows<SCOUT_INDEX, SCOUT_INDEX_2006>(MaxScouts)), BytesOf(*newIndex),
-          index.Bytes());
+    Apply(MemberIndexRows<SCOUT_INDEX, SCOUT_INDEX_2006>(), BytesOf(*newIndex), index.Bytes());
     PARENT_INDEX householdIndex;
     Households households(MaxHouseholds);
     std::vector<bool> usedScouts(MaxScouts);
@@ -333,13 +405,13 @@ bool ConvertScouts(const QString& source)
     Record2006 scout(File2006::ScoutData), advancement(File2006::Advancement), fund(File2006::ScoutFund),
         household(File2006::ParentData);
     for (const int number : *scouts) {
-        const QString name = NameInIndex(index, ScoutNames, number);
-        if (!ReadMember(scout, source, index, ScoutNames, number) ||
+        const QString name = NameInIndex<SCOUT_INDEX_2006>(index, number);
+        if (!ReadMember<SCOUT_INDEX_2006, SCOUT_DATA_2006>(scout, source, index, number) ||
             advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
             fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
             return false;
         usedScouts[number] = true;
-        const int home = scout.Int(At2006::ScoutHousehold);
+        const int home = scout.As<SCOUT_DATA_2006>().household;
         const bool known = InRange2006(home, MaxHouseholds);
         // A brother's household that could not be read is not read again.
         const OldRead homeRead = known && !households.IsBlank(home)
@@ -349,7 +421,7 @@ bool ConvertScouts(const QString& source)
             return false;
 
         ScoutData.Init();
-        Fill(ScoutData, ScoutRows, scout, 0, 160, 140);
+        Fill<SCOUT_DATA, SCOUT_DATA_2006>(ScoutData, ScoutRows, scout);
         Advancement.Init();
         FillAdvancement(advancement);
         ScoutFund.Init();
@@ -358,12 +430,17 @@ bool ConvertScouts(const QString& source)
         if (homeRead == OldRead::Done) {
             Apply(ScoutFromHouseholdRows, BytesOf(ScoutData), household.Bytes());
             ParentData.Init();
-            Apply(HouseholdRows(), BytesOf(ParentData), household.Bytes());
-            for (int person = 0; person < 3; ++person)
-                SplitEmail(BytesOf(ParentData), PersonsNow[person] + 164, household.Bytes(), Persons2006[person] + 148);
+            Apply(HouseholdRows, BytesOf(ParentData), household.Bytes());
+            const PARENT_DATA_2006& home2006 = household.As<PARENT_DATA_2006>();
+            for (int person = 0; person < HouseholdPersons; ++person) {
+                const PERSON_2006& from = person == Parent1   ? home2006.parent1
+                                          : person == Parent2 ? home2006.parent2
+                                                              : home2006.altRelative;
+                SplitEmail(ParentData.Person(person).email, from.email);
+            }
             // The program checks that a household record carries its own number.
             ParentData.recordNumber = home;
-            households.Read(home, ListedBrothers(household, 2572, 2576));
+            households.Read(home, ListedBrothers(home2006.scoutCount, home2006.scouts));
             if (!ParentData.Write(home))
                 return false;
             householdIndex.used[home] = 1;
@@ -383,7 +460,7 @@ bool ConvertScouts(const QString& source)
             return false;
         if (households.IsBlank(*home))
             NoteUnreadable(BuildPath(FileName2006(File2006::ScoutData), source, FileSet), number,
-                           NameInIndex(index, ScoutNames, number) + ": the household was left empty");
+                           NameInIndex<SCOUT_INDEX_2006>(index, number) + ": the household was left empty");
         ScoutData.household = *home;
         if (!ScoutData.Write(number))
             return false;
@@ -415,22 +492,19 @@ bool ConvertAdults(const QString& source)
     Record2006 index(File2006::AdultIndex);
     if (!index.Read(source))
         return false;
-    const std::optional<std::vector<int>> adults = Listed(index, Adults2006);
+    const std::optional<std::vector<int>> adults = Listed<ADULT_INDEX_2006>(index, Adults2006);
     if (!adults)
         return false;
-    // The leader column and the initials go too: leader reports and formal names read them from the index.
     auto newIndex = std::make_unique<ADULT_INDEX>();
-    Apply(IndexRows(MaxAdults, {Words(offsetof(ADULT_INDEX, leader), offsetof(ADULT_INDEX_2006, words), MaxAdults)},
-                    NameRows<ADULT_INDEX, ADULT_INDEX_2006>(MaxAdults)),
-          BytesOf(*newIndex), index.Bytes());
+    Apply(MemberIndexRows<ADULT_INDEX, ADULT_INDEX_2006>(), BytesOf(*newIndex), index.Bytes());
     std::vector<bool> used(MaxAdults);
     Record2006 adult(File2006::AdultData);
     for (const int number : *adults) {
-        if (!ReadMember(adult, source, index, AdultNames, number))
+        if (!ReadMember<ADULT_INDEX_2006, ADULT_DATA_2006>(adult, source, index, number))
             return false;
         used[number] = true;
         AdultData.Init();
-        Fill(AdultData, AdultRows, adult, 0, 426, 406);
+        Fill<ADULT_DATA, ADULT_DATA_2006>(AdultData, AdultRows, adult);
         FillPositions(AdultData, adult);
         FillAdultLists(AdultData, adult);
         // Edition 2006 sales of adults are not carried over.
@@ -452,24 +526,25 @@ bool ConvertPOCs(const QString& source)
     Record2006 index(File2006::POCIndex);
     if (!index.Read(source))
         return false;
-    const std::optional<std::vector<int>> contacts = Listed(index, MaxPOCs);
+    const std::optional<std::vector<int>> contacts = Listed<POC_INDEX_2006>(index, MaxPOCs);
     if (!contacts)
         return false;
+    static const std::vector<Mapping> indexRows =
+        FieldRows<POC_INDEX, POC_INDEX_2006>([](auto& to, auto& from, auto& copy) {
+            CopyIndex(to, from, copy);
+            copy(to.category, from.words);
+            copy(to.title, from.suffixes);
+        });
     auto newIndex = std::make_unique<POC_INDEX>();
-    Apply(IndexRows(MaxPOCs, {Words(offsetof(POC_INDEX, category), offsetof(POC_INDEX_2006, words), MaxPOCs)},
-                    {Texts(offsetof(POC_INDEX, last), offsetof(POC_INDEX_2006, lastNames), 20, MaxPOCs),
-                     Texts(offsetof(POC_INDEX, first), offsetof(POC_INDEX_2006, firstNames), 16, MaxPOCs),
-                     Texts(offsetof(POC_INDEX, title), offsetof(POC_INDEX_2006, suffixes), 5, MaxPOCs),
-                     Texts(offsetof(POC_INDEX, initial), offsetof(POC_INDEX_2006, initials), 2, MaxPOCs)}),
-          BytesOf(*newIndex), index.Bytes());
+    Apply(indexRows, BytesOf(*newIndex), index.Bytes());
     std::vector<bool> used(MaxPOCs);
     Record2006 contact(File2006::POCData);
     for (const int number : *contacts) {
-        if (!ReadMember(contact, source, index, POCNames, number))
+        if (!ReadMember<POC_INDEX_2006, POC_DATA_2006>(contact, source, index, number))
             return false;
         used[number] = true;
         POCData.Init();
-        Fill(POCData, POCRows, contact, 0, 310, 290);
+        Fill<POC_DATA, POC_DATA_2006>(POCData, POCRows, contact);
         if (!POCData.Write(number))
             return false;
     }

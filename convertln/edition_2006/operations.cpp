@@ -58,35 +58,46 @@ void SortActivities(ACTIVITY_2006& activities)
 
 } // namespace
 
-void ClearIndex2006(Record2006& index, bool keep)
+namespace {
+
+// The count, the order and the names; the adults' leader words with them.
+template <class Index>
+void ClearNames(Record2006& record)
 {
-    const bool scouts = index.File() == File2006::ScoutIndex;
-    const int capacity = scouts ? Scouts2006 : Adults2006;
-    if (!keep) {
-        index.Init();
-        return;
-    }
-    // The count, the order and the names; the adults' leader words or the scouts' one half-word with them.
-    constexpr std::size_t names = offsetof(SCOUT_INDEX_2006, lastNames);
-    static_assert(names == offsetof(ADULT_INDEX_2006, words));
-    const std::size_t end = scouts ? offsetof(SCOUT_INDEX_2006, kept12762) : offsetof(ADULT_INDEX_2006, kept25512);
-    std::ranges::fill(index.Bytes(At2006::IndexCount, 4 + 4 * (capacity + 1)), std::byte(0));
-    std::ranges::fill(index.Bytes(names, end - names), std::byte(0));
-    index.SetInt(0, 1);
-    for (int position = 1; position <= capacity; ++position)
-        index.SetInt(At2006::IndexOrder + 4 * position, position - 1);
+    Index& index = record.As<Index>();
+    index.count = 0;
+    index.order = {};
+    index.lastNames = {};
+    index.firstNames = {};
+    index.initials = {};
+    index.suffixes = {};
+    if constexpr (std::is_same_v<Index, ADULT_INDEX_2006>)
+        index.words = {};
+    NewIndex<Index>(record);
 }
 
-QString FormatAdultName2006(const Record2006& index, int adult)
+} // namespace
+
+void ClearIndex2006(Record2006& index, bool keep)
+{
+    if (!keep)
+        index.Init();
+    else if (index.File() == File2006::ScoutIndex)
+        ClearNames<SCOUT_INDEX_2006>(index);
+    else
+        ClearNames<ADULT_INDEX_2006>(index);
+}
+
+QString FormatAdultName2006(const Record2006& record, int adult)
 {
     if (!InRange2006(adult, Adults2006))
         return {};
-    const QString last = index.Text(offsetof(ADULT_INDEX_2006, lastNames) + 20 * adult, 20);
-    const QString first = index.Text(offsetof(ADULT_INDEX_2006, firstNames) + 16 * adult, 16);
+    const ADULT_INDEX_2006& index = record.As<ADULT_INDEX_2006>();
+    const QString last = index.lastNames[adult];
+    const QString first = index.firstNames[adult];
     if (!Settings2006.formalNames)
         return Format("%s,   %s", last, first);
-    return Format("%s,   %s %s %s", last, first, index.Text(offsetof(ADULT_INDEX_2006, initials) + 2 * adult, 2),
-                  index.Text(offsetof(ADULT_INDEX_2006, suffixes) + 5 * adult, 5));
+    return Format("%s,   %s %s %s", last, first, index.initials[adult].Text(), index.suffixes[adult].Text());
 }
 
 bool ReadActivities2006(Record2006& record, const QString& folder, bool pack, int den)

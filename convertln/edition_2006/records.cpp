@@ -30,43 +30,52 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
     std::ranges::fill(record.Bytes(), std::byte(0));
     switch (file) {
     case File2006::ScoutIndex:
-        record.NewOrder(At2006::IndexOrder, Scouts2006, 0);
+        NewIndex<SCOUT_INDEX_2006>(record);
         break;
     case File2006::AdultIndex:
-        record.NewOrder(At2006::IndexOrder, Adults2006, 0);
+        NewIndex<ADULT_INDEX_2006>(record);
         break;
     case File2006::POCIndex:
-        record.NewOrder(At2006::IndexOrder, Adults2006, 0);
-        record.FillInts(offsetof(POC_INDEX_2006, words), Adults2006, -1);
+        NewIndex<POC_INDEX_2006>(record);
+        record.As<POC_INDEX_2006>().words.fill(-1);
         break;
     case File2006::ScoutData:
-        record.SetInt(At2006::ScoutHousehold, -1);
-        record.SetText(4568, 20, "10");
+        record.As<SCOUT_DATA_2006>().household = -1;
+        record.As<SCOUT_DATA_2006>().reserved = "10";
         break;
-    case File2006::ParentData:
-        for (const std::size_t person : {0, 600, 1576}) {
-            record.SetInt(person + 336, -1);
-            record.SetInt(person + 340, -1);
+    case File2006::ParentData: {
+        PARENT_DATA_2006& household = record.As<PARENT_DATA_2006>();
+        for (PERSON_2006* person : {&household.parent1, &household.parent2, &household.altRelative}) {
+            person->adultLink = -1;
+            person->pocLink = -1;
         }
-        record.SetInt(312, 1);
-        record.SetInt(316, 1);
-        record.SetInt(912, 2);
-        record.SetInt(916, 1);
-        record.SetInt(920, 1);
-        record.SetInt(1888, 11);
-        record.FillInts(2576, 10, -1);
-        record.SetInt(2616, -1);
+        // Father, mother and other, the parents guardians; the second parent is a woman.
+        household.parent1.relation = 1;
+        household.parent1.guardian = 1;
+        household.parent2.relation = 2;
+        household.parent2.guardian = 1;
+        household.parent2.sex = 1;
+        household.altRelative.relation = 11;
+        household.scouts.fill(-1);
+        household.recordNumber = -1;
         break;
-    case File2006::AdultData:
-        record.SetInt(748, -1);
-        record.SetInt(752, -1);
-        record.FillInts(1096, 4, Dens2006);
-        record.SetText(12392, 20, "10");
+    }
+    case File2006::AdultData: {
+        ADULT_DATA_2006& adult = record.As<ADULT_DATA_2006>();
+        adult.householdLink = -1;
+        adult.pocLink = -1;
+        adult.positions.den.fill(Dens2006);
+        adult.reserved = "10";
         break;
-    case File2006::POCData:
-        for (const std::size_t link : {840, 1444, 1448, 1452})
-            record.SetInt(link, -1);
+    }
+    case File2006::POCData: {
+        POC_DATA_2006& contact = record.As<POC_DATA_2006>();
+        contact.kindIndex = -1;
+        contact.householdLink = -1;
+        contact.adultLink = -1;
+        contact.otherLink = -1;
         break;
+    }
     case File2006::ScoutFund:
     case File2006::AdultFund:
         record.As<FUND_DATA_2006>().kind = file == File2006::AdultFund;

@@ -213,7 +213,7 @@ static_assert(sizeof(PERSON_TS) == 328 && offsetof(PERSON_TS, phones) == 64 && o
 struct PARENT_DATA_TS {
     PERSON_TS parent1;
     PERSON_TS parent2;
-    PHONE_NUMBER homePhone;
+    PHONE_NUMBER householdPhone;
     std::array<VEHICLE_TS, 2> vehicles;
     ADDRESS homeAddress;
     ADDRESS mailingAddress;
@@ -233,7 +233,7 @@ struct PARENT_DATA_TS {
     char unused1771[101];
 };
 static_assert(sizeof(PARENT_DATA_TS) == InfoOf(FileTS::ParentData).size && offsetof(PARENT_DATA_TS, parent2) == 328 &&
-              offsetof(PARENT_DATA_TS, homePhone) == 656 && offsetof(PARENT_DATA_TS, vehicles) == 684 &&
+              offsetof(PARENT_DATA_TS, householdPhone) == 656 && offsetof(PARENT_DATA_TS, vehicles) == 684 &&
               offsetof(PARENT_DATA_TS, homeAddress) == 796 && offsetof(PARENT_DATA_TS, mailingAddress) == 893 &&
               offsetof(PARENT_DATA_TS, altRelative) == 992 && offsetof(PARENT_DATA_TS, altHomePhone) == 1320 &&
               offsetof(PARENT_DATA_TS, altSpouse) == 1348 && offsetof(PARENT_DATA_TS, altRemarks) == 1364 &&

@@ -48,6 +48,25 @@ void CopyOtherFields(const OTHER_FIELDS_2006& to, const From& from, Copy& copy)
     copy(to.checks, from.otherChecks);
 }
 
+// What a scout and an adult keep alike.
+template <class Copy, class To, class From>
+void CopyMember(const To& to, const From& from, Copy& copy)
+{
+    copy(to.name, from.name);
+    copy(to.bsaId, from.bsaId);
+    copy(to.phones, from.phones);
+    copy(to.email, from.email);
+    copy(to.birthDate, from.birthDate);
+    copy(to.ssn, from.ssn);
+    copy(to.joinedUnit, from.joinedUnit);
+    copy(to.boysLife, from.boysLife);
+    copy(to.photoKind, from.photoKind);
+    copy(to.charterStatus, from.charterStatus);
+    CopyMedical(to.medical, from.medical, copy);
+    CopyOtherFields(to.otherFields, from, copy);
+    copy(to.remarks, from.otherInformation);
+}
+
 PHONE_NUMBER ParsedPhone(const QString& text)
 {
     PHONE_NUMBER phone;
@@ -70,12 +89,7 @@ void ConvertScout(Record2006& to, const RecordTS& from)
 {
     static const std::vector<Mapping> rows =
         FieldRows<SCOUT_DATA_2006, SCOUT_DATA_TS>([](auto& to, auto& from, auto& copy) {
-            copy(to.name, from.name);
-            copy(to.bsaId, from.bsaId);
-            copy(to.phones, from.phones);
-            copy(to.email, from.email);
-            copy(to.birthDate, from.birthDate);
-            copy(to.ssn, from.ssn);
+            CopyMember(to, from, copy);
             copy(to.grade, from.grade);
             copy(to.school, from.school);
             copy(to.eligibleWebelos, from.eligibleWebelos);
@@ -85,13 +99,6 @@ void ConvertScout(Record2006& to, const RecordTS& from)
             copy(to.becameBoyScout, from.becameBoyScout);
             copy(to.serviceStarDate, from.serviceStarDate);
             copy(to.household, from.household);
-            copy(to.boysLife, from.boysLife);
-            copy(to.photoKind, from.photoKind);
-            copy(to.charterStatus, from.charterStatus);
-            copy(to.joinedUnit, from.joinedUnit);
-            CopyMedical(to.medical, from.medical, copy);
-            CopyOtherFields(to.otherFields, from, copy);
-            copy(to.remarks, from.otherInformation);
         });
     Apply(rows, to.Bytes(), from.Bytes());
     ConvertPhones(to.As<SCOUT_DATA_2006>().medical, from, from.As<SCOUT_DATA_TS>().medical);
@@ -123,7 +130,7 @@ void ConvertHousehold(Record2006& record, const RecordTS& household)
 {
     static const std::vector<Mapping> rows =
         FieldRows<PARENT_DATA_2006, PARENT_DATA_TS>([](auto& to, auto& from, auto& copy) {
-            copy(to.homePhone, from.homePhone);
+            copy(to.homePhone, from.householdPhone);
             copy(to.homeAddress, from.homeAddress);
             copy(to.mailingAddress, from.mailingAddress);
             copy(to.altHomePhone, from.altHomePhone);
@@ -368,16 +375,10 @@ void ConvertAdultFields(Record2006& to, const RecordTS& from)
 {
     static const std::vector<Mapping> rows =
         FieldRows<ADULT_DATA_2006, ADULT_DATA_TS>([](auto& to, auto& from, auto& copy) {
-            copy(to.name, from.name);
-            copy(to.bsaId, from.bsaId);
+            CopyMember(to, from, copy);
             copy(to.spouse, from.spouse);
             copy(to.homeAddress, from.homeAddress);
             copy(to.mailingAddress, from.mailingAddress);
-            copy(to.phones, from.phones);
-            copy(to.email, from.email);
-            copy(to.birthDate, from.birthDate);
-            copy(to.ssn, from.ssn);
-            copy(to.joinedUnit, from.joinedUnit);
             copy(to.becameLeader, from.becameLeader);
             copy(to.driversLicense, from.driversLicense);
             copy(to.licenseState, from.licenseState);
@@ -388,17 +389,11 @@ void ConvertAdultFields(Record2006& to, const RecordTS& from)
             copy(to.householdLink, from.householdLink);
             copy(to.pocLink, from.pocLink);
             copy(to.leader, from.leader);
-            copy(to.boysLife, from.boysLife);
-            copy(to.photoKind, from.photoKind);
-            copy(to.charterStatus, from.charterStatus);
             copy(to.serviceFrom, from.serviceFrom);
             copy(to.serviceTo, from.serviceTo);
             copy(to.serviceUnits, from.serviceUnits);
             copy(to.serviceLevels, from.serviceLevels);
             copy(to.serviceCouncils, from.serviceCouncils);
-            CopyMedical(to.medical, from.medical, copy);
-            CopyOtherFields(to.otherFields, from, copy);
-            copy(to.remarks, from.otherInformation);
         });
     Apply(rows, to.Bytes(), from.Bytes());
     ADULT_DATA_2006& adult = to.As<ADULT_DATA_2006>();

@@ -11,23 +11,28 @@
 
 namespace {
 
-struct IndexShape {
-    int capacity;
-    std::size_t last;
-    std::size_t nickname;
-    const char* kind; // in the messages
+// What the messages call the members of an index.
+struct IndexNames {
+    const char* kind;
     const char* file;
 };
+template <class Index>
+constexpr IndexNames NamesOf = {"scouts", "Scout"};
+template <>
+constexpr IndexNames NamesOf<ADULT_INDEX_TS> = {"adults", "Adult"};
+template <>
+constexpr IndexNames NamesOf<POC_INDEX_TS> = {"POCs", "POC"};
 
-IndexShape ShapeOf(const RecordTS& index)
+// The capacity of the index of the record.
+int CapacityOf(const RecordTS& index)
 {
     switch (index.File()) {
     case FileTS::AdultIndex:
-        return {AdultsTS, AtTS::AdultIndexLast, AtTS::AdultIndexNick, "adults", "Adult"};
+        return AdultsTS;
     case FileTS::POCIndex:
-        return {POCsTS, AtTS::POCIndexLast, AtTS::POCIndexNick, "POCs", "POC"};
+        return POCsTS;
     default:
-        return {ScoutsTS, AtTS::ScoutIndexLast, AtTS::ScoutIndexNick, "scouts", "Scout"};
+        return ScoutsTS;
     }
 }
 
@@ -59,6 +64,55 @@ void InsertAt(RecordTS& record, std::size_t order, int position, int count, int 
     for (int p = count; p > position; --p)
         record.SetInt(order + 4 * p, record.Int(order + 4 * (p - 1)));
     record.SetInt(order + 4 * position, number);
+}
+
+// The same in an order list, whose entry p is position p.
+template <std::size_t Entries>
+void InsertAt(std::array<std::int32_t, Entries>& order, int position, int count, int number)
+{
+    for (int p = count; p > position; --p)
+        order[p] = order[p - 1];
+    order[position] = number;
+}
+
+// The members are kept in the order of their last names and nicknames, as one key.
+template <class Index>
+int AddToIndex(Index& index, const QString& last, const QString& nickname, bool askDuplicates, int number)
+{
+    const int capacity = int(index.lastNames.size());
+    const IndexNames names = NamesOf<Index>;
+    const int count = index.count;
+    if (count >= capacity) {
+        Message(Format("The maximum number of %s has already been reached.", names.kind));
+        return 0;
+    }
+    // A count below zero is a damaged index: it is begun again rather than read outside its order list.
+    const int used = std::max(count, 0);
+    const QString key = Format("%-19s%s", last, nickname);
+    const auto keyOf = [&](int position) {
+        const int record = index.order[position];
+        if (!InRangeTS(record, capacity))
+            return QString();
+        return Format("%-19s%s", index.lastNames[record].Text(), index.nicknames[record].Text());
+    };
+    bool equal = false;
+    const int position = used == 0
+                             ? 1
+                             : FindPlace(
+                                   used, [&](int p) { return key.compare(keyOf(p), Qt::CaseInsensitive); }, equal);
+    if (equal && askDuplicates &&
+        !YesNo(Format("Duplicate Name in %s File - Save anyway?", names.file), Format("%s, %s", last, nickname)))
+        return 0;
+    const int newCount = used + 1;
+    if (number < 0)
+        number = index.order[newCount];
+    if (!InRangeTS(number, capacity))
+        return 0;
+    index.count = newCount;
+    InsertAt(index.order, position, newCount, number);
+    index.lastNames[number] = last;
+    index.nicknames[number] = nickname;
+    return position;
 }
 
 // Calls copy(to column, from column) for each column of two activity records, in order.
@@ -113,46 +167,20 @@ void SortActivities(ACTIVITY_TS& activities)
 
 int AddToIndexTS(RecordTS& index, const QString& last, const QString& nickname, bool askDuplicates, int number)
 {
-    const IndexShape shape = ShapeOf(index);
-    const int count = index.Int(AtTS::IndexCount);
-    if (count >= shape.capacity) {
-        Message(Format("The maximum number of %s has already been reached.", shape.kind));
-        return 0;
+    switch (index.File()) {
+    case FileTS::AdultIndex:
+        return AddToIndex(index.As<ADULT_INDEX_TS>(), last, nickname, askDuplicates, number);
+    case FileTS::POCIndex:
+        return AddToIndex(index.As<POC_INDEX_TS>(), last, nickname, askDuplicates, number);
+    default:
+        return AddToIndex(index.As<SCOUT_INDEX_TS>(), last, nickname, askDuplicates, number);
     }
-    // A count below zero is a damaged index: it is begun again rather than read outside its order list.
-    const int used = std::max(count, 0);
-    const QString key = Format("%-19s%s", last, nickname);
-    const auto keyOf = [&](int position) {
-        const int record = index.Int(AtTS::IndexOrder + 4 * position);
-        if (!InRangeTS(record, shape.capacity))
-            return QString();
-        return Format("%-19s%s", index.Text(shape.last + 20 * record, 20),
-                      index.Text(shape.nickname + 16 * record, 16));
-    };
-    bool equal = false;
-    const int position = used == 0
-                             ? 1
-                             : FindPlace(
-                                   used, [&](int p) { return key.compare(keyOf(p), Qt::CaseInsensitive); }, equal);
-    if (equal && askDuplicates &&
-        !YesNo(Format("Duplicate Name in %s File - Save anyway?", shape.file), Format("%s, %s", last, nickname)))
-        return 0;
-    const int newCount = used + 1;
-    if (number < 0)
-        number = index.Int(AtTS::IndexOrder + 4 * newCount);
-    if (!InRangeTS(number, shape.capacity))
-        return 0;
-    index.SetInt(AtTS::IndexCount, newCount);
-    InsertAt(index, AtTS::IndexOrder, position, newCount, number);
-    index.SetText(shape.last + 20 * number, 20, last);
-    index.SetText(shape.nickname + 16 * number, 16, nickname);
-    return position;
 }
 
 int CurrentNumberTS(const RecordTS& record)
 {
     const int position = record.Int(AtTS::IndexPosition);
-    const int capacity = record.File() == FileTS::Activity ? ActivitySlotsTS : ShapeOf(record).capacity;
+    const int capacity = record.File() == FileTS::Activity ? ActivitySlotsTS : CapacityOf(record);
     if (position < 1 || position > capacity)
         return -1;
     return record.Int(OrderOf(record) + 4 * position);
@@ -231,32 +259,32 @@ bool WriteActivitiesTS(RecordTS& record, const QString& folder, int den)
     return denRecord.Write(folder, den);
 }
 
-bool AddScoutToHouseholdTS(RecordTS& household, int scout)
+bool AddScoutToHouseholdTS(RecordTS& record, int scout)
 {
-    const int count = std::clamp(household.Int(AtTS::HouseholdScoutCount), 0, 10);
-    for (int i = 0; i < count; ++i) {
-        if (household.Int(AtTS::HouseholdScouts + 4 * i) == scout)
-            return true;
-    }
-    if (count == 10)
+    PARENT_DATA_TS& household = record.As<PARENT_DATA_TS>();
+    const int count = std::clamp(household.scoutCount, 0, int(household.scouts.size()));
+    if (std::ranges::find(household.scouts.begin(), household.scouts.begin() + count, scout) !=
+        household.scouts.begin() + count)
+        return true;
+    if (count == int(household.scouts.size()))
         return false;
-    household.SetInt(AtTS::HouseholdScouts + 4 * count, scout);
-    household.SetInt(AtTS::HouseholdScoutCount, count + 1);
+    household.scouts[count] = scout;
+    household.scoutCount = count + 1;
     return true;
 }
 
-void ClearScoutsTS(RecordTS& household)
+void ClearScoutsTS(RecordTS& record)
 {
-    household.SetInt(AtTS::HouseholdScoutCount, 0);
-    for (int i = 0; i < 10; ++i)
-        household.SetInt(AtTS::HouseholdScouts + 4 * i, -1);
+    PARENT_DATA_TS& household = record.As<PARENT_DATA_TS>();
+    household.scoutCount = 0;
+    household.scouts.fill(-1);
 }
 
-void ClearPositionsTS(RecordTS& adult)
+void ClearPositionsTS(RecordTS& record)
 {
-    std::ranges::fill(adult.Bytes(AtTS::AdultPositions, 1488 - AtTS::AdultPositions), std::byte(0));
-    for (int i = 0; i < 4; ++i)
-        adult.SetInt(AtTS::AdultPositionDens + 4 * i, NoDenTS);
+    POSITIONS_TS& positions = record.As<ADULT_DATA_TS>().positions;
+    positions = {};
+    positions.den.fill(NoDenTS);
 }
 
 bool AddSpecialAwardTS(RecordTS& advancement, const QString& name, const QString& date)

@@ -7,6 +7,18 @@
 #include "convertln/mapping.h"
 #include "kvl/foundation/text/format.h"
 
+namespace {
+
+void NewPerson(PERSON_TS& person, std::int32_t relation, std::int32_t guardian)
+{
+    person.adultLink = -1;
+    person.pocLink = -1;
+    person.relation = relation;
+    person.guardian = guardian;
+}
+
+} // namespace
+
 QString OlderExtensionTS(DataSet set)
 {
     return set == DataSet::Active ? ".ln2" : ".ln2a";
@@ -40,26 +52,28 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
     std::ranges::fill(record.Bytes(), std::byte(0));
     switch (file) {
     case FileTS::ScoutIndex:
-        record.NewOrder(AtTS::IndexOrder, ScoutsTS, 0);
+        NewIndex<SCOUT_INDEX_TS>(record);
         break;
     case FileTS::AdultIndex:
-        record.NewOrder(AtTS::IndexOrder, AdultsTS, 0);
+        NewIndex<ADULT_INDEX_TS>(record);
         break;
     case FileTS::POCIndex:
-        record.NewOrder(AtTS::IndexOrder, POCsTS, 0);
+        NewIndex<POC_INDEX_TS>(record);
         break;
     case FileTS::ScoutData:
-        record.SetInt(AtTS::ScoutHousehold, -1);
+        record.As<SCOUT_DATA_TS>().household = -1;
         break;
-    case FileTS::ParentData:
-        for (const std::size_t link : {316, 320, 644, 648, 1308, 1312, 1740})
-            record.SetInt(link, -1);
-        for (const std::size_t relation : {296, 300, 628, 632})
-            record.SetInt(relation, 1);
-        record.SetInt(624, 2);
-        record.SetInt(1288, 11);
-        record.FillInts(AtTS::HouseholdScouts, 10, -1);
+    case FileTS::ParentData: {
+        PARENT_DATA_TS& household = record.As<PARENT_DATA_TS>();
+        // Father, mother and other, the parents guardians; the second parent is a woman.
+        NewPerson(household.parent1, 1, 1);
+        NewPerson(household.parent2, 2, 1);
+        NewPerson(household.altRelative, 11, 0);
+        household.parent2.sex = 1;
+        household.recordNumber = -1;
+        household.scouts.fill(-1);
         break;
+    }
     case FileTS::AdvancementOld:
         record.As<ADVANCEMENT_TS_OLD>().badgeNumbers.fill(-1);
         break;
@@ -73,14 +87,16 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
     case FileTS::AdultFund:
         record.As<FUND_DATA_TS>().kind = kind;
         break;
-    case FileTS::AdultData:
-        record.SetInt(780, -1);
-        record.SetInt(784, -1);
-        record.FillInts(AtTS::AdultPositionDens, 4, NoDenTS);
+    case FileTS::AdultData: {
+        ADULT_DATA_TS& adult = record.As<ADULT_DATA_TS>();
+        adult.householdLink = -1;
+        adult.pocLink = -1;
+        adult.positions.den.fill(NoDenTS);
         break;
+    }
     case FileTS::POCData:
-        record.SetInt(896, -1);
-        record.SetInt(900, -1);
+        record.As<POC_DATA_TS>().householdLink = -1;
+        record.As<POC_DATA_TS>().adultLink = -1;
         break;
     case FileTS::Activity:
         NewOrder(record.As<ACTIVITY_TS>(), DenLevelTS ? DenActivitiesTS : PackActivitiesTS, 0);

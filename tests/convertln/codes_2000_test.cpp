@@ -52,8 +52,8 @@ class Phones2000 : public Scratch {};
 TEST_F(Phones2000, APhoneOfTheOldKindTwoIsOnlyAText)
 {
     Raw2000 raw(File2000::ScoutGeneral);
-    raw.SetText(325, "555");
-    raw.SetText(330, "123-4567");
+    raw.As<SCOUT_GENERAL_2000>().phone.areaCode = "555";
+    raw.As<SCOUT_GENERAL_2000>().phone.number = "123-4567";
     const QString folder = Path("old");
     QByteArray content;
     for (int i = 0; i < InfoOf(File2000::ScoutGeneral).count; ++i)
@@ -61,11 +61,14 @@ TEST_F(Phones2000, APhoneOfTheOldKindTwoIsOnlyAText)
     PutFile("old/cubgen.dat", content); // found in any case
     Record2000 scout(File2000::ScoutGeneral);
     ASSERT_TRUE(scout.Read(folder, 3));
-    std::array<std::byte, 28> phone{};
-    EXPECT_EQ(ConvertPhone2000(phone, 2, scout, 325, 330), "(555) 123-4567");
-    EXPECT_EQ(phone, (std::array<std::byte, 28>{}));
-    EXPECT_EQ(ConvertPhone2000(phone, 8, scout, 325, 330), std::nullopt);
-    EXPECT_EQ(int(phone[0]), 1);
+    const PHONE_2000& old = scout.As<SCOUT_GENERAL_2000>().phone;
+    PHONE_NUMBER phone;
+    EXPECT_EQ(ConvertPhone2000(phone, 2, scout, old), "(555) 123-4567");
+    EXPECT_EQ(phone.type, PhoneType::None);
+    EXPECT_TRUE(phone.areaCode.IsEmpty() && phone.number.IsEmpty());
+    EXPECT_EQ(ConvertPhone2000(phone, 8, scout, old), std::nullopt);
+    EXPECT_EQ(phone.type, PhoneType::Work);
+    EXPECT_EQ(phone.number, "123-4567");
     leader.WillAnswer("Record Out of Range: 200");
     EXPECT_FALSE(scout.Read(folder, 200)); // beyond the file's records
 }

@@ -1,4 +1,5 @@
 #include "convertln/edition_2000/advancement_layouts.h"
+#include "convertln/edition_2000/member_layouts.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
@@ -26,11 +27,12 @@ TEST_F(Conversion2000, APackLevelSystemConvertsWithAHouseholdForEachScout)
         advancement.As<ADVANCEMENT_2000>().bobcatBadge.date = "19991010"; // his Bobcat badge
     });
     const int ben = pack.AddScout("Smith", "Ben", 2);
-    const int ann = pack.AddAdult("Jones", "Ann", [](Raw2000& adult) {
-        adult.SetShort(10, 27); // Den Leader
-        adult.SetShort(2, 2);
-        adult.SetText(1227, "cpr");
-        adult.SetText(1627, "19990501");
+    const int ann = pack.AddAdult("Jones", "Ann", [](Raw2000& raw) {
+        ADULT_GENERAL_2000& adult = raw.As<ADULT_GENERAL_2000>();
+        adult.positionCodes[0] = 27; // Den Leader
+        adult.positionDens[0] = 2;
+        adult.courses[0] = "cpr";
+        adult.courseDates[0] = "19990501";
     });
     pack.SetActivityType(0, 'C', "Camp");
     pack.SetActivityType(1, 'M', "MTG");

@@ -36,17 +36,19 @@ TEST_F(Conversion, CarriesAPackAcross)
     });
     const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
     const int ann = pack.AddAdult("Jones", "Ann", [](Record2006& adult) {
-        adult.SetText(406, 60, "ann@a.test;ann@b.test");
-        adult.SetInt(1080, 5);
-        adult.SetText(1112, 30, "Cubmaster");
+        ADULT_DATA_2006& record = adult.As<ADULT_DATA_2006>();
+        record.email = "ann@a.test;ann@b.test";
+        record.positions.index[0] = 5;
+        record.positions.title[0] = "Cubmaster";
     });
     // Edition 2006 named a den leader's position after the den, and the position list has no such name.
     pack.Unit().As<UNIT_INFO_2006>().denLevels[2] = 1; // the den is a Tiger den
     const int kim = pack.AddAdult("Lee", "Kim", [](Record2006& adult) {
-        adult.SetInt(1080, 7);
-        adult.SetInt(1096, 2);
-        adult.SetText(1112, 30, "Den 3 Leader");
-        adult.SetText(1232, 9, "20050901");
+        POSITIONS_2006& positions = adult.As<ADULT_DATA_2006>().positions;
+        positions.index[0] = 7;
+        positions.den[0] = 2;
+        positions.title[0] = "Den 3 Leader";
+        positions.date[0] = "20050901";
     });
     pack.AddActivity("Meeting", "20060301", "7:00", false);
     pack.SetPassword(1, "campfire");
@@ -420,7 +422,7 @@ TEST_F(Conversion, AHouseholdNumberThatCannotBeGivesANewHousehold)
 {
     Pack2006 pack;
     const int tom =
-        pack.AddScout("Smith", "Tom", -1, [](Record2006& scout) { scout.SetInt(At2006::ScoutHousehold, 300); });
+        pack.AddScout("Smith", "Tom", -1, [](Record2006& scout) { scout.As<SCOUT_DATA_2006>().household = 300; });
     pack.AddAdult("Jones", "Ann");
     pack.Write(old);
     ConvertActive(old, "Active data conversion finished, but not everything could be converted.\n\nThese records could "

@@ -66,10 +66,11 @@ TEST_F(ConversionTS, TheOlderFilesCarryLoopsPinsAndTheTrainingThatIsKnown)
         advancement.academicSportsAwardMarkers[1] = 1; // sports
     });
     const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
-        adult.SetText(2133, 30, "Knot Tying Safari");
-        adult.SetText(3633, 9, "20020301");
-        adult.SetText(2133 + 30, 30, "Cub Leader Basic Training");
-        adult.SetText(3633 + 9, 9, "20020401");
+        ADULT_DATA_TS& record = adult.As<ADULT_DATA_TS>();
+        record.courses[0] = "Knot Tying Safari";
+        record.courseDates[0] = "20020301";
+        record.courses[1] = "Cub Leader Basic Training";
+        record.courseDates[1] = "20020401";
     });
     pack.Write(ts);
     ASSERT_TRUE(ListFiles(ts, "*.ln21").isEmpty());
@@ -123,8 +124,8 @@ TEST_F(ConversionTS, EachDenKeepsItsOwnTimesAndNoDenStaysNoDen)
     pack.Attendance(meeting).As<ATTEND_TS>().scouts[tom] = 10;
     pack.Attendance(meeting).As<ATTEND_TS>().scouts[ben] = 10; // not of the den: not carried
     const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
-        adult.SetInt(AtTS::AdultPositions, 7);
-        adult.SetText(AtTS::AdultPositionTitles, 25, "Den Leader");
+        adult.As<ADULT_DATA_TS>().positions.number[0] = 7;
+        adult.As<ADULT_DATA_TS>().positions.title[0] = "Den Leader";
     });
     pack.Write(ts);
     ConvertTS(ts);
@@ -176,7 +177,7 @@ TEST_F(ConversionTS, ARecordThatCannotBeReadCostsThatRecordAlone)
     const int ray = pack.AddScout("Diaz", "Ray", -1, {},
                                   [](RecordTS& advancement) { advancement.As<ADVANCEMENT_TS>().badgeNumbers[0] = 25; });
     const int kim = pack.AddScout("Lee", "Kim", -1,
-                                  [](RecordTS& scout) { scout.SetInt(AtTS::ScoutHousehold, HouseholdsTS + 150); });
+                                  [](RecordTS& scout) { scout.As<SCOUT_DATA_TS>().household = HouseholdsTS + 150; });
     const int tom = pack.AddScout("Smith", "Tom");
     const int ben = pack.AddScout("Smith", "Ben", pack.HouseholdOf(tom));
     pack.AddAdult("Jones", "Ann");
@@ -226,7 +227,7 @@ TEST_F(ConversionTS, ANumberThatCannotBeFailsItsArea)
         std::function<void(PackTS&)> spoil;
     };
     const Case cases[] = {
-        {"Adult Data", [](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); }},
+        {"Adult Data", [](PackTS& pack) { pack.AdultIndex().As<ADULT_INDEX_TS>().count = 300; }},
         {"Den Activities/Attendance", [](PackTS& pack) { pack.Den(3).As<DEN_ACTIV_TS>().order[1] = 350; }},
     };
     for (const Case& spoilt : cases) {
@@ -278,7 +279,7 @@ TEST_F(ConversionTS, TransferFilesConvertWithoutAQuestionOrNotAtAll)
 
     // A set that cannot be converted leaves nothing that the program could take for one.
     EraseFolder(transfer);
-    WriteTransferSet(transfer, [](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); });
+    WriteTransferSet(transfer, [](PackTS& pack) { pack.AdultIndex().As<ADULT_INDEX_TS>().count = 300; });
     RunConverter({"convertln", transfer, "LNTS"});
     EXPECT_EQ(FileContent(transfer + "/failure.txt"), "");
     EXPECT_FALSE(QFileInfo::exists(transfer + "/success.txt"));

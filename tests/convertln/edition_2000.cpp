@@ -4,7 +4,6 @@
 #include "convertln/edition_2000/unit_layouts.h"
 
 #include "kvl/foundation/files/file_tools.h"
-#include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
 
 #include <gmock/gmock.h>
@@ -63,11 +62,14 @@ int Pack2000::AddToIndex(File2000 index, const QString& last, const QString& fir
         index == File2000::ScoutIndex ? list.As<SCOUT_INDEX_2000>().count : list.As<MEMBER_INDEX_2000>().count;
     const int number = count++;
     order[number + 1] = std::int16_t(number);
-    const File2000 personal = index == File2000::ScoutIndex ? File2000::ScoutPersonal : File2000::AdultPersonal;
-    if (index != File2000::POCIndex) {
-        Raw2000& names = Record(personal, number);
-        names.SetText(0, ToCodePage(last));
-        names.SetText(16, ToCodePage(first));
+    if (index == File2000::ScoutIndex) {
+        SCOUT_PERSONAL_2000& names = Record(File2000::ScoutPersonal, number).As<SCOUT_PERSONAL_2000>();
+        names.last = last;
+        names.first = first;
+    } else if (index == File2000::AdultIndex) {
+        ADULT_PERSONAL_2000& names = Record(File2000::AdultPersonal, number).As<ADULT_PERSONAL_2000>();
+        names.last = last;
+        names.first = first;
     }
     return number;
 }
@@ -78,7 +80,7 @@ int Pack2000::AddScout(const QString& last, const QString& first, int den, const
     Record(File2000::ScoutIndex).As<SCOUT_INDEX_2000>().denCheckOut[number + 1] = -1;
     Record(File2000::ScoutDens).As<SCOUT_DENS_2000>().dens[number] = std::int16_t(den);
     Raw2000& scout = Record(File2000::ScoutGeneral, number);
-    scout.SetText(195, ToCodePage(first));
+    scout.As<SCOUT_GENERAL_2000>().first = first;
     if (general)
         general(scout);
     if (advancement)
@@ -95,7 +97,7 @@ int Pack2000::AddAdult(const QString& last, const QString& first, const Fill& ge
 {
     const int number = AddToIndex(File2000::AdultIndex, last, first);
     Raw2000& adult = Record(File2000::AdultGeneral, number);
-    adult.SetText(204, ToCodePage(first));
+    adult.As<ADULT_GENERAL_2000>().first = first;
     if (general)
         general(adult);
     return number;

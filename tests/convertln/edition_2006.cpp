@@ -17,15 +17,18 @@ Pack2006::Pack2006(const QString& extension) : extension(extension)
     SetPassword(0, "tulip");
 }
 
-void Pack2006::List(Record2006& index, std::size_t last, std::size_t first, int number, const QString& lastName,
-                    const QString& firstName)
+namespace {
+
+template <class Index>
+void List(Record2006& record, int number, const QString& last, const QString& first)
 {
-    const int count = index.Int(At2006::IndexCount) + 1;
-    index.SetInt(At2006::IndexCount, count);
-    index.SetInt(At2006::IndexOrder + 4 * count, number);
-    index.SetText(last + 20 * number, 20, lastName);
-    index.SetText(first + 16 * number, 16, firstName);
+    Index& index = record.As<Index>();
+    index.order[++index.count] = number;
+    index.lastNames[number] = last;
+    index.firstNames[number] = first;
 }
+
+} // namespace
 
 int Pack2006::AddScout(const QString& last, const QString& first, int household, const Fill& scout,
                        const Fill& advancement)
@@ -38,37 +41,34 @@ int Pack2006::AddScout(const QString& last, const QString& first, int household,
     auto& [record, progress] =
         scouts.emplace(number, std::pair{Record2006(File2006::ScoutData), Record2006(File2006::Advancement)})
             .first->second;
-    record.SetText(5, 16, first);
-    record.SetText(23, 20, last);
-    record.SetInt(At2006::ScoutHousehold, household);
-    Record2006& home = households.at(household);
-    const int brothers = home.Int(2572);
-    home.SetInt(2576 + 4 * brothers, number);
-    home.SetInt(2572, brothers + 1);
+    SCOUT_DATA_2006& data = record.As<SCOUT_DATA_2006>();
+    data.name.first = first;
+    data.name.last = last;
+    data.household = household;
+    PARENT_DATA_2006& home = households.at(household).As<PARENT_DATA_2006>();
+    home.scouts[home.scoutCount++] = number;
     if (scout)
         scout(record);
     if (advancement)
         advancement(progress);
-    List(scoutIndex, offsetof(SCOUT_INDEX_2006, lastNames), offsetof(SCOUT_INDEX_2006, firstNames), number, last,
-         first);
+    List<SCOUT_INDEX_2006>(scoutIndex, number, last, first);
     return number;
 }
 
 int Pack2006::HouseholdOf(int scout) const
 {
-    return scouts.at(scout).first.Int(At2006::ScoutHousehold);
+    return scouts.at(scout).first.As<SCOUT_DATA_2006>().household;
 }
 
 int Pack2006::AddAdult(const QString& last, const QString& first, const Fill& adult)
 {
     const int number = int(adults.size());
     Record2006& record = adults.emplace(number, Record2006(File2006::AdultData)).first->second;
-    record.SetText(5, 16, first);
-    record.SetText(23, 20, last);
+    record.As<ADULT_DATA_2006>().name.first = first;
+    record.As<ADULT_DATA_2006>().name.last = last;
     if (adult)
         adult(record);
-    List(adultIndex, offsetof(ADULT_INDEX_2006, lastNames), offsetof(ADULT_INDEX_2006, firstNames), number, last,
-         first);
+    List<ADULT_INDEX_2006>(adultIndex, number, last, first);
     return number;
 }
 
@@ -76,9 +76,9 @@ int Pack2006::AddPOC(const QString& last, const QString& first)
 {
     const int number = int(pocs.size());
     Record2006& record = pocs.emplace(number, Record2006(File2006::POCData)).first->second;
-    record.SetText(5, 16, first);
-    record.SetText(23, 20, last);
-    List(pocIndex, offsetof(POC_INDEX_2006, lastNames), offsetof(POC_INDEX_2006, firstNames), number, last, first);
+    record.As<POC_DATA_2006>().name.first = first;
+    record.As<POC_DATA_2006>().name.last = last;
+    List<POC_INDEX_2006>(pocIndex, number, last, first);
     return number;
 }
 

@@ -41,8 +41,6 @@ private:
         Record2006 record;
         Record2006 extra; // advancement, or nothing
     };
-    void List(Record2006& index, std::size_t last, std::size_t first, int number, const QString& lastName,
-              const QString& firstName);
 
     QString extension;
     Record2006 scoutIndex{File2006::ScoutIndex}, adultIndex{File2006::AdultIndex}, pocIndex{File2006::POCIndex};

@@ -19,15 +19,16 @@ int PackTS::AddScout(const QString& last, const QString& first, int household, c
     const int number = int(scouts.size());
     if (household < 0) {
         household = int(households.size());
-        households.emplace(household, RecordTS(FileTS::ParentData))
-            .first->second.SetInt(AtTS::HouseholdNumber, household);
+        RecordTS& home = households.emplace(household, RecordTS(FileTS::ParentData)).first->second;
+        home.As<PARENT_DATA_TS>().recordNumber = household;
     }
     auto& [record, progress] =
         scouts.emplace(number, std::pair{RecordTS(FileTS::ScoutData), RecordTS(FileTS::Advancement)}).first->second;
-    record.SetText(5, 16, first);
-    record.SetText(23, 20, last);
-    record.SetText(48, 16, first);
-    record.SetInt(AtTS::ScoutHousehold, household);
+    SCOUT_DATA_TS& data = record.As<SCOUT_DATA_TS>();
+    data.name.first = first;
+    data.name.last = last;
+    data.name.nickname = first;
+    data.household = household;
     EXPECT_TRUE(AddScoutToHouseholdTS(households.at(household), number));
     if (scout)
         scout(record);
@@ -39,16 +40,17 @@ int PackTS::AddScout(const QString& last, const QString& first, int household, c
 
 int PackTS::HouseholdOf(int scout) const
 {
-    return scouts.at(scout).first.Int(AtTS::ScoutHousehold);
+    return scouts.at(scout).first.As<SCOUT_DATA_TS>().household;
 }
 
 int PackTS::AddAdult(const QString& last, const QString& first, const Fill& adult)
 {
     const int number = int(adults.size());
     RecordTS& record = adults.emplace(number, RecordTS(FileTS::AdultData)).first->second;
-    record.SetText(5, 16, first);
-    record.SetText(23, 20, last);
-    record.SetText(48, 16, first);
+    NAME_TS& name = record.As<ADULT_DATA_TS>().name;
+    name.first = first;
+    name.last = last;
+    name.nickname = first;
     if (adult)
         adult(record);
     EXPECT_GT(AddToIndexTS(adultIndex, last, first, false, number), 0);

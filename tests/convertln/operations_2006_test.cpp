@@ -54,9 +54,9 @@ TEST_F(Records2006, ADensActivitiesGoToItsOwnFileAndJoinThePacksInDateOrder)
 TEST_F(Records2006, AttendanceCountsTheScoutsOfTheDen)
 {
     Record2006 attendance(File2006::Attend), index(File2006::ScoutIndex), unit(File2006::UnitInfo);
-    index.SetInt(At2006::IndexCount, 3);
+    index.As<SCOUT_INDEX_2006>().count = 3;
     for (const int scout : {0, 1, 2}) {
-        index.SetInt(At2006::IndexOrder + 4 * (scout + 1), scout);
+        index.As<SCOUT_INDEX_2006>().order[scout + 1] = scout;
         unit.As<UNIT_INFO_2006>().scoutDen[scout] = scout == 2 ? 5 : 1;
     }
     attendance.As<ATTEND_2006>().scouts[0] = 1;
@@ -84,24 +84,25 @@ TEST_F(Records2006, AccessEntriesAndNames)
     EXPECT_TRUE(IsDenRestricted2006(access));
 
     Record2006 adults(File2006::AdultIndex);
-    adults.SetText(offsetof(ADULT_INDEX_2006, lastNames) + 20 * 7, 20, "Jones");
-    adults.SetText(offsetof(ADULT_INDEX_2006, firstNames) + 16 * 7, 16, "Ann");
-    adults.SetText(offsetof(ADULT_INDEX_2006, initials) + 2 * 7, 2, "B");
-    adults.SetText(offsetof(ADULT_INDEX_2006, suffixes) + 5 * 7, 5, "Jr");
+    ADULT_INDEX_2006& names = adults.As<ADULT_INDEX_2006>();
+    names.lastNames[7] = "Jones";
+    names.firstNames[7] = "Ann";
+    names.initials[7] = "B";
+    names.suffixes[7] = "Jr";
     EXPECT_EQ(FormatAdultName2006(adults, 7), "Jones,   Ann");
     EXPECT_EQ(FormatAdultName2006(adults, -1), "");
     const QScopedValueRollback formal(Settings2006.formalNames, true);
     EXPECT_EQ(FormatAdultName2006(adults, 7), "Jones,   Ann B Jr");
 
-    adults.SetInt(At2006::IndexCount, 1);
-    adults.SetInt(30000, 77);
+    names.count = 1;
+    names.kept25512[4488] = 77;
     ClearIndex2006(adults, true);
-    EXPECT_EQ(adults.Int(At2006::IndexCount), 0);
-    EXPECT_EQ(adults.Int(At2006::IndexOrder + 4 * 500), 499);
+    EXPECT_EQ(names.count, 0);
+    EXPECT_EQ(names.order[500], 499);
     EXPECT_EQ(FormatAdultName2006(adults, 7), ",     ");
-    EXPECT_EQ(adults.Int(30000), 77);
+    EXPECT_EQ(names.kept25512[4488], 77);
     ClearIndex2006(adults, false);
-    EXPECT_EQ(adults.Int(30000), 0);
+    EXPECT_EQ(names.kept25512[4488], 0);
 }
 
 TEST_F(Records2006, ANewAttendanceFileHoldsEveryActivity)
@@ -111,17 +112,17 @@ TEST_F(Records2006, ANewAttendanceFileHoldsEveryActivity)
     EXPECT_EQ(GetFileSize(old + "/Attend.ln3"), 600 * 3000);
     // A scrambled record keeps its zero bytes, and reads back as it was written.
     Record2006 scout(File2006::ScoutData);
-    scout.SetText(5, 16, "Tom");
+    scout.As<SCOUT_DATA_2006>().name.first = "Tom";
     ASSERT_TRUE(scout.Create(old));
-    scout.SetText(5, 16, "Tom");
+    scout.As<SCOUT_DATA_2006>().name.first = "Tom";
     ASSERT_TRUE(scout.Write(old, 7));
     const QByteArray stored = FileContent("old/ScoutData.ln3").mid(7 * 4588, 4588);
     EXPECT_EQ(stored.count('\0'), 4588 - 3 - 2 - 4);
-    EXPECT_NE(stored.mid(5, 3), "Tom");
+    EXPECT_NE(stored.mid(offsetof(SCOUT_DATA_2006, name.first), 3), "Tom");
     Record2006 read(File2006::ScoutData);
     ASSERT_TRUE(read.Read(old, 7));
-    EXPECT_EQ(read.Text(5, 16), "Tom");
-    EXPECT_EQ(read.Int(At2006::ScoutHousehold), -1);
+    EXPECT_EQ(read.As<SCOUT_DATA_2006>().name.first, "Tom");
+    EXPECT_EQ(read.As<SCOUT_DATA_2006>().household, -1);
 }
 
 } // namespace

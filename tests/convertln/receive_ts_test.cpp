@@ -58,7 +58,7 @@ TEST_F(ReceiveTS, TheScoutsOfATransferFileArrive)
 
 TEST_F(ReceiveTS, ADamagedTransferFileChangesNothing)
 {
-    WriteTransfer([](PackTS& pack) { pack.AdultIndex().SetInt(AtTS::IndexCount, 300); });
+    WriteTransfer([](PackTS& pack) { pack.AdultIndex().As<ADULT_INDEX_TS>().count = 300; });
     Launch();
     Restart();
     const auto before = DataFiles();

@@ -25,11 +25,12 @@ TEST_F(RecordsTS, FilesAreNamedForTheSetAndStoredAsTheyStand)
     const QScopedValueRollback set(FileSet, DataSet::Transfer);
     RecordTS scout(FileTS::ScoutData);
     ASSERT_TRUE(scout.Create(old));
-    scout.SetText(23, 20, "Smith");
-    scout.SetInt(AtTS::ScoutHousehold, 7);
+    scout.As<SCOUT_DATA_TS>().name.last = "Smith";
+    scout.As<SCOUT_DATA_TS>().household = 7;
     ASSERT_TRUE(scout.Write(old, 3));
     EXPECT_EQ(SizeOf("ScoutData.ln21t"), 4 * 2604);
-    EXPECT_EQ(FileContent(old + "/ScoutData.ln21t").mid(3 * 2604 + 23, 6), QByteArray("Smith\0", 6));
+    EXPECT_EQ(FileContent(old + "/ScoutData.ln21t").mid(3 * 2604 + offsetof(SCOUT_DATA_TS, name.last), 6),
+              QByteArray("Smith\0", 6));
 
     RecordTS read(FileTS::ScoutData);
     ASSERT_TRUE(read.Read(old, 3));
@@ -63,15 +64,14 @@ TEST_F(RecordsTS, AnIndexKeepsNamesInOrderAndRefusesTheOneTooMany)
     EXPECT_EQ(AddToIndexTS(index, "SMITH", "tom", true), 0);
     // Unasked, the same name goes before the one there.
     EXPECT_EQ(AddToIndexTS(index, "SMITH", "tom", false), 2);
-    EXPECT_EQ(index.Int(AtTS::IndexCount), 3);
+    const SCOUT_INDEX_TS& scouts = index.As<SCOUT_INDEX_TS>();
+    EXPECT_EQ(scouts.count, 3);
     // Fresh numbers in the order 0, 1, 2; the positions by name.
-    EXPECT_EQ(index.Int(AtTS::IndexOrder + 4), 1);
-    EXPECT_EQ(index.Int(AtTS::IndexOrder + 8), 2);
-    EXPECT_EQ(index.Int(AtTS::IndexOrder + 12), 0);
-    EXPECT_EQ(index.Text(AtTS::ScoutIndexLast + 20 * 2, 20), "SMITH");
+    EXPECT_THAT(std::span(scouts.order).subspan(1, 3), testing::ElementsAre(1, 2, 0));
+    EXPECT_EQ(scouts.lastNames[2], "SMITH");
 
     RecordTS pocs(FileTS::POCIndex);
-    pocs.SetInt(AtTS::IndexCount, POCsTS);
+    pocs.As<POC_INDEX_TS>().count = POCsTS;
     leader.WillAnswer("The maximum number of POCs has already been reached.");
     EXPECT_EQ(AddToIndexTS(pocs, "Late", "Lou", false), 0);
 }

@@ -1,9 +1,9 @@
-#include "convertln/edition_ts/member_layouts.h"
-#include "convertln/edition_2000/member_layouts.h"
-#include "convertln/edition_2000/advancement_layouts.h"
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2000/advancement_layouts.h"
 #include "convertln/edition_2000/convert.h"
+#include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/unit_layouts.h"
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -77,7 +77,7 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
         // The last area still converted.
         EXPECT_EQ(Read(FileTS::RecharterInfo).As<RECHARTER_INFO_TS>().registrationFee, 700);
         if (c.area != QString("Adult Data")) {
-            EXPECT_EQ(Read(FileTS::AdultIndex).Int(AtTS::IndexCount), 1);
+            EXPECT_EQ(Read(FileTS::AdultIndex).As<ADULT_INDEX_TS>().count, 1);
         }
     }
 }
@@ -111,9 +111,9 @@ TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
                                         "left empty",
                                         Path("old")));
     const RecordTS index = Read(FileTS::ScoutIndex);
-    EXPECT_EQ(index.Int(AtTS::IndexCount), 1);
-    EXPECT_EQ(index.Int(AtTS::IndexOrder + 4), 0);
-    EXPECT_EQ(Read(FileTS::ScoutData, 0).Text(23, 20), "Smith");
+    EXPECT_EQ(index.As<SCOUT_INDEX_TS>().count, 1);
+    EXPECT_EQ(index.As<SCOUT_INDEX_TS>().order[1], 0);
+    EXPECT_EQ(Read(FileTS::ScoutData, 0).As<SCOUT_DATA_TS>().name.last, "Smith");
     EXPECT_EQ(Read(FileTS::Activity).As<ACTIVITY_TS>().count, 1);
     EXPECT_EQ(Read(FileTS::DenActiv, 1).As<DEN_ACTIV_TS>().count, 1);
 }
@@ -122,31 +122,34 @@ TEST_F(Step1, ADenThatCannotBeIsNone)
 {
     for (const int den : {0, 3, 99}) {
         pack.AddScout("Smith", QString("Den%1").arg(den), den);
-        pack.AddAdult("Lee", QString("Den%1").arg(den), [den](Raw2000& adult) {
-            adult.SetShort(10, 27); // Den Leader
-            adult.SetShort(2, den);
+        pack.AddAdult("Lee", QString("Den%1").arg(den), [den](Raw2000& raw) {
+            ADULT_GENERAL_2000& adult = raw.As<ADULT_GENERAL_2000>();
+            adult.positionCodes[0] = 27; // Den Leader
+            adult.positionDens[0] = std::int16_t(den);
         });
     }
-    pack.AddAdult("Kay", "Custom", [](Raw2000& adult) {
-        adult.SetShort(10, 26); // dropped
-        adult.SetShort(12, 5);
-        adult.SetText(551 + 19, "Popcorn King");
+    pack.AddAdult("Kay", "Custom", [](Raw2000& raw) {
+        ADULT_GENERAL_2000& adult = raw.As<ADULT_GENERAL_2000>();
+        adult.positionCodes[0] = 26; // dropped
+        adult.positionCodes[1] = 5;
+        adult.positionTitles[1] = "Popcorn King";
     });
-    pack.AddAdult("Kay", "Again", [](Raw2000& adult) { adult.SetText(551, "popcorn king"); });
+    pack.AddAdult("Kay", "Again",
+                  [](Raw2000& raw) { raw.As<ADULT_GENERAL_2000>().positionTitles[0] = "popcorn king"; });
     ASSERT_TRUE(Convert());
     const RecordTS unit = Read(FileTS::UnitInfo);
     for (int scout = 0; scout < 3; ++scout)
         EXPECT_EQ(unit.As<UNIT_INFO_TS>().scoutDen[scout], (std::array{24, 2, 24})[scout]);
     for (int adult = 0; adult < 3; ++adult) {
-        const RecordTS record = Read(FileTS::AdultData, adult);
-        EXPECT_EQ(record.Int(AtTS::AdultPositions), 7);
-        EXPECT_EQ(record.Int(AtTS::AdultPositionDens), (std::array{24, 2, 24})[adult]);
+        const POSITIONS_TS& positions = Read(FileTS::AdultData, adult).As<ADULT_DATA_TS>().positions;
+        EXPECT_EQ(positions.number[0], 7);
+        EXPECT_EQ(positions.den[0], (std::array{24, 2, 24})[adult]);
     }
-    const RecordTS custom = Read(FileTS::AdultData, 3);
-    EXPECT_EQ(custom.Text(AtTS::AdultPositionTitles, 25), "");
-    EXPECT_EQ(custom.Int(AtTS::AdultPositions + 4), 41);
-    EXPECT_EQ(custom.Text(AtTS::AdultPositionTitles + 25, 25), "Popcorn King");
-    EXPECT_EQ(Read(FileTS::AdultData, 4).Int(AtTS::AdultPositions), 41);
+    const POSITIONS_TS custom = Read(FileTS::AdultData, 3).As<ADULT_DATA_TS>().positions;
+    EXPECT_EQ(custom.title[0], "");
+    EXPECT_EQ(custom.number[1], 41);
+    EXPECT_EQ(custom.title[1], "Popcorn King");
+    EXPECT_EQ(Read(FileTS::AdultData, 4).As<ADULT_DATA_TS>().positions.number[0], 41);
 }
 
 TEST_F(Step1, AFullIndexKeepsEveryPositionAndEachScoutAHousehold)
@@ -154,15 +157,15 @@ TEST_F(Step1, AFullIndexKeepsEveryPositionAndEachScoutAHousehold)
     for (int scout = 0; scout < Members2000; ++scout)
         pack.AddScout(Format("Scout%03d", Members2000 - scout), "Tom");
     ASSERT_TRUE(Convert());
-    const RecordTS index = Read(FileTS::ScoutIndex);
-    ASSERT_EQ(index.Int(AtTS::IndexCount), Members2000);
+    const RecordTS record = Read(FileTS::ScoutIndex);
+    const SCOUT_INDEX_TS& index = record.As<SCOUT_INDEX_TS>();
+    ASSERT_EQ(index.count, Members2000);
     for (int position = 1; position <= ScoutsTS; ++position)
-        ASSERT_EQ(index.Int(AtTS::IndexOrder + 4 * position), position - 1) << position;
-    const RecordTS last = Read(FileTS::ScoutData, Members2000 - 1);
-    EXPECT_EQ(last.Int(AtTS::ScoutHousehold), Members2000 - 1);
+        ASSERT_EQ(index.order[position], position - 1) << position;
+    EXPECT_EQ(Read(FileTS::ScoutData, Members2000 - 1).As<SCOUT_DATA_TS>().household, Members2000 - 1);
     const RecordTS home = Read(FileTS::ParentData, Members2000 - 1);
-    EXPECT_EQ(home.Int(AtTS::HouseholdScoutCount), 1);
-    EXPECT_EQ(home.Int(AtTS::HouseholdScouts), Members2000 - 1);
+    EXPECT_EQ(home.As<PARENT_DATA_TS>().scoutCount, 1);
+    EXPECT_EQ(home.As<PARENT_DATA_TS>().scouts[0], Members2000 - 1);
 }
 
 } // namespace
