@@ -1,13 +1,14 @@
-#include "convertln/edition_ts/member_layouts.h"
-#include "convertln/edition_2000/advancement_layouts.h"
-#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2000/advancement_layouts.h"
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_2000/member_layouts.h"
 #include "convertln/edition_2000/records.h"
+#include "convertln/edition_2000/unit_layouts.h"
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/definitions.h"
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
 #include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/mapping.h"
@@ -55,7 +56,7 @@ void CopyOrder(RecordTS& record, const std::vector<int>& listed)
 template <class To, class From>
 void ConvertNotes(To& to, const Record2000& record, const From& from)
 {
-    const QString notes = TextOver(record, from.longNote, sizeof(to.longNote));
+    const QString notes = record.Text(from.longNote, sizeof(to.longNote));
     if (const int count = from.longNoteLines; count > 1) {
         to.longNote = notes;
         to.longNoteLines = count - 1;
@@ -65,16 +66,16 @@ void ConvertNotes(To& to, const Record2000& record, const From& from)
 }
 
 // Lines of a label, two blanks and a value, for each of the four extra fields that has a value. The labels are the
-// four texts of 10 from the given place of the definitions on.
+// definitions' four for such fields.
 template <std::size_t N>
 void ConvertOtherFields(FixedText<400>& to, const Record2000& from, const std::array<FixedText<N>, 4>& values,
-                        const Record2000& definitions, std::size_t labels)
+                        const Record2000& definitions, const std::array<FixedText<10>, 4>& labels)
 {
     QStringList lines;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const QString text = from.Text(values[k]);
         if (!text.isEmpty())
-            lines << Format("%s  %s", definitions.Text(labels + 10 * k, 10), text);
+            lines << Format("%s  %s", definitions.Text(labels[k]), text);
     }
     to = lines.join("\r\n");
 }
@@ -117,9 +118,9 @@ QString EarliestDate(const Record2000& general, const Record2000& personal)
     const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
     QString date = general.Text(scout.serviceStarDate);
     if (date.isEmpty())
-        date = TextOver(personal, personal.As<SCOUT_PERSONAL_2000>().joinedUnit, 9);
+        date = personal.Text(personal.As<SCOUT_PERSONAL_2000>().joinedUnit, 9);
     for (const FixedText<10>* other : {&scout.becameTiger, &scout.becameCub}) {
-        const QString candidate = TextOver(general, *other, 9);
+        const QString candidate = general.Text(*other, 9);
         if (date.isEmpty() || (!candidate.isEmpty() && candidate < date))
             date = candidate;
     }
@@ -185,7 +186,7 @@ void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2
     PARENT_DATA_TS& home = record.As<PARENT_DATA_TS>();
     const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
     const SCOUT_PERSONAL_2000& names = personal.As<SCOUT_PERSONAL_2000>();
-    const auto first = [](const Record2000& from, const auto& field) { return TextOver(from, field, 16); };
+    const auto first = [](const Record2000& from, const auto& field) { return from.Text(field, 16); };
     ConvertPerson(home.parent1,
                   {personal, names.parent1Last, first(personal, names.parent1First), scout.parent1Phone1,
                    scout.parent1Phone2, scout.parent1Phone3, scout.persons[0]},
@@ -223,7 +224,8 @@ void ConvertScout(RecordTS& record, const Record2000& general, const Record2000&
         to.medical.emergencyPhone = *text;
     to.serviceStarDate = EarliestDate(general, personal);
     ConvertNotes(to.medical, general, scout);
-    ConvertOtherFields(to.otherInformation, general, scout.otherValues, definitions, 7488);
+    ConvertOtherFields(to.otherInformation, general, scout.otherValues, definitions,
+                       definitions.As<DEFINITIONS_2000>().scoutLabels);
 }
 
 // Advancement ---------------------------------------------------------------------------------------------------------
@@ -446,7 +448,8 @@ void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000&
         adult.awardsPresented[k] = !award.isEmpty();
     }
     ConvertNotes(adult.medical, general, from);
-    ConvertOtherFields(adult.otherInformation, general, from.otherValues, definitions, 7528);
+    ConvertOtherFields(adult.otherInformation, general, from.otherValues, definitions,
+                       definitions.As<DEFINITIONS_2000>().adultLabels);
 }
 
 // Points of contact ---------------------------------------------------------------------------------------------------
@@ -545,7 +548,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
                 return false;
             continue;
         }
-        const QString name = Format("%s, %s", TextOver(personal, personal.As<SCOUT_PERSONAL_2000>().last, 20),
+        const QString name = Format("%s, %s", personal.Text(personal.As<SCOUT_PERSONAL_2000>().last, 20),
                                     scout.Text(scout.As<SCOUT_GENERAL_2000>().first));
         if (!ReadOrNote2000(progress, source, n, name + ": the advancement was left empty") ||
             !ReadOrNote2000(special, source, n, name + ": the special awards were left empty") ||

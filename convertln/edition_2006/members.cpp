@@ -1,7 +1,7 @@
-#include "convertln/edition_2006/advancement_layouts.h"
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
@@ -74,7 +74,7 @@ template <class Index>
 std::optional<std::vector<int>> Listed(const Record2006& record, int capacity)
 {
     const Index& index = record.As<Index>();
-    return ListedInOrder(index.count, index.order, capacity, true);
+    return ListedNumbers(index.count, index.order, 0, capacity, true);
 }
 
 template <class Index>

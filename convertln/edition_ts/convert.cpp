@@ -1,6 +1,6 @@
-#include "convertln/edition_ts/member_layouts.h"
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_ts/convert.h"
+#include "convertln/edition_2006/member_layouts.h"
+#include "convertln/edition_ts/member_layouts.h"
 
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/unit_layouts.h"
@@ -111,10 +111,10 @@ void ChangeAsNow(Record2006& list, std::initializer_list<std::pair<std::size_t, 
 {
     auto now = std::make_unique<USER_LIST>();
     for (const auto& [from, to] : parts)
-        std::ranges::copy(list.Bytes(from, to - from), BytesOf(*now).begin() + from);
+        std::ranges::copy(list.Bytes().subspan(from, to - from), BytesOf(*now).begin() + from);
     change(*now);
     for (const auto& [from, to] : parts)
-        std::ranges::copy(BytesOf(*now).subspan(from, to - from), list.Bytes(from, to - from).begin());
+        std::ranges::copy(BytesOf(*now).subspan(from, to - from), list.Bytes().subspan(from, to - from).begin());
 }
 
 } // namespace

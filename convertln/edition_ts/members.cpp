@@ -1,13 +1,14 @@
-#include "convertln/edition_2006/advancement_layouts.h"
-#include "convertln/edition_ts/advancement_layouts.h"
-#include "convertln/edition_ts/member_layouts.h"
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/definitions.h"
 #include "convertln/edition_2006/lists.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/operations.h"
+#include "convertln/edition_2006/unit_layouts.h"
+#include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/areas.h"
 #include "convertln/edition_ts/definitions.h"
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/listing.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -245,8 +246,6 @@ constexpr std::pair<const char*, const char*> AwardNames[] = {
     {"Table Tenn", "Table Tennis"},
 };
 
-constexpr std::size_t AwardDateOfScout = 281; // in the scout's edition 2006 record
-
 void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const ADVANCEMENT_TS& from, const QString& scoutDate)
 {
     for (std::size_t k = 0; k < from.academicSportsAwardNames.size(); ++k) {
@@ -405,9 +404,9 @@ void ConvertAdultFields(Record2006& to, const RecordTS& from)
 
 void ConvertPositions(Record2006& record, const RecordTS& from, const Record2006& lists)
 {
-    std::array<QString, 100> names;
-    for (std::size_t position = 0; position < names.size(); ++position)
-        names[position] = lists.Text(22900 + 20 * position, 20);
+    const auto& positions = lists.As<USER_LIST_2006>().positionNames;
+    std::array<QString, Positions2006> names;
+    std::ranges::copy(positions, names.begin());
     POSITIONS_2006& to = record.As<ADULT_DATA_2006>().positions;
     const POSITIONS_TS& old = from.As<ADULT_DATA_TS>().positions;
     for (std::size_t k = 0; k < old.title.size(); ++k) {
@@ -479,9 +478,9 @@ void ConvertAdultLists(Record2006& to, const RecordTS& record, const Record2006&
         if (const QString award = from.awards[k]; !award.isEmpty())
             AddSpecialAward2006(to, award, from.awardDates[k], from.awardsPresented[k]);
     }
-    std::array<QString, 300> courses;
-    for (std::size_t course = 0; course < courses.size(); ++course)
-        courses[course] = lists.Text(6700 + 40 * course, 40);
+    const USER_LIST_2006& userList = lists.As<USER_LIST_2006>();
+    std::array<QString, std::tuple_size_v<decltype(userList.trainingNames)>> courses;
+    std::ranges::copy(userList.trainingNames, courses.begin());
     bool named = false;
     for (std::size_t k = 0; k < from.courses.size(); ++k) {
         const QString course = from.courses[k];
@@ -495,7 +494,7 @@ void ConvertAdultLists(Record2006& to, const RecordTS& record, const Record2006&
             old != CoursesTS.end())
             code = old->code;
         else if (const int found = StringIndex(courses, course); found >= 0)
-            code = lists.Text(18700 + 10 * std::size_t(found), 10);
+            code = userList.trainingCodes[std::size_t(found)];
         if (code.isEmpty()) {
             errors.Add(name, named, course, date);
             continue;
@@ -514,7 +513,7 @@ bool ConvertScouts(const QString& source)
     if (!index.Read(source))
         return false;
     const SCOUT_INDEX_TS& names = index.As<SCOUT_INDEX_TS>();
-    const auto scouts = ListedInOrder(names.count, names.order, ScoutsTS, true);
+    const auto scouts = ListedNumbers(names.count, names.order, 0, ScoutsTS, true);
     if (!scouts || !UpgradeTSAdvancement(source, *scouts))
         return false;
     Record2006& newIndex = Current().scoutIndex;
@@ -612,7 +611,7 @@ bool ConvertAdults(const QString& source)
     if (!index.Read(source))
         return false;
     const ADULT_INDEX_TS& names = index.As<ADULT_INDEX_TS>();
-    const auto adults = ListedInOrder(names.count, names.order, AdultsTS, true);
+    const auto adults = ListedNumbers(names.count, names.order, 0, AdultsTS, true);
     if (!adults)
         return false;
     Record2006 newIndex(File2006::AdultIndex);
@@ -655,7 +654,7 @@ bool ConvertPOCs(const QString& source)
     if (!index.Read(source))
         return false;
     const POC_INDEX_TS& names = index.As<POC_INDEX_TS>();
-    const auto contacts = ListedInOrder(names.count, names.order, POCsTS, true);
+    const auto contacts = ListedNumbers(names.count, names.order, 0, POCsTS, true);
     if (!contacts)
         return false;
     Record2006 newIndex(File2006::POCIndex);
