@@ -3,6 +3,9 @@
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_ts/records.h"
 
+struct VEHICLE;
+struct VEHICLE_TS;
+
 // The areas of the step from edition TS, and what they share.
 namespace AreasTS {
 
@@ -26,7 +29,7 @@ bool ConvertDenActivities(const QString& source);
 
 // Edition TS had dens 0 to 23 and 24 for none; edition 2006 has 0 to 29 and 30 for none.
 int Den2006(std::int32_t den);
-// A vehicle of edition TS (56 bytes) as edition 2006 kept it (76 bytes).
-void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from);
+// A vehicle of edition TS as edition 2006 kept it, which is the current one.
+void ConvertVehicle(VEHICLE& to, const VEHICLE_TS& from);
 
 } // namespace AreasTS

@@ -81,11 +81,6 @@ void ConvertPhones(MEDICAL_2006& to, const RecordTS& record, const MEDICAL_TS& f
     to.doctorPhone = ParsedPhone(record.Text(from.doctorPhone));
 }
 
-void ConvertVehicleTS(VEHICLE& to, const VEHICLE_TS& from)
-{
-    ConvertVehicle(std::as_writable_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
-}
-
 void ConvertScout(Record2006& to, const RecordTS& from)
 {
     static const std::vector<Mapping> rows =
@@ -149,9 +144,9 @@ void ConvertHousehold(Record2006& record, const RecordTS& household)
     Apply(rows, record.Bytes(), household.Bytes());
     PARENT_DATA_2006& to = record.As<PARENT_DATA_2006>();
     const PARENT_DATA_TS& from = household.As<PARENT_DATA_TS>();
-    ConvertVehicleTS(to.vehicles[0], from.vehicles[0]);
-    ConvertVehicleTS(to.vehicles[1], from.vehicles[1]);
-    ConvertVehicleTS(to.altVehicle, from.altVehicle);
+    ConvertVehicle(to.vehicles[0], from.vehicles[0]);
+    ConvertVehicle(to.vehicles[1], from.vehicles[1]);
+    ConvertVehicle(to.altVehicle, from.altVehicle);
 }
 
 // The sales of each of edition TS's ten fundraisers go to the fundraiser of the same number.
@@ -397,8 +392,8 @@ void ConvertAdultFields(Record2006& to, const RecordTS& from)
     Apply(rows, to.Bytes(), from.Bytes());
     ADULT_DATA_2006& adult = to.As<ADULT_DATA_2006>();
     const ADULT_DATA_TS& old = from.As<ADULT_DATA_TS>();
-    ConvertVehicleTS(adult.vehicles[0], old.vehicles[0]);
-    ConvertVehicleTS(adult.vehicles[1], old.vehicles[1]);
+    ConvertVehicle(adult.vehicles[0], old.vehicles[0]);
+    ConvertVehicle(adult.vehicles[1], old.vehicles[1]);
     ConvertPhones(adult.medical, from, old.medical);
 }
 
