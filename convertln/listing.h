@@ -1,5 +1,9 @@
 #pragma once
 
+#include "convertln/edition_record.h"
+
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -59,6 +63,15 @@ public:
             listing[scout] = household;
     }
     bool IsBlank(int household) const { return blank.contains(household); }
+    // A scout's household record, named by the scout; one of no household's number, or one that could not be read
+    // for a brother, is not read.
+    template <class Record>
+    OldRead ReadOf(Record& record, const QString& source, int household, bool known, const QString& scout) const
+    {
+        if (!known || IsBlank(household))
+            return OldRead::Unreadable;
+        return record.ReadOrNote(source, household, scout + ": the household was left empty");
+    }
     void Blank(int household, int scout)
     {
         used[std::size_t(household)] = true;

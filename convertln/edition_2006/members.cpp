@@ -334,10 +334,7 @@ bool ConvertScouts(const QString& source)
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;
         const bool known = InRange2006(home, MaxHouseholds);
-        // A brother's household that could not be read is not read again.
-        const OldRead homeRead = known && !households.IsBlank(home)
-                                     ? household.ReadOrNote(source, home, name + ": the household was left empty")
-                                     : OldRead::Unreadable;
+        const OldRead homeRead = households.ReadOf(household, source, home, known, name);
         if (homeRead == OldRead::NoFile)
             return false;
 
