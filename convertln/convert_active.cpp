@@ -3,6 +3,7 @@
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/records.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -16,21 +17,15 @@
 #include <QDir>
 #include <QScopedValueRollback>
 
+#include <cstring>
+
 namespace {
 
-constexpr int SettingsBytes = 2840; // of edition 2006's preferences, as far as the Webden settings go
-
-QString TextIn(const QByteArray& bytes, int offset, int width)
+// Up to its terminator or the field's whole width, as edition 2006 kept its preferences.
+template <std::size_t N>
+QString WholeText(const FixedText<N>& field)
 {
-    const QByteArray field = bytes.mid(offset, width);
-    return FromCodePage(field.left(field.indexOf('\0') < 0 ? width : field.indexOf('\0')));
-}
-
-std::int32_t IntIn(const QByteArray& bytes, int offset)
-{
-    std::int32_t value;
-    std::memcpy(&value, bytes.constData() + offset, 4);
-    return value;
+    return FromCodePage(QByteArrayView(field.bytes, ::strnlen(field.bytes, N)));
 }
 
 } // namespace
@@ -143,14 +138,14 @@ void CConvertActiveDlg::CarryOverWebden() const
     if (ours || !QFileInfo::exists(MatchCase(JoinPath(folder, "Preferences.kvl"))))
         folder = GetFolderName(FactsOf(Edition::Lanternova2006).folder);
     const std::optional<QByteArray> settings = ReadWholeFile(MatchCase(JoinPath(folder, "Preferences.kvl")));
-    if (!settings || settings->size() < SettingsBytes)
+    PREFERENCES_2006 webden;
+    if (!settings || std::size_t(settings->size()) < sizeof(webden))
         return;
-    const QString user = TextIn(*settings, 1644, 30);
-    const QString password = DecodePassword2006(TextIn(*settings, 1674, 22)).value_or(QString());
-    const QString server = TextIn(*settings, 1840, 50);
-    const QString path = TextIn(*settings, 1890, SettingsBytes - 1890);
-    const QString lines = Format("%s\r\n%s\r\n%s\r\n%d\r\n%s\r\n%d\r\n", server, user, password, IntIn(*settings, 1696),
-                                 path, IntIn(*settings, 1640));
+    std::memcpy(&webden, settings->constData(), sizeof(webden));
+    const QString user = WholeText(webden.webdenUserId);
+    const QString password = DecodePassword2006(WholeText(webden.webdenPassword)).value_or(QString());
+    const QString lines = Format("%s\r\n%s\r\n%s\r\n%d\r\n%s\r\n%d\r\n", WholeText(webden.webdenServer), user, password,
+                                 webden.webdenPort, WholeText(webden.webdenPath), webden.webdenPassive);
     if (!ReplaceFile(JoinPath(FileDir[DataSet::Program], "webden_settings.txt"), ToCodePage(lines)))
         return;
     if (!user.isEmpty() && !password.isEmpty())

@@ -44,21 +44,6 @@ OldRead NoteIfUnreadable(OldRead read, const RecordPlace& place, const QString& 
     return read;
 }
 
-std::span<const std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size) const
-{
-    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
-}
-
-std::span<std::byte> ByteRecord::Bytes(std::size_t offset, std::size_t size)
-{
-    return std::span(bytes).subspan(offset, size ? size : bytes.size() - offset);
-}
-
-std::int32_t ByteRecord::Int(std::size_t offset) const
-{
-    return IntAt(bytes, offset);
-}
-
 void ByteRecord::CheckLayout(std::size_t size) const
 {
     // A layout of another file is a fault of the converter.
@@ -68,29 +53,7 @@ void ByteRecord::CheckLayout(std::size_t size) const
 
 std::size_t ByteRecord::OffsetOf(const void* field, std::size_t size) const
 {
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-    const auto at = reinterpret_cast<std::uintptr_t>(field);
-    if (at < start || at + size > start + bytes.size())
-        std::abort();
-    return at - start;
-}
-
-void ByteRecord::SetInt(std::size_t offset, std::int32_t value)
-{
-    SetIntAt(bytes, offset, value);
-}
-
-int ByteRecord::Short(std::size_t offset) const
-{
-    std::int16_t value;
-    // subspan stops the program at a field beyond the record, which is a fault of the converter, never of a file.
-    std::memcpy(&value, std::span(bytes).subspan(offset, 2).data(), 2);
-    return value;
-}
-
-char ByteRecord::Byte(std::size_t offset) const
-{
-    return char(std::span(bytes).subspan(offset, 1)[0]);
+    return OffsetIn(bytes, field, size);
 }
 
 QString ByteRecord::WholeText(std::size_t offset, std::size_t width) const
@@ -102,22 +65,7 @@ QString ByteRecord::WholeText(std::size_t offset, std::size_t width) const
 
 QString ByteRecord::Text(std::size_t offset, std::size_t width) const
 {
-    return TextAt(bytes, offset, width);
-}
-
-void ByteRecord::SetText(std::size_t offset, std::size_t width, const QString& text)
-{
-    SetTextAt(bytes, offset, width, text);
-}
-
-void ByteRecord::FillInts(std::size_t offset, int count, std::int32_t value, std::int32_t step)
-{
-    for (int i = 0; i < count; ++i)
-        SetInt(offset + 4 * i, value + step * i);
-}
-
-void ByteRecord::NewOrder(std::size_t order, int count, int first)
-{
-    SetInt(0, 1);
-    FillInts(order + 4, count, first, 1);
+    // subspan stops the program at a field beyond the record, which is a fault of the converter, never of a file.
+    const auto text = reinterpret_cast<const char*>(std::span(bytes).subspan(offset, width).data());
+    return FromCodePage(QByteArrayView(text, ::strnlen(text, width - 1)));
 }

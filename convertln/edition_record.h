@@ -49,27 +49,17 @@ public:
     }
     // Where a field of the layout lies in the record.
     std::size_t OffsetOf(const void* field, std::size_t size) const;
-
-    std::int32_t Int(std::size_t offset) const;
-    void SetInt(std::size_t offset, std::int32_t value);
-    int Short(std::size_t offset) const;
-    char Byte(std::size_t offset) const;
-    // Up to its terminator, cut short by one byte kept for it.
-    QString Text(std::size_t offset, std::size_t width) const;
-    // Up to its terminator, the whole width or the record's end: for an edition whose texts may fill their field.
-    QString WholeText(std::size_t offset, std::size_t width) const;
-    void SetText(std::size_t offset, std::size_t width, const QString& text);
-    // count ints from the offset on: the value, and each further one step more.
-    void FillInts(std::size_t offset, int count, std::int32_t value, std::int32_t step = 0);
-    // An order of a new file: position 1, in the int at 0, and the numbers first.. in entries 1 to count.
-    void NewOrder(std::size_t order, int count, int first);
-    // From the offset to the record's end when no size is given.
-    std::span<const std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0) const;
-    std::span<std::byte> Bytes(std::size_t offset = 0, std::size_t size = 0);
+    // The whole record, as a table of copies reads and writes it.
+    std::span<const std::byte> Bytes() const { return bytes; }
+    std::span<std::byte> Bytes() { return bytes; }
 
 protected:
     explicit ByteRecord(std::size_t size) : bytes(size) {}
     void CheckLayout(std::size_t size) const;
+    // Up to its terminator, cut short by one byte kept for it.
+    QString Text(std::size_t offset, std::size_t width) const;
+    // Up to its terminator, the whole width or the record's end: for an edition whose texts may fill their field.
+    QString WholeText(std::size_t offset, std::size_t width) const;
 
     std::vector<std::byte> bytes;
 };
@@ -125,15 +115,18 @@ public:
     FileKind File() const { return file; }
     void Init() { Edition::Init(*this, file); }
 
-    QString Text(std::size_t offset, std::size_t width) const
-    {
-        return Edition::textsFillTheirWidth ? WholeText(offset, width) : ByteRecord::Text(offset, width);
-    }
     // A text of the record's layout, read as the edition kept its texts.
     template <std::size_t N>
     QString Text(const FixedText<N>& field) const
     {
-        return Text(OffsetOf(&field, N), N);
+        return Text(field, N);
+    }
+    // The same over the width given: cut to it, or on past the field's end where the edition let its texts run on.
+    template <std::size_t N>
+    QString Text(const FixedText<N>& field, std::size_t width) const
+    {
+        const std::size_t offset = OffsetOf(&field, N);
+        return Edition::textsFillTheirWidth ? WholeText(offset, width) : ByteRecord::Text(offset, width);
     }
 
     // The number is the record's, or the den's for the den's file. A failure is shown and only returned: the

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "convertln/edition_record.h"
+
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -10,9 +14,9 @@
 #include <span>
 #include <vector>
 
-// The numbers in positions 1 to count of an older record's order list, first to first + capacity - 1, or nothing
-// when the count or one of them cannot be: a number from a file indexes nothing before it is checked. The members of
-// an index are each listed once.
+// The numbers in positions 1 to count of an older record's order list (entry p is position p), first to
+// first + capacity - 1, or nothing when the count or one of them cannot be: a number from a file indexes nothing
+// before it is checked. The members of an index are each listed once.
 inline std::optional<std::vector<int>> ListedNumbers(std::int32_t listed, std::span<const std::int32_t> order,
                                                      int first, int capacity, bool once = false)
 {
@@ -22,33 +26,6 @@ inline std::optional<std::vector<int>> ListedNumbers(std::int32_t listed, std::s
     for (int position = 1; position <= listed; ++position) {
         const int number = order[std::size_t(position)];
         if (number < first || number >= first + capacity || (once && std::ranges::count(numbers, number)))
-            return std::nullopt;
-        numbers.push_back(number);
-    }
-    return numbers;
-}
-template <class Record>
-std::optional<std::vector<int>> ListedNumbers(const Record& record, std::size_t count, std::size_t order, int first,
-                                              int capacity, bool once = false)
-{
-    const int listed = std::clamp(int(record.Int(count)), -1, capacity + 1);
-    std::vector<std::int32_t> entries;
-    for (int position = 0; position <= std::clamp(listed, 0, capacity); ++position)
-        entries.push_back(record.Int(order + 4 * position));
-    return ListedNumbers(listed, entries, first, capacity, once);
-}
-
-// The same of an index's count and order, whose entry p is position p.
-template <std::size_t Entries>
-std::optional<std::vector<int>> ListedInOrder(std::int32_t count, const std::array<std::int32_t, Entries>& order,
-                                              int capacity, bool once = false)
-{
-    if (count < 0 || count > capacity || std::size_t(count) >= Entries)
-        return std::nullopt;
-    std::vector<int> numbers;
-    for (int position = 1; position <= count; ++position) {
-        const int number = order[position];
-        if (number < 0 || number >= capacity || (once && std::ranges::count(numbers, number)))
             return std::nullopt;
         numbers.push_back(number);
     }
@@ -67,17 +44,7 @@ bool FillGaps(const std::vector<bool>& used, Write write)
     return true;
 }
 
-// The scouts that an older household record lists, at most ten.
-template <class Record>
-std::vector<int> ListedBrothers(const Record& record, std::size_t count, std::size_t list)
-{
-    std::vector<int> scouts;
-    for (int brother = 0; brother < std::clamp(int(record.Int(count)), 0, 10); ++brother)
-        scouts.push_back(record.Int(list + 4 * brother));
-    return scouts;
-}
-
-// The same of a household's count and list of scouts.
+// The scouts that an older household record lists, from its count and list of them.
 inline std::vector<int> ListedBrothers(std::int32_t count, const std::array<std::int32_t, 10>& list)
 {
     return {list.begin(), list.begin() + std::clamp(int(count), 0, int(list.size()))};
@@ -96,6 +63,15 @@ public:
             listing[scout] = household;
     }
     bool IsBlank(int household) const { return blank.contains(household); }
+    // A scout's household record, named by the scout; one of no household's number, or one that could not be read
+    // for a brother, is not read.
+    template <class Record>
+    OldRead ReadOf(Record& record, const QString& source, int household, bool known, const QString& scout) const
+    {
+        if (!known || IsBlank(household))
+            return OldRead::Unreadable;
+        return record.ReadOrNote(source, household, scout + ": the household was left empty");
+    }
     void Blank(int household, int scout)
     {
         used[std::size_t(household)] = true;

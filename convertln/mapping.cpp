@@ -1,7 +1,5 @@
 #include "convertln/mapping.h"
 
-#include "kvl/platform/code_page.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -80,30 +78,4 @@ void Apply(std::span<const Mapping> rows, std::span<std::byte> to, std::span<con
             std::copy_n(source.begin(), length, target.begin());
         }
     }
-}
-
-std::int32_t IntAt(std::span<const std::byte> record, std::size_t offset)
-{
-    std::int32_t value;
-    std::memcpy(&value, record.subspan(offset, 4).data(), 4);
-    return value;
-}
-
-void SetIntAt(std::span<std::byte> record, std::size_t offset, std::int32_t value)
-{
-    std::memcpy(record.subspan(offset, 4).data(), &value, 4);
-}
-
-QString TextAt(std::span<const std::byte> record, std::size_t offset, std::size_t width)
-{
-    const auto text = reinterpret_cast<const char*>(record.subspan(offset, width).data());
-    return FromCodePage(QByteArrayView(text, ::strnlen(text, width - 1)));
-}
-
-void SetTextAt(std::span<std::byte> record, std::size_t offset, std::size_t width, const QString& text)
-{
-    const std::span<std::byte> field = record.subspan(offset, width);
-    std::ranges::fill(field, std::byte(0));
-    const QByteArray stored = ToCodePage(QStringView(text).left(width - 1));
-    std::memcpy(field.data(), stored.constData(), stored.size());
 }

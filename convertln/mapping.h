@@ -11,8 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-// How a field of an older record becomes a field of a newer one. Both are given by their byte offsets, since the two
-// layouts are file formats; a row repeats count times, each time strides further on in both records.
+// How a field of an older record becomes a field of a newer one. Both are given by their byte offsets, which
+// FieldRows finds from the fields of the two layouts; a row repeats count times, each time strides further on in both
+// records.
 enum class Copy {
     Word,  // a 32-bit integer
     Half,  // a 16-bit integer
@@ -32,30 +33,8 @@ struct Mapping {
 
 inline constexpr std::size_t DateWidth = 9;
 
-constexpr Mapping Words(std::size_t to, std::size_t from, int count = 1)
-{
-    return {to, from, Copy::Word, 4, count};
-}
-constexpr Mapping Texts(std::size_t to, std::size_t from, std::size_t width, int count = 1)
-{
-    return {to, from, Copy::Text, width, count};
-}
-constexpr Mapping Dates(std::size_t to, std::size_t from, int count = 1)
-{
-    return Texts(to, from, DateWidth, count);
-}
-constexpr Mapping Block(std::size_t to, std::size_t from, std::size_t width)
-{
-    return {to, from, Copy::Block, width};
-}
-
 // Every copy is checked against both records' sizes: a row beyond them is a fault of the table.
 void Apply(std::span<const Mapping> rows, std::span<std::byte> to, std::span<const std::byte> from);
-
-std::int32_t IntAt(std::span<const std::byte> record, std::size_t offset);
-void SetIntAt(std::span<std::byte> record, std::size_t offset, std::int32_t value);
-QString TextAt(std::span<const std::byte> record, std::size_t offset, std::size_t width);
-void SetTextAt(std::span<std::byte> record, std::size_t offset, std::size_t width, const QString& text);
 
 // Where the field lies in the layout's bytes; one outside them, size included, stops the program.
 std::size_t OffsetIn(std::span<const std::byte> layout, const void* field, std::size_t size);
@@ -103,6 +82,13 @@ public:
         if (width > M)
             Fault();
         Add({0, 0, Copy::Text, width}, &toField, width, &fromField, M, 1);
+    }
+    // A field byte for byte into another, on over the bytes that follow that one in its layout: where the newer
+    // layout keeps it over more than one of its fields.
+    template <class To, class From>
+    void BytesOver(const To& toField, const From& fromField)
+    {
+        Add({0, 0, Copy::Block, sizeof(From)}, &toField, sizeof(From), &fromField, sizeof(From), 1);
     }
     // width bytes from the start of each field, which must hold them: for fields of unlike types.
     template <class To, class From>

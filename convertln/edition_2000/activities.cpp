@@ -1,14 +1,14 @@
-#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_2000/unit_layouts.h"
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
 #include "convertln/edition_ts/unit_layouts.h"
-#include "convertln/mapping.h"
 #include "convertln/listing.h"
+#include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
 
@@ -27,12 +27,13 @@ QString TypeAbbreviation(const Record2000& record, char code)
 }
 
 // The members of an index in its order, as a member area of this step left it.
-std::vector<int> Members(const RecordTS& index, int capacity)
+template <class Index>
+std::vector<int> Members(const Index& index, int capacity)
 {
     std::vector<int> members;
-    const int count = std::clamp(index.Int(AtTS::IndexCount), 0, capacity);
+    const int count = std::clamp(int(index.count), 0, capacity);
     for (int position = 1; position <= count; ++position) {
-        const int number = index.Int(AtTS::IndexOrder + 4 * position);
+        const int number = index.order[std::size_t(position)];
         if (number >= 0 && number < Members2000)
             members.push_back(number);
     }
@@ -75,7 +76,7 @@ std::optional<int> AddActivity(RecordTS& record, const Record2000& from, int p, 
         return std::nullopt;
     auto& activities = record.As<ACTIVITY_TS>();
     activities.position = position;
-    const int number = CurrentNumberTS(record);
+    const int number = CurrentNumberTS(activities);
     if (!InRangeTS(number, ActivitySlotsTS))
         return std::nullopt;
     activities.columns.dates[number] = date;
@@ -125,9 +126,9 @@ bool ConvertPackActivities2000(const QString& source)
         ts.attendance.Init();
         const auto& from = attendance.As<ATTEND_2000>();
         auto& to = ts.attendance.As<ATTEND_TS>();
-        for (const int scout : Members(ts.scoutIndex, ScoutsTS))
+        for (const int scout : Members(ts.scoutIndex.As<SCOUT_INDEX_TS>(), ScoutsTS))
             to.scouts[scout] = AttendanceTS(from.scouts[scout]);
-        for (const int adult : Members(ts.adultIndex, AdultsTS))
+        for (const int adult : Members(ts.adultIndex.As<ADULT_INDEX_TS>(), AdultsTS))
             to.adults[adult] = AttendanceTS(from.adults[adult]);
         if (!ts.attendance.Write({}, *number))
             return false;
@@ -163,7 +164,7 @@ bool ConvertDenActivities2000(const QString& source)
                 return DenResult::Failed;
             // Only the den's own scouts were asked to come.
             const auto& scoutDen = ts.unit.As<UNIT_INFO_TS>().scoutDen;
-            for (const int scout : Members(ts.scoutIndex, ScoutsTS)) {
+            for (const int scout : Members(ts.scoutIndex.As<SCOUT_INDEX_TS>(), ScoutsTS)) {
                 if (scoutDen[scout] == den)
                     ts.attendance.As<ATTEND_TS>().scouts[scout] =
                         AttendanceTS(attendance.As<ATTEND_2000>().scouts[scout]);

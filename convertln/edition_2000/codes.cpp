@@ -121,20 +121,6 @@ std::optional<QString> StorePhone(PHONE_NUMBER& phone, int kind, const QString& 
 
 } // namespace
 
-std::optional<QString> ConvertPhone2000(std::span<std::byte> phone, int kind, const Record2000& from, std::size_t area,
-                                        std::size_t number, std::optional<std::size_t> extension)
-{
-    PHONE_NUMBER stored;
-    std::memcpy(&stored, phone.subspan(0, sizeof(stored)).data(), sizeof(stored));
-    std::optional<QString> text;
-    if (extension)
-        text = StorePhone(stored, kind, from.Text(area, 5), from.Text(number, 14), from.Text(*extension, 7));
-    else
-        text = StorePhone(stored, kind, from.Text(area, 5), from.Text(number, 14), std::nullopt);
-    std::memcpy(phone.data(), &stored, sizeof(stored));
-    return text;
-}
-
 std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old)
 {
     return StorePhone(phone, kind, from.Text(old.areaCode), from.Text(old.number), std::nullopt);
@@ -144,9 +130,8 @@ std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Rec
                                         const PHONE_EXT_2000& old)
 {
     // Read as wide as edition TS keeps it.
-    const std::size_t extension = from.OffsetOf(&old.extension, sizeof(old.extension));
     return StorePhone(phone, kind, from.Text(old.areaCode), from.Text(old.number),
-                      from.Text(extension, sizeof(phone.extension)));
+                      from.Text(old.extension, sizeof(phone.extension)));
 }
 
 void ConvertVehicle2000(VEHICLE_TS& vehicle, const Record2000& from, const VEHICLE_TEXTS_2000& texts,
@@ -161,10 +146,10 @@ void ConvertVehicle2000(VEHICLE_TS& vehicle, const Record2000& from, const VEHIC
     CopyText2000(vehicle.yearText, from, texts.yearTexts[k]);
     CopyText2000(vehicle.make, from, texts.makes[k]);
     // Edition 2000's model runs on over the licence plate, which it did not keep apart.
-    constexpr std::size_t modelWidth = sizeof(vehicle.model) + sizeof(vehicle.licensePlate);
-    static_assert(offsetof(VEHICLE_TS, licensePlate) == offsetof(VEHICLE_TS, model) + sizeof(vehicle.model));
-    SetTextAt(std::as_writable_bytes(std::span(&vehicle, 1)), offsetof(VEHICLE_TS, model), modelWidth,
-              TextOver(from, texts.models[k], modelWidth));
+    const FixedText<sizeof(vehicle.model) + sizeof(vehicle.licensePlate)> model =
+        from.Text(texts.models[k], sizeof(vehicle.model) + sizeof(vehicle.licensePlate));
+    std::copy_n(model.bytes, sizeof(vehicle.model), vehicle.model.bytes);
+    std::copy_n(model.bytes + sizeof(vehicle.model), sizeof(vehicle.licensePlate), vehicle.licensePlate.bytes);
     CopyText2000(vehicle.insurancePerPerson, from, insurance.perPerson[k]);
     CopyText2000(vehicle.insurancePerAccident, from, insurance.perAccident[k]);
     CopyText2000(vehicle.propertyInsurance, from, insurance.property[k]);

@@ -40,12 +40,8 @@ int AttendanceTS(int value2000);
 // A training course name: edition TS calls "CPR" "Adult CPR".
 QString TrainingCourseTS(const QString& name2000);
 
-// A phone of edition 2000 into a phone of edition TS (28 bytes), from the offsets of its area code, number and
-// extension. A phone of the old kind 2 is not stored: its text "(area) number" is returned for whoever keeps it.
-std::optional<QString> ConvertPhone2000(std::span<std::byte> phone, int kind, const Record2000& from, std::size_t area,
-                                        std::size_t number, std::optional<std::size_t> extension = {});
-
-// The same from the phone's fields in the record.
+// A phone of edition 2000 into a phone of edition TS, from the phone's fields in the record. A phone of the old kind
+// 2 is not stored: its text "(area) number" is returned for whoever keeps it.
 std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old);
 // With its extension, whose text runs on over two more bytes, as edition TS's extension is wider.
 std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from,

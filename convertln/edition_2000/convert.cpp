@@ -1,5 +1,5 @@
-#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_2000/convert.h"
+#include "convertln/edition_ts/member_layouts.h"
 
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"
@@ -7,8 +7,8 @@
 #include "convertln/edition_2000/records.h"
 #include "convertln/edition_2000/unit_layouts.h"
 #include "convertln/edition_2006/unit_layouts.h"
-#include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
 

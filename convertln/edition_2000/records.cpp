@@ -84,7 +84,10 @@ void Apply2000(std::span<const Row2000> rows, std::span<std::byte> to, const Rec
             const std::span<std::byte> target = to.subspan(row.to + i * row.toStride, row.width);
             const std::size_t source = row.from + i * row.fromStride;
             if (!row.text) {
-                const std::int32_t value = from.Short(source);
+                // subspan stops the program at a row beyond the record, which is a fault of the table.
+                std::int16_t half;
+                std::memcpy(&half, from.Bytes().subspan(source, 2).data(), 2);
+                const std::int32_t value = half;
                 std::memcpy(target.data(), &value, 4);
                 continue;
             }

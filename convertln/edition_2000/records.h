@@ -138,23 +138,6 @@ struct Row2000 {
     std::size_t fromStride = 0;
 };
 
-constexpr Row2000 Text2000(std::size_t to, std::size_t from, std::size_t width, int count = 1,
-                           std::size_t fromStride = 0)
-{
-    return {to, from, true, width, count, width, fromStride ? fromStride : width};
-}
-constexpr Row2000 Short2000(std::size_t to, std::size_t from, int count = 1)
-{
-    return {to, from, false, 4, count, 4, 2};
-}
-
-// An address of edition TS from the offsets of its six lines in edition 2000.
-constexpr std::array<Row2000, 6> AddressRows2000(std::size_t to, std::array<std::size_t, 6> from)
-{
-    return {Text2000(to, from[0], 30),     Text2000(to + 30, from[1], 30), Text2000(to + 60, from[2], 20),
-            Text2000(to + 80, from[3], 3), Text2000(to + 83, from[4], 11), Text2000(to + 94, from[5], 3)};
-}
-
 // Every copy is checked against the target's size: a row beyond it is a fault of the table.
 void Apply2000(std::span<const Row2000> rows, std::span<std::byte> to, const Record2000& from);
 
@@ -184,18 +167,11 @@ struct ADDRESS_2000 {
 static_assert(sizeof(ADDRESS_2000) == 89 && offsetof(ADDRESS_2000, city) == 54 && offsetof(ADDRESS_2000, zip) == 75 &&
               offsetof(ADDRESS_2000, country) == 86);
 
-// A text of a layout read over the width given: cut to it, or on past the field's end as edition 2000 let its texts
-// run on.
-template <std::size_t N>
-QString TextOver(const Record2000& record, const FixedText<N>& field, std::size_t width)
-{
-    return record.Text(record.OffsetOf(&field, N), width);
-}
 // A text into a field of edition TS, read as wide as that field.
 template <std::size_t N, std::size_t M>
 void CopyText2000(FixedText<N>& to, const Record2000& from, const FixedText<M>& field)
 {
-    to = TextOver(from, field, N);
+    to = from.Text(field, N);
 }
 
 // Rows named by the fields of an edition-TS layout and an edition-2000 one, as FieldRows names those of the later

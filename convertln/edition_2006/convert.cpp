@@ -1,5 +1,5 @@
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/member_layouts.h"
 
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_2006/unit_layouts.h"
@@ -46,18 +46,10 @@ const std::vector<Mapping>& UnitInfoRows()
                 copy(to.denAwardDates[den], from.denAwardDates[den]);
             }
             copy(to.usFormats, from.usFormats);
+            // Last, as the current record keeps them over more than one of its fields.
+            copy.Over(to.defaultAreaCode, from.defaultAreaCode, sizeof(from.defaultAreaCode));
+            copy.BytesOver(to.unused125300, from.kept133324);
         });
-    return rows;
-}
-
-// Edition 2006's texts and blocks that the current record keeps over more than one of its fields.
-const std::vector<Mapping>& UnitInfoSpans()
-{
-    static const std::vector<Mapping> rows = {
-        Texts(offsetof(UNIT_INFO, defaultAreaCode), offsetof(UNIT_INFO_2006, defaultAreaCode),
-              sizeof(UNIT_INFO_2006::defaultAreaCode)),
-        Block(offsetof(UNIT_INFO, unused125300), offsetof(UNIT_INFO_2006, kept133324), sizeof(VEHICLE)),
-    };
     return rows;
 }
 
@@ -266,8 +258,7 @@ bool ConvertUnitInfo(const QString& source, const QString& packNumber)
         return false;
     UnitInfo.Init();
     Apply(UnitInfoRows(), BytesOf(UnitInfo), unit.Bytes());
-    Apply(UnitInfoSpans(), BytesOf(UnitInfo), unit.Bytes());
-    // A byte that the current record leaves unnamed, after the block above.
+    // A byte that the current record leaves unnamed, after the vehicle's block.
     UnitInfo.unused125336[40] = 1;
     if (UnitInfo.unitNumber.IsEmpty())
         UnitInfo.unitNumber = packNumber;

@@ -3,34 +3,26 @@
 #include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/unit_layouts.h"
-#include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
 
 #include <numeric>
 
 namespace {
 
-// A column of a list: its offset, and the width of each entry.
-struct Column {
-    std::size_t offset;
-    std::size_t width;
-};
-
-// Puts the entries of the columns into the order of the positions given.
-void Reorder(Record2006& record, std::span<const Column> columns, const std::vector<int>& order)
+// Puts the entries of each list into the order of the positions given, one for each entry.
+template <class... Lists>
+void Reorder(const std::vector<int>& order, Lists&... lists)
 {
-    for (const Column& column : columns) {
-        std::vector<std::byte> moved(column.width * order.size());
-        for (std::size_t to = 0; to < order.size(); ++to) {
-            const auto from = record.Bytes(column.offset + column.width * order[to], column.width);
-            std::ranges::copy(from, moved.begin() + column.width * to);
-        }
-        std::ranges::copy(moved, record.Bytes(column.offset, moved.size()).begin());
-    }
+    const auto reorder = [&](auto& list) {
+        const auto old = list;
+        for (std::size_t to = 0; to < order.size(); ++to)
+            list[to] = old[std::size_t(order[to])];
+    };
+    (reorder(lists), ...);
 }
 
 // Ascending without regard to case, empty texts last; ties by the second key, latest first.
-void SortByKeys(Record2006& record, std::span<const Column> columns, const QStringList& keys, const QStringList& dates)
+std::vector<int> OrderByKeys(const QStringList& keys, const QStringList& dates)
 {
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
@@ -41,83 +33,72 @@ void SortByKeys(Record2006& record, std::span<const Column> columns, const QStri
             return byKey < 0;
         return dates[one] > dates[other];
     });
-    Reorder(record, columns, order);
+    return order;
 }
 
-QStringList TextsOf(const Record2006& record, Column column, int count)
+template <std::size_t N, std::size_t Count>
+QStringList TextsOf(const std::array<FixedText<N>, Count>& list)
 {
     QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << record.Text(column.offset + column.width * i, column.width);
+    for (const FixedText<N>& text : list)
+        texts << text.Text();
     return texts;
 }
 
-struct AwardList {
-    Column values, names, dates;
-};
-
-AwardList AwardsOf(const Record2006& record)
+template <std::size_t Count>
+bool AddAward(std::array<std::int32_t, Count>& values, std::array<FixedText<30>, Count>& names,
+              std::array<DateText, Count>& dates, const QString& name, const QString& date, std::int32_t value)
 {
-    if (record.File() == File2006::Advancement)
-        return {{offsetof(ADVANCEMENT_2006, specialAwardValues), 4},
-                {offsetof(ADVANCEMENT_2006, specialAwardNames), 30},
-                {offsetof(ADVANCEMENT_2006, specialAwardDates), 9}};
-    return {{offsetof(ADULT_DATA_2006, awardsPresented), 4},
-            {offsetof(ADULT_DATA_2006, awards), 30},
-            {offsetof(ADULT_DATA_2006, awardDates), DateWidth}};
+    const std::size_t last = Count - 1;
+    if (!names[last].IsEmpty())
+        return false;
+    names[last] = name;
+    dates[last] = date;
+    values[last] = value;
+    Reorder(OrderByKeys(TextsOf(names), TextsOf(dates)), values, names, dates);
+    return true;
 }
 
-constexpr int Awards = 100;
-constexpr int HistoryEntries = 15;
-constexpr Column HistoryTitles{offsetof(ADULT_DATA_2006, historyTitles), 30};
-constexpr Column HistoryFrom{offsetof(ADULT_DATA_2006, historyFrom), DateWidth};
-constexpr Column HistoryTo{offsetof(ADULT_DATA_2006, historyTo), DateWidth};
-constexpr int TrainingEntries = 100;
-constexpr Column TrainingCodes{offsetof(ADULT_DATA_2006, trainingCodes), 10};
-constexpr Column TrainingDates{offsetof(ADULT_DATA_2006, trainingDates), DateWidth};
 constexpr int LongestKey = 49;
 
 } // namespace
 
 bool AddSpecialAward2006(Record2006& record, const QString& name, const QString& date, std::int32_t value)
 {
-    const AwardList list = AwardsOf(record);
-    const int last = Awards - 1;
-    if (!record.Text(list.names.offset + list.names.width * last, list.names.width).isEmpty())
-        return false;
-    record.SetText(list.names.offset + list.names.width * last, list.names.width, name);
-    record.SetText(list.dates.offset + list.dates.width * last, list.dates.width, date);
-    record.SetInt(list.values.offset + 4 * last, value);
-    const Column columns[] = {list.values, list.names, list.dates};
-    SortByKeys(record, columns, TextsOf(record, list.names, Awards), TextsOf(record, list.dates, Awards));
-    return true;
+    if (record.File() == File2006::Advancement) {
+        ADVANCEMENT_2006& advancement = record.As<ADVANCEMENT_2006>();
+        return AddAward(advancement.specialAwardValues, advancement.specialAwardNames, advancement.specialAwardDates,
+                        name, date, value);
+    }
+    ADULT_DATA_2006& adult = record.As<ADULT_DATA_2006>();
+    return AddAward(adult.awardsPresented, adult.awards, adult.awardDates, name, date, value);
 }
 
 void AddLeadershipHistory2006(Record2006& adult, const QString& title, const QString& from, const QString& to,
                               bool showMessage)
 {
-    const int last = HistoryEntries - 1;
-    if (!adult.Text(HistoryTitles.offset + HistoryTitles.width * last, HistoryTitles.width).isEmpty()) {
+    ADULT_DATA_2006& history = adult.As<ADULT_DATA_2006>();
+    const std::size_t last = history.historyTitles.size() - 1;
+    if (!history.historyTitles[last].IsEmpty()) {
         if (showMessage)
             Message("Leadership History is full. Deleting oldest position to make room for new one.");
         // Compared as stored, byte by byte, as edition 2006 did.
-        if (from.toLatin1() < adult.Text(HistoryFrom.offset + HistoryFrom.width * last, HistoryFrom.width).toLatin1())
+        if (from.toLatin1() < history.historyFrom[last].Text().toLatin1())
             return;
     }
-    adult.SetText(HistoryTitles.offset + HistoryTitles.width * last, HistoryTitles.width, title);
-    adult.SetText(HistoryFrom.offset + HistoryFrom.width * last, HistoryFrom.width, from);
-    adult.SetText(HistoryTo.offset + HistoryTo.width * last, HistoryTo.width, to);
+    history.historyTitles[last] = title;
+    history.historyFrom[last] = from;
+    history.historyTo[last] = to;
     // Newest first, and entries without a from date last.
-    const QStringList dates = TextsOf(adult, HistoryFrom, HistoryEntries);
-    std::vector<int> order(HistoryEntries);
+    const QStringList dates = TextsOf(history.historyFrom);
+    std::vector<int> order(dates.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, [&](int one, int other) {
         if (dates[one].isEmpty() != dates[other].isEmpty())
             return dates[other].isEmpty();
         return dates[one] > dates[other];
     });
-    const Column columns[] = {HistoryTitles, HistoryFrom, HistoryTo};
-    Reorder(adult, columns, order);
+    Reorder(order, history.historyTitles, history.historyFrom, history.historyTo);
 }
 
 QString TrainingKey2006(const Record2006& userList, const QString& code)
@@ -138,15 +119,15 @@ QString TrainingKey2006(const Record2006& userList, const QString& code)
 
 bool AddTraining2006(Record2006& adult, const Record2006& userList, const QString& code, const QString& date)
 {
-    const int last = TrainingEntries - 1;
-    if (!adult.Text(TrainingCodes.offset + TrainingCodes.width * last, TrainingCodes.width).isEmpty())
+    ADULT_DATA_2006& training = adult.As<ADULT_DATA_2006>();
+    const std::size_t last = training.trainingCodes.size() - 1;
+    if (!training.trainingCodes[last].IsEmpty())
         return false;
-    adult.SetText(TrainingCodes.offset + TrainingCodes.width * last, TrainingCodes.width, code);
-    adult.SetText(TrainingDates.offset + TrainingDates.width * last, TrainingDates.width, date);
+    training.trainingCodes[last] = code;
+    training.trainingDates[last] = date;
     QStringList keys;
-    for (const QString& entry : TextsOf(adult, TrainingCodes, TrainingEntries))
+    for (const QString& entry : TextsOf(training.trainingCodes))
         keys << TrainingKey2006(userList, entry);
-    const Column columns[] = {TrainingCodes, TrainingDates};
-    SortByKeys(adult, columns, keys, TextsOf(adult, TrainingDates, TrainingEntries));
+    Reorder(OrderByKeys(keys, TextsOf(training.trainingDates)), training.trainingCodes, training.trainingDates);
     return true;
 }

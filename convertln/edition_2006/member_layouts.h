@@ -63,12 +63,6 @@ static_assert(sizeof(POC_INDEX_2006) == InfoOf(File2006::POCIndex).size && offse
               offsetof(POC_INDEX_2006, lastNames) == 6012 && offsetof(POC_INDEX_2006, firstNames) == 16012 &&
               offsetof(POC_INDEX_2006, suffixes) == 24012 && offsetof(POC_INDEX_2006, initials) == 26512);
 
-namespace At2006 {
-inline constexpr std::size_t IndexCount = offsetof(SCOUT_INDEX_2006, count);
-inline constexpr std::size_t IndexOrder = offsetof(SCOUT_INDEX_2006, order); // entry n at 8 + 4n, n = 0 to the capacity
-inline constexpr std::size_t ScoutHousehold = 308;
-} // namespace At2006
-
 // A name as edition 2006 kept it; edition TS kept the same.
 struct NAME_2006 {
     FixedText<5> title;

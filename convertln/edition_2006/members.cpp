@@ -1,7 +1,7 @@
-#include "convertln/edition_2006/advancement_layouts.h"
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
@@ -74,7 +74,7 @@ template <class Index>
 std::optional<std::vector<int>> Listed(const Record2006& record, int capacity)
 {
     const Index& index = record.As<Index>();
-    return ListedInOrder(index.count, index.order, capacity, true);
+    return ListedNumbers(index.count, index.order, 0, capacity, true);
 }
 
 template <class Index>
@@ -216,64 +216,6 @@ const std::vector<Mapping> HouseholdRows =
         CopyPerson(to.altRelative, from.altRelative, copy);
     });
 
-// The words by rank keep a first one for no rank, before Bobcat.
-const std::vector<Mapping> AdvancementRows =
-    FieldRows<ADVANCEMENT, ADVANCEMENT_2006>([](auto& to, auto& from, auto& copy) {
-        copy(to.movedUpFromTiger, from.movedUpFromTiger);
-        for (std::size_t rank = 0; rank < from.rankReported.size(); ++rank) {
-            copy(to.rankReported[rank + 1], from.rankReported[rank]);
-            copy(to.rankPresented[rank + 1], from.rankPresented[rank]);
-        }
-        copy(to.letterPresented, from.letterPresented);
-        copy(to.newWebelosHandbook, from.newWebelosHandbook);
-        std::size_t next = 0;
-        const auto requirements = [&](const auto& dates) {
-            for (const DateText& date : dates)
-                copy(to.requirementDates[next++], date);
-        };
-        requirements(from.bobcatRequirementDates);
-        requirements(from.tigerRequirementDates);
-        requirements(from.wolfRequirementDates);
-        requirements(from.bearRequirementDates);
-        requirements(from.webelosRequirementDates);
-        requirements(from.arrowOfLightRequirementDates);
-        copy(to.requirementPartMarks, from.requirementPartMarks);
-        copy(to.tigerElectiveCredits, from.tigerElectiveCredits);
-        copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
-        copy(to.electivePartCounts, from.electivePartCounts);
-        copy(to.activityBadgePartMarks, from.activityBadgeRequirementMarks);
-        copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
-        copy.Bytes(to.dennerEnd, from.dennerEnd, sizeof from.dennerEnd);
-        copy.Bytes(to.cubAcademic, from.academicsBefore, sizeof from.academicsBefore);
-        copy.Bytes(to.cubSports, from.sportsBefore, sizeof from.sportsBefore);
-        copy.Bytes(to.webelosAcademic, from.academicsOnOrAfter, sizeof from.academicsOnOrAfter);
-        copy.Bytes(to.webelosSports, from.sportsOnOrAfter, sizeof from.sportsOnOrAfter);
-        for (std::size_t rank = 0; rank < to.electiveAwards.size(); ++rank) {
-            copy(to.electiveAwardDates[rank], from.electiveAwardDates[rank]);
-            copy(to.electiveAwards[rank].reported, from.electiveAwards[2 * rank]);
-            copy(to.electiveAwards[rank].presented, from.electiveAwards[2 * rank + 1]);
-        }
-        copy(to.bearElectiveCredits, from.bearElectiveCredits);
-        copy(to.bearAchievementCredits, from.bearAchievementCredits);
-        copy(to.compassPointDates, from.compassPointDates);
-        copy(to.compassAwards.reported, from.compassReported);
-        copy(to.compassAwards.presented, from.compassPresented);
-        copy(to.graduationDate, from.graduationDate);
-        copy(to.remarks, from.remarks);
-        copy(to.faithInGodDates, from.faithInGodDates);
-        copy(to.activityBadgeDates, from.activityBadgeDates);
-    });
-
-const std::vector<Mapping> ScoutFundRows = FieldRows<FUND_DATA, FUND_DATA_2006>([](auto& to, auto& from, auto& copy) {
-    for (std::size_t fundraiser = 0; fundraiser < from.paymentDates.size(); ++fundraiser)
-        copy(to.paymentDates[fundraiser], from.paymentDates[fundraiser]);
-    copy(to.paymentAmounts, from.paymentAmounts);
-    copy(to.ordered, from.ordered);
-    copy(to.returned, from.returned);
-    copy(to.prize, from.prize);
-    copy(to.remarks, from.remarks);
-});
-
 const std::vector<Mapping> AdultRows = FieldRows<ADULT_DATA, ADULT_DATA_2006>([](auto& to, auto& from, auto& copy) {
     CopyMember(to, from, copy);
     copy(to.spouse, from.spouse);
@@ -320,27 +262,6 @@ void Fill(Record& record, std::span<const Mapping> rows, const Record2006& from)
 {
     Apply(rows, BytesOf(record), from.Bytes());
     SplitEmail(record.email, from.As<From>().email);
-}
-
-bool FillAdvancement(const Record2006& record)
-{
-    Advancement.Init();
-    Apply(AdvancementRows, BytesOf(Advancement), record.Bytes());
-    const auto& from = record.As<ADVANCEMENT_2006>();
-    for (int badge = 0; badge < ActivityBadgeCount; ++badge) {
-        if (Advancement.activityBadgeDates[badge].IsEmpty())
-            continue;
-        Advancement.activityBadgeAwards.reported[badge] = from.activityBadgeReported[badge];
-        Advancement.activityBadgeAwards.presented[badge] = from.activityBadgePresented[badge];
-    }
-    // The subjects came in the order of edition 2006.
-    Advancement.version = 0;
-    Advancement.Upgrade();
-    for (std::size_t award = 0; award < from.specialAwardNames.size(); ++award) {
-        if (const QString name = from.specialAwardNames[award]; !name.isEmpty())
-            Advancement.AddSpecialAward(name, from.specialAwardDates[award], from.specialAwardValues[award] != 0);
-    }
-    return true;
 }
 
 void FillPositions(ADULT_DATA& adult, const Record2006& record)
@@ -413,20 +334,16 @@ bool ConvertScouts(const QString& source)
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;
         const bool known = InRange2006(home, MaxHouseholds);
-        // A brother's household that could not be read is not read again.
-        const OldRead homeRead = known && !households.IsBlank(home)
-                                     ? household.ReadOrNote(source, home, name + ": the household was left empty")
-                                     : OldRead::Unreadable;
+        const OldRead homeRead = households.ReadOf(household, source, home, known, name);
         if (homeRead == OldRead::NoFile)
             return false;
 
         ScoutData.Init();
         Fill<SCOUT_DATA, SCOUT_DATA_2006>(ScoutData, ScoutRows, scout);
         Advancement.Init();
-        FillAdvancement(advancement);
+        FillAdvancement2006(advancement);
         ScoutFund.Init();
-        Apply(ScoutFundRows, BytesOf(ScoutFund), fund.Bytes());
-        ScoutFund.kind = FundKind::Scout;
+        FillScoutFund2006(fund);
         if (homeRead == OldRead::Done) {
             Apply(ScoutFromHouseholdRows, BytesOf(ScoutData), household.Bytes());
             ParentData.Init();

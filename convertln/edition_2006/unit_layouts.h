@@ -421,3 +421,20 @@ static_assert(sizeof(USER_LIST_2006) == InfoOf(File2006::UserList).size &&
               offsetof(USER_LIST_2006, activityTypeColors) == 28932 &&
               offsetof(USER_LIST_2006, activityTypeMinimumPercents) == 29092 &&
               offsetof(USER_LIST_2006, fundraisers) == 29188);
+
+// The first bytes of edition 2006's "Preferences.kvl", as far as its Webden settings go; the converter reads nothing
+// else of them. Its texts may fill their width.
+struct PREFERENCES_2006 {
+    char unused0[1640];
+    std::int32_t webdenPassive;
+    FixedText<30> webdenUserId;
+    FixedText<22> webdenPassword; // encoded with the edition's password key
+    std::int32_t webdenPort;
+    char unused1700[140];
+    FixedText<50> webdenServer;
+    FixedText<950> webdenPath; // to its terminator
+};
+static_assert(sizeof(PREFERENCES_2006) == 2840 && offsetof(PREFERENCES_2006, webdenPassive) == 1640 &&
+              offsetof(PREFERENCES_2006, webdenUserId) == 1644 && offsetof(PREFERENCES_2006, webdenPassword) == 1674 &&
+              offsetof(PREFERENCES_2006, webdenPort) == 1696 && offsetof(PREFERENCES_2006, webdenServer) == 1840 &&
+              offsetof(PREFERENCES_2006, webdenPath) == 1890);

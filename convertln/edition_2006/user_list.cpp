@@ -1,4 +1,5 @@
 #include "lanternova/data/records/user_list.h"
+#include "convertln/edition_2006/definitions.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_2006/unit_layouts.h"
 
@@ -13,56 +14,6 @@ namespace {
 
 constexpr const char* ScoutAwards[] = {
     "Leave No Trace", "Pinewood Derby Mdl", "Regatta Medal", "Rocket Derby Medal", "World Conservation",
-};
-
-struct Position {
-    const char* name;
-    const char* code;
-    const char* second;
-};
-
-// Entries 1 to 40.
-constexpr Position Positions[] = {
-    {"Executive Officer", "IH", ""},
-    {"Chartered Org Rep", "CR", ""},
-    {"Committee Chair", "CC", ""},
-    {"Committee Member", "MC", ""},
-    {"Cubmaster", "CM", ""},
-    {"Asst Cubmaster", "CA", ""},
-    {"Den Leader", "DL", ""},
-    {"Den Co-Leader", "DL", ""},
-    {"Asst Den Leader", "DA", ""},
-    {"Webelos Leader", "WL", ""},
-    {"Webelos Co-Leader", "WL", ""},
-    {"Asst Webelos Leader", "WA", ""},
-    {"Tiger Leader", "TL", ""},
-    {"Tiger Co-Leader", "TL", ""},
-    {"Asst Tiger Leader", "TL", ""},
-    {"Tiger Adult Partner", "AP", ""},
-    {"Bulk B/L Recipient", "BU", ""},
-    {"Pack Trainer", "PT", ""},
-    {"Den Chief", "", ""},
-    {"", "", ""},
-    {"Advancement Chr", "MC", "1"},
-    {"Camp/High Adv Chr", "MC", "2"},
-    {"Chaplain", "MC", "3"},
-    {"Committee Vice-Chr", "MC", "4"},
-    {"Comm Service Chr", "MC", "5"},
-    {"FOS Chair", "MC", "6"},
-    {"Health/Safety Chr", "MC", "7"},
-    {"Membership Chr", "MC", "8"},
-    {"Outdoors Chair", "MC", "9"},
-    {"Popcorn Sales Chr", "MC", "10"},
-    {"Publicity Chair", "MC", "11"},
-    {"Scout Show Chr", "MC", "12"},
-    {"Scout Week Chr", "MC", "13"},
-    {"Secretary", "MC", "14"},
-    {"Activities Chr", "MC", "15"},
-    {"Transportation Chr", "MC", "16"},
-    {"Training Chair", "MC", "17"},
-    {"Treasurer", "MC", "18"},
-    {"Fund Raising Chr", "MC", "19"},
-    {"Web Transition Chr", "MC", "20"},
 };
 
 struct Product {
@@ -127,10 +78,11 @@ void SetUserListDefaults2006(ByteRecord& record)
     }
     // Entry 0 stays empty, and the entries after the built-in ones are committee positions waiting for a name.
     for (std::size_t entry = 1; entry < Positions2006; ++entry) {
-        const Position position = entry <= std::size(Positions) ? Positions[entry - 1] : Position{"", "MC", ""};
-        list.positionNames[entry] = position.name;
+        const BuiltInPosition position =
+            entry <= BuiltInPositions.size() ? BuiltInPositions[entry - 1] : BuiltInPosition{"", "MC"};
+        list.positionNames[entry] = position.title;
         list.positionCodes[entry] = position.code;
-        list.committeeCodes[entry] = position.second;
+        list.committeeCodes[entry] = position.committee;
     }
     std::size_t i = 0;
     for (const DefaultCourse& course : DefaultCourses()) {

@@ -1,7 +1,16 @@
 #pragma once
 
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
+#include "convertln/mapping.h"
+#include "kvl/foundation/text/format.h"
+
+#include <initializer_list>
+#include <vector>
+
+struct VEHICLE;
 
 // The areas of the step from edition TS, and what they share.
 namespace AreasTS {
@@ -26,7 +35,97 @@ bool ConvertDenActivities(const QString& source);
 
 // Edition TS had dens 0 to 23 and 24 for none; edition 2006 has 0 to 29 and 30 for none.
 int Den2006(std::int32_t den);
-// A vehicle of edition TS (56 bytes) as edition 2006 kept it (76 bytes).
-void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from);
+// A vehicle of edition TS as edition 2006 kept it, which is the current one.
+void ConvertVehicle(VEHICLE& to, const VEHICLE_TS& from);
+
+// What the member areas share.
+
+// The medical fields, whose phones edition TS kept as texts.
+template <class Copy>
+void CopyMedical(const MEDICAL_2006& to, const MEDICAL_TS& from, Copy& copy)
+{
+    copy(to.emergencyContacts[0], from.emergencyContact);
+    copy(to.doctor, from.doctor);
+    copy(to.insuranceCompany, from.insuranceCompany);
+    copy(to.policyNumber, from.policyNumber);
+    copy(to.allergies, from.allergies);
+    copy(to.otherMedical, from.shortNote);
+    copy(to.healthForms, from.healthForms);
+    copy(to.specialNeeds, from.longNote);
+    copy(to.healthFormOnFile, from.healthFormOnFile);
+    copy(to.specialNeedsIndex, from.longNoteLines);
+}
+
+template <class Copy, class From>
+void CopyOtherFields(const OTHER_FIELDS_2006& to, const From& from, Copy& copy)
+{
+    copy(to.texts, from.otherTexts);
+    copy(to.checks, from.otherChecks);
+}
+
+// What a scout and an adult keep alike.
+template <class Copy, class To, class From>
+void CopyMember(const To& to, const From& from, Copy& copy)
+{
+    copy(to.name, from.name);
+    copy(to.bsaId, from.bsaId);
+    copy(to.phones, from.phones);
+    copy(to.email, from.email);
+    copy(to.birthDate, from.birthDate);
+    copy(to.ssn, from.ssn);
+    copy(to.joinedUnit, from.joinedUnit);
+    copy(to.boysLife, from.boysLife);
+    copy(to.photoKind, from.photoKind);
+    copy(to.charterStatus, from.charterStatus);
+    CopyMedical(to.medical, from.medical, copy);
+    CopyOtherFields(to.otherFields, from, copy);
+    copy(to.remarks, from.otherInformation);
+}
+
+template <class Index>
+QString NameInIndexTS(const RecordTS& index, int number)
+{
+    const Index& names = index.As<Index>();
+    return Format("%s, %s", names.lastNames[number].Text(), names.nicknames[number].Text());
+}
+
+// Reads a member's record; one that cannot be read becomes a new one that holds the name that the index knows.
+// False when the file cannot be opened at all.
+template <class Index, class Member>
+bool ReadMemberTS(RecordTS& record, const QString& source, const RecordTS& index, int number)
+{
+    const OldRead read =
+        record.ReadOrNote(source, number, NameInIndexTS<Index>(index, number) + ": only the name was kept");
+    if (read == OldRead::Unreadable) {
+        NAME_TS& name = record.As<Member>().name;
+        name.first = index.As<Index>().nicknames[number].Text();
+        name.last = index.As<Index>().lastNames[number].Text();
+    }
+    return read != OldRead::NoFile;
+}
+
+// The count, the order from position 0 up to the capacity, so that a full index keeps its last member, and the names.
+template <class To, class From>
+const std::vector<Mapping>& IndexRows()
+{
+    static const std::vector<Mapping> rows = FieldRows<To, From>([](auto& to, auto& from, auto& copy) {
+        copy(to.count, from.count);
+        copy(to.order, from.order);
+        copy(to.lastNames, from.lastNames);
+        copy(to.firstNames, from.nicknames);
+    });
+    return rows;
+}
+
+// The phones of the medical fields, which edition TS kept as texts.
+void ConvertPhones(MEDICAL_2006& to, const RecordTS& record, const MEDICAL_TS& from);
+// New records for the numbers up to the highest used that no member used.
+void GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*> records);
+
+// False for a badge number that edition TS never had.
+bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QString& scoutDate);
+// Old-layout advancement records are rewritten in the revised layout before any is converted. A record that cannot
+// be rewritten would be read in the wrong layout, so it fails the area.
+bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts);
 
 } // namespace AreasTS

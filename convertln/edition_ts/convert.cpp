@@ -1,6 +1,6 @@
-#include "convertln/edition_ts/member_layouts.h"
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_ts/convert.h"
+#include "convertln/edition_2006/member_layouts.h"
+#include "convertln/edition_ts/member_layouts.h"
 
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/unit_layouts.h"
@@ -111,10 +111,10 @@ void ChangeAsNow(Record2006& list, std::initializer_list<std::pair<std::size_t, 
 {
     auto now = std::make_unique<USER_LIST>();
     for (const auto& [from, to] : parts)
-        std::ranges::copy(list.Bytes(from, to - from), BytesOf(*now).begin() + from);
+        std::ranges::copy(list.Bytes().subspan(from, to - from), BytesOf(*now).begin() + from);
     change(*now);
     for (const auto& [from, to] : parts)
-        std::ranges::copy(BytesOf(*now).subspan(from, to - from), list.Bytes(from, to - from).begin());
+        std::ranges::copy(BytesOf(*now).subspan(from, to - from), list.Bytes().subspan(from, to - from).begin());
 }
 
 } // namespace
@@ -132,7 +132,7 @@ int Den2006(std::int32_t den)
     return InRangeTS(den, DensTS) ? den : Dens2006;
 }
 
-void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from)
+void ConvertVehicle(VEHICLE& to, const VEHICLE_TS& from)
 {
     static const std::vector<Mapping> rows =
         FieldRows<VEHICLE, VEHICLE_TS>([](const VEHICLE& to, const VEHICLE_TS& from, FieldCopies& copy) {
@@ -145,7 +145,7 @@ void ConvertVehicle(std::span<std::byte> to, std::span<const std::byte> from)
             copy(to.insurancePerAccident, from.insurancePerAccident);
             copy(to.propertyInsurance, from.propertyInsurance);
         });
-    Apply(rows, to.subspan(0, sizeof(VEHICLE)), from.subspan(0, sizeof(VEHICLE_TS)));
+    Apply(rows, std::as_writable_bytes(std::span(&to, 1)), std::as_bytes(std::span(&from, 1)));
 }
 
 bool CheckDensUploaded(const QString& source)
@@ -181,7 +181,7 @@ bool ConvertUnitInfo(const QString& source)
     const auto& from = unit.As<UNIT_INFO_TS>();
     auto& to = converted.As<UNIT_INFO_2006>();
     std::ranges::transform(from.scoutDen, to.scoutDen.begin(), Den2006);
-    ConvertVehicle(std::as_writable_bytes(std::span(&to.vehicles[0], 1)), std::as_bytes(std::span(&from.vehicle, 1)));
+    ConvertVehicle(to.vehicles[0], from.vehicle);
     to.convertedMark = 1;
     return converted.Write(FileDir[FileSet]);
 }

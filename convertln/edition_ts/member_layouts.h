@@ -52,29 +52,6 @@ static_assert(sizeof(POC_INDEX_TS) == InfoOf(FileTS::POCIndex).size && offsetof(
               offsetof(POC_INDEX_TS, categories) == 812 && offsetof(POC_INDEX_TS, lastNames) == 1612 &&
               offsetof(POC_INDEX_TS, nicknames) == 5612);
 
-// Offsets of edition TS that more than one part of the conversion knows.
-namespace AtTS {
-inline constexpr std::size_t IndexPosition = offsetof(SCOUT_INDEX_TS, position);
-inline constexpr std::size_t IndexCount = offsetof(SCOUT_INDEX_TS, count);
-inline constexpr std::size_t IndexOrder =
-    offsetof(SCOUT_INDEX_TS, order); // position p at 8 + 4p, p = 1 to the capacity
-inline constexpr std::size_t ScoutIndexLast = offsetof(SCOUT_INDEX_TS, lastNames);
-inline constexpr std::size_t ScoutIndexNick = offsetof(SCOUT_INDEX_TS, nicknames);
-inline constexpr std::size_t AdultIndexLast = offsetof(ADULT_INDEX_TS, lastNames);
-inline constexpr std::size_t AdultIndexNick = offsetof(ADULT_INDEX_TS, nicknames);
-inline constexpr std::size_t POCIndexCategory = offsetof(POC_INDEX_TS, categories);
-inline constexpr std::size_t POCIndexLast = offsetof(POC_INDEX_TS, lastNames);
-inline constexpr std::size_t POCIndexNick = offsetof(POC_INDEX_TS, nicknames);
-inline constexpr std::size_t ScoutHousehold = 380;
-inline constexpr std::size_t HouseholdScoutCount = 1696;
-inline constexpr std::size_t HouseholdScouts = 1700; // 10 record numbers
-inline constexpr std::size_t HouseholdNumber = 1740;
-inline constexpr std::size_t AdultPositions = 1320;    // 4 position numbers
-inline constexpr std::size_t AdultPositionDens = 1336; // 4 dens, 24 none
-inline constexpr std::size_t AdultPositionTitles = 1352;
-inline constexpr std::size_t AdultPositionDates = 1452;
-} // namespace AtTS
-
 using NAME_TS = NAME_2006;
 
 // Its phones and addresses are the current ones (PHONE_NUMBER, ADDRESS).

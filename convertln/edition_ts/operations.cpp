@@ -1,5 +1,5 @@
-#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
+#include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/unit_layouts.h"
 
 #include "convertln/edition_ts/advancement_layouts.h"
@@ -23,19 +23,6 @@ constexpr IndexNames NamesOf<ADULT_INDEX_TS> = {"adults", "Adult"};
 template <>
 constexpr IndexNames NamesOf<POC_INDEX_TS> = {"POCs", "POC"};
 
-// The capacity of the index of the record.
-int CapacityOf(const RecordTS& index)
-{
-    switch (index.File()) {
-    case FileTS::AdultIndex:
-        return AdultsTS;
-    case FileTS::POCIndex:
-        return POCsTS;
-    default:
-        return ScoutsTS;
-    }
-}
-
 // The position at which the key goes among positions 1 to count, searched by halving; equal tells whether an
 // entry of the same key stopped the search there.
 int FindPlace(int count, const std::function<int(int position)>& compareAt, bool& equal)
@@ -58,15 +45,8 @@ int FindPlace(int count, const std::function<int(int position)>& compareAt, bool
     return lower;
 }
 
-// Moves positions from..count one place up and puts the number at from; the count is already raised.
-void InsertAt(RecordTS& record, std::size_t order, int position, int count, int number)
-{
-    for (int p = count; p > position; --p)
-        record.SetInt(order + 4 * p, record.Int(order + 4 * (p - 1)));
-    record.SetInt(order + 4 * position, number);
-}
-
-// The same in an order list, whose entry p is position p.
+// Moves positions from..count of an order list (entry p is position p) one place up and puts the number at from;
+// the count is already raised.
 template <std::size_t Entries>
 void InsertAt(std::array<std::int32_t, Entries>& order, int position, int count, int number)
 {
@@ -141,11 +121,6 @@ void CopyDenSlots(const ActivityColumnsTS<ActivitySlotsTS>& pack, ActivityColumn
     });
 }
 
-std::size_t OrderOf(const RecordTS& record)
-{
-    return record.File() == FileTS::Activity ? offsetof(ACTIVITY_TS, order) : AtTS::IndexOrder;
-}
-
 // By date, then by type, slots without a date or type last.
 void SortActivities(ACTIVITY_TS& activities)
 {
@@ -177,13 +152,12 @@ int AddToIndexTS(RecordTS& index, const QString& last, const QString& nickname, 
     }
 }
 
-int CurrentNumberTS(const RecordTS& record)
+int CurrentNumberTS(const ACTIVITY_TS& activities)
 {
-    const int position = record.Int(AtTS::IndexPosition);
-    const int capacity = record.File() == FileTS::Activity ? ActivitySlotsTS : CapacityOf(record);
-    if (position < 1 || position > capacity)
+    const int position = activities.position;
+    if (position < 1 || position > ActivitySlotsTS)
         return -1;
-    return record.Int(OrderOf(record) + 4 * position);
+    return activities.order[std::size_t(position)];
 }
 
 int AddActivityTS(RecordTS& record, const QString& date, const QString& type)

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+struct ACTIVITY_TS;
+
 // What edition TS did with its records beyond reading and writing them: the sorted lists of its indexes and
 // activities, a household's scouts, and the lists a pack extends. None of these touches a file; a full list is
 // told by the result and leaves the record as it was.
@@ -12,8 +14,8 @@
 // Into a scout, adult or point-of-contact index, in name order: the position it now holds, or 0 when the index is
 // full or the user refused a duplicate. Record number -1 takes the next free one.
 int AddToIndexTS(RecordTS& index, const QString& last, const QString& nickname, bool askDuplicates, int number = -1);
-// The record number at the index's or the activities' current position; -1 when that is no record.
-int CurrentNumberTS(const RecordTS& indexOrActivities);
+// The slot at the activities' current position; -1 when that is no slot.
+int CurrentNumberTS(const ACTIVITY_TS& activities);
 
 // A new activity in date and type order: its position, or 0 when the list is full. The caller stores its fields
 // under the number now at that position.

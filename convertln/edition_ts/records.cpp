@@ -1,6 +1,6 @@
+#include "convertln/edition_ts/records.h"
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
-#include "convertln/edition_ts/records.h"
 #include "convertln/edition_ts/unit_layouts.h"
 
 #include "convertln/edition_record.h"

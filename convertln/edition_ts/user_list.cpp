@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/definitions.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "convertln/edition_ts/unit_layouts.h"
@@ -47,55 +48,6 @@ constexpr Product Popcorn[] = {
     {"Chocolate Caramel", 1075, 1500}, {"White Choc Caramel", 1075, 1500}, {"12oz Caramel Corn", 525, 700},
     {"28oz Caramel Corn", 1075, 1500}, {"3-Way Tin", 2150, 3000},          {"6pk Butter", 525, 700},
     {"15pk Butter", 750, 1000},        {"15pk Butter Light", 750, 1000},   {"2.5lb Popping Corn", 525, 700},
-};
-
-struct Position {
-    const char* title;
-    const char* code;
-    const char* committee = "";
-};
-// Positions 1 to 40; the rest are free for the pack's own, as committee members.
-constexpr Position Positions[] = {
-    {"Executive Officer", "IH"},
-    {"Chartered Org Rep", "CR"},
-    {"Committee Chair", "CC"},
-    {"Committee Member", "MC"},
-    {"Cubmaster", "CM"},
-    {"Asst Cubmaster", "CA"},
-    {"Den Leader", "DL"},
-    {"Den Co-Leader", "DL"},
-    {"Asst Den Leader", "DA"},
-    {"Webelos Leader", "WL"},
-    {"Webelos Co-Leader", "WL"},
-    {"Asst Webelos Leader", "WA"},
-    {"Tiger Leader", "TL"},
-    {"Tiger Co-Leader", "TL"},
-    {"Asst Tiger Leader", "TL"},
-    {"Tiger Adult Partner", "AP"},
-    {"Bulk B/L Recipient", "BU"},
-    {"Pack Trainer", "PT"},
-    {"Den Chief", ""},
-    {"", ""},
-    {"Advancement Chr", "MC", "1"},
-    {"Camp/High Adv Chr", "MC", "2"},
-    {"Chaplain", "MC", "3"},
-    {"Committee Vice-Chr", "MC", "4"},
-    {"Comm Service Chr", "MC", "5"},
-    {"FOS Chair", "MC", "6"},
-    {"Health/Safety Chr", "MC", "7"},
-    {"Membership Chr", "MC", "8"},
-    {"Outdoors Chair", "MC", "9"},
-    {"Popcorn Sales Chr", "MC", "10"},
-    {"Publicity Chair", "MC", "11"},
-    {"Scout Show Chr", "MC", "12"},
-    {"Scout Week Chr", "MC", "13"},
-    {"Secretary", "MC", "14"},
-    {"Activities Chr", "MC", "15"},
-    {"Transportation Chr", "MC", "16"},
-    {"Training Chair", "MC", "17"},
-    {"Treasurer", "MC", "18"},
-    {"Fund Raising Chr", "MC", "19"},
-    {"Web Transition Chr", "MC", "20"},
 };
 
 constexpr const char* BadgeRequirements[] = {
@@ -152,8 +104,8 @@ void SetUserListDefaultsTS(ByteRecord& record)
     }
     popcorn.wholesalePricing = 1;
     for (std::size_t position = 1; position < PositionsTS; ++position) {
-        const bool builtIn = position <= std::size(Positions);
-        const Position& entry = builtIn ? Positions[position - 1] : Position{"", "MC"};
+        const bool builtIn = position <= BuiltInPositions.size();
+        const BuiltInPosition entry = builtIn ? BuiltInPositions[position - 1] : BuiltInPosition{"", "MC"};
         list.positionNames[position] = entry.title;
         list.positionCodes[position] = entry.code;
         list.committeeNumbers[position] = entry.committee;

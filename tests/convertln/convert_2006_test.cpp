@@ -1,7 +1,7 @@
-#include "convertln/edition_2006/advancement_layouts.h"
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/converter.h"
+#include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/unit_layouts.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
@@ -53,14 +53,15 @@ TEST_F(Conversion, CarriesAPackAcross)
     pack.AddActivity("Meeting", "20060301", "7:00", false);
     pack.SetPassword(1, "campfire");
     pack.Write(old);
-    QByteArray settings(2840, '\0');
-    settings[1640] = 1;
-    settings.replace(1644, 7, "pack123");
-    settings.replace(1674, 7, EncodePassword2006("ftppass").value().toLatin1());
-    settings[1696] = 21;
-    settings.replace(1840, 13, "ftp.pack.test");
-    settings.replace(1890, 5, "/data");
-    PutFile("Lanternova 2006/Preferences.kvl", settings);
+    PREFERENCES_2006 settings{};
+    settings.webdenPassive = 1;
+    settings.webdenUserId = "pack123";
+    const QByteArray password = EncodePassword2006("ftppass").value().toLatin1();
+    std::ranges::copy(password, settings.webdenPassword.bytes);
+    settings.webdenPort = 21;
+    settings.webdenServer = "ftp.pack.test";
+    settings.webdenPath = "/data";
+    PutFile("Lanternova 2006/Preferences.kvl", QByteArray(reinterpret_cast<const char*>(&settings), sizeof(settings)));
     PutFile("Lanternova 2006/NOTES.TXT", "Bring rope");
 
     StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");

@@ -8,37 +8,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cstring>
-
 Raw2000::Raw2000(File2000 file) : bytes(qsizetype(InfoOf(file).size), '\0') {}
-
-void Raw2000::SetShort(std::size_t offset, int value)
-{
-    const std::int16_t stored = std::int16_t(value);
-    std::memcpy(bytes.data() + offset, &stored, 2);
-}
-
-void Raw2000::SetLong(std::size_t offset, std::int32_t value)
-{
-    std::memcpy(bytes.data() + offset, &value, 4);
-}
-
-void Raw2000::SetByte(std::size_t offset, char value)
-{
-    bytes[qsizetype(offset)] = value;
-}
-
-void Raw2000::SetText(std::size_t offset, const QByteArray& text)
-{
-    bytes.replace(qsizetype(offset), text.size() + 1, text + '\0');
-}
-
-int Raw2000::Short(std::size_t offset) const
-{
-    std::int16_t value;
-    std::memcpy(&value, bytes.constData() + offset, 2);
-    return value;
-}
 
 Pack2000::Pack2000(bool archive) : archive(archive) {}
 

@@ -16,11 +16,6 @@ class Raw2000 {
 public:
     explicit Raw2000(File2000 file);
 
-    void SetShort(std::size_t offset, int value);
-    void SetLong(std::size_t offset, std::int32_t value);
-    void SetByte(std::size_t offset, char value);
-    void SetText(std::size_t offset, const QByteArray& text);
-    int Short(std::size_t offset) const;
     const QByteArray& Bytes() const { return bytes; }
     // The record as its layout; one of another file stops the test.
     template <class Layout>

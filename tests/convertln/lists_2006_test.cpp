@@ -1,16 +1,20 @@
 #include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/definitions.h"
 #include "convertln/edition_2006/lists.h"
+#include "convertln/edition_2006/member_layouts.h"
+#include "convertln/edition_2006/unit_layouts.h"
 #include "lanternova/data/records/advancement.h"
 #include "tests/support/scratch.h"
 
 namespace {
 
-QStringList Column(const Record2006& record, std::size_t offset, std::size_t width, int count)
+// The first count texts of a list.
+template <std::size_t N, std::size_t Count>
+QStringList Column(const std::array<FixedText<N>, Count>& list, std::size_t count = Count)
 {
     QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << record.Text(offset + width * i, width);
+    for (std::size_t i = 0; i < count; ++i)
+        texts << list[i].Text();
     return texts;
 }
 
@@ -18,14 +22,21 @@ TEST(Lists2006, SpecialAwardsGoByNameThenTheLaterDate)
 {
     for (const File2006 file : {File2006::Advancement, File2006::AdultData}) {
         Record2006 record(file);
-        const std::size_t values =
-            file == File2006::Advancement ? offsetof(ADVANCEMENT_2006, specialAwardValues) : 3888;
         EXPECT_TRUE(AddSpecialAward2006(record, "Zebra", "20050101", 1));
         EXPECT_TRUE(AddSpecialAward2006(record, "apple", "20040101", 2));
         EXPECT_TRUE(AddSpecialAward2006(record, "Apple", "20060101", 3));
-        EXPECT_EQ(Column(record, values + 400, 30, 4), (QStringList{"Apple", "apple", "Zebra", ""}));
-        EXPECT_EQ(Column(record, values + 3400, 9, 3), (QStringList{"20060101", "20040101", "20050101"}));
-        EXPECT_EQ(record.Int(values), 3);
+        const auto check = [](const auto& values, const auto& names, const auto& dates) {
+            EXPECT_EQ(Column(names, 4), (QStringList{"Apple", "apple", "Zebra", ""}));
+            EXPECT_EQ(Column(dates, 3), (QStringList{"20060101", "20040101", "20050101"}));
+            EXPECT_EQ(values[0], 3);
+        };
+        if (file == File2006::Advancement) {
+            const auto& advancement = record.As<ADVANCEMENT_2006>();
+            check(advancement.specialAwardValues, advancement.specialAwardNames, advancement.specialAwardDates);
+        } else {
+            const auto& adult = record.As<ADULT_DATA_2006>();
+            check(adult.awardsPresented, adult.awards, adult.awardDates);
+        }
         for (int award = 3; award < 100; ++award)
             ASSERT_TRUE(AddSpecialAward2006(record, QString("Award %1").arg(award, 3), "20060101", 0));
         const Record2006 full = record;
@@ -44,8 +55,9 @@ TEST(Lists2006, TrainingGoesByCourseNameAndAFullListRefusesMore)
     ASSERT_TRUE(AddTraining2006(adult, lists, "A01", "20040101")); // New Leader Essentials
     ASSERT_TRUE(AddTraining2006(adult, lists, "ZZ9", "20030101")); // Unknown
     ASSERT_TRUE(AddTraining2006(adult, lists, "Y01", "20060101"));
-    EXPECT_EQ(Column(adult, 1988, 10, 5), (QStringList{"A01", "ZZ9", "Y01", "Y01", ""}));
-    EXPECT_EQ(Column(adult, 2988, 9, 4), (QStringList{"20040101", "20030101", "20060101", "20050101"}));
+    const auto& training = adult.As<ADULT_DATA_2006>();
+    EXPECT_EQ(Column(training.trainingCodes, 5), (QStringList{"A01", "ZZ9", "Y01", "Y01", ""}));
+    EXPECT_EQ(Column(training.trainingDates, 4), (QStringList{"20040101", "20030101", "20060101", "20050101"}));
     for (int course = 4; course < 100; ++course)
         ASSERT_TRUE(AddTraining2006(adult, lists, "A90", "20060101"));
     EXPECT_FALSE(AddTraining2006(adult, lists, "A01", "20070101"));
@@ -54,34 +66,36 @@ TEST(Lists2006, TrainingGoesByCourseNameAndAFullListRefusesMore)
 TEST(Lists2006, AFullHistoryGivesUpItsOldestEntryForANewerOne)
 {
     Record2006 adult(File2006::AdultData);
+    const auto& history = adult.As<ADULT_DATA_2006>();
     for (int year = 2001; year <= 2015; ++year)
         AddLeadershipHistory2006(adult, QString("Post %1").arg(year), QString("%10101").arg(year), {}, false);
-    EXPECT_EQ(adult.Text(1268, 30), "Post 2015");
+    EXPECT_EQ(history.historyTitles[0], "Post 2015");
     AddLeadershipHistory2006(adult, "Post 2000", "20000101", {}, false);
-    EXPECT_EQ(Column(adult, 1268, 30, 15).last(), "Post 2001");
+    EXPECT_EQ(Column(history.historyTitles).last(), "Post 2001");
     AddLeadershipHistory2006(adult, "Post 2016", "20160101", "20161231", false);
-    const QStringList titles = Column(adult, 1268, 30, 15);
+    const QStringList titles = Column(history.historyTitles);
     EXPECT_EQ(titles.first(), "Post 2016");
     EXPECT_EQ(titles.last(), "Post 2002");
-    EXPECT_EQ(adult.Text(1853, 9), "20161231");
+    EXPECT_EQ(history.historyTo[0], "20161231");
 }
 
 TEST(Lists2006, ANewUserListHoldsWhatEdition2006Delivered)
 {
-    const Record2006 lists(File2006::UserList);
-    EXPECT_EQ(lists.Text(22900, 20), "");
-    EXPECT_EQ(lists.Text(22900 + 20 * 5, 20), "Cubmaster");
-    EXPECT_EQ(lists.Text(24900 + 3 * 5, 3), "CM");
-    EXPECT_EQ(lists.Text(22900 + 20 * 20, 20), "");
-    EXPECT_EQ(lists.Text(25200 + 3 * 40, 3), "20");
-    EXPECT_EQ(lists.Text(22900 + 20 * 41, 20), "");
-    EXPECT_EQ(lists.Text(24900 + 3 * 99, 3), "MC");
-    EXPECT_EQ(lists.Text(18700 + 10 * 244, 10), "ACPR");
-    EXPECT_EQ(lists.Text(18700 + 10 * 245, 10), "");
-    EXPECT_EQ(lists.Text(29188, 30), "Popcorn");
-    EXPECT_EQ(lists.Int(29188 + 1372 + 4 * 4), 2150);
-    EXPECT_EQ(lists.Text(28500 + 10 * 2, 10), "Serv Proj");
-    EXPECT_EQ(lists.Int(28932 + 4 * 4), 0x808000);
+    const Record2006 record(File2006::UserList);
+    const auto& lists = record.As<USER_LIST_2006>();
+    EXPECT_EQ(lists.positionNames[0], "");
+    EXPECT_EQ(lists.positionNames[5], "Cubmaster");
+    EXPECT_EQ(lists.positionCodes[5], "CM");
+    EXPECT_EQ(lists.positionNames[20], "");
+    EXPECT_EQ(lists.committeeCodes[40], "20");
+    EXPECT_EQ(lists.positionNames[41], "");
+    EXPECT_EQ(lists.positionCodes[99], "MC");
+    EXPECT_EQ(lists.trainingCodes[244], "ACPR");
+    EXPECT_EQ(lists.trainingCodes[245], "");
+    EXPECT_EQ(lists.fundraisers[0].name, "Popcorn");
+    EXPECT_EQ(lists.fundraisers[0].wholesalePrices[4], 2150);
+    EXPECT_EQ(lists.activityTypeNames[2], "Serv Proj");
+    EXPECT_EQ(lists.activityTypeColors[4], 0x808000);
 }
 
 // The converter copies the subjects as edition 2006 ordered them and lets the record move them to their places now.

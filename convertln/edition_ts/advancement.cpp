@@ -1,0 +1,172 @@
+#include "convertln/edition_ts/areas.h"
+
+#include "convertln/edition_2006/advancement_layouts.h"
+#include "convertln/edition_2006/definitions.h"
+#include "convertln/edition_2006/lists.h"
+#include "convertln/edition_ts/advancement_layouts.h"
+#include "convertln/edition_ts/definitions.h"
+#include "kvl/foundation/text/text_lists.h"
+
+namespace {
+
+using namespace AreasTS;
+
+// count entries of one list from the first given on into another, each copied as its type is.
+template <class Copy, class To, class From>
+void CopyRun(Copy& copy, To& to, std::size_t toFirst, const From& from, std::size_t fromFirst, std::size_t count)
+{
+    for (std::size_t k = 0; k < count; ++k)
+        copy(to[toFirst + k], from[fromFirst + k]);
+}
+
+// The ranks of edition 2006 by their words, Bobcat first, from edition TS's.
+constexpr RankTS RanksOf2006[] = {RankTS::Bobcat, RankTS::Tiger,   RankTS::Wolf,
+                                  RankTS::Bear,   RankTS::Webelos, RankTS::ArrowOfLight};
+
+const std::vector<Mapping>& AdvancementRows()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<ADVANCEMENT_2006, ADVANCEMENT_TS>([](auto& to, auto& from, auto& copy) {
+            copy(to.movedUpFromTiger, from.movedUpFromTiger);
+            for (std::size_t rank = 0; rank < std::size(RanksOf2006); ++rank) {
+                copy(to.rankReported[rank], from.rankFlags.a[std::size_t(RanksOf2006[rank])]);
+                copy(to.rankPresented[rank], from.rankFlags.b[std::size_t(RanksOf2006[rank])]);
+            }
+            copy(to.letterPresented, from.pinFlag);
+            copy(to.newWebelosHandbook, from.newWebelosHandbook);
+            CopyRun(copy, to.activityBadgeDates, 0, from.dateList, 125, 20);
+            CopyRun(copy, to.bobcatRequirementDates, 0, from.dateList, 21, 9);
+            CopyRun(copy, to.tigerRequirementDates, 0, from.dateList, 4, 17);
+            CopyRun(copy, to.wolfRequirementDates, 0, from.dateList, 30, 13);
+            CopyRun(copy, to.bearRequirementDates, 0, from.dateList, 43, 25);
+            CopyRun(copy, to.webelosRequirementDates, 0, from.dateList, 68, 8);
+            CopyRun(copy, to.arrowOfLightRequirementDates, 0, from.dateList, 77, 13);
+            // The Webelos and Arrow of Light requirements that edition 2006 numbered anew.
+            CopyRun(copy, to.webelosRequirementDates, 6, from.dateList, 75, 2);
+            CopyRun(copy, to.arrowOfLightRequirementDates, 6, from.dateList, 84, 3);
+            for (const std::size_t date : {9, 10, 11})
+                copy(to.arrowOfLightRequirementDates[date], from.dateList[87]);
+            copy(to.arrowOfLightRequirementDates[12], from.dateList[88]);
+            CopyRun(copy, to.electiveAwardDates[0], 0, from.dateList, 89, 12);
+            CopyRun(copy, to.electiveAwardDates[1], 0, from.dateList, 101, 12);
+            CopyRun(copy, to.electiveAwardDates[2], 0, from.dateList, 113, 12);
+            copy(to.electiveAwards[0], from.tigerBeadFlags.a);
+            copy(to.electiveAwards[1], from.tigerBeadFlags.b);
+            for (std::size_t rank = 0; rank < from.arrowPointFlags.size(); ++rank) {
+                copy(to.electiveAwards[2 + 2 * rank], from.arrowPointFlags[rank].a);
+                copy(to.electiveAwards[3 + 2 * rank], from.arrowPointFlags[rank].b);
+            }
+            // Requirement marks, kept as 16-bit numbers.
+            copy(to.tigerElectiveCredits, from.tigerElectiveCredits);
+            copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
+            copy(to.bearAchievementCredits, from.bearAchievementCredits);
+            copy(to.bearElectiveCredits, from.bearElectiveCredits);
+            CopyRun(copy, to.compassPointDates, 0, from.dateList, 145, 4);
+            copy(to.compassReported, from.compassFlags.a);
+            copy(to.compassPresented, from.compassFlags.b);
+            copy(to.graduationDate, from.dateList[149]);
+            copy(to.remarks, from.remarks);
+            copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
+            copy.Bytes(to.dennerEnd, from.dennerEnd, sizeof from.dennerEnd);
+        });
+    return rows;
+}
+
+// The names that edition TS gave its belt loops and pins, where edition 2006's differ.
+constexpr std::pair<const char*, const char*> AwardNames[] = {
+    {"Citizenshp", "Citizenship"},
+    {"Communctng", "Communicating"},
+    {"Map and Compass", "Map & Compass"},
+    {"Math", "Mathematics"},
+    {"Wildlife", "Wildlife Conservation"},
+    {"Wildlife Conserve", "Wildlife Conservation"},
+    {"BB-Gun", "BB Shooting"},
+    {"Phys Fit", "Physical Fitness"},
+    {"Skating", "Skating#"},
+    {"Skiing", "Skiing#"},
+    {"Snow Ski and Board", "Snow Ski & Board Sports"},
+    {"Table Tenn", "Table Tennis"},
+};
+
+void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const ADVANCEMENT_TS& from, const QString& scoutDate)
+{
+    for (std::size_t k = 0; k < from.academicSportsAwardNames.size(); ++k) {
+        QString name = from.academicSportsAwardNames[k];
+        if (name.isEmpty())
+            continue;
+        const bool pin = name.contains(" Pin");
+        name.chop(pin ? 4 : 5);
+        for (const auto& [old, renamed] : AwardNames) {
+            if (name == old)
+                name = renamed;
+        }
+        const bool sports = from.academicSportsAwardMarkers[k] != 0;
+        const int i = sports ? StringIndex(Sports2006, name) : StringIndex(Academics2006, name);
+        if (i < 0)
+            continue;
+        const QString date = from.academicSportsAwardDates[k];
+        const bool before = scoutDate.isEmpty() || date < scoutDate;
+        SUBJECT_AWARDS_2006& region = before ? (sports ? to.sportsBefore : to.academicsBefore)
+                                             : (sports ? to.sportsOnOrAfter : to.academicsOnOrAfter);
+        region.dates[2 * i + pin] = date;
+        region.presented[2 * i + pin] = from.academicSportsAwardPresent[k];
+    }
+}
+
+} // namespace
+
+namespace AreasTS {
+
+// False for a badge number that edition TS never had.
+bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QString& scoutDate)
+{
+    Apply(AdvancementRows(), record.Bytes(), fromRecord.Bytes());
+    auto& to = record.As<ADVANCEMENT_2006>();
+    const auto& from = fromRecord.As<ADVANCEMENT_TS>();
+    for (int k = 0; k < BadgeSlotsTS; ++k) {
+        if (from.dateList[125 + k].IsEmpty())
+            continue;
+        to.activityBadgeReported[k] = from.badgeFlags.a[k];
+        to.activityBadgePresented[k] = from.badgeFlags.b[k];
+    }
+    for (int slot = 0; slot < BadgeSlotsTS; ++slot) {
+        const int badge = from.badgeNumbers[slot];
+        if (badge < 0)
+            continue;
+        if (badge >= int(ActivityBadges2006.size()))
+            return false;
+        for (int j = 0; j < BadgeMarksTS; ++j)
+            to.activityBadgeRequirementMarks[badge][j] = from.badgeMarks[slot][j] != 0;
+    }
+    ConvertBeltLoopsAndPins(to, from, scoutDate);
+    for (std::size_t k = 0; k < from.specialAwardNames.size(); ++k) {
+        if (const QString name = from.specialAwardNames[k]; !name.isEmpty())
+            AddSpecialAward2006(record, name, from.specialAwardDates[k], from.specialAwardPresent[k]);
+    }
+    if (const QString totem = from.dateList[3]; !totem.isEmpty())
+        AddSpecialAward2006(record, "Tiger Totem", totem, from.rankFlags.b[std::size_t(RankTS::TigerTotem)]);
+    return true;
+}
+
+// Old-layout advancement records are rewritten in the revised layout before any is converted. A record that cannot
+// be rewritten would be read in the wrong layout, so it fails the area.
+bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts)
+{
+    RecordTS advancement(FileTS::Advancement);
+    for (const int number : scouts) {
+        // One that cannot be read is noted as the scouts are converted.
+        if (const OldRead read = advancement.ReadQuietly(source, number); read != OldRead::Done) {
+            if (read == OldRead::NoFile)
+                return false;
+            continue;
+        }
+        if (advancement.As<ADVANCEMENT_TS>().layoutMark >= 1)
+            continue;
+        UpgradeAdvancementTS(advancement);
+        if (!advancement.Write(source, number))
+            return false;
+    }
+    return true;
+}
+
+} // namespace AreasTS

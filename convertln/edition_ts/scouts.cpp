@@ -1,0 +1,195 @@
+#include "convertln/edition_ts/areas.h"
+
+#include "convertln/conversion_notes.h"
+#include "convertln/edition_2006/advancement_layouts.h"
+#include "convertln/edition_ts/advancement_layouts.h"
+#include "convertln/listing.h"
+#include "kvl/platform/paths.h"
+
+namespace {
+
+using namespace AreasTS;
+
+void ConvertScout(Record2006& to, const RecordTS& from)
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<SCOUT_DATA_2006, SCOUT_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            CopyMember(to, from, copy);
+            copy(to.grade, from.grade);
+            copy(to.school, from.school);
+            copy(to.eligibleWebelos, from.eligibleWebelos);
+            copy(to.becameTiger, from.becameTiger);
+            copy(to.becameCub, from.becameCub);
+            copy(to.becameWebelos, from.becameWebelos);
+            copy(to.becameBoyScout, from.becameBoyScout);
+            copy(to.serviceStarDate, from.serviceStarDate);
+            copy(to.household, from.household);
+        });
+    Apply(rows, to.Bytes(), from.Bytes());
+    ConvertPhones(to.As<SCOUT_DATA_2006>().medical, from, from.As<SCOUT_DATA_TS>().medical);
+}
+
+template <class Copy>
+void CopyPerson(const PERSON_2006& to, const PERSON_TS& from, const DateText& birthDate, Copy& copy)
+{
+    copy(to.name, from.name);
+    copy(to.phones, from.phones);
+    copy(to.email, from.email);
+    copy(to.ssn, from.ssn);
+    copy(to.birthDate, birthDate);
+    copy(to.driversLicense, from.driversLicense);
+    copy(to.licenseState, from.licenseState);
+    copy(to.occupation, from.occupation);
+    copy(to.employer, from.employer);
+    copy(to.relation, from.relation);
+    copy(to.guardian, from.guardian);
+    copy(to.sex, from.sex);
+    copy(to.occupationCode, from.occupationCode);
+    copy(to.scoutnetComplete, from.scoutnetComplete);
+    copy(to.adultLink, from.adultLink);
+    copy(to.pocLink, from.pocLink);
+    copy(to.tigerAdult, from.tigerAdult);
+}
+
+void ConvertHousehold(Record2006& record, const RecordTS& household)
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<PARENT_DATA_2006, PARENT_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            copy(to.homePhone, from.householdPhone);
+            copy(to.homeAddress, from.homeAddress);
+            copy(to.mailingAddress, from.mailingAddress);
+            copy(to.altHomePhone, from.altHomePhone);
+            copy(to.altSpouse, from.altSpouse);
+            copy(to.altRemarks, from.altRemarks);
+            copy(to.altHomeAddress, from.altHomeAddress);
+            copy(to.altMailingAddress, from.altMailingAddress);
+            copy(to.scoutCount, from.scoutCount);
+            copy(to.scouts, from.scouts);
+            copy(to.recordNumber, from.recordNumber);
+            CopyPerson(to.parent1, from.parent1, from.birthDates[0], copy);
+            CopyPerson(to.parent2, from.parent2, from.birthDates[1], copy);
+            CopyPerson(to.altRelative, from.altRelative, from.birthDates[2], copy);
+        });
+    Apply(rows, record.Bytes(), household.Bytes());
+    PARENT_DATA_2006& to = record.As<PARENT_DATA_2006>();
+    const PARENT_DATA_TS& from = household.As<PARENT_DATA_TS>();
+    ConvertVehicle(to.vehicles[0], from.vehicles[0]);
+    ConvertVehicle(to.vehicles[1], from.vehicles[1]);
+    ConvertVehicle(to.altVehicle, from.altVehicle);
+}
+
+// The sales of each of edition TS's ten fundraisers go to the fundraiser of the same number.
+const std::vector<Mapping>& FundRows()
+{
+    static const std::vector<Mapping> rows =
+        FieldRows<FUND_DATA_2006, FUND_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            for (std::size_t m = 0; m < from.paymentDates.size(); ++m) {
+                copy(to.paymentDates[m], from.paymentDates[m]);
+                copy(to.paymentAmounts[m], from.paymentAmounts[m]);
+                copy(to.ordered[m], from.firstProductCounts[m]);
+                copy(to.returned[m], from.secondProductCounts[m]);
+            }
+        });
+    return rows;
+}
+
+} // namespace
+
+namespace AreasTS {
+
+bool ConvertScouts(const QString& source)
+{
+    RecordTS index(FileTS::ScoutIndex);
+    if (!index.Read(source))
+        return false;
+    const SCOUT_INDEX_TS& names = index.As<SCOUT_INDEX_TS>();
+    const auto scouts = ListedNumbers(names.count, names.order, 0, ScoutsTS, true);
+    if (!scouts || !UpgradeTSAdvancement(source, *scouts))
+        return false;
+    Record2006& newIndex = Current().scoutIndex;
+    newIndex.Init();
+    Apply(IndexRows<SCOUT_INDEX_2006, SCOUT_INDEX_TS>(), newIndex.Bytes(), index.Bytes());
+
+    const QString target = FileDir[FileSet];
+    Record2006 householdIndex(File2006::ParentIndex);
+    Households households(HouseholdsTS);
+    std::vector<bool> usedScouts(ScoutsTS);
+    std::vector<int> homeless;
+    RecordTS scout(FileTS::ScoutData), advancement(FileTS::Advancement), fund(FileTS::ScoutFund),
+        household(FileTS::ParentData);
+    Record2006 scout2006(File2006::ScoutData), advancement2006(File2006::Advancement), fund2006(File2006::ScoutFund),
+        household2006(File2006::ParentData);
+    for (const int number : *scouts) {
+        const QString name = NameInIndexTS<SCOUT_INDEX_TS>(index, number);
+        if (!ReadMemberTS<SCOUT_INDEX_TS, SCOUT_DATA_TS>(scout, source, index, number) ||
+            advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
+            fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
+            return false;
+        fund.As<FUND_DATA_TS>().kind = 0;
+        usedScouts[number] = true;
+        const int home = scout.As<SCOUT_DATA_TS>().household;
+        const bool known = InRangeTS(home, HouseholdsTS);
+        const OldRead homeRead = households.ReadOf(household, source, home, known, name);
+        if (homeRead == OldRead::NoFile)
+            return false;
+
+        scout2006.Init();
+        ConvertScout(scout2006, scout);
+
+        advancement2006.Init();
+        if (!ConvertAdvancement(advancement2006, advancement, scout2006.As<SCOUT_DATA_2006>().becameWebelos)) {
+            advancement2006.Init();
+            NoteUnreadable(BuildPath(FileNameTS(FileTS::Advancement), source, FileSet), number,
+                           name + ": the advancement was left empty");
+        }
+
+        fund2006.Init();
+        Apply(FundRows(), fund2006.Bytes(), fund.Bytes());
+        if (homeRead == OldRead::Done) {
+            household2006.Init();
+            ConvertHousehold(household2006, household);
+            const PARENT_DATA_TS& home2006 = household.As<PARENT_DATA_TS>();
+            households.Read(home, ListedBrothers(home2006.scoutCount, home2006.scouts));
+            if (!household2006.Write(target, home))
+                return false;
+            householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
+        } else if (known) {
+            households.Blank(home, number);
+        } else {
+            // His household is looked for once every household is known.
+            scout2006.As<SCOUT_DATA_2006>().household = -1;
+            homeless.push_back(number);
+        }
+        if (!scout2006.Write(target, number) || !advancement2006.Write(target, number) ||
+            !fund2006.Write(target, number))
+            return false;
+    }
+    for (const int number : homeless) {
+        const std::optional<int> home = households.Find(number);
+        if (!home || !scout2006.Read(target, number))
+            return false;
+        if (households.IsBlank(*home))
+            NoteUnreadable(BuildPath(FileNameTS(FileTS::ScoutData), source, FileSet), number,
+                           NameInIndexTS<SCOUT_INDEX_TS>(index, number) + ": the household was left empty");
+        scout2006.As<SCOUT_DATA_2006>().household = *home;
+        if (!scout2006.Write(target, number))
+            return false;
+    }
+    const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
+        household2006.Init();
+        PARENT_DATA_2006& blank = household2006.As<PARENT_DATA_2006>();
+        blank.scoutCount = int(brothers.size());
+        for (std::size_t brother = 0; brother < brothers.size(); ++brother)
+            blank.scouts[brother] = brothers[brother];
+        blank.recordNumber = home;
+        householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
+        return household2006.Write(target, home);
+    });
+    if (!blanks)
+        return false;
+    GapRecords(usedScouts, {&scout2006, &advancement2006, &fund2006});
+    GapRecords(households.used, {&household2006});
+    return newIndex.Write(target) && householdIndex.Write(target);
+}
+
+} // namespace AreasTS
