@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/edit_format.h"
 #include "kvl/foundation/text/lookup_lists.h"
+#include "kvl/platform/safe_file.h"
 #include "lanternova/comms/handheld_database.h"
 #include "lanternova/comms/handheld_fields.h"
 #include "lanternova/comms/handheld_lists.h"
@@ -279,13 +280,26 @@ bool ExportHandheldData(bool erase)
     }
     const WaitCursor wait;
     const HeldFileReads reads; // every member's records are read
-    HandheldDatabase db(path);
-    bool written = db.IsOpen() && db.Begin() && db.CreateTables() && ExportDefinitions(db);
-    if (written && !erase)
-        written = ExportLists(db) && ExportMembers(db);
-    if (written)
-        written = db.Commit();
-    if (!written && !db.Error().isEmpty())
-        Error(db.Error(), "Handheld Database Error");
+    // Built beside its place, so that the handheld never finds a part of it, and flushed once, before the rename.
+    const QString building = path + ".~new";
+    QFile::remove(building);
+    bool written = false;
+    {
+        HandheldDatabase db(building, HandheldDatabase::Written::BesideItsTarget);
+        written = db.IsOpen() && db.Begin() && db.CreateTables() && ExportDefinitions(db);
+        if (written && !erase)
+            written = ExportLists(db) && ExportMembers(db);
+        if (written)
+            written = db.Commit();
+        if (!written && !db.Error().isEmpty())
+            Error(db.Error(), "Handheld Database Error");
+    }
+    QFile file(building);
+    if (written && !(OpenExisting(file, QIODevice::ReadWrite) && FlushToDisk(file) && RenameOver(building, path))) {
+        Error(path, "Unable to Write File");
+        written = false;
+    }
+    if (!written)
+        QFile::remove(building);
     return written;
 }

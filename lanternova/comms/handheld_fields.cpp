@@ -198,23 +198,36 @@ void ImportFields(const std::vector<HandheldField>& fields, const HandheldValues
     }
 }
 
+namespace {
+
+// The fields of a row are asked for in about the order of its columns, so the search starts after the one found last.
+const QVariant* ValueOf(const HandheldValues& row, const QString& name)
+{
+    static std::size_t next = 0;
+    const std::size_t size = row.size();
+    for (std::size_t i = 0, at = next < size ? next : 0; i < size; ++i, at = at + 1 < size ? at + 1 : 0)
+        if (row[at].first == name) {
+            next = at + 1;
+            return &row[at].second;
+        }
+    return nullptr;
+}
+
+} // namespace
+
 QString FieldText(const HandheldValues& row, const QString& name)
 {
-    for (const auto& [field, value] : row)
-        if (field == name)
-            return value.isNull() ? QString() : value.toString();
-    return {};
+    const QVariant* value = ValueOf(row, name);
+    return value && !value->isNull() ? value->toString() : QString();
 }
 
 int FieldLong(const HandheldValues& row, const QString& name)
 {
-    for (const auto& [field, value] : row)
-        if (field == name)
-            return value.isNull() ? 0 : value.toInt();
-    return 0;
+    const QVariant* value = ValueOf(row, name);
+    return value && !value->isNull() ? value->toInt() : 0;
 }
 
 bool HasField(const HandheldValues& row, const QString& name)
 {
-    return std::ranges::any_of(row, [&](const auto& entry) { return entry.first == name; });
+    return ValueOf(row, name) != nullptr;
 }
