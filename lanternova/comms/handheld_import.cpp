@@ -75,7 +75,10 @@ void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, b
 
 void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
 {
-    const auto readScout = [](int n) { return ScoutData.Read(n); };
+    std::map<int, int> householdOf; // of the scouts read, by scout
+    const auto readScout = [&](int n) {
+        return ScoutData.Read(n) && householdOf.emplace(n, ScoutData.household).second;
+    };
     const auto writeScout = [](int n) { return ScoutData.Write(n); };
     WalkRows(db, {"LN_Scouts", MaxScouts, MayChangeScout, readScout,
                   [](int, const Row& row) { ImportFields(ScoutFields(ScoutData), row); }, writeScout});
@@ -83,9 +86,13 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
     // A household comes back only for a scout of it whom the user may change.
     std::array<bool, MaxHouseholds> households{};
     for (const int scout : ScoutIndex.Records()) {
+        if (!ConfirmSaveScoutData(scout, false))
+            continue;
         SCOUT_DATA record;
-        if (ConfirmSaveScoutData(scout, false) && record.Read(scout) && InRange(record.household, households))
-            households[record.household] = true;
+        const auto known = householdOf.find(scout);
+        const int household = known != householdOf.end() ? known->second : record.Read(scout) ? record.household : -1;
+        if (InRange(household, households))
+            households[household] = true;
     }
     const auto mayChangeHousehold = [&](int household) { return households[household]; };
     std::array<bool, HouseholdPersons> updated{};
