@@ -80,8 +80,10 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
         return ScoutData.Read(n) && householdOf.emplace(n, ScoutData.household).second;
     };
     const auto writeScout = [](int n) { return ScoutData.Write(n); };
+    // The fields name the members of the global records, which every row is read into.
+    const std::vector<HandheldField> scoutFields = ScoutFields(ScoutData);
     WalkRows(db, {"LN_Scouts", MaxScouts, MayChangeScout, readScout,
-                  [](int, const Row& row) { ImportFields(ScoutFields(ScoutData), row); }, writeScout});
+                  [&](int, const Row& row) { ImportFields(scoutFields, row); }, writeScout});
 
     // A household comes back only for a scout of it whom the user may change.
     std::array<bool, MaxHouseholds> households{};
@@ -96,9 +98,10 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
     }
     const auto mayChangeHousehold = [&](int household) { return households[household]; };
     std::array<bool, HouseholdPersons> updated{};
+    const std::vector<HandheldField> householdFields = HouseholdFields(ParentData);
     WalkRows(db, {"LN_Parents", MaxHouseholds, mayChangeHousehold, [](int n) { return ParentData.Read(n); },
                   [&](int, const Row& row) {
-                      ImportFields(HouseholdFields(ParentData), row);
+                      ImportFields(householdFields, row);
                       for (int person = Parent1; person <= AltRelative; ++person)
                           updated[person] = FieldLong(row, Format("Parent%dUpdated", person + 1)) != 0;
                   },
@@ -192,10 +195,11 @@ void ImportAdults(HandheldDatabase& db)
     };
 
     const auto read = [](int n) { return AdultData.Read(n); };
+    const std::vector<HandheldField> fields = AdultFields(AdultData);
     bool updated = false;
     const bool walked = WalkRows(db, {"LN_Adults", MaxAdults, MayChangeAdult, read,
                                       [&](int n, const Row& row) {
-                                          ImportFields(AdultFields(AdultData), row);
+                                          ImportFields(fields, row);
                                           updated = FieldLong(row, "AdultUpdated") != 0;
                                           takeLists(n);
                                       },
