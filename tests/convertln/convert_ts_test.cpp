@@ -14,6 +14,7 @@
 #include "lanternova/data/store/repair.h"
 #include "tests/convertln/converter_run.h"
 #include "tests/convertln/edition_ts.h"
+#include "tests/survival/tracer.h"
 
 namespace {
 
@@ -295,6 +296,36 @@ TEST_F(ConversionTS, TransferFilesConvertWithoutAQuestionOrNotAtAll)
     RunConverter({"convertln", transfer, "LNTS"});
     EXPECT_EQ(FileContent(transfer + "/failure.txt"), "");
     EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
+}
+
+// However many members it carries, a conversion flushes each file only a few times: it writes its records on held
+// files, which reach the disk as each area ends.
+TEST_F(ConversionTS, EachFileIsFlushedAFewTimesHoweverManyMembers)
+{
+    const QString transfer = Path("home/Data/Transfer");
+    PackTS pack(".ln21t");
+    for (int n = 0; n < 40; ++n) {
+        const QString family = Format("Smith%02d", n);
+        pack.AddScout(family, "Tom", pack.HouseholdOf(pack.AddScout(family, "Ben")));
+        pack.AddAdult(family, "Ann");
+    }
+    pack.Write(transfer);
+    const std::optional<TracedRun> run = RunTraced(
+        transfer, [] {},
+        [&] {
+            RunConverter({"convertln", transfer, "LNTS"});
+            return QFileInfo::exists(transfer + "/success.txt") ? EXIT_SUCCESS : EXIT_FAILURE;
+        });
+    if (!run)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
+    ASSERT_EQ(run->exitCode, EXIT_SUCCESS) << run->output.toStdString();
+    std::map<QString, int> flushes;
+    for (const FileWrite& write : run->writes)
+        if (write.call == "fsync" && !QFileInfo(write.path).isDir())
+            ++flushes[QFileInfo(write.path).fileName()];
+    EXPECT_TRUE(flushes.contains("ScoutData.ln4t") && flushes.contains("AdultData.ln4t"));
+    for (const auto& [file, count] : flushes)
+        EXPECT_LE(count, 3) << file.toStdString();
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/text/format.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -139,30 +141,46 @@ QString QuotedName(const QString& name)
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
-HandheldDatabase::HandheldDatabase(const QString& path)
+HandheldDatabase::HandheldDatabase(const QString& path, Written written)
 {
     static int serial = 0;
     connection = Format("handheld%d", ++serial);
     db = QSqlDatabase::addDatabase("QSQLITE", connection);
     db.setDatabaseName(path);
-    if (!db.open())
+    if (!db.open()) {
         error = db.lastError().text();
+        return;
+    }
+    if (const QVariant handle = db.driver()->handle(); qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        engine = *static_cast<sqlite3* const*>(handle.constData());
+    const bool ready = engine && (written == Written::InPlace ||
+                                  (Run("PRAGMA journal_mode = OFF") && Run("PRAGMA synchronous = OFF")));
+    if (!ready) {
+        if (!engine)
+            error = "The database engine cannot be reached.";
+        db.close();
+    }
 }
 
 struct HandheldDatabase::PreparedInsert {
-    QSqlQuery query;
-    QHash<QString, int> columns; // their places in the statement, by name
-    // Qt makes a name for each value bound by its place; bound by these names it need not.
-    QStringList placeholders;
-    std::vector<QVariant> values;
+    sqlite3_stmt* statement = nullptr;
+    QHash<QString, int> columns;   // their places in the statement, from 1, by name
+    std::vector<QByteArray> texts; // the texts bound to the row, which the engine reads where they are
+    ~PreparedInsert() { sqlite3_finalize(statement); }
 };
 
 HandheldDatabase::~HandheldDatabase()
 {
-    inserts.clear();
+    inserts.clear(); // the engine closes only a file without statements
     db.close();
     db = {};
     QSqlDatabase::removeDatabase(connection);
+}
+
+bool HandheldDatabase::Failed()
+{
+    error = QString::fromUtf8(sqlite3_errmsg(engine));
+    return false;
 }
 
 bool HandheldDatabase::Run(const QString& sql, std::span<const QVariant> values)
@@ -202,23 +220,48 @@ HandheldDatabase::PreparedInsert* HandheldDatabase::InsertInto(const QString& ta
     if (const auto known = inserts.find(table); known != inserts.end())
         return known->second.get();
     const auto schema = std::ranges::find(HandheldSchema(), table, &HandheldTable::name);
-    if (schema == HandheldSchema().end())
+    if (schema == HandheldSchema().end() || !engine)
         return nullptr;
-    auto insert = std::make_unique<PreparedInsert>(PreparedInsert{QSqlQuery(db), {}, {}, {}});
-    QStringList names;
+    auto insert = std::make_unique<PreparedInsert>();
+    QStringList names, places;
     for (const HandheldColumn& column : schema->columns) {
-        insert->columns.insert(column.name, int(names.size()));
-        insert->placeholders << Format(":c%d", names.size());
         names << QuotedName(column.name);
+        places << Format("?%d", names.size());
+        insert->columns.insert(column.name, int(names.size()));
     }
-    if (!insert->query.prepare(Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "),
-                                      insert->placeholders.join(", ")))) {
-        error = insert->query.lastError().text();
-        return nullptr;
-    }
-    insert->values.resize(schema->columns.size());
+    const QByteArray sql =
+        Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), places.join(", ")).toUtf8();
+    if (sqlite3_prepare_v2(engine, sql.constData(), int(sql.size()), &insert->statement, nullptr) != SQLITE_OK)
+        return Failed(), nullptr;
     return inserts.emplace(table, std::move(insert)).first->second.get();
 }
+
+namespace {
+
+// As Qt binds them: a null text is NULL, numbers are integers.
+int Bind(sqlite3_stmt* statement, int place, const QVariant& value, std::vector<QByteArray>& texts)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(statement, place, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, place, value.toDouble());
+    case QMetaType::QString:
+        if (static_cast<const QString*>(value.constData())->isNull())
+            return sqlite3_bind_null(statement, place);
+        break;
+    default:
+        if (value.isNull())
+            return sqlite3_bind_null(statement, place);
+    }
+    const QByteArray& text = texts.emplace_back(value.toString().toUtf8());
+    return sqlite3_bind_text(statement, place, text.constData(), int(text.size()), SQLITE_STATIC);
+}
+
+} // namespace
 
 bool HandheldDatabase::Insert(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields)
 {
@@ -237,45 +280,65 @@ bool HandheldDatabase::Insert(const QString& table, const std::vector<std::pair<
         return Run(Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), marks.join(", ")),
                    values);
     }
-    std::ranges::fill(insert->values, QVariant()); // a field not given stays NULL
+    sqlite3_stmt* statement = insert->statement;
+    insert->texts.clear();
+    sqlite3_clear_bindings(statement); // a field not given stays NULL
     for (const auto& [name, value] : fields)
-        insert->values[insert->columns.value(name)] = value;
-    for (std::size_t i = 0; i < insert->values.size(); ++i)
-        insert->query.bindValue(insert->placeholders[qsizetype(i)], insert->values[i]);
-    if (!insert->query.exec()) {
-        error = insert->query.lastError().text();
-        return false;
-    }
-    return true;
+        if (Bind(statement, insert->columns.value(name), value, insert->texts) != SQLITE_OK)
+            return Failed();
+    const bool inserted = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return inserted || Failed();
 }
 
 bool HandheldDatabase::ReadRows(const QString& table, std::vector<Row>& rows, const QStringList& fields)
 {
+    if (!engine)
+        return false;
     QStringList columns;
     for (const QString& field : fields)
         columns << QuotedName(field);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(Format("SELECT %s FROM %s ORDER BY %s", columns.isEmpty() ? "*" : columns.join(", "),
-                           QuotedName(table), QuotedName("KVLRecno")))) {
-        error = query.lastError().text();
-        return false;
-    }
+    const QByteArray sql = Format("SELECT %s FROM %s ORDER BY %s", columns.isEmpty() ? "*" : columns.join(", "),
+                                  QuotedName(table), QuotedName("KVLRecno"))
+                               .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(engine, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        return Failed();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, sqlite3_finalize);
     // The names, and which of them must hold numbers, are the same for every row.
     const HandheldTable& schema = HandheldTableNamed(table);
-    const QSqlRecord record = query.record();
     std::vector<QString> names;
     std::vector<bool> numbers;
-    for (int i = 0; i < record.count(); ++i) {
-        names.push_back(record.fieldName(i));
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        names.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)));
         const auto column = std::ranges::find(schema.columns, names.back(), &HandheldColumn::name);
         numbers.push_back(column != schema.columns.end() && column->kind == ColumnKind::Long);
     }
-    while (query.next()) {
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         Row row;
         row.reserve(names.size());
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            QVariant value = query.value(int(i));
+        for (int i = 0; i < int(names.size()); ++i) {
+            // The values as Qt hands them over: NULL is a null text.
+            QVariant value;
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_NULL:
+                value = QVariant(QMetaType::fromType<QString>());
+                break;
+            case SQLITE_INTEGER:
+                value = qlonglong(sqlite3_column_int64(statement, i));
+                break;
+            case SQLITE_FLOAT:
+                value = sqlite3_column_double(statement, i);
+                break;
+            case SQLITE_BLOB:
+                value = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, i)),
+                                   sqlite3_column_bytes(statement, i));
+                break;
+            default:
+                value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                          sqlite3_column_bytes(statement, i));
+            }
             bool number = true;
             if (numbers[i] && value.typeId() == QMetaType::LongLong)
                 number = value.toLongLong() == value.toInt();
@@ -290,9 +353,5 @@ bool HandheldDatabase::ReadRows(const QString& table, std::vector<Row>& rows, co
         }
         rows.push_back(std::move(row));
     }
-    if (query.lastError().isValid()) {
-        error = query.lastError().text();
-        return false;
-    }
-    return true;
+    return step == SQLITE_DONE || Failed();
 }

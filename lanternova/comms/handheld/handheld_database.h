@@ -34,10 +34,16 @@ const HandheldTable& HandheldTableNamed(const QString& name);
 QString HandheldFolder();
 QString HandheldDatabasePath();
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 // One connection to the file for the life of the object; a failure is kept in Error().
 class HandheldDatabase {
 public:
-    explicit HandheldDatabase(const QString& path);
+    // A new file that is renamed into place only once it is whole needs no journal, nor flushes of its own: the
+    // caller flushes it before the rename.
+    enum class Written { InPlace, BesideItsTarget };
+    explicit HandheldDatabase(const QString& path, Written written = Written::InPlace);
     ~HandheldDatabase();
     Q_DISABLE_COPY_MOVE(HandheldDatabase)
 
@@ -64,10 +70,14 @@ private:
     // An insert of every column of the table, prepared once; each row binds its own values.
     struct PreparedInsert;
     PreparedInsert* InsertInto(const QString& table);
+    bool Failed();
 
     QString connection;
     std::map<QString, std::unique_ptr<PreparedInsert>> inserts; // by table
     QSqlDatabase db;
+    // The rows go straight to the engine, bound by their places, without a variant of Qt's for each value and
+    // column; Qt's connection opens the file, makes the tables and holds the transaction.
+    sqlite3* engine = nullptr;
     bool inTransaction = false;
     QString error;
 };

@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/edit_format.h"
 #include "kvl/foundation/text/lookup_lists.h"
+#include "kvl/platform/safe_file.h"
 #include "lanternova/comms/handheld/handheld_database.h"
 #include "lanternova/comms/handheld/handheld_fields.h"
 #include "lanternova/comms/handheld/handheld_lists.h"
@@ -48,10 +49,23 @@ void AddSpecialNeeds(HandheldValues& row, int code)
         row.emplace_back("SpecialNeeds", Format("%s\r\nSee Lanternova for full details", SpecialNeeds[code]));
 }
 
-bool ExportScout(HandheldDatabase& db, SCOUT_DATA& scout, int number, std::array<bool, MaxHouseholds>& householdDone)
-{
+// The records that each member is read into, with the fields of their rows, which are made once.
+struct MemberRecords {
+    SCOUT_DATA scout;
     PARENT_DATA household;
+    ADULT_DATA adult;
     ADVANCEMENT advancement;
+    const std::vector<HandheldField> scoutFields = ScoutFields(scout);
+    const std::vector<HandheldField> householdFields = HouseholdFields(household);
+    const std::vector<HandheldField> adultFields = AdultFields(adult);
+};
+
+bool ExportScout(HandheldDatabase& db, MemberRecords& records, int number,
+                 std::array<bool, MaxHouseholds>& householdDone)
+{
+    SCOUT_DATA& scout = records.scout;
+    PARENT_DATA& household = records.household;
+    ADVANCEMENT& advancement = records.advancement;
     if (!scout.Read(number) || (scout.household != NoRecord && !household.Read(scout.household)) ||
         !advancement.Read(number))
         return false;
@@ -63,7 +77,7 @@ bool ExportScout(HandheldDatabase& db, SCOUT_DATA& scout, int number, std::array
                        {"Patrol", DenDisplayName(den)},
                        {"DenLevel", ADVANCEMENT_DEFS::DenLevelName(int(UnitInfo.LevelOf(den)))},
                        {"Rank", AdvancementDefs.RankName(CurrentRank(advancement))}};
-    ExportFields(ScoutFields(scout), row);
+    ExportFields(records.scoutFields, row);
     AddSpecialNeeds(row, scout.medical.specialNeeds);
     if (!db.Insert("LN_Scouts", row))
         return false;
@@ -78,20 +92,20 @@ bool ExportScout(HandheldDatabase& db, SCOUT_DATA& scout, int number, std::array
         family.emplace_back(Format("Parent%d", person + 1), PersonCaption(scout, household, person));
         family.emplace_back(Format("Parent%dUpdated", person + 1), 0);
     }
-    ExportFields(HouseholdFields(household), family);
+    ExportFields(records.householdFields, family);
     AddVehicles(family, std::array{household.vehicles[0], household.vehicles[1], household.altVehicle});
     return db.Insert("LN_Parents", family);
 }
 
-bool ExportAdult(HandheldDatabase& db, int number)
+bool ExportAdult(HandheldDatabase& db, MemberRecords& records, int number)
 {
-    ADULT_DATA adult;
+    ADULT_DATA& adult = records.adult;
     if (!adult.Read(number))
         return false;
     HandheldValues row{{"KVLRecno", number},
                        {"Index", AdultIndex.Find(number)},
                        {"Name", Format("%s, %s", adult.name.last.Text(), adult.name.first.Text())}};
-    ExportFields(AdultFields(adult), row);
+    ExportFields(records.adultFields, row);
     for (int n = 0; n < CurrentPositions::Capacity; ++n) {
         row.emplace_back(Format("LeadPos%d", n + 1), adult.positions.title[n].Text());
         row.emplace_back(Format("PosDate%d", n + 1), HandheldDate(CDate8(adult.positions.date[n])));
@@ -240,12 +254,12 @@ bool ExportMembers(HandheldDatabase& db)
 {
     const int den = DBAccess.CurrentDen();
     std::array<bool, MaxHouseholds> householdDone{};
-    SCOUT_DATA scout;
+    const auto records = std::make_unique<MemberRecords>();
     for (const int number : ScoutIndex.Records())
-        if ((den == WholePack || UnitInfo.DenOf(number) == den) && !ExportScout(db, scout, number, householdDone))
+        if ((den == WholePack || UnitInfo.DenOf(number) == den) && !ExportScout(db, *records, number, householdDone))
             return false;
     for (const int number : AdultIndex.Records())
-        if (!ExportAdult(db, number))
+        if (!ExportAdult(db, *records, number))
             return false;
 
     // A copy, so that an open activity editor keeps its own.
@@ -279,13 +293,26 @@ bool ExportHandheldData(bool erase)
     }
     const WaitCursor wait;
     const HeldFileReads reads; // every member's records are read
-    HandheldDatabase db(path);
-    bool written = db.IsOpen() && db.Begin() && db.CreateTables() && ExportDefinitions(db);
-    if (written && !erase)
-        written = ExportLists(db) && ExportMembers(db);
-    if (written)
-        written = db.Commit();
-    if (!written && !db.Error().isEmpty())
-        Error(db.Error(), "Handheld Database Error");
+    // Built beside its place, so that the handheld never finds a part of it, and flushed once, before the rename.
+    const QString building = path + ".~new";
+    QFile::remove(building);
+    bool written = false;
+    {
+        HandheldDatabase db(building, HandheldDatabase::Written::BesideItsTarget);
+        written = db.IsOpen() && db.Begin() && db.CreateTables() && ExportDefinitions(db);
+        if (written && !erase)
+            written = ExportLists(db) && ExportMembers(db);
+        if (written)
+            written = db.Commit();
+        if (!written && !db.Error().isEmpty())
+            Error(db.Error(), "Handheld Database Error");
+    }
+    QFile file(building);
+    if (written && !(OpenExisting(file, QIODevice::ReadWrite) && FlushToDisk(file) && RenameOver(building, path))) {
+        Error(path, "Unable to Write File");
+        written = false;
+    }
+    if (!written)
+        QFile::remove(building);
     return written;
 }

@@ -173,16 +173,20 @@ void ImportFields(const std::vector<HandheldField>& fields, const HandheldValues
     for (const HandheldField& field : fields) {
         if (field.way == Way::Out || LockedField(field))
             continue;
+        // A phone's fields are taken in the order of their columns.
+        PHONE_NUMBER* const* phone = std::get_if<PHONE_NUMBER*>(&field.member);
+        const bool label = phone && !field.phone.label.isEmpty() && field.phone.labelBack;
+        const QString labelText = label ? FieldText(row, field.phone.label) : QString();
+        const QString areaText = phone ? FieldText(row, field.phone.area) : QString();
         const QString text = FieldText(row, field.field);
         if (const auto* ref = std::get_if<TextRef>(&field.member))
             ref->set(text.trimmed());
         else if (auto* const* date = std::get_if<DateText*>(&field.member))
             **date = ImportedDate(text, CDate8(**date)).GetDate();
-        else if (auto* const* phone = std::get_if<PHONE_NUMBER*>(&field.member)) {
-            if (!field.phone.label.isEmpty() && field.phone.labelBack)
-                (*phone)->type =
-                    PhoneType(std::max(0, StringIndex(PhoneLabel.Texts(), FieldText(row, field.phone.label))));
-            (*phone)->areaCode = FieldText(row, field.phone.area).trimmed();
+        else if (phone) {
+            if (label)
+                (*phone)->type = PhoneType(std::max(0, StringIndex(PhoneLabel.Texts(), labelText)));
+            (*phone)->areaCode = areaText.trimmed();
             (*phone)->number = text.trimmed();
             (*phone)->extension = FieldText(row, field.phone.ext).trimmed();
         } else if (auto* const* email = std::get_if<EmailPair*>(&field.member)) {
@@ -198,23 +202,37 @@ void ImportFields(const std::vector<HandheldField>& fields, const HandheldValues
     }
 }
 
+namespace {
+
+// The fields of a row are mostly asked for in the order of its columns: the one after the last found is tried first.
+const QVariant* ValueOf(const HandheldValues& row, const QString& name)
+{
+    static std::size_t next = 0;
+    if (next < row.size() && row[next].first == name)
+        return &row[next++].second;
+    for (std::size_t at = 0; at < row.size(); ++at)
+        if (row[at].first == name) {
+            next = at + 1;
+            return &row[at].second;
+        }
+    return nullptr;
+}
+
+} // namespace
+
 QString FieldText(const HandheldValues& row, const QString& name)
 {
-    for (const auto& [field, value] : row)
-        if (field == name)
-            return value.isNull() ? QString() : value.toString();
-    return {};
+    const QVariant* value = ValueOf(row, name);
+    return value && !value->isNull() ? value->toString() : QString();
 }
 
 int FieldLong(const HandheldValues& row, const QString& name)
 {
-    for (const auto& [field, value] : row)
-        if (field == name)
-            return value.isNull() ? 0 : value.toInt();
-    return 0;
+    const QVariant* value = ValueOf(row, name);
+    return value && !value->isNull() ? value->toInt() : 0;
 }
 
 bool HasField(const HandheldValues& row, const QString& name)
 {
-    return std::ranges::any_of(row, [&](const auto& entry) { return entry.first == name; });
+    return ValueOf(row, name) != nullptr;
 }

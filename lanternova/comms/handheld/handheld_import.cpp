@@ -12,6 +12,7 @@
 #include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/validate_advancement.h"
+#include "lanternova/data/store/record_updates.h"
 
 #include <QFile>
 #include <QScopedValueRollback>
@@ -70,65 +71,37 @@ bool MayChangeAdult(int adult)
     return AdultIndex.Find(adult) != 0;
 }
 
-// The scouts' advancement, which five tables change in turn: each record is read once, and written once after the
-// last of them.
-class AdvancementChanges {
-public:
-    bool Read(int scout)
-    {
-        if (const auto kept = records.find(scout); kept != records.end()) {
-            Advancement = *kept->second;
-            return true;
-        }
-        return Advancement.Read(scout) && records.emplace(scout, std::make_unique<ADVANCEMENT>(Advancement)).second;
-    }
-    bool Keep(int scout)
-    {
-        *records.at(scout) = Advancement;
-        return true;
-    }
-    // A record that none of them changed is left alone.
-    bool Write() const
-    {
-        return std::ranges::all_of(records, [](const auto& kept) { return kept.second->Write(kept.first); });
-    }
-
-private:
-    std::map<int, std::unique_ptr<ADVANCEMENT>> records;
-};
-
-Walk AdvancementWalk(AdvancementChanges& changes, const QString& table, std::function<void(int, const Row&)> change)
-{
-    return {table,
-            MaxScouts,
-            MayChangeScout,
-            [&](int n) { return changes.Read(n); },
-            std::move(change),
-            [&](int n) { return changes.Keep(n); }};
-}
-
-void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
-                     bool& advancementRows);
+void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows);
 
 void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
 {
-    const auto readScout = [](int n) { return ScoutData.Read(n); };
+    std::map<int, int> householdOf; // of the scouts read, by scout
+    const auto readScout = [&](int n) {
+        return ScoutData.Read(n) && householdOf.emplace(n, ScoutData.household).second;
+    };
     const auto writeScout = [](int n) { return ScoutData.Write(n); };
+    // The fields name the members of the global records, which every row is read into.
+    const std::vector<HandheldField> scoutFields = ScoutFields(ScoutData);
     WalkRows(db, {"LN_Scouts", MaxScouts, MayChangeScout, readScout,
-                  [](int, const Row& row) { ImportFields(ScoutFields(ScoutData), row); }, writeScout});
+                  [&](int, const Row& row) { ImportFields(scoutFields, row); }, writeScout});
 
     // A household comes back only for a scout of it whom the user may change.
     std::array<bool, MaxHouseholds> households{};
     for (const int scout : ScoutIndex.Records()) {
+        if (!ConfirmSaveScoutData(scout, false))
+            continue;
         SCOUT_DATA record;
-        if (ConfirmSaveScoutData(scout, false) && record.Read(scout) && InRange(record.household, households))
-            households[record.household] = true;
+        const auto known = householdOf.find(scout);
+        const int household = known != householdOf.end() ? known->second : record.Read(scout) ? record.household : -1;
+        if (InRange(household, households))
+            households[household] = true;
     }
     const auto mayChangeHousehold = [&](int household) { return households[household]; };
     std::array<bool, HouseholdPersons> updated{};
+    const std::vector<HandheldField> householdFields = HouseholdFields(ParentData);
     WalkRows(db, {"LN_Parents", MaxHouseholds, mayChangeHousehold, [](int n) { return ParentData.Read(n); },
                   [&](int, const Row& row) {
-                      ImportFields(HouseholdFields(ParentData), row);
+                      ImportFields(householdFields, row);
                       for (int person = Parent1; person <= AltRelative; ++person)
                           updated[person] = FieldLong(row, Format("Parent%dUpdated", person + 1)) != 0;
                   },
@@ -145,58 +118,115 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
                       return true;
                   }});
 
-    AdvancementChanges advancement;
-    try {
-        AdvancementRows(db, advancement, ranks, advancementRows);
-    } catch (const EngineFailed&) {
-        advancement.Write(); // what the tables before gave back
-        throw;
-    }
-    advancement.Write();
+    AdvancementRows(db, ranks, advancementRows);
 }
 
-void AdvancementRows(HandheldDatabase& db, AdvancementChanges& advancement, std::array<Rank, MaxScouts>& ranks,
-                     bool& advancementRows)
+// The scouts' advancement, which five tables change in turn: each scout's record is read once, takes his rows of all
+// five, and is written once, when they changed it. When the engine fails at a table, the tables before it still count.
+void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
 {
-    WalkRows(db, AdvancementWalk(advancement, "LN_PartialWAB",
-                                 [](int, const Row& row) { ImportPartialBadges(row, Advancement); }));
-    WalkRows(db, AdvancementWalk(advancement, "LN_ActivityBadges",
-                                 [](int, const Row& row) { ImportActivityBadges(row, Advancement); }));
-    WalkRows(db, AdvancementWalk(advancement, "LN_Advancement", [&](int n, const Row& row) {
-                 advancementRows = true;
-                 ranks[n] = ImportRankDates(row, Advancement);
-             }));
-    WalkRows(db, AdvancementWalk(advancement, "LN_AcademicSports",
-                                 [](int, const Row& row) { ImportAcademicSports(row, Advancement); }));
-    WalkRows(db, AdvancementWalk(advancement, "LN_ScoutAwards", [](int, const Row& row) {
-                 DecodeAwards(FieldText(row, "AwardList"), Advancement.specialAwards);
-             }));
+    using Change = std::function<void(int, const Row&, ADVANCEMENT&)>;
+    const std::pair<QString, Change> tables[] = {
+        {"LN_PartialWAB", [](int, const Row& row, ADVANCEMENT& record) { ImportPartialBadges(row, record); }},
+        {"LN_ActivityBadges", [](int, const Row& row, ADVANCEMENT& record) { ImportActivityBadges(row, record); }},
+        {"LN_Advancement",
+         [&](int n, const Row& row, ADVANCEMENT& record) {
+             advancementRows = true;
+             ranks[n] = ImportRankDates(row, record);
+         }},
+        {"LN_AcademicSports", [](int, const Row& row, ADVANCEMENT& record) { ImportAcademicSports(row, record); }},
+        {"LN_ScoutAwards",
+         [](int, const Row& row, ADVANCEMENT& record) {
+             DecodeAwards(FieldText(row, "AwardList"), record.specialAwards);
+         }},
+    };
+    std::vector<std::vector<Row>> read;
+    bool failed = false;
+    for (const auto& table : tables) {
+        try {
+            read.push_back(ReadTable(db, table.first));
+        } catch (const EngineFailed&) {
+            failed = true;
+            break;
+        }
+    }
+    std::map<int, std::vector<std::pair<const Change*, const Row*>>> rowsOf; // by scout, in the order of the tables
+    for (std::size_t t = 0; t < read.size(); ++t)
+        for (const Row& row : read[t])
+            if (const int n = FieldLong(row, "KVLRecno"); n >= 0 && n < MaxScouts)
+                rowsOf[n].emplace_back(&tables[t].second, &row);
+    const auto record = std::make_unique<ADVANCEMENT>(), stored = std::make_unique<ADVANCEMENT>();
+    for (const auto& [n, rows] : rowsOf) {
+        if (!MayChangeScout(n))
+            continue;
+        if (!record->Read(n))
+            break;
+        *stored = *record;
+        for (const auto& [change, row] : rows)
+            (*change)(n, *row, *record);
+        if (!SameBytes(*record, *stored) && !record->Write(n))
+            break;
+    }
+    if (failed)
+        throw EngineFailed();
 }
 
+// The adults' awards and training come back in tables of their own, which change nothing but his record: they are
+// taken with his row, so that each adult is read and written once.
 void ImportAdults(HandheldDatabase& db)
 {
+    const std::vector<Row> awardRows = ReadTable(db, "LN_AdultAwards");
+    const std::vector<Row> trainingRows = ReadTable(db, "LN_AdultTraining");
+    std::map<int, std::pair<const Row*, const Row*>> lists; // by adult
+    for (const Row& row : awardRows)
+        lists[FieldLong(row, "KVLRecno")].first = &row;
+    for (const Row& row : trainingRows)
+        lists[FieldLong(row, "KVLRecno")].second = &row;
+    const auto takeLists = [&](int n) {
+        const auto found = lists.find(n);
+        if (found == lists.end())
+            return;
+        const auto [awards, training] = found->second;
+        lists.erase(found);
+        if (awards)
+            DecodeAwards(FieldText(*awards, "AwardList"), AdultData.specialAwards);
+        if (training)
+            DecodeTraining(FieldText(*training, "TrainingList"), AdultData);
+    };
+
     const auto read = [](int n) { return AdultData.Read(n); };
+    const std::vector<HandheldField> fields = AdultFields(AdultData);
     bool updated = false;
-    WalkRows(db, {"LN_Adults", MaxAdults, MayChangeAdult, read,
-                  [&](int, const Row& row) {
-                      ImportFields(AdultFields(AdultData), row);
-                      updated = FieldLong(row, "AdultUpdated") != 0;
-                  },
-                  [&](int n) {
-                      if (!AdultData.Write(n))
-                          return false;
-                      if (updated && AdultData.pocLink != NoRecord)
-                          CopyAdultToPOC(n, false);
-                      if (updated && AdultData.householdLink != NoRecord)
-                          CopyAdultToParent(n, false);
-                      return true;
-                  }});
-    const auto write = [](int n) { return AdultData.Write(n); };
-    WalkRows(db,
-             {"LN_AdultAwards", MaxAdults, MayChangeAdult, read,
-              [](int, const Row& row) { DecodeAwards(FieldText(row, "AwardList"), AdultData.specialAwards); }, write});
-    WalkRows(db, {"LN_AdultTraining", MaxAdults, MayChangeAdult, read,
-                  [](int, const Row& row) { DecodeTraining(FieldText(row, "TrainingList"), AdultData); }, write});
+    const bool walked = WalkRows(db, {"LN_Adults", MaxAdults, MayChangeAdult, read,
+                                      [&](int n, const Row& row) {
+                                          ImportFields(fields, row);
+                                          updated = FieldLong(row, "AdultUpdated") != 0;
+                                          takeLists(n);
+                                      },
+                                      [&](int n) {
+                                          if (!AdultData.Write(n))
+                                              return false;
+                                          if (updated && AdultData.pocLink != NoRecord)
+                                              CopyAdultToPOC(n, false);
+                                          if (updated && AdultData.householdLink != NoRecord)
+                                              CopyAdultToParent(n, false);
+                                          return true;
+                                      }});
+    if (!walked)
+        return;
+    // The lists of adults whose own row did not come back.
+    std::vector<int> rest;
+    for (const auto& entry : lists)
+        rest.push_back(entry.first);
+    for (const int n : rest) {
+        if (n < 0 || n >= MaxAdults || !MayChangeAdult(n))
+            continue;
+        if (!read(n))
+            return;
+        takeLists(n);
+        if (!AdultData.Write(n))
+            return;
+    }
 }
 
 // "9:30" and its flag back into "9:30 AM"; an empty text is no time.

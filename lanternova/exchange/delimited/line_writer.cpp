@@ -11,10 +11,6 @@ LineWriter::LineWriter(QChar delimiter, Unsafe unsafe, int longestValue)
 
 QString LineWriter::Clean(const QString& value) const
 {
-    // Most values are short and plain, and are kept as they are.
-    const auto cut = [&](QChar c) { return c == delimiter || c == u'\r' || c == u'\n'; };
-    if (value.size() <= longestValue && std::ranges::none_of(value, cut))
-        return value;
     QString clean = value.left(longestValue);
     for (const QChar bad : {delimiter, QChar('\r'), QChar('\n')}) {
         if (unsafe == Unsafe::Blank)
@@ -27,7 +23,14 @@ QString LineWriter::Clean(const QString& value) const
 
 void LineWriter::Field(const QString& value)
 {
-    line << Clean(value);
+    if (fields++ > 0)
+        line += delimiter;
+    // Most values are short and plain, and are taken as they are.
+    const auto cut = [&](QChar c) { return c == delimiter || c == u'\r' || c == u'\n'; };
+    if (value.size() <= longestValue && std::ranges::none_of(value, cut))
+        line += value;
+    else
+        line += Clean(value);
 }
 
 void LineWriter::Fields(const QStringList& values)
@@ -38,11 +41,11 @@ void LineWriter::Fields(const QStringList& values)
 
 void LineWriter::EndLine(bool trailing)
 {
-    QString text = line.join(delimiter);
-    if (trailing && !line.isEmpty())
-        text += delimiter;
-    PlainLine(text);
-    line.clear();
+    if (trailing && fields > 0)
+        line += delimiter;
+    PlainLine(line);
+    line.truncate(0);
+    fields = 0;
 }
 
 void LineWriter::PlainLine(const QString& text)

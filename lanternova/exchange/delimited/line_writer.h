@@ -33,6 +33,7 @@ private:
     QChar delimiter;
     Unsafe unsafe;
     int longestValue;
-    QStringList line;
+    QString line; // the fields so far, each after a delimiter but the first, in a buffer that every line reuses
+    int fields = 0;
     QByteArray bytes;
 };
