@@ -233,7 +233,7 @@ bool CheckDensUploaded(const QString& source)
     const int count = std::clamp(scouts.count, 0, Scouts2006);
     for (int position = 1; position <= count; ++position) {
         const int scout = scouts.order[position];
-        if (InRange2006(scout, Scouts2006) && out[scout] != 0)
+        if (InCount(scout, Scouts2006) && out[scout] != 0)
             return RefuseDensCheckedOut();
     }
     return true;

@@ -333,7 +333,7 @@ bool ConvertScouts(const QString& source)
             return false;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;
-        const bool known = InRange2006(home, MaxHouseholds);
+        const bool known = InCount(home, MaxHouseholds);
         const OldRead homeRead = households.ReadOf(household, source, home, known, name);
         if (homeRead == OldRead::NoFile)
             return false;

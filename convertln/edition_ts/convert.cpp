@@ -121,7 +121,7 @@ Converted& Current()
 
 int Den2006(std::int32_t den)
 {
-    return InRangeTS(den, DensTS) ? den : Dens2006;
+    return InCount(den, DensTS) ? den : Dens2006;
 }
 
 void ConvertVehicle(VEHICLE& to, const VEHICLE_TS& from)

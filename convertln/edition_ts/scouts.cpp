@@ -128,7 +128,7 @@ bool ConvertScouts(const QString& source)
         fund.As<FUND_DATA_TS>().kind = 0;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_TS>().household;
-        const bool known = InRangeTS(home, HouseholdsTS);
+        const bool known = InCount(home, HouseholdsTS);
         const OldRead homeRead = households.ReadOf(household, source, home, known, name);
         if (homeRead == OldRead::NoFile)
             return false;
