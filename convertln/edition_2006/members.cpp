@@ -180,37 +180,17 @@ const std::vector<Mapping> ScoutFromHouseholdRows =
 template <class Copy>
 void CopyPerson(const FamilyMember& to, const PERSON_2006& from, Copy& copy)
 {
+    CopyPersonFieldsAlike(to, from, copy);
     CopyName(to.name, from.name, copy);
-    copy(to.phones, from.phones);
-    copy(to.ssn, from.ssn);
     copy(to.birthDate, from.birthDate);
-    copy(to.driversLicense, from.driversLicense);
-    copy(to.licenseState, from.licenseState);
-    copy(to.occupation, from.occupation);
-    copy(to.employer, from.employer);
-    copy(to.sex, from.sex);
-    copy(to.occupationCode, from.occupationCode);
-    copy(to.scoutnetComplete, from.scoutnetComplete);
-    copy(to.adultLink, from.adultLink);
-    copy(to.pocLink, from.pocLink);
-    copy(to.tigerAdult, from.tigerAdult);
 }
 
 const std::vector<Mapping> HouseholdRows =
     FieldRows<PARENT_DATA, PARENT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+        CopyHouseholdFieldsAlike(to, from, copy);
         copy(to.homePhone, from.homePhone);
         copy(to.vehicles, from.vehicles);
-        copy(to.homeAddress, from.homeAddress);
-        copy(to.mailingAddress, from.mailingAddress);
-        copy(to.altHomePhone, from.altHomePhone);
-        copy(to.altSpouse, from.altSpouse);
-        copy(to.altRemarks, from.altRemarks);
-        copy(to.altHomeAddress, from.altHomeAddress);
-        copy(to.altMailingAddress, from.altMailingAddress);
         copy(to.altVehicle, from.altVehicle);
-        copy(to.scoutCount, from.scoutCount);
-        copy(to.scouts, from.scouts);
-        copy(to.recordNumber, from.recordNumber);
         CopyPerson(to.parent1, from.parent1, copy);
         CopyPerson(to.parent2, from.parent2, copy);
         CopyPerson(to.altRelative, from.altRelative, copy);
