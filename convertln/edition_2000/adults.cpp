@@ -14,26 +14,19 @@ void ConvertAdultFields(RecordTS& record, const Record2000& general, const Recor
 {
     static const std::vector<Row2000> rows =
         FieldRows2000<ADULT_DATA_TS, ADULT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.first, from.first);
-            copy(to.name.initial, from.initial);
-            copy(to.birthDate, from.birthDate);
-            copy(to.ssn, from.ssn);
+            CopyMemberGeneral2000(to, from, copy);
             copy(to.becameLeader, from.becameLeader);
             copy(to.driversLicense, from.driversLicense);
             copy(to.licenseState, from.licenseState);
             copy(to.sex, from.sex);
-            copy(to.boysLife, from.boysLife);
             copy(to.unread796, from.unread796);
             copy(to.serviceFrom, from.serviceFrom);
             copy(to.serviceTo, from.serviceTo);
         });
     static const std::vector<Row2000> personalRows =
         FieldRows2000<ADULT_DATA_TS, ADULT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.last, from.last);
-            copy(to.name.nickname, from.first);
+            CopyMemberPersonal2000(to, from, copy);
             copy(to.spouse, from.spouse);
-            copy(to.email, from.email, 49);
-            copy(to.joinedUnit, from.joinedUnit);
             copy(to.leader, from.leader);
             copy.Lines(to.homeAddress, from);
         });

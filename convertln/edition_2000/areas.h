@@ -71,6 +71,28 @@ void CopyOrder(RecordTS& record, const std::vector<int>& listed)
     index.position = 1;
 }
 
+// Calls copy(to field, from field) for the fields that a scout's and an adult's general records of edition 2000 keep
+// alike.
+template <class To, class From, class Copies>
+void CopyMemberGeneral2000(const To& to, const From& from, Copies& copy)
+{
+    copy(to.name.first, from.first);
+    copy(to.name.initial, from.initial);
+    copy(to.birthDate, from.birthDate);
+    copy(to.ssn, from.ssn);
+    copy(to.boysLife, from.boysLife);
+}
+
+// The same for their personal records.
+template <class To, class From, class Copies>
+void CopyMemberPersonal2000(const To& to, const From& from, Copies& copy)
+{
+    copy(to.name.last, from.last);
+    copy(to.name.nickname, from.first);
+    copy(to.email, from.email, 49);
+    copy(to.joinedUnit, from.joinedUnit);
+}
+
 // The notes of edition 2000: a long one when it has more than a line, else the first 149 characters of it.
 template <class To, class From>
 void ConvertNotes(To& to, const Record2000& record, const From& from)

@@ -17,13 +17,9 @@ void ConvertScoutFields(RecordTS& record, const Record2000& general, const Recor
 {
     static const std::vector<Row2000> rows =
         FieldRows2000<SCOUT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.first, from.first);
-            copy(to.name.initial, from.initial);
+            CopyMemberGeneral2000(to, from, copy);
             copy(to.name.suffix, from.suffix);
-            copy(to.birthDate, from.birthDate);
-            copy(to.ssn, from.ssn);
             copy(to.grade, from.grade);
-            copy(to.boysLife, from.boysLife);
             copy(to.unread388, from.unread388);
             copy(to.eligibleWebelos, from.eligibleWebelos);
             copy(to.becameTiger, from.becameTiger);
@@ -32,13 +28,8 @@ void ConvertScoutFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.becameBoyScout, from.becameBoyScout);
             copy(to.medical.healthForms[0], from.healthForm);
         });
-    static const std::vector<Row2000> personalRows =
-        FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.last, from.last);
-            copy(to.name.nickname, from.first);
-            copy(to.email, from.email, 49);
-            copy(to.joinedUnit, from.joinedUnit);
-        });
+    static const std::vector<Row2000> personalRows = FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>(
+        [](auto& to, auto& from, auto& copy) { CopyMemberPersonal2000(to, from, copy); });
     Apply2000(rows, record.Bytes(), general);
     Apply2000(personalRows, record.Bytes(), personal);
 }
