@@ -109,16 +109,13 @@ bool ConvertAdults2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
-    std::vector<int> kept;
     for (const int n : *listed) {
         Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
-        if (const OldRead read = ReadMember2000({&general, &personal}, source, n, "adult"); read != OldRead::Done) {
+        if (const OldRead read = used.Read({&general, &personal}, source, n, "adult"); read != OldRead::Done) {
             if (read == OldRead::NoFile)
                 return false;
             continue;
         }
-        used.Mark(n);
-        kept.push_back(n);
         ts.adult.Init();
         ts.adultFund.Init();
         ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
@@ -133,6 +130,6 @@ bool ConvertAdults2000(const QString& source, bool archive)
         if (!used.marks[i])
             static_cast<void>(ts.adult.Write({}, i));
     }
-    CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, kept);
+    CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, used.kept);
     return ts.adultIndex.Write({}) && ts.userList.Write({});
 }

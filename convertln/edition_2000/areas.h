@@ -39,16 +39,14 @@ TargetsTS& TargetsFrom2000();
 // What the member areas share.
 namespace Areas2000 {
 
-// What an area keeps of the members it has converted: which record numbers, up to which.
+// What an area keeps of the members it has converted: which record numbers, up to which, in the index's order.
 struct Used {
     std::array<bool, Members2000> marks{};
     int highest = 0;
+    std::vector<int> kept;
 
-    void Mark(int number)
-    {
-        marks[number] = true;
-        highest = std::max(highest, number);
-    }
+    // Reads a member's records as ReadMember2000 does; a member whose records are all read is kept.
+    OldRead Read(std::initializer_list<Record2000*> records, const QString& source, int number, const QString& kind);
 };
 
 // Edition TS's index in edition 2000's order. Its free numbers follow in ascending order, up to the capacity, since

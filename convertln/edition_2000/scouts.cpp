@@ -184,12 +184,11 @@ bool ConvertScouts2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
-    std::vector<int> kept;
     for (const int n : *listed) {
         Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
             progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
             sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
-        if (const OldRead read = ReadMember2000({&scout, &personal}, source, n, "scout"); read != OldRead::Done) {
+        if (const OldRead read = used.Read({&scout, &personal}, source, n, "scout"); read != OldRead::Done) {
             if (read == OldRead::NoFile)
                 return false;
             continue;
@@ -201,8 +200,6 @@ bool ConvertScouts2000(const QString& source, bool archive)
             !ReadOrNote2000(sports, source, n, name + ": the sports were left empty") ||
             !ReadOrNote2000(tiger, source, n, name + ": the Tiger Cub achievements were left empty"))
             return false;
-        used.Mark(n);
-        kept.push_back(n);
         ts.scout.Init();
         ts.household.Init();
         ts.advancement.Init();
@@ -240,7 +237,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
         if (ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0)
             static_cast<void>(ts.household.Write({}, i));
     }
-    CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, kept);
+    CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, used.kept);
     const bool scouts = ts.scoutIndex.Write({});
     const bool households = ts.parentIndex.Write({});
     return ts.userList.Write({}) && scouts && households;
