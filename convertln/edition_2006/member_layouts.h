@@ -246,19 +246,27 @@ static_assert(sizeof(PARENT_DATA_2006) == InfoOf(File2006::ParentData).size &&
               offsetof(PARENT_DATA_2006, scoutCount) == 2572 && offsetof(PARENT_DATA_2006, scouts) == 2576 &&
               offsetof(PARENT_DATA_2006, recordNumber) == 2616);
 
-// Calls copy(to field, from field) for a household person's fields that edition TS, edition 2006 and this program
-// name alike.
+// Calls copy(to field, from field) for a person's licence, work and sex, which an adult's record and a household's
+// person name alike in edition TS, edition 2006 and this program.
 template <class To, class From, class Copies>
-void CopyPersonFieldsAlike(const To& to, const From& from, Copies& copy)
+void CopyLicenceAndWork(const To& to, const From& from, Copies& copy)
 {
-    copy(to.phones, from.phones);
-    copy(to.ssn, from.ssn);
     copy(to.driversLicense, from.driversLicense);
     copy(to.licenseState, from.licenseState);
     copy(to.occupation, from.occupation);
     copy(to.employer, from.employer);
     copy(to.sex, from.sex);
     copy(to.occupationCode, from.occupationCode);
+}
+
+// Calls copy(to field, from field) for a household person's fields that edition TS, edition 2006 and this program
+// name alike.
+template <class To, class From, class Copies>
+void CopyPersonFieldsAlike(const To& to, const From& from, Copies& copy)
+{
+    CopyLicenceAndWork(to, from, copy);
+    copy(to.phones, from.phones);
+    copy(to.ssn, from.ssn);
     copy(to.scoutnetComplete, from.scoutnetComplete);
     copy(to.adultLink, from.adultLink);
     copy(to.pocLink, from.pocLink);

@@ -198,18 +198,13 @@ const std::vector<Mapping> HouseholdRows =
 
 const std::vector<Mapping> AdultRows = FieldRows<ADULT_DATA, ADULT_DATA_2006>([](auto& to, auto& from, auto& copy) {
     CopyMember(to, from, copy);
+    CopyLicenceAndWork(to, from, copy);
     copy(to.spouse, from.spouse);
     copy(to.joinedUnit, from.joinedUnit);
     copy(to.becameLeader, from.becameLeader);
-    copy(to.driversLicense, from.driversLicense);
-    copy(to.licenseState, from.licenseState);
-    copy(to.occupation, from.occupation);
-    copy(to.employer, from.employer);
     copy(to.homeAddress, from.homeAddress);
     copy(to.mailingAddress, from.mailingAddress);
     copy(to.vehicles, from.vehicles);
-    copy(to.sex, from.sex);
-    copy(to.occupationCode, from.occupationCode);
     copy(to.householdLink, from.householdLink);
     copy(to.pocLink, from.pocLink);
     copy(to.leader, from.leader);
