@@ -15,6 +15,12 @@
 #include <utility>
 #include <vector>
 
+// Whether a number that an older file gives lies from 0 up to the count it may reach: a record number, a den, a slot.
+constexpr bool InCount(int number, int count)
+{
+    return number >= 0 && number < count;
+}
+
 // What a read of a record of an older edition gave.
 enum class OldRead {
     Done,

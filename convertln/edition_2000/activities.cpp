@@ -77,7 +77,7 @@ std::optional<int> AddActivity(RecordTS& record, const Record2000& from, int p, 
     auto& activities = record.As<ACTIVITY_TS>();
     activities.position = position;
     const int number = CurrentNumberTS(activities);
-    if (!InRangeTS(number, ActivitySlotsTS))
+    if (!InCount(number, ActivitySlotsTS))
         return std::nullopt;
     activities.columns.dates[number] = date;
     activities.columns.types[number] = type;

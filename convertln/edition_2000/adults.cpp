@@ -14,26 +14,19 @@ void ConvertAdultFields(RecordTS& record, const Record2000& general, const Recor
 {
     static const std::vector<Row2000> rows =
         FieldRows2000<ADULT_DATA_TS, ADULT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.first, from.first);
-            copy(to.name.initial, from.initial);
-            copy(to.birthDate, from.birthDate);
-            copy(to.ssn, from.ssn);
+            CopyMemberGeneral2000(to, from, copy);
             copy(to.becameLeader, from.becameLeader);
             copy(to.driversLicense, from.driversLicense);
             copy(to.licenseState, from.licenseState);
             copy(to.sex, from.sex);
-            copy(to.boysLife, from.boysLife);
             copy(to.unread796, from.unread796);
             copy(to.serviceFrom, from.serviceFrom);
             copy(to.serviceTo, from.serviceTo);
         });
     static const std::vector<Row2000> personalRows =
         FieldRows2000<ADULT_DATA_TS, ADULT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.last, from.last);
-            copy(to.name.nickname, from.first);
+            CopyMemberPersonal2000(to, from, copy);
             copy(to.spouse, from.spouse);
-            copy(to.email, from.email, 49);
-            copy(to.joinedUnit, from.joinedUnit);
             copy(to.leader, from.leader);
             copy.Lines(to.homeAddress, from);
         });
@@ -116,16 +109,13 @@ bool ConvertAdults2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
-    std::vector<int> kept;
     for (const int n : *listed) {
         Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
-        if (const OldRead read = ReadMember2000({&general, &personal}, source, n, "adult"); read != OldRead::Done) {
+        if (const OldRead read = used.Read({&general, &personal}, source, n, "adult"); read != OldRead::Done) {
             if (read == OldRead::NoFile)
                 return false;
             continue;
         }
-        used.Mark(n);
-        kept.push_back(n);
         ts.adult.Init();
         ts.adultFund.Init();
         ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
@@ -140,6 +130,6 @@ bool ConvertAdults2000(const QString& source, bool archive)
         if (!used.marks[i])
             static_cast<void>(ts.adult.Write({}, i));
     }
-    CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, kept);
+    CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, used.kept);
     return ts.adultIndex.Write({}) && ts.userList.Write({});
 }

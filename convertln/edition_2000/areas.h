@@ -39,16 +39,14 @@ TargetsTS& TargetsFrom2000();
 // What the member areas share.
 namespace Areas2000 {
 
-// What an area keeps of the members it has converted: which record numbers, up to which.
+// What an area keeps of the members it has converted: which record numbers, up to which, in the index's order.
 struct Used {
     std::array<bool, Members2000> marks{};
     int highest = 0;
+    std::vector<int> kept;
 
-    void Mark(int number)
-    {
-        marks[number] = true;
-        highest = std::max(highest, number);
-    }
+    // Reads a member's records as ReadMember2000 does; a member whose records are all read is kept.
+    OldRead Read(std::initializer_list<Record2000*> records, const QString& source, int number, const QString& kind);
 };
 
 // Edition TS's index in edition 2000's order. Its free numbers follow in ascending order, up to the capacity, since
@@ -69,6 +67,28 @@ void CopyOrder(RecordTS& record, const std::vector<int>& listed)
             index.order[position++] = number;
     }
     index.position = 1;
+}
+
+// Calls copy(to field, from field) for the fields that a scout's and an adult's general records of edition 2000 keep
+// alike.
+template <class To, class From, class Copies>
+void CopyMemberGeneral2000(const To& to, const From& from, Copies& copy)
+{
+    copy(to.name.first, from.first);
+    copy(to.name.initial, from.initial);
+    copy(to.birthDate, from.birthDate);
+    copy(to.ssn, from.ssn);
+    copy(to.boysLife, from.boysLife);
+}
+
+// The same for their personal records.
+template <class To, class From, class Copies>
+void CopyMemberPersonal2000(const To& to, const From& from, Copies& copy)
+{
+    copy(to.name.last, from.last);
+    copy(to.name.nickname, from.first);
+    copy(to.email, from.email, 49);
+    copy(to.joinedUnit, from.joinedUnit);
 }
 
 // The notes of edition 2000: a long one when it has more than a line, else the first 149 characters of it.

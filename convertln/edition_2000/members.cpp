@@ -50,6 +50,17 @@ OldRead ReadMember2000(std::initializer_list<Record2000*> records, const QString
     return all;
 }
 
+OldRead Used::Read(std::initializer_list<Record2000*> records, const QString& source, int number, const QString& kind)
+{
+    const OldRead read = ReadMember2000(records, source, number, kind);
+    if (read == OldRead::Done) {
+        marks[number] = true;
+        highest = std::max(highest, number);
+        kept.push_back(number);
+    }
+    return read;
+}
+
 } // namespace Areas2000
 
 bool ConvertPOCs2000(const QString& source)
@@ -62,16 +73,13 @@ bool ConvertPOCs2000(const QString& source)
     if (!listed)
         return false;
     Used used;
-    std::vector<int> kept;
     for (const int n : *listed) {
         Record2000 poc(File2000::POCData);
-        if (const OldRead read = ReadMember2000({&poc}, source, n, "point of contact"); read != OldRead::Done) {
+        if (const OldRead read = used.Read({&poc}, source, n, "point of contact"); read != OldRead::Done) {
             if (read == OldRead::NoFile)
                 return false;
             continue;
         }
-        used.Mark(n);
-        kept.push_back(n);
         ts.poc.Init();
         ConvertPOC(ts.poc, poc);
         if (!AddToIndex<POC_INDEX_TS, POC_DATA_TS>(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
@@ -83,6 +91,6 @@ bool ConvertPOCs2000(const QString& source)
         if (!used.marks[i])
             static_cast<void>(ts.poc.Write({}, i));
     }
-    CopyOrder<POC_INDEX_TS>(ts.pocIndex, kept);
+    CopyOrder<POC_INDEX_TS>(ts.pocIndex, used.kept);
     return ts.pocIndex.Write({});
 }

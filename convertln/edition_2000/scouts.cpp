@@ -17,13 +17,9 @@ void ConvertScoutFields(RecordTS& record, const Record2000& general, const Recor
 {
     static const std::vector<Row2000> rows =
         FieldRows2000<SCOUT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.first, from.first);
-            copy(to.name.initial, from.initial);
+            CopyMemberGeneral2000(to, from, copy);
             copy(to.name.suffix, from.suffix);
-            copy(to.birthDate, from.birthDate);
-            copy(to.ssn, from.ssn);
             copy(to.grade, from.grade);
-            copy(to.boysLife, from.boysLife);
             copy(to.unread388, from.unread388);
             copy(to.eligibleWebelos, from.eligibleWebelos);
             copy(to.becameTiger, from.becameTiger);
@@ -32,13 +28,8 @@ void ConvertScoutFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.becameBoyScout, from.becameBoyScout);
             copy(to.medical.healthForms[0], from.healthForm);
         });
-    static const std::vector<Row2000> personalRows =
-        FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.name.last, from.last);
-            copy(to.name.nickname, from.first);
-            copy(to.email, from.email, 49);
-            copy(to.joinedUnit, from.joinedUnit);
-        });
+    static const std::vector<Row2000> personalRows = FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>(
+        [](auto& to, auto& from, auto& copy) { CopyMemberPersonal2000(to, from, copy); });
     Apply2000(rows, record.Bytes(), general);
     Apply2000(personalRows, record.Bytes(), personal);
 }
@@ -193,12 +184,11 @@ bool ConvertScouts2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
-    std::vector<int> kept;
     for (const int n : *listed) {
         Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
             progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
             sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
-        if (const OldRead read = ReadMember2000({&scout, &personal}, source, n, "scout"); read != OldRead::Done) {
+        if (const OldRead read = used.Read({&scout, &personal}, source, n, "scout"); read != OldRead::Done) {
             if (read == OldRead::NoFile)
                 return false;
             continue;
@@ -210,8 +200,6 @@ bool ConvertScouts2000(const QString& source, bool archive)
             !ReadOrNote2000(sports, source, n, name + ": the sports were left empty") ||
             !ReadOrNote2000(tiger, source, n, name + ": the Tiger Cub achievements were left empty"))
             return false;
-        used.Mark(n);
-        kept.push_back(n);
         ts.scout.Init();
         ts.household.Init();
         ts.advancement.Init();
@@ -249,7 +237,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
         if (ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0)
             static_cast<void>(ts.household.Write({}, i));
     }
-    CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, kept);
+    CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, used.kept);
     const bool scouts = ts.scoutIndex.Write({});
     const bool households = ts.parentIndex.Write({});
     return ts.userList.Write({}) && scouts && households;

@@ -62,15 +62,15 @@ const std::vector<Mapping>& RecharterRows()
             copy(to.transferFee, from.transferFee);
             copy(to.boysLifeFee, from.magazineFee);
             copy(to.unitFee, from.charterFee);
-            copy(to.adultsPaid, from.paidAdults);
-            copy(to.adultsTransfer, from.transferAdults);
-            copy(to.adultsNonRegistering, from.adultsNonRegistering);
-            copy(to.adultsMultiple, from.adultsMultiple);
-            copy(to.adultSubscriptions, from.adultSubscriptions);
-            copy(to.youthPaid, from.paidYouth);
-            copy(to.youthTransfer, from.transferYouth);
-            copy(to.youthMultiple, from.youthMultiple);
-            copy(to.youthSubscriptions, from.youthSubscriptions);
+            copy(to.adultsPaid, from.counts.paidAdults);
+            copy(to.adultsTransfer, from.counts.transferAdults);
+            copy(to.adultsNonRegistering, from.counts.adultsNonRegistering);
+            copy(to.adultsMultiple, from.counts.adultsMultiple);
+            copy(to.adultSubscriptions, from.counts.adultSubscriptions);
+            copy(to.youthPaid, from.counts.paidYouth);
+            copy(to.youthTransfer, from.counts.transferYouth);
+            copy(to.youthMultiple, from.counts.youthMultiple);
+            copy(to.youthSubscriptions, from.counts.youthSubscriptions);
             copy.Bytes(to.unused60, from.kept60, sizeof(from.kept60));
             copy(to.unitType, from.unitType);
             copy(to.useMailingAddress, from.useMailingAddress);
@@ -233,7 +233,7 @@ bool CheckDensUploaded(const QString& source)
     const int count = std::clamp(scouts.count, 0, Scouts2006);
     for (int position = 1; position <= count; ++position) {
         const int scout = scouts.order[position];
-        if (InRange2006(scout, Scouts2006) && out[scout] != 0)
+        if (InCount(scout, Scouts2006) && out[scout] != 0)
             return RefuseDensCheckedOut();
     }
     return true;

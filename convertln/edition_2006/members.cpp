@@ -180,37 +180,17 @@ const std::vector<Mapping> ScoutFromHouseholdRows =
 template <class Copy>
 void CopyPerson(const FamilyMember& to, const PERSON_2006& from, Copy& copy)
 {
+    CopyPersonFieldsAlike(to, from, copy);
     CopyName(to.name, from.name, copy);
-    copy(to.phones, from.phones);
-    copy(to.ssn, from.ssn);
     copy(to.birthDate, from.birthDate);
-    copy(to.driversLicense, from.driversLicense);
-    copy(to.licenseState, from.licenseState);
-    copy(to.occupation, from.occupation);
-    copy(to.employer, from.employer);
-    copy(to.sex, from.sex);
-    copy(to.occupationCode, from.occupationCode);
-    copy(to.scoutnetComplete, from.scoutnetComplete);
-    copy(to.adultLink, from.adultLink);
-    copy(to.pocLink, from.pocLink);
-    copy(to.tigerAdult, from.tigerAdult);
 }
 
 const std::vector<Mapping> HouseholdRows =
     FieldRows<PARENT_DATA, PARENT_DATA_2006>([](auto& to, auto& from, auto& copy) {
+        CopyHouseholdFieldsAlike(to, from, copy);
         copy(to.homePhone, from.homePhone);
         copy(to.vehicles, from.vehicles);
-        copy(to.homeAddress, from.homeAddress);
-        copy(to.mailingAddress, from.mailingAddress);
-        copy(to.altHomePhone, from.altHomePhone);
-        copy(to.altSpouse, from.altSpouse);
-        copy(to.altRemarks, from.altRemarks);
-        copy(to.altHomeAddress, from.altHomeAddress);
-        copy(to.altMailingAddress, from.altMailingAddress);
         copy(to.altVehicle, from.altVehicle);
-        copy(to.scoutCount, from.scoutCount);
-        copy(to.scouts, from.scouts);
-        copy(to.recordNumber, from.recordNumber);
         CopyPerson(to.parent1, from.parent1, copy);
         CopyPerson(to.parent2, from.parent2, copy);
         CopyPerson(to.altRelative, from.altRelative, copy);
@@ -218,18 +198,13 @@ const std::vector<Mapping> HouseholdRows =
 
 const std::vector<Mapping> AdultRows = FieldRows<ADULT_DATA, ADULT_DATA_2006>([](auto& to, auto& from, auto& copy) {
     CopyMember(to, from, copy);
+    CopyLicenceAndWork(to, from, copy);
     copy(to.spouse, from.spouse);
     copy(to.joinedUnit, from.joinedUnit);
     copy(to.becameLeader, from.becameLeader);
-    copy(to.driversLicense, from.driversLicense);
-    copy(to.licenseState, from.licenseState);
-    copy(to.occupation, from.occupation);
-    copy(to.employer, from.employer);
     copy(to.homeAddress, from.homeAddress);
     copy(to.mailingAddress, from.mailingAddress);
     copy(to.vehicles, from.vehicles);
-    copy(to.sex, from.sex);
-    copy(to.occupationCode, from.occupationCode);
     copy(to.householdLink, from.householdLink);
     copy(to.pocLink, from.pocLink);
     copy(to.leader, from.leader);
@@ -333,7 +308,7 @@ bool ConvertScouts(const QString& source)
             return false;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;
-        const bool known = InRange2006(home, MaxHouseholds);
+        const bool known = InCount(home, MaxHouseholds);
         const OldRead homeRead = households.ReadOf(household, source, home, known, name);
         if (homeRead == OldRead::NoFile)
             return false;

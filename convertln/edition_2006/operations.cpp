@@ -1,5 +1,5 @@
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/operations.h"
+#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/unit_layouts.h"
 
 #include "kvl/foundation/text/format.h"
@@ -29,7 +29,7 @@ void SortActivities(ACTIVITY_2006& activities)
     QStringList times, types;
     for (int position = 1; position <= ActivitySlots2006; ++position) {
         const int slot = activities.order[position];
-        const bool known = InRange2006(slot, ActivitySlots2006);
+        const bool known = InCount(slot, ActivitySlots2006);
         const QString date = known ? activities.columns.dates[slot].Text() : QString();
         int clock = known ? activities.columns.startTimes[slot].Text().remove(':').toInt() : 0;
         if (known && clock >= 1 && clock <= 1199 && activities.columns.startsBeforeNoon[slot] == 0)
@@ -90,7 +90,7 @@ void ClearIndex2006(Record2006& index, bool keep)
 
 QString FormatAdultName2006(const Record2006& record, int adult)
 {
-    if (!InRange2006(adult, Adults2006))
+    if (!InCount(adult, Adults2006))
         return {};
     const ADULT_INDEX_2006& index = record.As<ADULT_INDEX_2006>();
     const QString last = index.lastNames[adult];
@@ -107,7 +107,7 @@ bool ReadActivities2006(Record2006& record, const QString& folder, bool pack, in
         return false;
     auto& activities = record.As<ACTIVITY_2006>();
     Record2006 denRecord(File2006::DenActiv);
-    const bool withDen = InRange2006(den, Dens2006);
+    const bool withDen = InCount(den, Dens2006);
     if (withDen && !denRecord.Read(folder, den))
         return false;
     const auto& denActivities = denRecord.As<DEN_ACTIV_2006>();
@@ -126,7 +126,7 @@ bool ReadActivities2006(Record2006& record, const QString& folder, bool pack, in
 bool WriteActivities2006(Record2006& record, const QString& folder, int den)
 {
     auto& activities = record.As<ACTIVITY_2006>();
-    if (!InRange2006(den, Dens2006)) {
+    if (!InCount(den, Dens2006)) {
         const Record2006 empty(File2006::DenActiv);
         for (int entry = 0; entry < DenActivities2006; ++entry)
             CopySlot(empty.As<DEN_ACTIV_2006>().columns, entry, activities.columns, PackActivities2006 + entry);
@@ -162,7 +162,7 @@ int ScoutAttendancePercent2006(const Record2006& attendance, const Record2006& s
     const int count = std::clamp(index.count, 0, Scouts2006);
     for (int position = 1; position <= count; ++position) {
         const int scout = index.order[position];
-        if (!InRange2006(scout, Scouts2006))
+        if (!InCount(scout, Scouts2006))
             continue;
         if (den == -1 || unit.As<UNIT_INFO_2006>().scoutDen[scout] == den) {
             ++expected;
@@ -186,5 +186,5 @@ bool IsDenRestricted2006(const Record2006& access, int entry)
 {
     if (entry == -1)
         entry = FindAccessEntry2006(access, Settings2006.accessPassword);
-    return InRange2006(entry, AccessEntries2006) && access.As<DB_ACCESS_2006>().dens[entry] != -1;
+    return InCount(entry, AccessEntries2006) && access.As<DB_ACCESS_2006>().dens[entry] != -1;
 }

@@ -79,11 +79,6 @@ inline constexpr int Dens2006 = 30;
 inline constexpr int PackActivities2006 = 500;
 inline constexpr int DenActivities2006 = 100;
 
-constexpr bool InRange2006(int number, int count)
-{
-    return number >= 0 && number < count;
-}
-
 // ".ln3" for the active set, ".ln3a" for an archive, ".ln3t" for a transfer set.
 inline QString Extension2006 = ".ln3";
 // The file's name in the current set; for DenActiv, that of the den counted from 0.

@@ -184,13 +184,8 @@ static_assert(sizeof(UNIT_INFO_2006) == InfoOf(File2006::UnitInfo).size && offse
               offsetof(UNIT_INFO_2006, adultPhoneTypes) == 133312 && offsetof(UNIT_INFO_2006, kept133324) == 133324 &&
               offsetof(UNIT_INFO_2006, convertedMark) == 133400 && offsetof(UNIT_INFO_2006, photoKind) == 133404);
 
-// The fees are in cents.
-struct RECHARTER_INFO_2006 {
-    std::int32_t registrationFee; // 1000 in a new record
-    std::int32_t transferFee;     // 100
-    std::int32_t magazineFee;     // 1200
-    std::int32_t charterFee;      // 2000
-    std::array<std::int32_t, 2> unused16;
+// The members that the charter renewal counts, alike in edition TS's record and in edition 2006's.
+struct RECHARTER_COUNTS_2006 {
     std::int32_t paidAdults;
     std::int32_t transferAdults;
     std::int32_t adultsNonRegistering;
@@ -200,6 +195,17 @@ struct RECHARTER_INFO_2006 {
     std::int32_t transferYouth;
     std::int32_t youthMultiple;
     std::int32_t youthSubscriptions;
+};
+static_assert(sizeof(RECHARTER_COUNTS_2006) == 36);
+
+// The fees are in cents.
+struct RECHARTER_INFO_2006 {
+    std::int32_t registrationFee; // 1000 in a new record
+    std::int32_t transferFee;     // 100
+    std::int32_t magazineFee;     // 1200
+    std::int32_t charterFee;      // 2000
+    std::array<std::int32_t, 2> unused16;
+    RECHARTER_COUNTS_2006 counts;
     std::int32_t kept60;
     std::int32_t unitType;
     std::int32_t leaderTrained;
@@ -220,9 +226,11 @@ struct RECHARTER_INFO_2006 {
 };
 static_assert(
     sizeof(RECHARTER_INFO_2006) == InfoOf(File2006::RecharterInfo).size &&
-    offsetof(RECHARTER_INFO_2006, paidAdults) == 24 && offsetof(RECHARTER_INFO_2006, adultSubscriptions) == 40 &&
-    offsetof(RECHARTER_INFO_2006, paidYouth) == 44 && offsetof(RECHARTER_INFO_2006, transferYouth) == 48 &&
-    offsetof(RECHARTER_INFO_2006, youthSubscriptions) == 56 && offsetof(RECHARTER_INFO_2006, kept60) == 60 &&
+    offsetof(RECHARTER_INFO_2006, counts.paidAdults) == 24 &&
+    offsetof(RECHARTER_INFO_2006, counts.adultSubscriptions) == 40 &&
+    offsetof(RECHARTER_INFO_2006, counts.paidYouth) == 44 &&
+    offsetof(RECHARTER_INFO_2006, counts.transferYouth) == 48 &&
+    offsetof(RECHARTER_INFO_2006, counts.youthSubscriptions) == 56 && offsetof(RECHARTER_INFO_2006, kept60) == 60 &&
     offsetof(RECHARTER_INFO_2006, useMailingAddress) == 80 && offsetof(RECHARTER_INFO_2006, printTransmittal) == 84 &&
     offsetof(RECHARTER_INFO_2006, effectiveDate) == 88 && offsetof(RECHARTER_INFO_2006, oldExpireDate) == 97 &&
     offsetof(RECHARTER_INFO_2006, newExpireDate) == 106 && offsetof(RECHARTER_INFO_2006, unitNumber) == 115 &&

@@ -96,7 +96,7 @@ DenResult ConvertDen(const QString& source, int den, const std::vector<int>& sco
     Apply(DenRows(), record2006.Bytes(), record.Bytes());
     for (int position = 1; position <= DenActivitiesTS; ++position) {
         const int number = activities.order[position];
-        if (InRangeTS(number - PackActivitiesTS, DenActivitiesTS))
+        if (InCount(number - PackActivitiesTS, DenActivitiesTS))
             activities2006.order[position] = number + DenNumberShift;
     }
     ConvertTimes(activities2006.columns, activities.columns, DenActivitiesTS);

@@ -24,16 +24,11 @@ void ConvertAdultFields(Record2006& to, const RecordTS& from)
     static const std::vector<Mapping> rows =
         FieldRows<ADULT_DATA_2006, ADULT_DATA_TS>([](auto& to, auto& from, auto& copy) {
             CopyMember(to, from, copy);
+            CopyLicenceAndWork(to, from, copy);
             copy(to.spouse, from.spouse);
             copy(to.homeAddress, from.homeAddress);
             copy(to.mailingAddress, from.mailingAddress);
             copy(to.becameLeader, from.becameLeader);
-            copy(to.driversLicense, from.driversLicense);
-            copy(to.licenseState, from.licenseState);
-            copy(to.occupation, from.occupation);
-            copy(to.employer, from.employer);
-            copy(to.sex, from.sex);
-            copy(to.occupationCode, from.occupationCode);
             copy(to.householdLink, from.householdLink);
             copy(to.pocLink, from.pocLink);
             copy(to.leader, from.leader);

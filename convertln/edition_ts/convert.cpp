@@ -53,15 +53,7 @@ const std::vector<Mapping>& RecharterRows()
             copy(to.transferFee, from.transferFee);
             copy(to.magazineFee, from.magazineFee);
             copy(to.charterFee, from.charterFee);
-            copy(to.paidAdults, from.paidAdults);
-            copy(to.transferAdults, from.transferAdults);
-            copy(to.adultsNonRegistering, from.adultsNonRegistering);
-            copy(to.adultsMultiple, from.adultsMultiple);
-            copy(to.adultSubscriptions, from.adultSubscriptions);
-            copy(to.paidYouth, from.paidYouth);
-            copy(to.transferYouth, from.transferYouth);
-            copy(to.youthMultiple, from.youthMultiple);
-            copy(to.youthSubscriptions, from.youthSubscriptions);
+            copy(to.counts, from.counts);
             copy(to.kept60, from.kept52);
             copy(to.unitType, from.unitType);
             copy(to.awardsReportedThrough, from.awardsReportedThrough);
@@ -129,7 +121,7 @@ Converted& Current()
 
 int Den2006(std::int32_t den)
 {
-    return InRangeTS(den, DensTS) ? den : Dens2006;
+    return InCount(den, DensTS) ? den : Dens2006;
 }
 
 void ConvertVehicle(VEHICLE& to, const VEHICLE_TS& from)

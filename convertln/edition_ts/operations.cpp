@@ -71,7 +71,7 @@ int AddToIndex(Index& index, const QString& last, const QString& nickname, bool 
     const QString key = Format("%-19s%s", last, nickname);
     const auto keyOf = [&](int position) {
         const int record = index.order[position];
-        if (!InRangeTS(record, capacity))
+        if (!InCount(record, capacity))
             return QString();
         return Format("%-19s%s", index.lastNames[record].Text(), index.nicknames[record].Text());
     };
@@ -86,7 +86,7 @@ int AddToIndex(Index& index, const QString& last, const QString& nickname, bool 
     const int newCount = used + 1;
     if (number < 0)
         number = index.order[newCount];
-    if (!InRangeTS(number, capacity))
+    if (!InCount(number, capacity))
         return 0;
     index.count = newCount;
     InsertAt(index.order, position, newCount, number);
@@ -128,7 +128,7 @@ void SortActivities(ACTIVITY_TS& activities)
     std::vector<std::int32_t> numbers;
     for (int position = 1; position <= ActivitySlotsTS; ++position) {
         const int slot = activities.order[position];
-        const bool known = InRangeTS(slot, ActivitySlotsTS);
+        const bool known = InCount(slot, ActivitySlotsTS);
         numbers.push_back(slot);
         dates.push_back(known ? activities.columns.dates[slot].Text() : QString());
         types.push_back(known ? activities.columns.types[slot].Text() : QString());
@@ -179,7 +179,7 @@ int AddActivityTS(RecordTS& record, const QString& date, const QString& type)
                   used,
                   [&](int p) {
                       const int slot = activities.order[p];
-                      if (!InRangeTS(slot, ActivitySlotsTS))
+                      if (!InCount(slot, ActivitySlotsTS))
                           return -1;
                       return key.compare(activities.columns.dates[slot].Text() + activities.columns.types[slot].Text());
                   },
@@ -187,7 +187,7 @@ int AddActivityTS(RecordTS& record, const QString& date, const QString& type)
     const int newCount = used + 1;
     const int number = activities.order[newCount];
     // A den's activities are numbered from 200 on.
-    if (!InRangeTS(number, ActivitySlotsTS))
+    if (!InCount(number, ActivitySlotsTS))
         return 0;
     activities.count = newCount;
     std::shift_right(activities.order.begin() + position, activities.order.begin() + newCount + 1, 1);
@@ -200,7 +200,7 @@ bool ReadActivitiesTS(RecordTS& record, const QString& folder, bool pack, int de
     record.Init();
     if (pack && !record.Read(folder))
         return false;
-    if (!InRangeTS(den, DensTS))
+    if (!InCount(den, DensTS))
         return true;
     RecordTS denRecord(FileTS::DenActiv);
     if (!denRecord.Read(folder, den))
@@ -219,7 +219,7 @@ bool ReadActivitiesTS(RecordTS& record, const QString& folder, bool pack, int de
 bool WriteActivitiesTS(RecordTS& record, const QString& folder, int den)
 {
     auto& activities = record.As<ACTIVITY_TS>();
-    if (!InRangeTS(den, DensTS)) {
+    if (!InCount(den, DensTS)) {
         const RecordTS empty(FileTS::DenActiv);
         CopyDenSlots(empty.As<DEN_ACTIV_TS>().columns, activities.columns);
         std::fill(activities.order.begin() + PackActivitiesTS + 1, activities.order.end(), 0);

@@ -83,11 +83,6 @@ inline constexpr int ActivitySlotsTS = 300; // den activities are numbered 200 t
 inline constexpr int BadgeSlotsTS = 20;
 inline constexpr int BadgeMarksTS = 23;
 
-constexpr bool InRangeTS(int number, int count)
-{
-    return number >= 0 && number < count;
-}
-
 // ".ln21" for the active set, ".ln21a" for an archive, ".ln21t" for transfer files.
 inline QString ExtensionTS = ".ln21";
 // The older extensions that staging renames: ".ln2" and ".ln2a".

@@ -32,40 +32,20 @@ void ConvertScout(Record2006& to, const RecordTS& from)
 template <class Copy>
 void CopyPerson(const PERSON_2006& to, const PERSON_TS& from, const DateText& birthDate, Copy& copy)
 {
+    CopyPersonFieldsAlike(to, from, copy);
     copy(to.name, from.name);
-    copy(to.phones, from.phones);
     copy(to.email, from.email);
-    copy(to.ssn, from.ssn);
     copy(to.birthDate, birthDate);
-    copy(to.driversLicense, from.driversLicense);
-    copy(to.licenseState, from.licenseState);
-    copy(to.occupation, from.occupation);
-    copy(to.employer, from.employer);
     copy(to.relation, from.relation);
     copy(to.guardian, from.guardian);
-    copy(to.sex, from.sex);
-    copy(to.occupationCode, from.occupationCode);
-    copy(to.scoutnetComplete, from.scoutnetComplete);
-    copy(to.adultLink, from.adultLink);
-    copy(to.pocLink, from.pocLink);
-    copy(to.tigerAdult, from.tigerAdult);
 }
 
 void ConvertHousehold(Record2006& record, const RecordTS& household)
 {
     static const std::vector<Mapping> rows =
         FieldRows<PARENT_DATA_2006, PARENT_DATA_TS>([](auto& to, auto& from, auto& copy) {
+            CopyHouseholdFieldsAlike(to, from, copy);
             copy(to.homePhone, from.householdPhone);
-            copy(to.homeAddress, from.homeAddress);
-            copy(to.mailingAddress, from.mailingAddress);
-            copy(to.altHomePhone, from.altHomePhone);
-            copy(to.altSpouse, from.altSpouse);
-            copy(to.altRemarks, from.altRemarks);
-            copy(to.altHomeAddress, from.altHomeAddress);
-            copy(to.altMailingAddress, from.altMailingAddress);
-            copy(to.scoutCount, from.scoutCount);
-            copy(to.scouts, from.scouts);
-            copy(to.recordNumber, from.recordNumber);
             CopyPerson(to.parent1, from.parent1, from.birthDates[0], copy);
             CopyPerson(to.parent2, from.parent2, from.birthDates[1], copy);
             CopyPerson(to.altRelative, from.altRelative, from.birthDates[2], copy);
@@ -128,7 +108,7 @@ bool ConvertScouts(const QString& source)
         fund.As<FUND_DATA_TS>().kind = 0;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_TS>().household;
-        const bool known = InRangeTS(home, HouseholdsTS);
+        const bool known = InCount(home, HouseholdsTS);
         const OldRead homeRead = households.ReadOf(household, source, home, known, name);
         if (homeRead == OldRead::NoFile)
             return false;

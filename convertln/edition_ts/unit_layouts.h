@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "kvl/foundation/text/fixed_text.h"
@@ -162,21 +163,15 @@ static_assert(sizeof(UNIT_INFO_TS) == InfoOf(FileTS::UnitInfo).size && offsetof(
               offsetof(UNIT_INFO_TS, kept15184) == 15184 && offsetof(UNIT_INFO_TS, photoKind) == 15188 &&
               offsetof(UNIT_INFO_TS, county) == 15192 && offsetof(UNIT_INFO_TS, organization) == 15222);
 
+using RECHARTER_COUNTS_TS = RECHARTER_COUNTS_2006;
+
 // The fees are in cents.
 struct RECHARTER_INFO_TS {
     std::int32_t registrationFee; // 700 in a new record
     std::int32_t transferFee;     // 100
     std::int32_t magazineFee;     // 900
     std::int32_t charterFee;      // 2000
-    std::int32_t paidAdults;
-    std::int32_t transferAdults;
-    std::int32_t adultsNonRegistering;
-    std::int32_t adultsMultiple;
-    std::int32_t adultSubscriptions;
-    std::int32_t paidYouth;
-    std::int32_t transferYouth;
-    std::int32_t youthMultiple;
-    std::int32_t youthSubscriptions;
+    RECHARTER_COUNTS_TS counts;
     std::int32_t kept52;
     std::int32_t unitType; // 0 from edition 2000
     std::int32_t leaderTrained;
@@ -196,7 +191,8 @@ struct RECHARTER_INFO_TS {
     char unused143[1];
 };
 static_assert(sizeof(RECHARTER_INFO_TS) == InfoOf(FileTS::RecharterInfo).size &&
-              offsetof(RECHARTER_INFO_TS, paidAdults) == 16 && offsetof(RECHARTER_INFO_TS, youthSubscriptions) == 48 &&
+              offsetof(RECHARTER_INFO_TS, counts.paidAdults) == 16 &&
+              offsetof(RECHARTER_INFO_TS, counts.youthSubscriptions) == 48 &&
               offsetof(RECHARTER_INFO_TS, kept52) == 52 && offsetof(RECHARTER_INFO_TS, unitType) == 56 &&
               offsetof(RECHARTER_INFO_TS, leaderTrained) == 60 && offsetof(RECHARTER_INFO_TS, kept64) == 64 &&
               offsetof(RECHARTER_INFO_TS, qualityUnit) == 68 && offsetof(RECHARTER_INFO_TS, bulkDelivery) == 72 &&
