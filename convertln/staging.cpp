@@ -1,5 +1,5 @@
-#include "convertln/edition_2006/member_layouts.h"
 #include "convertln/staging.h"
+#include "convertln/edition_2006/member_layouts.h"
 
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"

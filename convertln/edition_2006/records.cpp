@@ -1,6 +1,6 @@
+#include "convertln/edition_2006/records.h"
 #include "convertln/edition_2006/advancement_layouts.h"
 #include "convertln/edition_2006/member_layouts.h"
-#include "convertln/edition_2006/records.h"
 #include "convertln/edition_2006/unit_layouts.h"
 
 #include "kvl/foundation/text/format.h"

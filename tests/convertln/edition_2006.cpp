@@ -1,5 +1,5 @@
-#include "convertln/edition_2006/member_layouts.h"
 #include "tests/convertln/edition_2006.h"
+#include "convertln/edition_2006/member_layouts.h"
 
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/unit_layouts.h"

@@ -1,5 +1,5 @@
-#include "convertln/edition_ts/member_layouts.h"
 #include "tests/convertln/edition_ts.h"
+#include "convertln/edition_ts/member_layouts.h"
 
 #include "convertln/edition_ts/operations.h"
 #include "convertln/edition_ts/unit_layouts.h"
