@@ -141,7 +141,7 @@ TEST_F(Step1, ADenThatCannotBeIsNone)
     for (int scout = 0; scout < 3; ++scout)
         EXPECT_EQ(unit.As<UNIT_INFO_TS>().scoutDen[scout], (std::array{24, 2, 24})[scout]);
     for (int adult = 0; adult < 3; ++adult) {
-        const POSITIONS_TS& positions = Read(FileTS::AdultData, adult).As<ADULT_DATA_TS>().positions;
+        const POSITIONS_TS positions = Read(FileTS::AdultData, adult).As<ADULT_DATA_TS>().positions;
         EXPECT_EQ(positions.number[0], 7);
         EXPECT_EQ(positions.den[0], (std::array{24, 2, 24})[adult]);
     }
