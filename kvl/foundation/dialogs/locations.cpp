@@ -8,15 +8,27 @@
 #include "kvl/platform/volumes.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 
 namespace {
 
+// Putting a file dialog away writes the dialog's own settings to the disk and waits for its folder reader to stop.
+// That is done once control is back in the window that asked for the file, so that the leader waits only for the
+// work that the file was chosen for; meanwhile the hidden dialog no longer watches its folder.
+QFileDialog& FileDialog(const QString& title, const QString& folder, const QString& filter = {})
+{
+    return *new QFileDialog(FrontWindow(), title, folder, filter);
+}
+
 bool Choose(QFileDialog& dialog, QString& path)
 {
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    path = dialog.selectedFiles().first();
-    return true;
+    const bool chosen = RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (chosen)
+        path = dialog.selectedFiles().first();
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        files->setOption(QFileSystemModel::DontWatchForChanges);
+    dialog.deleteLater();
+    return chosen;
 }
 
 class CLocateFiles : public FormDialog {
@@ -91,7 +103,7 @@ bool GetPath(QString& path, const QString& title, const QString& prompt, bool br
 
 bool SelectFile(QString& path, const QString& filter, const QString& title)
 {
-    QFileDialog dialog(FrontWindow(), title, NearestFolder(path, StartFolder()), filter);
+    QFileDialog& dialog = FileDialog(title, NearestFolder(path, StartFolder()), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!Choose(dialog, path))
         return false;
@@ -101,7 +113,7 @@ bool SelectFile(QString& path, const QString& filter, const QString& title)
 
 bool SelectSaveFile(QString& path, const QString& defaultSuffix, const QString& title)
 {
-    QFileDialog dialog(FrontWindow(), title, StartFolder());
+    QFileDialog& dialog = FileDialog(title, StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(GetFileName(path));
