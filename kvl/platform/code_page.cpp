@@ -38,12 +38,19 @@ QString FromCodePage(QByteArrayView bytes)
 
 QByteArray ToCodePage(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    std::ranges::transform(text, bytes.data(), [](QChar character) {
+    QByteArray bytes;
+    AppendCodePage(bytes, text);
+    return bytes;
+}
+
+void AppendCodePage(QByteArray& bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    std::ranges::transform(text, bytes.data() + start, [](QChar character) {
         const int byte = ByteOf(character);
         return byte < 0 ? '?' : char(byte);
     });
-    return bytes;
 }
 
 bool FitsCodePage(QStringView text)

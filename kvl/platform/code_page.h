@@ -7,6 +7,8 @@
 QString FromCodePage(QByteArrayView bytes);
 // A character that the code page lacks becomes '?'.
 QByteArray ToCodePage(QStringView text);
+// The same, added to the end of bytes.
+void AppendCodePage(QByteArray& bytes, QStringView text);
 bool FitsCodePage(QStringView text);
 
 // Line breaks are CR LF in files and LF on the screen.

@@ -1,3 +1,4 @@
+#include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/user_list.h"
 #include "tests/exchange/delimited_pack.h"
@@ -27,6 +28,25 @@ TEST_F(DelimitedExport, WritesTheChosenFieldsAndRemembersHowTheyWereWritten)
     EXPECT_EQ(leader.Value("Format:"), "Comma delimited");
     EXPECT_TRUE(leader.Ticked("MM/DD/YYYY"));
     EXPECT_EQ(Preferences.exportData.fullYear, 1);
+}
+
+// Each scout's line shows his own rank, read from his own place in the advancement file.
+TEST_F(DelimitedExport, EachScoutShowsHisCurrentRank)
+{
+    const auto earn = [](int scout, Rank rank, const char* date) {
+        ASSERT_TRUE(Advancement.Read(scout));
+        Advancement.requirementDates[AdvancementDefs.OfRank(Rank::Bobcat).last] = "20240901";
+        Advancement.requirementDates[AdvancementDefs.OfRank(rank).last] = date;
+        ASSERT_TRUE(Advancement.Write(scout));
+    };
+    const int ann = AddScout("Baker", "Ann");
+    AddScout("Cole", "Ben"); // who has no rank yet
+    earn(tom, Rank::Wolf, "20250105");
+    earn(ann, Rank::Bear, "Complete");
+    OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data");
+    AddFields({"First Name", "Current Rank", "Rank Date"});
+    leader.Choose("Format:", "Comma delimited").Press("Export").PickFile(Path("Scout.txt")).Answer("Export Complete");
+    EXPECT_THAT(Lines("Scout.txt"), UnorderedElementsAre("Tom,Wolf,01/05/25", "Ann,Bear,Complete", "Ben,,"));
 }
 
 TEST_F(DelimitedExport, AFileThatCannotBeWrittenIsNoSuccess)

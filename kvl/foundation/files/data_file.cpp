@@ -157,7 +157,8 @@ bool FailToOpen(const RecordPlace& place, const QString& path)
 
 bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> record)
 {
-    const FileResult result = ReadRecordBytes(path, place.number * qint64(record.size()), record);
+    const qint64 size = place.recordSize > 0 ? place.recordSize : qint64(record.size());
+    const FileResult result = ReadRecordBytes(path, place.number * size, record);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     if (result == FileResult::Failed)

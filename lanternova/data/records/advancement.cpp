@@ -84,6 +84,17 @@ bool ADVANCEMENT::AfterRead()
     return true;
 }
 
+bool ADVANCEMENT::ReadRankDates(int number)
+{
+    RecordPlace place = PlaceOf(RecordFile::Advancement, number, {});
+    if (!place.inSet)
+        return true;
+    place.recordSize = sizeof(ADVANCEMENT);
+    // A version 0 record differs from this one only in the order of its subjects, which lie beyond.
+    const auto head = BytesOf(*this).first(offsetof(ADVANCEMENT, requirementPartMarks));
+    return ReadRecord(RecordFile::Advancement, place, head) && CheckFileVersion(version, CurrentVersion);
+}
+
 void ADVANCEMENT::Upgrade()
 {
     for (const bool webelos : {false, true}) {

@@ -17,10 +17,15 @@ struct BorrowedRecords {
     const QScopedValueRollback<POC_DATA> poc{POCData};
 };
 
+// How much of a scout's advancement a piece of work needs.
+enum class AdvancementNeeded { Whole, RankDates };
+
 // A scout with his advancement and his household, an empty one when he has none, into the global records.
-inline bool ReadScoutForExport(int scout)
+inline bool ReadScoutForExport(int scout, AdvancementNeeded advancement = AdvancementNeeded::Whole)
 {
-    if (!ScoutData.Read(scout) || !Advancement.Read(scout))
+    if (!ScoutData.Read(scout))
+        return false;
+    if (!(advancement == AdvancementNeeded::Whole ? Advancement.Read(scout) : Advancement.ReadRankDates(scout)))
         return false;
     if (ScoutData.household != NoRecord)
         return ParentData.Read(ScoutData.household);

@@ -165,7 +165,10 @@ private:
             return WriteMembers(
                 POCFilter, [](int poc) { return POCData.Read(poc); }, [&](int) { WriteLine(); });
         case ExportKind::ScoutData:
-            return WriteMembers(ScoutFilter, ReadScoutForExport, [&](int) { WriteLine(); });
+            // Of his advancement, the scout's fields show only his current rank.
+            return WriteMembers(
+                ScoutFilter, [](int scout) { return ReadScoutForExport(scout, AdvancementNeeded::RankDates); },
+                [&](int) { WriteLine(); });
         default:
             return WriteMembers(
                 ScoutFilter, [](int scout) { return Advancement.Read(scout); },

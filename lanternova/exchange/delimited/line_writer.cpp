@@ -24,13 +24,13 @@ QString LineWriter::Clean(const QString& value) const
 void LineWriter::Field(const QString& value)
 {
     if (fields++ > 0)
-        line += delimiter;
+        AppendCodePage(bytes, QStringView(&delimiter, 1));
     // Most values are short and plain, and are taken as they are.
     const auto cut = [&](QChar c) { return c == delimiter || c == u'\r' || c == u'\n'; };
     if (value.size() <= longestValue && std::ranges::none_of(value, cut))
-        line += value;
+        AppendCodePage(bytes, value);
     else
-        line += Clean(value);
+        AppendCodePage(bytes, Clean(value));
 }
 
 void LineWriter::Fields(const QStringList& values)
@@ -42,15 +42,14 @@ void LineWriter::Fields(const QStringList& values)
 void LineWriter::EndLine(bool trailing)
 {
     if (trailing && fields > 0)
-        line += delimiter;
-    PlainLine(line);
-    line.truncate(0);
+        AppendCodePage(bytes, QStringView(&delimiter, 1));
+    bytes += "\r\n";
     fields = 0;
 }
 
 void LineWriter::PlainLine(const QString& text)
 {
-    bytes += ToCodePage(text);
+    AppendCodePage(bytes, text);
     bytes += "\r\n";
 }
 

@@ -33,7 +33,6 @@ private:
     QChar delimiter;
     Unsafe unsafe;
     int longestValue;
-    QString line; // the fields so far, each after a delimiter but the first, in a buffer that every line reuses
-    int fields = 0;
+    int fields = 0; // of the line being written, which is in the bytes already
     QByteArray bytes;
 };
