@@ -302,8 +302,6 @@ static_assert(sizeof(ADULT_DATA_TS) == InfoOf(FileTS::AdultData).size && offseto
               offsetof(ADULT_DATA_TS, otherTexts) == 7144 && offsetof(ADULT_DATA_TS, otherChecks) == 7264 &&
               offsetof(ADULT_DATA_TS, otherInformation) == 7280);
 
-// One word for each household record: 1 used, 0 free.
-struct PARENT_INDEX_TS {
-    std::array<std::int32_t, HouseholdsTS> used;
-};
+// One word for each household record, as edition 2006 kept it.
+using PARENT_INDEX_TS = PARENT_INDEX_2006;
 static_assert(sizeof(PARENT_INDEX_TS) == InfoOf(FileTS::ParentIndex).size);
