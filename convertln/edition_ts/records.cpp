@@ -116,14 +116,10 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
         unit.adultPhoneTypes = {1, 3, 4};
         break;
     }
-    case FileTS::RecharterInfo: {
-        auto& recharter = record.As<RECHARTER_INFO_TS>();
-        recharter.registrationFee = 700;
-        recharter.transferFee = 100;
-        recharter.magazineFee = 900;
-        recharter.charterFee = 2000;
+    case FileTS::RecharterInfo:
+        record.As<RECHARTER_INFO_TS>().fees = {
+            .registrationFee = 700, .transferFee = 100, .magazineFee = 900, .charterFee = 2000};
         break;
-    }
     case FileTS::UserList:
         SetUserListDefaultsTS(record);
         break;
