@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -20,6 +21,18 @@ constexpr bool InCount(int number, int count)
 {
     return number >= 0 && number < count;
 }
+
+// A row of the file table of edition TS or edition 2006: the file's name, its records' size and count, the sets that
+// hold it and whether its records are scrambled.
+struct EditionFileInfo {
+    const char* name;
+    std::size_t size;
+    int count;
+    bool everySet; // else the active set alone holds it
+    bool scrambled = false;
+
+    bool InSet(DataSet set) const { return everySet ? set != DataSet::Program : set == DataSet::Active; }
+};
 
 // What a read of a record of an older edition gave.
 enum class OldRead {

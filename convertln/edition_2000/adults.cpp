@@ -91,7 +91,7 @@ void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000&
         adult.awardsPresented[k] = !award.isEmpty();
     }
     ConvertNotes(adult.medical, general, from);
-    ConvertOtherFields(adult.otherInformation, general, from.otherValues, definitions,
+    ConvertOtherFields(adult.otherFields.information, general, from.otherValues, definitions,
                        definitions.As<DEFINITIONS_2000>().adultLabels);
 }
 

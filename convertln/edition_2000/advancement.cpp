@@ -96,10 +96,10 @@ void ConvertRankDates(RecordTS& record, const Record2000& fromRecord)
     if (!dates[86].IsEmpty())
         dates[81] = "Complete";
     const std::span entries(dates);
-    ConvertFlaggedDates(entries.subspan(99), advancement.arrowPointFlags[0], fromRecord, from.wolfArrowPoints);
-    ConvertFlaggedDates(entries.subspan(111), advancement.arrowPointFlags[1], fromRecord, from.bearArrowPoints);
-    ConvertFlaggedDates(entries.subspan(123), advancement.badgeFlags, fromRecord, from.activityBadgeDates);
-    ConvertFlaggedDates(entries.subspan(143), advancement.compassFlags, fromRecord, from.compassPoints);
+    ConvertFlaggedDates(entries.subspan(99), advancement.flags.arrowPoints[0], fromRecord, from.wolfArrowPoints);
+    ConvertFlaggedDates(entries.subspan(111), advancement.flags.arrowPoints[1], fromRecord, from.bearArrowPoints);
+    ConvertFlaggedDates(entries.subspan(123), advancement.flags.badges, fromRecord, from.activityBadgeDates);
+    ConvertFlaggedDates(entries.subspan(143), advancement.flags.compass, fromRecord, from.compassPoints);
     QStringList texts;
     for (const auto& text : from.remarks) {
         if (const QString line = fromRecord.Text(text); !line.isEmpty())
@@ -109,36 +109,36 @@ void ConvertRankDates(RecordTS& record, const Record2000& fromRecord)
     for (int rank = 1; rank <= 7; ++rank) {
         if (dates[rank == 7 ? 86 : SectionsTS[rank].last].IsEmpty())
             continue;
-        advancement.rankFlags.a[rank] = 1;
-        advancement.rankFlags.b[rank] = 1;
+        advancement.flags.ranks.a[rank] = 1;
+        advancement.flags.ranks.b[rank] = 1;
     }
 }
 
 bool ConvertAwards(RecordTS& record, const Record2000& specialRecord, const Record2000& sportsRecord,
                    const Record2000& tigerRecord)
 {
-    auto& advancement = record.As<ADVANCEMENT_TS_OLD>();
+    auto& awards = record.As<ADVANCEMENT_TS_OLD>().awards;
     const auto& special = specialRecord.As<SPECIAL_AWARDS_2000>();
     const auto& sports = sportsRecord.As<ACADEMIC_SPORTS_AWARDS_2000>();
     const auto& tiger = tigerRecord.As<TIGER_2000>();
     for (std::size_t k = 0; k < special.names.size(); ++k) {
-        advancement.specialAwardNames[k] = specialRecord.Text(special.names[k]);
-        advancement.specialAwardDates[k] = specialRecord.Text(special.dates[k].date);
+        awards.specialAwardNames[k] = specialRecord.Text(special.names[k]);
+        awards.specialAwardDates[k] = specialRecord.Text(special.dates[k].date);
         const QString name = sportsRecord.Text(sports.names[k]);
-        advancement.academicSportsAwardNames[k] = name;
-        advancement.academicSportsAwardDates[k] = sportsRecord.Text(sports.dates[k].date);
-        advancement.academicSportsAwardPresent[k] = !name.isEmpty();
-        advancement.academicSportsAwardMarkers[k] = sports.kinds[k] == 'S';
+        awards.academicSportsAwardNames[k] = name;
+        awards.academicSportsAwardDates[k] = sportsRecord.Text(sports.dates[k].date);
+        awards.academicSportsAwardPresent[k] = !name.isEmpty();
+        awards.academicSportsAwardMarkers[k] = sports.kinds[k] == 'S';
         if (name.contains("Pin"))
-            advancement.pinFlag = 1;
+            awards.pinFlag = 1;
     }
     for (const auto& [award, date] :
          {std::pair{"Tiger Certificate", &tiger.certificate.date}, std::pair{"Tiger Emblem", &tiger.emblem}}) {
         if (const QString when = tigerRecord.Text(*date); !when.isEmpty() && !AddSpecialAwardTS(record, award, when))
             return false;
     }
-    for (std::size_t k = 0; k < advancement.specialAwardNames.size(); ++k)
-        advancement.specialAwardPresent[k] = !advancement.specialAwardNames[k].IsEmpty();
+    for (std::size_t k = 0; k < awards.specialAwardNames.size(); ++k)
+        awards.specialAwardPresent[k] = !awards.specialAwardNames[k].IsEmpty();
     return true;
 }
 

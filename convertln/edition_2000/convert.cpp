@@ -163,10 +163,7 @@ bool ConvertCharter2000(const QString& source)
     const auto& charter = record.As<CHARTER_2000>();
     auto& to = recharter.As<RECHARTER_INFO_TS>();
     if (charter.feesGiven != 0) {
-        to.registrationFee = charter.registrationFee;
-        to.transferFee = charter.transferFee;
-        to.magazineFee = charter.magazineFee;
-        to.charterFee = charter.charterFee;
+        to.fees = charter.fees;
     }
     Apply2000(CharterRows(), recharter.Bytes(), record);
     to.unitType = 0;

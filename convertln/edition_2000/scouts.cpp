@@ -146,7 +146,7 @@ void ConvertScout(RecordTS& record, const Record2000& general, const Record2000&
         to.medical.emergencyPhone = *text;
     to.serviceStarDate = EarliestDate(general, personal);
     ConvertNotes(to.medical, general, scout);
-    ConvertOtherFields(to.otherInformation, general, scout.otherValues, definitions,
+    ConvertOtherFields(to.otherFields.information, general, scout.otherValues, definitions,
                        definitions.As<DEFINITIONS_2000>().scoutLabels);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convertln/edition_2000/records.h"
+#include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/foundation/text/fixed_text.h"
 
 #include <array>
@@ -132,12 +133,9 @@ struct ATTEND_2000 {
 };
 static_assert(sizeof(ATTEND_2000) == InfoOf(File2000::Attend).size && offsetof(ATTEND_2000, adults) == 400);
 
-// The charter renewal. The fees are in cents.
+// The charter renewal.
 struct CHARTER_2000 {
-    std::int32_t registrationFee;
-    std::int32_t transferFee;
-    std::int32_t magazineFee;
-    std::int32_t charterFee;
+    RECHARTER_FEES_TS fees;
     char unused16[50];
     std::int16_t leaderTrained;
     std::int16_t kept64;

@@ -58,10 +58,10 @@ const std::vector<Mapping>& RecharterRows()
     static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO, RECHARTER_INFO_2006>(
         [](const RECHARTER_INFO& to, const RECHARTER_INFO_2006& from, FieldCopies& copy) {
             CopyCharterFieldsAlike(to, from, copy);
-            copy(to.registrationFee, from.registrationFee);
-            copy(to.transferFee, from.transferFee);
-            copy(to.boysLifeFee, from.magazineFee);
-            copy(to.unitFee, from.charterFee);
+            copy(to.registrationFee, from.fees.registrationFee);
+            copy(to.transferFee, from.fees.transferFee);
+            copy(to.boysLifeFee, from.fees.magazineFee);
+            copy(to.unitFee, from.fees.charterFee);
             copy(to.adultsPaid, from.counts.paidAdults);
             copy(to.adultsTransfer, from.counts.transferAdults);
             copy(to.adultsNonRegistering, from.counts.adultsNonRegistering);

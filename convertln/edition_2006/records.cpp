@@ -98,14 +98,10 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
         unit.adultPhoneTypes = {1, 3, 4};
         break;
     }
-    case File2006::RecharterInfo: {
-        auto& recharter = record.As<RECHARTER_INFO_2006>();
-        recharter.registrationFee = 1000;
-        recharter.transferFee = 100;
-        recharter.magazineFee = 1200;
-        recharter.charterFee = 2000;
+    case File2006::RecharterInfo:
+        record.As<RECHARTER_INFO_2006>().fees = {
+            .registrationFee = 1000, .transferFee = 100, .magazineFee = 1200, .charterFee = 2000};
         break;
-    }
     case File2006::TourPermit: {
         auto& permit = record.As<TOUR_PERMIT_2006>();
         for (std::int32_t* link : {&permit.tourLeader, &permit.assistantLeader, &permit.safetyAdult[0],

@@ -34,18 +34,8 @@ enum class File2006 {
     UserList,
 };
 
-struct File2006Info {
-    const char* name;
-    std::size_t size;
-    int count;
-    bool everySet; // else the active set alone holds it
-    bool scrambled;
-
-    bool InSet(DataSet set) const { return everySet ? set != DataSet::Program : set == DataSet::Active; }
-};
-
 // clang-format off
-inline constexpr File2006Info Files2006[] = {
+inline constexpr EditionFileInfo Files2006[] = {
     {"ScoutIndex",     22764,   1, true,  false},
     {"ScoutData",       4588, 250, true,  true},
     {"Advancement",    33772, 250, true,  false},
@@ -68,7 +58,7 @@ inline constexpr File2006Info Files2006[] = {
 };
 // clang-format on
 
-constexpr const File2006Info& InfoOf(File2006 file)
+constexpr const EditionFileInfo& InfoOf(File2006 file)
 {
     return Files2006[std::size_t(file)];
 }

@@ -184,6 +184,15 @@ static_assert(sizeof(UNIT_INFO_2006) == InfoOf(File2006::UnitInfo).size && offse
               offsetof(UNIT_INFO_2006, adultPhoneTypes) == 133312 && offsetof(UNIT_INFO_2006, kept133324) == 133324 &&
               offsetof(UNIT_INFO_2006, convertedMark) == 133400 && offsetof(UNIT_INFO_2006, photoKind) == 133404);
 
+// The fees of the charter renewal, in cents, alike in edition 2000's record, edition TS's and edition 2006's.
+struct RECHARTER_FEES_2006 {
+    std::int32_t registrationFee;
+    std::int32_t transferFee;
+    std::int32_t magazineFee;
+    std::int32_t charterFee;
+};
+static_assert(sizeof(RECHARTER_FEES_2006) == 16);
+
 // The members that the charter renewal counts, alike in edition TS's record and in edition 2006's.
 struct RECHARTER_COUNTS_2006 {
     std::int32_t paidAdults;
@@ -198,12 +207,8 @@ struct RECHARTER_COUNTS_2006 {
 };
 static_assert(sizeof(RECHARTER_COUNTS_2006) == 36);
 
-// The fees are in cents.
 struct RECHARTER_INFO_2006 {
-    std::int32_t registrationFee; // 1000 in a new record
-    std::int32_t transferFee;     // 100
-    std::int32_t magazineFee;     // 1200
-    std::int32_t charterFee;      // 2000
+    RECHARTER_FEES_2006 fees; // 1000, 100, 1200 and 2000 in a new record
     std::array<std::int32_t, 2> unused16;
     RECHARTER_COUNTS_2006 counts;
     std::int32_t kept60;

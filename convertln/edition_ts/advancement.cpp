@@ -29,10 +29,10 @@ const std::vector<Mapping>& AdvancementRows()
         FieldRows<ADVANCEMENT_2006, ADVANCEMENT_TS>([](auto& to, auto& from, auto& copy) {
             copy(to.movedUpFromTiger, from.movedUpFromTiger);
             for (std::size_t rank = 0; rank < std::size(RanksOf2006); ++rank) {
-                copy(to.rankReported[rank], from.rankFlags.a[std::size_t(RanksOf2006[rank])]);
-                copy(to.rankPresented[rank], from.rankFlags.b[std::size_t(RanksOf2006[rank])]);
+                copy(to.rankReported[rank], from.flags.ranks.a[std::size_t(RanksOf2006[rank])]);
+                copy(to.rankPresented[rank], from.flags.ranks.b[std::size_t(RanksOf2006[rank])]);
             }
-            copy(to.letterPresented, from.pinFlag);
+            copy(to.letterPresented, from.awards.pinFlag);
             copy(to.newWebelosHandbook, from.newWebelosHandbook);
             CopyRun(copy, to.activityBadgeDates, 0, from.dateList, 125, 20);
             CopyRun(copy, to.bobcatRequirementDates, 0, from.dateList, 21, 9);
@@ -50,11 +50,11 @@ const std::vector<Mapping>& AdvancementRows()
             CopyRun(copy, to.electiveAwardDates[0], 0, from.dateList, 89, 12);
             CopyRun(copy, to.electiveAwardDates[1], 0, from.dateList, 101, 12);
             CopyRun(copy, to.electiveAwardDates[2], 0, from.dateList, 113, 12);
-            copy(to.electiveAwards[0], from.tigerBeadFlags.a);
-            copy(to.electiveAwards[1], from.tigerBeadFlags.b);
-            for (std::size_t rank = 0; rank < from.arrowPointFlags.size(); ++rank) {
-                copy(to.electiveAwards[2 + 2 * rank], from.arrowPointFlags[rank].a);
-                copy(to.electiveAwards[3 + 2 * rank], from.arrowPointFlags[rank].b);
+            copy(to.electiveAwards[0], from.flags.tigerBeads.a);
+            copy(to.electiveAwards[1], from.flags.tigerBeads.b);
+            for (std::size_t rank = 0; rank < from.flags.arrowPoints.size(); ++rank) {
+                copy(to.electiveAwards[2 + 2 * rank], from.flags.arrowPoints[rank].a);
+                copy(to.electiveAwards[3 + 2 * rank], from.flags.arrowPoints[rank].b);
             }
             // Requirement marks, kept as 16-bit numbers.
             copy(to.tigerElectiveCredits, from.tigerElectiveCredits);
@@ -62,8 +62,8 @@ const std::vector<Mapping>& AdvancementRows()
             copy(to.bearAchievementCredits, from.bearAchievementCredits);
             copy(to.bearElectiveCredits, from.bearElectiveCredits);
             CopyRun(copy, to.compassPointDates, 0, from.dateList, 145, 4);
-            copy(to.compassReported, from.compassFlags.a);
-            copy(to.compassPresented, from.compassFlags.b);
+            copy(to.compassReported, from.flags.compass.a);
+            copy(to.compassPresented, from.flags.compass.b);
             copy(to.graduationDate, from.dateList[149]);
             copy(to.remarks, from.remarks);
             copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
@@ -88,7 +88,7 @@ constexpr std::pair<const char*, const char*> AwardNames[] = {
     {"Table Tenn", "Table Tennis"},
 };
 
-void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const ADVANCEMENT_TS& from, const QString& scoutDate)
+void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const SCOUT_AWARDS_TS& from, const QString& scoutDate)
 {
     for (std::size_t k = 0; k < from.academicSportsAwardNames.size(); ++k) {
         QString name = from.academicSportsAwardNames[k];
@@ -126,8 +126,8 @@ bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QS
     for (int k = 0; k < BadgeSlotsTS; ++k) {
         if (from.dateList[125 + k].IsEmpty())
             continue;
-        to.activityBadgeReported[k] = from.badgeFlags.a[k];
-        to.activityBadgePresented[k] = from.badgeFlags.b[k];
+        to.activityBadgeReported[k] = from.flags.badges.a[k];
+        to.activityBadgePresented[k] = from.flags.badges.b[k];
     }
     for (int slot = 0; slot < BadgeSlotsTS; ++slot) {
         const int badge = from.badgeNumbers[slot];
@@ -138,13 +138,13 @@ bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QS
         for (int j = 0; j < BadgeMarksTS; ++j)
             to.activityBadgeRequirementMarks[badge][j] = from.badgeMarks[slot][j] != 0;
     }
-    ConvertBeltLoopsAndPins(to, from, scoutDate);
-    for (std::size_t k = 0; k < from.specialAwardNames.size(); ++k) {
-        if (const QString name = from.specialAwardNames[k]; !name.isEmpty())
-            AddSpecialAward2006(record, name, from.specialAwardDates[k], from.specialAwardPresent[k]);
+    ConvertBeltLoopsAndPins(to, from.awards, scoutDate);
+    for (std::size_t k = 0; k < from.awards.specialAwardNames.size(); ++k) {
+        if (const QString name = from.awards.specialAwardNames[k]; !name.isEmpty())
+            AddSpecialAward2006(record, name, from.awards.specialAwardDates[k], from.awards.specialAwardPresent[k]);
     }
     if (const QString totem = from.dateList[3]; !totem.isEmpty())
-        AddSpecialAward2006(record, "Tiger Totem", totem, from.rankFlags.b[std::size_t(RankTS::TigerTotem)]);
+        AddSpecialAward2006(record, "Tiger Totem", totem, from.flags.ranks.b[std::size_t(RankTS::TigerTotem)]);
     return true;
 }
 

@@ -20,6 +20,31 @@ struct DateFlagsTS {
 };
 static_assert(sizeof(DateFlagsTS<12>) == 96 && offsetof(DateFlagsTS<12>, b) == 48);
 
+// The flags of the ranks and of the runs of the date list that have them, the same in both layouts of the advancement
+// record; the layouts give the date entries of each run, and their checks the offsets.
+struct ADVANCEMENT_FLAGS_TS {
+    DateFlagsTS<8> ranks;
+    DateFlagsTS<20> badges; // the activity badges'
+    DateFlagsTS<4> compass;
+    DateFlagsTS<12> tigerBeads;
+    std::array<DateFlagsTS<12>, 2> arrowPoints; // the Wolf's, then the Bear's: date entries 99-110 and 111-122 of the
+                                                // older layout
+};
+static_assert(sizeof(ADVANCEMENT_FLAGS_TS) == 544);
+
+// A scout's special awards and his academic and sports awards, the same in both layouts of the advancement record.
+struct SCOUT_AWARDS_TS {
+    std::array<std::int32_t, 100> specialAwardPresent;
+    std::array<FixedText<20>, 100> specialAwardNames;
+    std::array<DateText, 100> specialAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardPresent;
+    std::array<FixedText<25>, 100> academicSportsAwardNames;
+    std::array<DateText, 100> academicSportsAwardDates;
+    std::array<std::int32_t, 100> academicSportsAwardMarkers; // 1 for a sports award
+    std::int32_t pinFlag;                                     // 1 when an award's name holds "Pin"
+};
+static_assert(sizeof(SCOUT_AWARDS_TS) == 7504);
+
 // The advancement of the scout of the same record number, in the layout that edition 2000's conversion writes. The
 // date list runs: Tiger Totem 0-3, Tiger 4-20, Bobcat 21-29, Wolf 30-42, Bear 43-67, Webelos 68-75, Arrow of Light
 // 76-86, the Tiger beads 87-98, the Wolf arrow points 99-110, the Bear arrow points 111-122, the activity badges
@@ -35,26 +60,15 @@ struct ADVANCEMENT_TS_OLD {
     std::array<FixedText<50>, BadgeSlotsTS> badgeTexts;
     std::array<DateText, BadgeSlotsTS> badgeFirstDates;
     std::array<DateText, BadgeSlotsTS> badgeSecondDates;
-    DateFlagsTS<8> rankFlags;
-    DateFlagsTS<20> badgeFlags;  // of date entries 123-142
-    DateFlagsTS<4> compassFlags; // of date entries 143-146
-    DateFlagsTS<12> tigerBeadFlags;
-    std::array<DateFlagsTS<12>, 2> arrowPointFlags; // of date entries 99-110 and 111-122
-    char movedBlock45[45];                          // carried by the move to the revised layout
+    ADVANCEMENT_FLAGS_TS flags; // the badges' of date entries 123-142, the compass points' of 143-146
+    char movedBlock45[45];      // carried by the move to the revised layout
     char movedBlock200[200];
     std::array<DateText, 148> dateList;
     FixedText<400> remarks;
     std::array<DateText, 4> dennerStart;
     std::array<DateText, 4> dennerEnd;
     char unused6117[3];
-    std::array<std::int32_t, 100> specialAwardPresent;
-    std::array<FixedText<20>, 100> specialAwardNames;
-    std::array<DateText, 100> specialAwardDates;
-    std::array<std::int32_t, 100> academicSportsAwardPresent;
-    std::array<FixedText<25>, 100> academicSportsAwardNames;
-    std::array<DateText, 100> academicSportsAwardDates;
-    std::array<std::int32_t, 100> academicSportsAwardMarkers; // 1 for a sports award
-    std::int32_t pinFlag;                                     // 1 when an award's name holds "Pin"
+    SCOUT_AWARDS_TS awards;
     char unused13624[492];
     std::int32_t layoutMark; // 0
 };
@@ -66,21 +80,21 @@ static_assert(
     offsetof(ADVANCEMENT_TS_OLD, bearElectiveCredits) == 388 && offsetof(ADVANCEMENT_TS_OLD, badgeNumbers) == 484 &&
     offsetof(ADVANCEMENT_TS_OLD, badgeMarks) == 564 && offsetof(ADVANCEMENT_TS_OLD, badgeTexts) == 2164 &&
     offsetof(ADVANCEMENT_TS_OLD, badgeFirstDates) == 3164 && offsetof(ADVANCEMENT_TS_OLD, badgeSecondDates) == 3344 &&
-    offsetof(ADVANCEMENT_TS_OLD, rankFlags) == 3524 && offsetof(ADVANCEMENT_TS_OLD, rankFlags.b) == 3556 &&
-    offsetof(ADVANCEMENT_TS_OLD, badgeFlags) == 3588 && offsetof(ADVANCEMENT_TS_OLD, badgeFlags.b) == 3668 &&
-    offsetof(ADVANCEMENT_TS_OLD, compassFlags) == 3748 && offsetof(ADVANCEMENT_TS_OLD, compassFlags.b) == 3764 &&
-    offsetof(ADVANCEMENT_TS_OLD, tigerBeadFlags) == 3780 && offsetof(ADVANCEMENT_TS_OLD, arrowPointFlags) == 3876 &&
+    offsetof(ADVANCEMENT_TS_OLD, flags.ranks) == 3524 && offsetof(ADVANCEMENT_TS_OLD, flags.ranks.b) == 3556 &&
+    offsetof(ADVANCEMENT_TS_OLD, flags.badges) == 3588 && offsetof(ADVANCEMENT_TS_OLD, flags.badges.b) == 3668 &&
+    offsetof(ADVANCEMENT_TS_OLD, flags.compass) == 3748 && offsetof(ADVANCEMENT_TS_OLD, flags.compass.b) == 3764 &&
+    offsetof(ADVANCEMENT_TS_OLD, flags.tigerBeads) == 3780 && offsetof(ADVANCEMENT_TS_OLD, flags.arrowPoints) == 3876 &&
     offsetof(ADVANCEMENT_TS_OLD, movedBlock45) == 4068 && offsetof(ADVANCEMENT_TS_OLD, movedBlock200) == 4113 &&
     offsetof(ADVANCEMENT_TS_OLD, dateList) == 4313 && offsetof(ADVANCEMENT_TS_OLD, remarks) == 5645 &&
     offsetof(ADVANCEMENT_TS_OLD, dennerStart) == 6045 && offsetof(ADVANCEMENT_TS_OLD, dennerEnd) == 6081 &&
-    offsetof(ADVANCEMENT_TS_OLD, specialAwardPresent) == 6120 &&
-    offsetof(ADVANCEMENT_TS_OLD, specialAwardNames) == 6520 &&
-    offsetof(ADVANCEMENT_TS_OLD, specialAwardDates) == 8520 &&
-    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardPresent) == 9420 &&
-    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardNames) == 9820 &&
-    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardDates) == 12320 &&
-    offsetof(ADVANCEMENT_TS_OLD, academicSportsAwardMarkers) == 13220 &&
-    offsetof(ADVANCEMENT_TS_OLD, pinFlag) == 13620 && offsetof(ADVANCEMENT_TS_OLD, layoutMark) == 14116);
+    offsetof(ADVANCEMENT_TS_OLD, awards.specialAwardPresent) == 6120 &&
+    offsetof(ADVANCEMENT_TS_OLD, awards.specialAwardNames) == 6520 &&
+    offsetof(ADVANCEMENT_TS_OLD, awards.specialAwardDates) == 8520 &&
+    offsetof(ADVANCEMENT_TS_OLD, awards.academicSportsAwardPresent) == 9420 &&
+    offsetof(ADVANCEMENT_TS_OLD, awards.academicSportsAwardNames) == 9820 &&
+    offsetof(ADVANCEMENT_TS_OLD, awards.academicSportsAwardDates) == 12320 &&
+    offsetof(ADVANCEMENT_TS_OLD, awards.academicSportsAwardMarkers) == 13220 &&
+    offsetof(ADVANCEMENT_TS_OLD, awards.pinFlag) == 13620 && offsetof(ADVANCEMENT_TS_OLD, layoutMark) == 14116);
 
 // The same in the revised layout, which the conversion to edition 2006 reads: the lists of credits and of badge marks
 // grew, and the date list gained entry 76 before the last of Webelos and entry 88 before the last of Arrow of Light
@@ -98,11 +112,7 @@ struct ADVANCEMENT_TS {
     std::array<FixedText<50>, BadgeSlotsTS> badgeTexts;
     std::array<DateText, BadgeSlotsTS> badgeFirstDates;
     std::array<DateText, BadgeSlotsTS> badgeSecondDates;
-    DateFlagsTS<8> rankFlags;
-    DateFlagsTS<20> badgeFlags;  // of date entries 125-144
-    DateFlagsTS<4> compassFlags; // of date entries 145-148
-    DateFlagsTS<12> tigerBeadFlags;
-    std::array<DateFlagsTS<12>, 2> arrowPointFlags;
+    ADVANCEMENT_FLAGS_TS flags; // the badges' of date entries 125-144, the compass points' of 145-148
     char movedBlock45[45];
     char movedBlock200[200];
     std::array<DateText, 150> dateList;
@@ -110,14 +120,7 @@ struct ADVANCEMENT_TS {
     std::array<DateText, 4> dennerStart;
     std::array<DateText, 4> dennerEnd;
     char unused6383[1];
-    std::array<std::int32_t, 100> specialAwardPresent;
-    std::array<FixedText<20>, 100> specialAwardNames;
-    std::array<DateText, 100> specialAwardDates;
-    std::array<std::int32_t, 100> academicSportsAwardPresent;
-    std::array<FixedText<25>, 100> academicSportsAwardNames;
-    std::array<DateText, 100> academicSportsAwardDates;
-    std::array<std::int32_t, 100> academicSportsAwardMarkers;
-    std::int32_t pinFlag;
+    SCOUT_AWARDS_TS awards;
     char unused13888[224];
     std::int32_t newWebelosHandbook;
     std::int32_t layoutMark; // 1
@@ -128,22 +131,23 @@ static_assert(sizeof(ADVANCEMENT_TS) == InfoOf(FileTS::Advancement).size &&
               offsetof(ADVANCEMENT_TS, bearElectiveCredits) == 392 && offsetof(ADVANCEMENT_TS, badgeNumbers) == 492 &&
               offsetof(ADVANCEMENT_TS, badgeMarks) == 572 && offsetof(ADVANCEMENT_TS, badgeTexts) == 2412 &&
               offsetof(ADVANCEMENT_TS, badgeFirstDates) == 3412 && offsetof(ADVANCEMENT_TS, badgeSecondDates) == 3592 &&
-              offsetof(ADVANCEMENT_TS, rankFlags) == 3772 && offsetof(ADVANCEMENT_TS, rankFlags.b) == 3804 &&
-              offsetof(ADVANCEMENT_TS, badgeFlags) == 3836 && offsetof(ADVANCEMENT_TS, badgeFlags.b) == 3916 &&
-              offsetof(ADVANCEMENT_TS, compassFlags) == 3996 && offsetof(ADVANCEMENT_TS, compassFlags.b) == 4012 &&
-              offsetof(ADVANCEMENT_TS, tigerBeadFlags) == 4028 && offsetof(ADVANCEMENT_TS, arrowPointFlags) == 4124 &&
-              offsetof(ADVANCEMENT_TS, movedBlock45) == 4316 && offsetof(ADVANCEMENT_TS, movedBlock200) == 4361 &&
-              offsetof(ADVANCEMENT_TS, dateList) == 4561 && offsetof(ADVANCEMENT_TS, remarks) == 5911 &&
-              offsetof(ADVANCEMENT_TS, dennerStart) == 6311 && offsetof(ADVANCEMENT_TS, dennerEnd) == 6347 &&
-              offsetof(ADVANCEMENT_TS, specialAwardPresent) == 6384 &&
-              offsetof(ADVANCEMENT_TS, specialAwardNames) == 6784 &&
-              offsetof(ADVANCEMENT_TS, specialAwardDates) == 8784 &&
-              offsetof(ADVANCEMENT_TS, academicSportsAwardPresent) == 9684 &&
-              offsetof(ADVANCEMENT_TS, academicSportsAwardNames) == 10084 &&
-              offsetof(ADVANCEMENT_TS, academicSportsAwardDates) == 12584 &&
-              offsetof(ADVANCEMENT_TS, academicSportsAwardMarkers) == 13484 &&
-              offsetof(ADVANCEMENT_TS, pinFlag) == 13884 && offsetof(ADVANCEMENT_TS, newWebelosHandbook) == 14112 &&
-              offsetof(ADVANCEMENT_TS, layoutMark) == 14116);
+              offsetof(ADVANCEMENT_TS, flags.ranks) == 3772 && offsetof(ADVANCEMENT_TS, flags.ranks.b) == 3804 &&
+              offsetof(ADVANCEMENT_TS, flags.badges) == 3836 && offsetof(ADVANCEMENT_TS, flags.badges.b) == 3916 &&
+              offsetof(ADVANCEMENT_TS, flags.compass) == 3996 && offsetof(ADVANCEMENT_TS, flags.compass.b) == 4012 &&
+              offsetof(ADVANCEMENT_TS, flags.tigerBeads) == 4028 &&
+              offsetof(ADVANCEMENT_TS, flags.arrowPoints) == 4124 && offsetof(ADVANCEMENT_TS, movedBlock45) == 4316 &&
+              offsetof(ADVANCEMENT_TS, movedBlock200) == 4361 && offsetof(ADVANCEMENT_TS, dateList) == 4561 &&
+              offsetof(ADVANCEMENT_TS, remarks) == 5911 && offsetof(ADVANCEMENT_TS, dennerStart) == 6311 &&
+              offsetof(ADVANCEMENT_TS, dennerEnd) == 6347 &&
+              offsetof(ADVANCEMENT_TS, awards.specialAwardPresent) == 6384 &&
+              offsetof(ADVANCEMENT_TS, awards.specialAwardNames) == 6784 &&
+              offsetof(ADVANCEMENT_TS, awards.specialAwardDates) == 8784 &&
+              offsetof(ADVANCEMENT_TS, awards.academicSportsAwardPresent) == 9684 &&
+              offsetof(ADVANCEMENT_TS, awards.academicSportsAwardNames) == 10084 &&
+              offsetof(ADVANCEMENT_TS, awards.academicSportsAwardDates) == 12584 &&
+              offsetof(ADVANCEMENT_TS, awards.academicSportsAwardMarkers) == 13484 &&
+              offsetof(ADVANCEMENT_TS, awards.pinFlag) == 13884 &&
+              offsetof(ADVANCEMENT_TS, newWebelosHandbook) == 14112 && offsetof(ADVANCEMENT_TS, layoutMark) == 14116);
 
 // The fundraiser sales of one member, by the ten fundraisers of the user lists and their twelve products; the same
 // layout serves the scouts' file and the adults'.

@@ -56,11 +56,11 @@ void CopyMedical(const MEDICAL_2006& to, const MEDICAL_TS& from, Copy& copy)
     copy(to.specialNeedsIndex, from.longNoteLines);
 }
 
-template <class Copy, class From>
-void CopyOtherFields(const OTHER_FIELDS_2006& to, const From& from, Copy& copy)
+template <class Copy>
+void CopyOtherFields(const OTHER_FIELDS_2006& to, const OTHER_FIELDS_TS& from, Copy& copy)
 {
-    copy(to.texts, from.otherTexts);
-    copy(to.checks, from.otherChecks);
+    copy(to.texts, from.texts);
+    copy(to.checks, from.checks);
 }
 
 // What a scout and an adult keep alike.
@@ -78,8 +78,8 @@ void CopyMember(const To& to, const From& from, Copy& copy)
     copy(to.photoKind, from.photoKind);
     copy(to.charterStatus, from.charterStatus);
     CopyMedical(to.medical, from.medical, copy);
-    CopyOtherFields(to.otherFields, from, copy);
-    copy(to.remarks, from.otherInformation);
+    CopyOtherFields(to.otherFields, from.otherFields, copy);
+    copy(to.remarks, from.otherFields.information);
 }
 
 template <class Index>

@@ -49,10 +49,7 @@ const std::vector<Mapping>& RecharterRows()
     static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO_2006, RECHARTER_INFO_TS>(
         [](const RECHARTER_INFO_2006& to, const RECHARTER_INFO_TS& from, FieldCopies& copy) {
             CopyCharterFieldsAlike(to, from, copy);
-            copy(to.registrationFee, from.registrationFee);
-            copy(to.transferFee, from.transferFee);
-            copy(to.magazineFee, from.magazineFee);
-            copy(to.charterFee, from.charterFee);
+            copy(to.fees, from.fees);
             copy(to.counts, from.counts);
             copy(to.kept60, from.kept52);
             copy(to.unitType, from.unitType);

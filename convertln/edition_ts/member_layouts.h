@@ -118,6 +118,14 @@ static_assert(sizeof(MEDICAL_TS) == 1408 && offsetof(MEDICAL_TS, emergencyPhone)
               offsetof(MEDICAL_TS, shortNote) == 247 && offsetof(MEDICAL_TS, longNote) == 397 &&
               offsetof(MEDICAL_TS, healthFormOnFile) == 1400 && offsetof(MEDICAL_TS, longNoteLines) == 1404);
 
+// The further fields of a scout or an adult: four texts, four checks and a text of further information.
+struct OTHER_FIELDS_TS {
+    std::array<FixedText<30>, 4> texts;
+    std::array<std::int32_t, 4> checks;
+    FixedText<400> information; // lines of a label, two blanks and a value
+};
+static_assert(sizeof(OTHER_FIELDS_TS) == 536);
+
 // Its phones and addresses are the current ones (PHONE_NUMBER, ADDRESS).
 struct SCOUT_DATA_TS {
     NAME_TS name;
@@ -143,9 +151,7 @@ struct SCOUT_DATA_TS {
     std::array<std::int32_t, 5> charterStatus;
     FixedText<12> joinedUnit;
     MEDICAL_TS medical;
-    std::array<FixedText<30>, 4> otherTexts;
-    std::array<std::int32_t, 4> otherChecks;
-    FixedText<400> otherInformation; // lines of a label, two blanks and a value
+    OTHER_FIELDS_TS otherFields;
 };
 static_assert(sizeof(SCOUT_DATA_TS) == InfoOf(FileTS::ScoutData).size && offsetof(SCOUT_DATA_TS, phones) == 64 &&
               offsetof(SCOUT_DATA_TS, email) == 120 && offsetof(SCOUT_DATA_TS, birthDate) == 170 &&
@@ -156,8 +162,9 @@ static_assert(sizeof(SCOUT_DATA_TS) == InfoOf(FileTS::ScoutData).size && offseto
               offsetof(SCOUT_DATA_TS, unread388) == 388 && offsetof(SCOUT_DATA_TS, photoKind) == 392 &&
               offsetof(SCOUT_DATA_TS, bsaId) == 608 && offsetof(SCOUT_DATA_TS, charterStatus) == 628 &&
               offsetof(SCOUT_DATA_TS, joinedUnit) == 648 && offsetof(SCOUT_DATA_TS, medical) == 660 &&
-              offsetof(SCOUT_DATA_TS, otherTexts) == 2068 && offsetof(SCOUT_DATA_TS, otherChecks) == 2188 &&
-              offsetof(SCOUT_DATA_TS, otherInformation) == 2204);
+              offsetof(SCOUT_DATA_TS, otherFields.texts) == 2068 &&
+              offsetof(SCOUT_DATA_TS, otherFields.checks) == 2188 &&
+              offsetof(SCOUT_DATA_TS, otherFields.information) == 2204);
 
 // A person of a household: the parents and the alternate relative.
 struct PERSON_TS {
@@ -275,9 +282,7 @@ struct ADULT_DATA_TS {
     std::array<DateText, 50> awardDates;
     char unused5734[2];
     MEDICAL_TS medical;
-    std::array<FixedText<30>, 4> otherTexts;
-    std::array<std::int32_t, 4> otherChecks;
-    FixedText<400> otherInformation; // lines of a label, two blanks and a value
+    OTHER_FIELDS_TS otherFields;
 };
 static_assert(sizeof(ADULT_DATA_TS) == InfoOf(FileTS::AdultData).size && offsetof(ADULT_DATA_TS, spouse) == 64 &&
               offsetof(ADULT_DATA_TS, homeAddress) == 80 && offsetof(ADULT_DATA_TS, mailingAddress) == 177 &&
@@ -299,11 +304,10 @@ static_assert(sizeof(ADULT_DATA_TS) == InfoOf(FileTS::AdultData).size && offseto
               offsetof(ADULT_DATA_TS, courses) == 2133 && offsetof(ADULT_DATA_TS, courseDates) == 3633 &&
               offsetof(ADULT_DATA_TS, awardsPresented) == 4084 && offsetof(ADULT_DATA_TS, awards) == 4284 &&
               offsetof(ADULT_DATA_TS, awardDates) == 5284 && offsetof(ADULT_DATA_TS, medical) == 5736 &&
-              offsetof(ADULT_DATA_TS, otherTexts) == 7144 && offsetof(ADULT_DATA_TS, otherChecks) == 7264 &&
-              offsetof(ADULT_DATA_TS, otherInformation) == 7280);
+              offsetof(ADULT_DATA_TS, otherFields.texts) == 7144 &&
+              offsetof(ADULT_DATA_TS, otherFields.checks) == 7264 &&
+              offsetof(ADULT_DATA_TS, otherFields.information) == 7280);
 
-// One word for each household record: 1 used, 0 free.
-struct PARENT_INDEX_TS {
-    std::array<std::int32_t, HouseholdsTS> used;
-};
+// One word for each household record, as edition 2006 kept it.
+using PARENT_INDEX_TS = PARENT_INDEX_2006;
 static_assert(sizeof(PARENT_INDEX_TS) == InfoOf(FileTS::ParentIndex).size);

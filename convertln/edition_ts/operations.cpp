@@ -263,7 +263,7 @@ void ClearPositionsTS(RecordTS& record)
 
 bool AddSpecialAwardTS(RecordTS& advancement, const QString& name, const QString& date)
 {
-    auto& awards = advancement.As<ADVANCEMENT_TS_OLD>();
+    auto& awards = advancement.As<ADVANCEMENT_TS_OLD>().awards;
     constexpr int Slots = 100;
     if (!awards.specialAwardNames[Slots - 1].IsEmpty())
         return false;

@@ -116,14 +116,10 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
         unit.adultPhoneTypes = {1, 3, 4};
         break;
     }
-    case FileTS::RecharterInfo: {
-        auto& recharter = record.As<RECHARTER_INFO_TS>();
-        recharter.registrationFee = 700;
-        recharter.transferFee = 100;
-        recharter.magazineFee = 900;
-        recharter.charterFee = 2000;
+    case FileTS::RecharterInfo:
+        record.As<RECHARTER_INFO_TS>().fees = {
+            .registrationFee = 700, .transferFee = 100, .magazineFee = 900, .charterFee = 2000};
         break;
-    }
     case FileTS::UserList:
         SetUserListDefaultsTS(record);
         break;
@@ -154,11 +150,7 @@ const std::vector<Mapping>& AdvancementMovesTS()
             move(to.badgeTexts, from.badgeTexts);
             move(to.badgeFirstDates, from.badgeFirstDates);
             move(to.badgeSecondDates, from.badgeSecondDates);
-            move(to.rankFlags, from.rankFlags);
-            move(to.badgeFlags, from.badgeFlags);
-            move(to.compassFlags, from.compassFlags);
-            move(to.tigerBeadFlags, from.tigerBeadFlags);
-            move(to.arrowPointFlags, from.arrowPointFlags);
+            move(to.flags, from.flags);
             move(to.movedBlock45, from.movedBlock45);
             move(to.movedBlock200, from.movedBlock200);
             for (int entry = 0; entry < 148; ++entry)
@@ -166,14 +158,7 @@ const std::vector<Mapping>& AdvancementMovesTS()
             move(to.remarks, from.remarks);
             move(to.dennerStart, from.dennerStart);
             move(to.dennerEnd, from.dennerEnd);
-            move(to.specialAwardPresent, from.specialAwardPresent);
-            move(to.specialAwardNames, from.specialAwardNames);
-            move(to.specialAwardDates, from.specialAwardDates);
-            move(to.academicSportsAwardPresent, from.academicSportsAwardPresent);
-            move(to.academicSportsAwardNames, from.academicSportsAwardNames);
-            move(to.academicSportsAwardDates, from.academicSportsAwardDates);
-            move(to.academicSportsAwardMarkers, from.academicSportsAwardMarkers);
-            move(to.pinFlag, from.pinFlag);
+            move(to.awards, from.awards);
         });
     return rows;
 }

@@ -34,17 +34,8 @@ enum class FileTS {
     UserList,
 };
 
-struct FileTSInfo {
-    const char* name;
-    std::size_t size;
-    int count;
-    bool everySet; // else the active set alone holds it
-
-    bool InSet(DataSet set) const { return everySet ? set != DataSet::Program : set == DataSet::Active; }
-};
-
 // clang-format off
-inline constexpr FileTSInfo FilesTS[] = {
+inline constexpr EditionFileInfo FilesTS[] = {
     {"ScoutIndex",    14108,   1, true},
     {"ScoutData",      2604, 250, true},
     {"Advancement",   14120, 250, true},
@@ -66,7 +57,7 @@ inline constexpr FileTSInfo FilesTS[] = {
 };
 // clang-format on
 
-constexpr const FileTSInfo& InfoOf(FileTS file)
+constexpr const EditionFileInfo& InfoOf(FileTS file)
 {
     return FilesTS[std::size_t(file)];
 }

@@ -163,14 +163,11 @@ static_assert(sizeof(UNIT_INFO_TS) == InfoOf(FileTS::UnitInfo).size && offsetof(
               offsetof(UNIT_INFO_TS, kept15184) == 15184 && offsetof(UNIT_INFO_TS, photoKind) == 15188 &&
               offsetof(UNIT_INFO_TS, county) == 15192 && offsetof(UNIT_INFO_TS, organization) == 15222);
 
+using RECHARTER_FEES_TS = RECHARTER_FEES_2006;
 using RECHARTER_COUNTS_TS = RECHARTER_COUNTS_2006;
 
-// The fees are in cents.
 struct RECHARTER_INFO_TS {
-    std::int32_t registrationFee; // 700 in a new record
-    std::int32_t transferFee;     // 100
-    std::int32_t magazineFee;     // 900
-    std::int32_t charterFee;      // 2000
+    RECHARTER_FEES_TS fees; // 700, 100, 900 and 2000 in a new record
     RECHARTER_COUNTS_TS counts;
     std::int32_t kept52;
     std::int32_t unitType; // 0 from edition 2000

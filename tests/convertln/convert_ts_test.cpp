@@ -59,12 +59,12 @@ TEST_F(ConversionTS, TheOlderFilesCarryLoopsPinsAndTheTrainingThatIsKnown)
 {
     PackTS pack(".ln2");
     const int tom = pack.AddScout("Smith", "Tom", -1, {}, [](RecordTS& record) {
-        auto& advancement = record.As<ADVANCEMENT_TS>();
-        advancement.academicSportsAwardNames[0] = "Math Loop";
-        advancement.academicSportsAwardDates[0] = "20030115";
-        advancement.academicSportsAwardNames[1] = "BB-Gun Pin";
-        advancement.academicSportsAwardDates[1] = "20030220";
-        advancement.academicSportsAwardMarkers[1] = 1; // sports
+        auto& awards = record.As<ADVANCEMENT_TS>().awards;
+        awards.academicSportsAwardNames[0] = "Math Loop";
+        awards.academicSportsAwardDates[0] = "20030115";
+        awards.academicSportsAwardNames[1] = "BB-Gun Pin";
+        awards.academicSportsAwardDates[1] = "20030220";
+        awards.academicSportsAwardMarkers[1] = 1; // sports
     });
     const int ann = pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
         ADULT_DATA_TS& record = adult.As<ADULT_DATA_TS>();

@@ -82,11 +82,13 @@ TEST_F(RecordsTS, AnOldAdvancementRecordMovesToTheRevisedLayout)
     auto& old = oldRecord.As<ADVANCEMENT_TS_OLD>();
     old.movedUpFromTiger = 5;
     old.badgeNumbers[0] = 3;
-    old.badgeMarks[1][19] = 1;         // the last of its 20 marks
-    old.dateList[21] = "20010105";     // the first date of the Bobcat section
-    old.dateList[68 + 7] = "20010301"; // the last Webelos date before the badge
-    old.dateList[87] = "20010401";     // the first Tiger bead
-    old.specialAwardNames[0] = "Leave No Trace";
+    old.badgeMarks[1][19] = 1;          // the last of its 20 marks
+    old.dateList[21] = "20010105";      // the first date of the Bobcat section
+    old.dateList[68 + 7] = "20010301";  // the last Webelos date before the badge
+    old.dateList[87] = "20010401";      // the first Tiger bead
+    old.flags.arrowPoints[1].b[11] = 1; // the last of the flags
+    old.awards.specialAwardNames[0] = "Leave No Trace";
+    old.awards.pinFlag = 1; // the last of the awards
     RecordTS record(FileTS::Advancement);
     std::ranges::copy(oldRecord.Bytes(), record.Bytes().begin());
     UpgradeAdvancementTS(record);
@@ -98,7 +100,9 @@ TEST_F(RecordsTS, AnOldAdvancementRecordMovesToTheRevisedLayout)
     EXPECT_EQ(advancement.badgeMarks[1][19], 1);
     EXPECT_EQ(advancement.badgeMarks[1][20], 0);
     EXPECT_EQ(advancement.dateList[21], "20010105");
-    EXPECT_EQ(advancement.specialAwardNames[0], "Leave No Trace");
+    EXPECT_EQ(advancement.flags.arrowPoints[1].b[11], 1);
+    EXPECT_EQ(advancement.awards.specialAwardNames[0], "Leave No Trace");
+    EXPECT_EQ(advancement.awards.pinFlag, 1);
     EXPECT_EQ(advancement.layoutMark, 1);
     // The Webelos list gained a requirement: the old seventh date is now the eighth, and the seventh is N/A; so did
     // the Arrow of Light list, and what follows moved on by two.
@@ -121,7 +125,7 @@ TEST_F(RecordsTS, ListsGrowInTheirFreeEntries)
     RecordTS advancement(FileTS::AdvancementOld);
     ASSERT_TRUE(AddSpecialAwardTS(advancement, "Zoo Trip", "20010101"));
     ASSERT_TRUE(AddSpecialAwardTS(advancement, "arrow of light", "20010202"));
-    auto& awards = advancement.As<ADVANCEMENT_TS_OLD>();
+    auto& awards = advancement.As<ADVANCEMENT_TS_OLD>().awards;
     EXPECT_EQ(awards.specialAwardNames[0], "arrow of light");
     EXPECT_EQ(awards.specialAwardPresent[0], 1);
     EXPECT_EQ(awards.specialAwardDates[1], "20010101");

@@ -75,7 +75,7 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
         leader.WillAnswer(c.message).WillAnswer(QString("Unable to convert:\n\n\t") + c.area, "No");
         EXPECT_FALSE(Convert());
         // The last area still converted.
-        EXPECT_EQ(Read(FileTS::RecharterInfo).As<RECHARTER_INFO_TS>().registrationFee, 700);
+        EXPECT_EQ(Read(FileTS::RecharterInfo).As<RECHARTER_INFO_TS>().fees.registrationFee, 700);
         if (c.area != QString("Adult Data")) {
             EXPECT_EQ(Read(FileTS::AdultIndex).As<ADULT_INDEX_TS>().count, 1);
         }
