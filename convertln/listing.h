@@ -32,6 +32,17 @@ inline std::optional<std::vector<int>> ListedNumbers(std::int32_t listed, std::s
     return numbers;
 }
 
+// Reads an older edition's name index and gives the members that it lists, each once, below the capacity; nothing
+// when the index cannot be read or one of its numbers cannot be.
+template <class Index, class Record>
+std::optional<std::vector<int>> ReadListed(Record& index, const QString& source, int capacity)
+{
+    if (!index.Read(source))
+        return std::nullopt;
+    const Index& names = index.template As<Index>();
+    return ListedNumbers(names.count, names.order, 0, capacity, true);
+}
+
 // The numbers from 0 to the highest used that nobody used get new records.
 template <class Write>
 bool FillGaps(const std::vector<bool>& used, Write write)

@@ -69,14 +69,6 @@ const std::vector<Mapping>& MemberIndexRows()
     return rows;
 }
 
-// The record numbers listed in an index, or nothing when its count or one of them cannot be.
-template <class Index>
-std::optional<std::vector<int>> Listed(const Record2006& record, int capacity)
-{
-    const Index& index = record.As<Index>();
-    return ListedNumbers(index.count, index.order, 0, capacity, true);
-}
-
 template <class Index>
 QString NameInIndex(const Record2006& record, int number)
 {
@@ -287,9 +279,7 @@ bool ConvertScouts(const QString& source)
 {
     // The scouts area reads no user list: nothing of the scouts is in it.
     Record2006 index(File2006::ScoutIndex);
-    if (!index.Read(source))
-        return false;
-    const std::optional<std::vector<int>> scouts = Listed<SCOUT_INDEX_2006>(index, Scouts2006);
+    const std::optional<std::vector<int>> scouts = ReadListed<SCOUT_INDEX_2006>(index, source, Scouts2006);
     if (!scouts)
         return false;
     auto newIndex = std::make_unique<SCOUT_INDEX>();
@@ -382,9 +372,7 @@ bool ConvertScouts(const QString& source)
 bool ConvertAdults(const QString& source)
 {
     Record2006 index(File2006::AdultIndex);
-    if (!index.Read(source))
-        return false;
-    const std::optional<std::vector<int>> adults = Listed<ADULT_INDEX_2006>(index, Adults2006);
+    const std::optional<std::vector<int>> adults = ReadListed<ADULT_INDEX_2006>(index, source, Adults2006);
     if (!adults)
         return false;
     auto newIndex = std::make_unique<ADULT_INDEX>();
@@ -416,9 +404,7 @@ bool ConvertAdults(const QString& source)
 bool ConvertPOCs(const QString& source)
 {
     Record2006 index(File2006::POCIndex);
-    if (!index.Read(source))
-        return false;
-    const std::optional<std::vector<int>> contacts = Listed<POC_INDEX_2006>(index, MaxPOCs);
+    const std::optional<std::vector<int>> contacts = ReadListed<POC_INDEX_2006>(index, source, MaxPOCs);
     if (!contacts)
         return false;
     static const std::vector<Mapping> indexRows =

@@ -80,10 +80,7 @@ namespace AreasTS {
 bool ConvertScouts(const QString& source)
 {
     RecordTS index(FileTS::ScoutIndex);
-    if (!index.Read(source))
-        return false;
-    const SCOUT_INDEX_TS& names = index.As<SCOUT_INDEX_TS>();
-    const auto scouts = ListedNumbers(names.count, names.order, 0, ScoutsTS, true);
+    const auto scouts = ReadListed<SCOUT_INDEX_TS>(index, source, ScoutsTS);
     if (!scouts || !UpgradeTSAdvancement(source, *scouts))
         return false;
     Record2006& newIndex = Current().scoutIndex;
