@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -69,6 +70,14 @@ protected:
 
     std::vector<std::byte> bytes;
 };
+
+// The first entries of a list of texts, one for each text given, which the list must have room for.
+template <std::size_t Width, std::size_t Count>
+void SetTexts(std::array<FixedText<Width>, Count>& list, std::span<const char* const> texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        list.at(i) = texts[i];
+}
 
 // The order of a new record of a layout with a current position and an order list: position 1, and the numbers
 // first.. in entries 1 to count.
