@@ -61,6 +61,15 @@ inline std::vector<int> ListedBrothers(std::int32_t count, const std::array<std:
     return {list.begin(), list.begin() + std::clamp(int(count), 0, int(list.size()))};
 }
 
+// A scout's advancement and fundraiser sales, each left empty and noted when it cannot be read; false when a file
+// cannot be opened.
+template <class Record>
+bool ReadAdvancementAndSales(Record& advancement, Record& sales, const QString& source, int scout, const QString& name)
+{
+    return advancement.ReadOrNote(source, scout, name + ": the advancement was left empty") != OldRead::NoFile &&
+           sales.ReadOrNote(source, scout, name + ": the fundraiser sales were left empty") != OldRead::NoFile;
+}
+
 // The households of the scouts as a conversion finds them. A household whose record cannot be read, and one made for
 // a scout whose own record does not say his, is written new, holding its scouts alone.
 class Households {

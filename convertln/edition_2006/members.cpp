@@ -293,8 +293,7 @@ bool ConvertScouts(const QString& source)
     for (const int number : *scouts) {
         const QString name = NameInIndex<SCOUT_INDEX_2006>(index, number);
         if (!ReadMember<SCOUT_INDEX_2006, SCOUT_DATA_2006>(scout, source, index, number) ||
-            advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
-            fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
+            !ReadAdvancementAndSales(advancement, fund, source, number, name))
             return false;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;

@@ -99,8 +99,7 @@ bool ConvertScouts(const QString& source)
     for (const int number : *scouts) {
         const QString name = NameInIndexTS<SCOUT_INDEX_TS>(index, number);
         if (!ReadMemberTS<SCOUT_INDEX_TS, SCOUT_DATA_TS>(scout, source, index, number) ||
-            advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
-            fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
+            !ReadAdvancementAndSales(advancement, fund, source, number, name))
             return false;
         fund.As<FUND_DATA_TS>().kind = 0;
         usedScouts[number] = true;
