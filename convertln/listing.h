@@ -109,6 +109,19 @@ public:
         Blank(household, scout);
         return household;
     }
+    // A scout whose own record names no household: his is looked for once every household is known.
+    void Homeless(int scout) { homeless.push_back(scout); }
+    // Each homeless scout with the household found for him, and whether that one is new. False when no number is
+    // left for one, or a write fails.
+    bool HouseHomeless(const std::function<bool(int scout, int household, bool blank)>& write)
+    {
+        for (const int scout : homeless) {
+            const std::optional<int> household = Find(scout);
+            if (!household || !write(scout, *household, IsBlank(*household)))
+                return false;
+        }
+        return true;
+    }
     // Each new household with its scouts.
     bool WriteBlank(const std::function<bool(int household, const std::vector<int>& scouts)>& write) const
     {
@@ -120,6 +133,7 @@ public:
 private:
     std::map<int, int> listing; // by scout
     std::map<int, std::vector<int>> blank;
+    std::vector<int> homeless;
 };
 
 // What became of one den's own file of activities.

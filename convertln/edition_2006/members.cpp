@@ -287,7 +287,6 @@ bool ConvertScouts(const QString& source)
     PARENT_INDEX householdIndex;
     Households households(MaxHouseholds);
     std::vector<bool> usedScouts(MaxScouts);
-    std::vector<int> homeless;
     Record2006 scout(File2006::ScoutData), advancement(File2006::Advancement), fund(File2006::ScoutFund),
         household(File2006::ParentData);
     for (const int number : *scouts) {
@@ -328,24 +327,22 @@ bool ConvertScouts(const QString& source)
         } else if (known) {
             households.Blank(home, number);
         } else {
-            // His household is looked for once every household is known.
             ScoutData.household = NoRecord;
-            homeless.push_back(number);
+            households.Homeless(number);
         }
         if (!ScoutData.Write(number) || !Advancement.Write(number) || !ScoutFund.Write(number))
             return false;
     }
-    for (const int number : homeless) {
-        const std::optional<int> home = households.Find(number);
-        if (!home || !ScoutData.Read(number))
-            return false;
-        if (households.IsBlank(*home))
-            NoteUnreadable(BuildPath(FileName2006(File2006::ScoutData), source, FileSet), number,
-                           NameInIndex<SCOUT_INDEX_2006>(index, number) + ": the household was left empty");
-        ScoutData.household = *home;
-        if (!ScoutData.Write(number))
-            return false;
-    }
+    if (!households.HouseHomeless([&](int number, int home, bool blank) {
+            if (!ScoutData.Read(number))
+                return false;
+            if (blank)
+                NoteUnreadable(BuildPath(FileName2006(File2006::ScoutData), source, FileSet), number,
+                               NameInIndex<SCOUT_INDEX_2006>(index, number) + ": the household was left empty");
+            ScoutData.household = home;
+            return ScoutData.Write(number);
+        }))
+        return false;
     const bool filled = FillGaps(usedScouts, [](int number) {
         ScoutData.Init();
         Advancement.Init();

@@ -91,7 +91,6 @@ bool ConvertScouts(const QString& source)
     Record2006 householdIndex(File2006::ParentIndex);
     Households households(HouseholdsTS);
     std::vector<bool> usedScouts(ScoutsTS);
-    std::vector<int> homeless;
     RecordTS scout(FileTS::ScoutData), advancement(FileTS::Advancement), fund(FileTS::ScoutFund),
         household(FileTS::ParentData);
     Record2006 scout2006(File2006::ScoutData), advancement2006(File2006::Advancement), fund2006(File2006::ScoutFund),
@@ -132,25 +131,23 @@ bool ConvertScouts(const QString& source)
         } else if (known) {
             households.Blank(home, number);
         } else {
-            // His household is looked for once every household is known.
             scout2006.As<SCOUT_DATA_2006>().household = -1;
-            homeless.push_back(number);
+            households.Homeless(number);
         }
         if (!scout2006.Write(target, number) || !advancement2006.Write(target, number) ||
             !fund2006.Write(target, number))
             return false;
     }
-    for (const int number : homeless) {
-        const std::optional<int> home = households.Find(number);
-        if (!home || !scout2006.Read(target, number))
-            return false;
-        if (households.IsBlank(*home))
-            NoteUnreadable(BuildPath(FileNameTS(FileTS::ScoutData), source, FileSet), number,
-                           NameInIndexTS<SCOUT_INDEX_TS>(index, number) + ": the household was left empty");
-        scout2006.As<SCOUT_DATA_2006>().household = *home;
-        if (!scout2006.Write(target, number))
-            return false;
-    }
+    if (!households.HouseHomeless([&](int number, int home, bool blank) {
+            if (!scout2006.Read(target, number))
+                return false;
+            if (blank)
+                NoteUnreadable(BuildPath(FileNameTS(FileTS::ScoutData), source, FileSet), number,
+                               NameInIndexTS<SCOUT_INDEX_TS>(index, number) + ": the household was left empty");
+            scout2006.As<SCOUT_DATA_2006>().household = home;
+            return scout2006.Write(target, number);
+        }))
+        return false;
     const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
         household2006.Init();
         PARENT_DATA_2006& blank = household2006.As<PARENT_DATA_2006>();
