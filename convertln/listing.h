@@ -83,34 +83,25 @@ public:
             listing[scout] = household;
     }
     bool IsBlank(int household) const { return blank.contains(household); }
-    // A scout's household record, named by the scout; one of no household's number, or one that could not be read
-    // for a brother, is not read.
+    // Whether the number that a scout's record gives is a household's.
+    bool Knows(int household) const { return InCount(household, int(used.size())); }
+    // The household record that the scout's record names; Done when it is read. One that cannot be read, or could not
+    // be for a brother, becomes a new household that holds its scouts alone. A scout whose record names no household
+    // is given one once every household is known (HouseHomeless).
     template <class Record>
-    OldRead ReadOf(Record& record, const QString& source, int household, bool known, const QString& scout) const
+    OldRead ReadOf(Record& record, const QString& source, int household, int scout, const QString& name)
     {
-        if (!known || IsBlank(household))
+        if (!Knows(household)) {
+            homeless.push_back(scout);
             return OldRead::Unreadable;
-        return record.ReadOrNote(source, household, scout + ": the household was left empty");
+        }
+        const OldRead read = IsBlank(household)
+                                 ? OldRead::Unreadable
+                                 : record.ReadOrNote(source, household, name + ": the household was left empty");
+        if (read == OldRead::Unreadable)
+            Blank(household, scout);
+        return read;
     }
-    void Blank(int household, int scout)
-    {
-        used[std::size_t(household)] = true;
-        blank[household].push_back(scout);
-    }
-    // The household that lists the scout, else a new one. Nothing when every number is taken.
-    std::optional<int> Find(int scout)
-    {
-        if (const auto found = listing.find(scout); found != listing.end())
-            return found->second;
-        const auto free = std::ranges::find(used, false);
-        if (free == used.end())
-            return std::nullopt;
-        const int household = int(free - used.begin());
-        Blank(household, scout);
-        return household;
-    }
-    // A scout whose own record names no household: his is looked for once every household is known.
-    void Homeless(int scout) { homeless.push_back(scout); }
     // Each homeless scout with the household found for him, and whether that one is new. False when no number is
     // left for one, or a write fails.
     bool HouseHomeless(const std::function<bool(int scout, int household, bool blank)>& write)
@@ -131,6 +122,24 @@ public:
     std::vector<bool> used;
 
 private:
+    void Blank(int household, int scout)
+    {
+        used[std::size_t(household)] = true;
+        blank[household].push_back(scout);
+    }
+    // The household that lists the scout, else a new one. Nothing when every number is taken.
+    std::optional<int> Find(int scout)
+    {
+        if (const auto found = listing.find(scout); found != listing.end())
+            return found->second;
+        const auto free = std::ranges::find(used, false);
+        if (free == used.end())
+            return std::nullopt;
+        const int household = int(free - used.begin());
+        Blank(household, scout);
+        return household;
+    }
+
     std::map<int, int> listing; // by scout
     std::map<int, std::vector<int>> blank;
     std::vector<int> homeless;

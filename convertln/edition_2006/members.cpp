@@ -296,8 +296,7 @@ bool ConvertScouts(const QString& source)
             return false;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;
-        const bool known = InCount(home, MaxHouseholds);
-        const OldRead homeRead = households.ReadOf(household, source, home, known, name);
+        const OldRead homeRead = households.ReadOf(household, source, home, number, name);
         if (homeRead == OldRead::NoFile)
             return false;
 
@@ -324,11 +323,8 @@ bool ConvertScouts(const QString& source)
             if (!ParentData.Write(home))
                 return false;
             householdIndex.used[home] = 1;
-        } else if (known) {
-            households.Blank(home, number);
-        } else {
+        } else if (!households.Knows(home)) {
             ScoutData.household = NoRecord;
-            households.Homeless(number);
         }
         if (!ScoutData.Write(number) || !Advancement.Write(number) || !ScoutFund.Write(number))
             return false;

@@ -103,8 +103,7 @@ bool ConvertScouts(const QString& source)
         fund.As<FUND_DATA_TS>().kind = 0;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_TS>().household;
-        const bool known = InCount(home, HouseholdsTS);
-        const OldRead homeRead = households.ReadOf(household, source, home, known, name);
+        const OldRead homeRead = households.ReadOf(household, source, home, number, name);
         if (homeRead == OldRead::NoFile)
             return false;
 
@@ -128,11 +127,8 @@ bool ConvertScouts(const QString& source)
             if (!household2006.Write(target, home))
                 return false;
             householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
-        } else if (known) {
-            households.Blank(home, number);
-        } else {
+        } else if (!households.Knows(home)) {
             scout2006.As<SCOUT_DATA_2006>().household = -1;
-            households.Homeless(number);
         }
         if (!scout2006.Write(target, number) || !advancement2006.Write(target, number) ||
             !fund2006.Write(target, number))
