@@ -49,9 +49,7 @@ CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder)
     const QString site = Website();
     SetContent(Stack{
         editions,
-        Group("Location of existing files (or backup)",
-              Stack{locationField.Required("Location"),
-                    Row{Stretch(), Button("Search for files", [this] { Search(); })}}),
+        OlderFilesGroup(locationField, [this] { Search(); }),
         Group("Location of new files", Stack{target}),
         bar,
         site.isEmpty() ? Item()

@@ -35,9 +35,7 @@ CConvertArchiveDlg::CConvertArchiveDlg(const QString& newFolder, int edition, co
     shown = Edition(this->edition);
     SetContent(Stack{
         editions,
-        Group("Location of existing files (or backup)",
-              Stack{locationField.Required("Location"),
-                    Row{Stretch(), Button("Search for files", [this] { Search(); })}}),
+        OlderFilesGroup(locationField, [this] { Search(); }),
         Group("Location of new files", Stack{archives}),
         bar,
     });

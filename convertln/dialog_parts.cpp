@@ -98,6 +98,12 @@ Radio EditionChoice(const QString& title, int& edition)
     return choice;
 }
 
+Item OlderFilesGroup(FolderField& field, std::function<void()> search)
+{
+    return Group("Location of existing files (or backup)",
+                 Stack{field.Required("Location"), Row{Stretch(), Button("Search for files", std::move(search))}});
+}
+
 bool SearchForFiles(const FolderField& field, const QString& marker)
 {
     std::optional<QString> found;

@@ -2,7 +2,10 @@
 
 #include "convertln/area_runner.h"
 #include "kvl/foundation/files/file_sets.h"
+#include "kvl/foundation/widgets/layout.h"
 #include "kvl/foundation/widgets/path_field.h"
+
+#include <functional>
 
 // What the conversion dialogs share.
 
@@ -42,6 +45,9 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
              CProgressBar* bar);
 
 Radio EditionChoice(const QString& title, int& edition);
+
+// The group in which the user names where the older edition's files are, with the button that searches for them.
+Item OlderFilesGroup(FolderField& field, std::function<void()> search);
 
 // Puts the folder that holds the file, under the home folder or on a mounted volume, into the field. False, after
 // telling the user, when there is none.

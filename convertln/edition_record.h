@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -82,6 +83,14 @@ protected:
 
     std::vector<std::byte> bytes;
 };
+
+// The first entries of a list of texts, one for each text given, which the list must have room for.
+template <std::size_t Width, std::size_t Count>
+void SetTexts(std::array<FixedText<Width>, Count>& list, std::span<const char* const> texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        list.at(i) = texts[i];
+}
 
 // The order of a new record of a layout with a current position and an order list: position 1, and the numbers
 // first.. in entries 1 to count.
@@ -227,3 +236,40 @@ private:
     FileKind file;
     bool archive = false;
 };
+
+// A den's activities between its own record's columns and the pack's, where they follow the pack's own activities.
+// each(to, from, copy) calls copy(to column, from column) for every column of the edition's two activity records.
+template <class Den, class Pack, class Each>
+void CopyDenIntoPack(const Den& den, Pack& pack, int packActivities, Each each)
+{
+    each(pack, den,
+         [packActivities](auto& to, const auto& from) { std::ranges::copy(from, to.begin() + packActivities); });
+}
+template <class Pack, class Den, class Each>
+void CopyDenOutOfPack(const Pack& pack, Den& den, int packActivities, Each each)
+{
+    each(den, pack, [packActivities](auto& to, const auto& from) {
+        std::copy_n(from.begin() + packActivities, to.size(), to.begin());
+    });
+}
+
+// Writes the pack's activities without those of any den when the den is none of the edition's, else the den's alone
+// into its own file: its columns and its part of the order.
+template <class Pack, class Den, class Edition, class Each>
+bool WriteActivitiesApart(EditionRecord<Edition>& record, const QString& folder, int den, int packActivities, Each each)
+{
+    auto& activities = record.template As<Pack>();
+    if (!InCount(den, Edition::dens)) {
+        const EditionRecord<Edition> empty(Edition::denFile);
+        CopyDenIntoPack(empty.template As<Den>().columns, activities.columns, packActivities, each);
+        std::fill(activities.order.begin() + packActivities + 1, activities.order.end(), 0);
+        return record.Write(folder);
+    }
+    EditionRecord<Edition> denRecord(Edition::denFile);
+    auto& denActivities = denRecord.template As<Den>();
+    CopyDenOutOfPack(activities.columns, denActivities.columns, packActivities, each);
+    const int denSlots = int(denActivities.order.size()) - 1;
+    std::copy_n(activities.order.begin() + 1, denSlots, denActivities.order.begin() + 1);
+    denActivities.count = activities.count;
+    return denRecord.Write(folder, den);
+}

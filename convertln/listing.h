@@ -32,6 +32,17 @@ inline std::optional<std::vector<int>> ListedNumbers(std::int32_t listed, std::s
     return numbers;
 }
 
+// Reads an older edition's name index and gives the members that it lists, each once, below the capacity; nothing
+// when the index cannot be read or one of its numbers cannot be.
+template <class Index, class Record>
+std::optional<std::vector<int>> ReadListed(Record& index, const QString& source, int capacity)
+{
+    if (!index.Read(source))
+        return std::nullopt;
+    const Index& names = index.template As<Index>();
+    return ListedNumbers(names.count, names.order, 0, capacity, true);
+}
+
 // The numbers from 0 to the highest used that nobody used get new records.
 template <class Write>
 bool FillGaps(const std::vector<bool>& used, Write write)
@@ -50,6 +61,15 @@ inline std::vector<int> ListedBrothers(std::int32_t count, const std::array<std:
     return {list.begin(), list.begin() + std::clamp(int(count), 0, int(list.size()))};
 }
 
+// A scout's advancement and fundraiser sales, each left empty and noted when it cannot be read; false when a file
+// cannot be opened.
+template <class Record>
+bool ReadAdvancementAndSales(Record& advancement, Record& sales, const QString& source, int scout, const QString& name)
+{
+    return advancement.ReadOrNote(source, scout, name + ": the advancement was left empty") != OldRead::NoFile &&
+           sales.ReadOrNote(source, scout, name + ": the fundraiser sales were left empty") != OldRead::NoFile;
+}
+
 // The households of the scouts as a conversion finds them. A household whose record cannot be read, and one made for
 // a scout whose own record does not say his, is written new, holding its scouts alone.
 class Households {
@@ -63,15 +83,45 @@ public:
             listing[scout] = household;
     }
     bool IsBlank(int household) const { return blank.contains(household); }
-    // A scout's household record, named by the scout; one of no household's number, or one that could not be read
-    // for a brother, is not read.
+    // Whether the number that a scout's record gives is a household's.
+    bool Knows(int household) const { return InCount(household, int(used.size())); }
+    // The household record that the scout's record names; Done when it is read. One that cannot be read, or could not
+    // be for a brother, becomes a new household that holds its scouts alone. A scout whose record names no household
+    // is given one once every household is known (HouseHomeless).
     template <class Record>
-    OldRead ReadOf(Record& record, const QString& source, int household, bool known, const QString& scout) const
+    OldRead ReadOf(Record& record, const QString& source, int household, int scout, const QString& name)
     {
-        if (!known || IsBlank(household))
+        if (!Knows(household)) {
+            homeless.push_back(scout);
             return OldRead::Unreadable;
-        return record.ReadOrNote(source, household, scout + ": the household was left empty");
+        }
+        const OldRead read = IsBlank(household)
+                                 ? OldRead::Unreadable
+                                 : record.ReadOrNote(source, household, name + ": the household was left empty");
+        if (read == OldRead::Unreadable)
+            Blank(household, scout);
+        return read;
     }
+    // Each homeless scout with the household found for him, and whether that one is new. False when no number is
+    // left for one, or a write fails.
+    bool HouseHomeless(const std::function<bool(int scout, int household, bool blank)>& write)
+    {
+        for (const int scout : homeless) {
+            const std::optional<int> household = Find(scout);
+            if (!household || !write(scout, *household, IsBlank(*household)))
+                return false;
+        }
+        return true;
+    }
+    // Each new household with its scouts.
+    bool WriteBlank(const std::function<bool(int household, const std::vector<int>& scouts)>& write) const
+    {
+        return std::ranges::all_of(blank, [&](const auto& entry) { return write(entry.first, entry.second); });
+    }
+
+    std::vector<bool> used;
+
+private:
     void Blank(int household, int scout)
     {
         used[std::size_t(household)] = true;
@@ -89,17 +139,10 @@ public:
         Blank(household, scout);
         return household;
     }
-    // Each new household with its scouts.
-    bool WriteBlank(const std::function<bool(int household, const std::vector<int>& scouts)>& write) const
-    {
-        return std::ranges::all_of(blank, [&](const auto& entry) { return write(entry.first, entry.second); });
-    }
 
-    std::vector<bool> used;
-
-private:
     std::map<int, int> listing; // by scout
     std::map<int, std::vector<int>> blank;
+    std::vector<int> homeless;
 };
 
 // What became of one den's own file of activities.

@@ -180,6 +180,17 @@ bool CopyIfThere(const QString& from, const QString& to)
 
 } // namespace
 
+bool CreateFiles2006(const QString& folder)
+{
+    bool created = true;
+    for (int file = 0; file < int(std::size(Files2006)); ++file) {
+        Record2006 record{File2006(file)};
+        for (int den = 0; den < (record.File() == File2006::DenActiv ? Dens2006 : 1); ++den)
+            created = record.Create(folder, den) && created;
+    }
+    return created;
+}
+
 bool CopyAttendanceFiles(const QString& source, const QString& target, const QString& from, const QString& to)
 {
     const QString letter = FileSet == DataSet::Archive ? "a" : "t";

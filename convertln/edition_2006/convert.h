@@ -12,6 +12,10 @@
 // set in FileDir[FileSet]. The bar moves 11 times.
 bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* bar);
 
+// Every file of edition 2006 made anew in the folder, the den's file once for each den. False when one could not be;
+// the others are made all the same.
+bool CreateFiles2006(const QString& folder);
+
 // The photos of the source folder into the target's "Photo".
 bool CopyPhotoFiles(const QString& source, const QString& target);
 // The members' own attendance files of an archive or transfer set, from one edition's extension ("3" for ".ln3a")

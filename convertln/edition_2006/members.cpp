@@ -69,14 +69,6 @@ const std::vector<Mapping>& MemberIndexRows()
     return rows;
 }
 
-// The record numbers listed in an index, or nothing when its count or one of them cannot be.
-template <class Index>
-std::optional<std::vector<int>> Listed(const Record2006& record, int capacity)
-{
-    const Index& index = record.As<Index>();
-    return ListedNumbers(index.count, index.order, 0, capacity, true);
-}
-
 template <class Index>
 QString NameInIndex(const Record2006& record, int number)
 {
@@ -287,9 +279,7 @@ bool ConvertScouts(const QString& source)
 {
     // The scouts area reads no user list: nothing of the scouts is in it.
     Record2006 index(File2006::ScoutIndex);
-    if (!index.Read(source))
-        return false;
-    const std::optional<std::vector<int>> scouts = Listed<SCOUT_INDEX_2006>(index, Scouts2006);
+    const std::optional<std::vector<int>> scouts = ReadListed<SCOUT_INDEX_2006>(index, source, Scouts2006);
     if (!scouts)
         return false;
     auto newIndex = std::make_unique<SCOUT_INDEX>();
@@ -297,19 +287,16 @@ bool ConvertScouts(const QString& source)
     PARENT_INDEX householdIndex;
     Households households(MaxHouseholds);
     std::vector<bool> usedScouts(MaxScouts);
-    std::vector<int> homeless;
     Record2006 scout(File2006::ScoutData), advancement(File2006::Advancement), fund(File2006::ScoutFund),
         household(File2006::ParentData);
     for (const int number : *scouts) {
         const QString name = NameInIndex<SCOUT_INDEX_2006>(index, number);
         if (!ReadMember<SCOUT_INDEX_2006, SCOUT_DATA_2006>(scout, source, index, number) ||
-            advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
-            fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
+            !ReadAdvancementAndSales(advancement, fund, source, number, name))
             return false;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;
-        const bool known = InCount(home, MaxHouseholds);
-        const OldRead homeRead = households.ReadOf(household, source, home, known, name);
+        const OldRead homeRead = households.ReadOf(household, source, home, number, name);
         if (homeRead == OldRead::NoFile)
             return false;
 
@@ -336,27 +323,22 @@ bool ConvertScouts(const QString& source)
             if (!ParentData.Write(home))
                 return false;
             householdIndex.used[home] = 1;
-        } else if (known) {
-            households.Blank(home, number);
-        } else {
-            // His household is looked for once every household is known.
+        } else if (!households.Knows(home)) {
             ScoutData.household = NoRecord;
-            homeless.push_back(number);
         }
         if (!ScoutData.Write(number) || !Advancement.Write(number) || !ScoutFund.Write(number))
             return false;
     }
-    for (const int number : homeless) {
-        const std::optional<int> home = households.Find(number);
-        if (!home || !ScoutData.Read(number))
-            return false;
-        if (households.IsBlank(*home))
-            NoteUnreadable(BuildPath(FileName2006(File2006::ScoutData), source, FileSet), number,
-                           NameInIndex<SCOUT_INDEX_2006>(index, number) + ": the household was left empty");
-        ScoutData.household = *home;
-        if (!ScoutData.Write(number))
-            return false;
-    }
+    if (!households.HouseHomeless([&](int number, int home, bool blank) {
+            if (!ScoutData.Read(number))
+                return false;
+            if (blank)
+                NoteUnreadable(BuildPath(FileName2006(File2006::ScoutData), source, FileSet), number,
+                               NameInIndex<SCOUT_INDEX_2006>(index, number) + ": the household was left empty");
+            ScoutData.household = home;
+            return ScoutData.Write(number);
+        }))
+        return false;
     const bool filled = FillGaps(usedScouts, [](int number) {
         ScoutData.Init();
         Advancement.Init();
@@ -382,9 +364,7 @@ bool ConvertScouts(const QString& source)
 bool ConvertAdults(const QString& source)
 {
     Record2006 index(File2006::AdultIndex);
-    if (!index.Read(source))
-        return false;
-    const std::optional<std::vector<int>> adults = Listed<ADULT_INDEX_2006>(index, Adults2006);
+    const std::optional<std::vector<int>> adults = ReadListed<ADULT_INDEX_2006>(index, source, Adults2006);
     if (!adults)
         return false;
     auto newIndex = std::make_unique<ADULT_INDEX>();
@@ -416,9 +396,7 @@ bool ConvertAdults(const QString& source)
 bool ConvertPOCs(const QString& source)
 {
     Record2006 index(File2006::POCIndex);
-    if (!index.Read(source))
-        return false;
-    const std::optional<std::vector<int>> contacts = Listed<POC_INDEX_2006>(index, MaxPOCs);
+    const std::optional<std::vector<int>> contacts = ReadListed<POC_INDEX_2006>(index, source, MaxPOCs);
     if (!contacts)
         return false;
     static const std::vector<Mapping> indexRows =

@@ -11,17 +11,8 @@ namespace {
 
 constexpr int NotCounted = -42;
 
-// Copies one activity between a slot of the pack's record and an entry of a den's.
-void CopySlot(const ActivityColumns2006<ActivitySlots2006>& pack, int slot, ActivityColumns2006<DenActivities2006>& den,
-              int entry)
-{
-    ForEachActivityColumn(den, pack, [&](auto& to, const auto& from) { to[entry] = from[slot]; });
-}
-void CopySlot(const ActivityColumns2006<DenActivities2006>& den, int entry,
-              ActivityColumns2006<ActivitySlots2006>& pack, int slot)
-{
-    ForEachActivityColumn(pack, den, [&](auto& to, const auto& from) { to[slot] = from[entry]; });
-}
+// A den's entries 0 to 99 are the pack's record's slots 500 to 599.
+constexpr auto EachColumn = [](auto& to, auto& from, auto&& copy) { ForEachActivityColumn(to, from, copy); };
 
 // By date and start time on the 24-hour clock, then by type; slots without a date last.
 void SortActivities(ACTIVITY_2006& activities)
@@ -111,10 +102,9 @@ bool ReadActivities2006(Record2006& record, const QString& folder, bool pack, in
     if (withDen && !denRecord.Read(folder, den))
         return false;
     const auto& denActivities = denRecord.As<DEN_ACTIV_2006>();
-    for (int entry = 0; withDen && entry < DenActivities2006; ++entry)
-        CopySlot(denActivities.columns, entry, activities.columns, PackActivities2006 + entry);
     const int first = pack ? PackActivities2006 + 1 : 1;
     if (withDen) {
+        CopyDenIntoPack(denActivities.columns, activities.columns, PackActivities2006, EachColumn);
         std::copy_n(denActivities.order.begin() + 1, DenActivities2006, activities.order.begin() + first);
         activities.count = (pack ? activities.count : 0) + denActivities.count;
     }
@@ -125,21 +115,7 @@ bool ReadActivities2006(Record2006& record, const QString& folder, bool pack, in
 
 bool WriteActivities2006(Record2006& record, const QString& folder, int den)
 {
-    auto& activities = record.As<ACTIVITY_2006>();
-    if (!InCount(den, Dens2006)) {
-        const Record2006 empty(File2006::DenActiv);
-        for (int entry = 0; entry < DenActivities2006; ++entry)
-            CopySlot(empty.As<DEN_ACTIV_2006>().columns, entry, activities.columns, PackActivities2006 + entry);
-        std::fill(activities.order.begin() + PackActivities2006 + 1, activities.order.end(), 0);
-        return record.Write(folder);
-    }
-    Record2006 denRecord(File2006::DenActiv);
-    auto& denActivities = denRecord.As<DEN_ACTIV_2006>();
-    for (int entry = 0; entry < DenActivities2006; ++entry)
-        CopySlot(activities.columns, PackActivities2006 + entry, denActivities.columns, entry);
-    std::copy_n(activities.order.begin() + 1, DenActivities2006, denActivities.order.begin() + 1);
-    denActivities.count = activities.count;
-    return denRecord.Write(folder, den);
+    return WriteActivitiesApart<ACTIVITY_2006, DEN_ACTIV_2006>(record, folder, den, PackActivities2006, EachColumn);
 }
 
 bool ScoutAttended2006(const Record2006& attendance, int scout, int* attended, int* expected)

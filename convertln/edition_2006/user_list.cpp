@@ -46,13 +46,6 @@ constexpr ActivityType ActivityTypes[] = {
     {"Meeting", "Amount", 0x00FFFF}, {"Outing", "Amount", 0x808000},
 };
 
-template <std::size_t Width, std::size_t Count>
-void SetTexts(std::array<FixedText<Width>, Count>& list, std::span<const char* const> texts)
-{
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        list.at(i) = texts[i];
-}
-
 } // namespace
 
 void SetUserListDefaults2006(ByteRecord& record)

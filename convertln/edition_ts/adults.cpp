@@ -154,10 +154,7 @@ namespace AreasTS {
 bool ConvertAdults(const QString& source)
 {
     RecordTS index(FileTS::AdultIndex);
-    if (!index.Read(source))
-        return false;
-    const ADULT_INDEX_TS& names = index.As<ADULT_INDEX_TS>();
-    const auto adults = ListedNumbers(names.count, names.order, 0, AdultsTS, true);
+    const auto adults = ReadListed<ADULT_INDEX_TS>(index, source, AdultsTS);
     if (!adults)
         return false;
     Record2006 newIndex(File2006::AdultIndex);

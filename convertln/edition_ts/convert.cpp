@@ -248,11 +248,7 @@ bool ConvertTSTo2006(const QString& source, Outcome& outcome, CProgressBar* bar)
 {
     const QString target = FileDir[FileSet];
     // Files of an earlier run into the same folder are replaced; a file that cannot be made fails its area later.
-    for (int file = 0; file < int(std::size(Files2006)); ++file) {
-        Record2006 record{File2006(file)};
-        for (int den = 0; den < (record.File() == File2006::DenActiv ? Dens2006 : 1); ++den)
-            static_cast<void>(record.Create(target, den));
-    }
+    static_cast<void>(CreateFiles2006(target));
     AreasTS::Current() = {};
     static const Area areas[] = {
         {"Unit General Information", AreasTS::CheckDensUploaded},

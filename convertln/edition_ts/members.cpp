@@ -38,10 +38,7 @@ void GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*
 bool ConvertPOCs(const QString& source)
 {
     RecordTS index(FileTS::POCIndex);
-    if (!index.Read(source))
-        return false;
-    const POC_INDEX_TS& names = index.As<POC_INDEX_TS>();
-    const auto contacts = ListedNumbers(names.count, names.order, 0, POCsTS, true);
+    const auto contacts = ReadListed<POC_INDEX_TS>(index, source, POCsTS);
     if (!contacts)
         return false;
     Record2006 newIndex(File2006::POCIndex);

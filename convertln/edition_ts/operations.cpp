@@ -108,18 +108,8 @@ void ForEachColumn(To& to, From& from, Copy&& copy)
     copy(to.secondValues, from.secondValues);
 }
 
-// Between a den's slots 0 to 99 and the pack's record's 200 to 299.
-void CopyDenSlots(const ActivityColumnsTS<DenActivitiesTS>& den, ActivityColumnsTS<ActivitySlotsTS>& pack)
-{
-    ForEachColumn(pack, den,
-                  [](auto& to, const auto& from) { std::ranges::copy(from, to.begin() + PackActivitiesTS); });
-}
-void CopyDenSlots(const ActivityColumnsTS<ActivitySlotsTS>& pack, ActivityColumnsTS<DenActivitiesTS>& den)
-{
-    ForEachColumn(den, pack, [](auto& to, const auto& from) {
-        std::copy_n(from.begin() + PackActivitiesTS, DenActivitiesTS, to.begin());
-    });
-}
+// A den's slots 0 to 99 are the pack's record's 200 to 299.
+constexpr auto EachColumn = [](auto& to, auto& from, auto&& copy) { ForEachColumn(to, from, copy); };
 
 // By date, then by type, slots without a date or type last.
 void SortActivities(ACTIVITY_TS& activities)
@@ -207,7 +197,7 @@ bool ReadActivitiesTS(RecordTS& record, const QString& folder, bool pack, int de
         return false;
     auto& activities = record.As<ACTIVITY_TS>();
     const auto& denActivities = denRecord.As<DEN_ACTIV_TS>();
-    CopyDenSlots(denActivities.columns, activities.columns);
+    CopyDenIntoPack(denActivities.columns, activities.columns, PackActivitiesTS, EachColumn);
     const int first = pack ? PackActivitiesTS + 1 : 1;
     std::copy_n(denActivities.order.begin() + 1, DenActivitiesTS, activities.order.begin() + first);
     activities.count += denActivities.count;
@@ -218,19 +208,7 @@ bool ReadActivitiesTS(RecordTS& record, const QString& folder, bool pack, int de
 
 bool WriteActivitiesTS(RecordTS& record, const QString& folder, int den)
 {
-    auto& activities = record.As<ACTIVITY_TS>();
-    if (!InCount(den, DensTS)) {
-        const RecordTS empty(FileTS::DenActiv);
-        CopyDenSlots(empty.As<DEN_ACTIV_TS>().columns, activities.columns);
-        std::fill(activities.order.begin() + PackActivitiesTS + 1, activities.order.end(), 0);
-        return record.Write(folder);
-    }
-    RecordTS denRecord(FileTS::DenActiv);
-    auto& denActivities = denRecord.As<DEN_ACTIV_TS>();
-    CopyDenSlots(activities.columns, denActivities.columns);
-    std::copy_n(activities.order.begin() + 1, DenActivitiesTS, denActivities.order.begin() + 1);
-    denActivities.count = activities.count;
-    return denRecord.Write(folder, den);
+    return WriteActivitiesApart<ACTIVITY_TS, DEN_ACTIV_TS>(record, folder, den, PackActivitiesTS, EachColumn);
 }
 
 bool AddScoutToHouseholdTS(RecordTS& record, int scout)

@@ -80,10 +80,7 @@ namespace AreasTS {
 bool ConvertScouts(const QString& source)
 {
     RecordTS index(FileTS::ScoutIndex);
-    if (!index.Read(source))
-        return false;
-    const SCOUT_INDEX_TS& names = index.As<SCOUT_INDEX_TS>();
-    const auto scouts = ListedNumbers(names.count, names.order, 0, ScoutsTS, true);
+    const auto scouts = ReadListed<SCOUT_INDEX_TS>(index, source, ScoutsTS);
     if (!scouts || !UpgradeTSAdvancement(source, *scouts))
         return false;
     Record2006& newIndex = Current().scoutIndex;
@@ -94,7 +91,6 @@ bool ConvertScouts(const QString& source)
     Record2006 householdIndex(File2006::ParentIndex);
     Households households(HouseholdsTS);
     std::vector<bool> usedScouts(ScoutsTS);
-    std::vector<int> homeless;
     RecordTS scout(FileTS::ScoutData), advancement(FileTS::Advancement), fund(FileTS::ScoutFund),
         household(FileTS::ParentData);
     Record2006 scout2006(File2006::ScoutData), advancement2006(File2006::Advancement), fund2006(File2006::ScoutFund),
@@ -102,14 +98,12 @@ bool ConvertScouts(const QString& source)
     for (const int number : *scouts) {
         const QString name = NameInIndexTS<SCOUT_INDEX_TS>(index, number);
         if (!ReadMemberTS<SCOUT_INDEX_TS, SCOUT_DATA_TS>(scout, source, index, number) ||
-            advancement.ReadOrNote(source, number, name + ": the advancement was left empty") == OldRead::NoFile ||
-            fund.ReadOrNote(source, number, name + ": the fundraiser sales were left empty") == OldRead::NoFile)
+            !ReadAdvancementAndSales(advancement, fund, source, number, name))
             return false;
         fund.As<FUND_DATA_TS>().kind = 0;
         usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_TS>().household;
-        const bool known = InCount(home, HouseholdsTS);
-        const OldRead homeRead = households.ReadOf(household, source, home, known, name);
+        const OldRead homeRead = households.ReadOf(household, source, home, number, name);
         if (homeRead == OldRead::NoFile)
             return false;
 
@@ -133,28 +127,23 @@ bool ConvertScouts(const QString& source)
             if (!household2006.Write(target, home))
                 return false;
             householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
-        } else if (known) {
-            households.Blank(home, number);
-        } else {
-            // His household is looked for once every household is known.
+        } else if (!households.Knows(home)) {
             scout2006.As<SCOUT_DATA_2006>().household = -1;
-            homeless.push_back(number);
         }
         if (!scout2006.Write(target, number) || !advancement2006.Write(target, number) ||
             !fund2006.Write(target, number))
             return false;
     }
-    for (const int number : homeless) {
-        const std::optional<int> home = households.Find(number);
-        if (!home || !scout2006.Read(target, number))
-            return false;
-        if (households.IsBlank(*home))
-            NoteUnreadable(BuildPath(FileNameTS(FileTS::ScoutData), source, FileSet), number,
-                           NameInIndexTS<SCOUT_INDEX_TS>(index, number) + ": the household was left empty");
-        scout2006.As<SCOUT_DATA_2006>().household = *home;
-        if (!scout2006.Write(target, number))
-            return false;
-    }
+    if (!households.HouseHomeless([&](int number, int home, bool blank) {
+            if (!scout2006.Read(target, number))
+                return false;
+            if (blank)
+                NoteUnreadable(BuildPath(FileNameTS(FileTS::ScoutData), source, FileSet), number,
+                               NameInIndexTS<SCOUT_INDEX_TS>(index, number) + ": the household was left empty");
+            scout2006.As<SCOUT_DATA_2006>().household = home;
+            return scout2006.Write(target, number);
+        }))
+        return false;
     const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
         household2006.Init();
         PARENT_DATA_2006& blank = household2006.As<PARENT_DATA_2006>();

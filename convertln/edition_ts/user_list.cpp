@@ -73,24 +73,17 @@ constexpr const char* BadgeRequirements[] = {
     "1,2,3,4,5,6,7,8,9,10,11,12,13",
 };
 
-template <std::size_t Width, std::size_t Count>
-void Fill(std::array<FixedText<Width>, Count>& list, std::span<const char* const> texts)
-{
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        list.at(i) = texts[i];
-}
-
 } // namespace
 
 void SetUserListDefaultsTS(ByteRecord& record)
 {
     auto& list = record.As<USER_LIST_TS>();
-    Fill(list.pocCategories, PocCategories);
-    Fill(list.adultAwards, std::array{"Scouter's Key", "Silver Beaver"});
+    SetTexts(list.pocCategories, PocCategories);
+    SetTexts(list.adultAwards, std::array{"Scouter's Key", "Silver Beaver"});
     list.trainingNames[0] = "Adult CPR";
-    Fill(list.specialAwards, SpecialAwards);
-    Fill(list.academics, Academics);
-    Fill(list.sports, Sports);
+    SetTexts(list.specialAwards, SpecialAwards);
+    SetTexts(list.academics, Academics);
+    SetTexts(list.sports, Sports);
     for (std::size_t i = 0; i < std::size(ActivityTypes); ++i) {
         list.activityTypeNames[i] = ActivityTypes[i].name;
         list.activityTypeUnits[i] = ActivityTypes[i].unit;
@@ -110,5 +103,5 @@ void SetUserListDefaultsTS(ByteRecord& record)
         list.positionCodes[position] = entry.code;
         list.committeeNumbers[position] = entry.committee;
     }
-    Fill(list.requirementLists, BadgeRequirements);
+    SetTexts(list.requirementLists, BadgeRequirements);
 }

@@ -180,12 +180,8 @@ TEST_F(Conversion, GoesOnPastAMissingFile)
 
     StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
     leader.Answer("POCIndex.ln3");
-    leader.Expect("Lanternova 2006 ACTIVE FILES").Answer("Unable to convert:\n\n\tPoints of Contact", "No");
-    leader.Answer("One or more errors occured while converting your LN2006 Active Data Files.");
-    leader
-        .Answer("Active data conversion finished, but not everything could be converted.\n\nThese areas could not "
-                "be converted:\n\n\tPoints of Contact")
-        .Answer("Do you have any members in the archive", "No");
+    GoOnPastFailedArea("Points of Contact", "2006", "LN2006");
+    leader.Answer("Do you have any members in the archive", "No");
     leader.Answer("only partially successful");
     EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "0");
 
@@ -453,12 +449,8 @@ TEST_F(Conversion, ACleanArchiveKeepsTheErrorsOfAnEarlierOne)
     StartActive().Press("Skip Active File Conversion");
     leader.Answer("Do you have any members in the archive", "Yes").Fill("Location:", Path("archives/1"));
     leader.Press("Convert ARCHIVE Files").Answer("AdultIndex.ln3a");
-    leader.Expect("Lanternova 2006 ARCHIVE FILES").Answer("Unable to convert:\n\n\tAdult Data", "No");
-    leader.Answer("One or more errors occured while converting your LN2006 Archive Data Files.");
-    leader
-        .Answer("Archive data conversion finished, but not everything could be converted.\n\nThese areas could not "
-                "be converted:\n\n\tAdult Data, Adult O/A")
-        .Answer("another archive", "Yes");
+    GoOnPastFailedArea("Adult Data\n\tAdult O/A", "2006", "LN2006", "Archive");
+    leader.Answer("another archive", "Yes");
     leader.Press("Convert ARCHIVE Files").Answer("already converted", "Cancel");
     leader.Choose("Archive:", Path("home/Data/Archive 1")).Answer("OVERWRITE any data", "No");
     EXPECT_EQ(leader.Value("Archive:"), Path("home/Data/Archive 2"));

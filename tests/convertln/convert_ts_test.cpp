@@ -28,12 +28,7 @@ protected:
     // After an area that could not be converted, and the user's choice to go on.
     void EndPartly(const QString& area)
     {
-        leader.Expect("Lanternova TS ACTIVE FILES").Answer("Unable to convert:\n\n\t" + area, "No");
-        leader.Answer("One or more errors occured while converting your LNTS Active Data Files.");
-        leader.Answer(
-            "Active data conversion finished, but not everything could be converted.\n\nThese areas could not "
-            "be converted:\n\n\t" +
-            QString(area).replace("\n\t", ", "));
+        GoOnPastFailedArea(area, "TS", "LNTS");
         leader.Answer("Do you have any members in the archive", "No");
         leader.Answer("only partially successful");
     }

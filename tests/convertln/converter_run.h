@@ -3,6 +3,7 @@
 #include "convertln/converter.h"
 #include "convertln/edition_2006/convert.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
@@ -39,6 +40,19 @@ protected:
     {
         StartActive().Fill("Location:", folder).Press("Convert ACTIVE Files").Answer(ended);
         leader.Answer("Do you have any members in the archive that need to be converted?", "No");
+    }
+    // After an area that could not be converted, the user's choice to go on, the step's errors and the end of the
+    // set's conversion, which names the area. The edition as the box's title names it ("2006") and as the errors do
+    // ("LN2006").
+    void GoOnPastFailedArea(const QString& area, const QString& edition, const QString& errorsName,
+                            const QString& set = "Active")
+    {
+        leader.Expect(Format("Lanternova %s %s FILES", edition, set.toUpper()))
+            .Answer("Unable to convert:\n\n\t" + area, "No");
+        leader.Answer(Format("One or more errors occured while converting your %s %s Data Files.", errorsName, set));
+        leader.Answer(Format("%s data conversion finished, but not everything could be converted.\n\nThese areas "
+                             "could not be converted:\n\n\t%s",
+                             set, QString(area).replace("\n\t", ", ")));
     }
     void ReadNewFiles(DataSet set = DataSet::Active)
     {

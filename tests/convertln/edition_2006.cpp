@@ -114,11 +114,7 @@ void Pack2006::Write(const QString& folder)
     ASSERT_TRUE(MakeDirectory(folder));
     const QScopedValueRollback name(Extension2006, extension);
     const QScopedValueRollback set(FileSet, extension == ".ln3" ? DataSet::Active : DataSet::Archive);
-    for (int file = 0; file < int(std::size(Files2006)); ++file) {
-        Record2006 record{File2006(file)};
-        for (int den = 0; den < (record.File() == File2006::DenActiv ? Dens2006 : 1); ++den)
-            ASSERT_TRUE(record.Create(folder, den));
-    }
+    ASSERT_TRUE(CreateFiles2006(folder));
     for (Record2006* record : {&scoutIndex, &adultIndex, &pocIndex, &activity, &unit, &access})
         ASSERT_TRUE(record->Write(folder));
     for (const auto& [number, member] : scouts) {
