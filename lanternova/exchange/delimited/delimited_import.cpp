@@ -53,14 +53,36 @@ QStringList ReadLines(const QByteArray& content)
     return lines;
 }
 
-FieldLine NewLine()
+// The line of a new record: the imported phones are staged by type until the record takes them.
+FieldLine NewLine(int number)
 {
     FieldLine line;
+    line.number = number;
     for (StagedPhones& phones : line.phones) {
         for (int type = 0; type < std::ssize(phones); ++type)
             phones[type].type = PhoneType(type);
     }
     return line;
+}
+
+// The record number that the next row takes; nothing when the index is full, after the index has told the user.
+template <class Index>
+std::optional<int> NextNumber(Index& index, const QStringList& fields)
+{
+    if (index.count < Index::Capacity)
+        return index.order[index.count + 1];
+    if constexpr (std::is_same_v<Index, POC_INDEX>)
+        index.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
+    else
+        index.Add(fields[0], fields[1], {}, {}, false);
+    return std::nullopt;
+}
+
+// A person's own phones: the home number first, then the others in the order they were staged.
+void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
+{
+    phones[0] = staged[int(PhoneType::Home)];
+    PackPhones(staged, phones.subspan(1));
 }
 
 class Import {
@@ -156,6 +178,19 @@ private:
         }
     }
 
+    // A scout's or an adult's line: the first two columns are the last and first names, and the nickname is the
+    // first name unless a field gives one.
+    FieldLine MemberLine(FULL_NAME& name, int number, const QStringList& fields)
+    {
+        FieldLine line = NewLine(number);
+        name.last = fields[0];
+        name.first = fields[1];
+        Apply(line, fields);
+        if (name.nickname.IsEmpty())
+            name.nickname = name.first;
+        return line;
+    }
+
     AwardUpdate Written(bool written)
     {
         Check(written);
@@ -164,24 +199,17 @@ private:
 
     AwardUpdate AddScout(const QStringList& fields)
     {
-        if (ScoutIndex.count >= SCOUT_INDEX::Capacity) {
-            ScoutIndex.Add(fields[0], fields[1], {}, {}, false);
+        const std::optional<int> next = NextNumber(ScoutIndex, fields);
+        if (!next)
             return AwardUpdate::Stopped;
-        }
-        const int number = ScoutIndex.order[ScoutIndex.count + 1];
+        const int number = *next;
         ScoutData.Init();
         ParentData.Init();
         Advancement.Init();
         ScoutFund.Init();
         if (!ClearScoutAttendance(number, true))
             return Written(false);
-        FieldLine line = NewLine();
-        line.number = number;
-        ScoutData.name.last = fields[0];
-        ScoutData.name.first = fields[1];
-        Apply(line, fields);
-        if (ScoutData.name.nickname.IsEmpty())
-            ScoutData.name.nickname = ScoutData.name.first;
+        const FieldLine line = MemberLine(ScoutData.name, number, fields);
         ParentData.homePhone = line.phones[0][int(PhoneType::Home)];
         PackPhones(line.phones[0], ScoutData.phones);
         PackPhones(line.phones[1 + Parent1], ParentData.parent1.phones);
@@ -211,25 +239,17 @@ private:
 
     AwardUpdate AddAdult(const QStringList& fields)
     {
-        if (AdultIndex.count >= ADULT_INDEX::Capacity) {
-            AdultIndex.Add(fields[0], fields[1], {}, {}, false);
+        const std::optional<int> next = NextNumber(AdultIndex, fields);
+        if (!next)
             return AwardUpdate::Stopped;
-        }
-        const int number = AdultIndex.order[AdultIndex.count + 1];
+        const int number = *next;
         AdultData.Init();
         AdultFund.Init();
         if (!ClearAdultAttendance(number))
             return Written(false);
         AdultData.leader = 1;
-        FieldLine line = NewLine();
-        line.number = number;
-        AdultData.name.last = fields[0];
-        AdultData.name.first = fields[1];
-        Apply(line, fields);
-        if (AdultData.name.nickname.IsEmpty())
-            AdultData.name.nickname = AdultData.name.first;
-        AdultData.phones[0] = line.phones[0][int(PhoneType::Home)];
-        PackPhones(line.phones[0], std::span(AdultData.phones).subspan(1));
+        const FieldLine line = MemberLine(AdultData.name, number, fields);
+        PackOwnPhones(line.phones[0], AdultData.phones);
         if (!AdultData.Write(number) || !AdultFund.Write(number))
             return Written(false);
         AdultIndex.Add(AdultData.name, false, number);
@@ -238,14 +258,12 @@ private:
 
     AwardUpdate AddPOC(const QStringList& fields)
     {
-        if (POCIndex.count >= POC_INDEX::Capacity) {
-            POCIndex.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
+        const std::optional<int> next = NextNumber(POCIndex, fields);
+        if (!next)
             return AwardUpdate::Stopped;
-        }
-        const int number = POCIndex.order[POCIndex.count + 1];
+        const int number = *next;
         POCData.Init();
-        FieldLine line = NewLine();
-        line.number = number;
+        FieldLine line = NewLine(number);
         // The skills take as many columns as there are, and the column after them is passed over.
         for (int column = 0; column < std::ssize(settings.fields);) {
             const int field = settings.fields[column].data;
@@ -259,8 +277,7 @@ private:
                 catalogue[field].set(line, fields.value(column));
             ++column;
         }
-        POCData.phones[0] = line.phones[0][int(PhoneType::Home)];
-        PackPhones(line.phones[0], std::span(POCData.phones).subspan(1));
+        PackOwnPhones(line.phones[0], POCData.phones);
         if (!POCData.Write(number))
             return Written(false);
         POCIndex.Add(POCData, false, number);
@@ -284,8 +301,7 @@ private:
                 Activity.endTime[number] = "";
             Activity.onCalendar[number] = 1;
             Activity.amount[number] = Activity.attendancePercent[number] = 0;
-            FieldLine line = NewLine();
-            line.number = number;
+            FieldLine line = NewLine(number);
             Apply(line, fields);
             return ClearActivityAttendance(number, den) ? AwardUpdate::Done : Written(false);
         });
