@@ -65,19 +65,6 @@ FieldLine NewLine(int number)
     return line;
 }
 
-// The record number that the next row takes; nothing when the index is full, after the index has told the user.
-template <class Index>
-std::optional<int> NextNumber(Index& index, const QStringList& fields)
-{
-    if (index.count < Index::Capacity)
-        return index.order[index.count + 1];
-    if constexpr (std::is_same_v<Index, POC_INDEX>)
-        index.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
-    else
-        index.Add(fields[0], fields[1], {}, {}, false);
-    return std::nullopt;
-}
-
 // A person's own phones: the home number first, then the others in the order they were staged.
 void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
 {
@@ -112,17 +99,19 @@ public:
             AddActivities(rows);
             break;
         case ImportArea::AdultData:
-            AddAll(rows, [&](const QStringList& fields) { return AddAdult(fields); });
+            AddRecords(rows, AdultIndex,
+                       [&](int number, const QStringList& fields) { return AddAdult(number, fields); });
             RebuildAdultIndex();
             Check(AdultIndex.Write());
             break;
         case ImportArea::ScoutData:
-            AddAll(rows, [&](const QStringList& fields) { return AddScout(fields); });
+            AddRecords(rows, ScoutIndex,
+                       [&](int number, const QStringList& fields) { return AddScout(number, fields); });
             RebuildScoutIndex();
             Check(ScoutIndex.Write() && ParentIndex.Write() && UnitInfo.Write());
             break;
         case ImportArea::POCData:
-            AddAll(rows, [&](const QStringList& fields) { return AddPOC(fields); });
+            AddRecords(rows, POCIndex, [&](int number, const QStringList& fields) { return AddPOC(number, fields); });
             RebuildPOCIndex();
             Check(POCIndex.Write());
             break;
@@ -169,6 +158,22 @@ private:
         }
     }
 
+    // Each row becomes the record that the index hands out next. A full index stops the import, after its Add has
+    // told the user.
+    template <class Index>
+    void AddRecords(const std::vector<QStringList>& rows, Index& index, auto add)
+    {
+        AddAll(rows, [&](const QStringList& fields) {
+            if (index.count < Index::Capacity)
+                return add(index.order[index.count + 1], fields);
+            if constexpr (std::is_same_v<Index, POC_INDEX>)
+                index.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
+            else
+                index.Add(fields[0], fields[1], {}, {}, false);
+            return AwardUpdate::Stopped;
+        });
+    }
+
     void Apply(FieldLine& line, const QStringList& fields)
     {
         for (int column = 0; column < std::ssize(settings.fields); ++column) {
@@ -197,12 +202,8 @@ private:
         return written ? AwardUpdate::Done : AwardUpdate::Failed;
     }
 
-    AwardUpdate AddScout(const QStringList& fields)
+    AwardUpdate AddScout(int number, const QStringList& fields)
     {
-        const std::optional<int> next = NextNumber(ScoutIndex, fields);
-        if (!next)
-            return AwardUpdate::Stopped;
-        const int number = *next;
         ScoutData.Init();
         ParentData.Init();
         Advancement.Init();
@@ -237,12 +238,8 @@ private:
         return AwardUpdate::Done;
     }
 
-    AwardUpdate AddAdult(const QStringList& fields)
+    AwardUpdate AddAdult(int number, const QStringList& fields)
     {
-        const std::optional<int> next = NextNumber(AdultIndex, fields);
-        if (!next)
-            return AwardUpdate::Stopped;
-        const int number = *next;
         AdultData.Init();
         AdultFund.Init();
         if (!ClearAdultAttendance(number))
@@ -256,12 +253,8 @@ private:
         return AwardUpdate::Done;
     }
 
-    AwardUpdate AddPOC(const QStringList& fields)
+    AwardUpdate AddPOC(int number, const QStringList& fields)
     {
-        const std::optional<int> next = NextNumber(POCIndex, fields);
-        if (!next)
-            return AwardUpdate::Stopped;
-        const int number = *next;
         POCData.Init();
         FieldLine line = NewLine(number);
         // The skills take as many columns as there are, and the column after them is passed over.
