@@ -13,7 +13,7 @@ QByteArray ReportAsPDF(const PageNumbers& pages, const PageDone& done)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(Report.title);
-    writer.setCreator(GetProductName());
+    writer.setCreator(RunningProgram().productName);
     writer.setResolution(UnitsPerInch);
     writer.setPageLayout(PaperLayout());
     QPainter painter(&writer);

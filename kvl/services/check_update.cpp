@@ -102,7 +102,7 @@ bool CCheckUpdate::StartCheck(std::function<void()> found)
     // One try a day, so that a site out of reach costs only one look.
     lastCheck = today;
     looking = true;
-    look = std::jthread([this, base, current = GetProductVersion(), declined = declined,
+    look = std::jthread([this, base, current = RunningProgram().productVersion, declined = declined,
                          found = std::move(found)](std::stop_token stop) {
         const std::optional<Offer> offer = LookForUpdate(base, current, declined, stop);
         if (offer && !stop.stop_requested())
@@ -123,7 +123,7 @@ bool CCheckUpdate::OfferUpdate()
 {
     if (newest.isEmpty())
         return false;
-    if (YesNo(Format("%s %s is available.\n\nWould you like to install it now?", GetProductName(), newest),
+    if (YesNo(Format("%s %s is available.\n\nWould you like to install it now?", RunningProgram().productName, newest),
               "Newer Version Available"))
         return true;
     declined = newest;
@@ -148,7 +148,7 @@ bool CheckProgramDate(QString& reminder, const QString& address)
     if (!built.isValid() || built >= due || (reminded.isValid() && reminded >= due))
         return false;
     Message(Format("This copy of %s is more than six months old. Newer versions may be available at %s.",
-                   GetProductName(), address.trimmed()));
+                   RunningProgram().productName, address.trimmed()));
     reminder = GetTodaysDate();
     return true;
 }

@@ -30,7 +30,9 @@ CAdultMain::CAdultMain(EditMode mode, int selection, Openers from)
     for (FormPage* page : std::array<FormPage*, 4>{&personal1, &personal2, &priorService, &remarks})
         AddPage(*page);
     personal1.poc.makeLink = [this] { return LinkToPOC(); };
-    personal1.parent.makeLink = [this] { return LinkToParent(); };
+    personal1.parent.makeLink = [this] {
+        return LinkToHouseholdPerson(personal1.name.last, personal1.name.first, AdultData.householdLink);
+    };
     personal1.poc.open = [this] { OpenLinkedPOC(AdultData.pocLink); };
     personal1.parent.open = [this] { OpenLinkedHousehold(AdultData.householdLink); };
 
@@ -121,19 +123,4 @@ bool CAdultMain::LinkToPOC()
     }
     ShowLinked();
     return AdultData.pocLink != NoRecord;
-}
-
-bool CAdultMain::LinkToParent()
-{
-    const NameBlock& name = personal1.name;
-    const int link = SelectParentToLink(LinkFrom::Adult, name.last.Value(), name.first.Value());
-    if (!IsHouseholdLink(link) || !SaveForLink(name.last, name.first, "__parent__"))
-        return false;
-    if (ParentData.Read(HouseholdOfLink(link))) {
-        ParentData.Person(PersonOfLink(link)).adultLink = state.record;
-        if (CopyParentToAdult(PersonOfLink(link), true))
-            CompleteParentLinks();
-    }
-    ShowLinked();
-    return AdultData.householdLink != NoRecord;
 }

@@ -17,7 +17,6 @@ private:
 
     bool WantsToEnterMissingData();
     bool LinkToPOC();
-    bool LinkToParent();
 
     CAdultPersonal1 personal1{state};
     CAdultPersonal2 personal2;

@@ -6,7 +6,9 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/link_pickers.h"
 #include "lanternova/members/adult_editor.h"
 #include "lanternova/members/poc_editor.h"
 #include "lanternova/members/scout_editor.h"
@@ -166,6 +168,23 @@ bool MemberEditor::SaveForLink(const Text& last, const Text& first, const QStrin
     last.Set(typed.first);
     first.Set(typed.second);
     return false;
+}
+
+bool MemberEditor::LinkToHouseholdPerson(const Text& last, const Text& first, const std::int32_t& householdLink)
+{
+    const bool adult = kind == MemberKind::Adult;
+    const int link = SelectParentToLink(adult ? LinkFrom::Adult : LinkFrom::POC, last.Value(), first.Value());
+    if (!IsHouseholdLink(link) || !SaveForLink(last, first, "__parent__"))
+        return false;
+    const int person = PersonOfLink(link);
+    if (ParentData.Read(HouseholdOfLink(link))) {
+        FamilyMember& linked = ParentData.Person(person);
+        (adult ? linked.adultLink : linked.pocLink) = state.record;
+        if (adult ? CopyParentToAdult(person, true) : CopyParentToPOC(person, true))
+            CompleteParentLinks();
+    }
+    ShowLinked();
+    return householdLink != NoRecord;
 }
 
 void MemberEditor::OnOK()

@@ -45,6 +45,9 @@ protected:
     bool Quiet() const { return quiet; }
     // The same when the link is to bring the names, which the save needs.
     bool SaveForLink(const Text& last, const Text& first, const QString& placeholder);
+    // Links an adult or a POC to the household person whom the user picks, and takes that person's data. True when
+    // the member has the link afterwards.
+    bool LinkToHouseholdPerson(const Text& last, const Text& first, const std::int32_t& householdLink);
 
     // Each leaves the member, follows his link if he still has it, and shows him again.
     void OpenLinkedAdult(const std::int32_t& link);

@@ -34,7 +34,7 @@ CPOCEdit::CPOCEdit(EditMode mode, int selection, Openers from)
       parent("Parent", POCData.householdLink)
 {
     adult.makeLink = [this] { return LinkToAdult(); };
-    parent.makeLink = [this] { return LinkToParent(); };
+    parent.makeLink = [this] { return LinkToHouseholdPerson(last, first, POCData.householdLink); };
     adult.open = [this] { OpenLinkedAdult(POCData.adultLink); };
     parent.open = [this] { OpenLinkedHousehold(POCData.householdLink); };
 
@@ -219,18 +219,4 @@ bool CPOCEdit::LinkToAdult()
     }
     ShowLinked();
     return POCData.adultLink != NoRecord;
-}
-
-bool CPOCEdit::LinkToParent()
-{
-    const int link = SelectParentToLink(LinkFrom::POC, last.Value(), first.Value());
-    if (!IsHouseholdLink(link) || !SaveForLink(last, first, "__parent__"))
-        return false;
-    if (ParentData.Read(HouseholdOfLink(link))) {
-        ParentData.Person(PersonOfLink(link)).pocLink = state.record;
-        if (CopyParentToPOC(PersonOfLink(link), true))
-            CompleteParentLinks();
-    }
-    ShowLinked();
-    return POCData.householdLink != NoRecord;
 }

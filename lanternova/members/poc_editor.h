@@ -27,7 +27,6 @@ private:
     void EnableSkillButtons();
 
     bool LinkToAdult();
-    bool LinkToParent();
 
     FormPage page{"Point of Contact"};
     Text last, first, organization;

@@ -40,25 +40,26 @@ QWidget* Credits()
 
 } // namespace
 
-CAboutDlg::CAboutDlg() : FormDialog("About " + GetProductName())
+CAboutDlg::CAboutDlg() : FormDialog("About " + RunningProgram().productName)
 {
     const Label logo = Label().Tip("A light for the pack's trail");
     logo->setPixmap(ShippedIcon("lanternova").pixmap(QSize(112, 112), devicePixelRatio()));
-    const Label name = Label(GetProductName()).Bold();
+    const Label name = Label(RunningProgram().productName).Bold();
     QFont large = name->font();
     large.setPixelSize(26);
     name->setFont(large);
 
-    QStringList legal{GetCopyright(), GetCompanyName()};
+    QStringList legal{RunningProgram().copyright, RunningProgram().companyName};
     legal.removeAll("");
     const Item details =
-        Panel(Stack{UnlessEmpty(GetProductComments()), UnlessEmpty(legal.join("   -   ")),
+        Panel(Stack{UnlessEmpty(RunningProgram().comments), UnlessEmpty(legal.join("   -   ")),
                     LinkTo("Addresses/Updates", "Check for newer version"), LinkTo("Addresses/Website")});
     Adopt(details);
     auto* pages = new QStackedWidget;
     pages->addWidget(details.widget);
     pages->addWidget(Credits());
-    SetContent(Row{Stack{logo}, Gap(), Stack{name, Label(Format("Version:  %s", GetProductVersion())), Wide(pages)}});
+    SetContent(Row{Stack{logo}, Gap(),
+                   Stack{name, Label(Format("Version:  %s", RunningProgram().productVersion)), Wide(pages)}});
 
     SetButtons("OK", {});
     AddButton("&Author", [pages] {

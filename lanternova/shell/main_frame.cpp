@@ -190,7 +190,7 @@ void CMainFrame::CreateToolbar()
 void CMainFrame::Refresh()
 {
     const bool archive = FileSet == DataSet::Archive;
-    setWindowTitle(GetProductName() + (archive ? " - " + GetArchiveName(FileDir[DataSet::Archive]) : ""));
+    setWindowTitle(RunningProgram().productName + (archive ? " - " + GetArchiveName(FileDir[DataSet::Archive]) : ""));
     for (const auto& [command, action] : actions) {
         if (command->shown)
             action->setVisible(command->shown());

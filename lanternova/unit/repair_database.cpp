@@ -70,7 +70,7 @@ bool CRepairDatabase::Save()
                        "damaged, or were written by a newer version. They have been replaced with blank records.\n\n"
                        "If the data came from a newer version, restore your latest backup and install the latest "
                        "update patch from the Hollowcrest website.",
-                       file, GetProductName()),
+                       file, RunningProgram().productName),
                 "Repair Data Files");
     if (!summary.failedFile.isEmpty()) {
         Error(Format("The repair could not be completed, because this file cannot be opened or written:\n\n%s\n\nMake "

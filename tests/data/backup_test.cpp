@@ -230,7 +230,7 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
         for (const QString& file : ListDataFiles(DataSet::Active))
             PutFile("made/" + file + ".ln4", FileContent("home/Data/" + file + ".ln4"));
         PutFile("made/" + name, content);
-        ArchiveWriter writer(Path("made.bak"), GetZipHeader(GetProductName()));
+        ArchiveWriter writer(Path("made.bak"), GetZipHeader(RunningProgram().productName));
         EXPECT_TRUE(writer.BackupFilesZip(Path("made"), ListDataFiles(DataSet::Active), DataSet::Active) &&
                     writer.Finish() && EncryptData(Path("made.bak"), Preferences.encryptionPassword.encoded));
         return FileContent("made.bak");
@@ -238,7 +238,7 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
     // A photo backup that the data's note names, and whose picture is larger than its own note says.
     const auto photos = [&](const QByteArray& picture) {
         PutFile("made/Photo/Scout000.jpg", picture);
-        ArchiveWriter writer(Path("made.bak"), GetZipHeader(GetProductName()));
+        ArchiveWriter writer(Path("made.bak"), GetZipHeader(RunningProgram().productName));
         EXPECT_TRUE(writer.CompressFileToZIP(Path("made"), "Photo/Scout000.jpg") &&
                     writer.AddEntry(BackupNoteEntry, photoNote->Text()) && writer.Finish());
         return FileContent("made.bak");
@@ -247,7 +247,7 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
     const auto bomb = [&] {
         BackupNote note = *photoNote;
         note.sizes["Photo\\Scout000.jpg"] = 999'740'024;
-        ArchiveWriter writer(Path("made.bak"), GetZipHeader(GetProductName()));
+        ArchiveWriter writer(Path("made.bak"), GetZipHeader(RunningProgram().productName));
         EXPECT_TRUE(writer.AddEntry("Photo\\Scout000.jpg", Picture({}) + QByteArray(LargestPhoto, 0)) &&
                     writer.AddEntry(BackupNoteEntry, note.Text()) && writer.Finish());
         return FileContent("made.bak");

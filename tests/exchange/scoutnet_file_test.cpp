@@ -20,6 +20,12 @@ QByteArray Line(const QStringList& fields)
     return line + "\r\n";
 }
 
+// A name or an address line as the user typed it, and as the council gets it.
+struct Cleaned {
+    const char* typed;
+    const char* sent;
+};
+
 QStringList Empty(int count)
 {
     return QStringList(count, QString());
@@ -211,10 +217,7 @@ TEST_F(ScoutNETRecords, TheAwardsReportSendsRanksOnly)
 
 TEST_F(ScoutNETRecords, AccentedLettersGoAsTheirPlainLetters)
 {
-    const struct {
-        const char* typed;
-        const char* sent;
-    } names[] = {
+    const Cleaned names[] = {
         {"Núñez", "Nunez"},
         {"O'Brien-Núñez", "O'Brien-Nunez"},
         {"ÑÚÑEZ", "Nunez"},
@@ -296,10 +299,7 @@ TEST(ScoutNETText, NamesAndAddressesAreCleaned)
     };
     for (const auto& [typed, drop, sent] : names)
         EXPECT_EQ(NormalizeNamePart(typed, drop), sent) << typed;
-    const struct {
-        const char* typed;
-        const char* sent;
-    } lines[] = {
+    const Cleaned lines[] = {
         {"123 N.W. MAIN ST.", "123 NW Main St"},
         {"P.O. BOX 12", "PO Box 12"},
         {"p.o. box", "po box"},

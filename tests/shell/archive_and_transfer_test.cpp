@@ -366,7 +366,7 @@ TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
     for (const auto& [entry, content, file] : cases) {
         SCOPED_TRACE(entry.toStdString());
         PutFile("forge/" + QString(entry).replace('\\', '/'), content);
-        ArchiveWriter forged(Path("forged"), GetZipHeader(GetProductName()));
+        ArchiveWriter forged(Path("forged"), GetZipHeader(RunningProgram().productName));
         ASSERT_TRUE(forged.CompressFileToZIP(Path("forge"), entry) && forged.Finish());
         EraseFolder(Path("stick"));
         PutFile("stick/LN4Transfer.bak", sound);

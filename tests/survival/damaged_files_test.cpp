@@ -157,7 +157,7 @@ protected:
     // The entries of an archive of the folder have sound checksums, whatever its files hold.
     void Repack(const QString& folder, const QString& archive)
     {
-        ArchiveWriter writer(Path(archive), GetZipHeader(GetProductName()));
+        ArchiveWriter writer(Path(archive), GetZipHeader(RunningProgram().productName));
         for (const QString& name : SnapshotOf(Path(folder)).keys())
             writer.CompressFileToZIP(Path(folder), name);
         ASSERT_TRUE(writer.Finish());
@@ -188,10 +188,11 @@ TEST_F(SurvivalOfDamage, ADamagedBackupChangesNothingOrIsRestored)
     // Packed again with its note: a record file of the wrong size, or a photo that is no picture.
     const auto repack = [&](const QString& archive, const QString& name, int way) {
         const std::optional<BackupNote> note = BackupNote::Of(Path(archive));
-        ASSERT_TRUE(note && UncompressZIPFile(Path(archive), Path("unpacked"), GetZipHeader(GetProductName()), {}));
+        ASSERT_TRUE(note &&
+                    UncompressZIPFile(Path(archive), Path("unpacked"), GetZipHeader(RunningProgram().productName), {}));
         const QByteArray sound = FileContent("unpacked/" + name);
         PutFile("unpacked/" + name, way == 0 ? sound.left(1000) : way == 2 ? sound + sound : "not a picture");
-        ArchiveWriter writer(Path(archive), GetZipHeader(GetProductName()));
+        ArchiveWriter writer(Path(archive), GetZipHeader(RunningProgram().productName));
         for (const QString& entry : note->sizes.keys())
             writer.CompressFileToZIP(Path("unpacked"), QString(entry).replace('\\', '/'));
         ASSERT_TRUE(writer.AddEntry(BackupNoteEntry, note->Text()) && writer.Finish() && EraseFolder(Path("unpacked")));

@@ -335,7 +335,7 @@ bool CheckFileVersion(int recordVersion, int programVersion)
     Message(Format("You are running an older version of %s that does not recognize this newer file format.\n\n"
                    "You must install the latest update patch from the Hollowcrest website before you can work with "
                    "this data.",
-                   GetProductName()));
+                   RunningProgram().productName));
     DataFilesDamaged = true;
     return false;
 }

@@ -19,34 +19,9 @@ void SetProgramInfo(const ProgramInfo& info)
     QCoreApplication::setApplicationVersion(info.productVersion);
 }
 
-QString GetProductName()
+const ProgramInfo& RunningProgram()
 {
-    return program.productName;
-}
-
-QString GetProductVersion()
-{
-    return program.productVersion;
-}
-
-QString GetCompanyName()
-{
-    return program.companyName;
-}
-
-QString GetCopyright()
-{
-    return program.copyright;
-}
-
-QString GetProductComments()
-{
-    return program.comments;
-}
-
-QString GetInternalName()
-{
-    return program.internalName;
+    return program;
 }
 
 QString WebFileVersion()

@@ -14,13 +14,8 @@ struct ProgramInfo {
     QString internalName;
 };
 void SetProgramInfo(const ProgramInfo& info);
+const ProgramInfo& RunningProgram();
 
-QString GetProductName();
-QString GetProductVersion();
-QString GetCompanyName();
-QString GetCopyright();
-QString GetProductComments();
-QString GetInternalName();
 QString WebFileVersion();
 
 // The help page whose name begins with a section code such as "05.01"; empty when there is none.

@@ -22,7 +22,7 @@ constexpr char ContentsTopic[] = "00.00";
 
 class CHelpWindow : public FormDialog {
 public:
-    CHelpWindow() : FormDialog(GetProductName() + " Help")
+    CHelpWindow() : FormDialog(RunningProgram().productName + " Help")
     {
         page->setAccessibleName("Help Topic");
         page->setOpenLinks(false);
@@ -54,7 +54,8 @@ public:
         QObject::connect(page, &QTextBrowser::anchorClicked, [this](const QUrl& link) { Follow(link); });
         QObject::connect(page, &QTextBrowser::sourceChanged, [this] {
             const QString title = page->documentTitle();
-            setWindowTitle(title.isEmpty() ? GetProductName() + " Help" : title + " - " + GetProductName() + " Help");
+            setWindowTitle(title.isEmpty() ? RunningProgram().productName + " Help"
+                                           : title + " - " + RunningProgram().productName + " Help");
         });
         // A page of readable width, and room beside it on a small screen for the window that it explains.
         resize(QSize(780, 680).boundedTo(screen()->availableSize() * 0.9));

@@ -51,7 +51,7 @@ CPersistentFrame::~CPersistentFrame()
 
 bool CPersistentFrame::ClaimInstance()
 {
-    return lock.Claim(GetProductName(), [this] { OnPreviousInstance(); });
+    return lock.Claim(RunningProgram().productName, [this] { OnPreviousInstance(); });
 }
 
 void CPersistentFrame::ActivateFrame()

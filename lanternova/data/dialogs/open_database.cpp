@@ -45,7 +45,7 @@ public:
         : QProgressDialog("Opening data tables...", {}, 0, ScoutIndex.count + AdultIndex.count + POCIndex.count,
                           FrontWindow())
     {
-        setWindowTitle(GetProductName());
+        setWindowTitle(RunningProgram().productName);
         setWindowModality(Qt::ApplicationModal);
         // Left to its own timer it would come up over the message about a damaged file, and block its buttons.
         setMinimumDuration(std::numeric_limits<int>::max());

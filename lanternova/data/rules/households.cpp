@@ -9,27 +9,20 @@
 
 namespace {
 
-bool ReleasePOCLink(const FamilyMember& person)
+// Takes the household link off the adult or POC that a household person is linked to.
+template <class Record>
+bool ReleaseLink(const FamilyMember& person, std::int32_t FamilyMember::*link)
 {
-    POC_DATA poc;
-    if (person.pocLink == NoRecord)
+    Record record;
+    const int number = person.*link;
+    if (number == NoRecord)
         return true;
-    if (!poc.Read(person.pocLink))
+    if (!record.Read(number))
         return false;
-    poc.householdLink = NoRecord;
-    return poc.Write(person.pocLink);
-}
-
-bool ReleaseAdultLink(const FamilyMember& person)
-{
-    ADULT_DATA adult;
-    if (person.adultLink == NoRecord)
-        return true;
-    if (!adult.Read(person.adultLink))
-        return false;
-    SetTigerAdultPartner(adult, person.tigerAdult);
-    adult.householdLink = NoRecord;
-    return adult.Write(person.adultLink);
+    if constexpr (std::is_same_v<Record, ADULT_DATA>)
+        SetTigerAdultPartner(record, person.tigerAdult);
+    record.householdLink = NoRecord;
+    return record.Write(number);
 }
 
 bool MoveScout(int scout, int household)
@@ -64,7 +57,8 @@ bool DissolveHousehold(int formerHousehold, int successor)
         !std::ranges::all_of(former.Scouts(), [=](int scout) { return MoveScout(scout, successor); }))
         return false;
     for (const int person : {Parent1, Parent2, AltRelative}) {
-        if (!ReleasePOCLink(former.Person(person)) || !ReleaseAdultLink(former.Person(person)))
+        if (!ReleaseLink<POC_DATA>(former.Person(person), &FamilyMember::pocLink) ||
+            !ReleaseLink<ADULT_DATA>(former.Person(person), &FamilyMember::adultLink))
             return false;
     }
     RemoveHouseholdFromGroups(formerHousehold);

@@ -76,7 +76,7 @@ bool Pack(const BackupSet& backup, const QStringList& folders, const QString& pa
           BackupNote note)
 {
     const QString data = FileDir[DataSet::Active];
-    ArchiveWriter writer(path, GetZipHeader(GetProductName()), progress);
+    ArchiveWriter writer(path, GetZipHeader(RunningProgram().productName), progress);
     for (const QString& folder : folders) {
         if (backup.photos)
             writer.FilterCopyZip(data, PhotoFiles, folder + "Photo");

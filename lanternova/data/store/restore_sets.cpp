@@ -253,7 +253,7 @@ private:
             entries.insert(entry.toCaseFolded());
             return true;
         };
-        if (!UncompressZIPFile(archive, staged, GetZipHeader(GetProductName()), "backup", accept, limit))
+        if (!UncompressZIPFile(archive, staged, GetZipHeader(RunningProgram().productName), "backup", accept, limit))
             return false;
         // Only now, since a damaged file tells of its damage rather than of its note.
         if (backup.set == DataSet::Active && !backup.photos)

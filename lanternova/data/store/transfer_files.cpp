@@ -53,8 +53,8 @@ bool Unpack(const QString& file)
         return !foreign;
     };
     const auto limit = [](const QString& name) { return IsPhoto(name) ? LargestPhoto : LargestEntry; };
-    return UncompressZIPFile(file, FileDir[DataSet::Active], GetZipHeader(GetProductName()), "transfer", accept,
-                             limit) &&
+    return UncompressZIPFile(file, FileDir[DataSet::Active], GetZipHeader(RunningProgram().productName), "transfer",
+                             accept, limit) &&
            (!foreign || Refuse(file));
 }
 

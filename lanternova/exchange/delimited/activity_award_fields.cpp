@@ -54,6 +54,13 @@ FieldDef Named(const QString& name, FieldType type, int width)
     return {name, type, width, false, {}, {}};
 }
 
+// An award and the date it was earned, repeated for each award of the member.
+void AddDatedAward(Builder& build, const QString& award, int width)
+{
+    build.Add(Named(award, FieldType::Text, width));
+    build.Add(Named("*Award Date", FieldType::Date, 8));
+}
+
 } // namespace
 
 void BuildActivities(Builder& build)
@@ -103,8 +110,7 @@ void BuildAwardKind(Builder& build, CatalogueKind kind, bool extended)
     BuildIndexNames(build);
     switch (kind) {
     case CatalogueKind::SpecialAwards:
-        build.Add(Named("*Special Award", FieldType::Text, 19));
-        build.Add(Named("*Award Date", FieldType::Date, 8));
+        AddDatedAward(build, "*Special Award", 19);
         break;
     case CatalogueKind::Training:
         build.AddExtended(Named("*Training Course", FieldType::Text, 39));
@@ -119,12 +125,10 @@ void BuildAwardKind(Builder& build, CatalogueKind kind, bool extended)
         }
         break;
     case CatalogueKind::AcademicAwards:
-        build.Add(Named("*Academic Award", FieldType::Text, 24));
-        build.Add(Named("*Award Date", FieldType::Date, 8));
+        AddDatedAward(build, "*Academic Award", 24);
         break;
     case CatalogueKind::SportsAwards:
-        build.Add(Named("*Sports Award", FieldType::Text, 24));
-        build.Add(Named("*Award Date", FieldType::Date, 8));
+        AddDatedAward(build, "*Sports Award", 24);
         break;
     case CatalogueKind::ActivityBadges:
         for (const ActivityBadgeDef& badge : AdvancementDefs.activityBadges)

@@ -53,14 +53,23 @@ QStringList ReadLines(const QByteArray& content)
     return lines;
 }
 
-FieldLine NewLine()
+// The line of a new record: the imported phones are staged by type until the record takes them.
+FieldLine NewLine(int number)
 {
     FieldLine line;
+    line.number = number;
     for (StagedPhones& phones : line.phones) {
         for (int type = 0; type < std::ssize(phones); ++type)
             phones[type].type = PhoneType(type);
     }
     return line;
+}
+
+// A person's own phones: the home number first, then the others in the order they were staged.
+void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
+{
+    phones[0] = staged[int(PhoneType::Home)];
+    PackPhones(staged, phones.subspan(1));
 }
 
 class Import {
@@ -90,17 +99,19 @@ public:
             AddActivities(rows);
             break;
         case ImportArea::AdultData:
-            AddAll(rows, [&](const QStringList& fields) { return AddAdult(fields); });
+            AddRecords(rows, AdultIndex,
+                       [&](int number, const QStringList& fields) { return AddAdult(number, fields); });
             RebuildAdultIndex();
             Check(AdultIndex.Write());
             break;
         case ImportArea::ScoutData:
-            AddAll(rows, [&](const QStringList& fields) { return AddScout(fields); });
+            AddRecords(rows, ScoutIndex,
+                       [&](int number, const QStringList& fields) { return AddScout(number, fields); });
             RebuildScoutIndex();
             Check(ScoutIndex.Write() && ParentIndex.Write() && UnitInfo.Write());
             break;
         case ImportArea::POCData:
-            AddAll(rows, [&](const QStringList& fields) { return AddPOC(fields); });
+            AddRecords(rows, POCIndex, [&](int number, const QStringList& fields) { return AddPOC(number, fields); });
             RebuildPOCIndex();
             Check(POCIndex.Write());
             break;
@@ -147,6 +158,22 @@ private:
         }
     }
 
+    // Each row becomes the record that the index hands out next. A full index stops the import, after its Add has
+    // told the user.
+    template <class Index>
+    void AddRecords(const std::vector<QStringList>& rows, Index& index, auto add)
+    {
+        AddAll(rows, [&](const QStringList& fields) {
+            if (index.count < Index::Capacity)
+                return add(index.order[index.count + 1], fields);
+            if constexpr (std::is_same_v<Index, POC_INDEX>)
+                index.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
+            else
+                index.Add(fields[0], fields[1], {}, {}, false);
+            return AwardUpdate::Stopped;
+        });
+    }
+
     void Apply(FieldLine& line, const QStringList& fields)
     {
         for (int column = 0; column < std::ssize(settings.fields); ++column) {
@@ -156,32 +183,34 @@ private:
         }
     }
 
+    // A scout's or an adult's line: the first two columns are the last and first names, and the nickname is the
+    // first name unless a field gives one.
+    FieldLine MemberLine(FULL_NAME& name, int number, const QStringList& fields)
+    {
+        FieldLine line = NewLine(number);
+        name.last = fields[0];
+        name.first = fields[1];
+        Apply(line, fields);
+        if (name.nickname.IsEmpty())
+            name.nickname = name.first;
+        return line;
+    }
+
     AwardUpdate Written(bool written)
     {
         Check(written);
         return written ? AwardUpdate::Done : AwardUpdate::Failed;
     }
 
-    AwardUpdate AddScout(const QStringList& fields)
+    AwardUpdate AddScout(int number, const QStringList& fields)
     {
-        if (ScoutIndex.count >= SCOUT_INDEX::Capacity) {
-            ScoutIndex.Add(fields[0], fields[1], {}, {}, false);
-            return AwardUpdate::Stopped;
-        }
-        const int number = ScoutIndex.order[ScoutIndex.count + 1];
         ScoutData.Init();
         ParentData.Init();
         Advancement.Init();
         ScoutFund.Init();
         if (!ClearScoutAttendance(number, true))
             return Written(false);
-        FieldLine line = NewLine();
-        line.number = number;
-        ScoutData.name.last = fields[0];
-        ScoutData.name.first = fields[1];
-        Apply(line, fields);
-        if (ScoutData.name.nickname.IsEmpty())
-            ScoutData.name.nickname = ScoutData.name.first;
+        const FieldLine line = MemberLine(ScoutData.name, number, fields);
         ParentData.homePhone = line.phones[0][int(PhoneType::Home)];
         PackPhones(line.phones[0], ScoutData.phones);
         PackPhones(line.phones[1 + Parent1], ParentData.parent1.phones);
@@ -209,43 +238,25 @@ private:
         return AwardUpdate::Done;
     }
 
-    AwardUpdate AddAdult(const QStringList& fields)
+    AwardUpdate AddAdult(int number, const QStringList& fields)
     {
-        if (AdultIndex.count >= ADULT_INDEX::Capacity) {
-            AdultIndex.Add(fields[0], fields[1], {}, {}, false);
-            return AwardUpdate::Stopped;
-        }
-        const int number = AdultIndex.order[AdultIndex.count + 1];
         AdultData.Init();
         AdultFund.Init();
         if (!ClearAdultAttendance(number))
             return Written(false);
         AdultData.leader = 1;
-        FieldLine line = NewLine();
-        line.number = number;
-        AdultData.name.last = fields[0];
-        AdultData.name.first = fields[1];
-        Apply(line, fields);
-        if (AdultData.name.nickname.IsEmpty())
-            AdultData.name.nickname = AdultData.name.first;
-        AdultData.phones[0] = line.phones[0][int(PhoneType::Home)];
-        PackPhones(line.phones[0], std::span(AdultData.phones).subspan(1));
+        const FieldLine line = MemberLine(AdultData.name, number, fields);
+        PackOwnPhones(line.phones[0], AdultData.phones);
         if (!AdultData.Write(number) || !AdultFund.Write(number))
             return Written(false);
         AdultIndex.Add(AdultData.name, false, number);
         return AwardUpdate::Done;
     }
 
-    AwardUpdate AddPOC(const QStringList& fields)
+    AwardUpdate AddPOC(int number, const QStringList& fields)
     {
-        if (POCIndex.count >= POC_INDEX::Capacity) {
-            POCIndex.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
-            return AwardUpdate::Stopped;
-        }
-        const int number = POCIndex.order[POCIndex.count + 1];
         POCData.Init();
-        FieldLine line = NewLine();
-        line.number = number;
+        FieldLine line = NewLine(number);
         // The skills take as many columns as there are, and the column after them is passed over.
         for (int column = 0; column < std::ssize(settings.fields);) {
             const int field = settings.fields[column].data;
@@ -259,8 +270,7 @@ private:
                 catalogue[field].set(line, fields.value(column));
             ++column;
         }
-        POCData.phones[0] = line.phones[0][int(PhoneType::Home)];
-        PackPhones(line.phones[0], std::span(POCData.phones).subspan(1));
+        PackOwnPhones(line.phones[0], POCData.phones);
         if (!POCData.Write(number))
             return Written(false);
         POCIndex.Add(POCData, false, number);
@@ -284,8 +294,7 @@ private:
                 Activity.endTime[number] = "";
             Activity.onCalendar[number] = 1;
             Activity.amount[number] = Activity.attendancePercent[number] = 0;
-            FieldLine line = NewLine();
-            line.number = number;
+            FieldLine line = NewLine(number);
             Apply(line, fields);
             return ClearActivityAttendance(number, den) ? AwardUpdate::Done : Written(false);
         });

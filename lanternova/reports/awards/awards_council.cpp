@@ -114,7 +114,8 @@ void AwardsReport::PrintCouncilCopy(const QString& label, const QStringList& lea
     ResetColumns();
     Header.title.blankLines = 0;
     FormFeed(1, false, true);
-    Header.subtitle = {.text = Format("(%s %s)", GetProductName(), GetProductVersion()), .once = true};
+    Header.subtitle = {.text = Format("(%s %s)", RunningProgram().productName, RunningProgram().productVersion),
+                       .once = true};
     PrintSubtitle();
     Block header = CouncilHeader(leaderName, leaderAddress, run.awardsNeeded);
     BuildReportLines(header);

@@ -66,7 +66,7 @@ private:
     {
         if (awards.Value() || positions.Value() || courses.Value())
             return true;
-        Message("No type selected for report.", GetProductName());
+        Message("No type selected for report.", RunningProgram().productName);
         return false;
     }
 
