@@ -34,11 +34,9 @@ private:
         for (int entry = rank.first; entry <= rank.last; ++entry) {
             const RequirementDef& def = AdvancementDefs.requirements[entry];
             const DateText& date = Advancement.requirementDates[entry];
-            QString parts;
-            if (!def.numbering.isEmpty() && date.IsEmpty())
-                parts = BuildReqtList(def.numbering, Advancement.requirementPartMarks[entry],
-                                      options.subRequirements == SubRequirements::Complete);
-            block.Add(columns, {def.Label(), ShownDate(date), parts.isEmpty() ? QString() : '(' + parts + ')'});
+            block.Add(columns, {def.Label(), ShownDate(date),
+                                OpenParts(def.numbering, date, Advancement.requirementPartMarks[entry],
+                                          options.subRequirements)});
         }
         BuildReportLines(block);
         BlankLine(2);

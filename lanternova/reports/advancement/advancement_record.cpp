@@ -39,11 +39,9 @@ private:
                 PrintCubSection();
             if (options.webelos)
                 PrintWebelosSection();
-            PrintAwardSections({.academicSports = options.academicSports != 0,
-                                .sortSubjects = true,
-                                .specialAwards = options.specialAwards != 0,
-                                .remarks = options.remarks != 0,
-                                .signature = options.signature != 0});
+            AwardSections sections = ChosenAwardSections(options);
+            sections.sortSubjects = true;
+            PrintAwardSections(sections);
         });
         return EndReport();
     }

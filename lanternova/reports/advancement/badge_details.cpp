@@ -1,4 +1,3 @@
-#include "lanternova/data/rules/reqt_lists.h"
 #include "lanternova/reports/advancement/advancement_reports.h"
 #include "lanternova/reports/advancement/details_dialog.h"
 
@@ -19,15 +18,6 @@ constexpr AwardGroup AwardGroups[] = {
 };
 
 const Layouts AwardColumns{Left(20), Centered(10), Left(10), Centered(10), Left(40)};
-
-// The parts of an award not yet earned, in brackets; nothing for an earned one or one without parts.
-QString OpenParts(const QString& numbering, const DateText& date, const PartMarks& marks, SubRequirements choice)
-{
-    if (numbering.isEmpty() || !date.IsEmpty())
-        return {};
-    const QString parts = BuildReqtList(numbering, marks, choice == SubRequirements::Complete);
-    return parts.isEmpty() ? QString() : '(' + parts + ')';
-}
 
 class CRepAcademicSportsDetails : public DetailsDialog {
 public:

@@ -1,6 +1,7 @@
 #include "lanternova/reports/advancement/details_dialog.h"
 
 #include "kvl/foundation/text/format.h"
+#include "lanternova/data/rules/reqt_lists.h"
 
 DetailsDialog::DetailsDialog(const QString& title, const QString& helpTopic) : ReportDialog(title, helpTopic)
 {
@@ -42,4 +43,12 @@ QString SubRequirementsNote(SubRequirements choice)
 {
     return Format("(Where applicable, %s sub-requirements are listed)",
                   choice == SubRequirements::Complete ? "completed" : "open");
+}
+
+QString OpenParts(const QString& numbering, const DateText& date, const PartMarks& marks, SubRequirements choice)
+{
+    if (numbering.isEmpty() || !date.IsEmpty())
+        return {};
+    const QString parts = BuildReqtList(numbering, marks, choice == SubRequirements::Complete);
+    return parts.isEmpty() ? QString() : '(' + parts + ')';
 }

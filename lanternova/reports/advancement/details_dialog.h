@@ -27,3 +27,6 @@ protected:
 Radio SubRequirementsChoice(NumberBinding binding);
 // The page note that says which are listed.
 QString SubRequirementsNote(SubRequirements choice);
+// The parts of an award not yet earned that the choice lists, in brackets; nothing for an earned award or one without
+// parts.
+QString OpenParts(const QString& numbering, const DateText& date, const PartMarks& marks, SubRequirements choice);

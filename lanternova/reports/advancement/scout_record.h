@@ -46,6 +46,15 @@ struct AwardSections {
     bool signature = false;
 };
 void PrintAwardSections(const AwardSections& sections);
+// The closing sections that an advancement record's remembered options ask for, the subjects not sorted.
+template <class RecordOptions>
+AwardSections ChosenAwardSections(const RecordOptions& options)
+{
+    return {.academicSports = options.academicSports != 0,
+            .specialAwards = options.specialAwards != 0,
+            .remarks = options.remarks != 0,
+            .signature = options.signature != 0};
+}
 
 // The academic and sports loops and pins of Advancement, as a Cub and as a Webelos scout, by name when sorted.
 void PrintSubjectAwards(bool sorted);

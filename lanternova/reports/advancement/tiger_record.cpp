@@ -42,10 +42,7 @@ private:
             BlankLine(spacing);
             PrintBeads();
             BlankLine(spacing);
-            PrintAwardSections({.academicSports = options.academicSports != 0,
-                                .specialAwards = options.specialAwards != 0,
-                                .remarks = options.remarks != 0,
-                                .signature = options.signature != 0});
+            PrintAwardSections(ChosenAwardSections(options));
         });
         return EndReport();
     }
