@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 // The work that writes many records or lines, each against a plain program that writes the same.
 
@@ -127,7 +128,8 @@ Leader& ExportEveryScoutField(Running& leader)
     return leader->Choose("Format:", "Comma delimited");
 }
 
-// From the file's acceptance, its name typed, until the export says that it is on the disk.
+// From the file's acceptance, its name typed, until the export says that it is on the disk; the leader's answer is not
+// counted.
 void DelimitedExport(State& state)
 {
     Running leader;
@@ -139,6 +141,9 @@ void DelimitedExport(State& state)
         if (!dialog)
             throw std::runtime_error("no file dialog");
         leader->Start([=] { dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file); });
+        // A leader types the name and then presses Save; by then the dialog has looked up what was typed, which it
+        // does on a thread of its own.
+        leader->Start([] { QThread::msleep(100); }).Start([] {});
     };
     ExportEveryScoutField(leader);
     choose();
@@ -146,9 +151,11 @@ void DelimitedExport(State& state)
         state,
         [&] {
             leader->Start([dialog = leader->Front()] { static_cast<QDialog*>(dialog)->accept(); });
-            leader->Answer("Export Complete");
+            if (!leader->Shows("Export Complete"))
+                throw std::runtime_error("the export did not complete");
         },
         [&] {
+            leader->Answer("Export Complete");
             if (!QFile::remove(file))
                 state.SkipWithError("no file was written");
             choose();

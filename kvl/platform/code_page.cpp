@@ -47,10 +47,15 @@ void AppendCodePage(QByteArray& bytes, QStringView text)
 {
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
-    std::ranges::transform(text, bytes.data() + start, [](QChar character) {
-        const int byte = ByteOf(character);
-        return byte < 0 ? '?' : char(byte);
-    });
+    char* out = bytes.data() + start;
+    for (const QChar character : text) {
+        if (character.unicode() < FirstSpecial) {
+            *out++ = char(character.unicode());
+        } else {
+            const int byte = ByteOf(character);
+            *out++ = byte < 0 ? '?' : char(byte);
+        }
+    }
 }
 
 bool FitsCodePage(QStringView text)

@@ -25,8 +25,6 @@ bool Choose(QFileDialog& dialog, QString& path)
     const bool chosen = RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (chosen)
         path = dialog.selectedFiles().first();
-    if (auto* files = dialog.findChild<QFileSystemModel*>())
-        files->setOption(QFileSystemModel::DontWatchForChanges);
     dialog.deleteLater();
     return chosen;
 }

@@ -40,7 +40,7 @@ void BuildIndexNames(Builder& build)
                         FieldType::Text,
                         width,
                         false,
-                        [=](const FieldLine& line) { return QStringList{(ScoutIndex.*member)[line.number].Text()}; },
+                        [=](const FieldLine& line) { return OneValue((ScoutIndex.*member)[line.number].Text()); },
                         {}};
     };
     build.Add(column("Last Name", 19, &SCOUT_INDEX::last));
@@ -77,15 +77,15 @@ void BuildActivities(Builder& build)
                         FieldType::Text,
                         width,
                         false,
-                        [=](const FieldLine& line) { return QStringList{at(line).Text()}; },
+                        [=](const FieldLine& line) { return OneValue(at(line).Text()); },
                         [=](FieldLine& line, const QString& value) { at(line) = value; }};
     };
     build.Add(text("Activity Type", 9, &ACTIVITY::type));
     build.Add({"Activity Date", FieldType::Date, 8, false,
-               [=](const FieldLine& line) { return QStringList{ExportDate(Activity.date[line.number], line.dates)}; },
+               [=](const FieldLine& line) { return OneValue(ExportDate(Activity.date[line.number], line.dates)); },
                [=](FieldLine& line, const QString& value) { Activity.date[line.number] = ParseImportDate(value); }});
     build.Add({"Include on Calendar (Y/N)", FieldType::Text, 3, false,
-               [=](const FieldLine& line) { return QStringList{ExportYesNo(Activity.onCalendar[line.number])}; },
+               [=](const FieldLine& line) { return OneValue(ExportYesNo(Activity.onCalendar[line.number])); },
                [=](FieldLine& line, const QString& value) {
                    Activity.onCalendar[line.number] = value.startsWith('Y', Qt::CaseInsensitive) ? 1 : 0;
                }});
@@ -98,7 +98,7 @@ void BuildActivities(Builder& build)
     build.AddExtended(start);
     build.AddExtended(end);
     build.Add({"Amount (Hours, Miles, etc.)", FieldType::Text, 5, false,
-               [=](const FieldLine& line) { return QStringList{ExportAmount(Activity.amount[line.number])}; },
+               [=](const FieldLine& line) { return OneValue(ExportAmount(Activity.amount[line.number])); },
                [=](FieldLine& line, const QString& value) { Activity.amount[line.number] = ImportAmount(value); }});
     build.Add(text("Location", 29, &ACTIVITY::location));
     build.Add(text("Remarks", 34, &ACTIVITY::remarks));
@@ -141,9 +141,9 @@ void BuildAwardKind(Builder& build, CatalogueKind kind, bool extended)
                             8,
                             false,
                             [=](const FieldLine& line) {
-                                QStringList values;
+                                FieldValues values;
                                 for (const DateText& date : access())
-                                    values << ExportDate(date.Text(), line.dates);
+                                    values.append(ExportDate(date.Text(), line.dates));
                                 return values;
                             },
                             {}};

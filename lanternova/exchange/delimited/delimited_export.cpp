@@ -119,6 +119,10 @@ public:
           writer(settings.tabs ? '\t' : ',', LineWriter::Unsafe::Blank)
     {
         line.dates = settings.fullYear ? DateFormat::FullYear : DateFormat::Short;
+        for (const Entry& field : settings.fields) {
+            if (const FieldDef& def = catalogue[field.data]; def.get)
+                chosen.push_back(&def);
+        }
     }
 
     LineWriter::Saved Write(const QString& path)
@@ -140,10 +144,8 @@ private:
     {
         writer.Fields(before);
         if (InfoOf(settings.area).chosen) {
-            for (const Entry& field : settings.fields) {
-                if (catalogue[field.data].get)
-                    writer.Fields(catalogue[field.data].get(line));
-            }
+            for (const FieldDef* field : chosen)
+                writer.Fields(field->get(line));
         } else {
             writer.Fields(FixedRow(settings, line.dates));
         }
@@ -218,6 +220,7 @@ private:
 
     const ExportSettings& settings;
     FieldCatalogue catalogue;
+    std::vector<const FieldDef*> chosen; // the fields of the catalogue that the lines write, in their order
     LineWriter writer;
     FieldLine line;
 };

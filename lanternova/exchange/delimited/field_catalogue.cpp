@@ -43,7 +43,7 @@ FieldDef RelationField(const QString& prefix, int person)
             FieldType::Text,
             11,
             false,
-            [=](const FieldLine&) { return QStringList{RelationLabel[ScoutData.relation[person]]}; },
+            [=](const FieldLine&) { return OneValue(RelationLabel[ScoutData.relation[person]]); },
             [=](FieldLine&, const QString& text) {
                 const QStringList captions = RelationLabel.Texts();
                 const auto found = std::ranges::find_if(
@@ -240,7 +240,7 @@ void BuildPOCs(Builder& build, FieldCatalogue& catalogue)
     build.Add(TextField("Employer", 29, own(&POC_DATA::employer)));
     build.Add(TextField("Occupation", 29, own(&POC_DATA::occupation)));
     build.Add({"Category", FieldType::Text, 19, false,
-               [](const FieldLine&) { return QStringList{CategoryName(POCData.category)}; },
+               [](const FieldLine&) { return OneValue(CategoryName(POCData.category)); },
                [](FieldLine&, const QString& text) { POCData.category = CategoryOf(text); }});
     build.Add(TextField("Remarks", 399, own(&POC_DATA::remarks), ProtectedField::Remarks));
     build.Add(Spacer());
@@ -250,10 +250,10 @@ void BuildPOCs(Builder& build, FieldCatalogue& catalogue)
                                                     29,
                                                     false,
                                                     [](const FieldLine&) {
-                                                        QStringList skills;
+                                                        FieldValues skills;
                                                         for (const auto& skill : POCData.skills) {
                                                             if (!skill.IsEmpty())
-                                                                skills << skill.Text();
+                                                                skills.append(skill.Text());
                                                         }
                                                         return skills;
                                                     },

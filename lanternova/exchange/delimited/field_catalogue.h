@@ -4,6 +4,7 @@
 #include "kvl/foundation/text/person_fields.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <functional>
@@ -47,13 +48,22 @@ struct FieldLine {
     std::array<StagedPhones, 4> phones{};
 };
 
+// The values that a field writes. Most fields write one, which is held without a list of its own.
+using FieldValues = QVarLengthArray<QString, 1>;
+inline FieldValues OneValue(QString value)
+{
+    FieldValues values;
+    values.append(std::move(value));
+    return values;
+}
+
 struct FieldDef {
     QString name;
     FieldType type = FieldType::Text;
     int width = 0;
     bool extendedOnly = false;
     // The values that the field writes: one, or several for a list (skills, groups of dates), or none.
-    std::function<QStringList(const FieldLine&)> get;
+    std::function<FieldValues(const FieldLine&)> get;
     // Stores a column of an import line. Without it the column is skipped.
     std::function<void(FieldLine&, const QString&)> set;
 

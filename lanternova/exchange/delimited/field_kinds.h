@@ -14,7 +14,7 @@
 // files that build the catalogues.
 namespace catalogue {
 
-using Getter = std::function<QStringList(const FieldLine&)>;
+using Getter = std::function<FieldValues(const FieldLine&)>;
 using Setter = std::function<void(FieldLine&, const QString&)>;
 
 // The person of a household, or AltRelative + 1 for the scout, adult or POC himself, as FieldLine::phones counts.
@@ -44,19 +44,18 @@ FieldDef TextField(const QString& name, int width, auto access, std::optional<Pr
             FieldType::Text,
             width,
             false,
-            [=](const FieldLine&) { return QStringList{Guarded(locked, access().Text())}; },
+            [=](const FieldLine&) { return OneValue(Guarded(locked, access().Text())); },
             [=](FieldLine&, const QString& text) { StoreGuarded(locked, access(), text); }};
 }
 
 FieldDef DateField(const QString& name, auto access, std::optional<ProtectedField> locked = {})
 {
-    return {
-        name,
-        FieldType::Date,
-        8,
-        false,
-        [=](const FieldLine& line) { return QStringList{ExportDate(Guarded(locked, access().Text()), line.dates)}; },
-        [=](FieldLine&, const QString& text) { StoreGuarded(locked, access(), ParseImportDate(text)); }};
+    return {name,
+            FieldType::Date,
+            8,
+            false,
+            [=](const FieldLine& line) { return OneValue(ExportDate(Guarded(locked, access().Text()), line.dates)); },
+            [=](FieldLine&, const QString& text) { StoreGuarded(locked, access(), ParseImportDate(text)); }};
 }
 
 FieldDef FlagField(const QString& name, auto access)
@@ -65,7 +64,7 @@ FieldDef FlagField(const QString& name, auto access)
             FieldType::Text,
             3,
             false,
-            [=](const FieldLine&) { return QStringList{ExportYesNo(access())}; },
+            [=](const FieldLine&) { return OneValue(ExportYesNo(access())); },
             [=](FieldLine&, const QString& text) { access() = text.startsWith('Y', Qt::CaseInsensitive) ? 1 : 0; }};
 }
 
@@ -75,7 +74,7 @@ FieldDef SexField(const QString& name, auto access)
             FieldType::Text,
             6,
             false,
-            [=](const FieldLine&) { return QStringList{access() == Sex::Female ? "Female" : "Male"}; },
+            [=](const FieldLine&) { return OneValue(access() == Sex::Female ? "Female" : "Male"); },
             [=](FieldLine&, const QString& text) {
                 access() = text.startsWith('F', Qt::CaseInsensitive) ? Sex::Female : Sex::Male;
             }};
@@ -97,7 +96,7 @@ FieldDef CountField(const QString& name, int width, auto access)
             FieldType::Text,
             width,
             false,
-            [=](const FieldLine&) { return QStringList{QString::number(access())}; },
+            [=](const FieldLine&) { return OneValue(QString::number(access())); },
             [=](FieldLine&, const QString& text) { access() = LeadingNumber(text); }};
 }
 
@@ -108,19 +107,18 @@ FieldDef SinglePhone(const QString& name, auto access)
             FieldType::Text,
             19,
             false,
-            [=](const FieldLine&) { return QStringList{ExportPhone(access())}; },
+            [=](const FieldLine&) { return OneValue(ExportPhone(access())); },
             [=](FieldLine&, const QString& text) { ParsePhone(text, access()); }};
 }
 
 inline FieldDef ExportOnly(const QString& name, int width, std::function<QString(const FieldLine&)> value)
 {
-    return {name, FieldType::Text, width, true, [=](const FieldLine& line) { return QStringList{value(line)}; }, {}};
+    return {name, FieldType::Text, width, true, [=](const FieldLine& line) { return OneValue(value(line)); }, {}};
 }
 
 inline FieldDef Spacer()
 {
-    return {
-        FieldCatalogue::SpacerName, FieldType::Spacer, 0, false, [](const FieldLine&) { return QStringList{""}; }, {}};
+    return {FieldCatalogue::SpacerName, FieldType::Spacer, 0, false, [](const FieldLine&) { return OneValue(""); }, {}};
 }
 
 class Builder {
@@ -158,7 +156,7 @@ public:
     void AddPhones(const QString& prefix, int staged, auto homePhone, auto phones, auto email)
     {
         Add({prefix + "Home Phone", FieldType::Text, 20, false,
-             [=](const FieldLine&) { return QStringList{ExportPhone(homePhone())}; },
+             [=](const FieldLine&) { return OneValue(ExportPhone(homePhone())); },
              [=](FieldLine& line, const QString& text) {
                  ParsePhone(text, line.phones[staged][int(PhoneType::Home)]);
              }});
@@ -170,7 +168,7 @@ public:
             Add({prefix + Names[i], FieldType::Text, 20, false,
                  [=](const FieldLine&) {
                      const auto& list = phones();
-                     return QStringList{ExportPhone(GetPhone(type, list).value_or(PHONE_NUMBER{}))};
+                     return OneValue(ExportPhone(GetPhone(type, list).value_or(PHONE_NUMBER{})));
                  },
                  [=](FieldLine& line, const QString& text) { ParsePhone(text, line.phones[staged][int(type)]); }});
         }

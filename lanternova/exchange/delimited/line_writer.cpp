@@ -33,12 +33,6 @@ void LineWriter::Field(const QString& value)
         AppendCodePage(bytes, Clean(value));
 }
 
-void LineWriter::Fields(const QStringList& values)
-{
-    for (const QString& value : values)
-        Field(value);
-}
-
 void LineWriter::EndLine(bool trailing)
 {
     if (trailing && fields > 0)

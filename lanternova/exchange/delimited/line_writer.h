@@ -12,7 +12,12 @@ public:
     LineWriter(QChar delimiter, Unsafe unsafe, int longestValue = 999);
 
     void Field(const QString& value);
-    void Fields(const QStringList& values);
+    template <class Values = QStringList>
+    void Fields(const Values& values)
+    {
+        for (const QString& value : values)
+            Field(value);
+    }
     // The fields joined by the delimiter; with trailing, each of them is followed by it.
     void EndLine(bool trailing = false);
     // A line as it is, such as a section's title.
