@@ -8,13 +8,12 @@
 #include "kvl/platform/volumes.h"
 
 #include <QFileDialog>
-#include <QFileSystemModel>
 
 namespace {
 
-// Putting a file dialog away writes the dialog's own settings to the disk and waits for its folder reader to stop.
-// That is done once control is back in the window that asked for the file, so that the leader waits only for the
-// work that the file was chosen for; meanwhile the hidden dialog no longer watches its folder.
+// Putting a file dialog away writes the dialog's own settings to the disk and waits for its folder watcher and reader
+// to stop. That is done once control is back in the window that asked for the file, so that the leader waits only for
+// the work that the file was chosen for.
 QFileDialog& FileDialog(const QString& title, const QString& folder, const QString& filter = {})
 {
     return *new QFileDialog(FrontWindow(), title, folder, filter);
