@@ -172,7 +172,7 @@ struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     QString CurrentDennerStartDate() const;
 
     // Reads only the head of his record, through the requirement dates, which hold the date of each rank: what a
-    // list of many scouts needs for their current ranks, at a twentieth of the bytes. The rest is left as it was.
+    // list of many scouts needs for their current ranks, at a twenty-fifth of the bytes. The rest is left as it was.
     bool ReadRankDates(int number);
 
     // Moves the subjects of a version 0 record, which were in an older order, to their places now.
