@@ -50,14 +50,18 @@ void ForEachActivityColumn(To& to, From& from, Copy&& copy)
     copy(to.attendancePercents, from.attendancePercents);
 }
 
-// The order's entries 1 to the count hold the slot numbers in date order.
-struct ACTIVITY_2006 {
+// An activity record: the pack's, or one den's.
+template <int Slots>
+struct ActivityRecord2006 {
     std::int32_t position; // 1-based
-    ActivityColumns2006<ActivitySlots2006> columns;
+    ActivityColumns2006<Slots> columns;
     std::int32_t count;
-    std::array<std::int32_t, ActivitySlots2006 + 1> order;
-    char unused81012[10000];
+    std::array<std::int32_t, Slots + 1> order;
+    char unused[10000];
 };
+
+// The order's entries 1 to the count hold the slot numbers in date order.
+using ACTIVITY_2006 = ActivityRecord2006<ActivitySlots2006>;
 static_assert(sizeof(ACTIVITY_2006) == InfoOf(File2006::Activity).size && offsetof(ACTIVITY_2006, columns) == 4 &&
               offsetof(ACTIVITY_2006, columns.dates) == 6004 && offsetof(ACTIVITY_2006, columns.locations) == 11404 &&
               offsetof(ACTIVITY_2006, columns.remarks) == 29404 &&
@@ -71,13 +75,7 @@ static_assert(sizeof(ACTIVITY_2006) == InfoOf(File2006::Activity).size && offset
               offsetof(ACTIVITY_2006, order) == 78608);
 
 // Slots 500 to 599 kept as entries 0 to 99; the order holds the slot numbers.
-struct DEN_ACTIV_2006 {
-    std::int32_t position;
-    ActivityColumns2006<DenActivities2006> columns;
-    std::int32_t count;
-    std::array<std::int32_t, DenActivities2006 + 1> order;
-    char unused13512[10000];
-};
+using DEN_ACTIV_2006 = ActivityRecord2006<DenActivities2006>;
 static_assert(sizeof(DEN_ACTIV_2006) == InfoOf(File2006::DenActiv).size && offsetof(DEN_ACTIV_2006, columns) == 4 &&
               offsetof(DEN_ACTIV_2006, columns.dates) == 1004 && offsetof(DEN_ACTIV_2006, columns.locations) == 1904 &&
               offsetof(DEN_ACTIV_2006, columns.remarks) == 4904 &&

@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 
-struct ACTIVITY_TS;
+template <int Slots>
+struct ActivityRecordTS;
+using ACTIVITY_TS = ActivityRecordTS<ActivitySlotsTS>;
 
 // What edition TS did with its records beyond reading and writing them: the sorted lists of its indexes and
 // activities, a household's scouts, and the lists a pack extends. None of these touches a file; a full list is

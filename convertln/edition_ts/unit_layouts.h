@@ -28,15 +28,19 @@ struct ActivityColumnsTS {
     std::array<std::int32_t, Slots> secondValues;
 };
 
-// Pack activities 0 to 199 in the file, and a den's 200 to 299 while its file is merged in. The order's positions 1
-// to the count hold the activity numbers by date and type, and the free numbers after them.
-struct ACTIVITY_TS {
+// An activity record: the pack's, or one den's. The order's positions 1 to the count hold the activity numbers by
+// date and type, and the free numbers after them.
+template <int Slots>
+struct ActivityRecordTS {
     std::int32_t position;
-    ActivityColumnsTS<ActivitySlotsTS> columns;
+    ActivityColumnsTS<Slots> columns;
     std::int32_t count;
-    std::array<std::int32_t, ActivitySlotsTS + 1> order;
-    char unused33912[8192];
+    std::array<std::int32_t, Slots + 1> order;
+    char unused[8192];
 };
+
+// Pack activities 0 to 199 in the file, and a den's 200 to 299 while its file is merged in.
+using ACTIVITY_TS = ActivityRecordTS<ActivitySlotsTS>;
 static_assert(sizeof(ACTIVITY_TS) == InfoOf(FileTS::Activity).size && offsetof(ACTIVITY_TS, columns) == 4 &&
               offsetof(ACTIVITY_TS, columns.dates) == 3004 && offsetof(ACTIVITY_TS, columns.times) == 5704 &&
               offsetof(ACTIVITY_TS, columns.shortTexts) == 9304 &&
@@ -45,13 +49,7 @@ static_assert(sizeof(ACTIVITY_TS) == InfoOf(FileTS::Activity).size && offsetof(A
               offsetof(ACTIVITY_TS, order) == 32708);
 
 // The activities 200 to 299 of one den, in slots 0 to 99; the order holds the activity numbers.
-struct DEN_ACTIV_TS {
-    std::int32_t position;
-    ActivityColumnsTS<DenActivitiesTS> columns;
-    std::int32_t count;
-    std::array<std::int32_t, DenActivitiesTS + 1> order;
-    char unused11312[8192];
-};
+using DEN_ACTIV_TS = ActivityRecordTS<DenActivitiesTS>;
 static_assert(sizeof(DEN_ACTIV_TS) == InfoOf(FileTS::DenActiv).size && offsetof(DEN_ACTIV_TS, columns) == 4 &&
               offsetof(DEN_ACTIV_TS, columns.dates) == 1004 && offsetof(DEN_ACTIV_TS, columns.times) == 1904 &&
               offsetof(DEN_ACTIV_TS, columns.shortTexts) == 3104 &&
