@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kvl/foundation/text/fixed_text.h"
-
 #include <array>
 #include <cstdint>
 

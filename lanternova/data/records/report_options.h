@@ -1,9 +1,7 @@
 #pragma once
 
-#include "lanternova/data/records/activity_report_options.h"
-#include "lanternova/data/records/adult_report_options.h"
-#include "lanternova/data/records/advancement_report_options.h"
 #include "lanternova/data/records/member_report_options.h"
+#include "lanternova/data/records/program_report_options.h"
 
 #include <cstddef>
 
