@@ -146,7 +146,8 @@ TEST_F(Handheld, APocketPCDownloadWaitsForTheToolAndRemindsOnce)
 
 TEST_F(Handheld, EraseLeavesOnlyTheDefinitionsAndSwitchesThePalmConduit)
 {
-    PutTool("UCConfigCmd.EXE");
+    // A tool that takes a moment for each call, so that a call begun before the last one ended shows in the record.
+    PutTool("UCConfigCmd.EXE", "sleep 0.2; echo \"$1 ended\" >> \"" + Path("calls.txt") + '"');
     AddScout("Smith", "Tom");
     leader.Open<CRoamerTransfer>().Press("Erase Handheld Database").Answer("Are you sure", "No");
     EXPECT_FALSE(QFile::exists(HandheldDatabasePath()));
@@ -158,9 +159,10 @@ TEST_F(Handheld, EraseLeavesOnlyTheDefinitionsAndSwitchesThePalmConduit)
     EXPECT_EQ(Rows("LN_Definition").size(), 11U);
     EXPECT_EQ(Rows("LN_WABList").size(), 0U);
     EXPECT_EQ(Preferences.handheldNoticePending, 1);
-    leader.WaitUntil([this] { return Calls().size() == 4; });
-    EXPECT_EQ(Calls(),
-              QStringList({"/ENABLE Lanternova Roamer", "/HSRESTART", "/DISABLE Lanternova Roamer", "/HSRESTART"}));
+    // The HotSync Manager restarts once the conduit is on, and again once it is off.
+    leader.WaitUntil([this] { return Calls().size() == 8; });
+    EXPECT_EQ(Calls(), QStringList({"/ENABLE Lanternova Roamer", "/ENABLE ended", "/HSRESTART", "/HSRESTART ended",
+                                    "/DISABLE Lanternova Roamer", "/DISABLE ended", "/HSRESTART", "/HSRESTART ended"}));
 }
 
 TEST_F(Handheld, ADenLeadersDownloadHoldsHisDensScoutsAndEveryAdult)

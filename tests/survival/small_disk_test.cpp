@@ -5,6 +5,8 @@
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 
+#include <optional>
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -53,6 +55,8 @@ private:
     bool mounted = false;
 };
 
+// The pack's program folder lies on a small disk of its own for the whole test, which is skipped where there can be
+// none.
 class FullDiskPack : public Pack {
 protected:
     FullDiskPack()
@@ -62,15 +66,20 @@ protected:
         UnitInfo.charterExpiration = "20270228";
         EXPECT_TRUE(UnitInfo.Write());
     }
+    void SetUp() override
+    {
+        disk.emplace(Path("home"));
+        if (!disk->Mounted())
+            GTEST_SKIP() << "this system allows no file system of the test's own";
+    }
+
+    std::optional<SmallDisk> disk;
 };
 
 TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
 {
-    const SmallDisk disk(Path("home"));
-    if (!disk.Mounted())
-        GTEST_SKIP() << "this system allows no file system of the test's own";
     Launch().Expect("Lanternova");
-    disk.Fill();
+    disk->Fill();
 
     // The record takes the place of its old self; the list of names, which every start makes anew, finds no room.
     leader.Menu("Scouts", "Scout Management...").DoubleClick("Smith,   Tom").Fill("Last:", "Smythe").Press("OK");
@@ -83,7 +92,7 @@ TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
     leader.Answer("Would you like to exit the program", "No").Answer("You will only have access");
 
     leader.Expect("General Information").Press("Cancel").Answer("Save changes?", "No");
-    disk.Empty();
+    disk->Empty();
     leader.Close();
     Launch().Expect("Lanternova");
     EXPECT_FALSE(DataFilesDamaged);
@@ -93,16 +102,13 @@ TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
 
 TEST_F(FullDiskPack, ABackupIntoAFullFolderSaysSoAndLeavesThePackSound)
 {
-    const SmallDisk disk(Path("home"));
-    if (!disk.Mounted())
-        GTEST_SKIP() << "this system allows no file system of the test's own";
     Launch().Expect("Lanternova");
-    disk.Fill();
+    disk->Fill();
 
     leader.Menu("File", "Backup Data Files...").Fill("Backup Files To:", Path("home/stick")).Press("OK");
     leader.Answer("The disk is full");
     leader.Answer("Backup terminated");
-    disk.Empty();
+    disk->Empty();
     EXPECT_FALSE(DataFilesDamaged);
     leader.Close();
     EXPECT_TRUE(ListFiles(Path("home/stick")).isEmpty());
@@ -114,20 +120,17 @@ TEST_F(FullDiskPack, ABackupIntoAFullFolderSaysSoAndLeavesThePackSound)
 // What the exit could not save is named, and is no damage: the pack opens as it was, and a second try saves it.
 TEST_F(FullDiskPack, AFullDiskAtExitNamesWhatWasNotSaved)
 {
-    const SmallDisk disk(Path("home"));
-    if (!disk.Mounted())
-        GTEST_SKIP() << "this system allows no file system of the test's own";
     const QString notSaved = "The disk is full, so Lanternova could not save these as it closed:\n\n- your preferences";
     for (const bool again : {false, true}) {
         Launch().Expect("Lanternova");
         Preferences.nextTip = 7;
-        disk.Fill();
+        disk->Fill();
         leader.Menu("File", "Exit").Answer(notSaved, "Yes"); // and the disk is still full
         if (again)
-            disk.Empty();
+            disk->Empty();
         leader.Answer(notSaved, again ? "Yes" : "No");
         EXPECT_FALSE(Running());
-        disk.Empty();
+        disk->Empty();
         Launch().Expect("Lanternova");
         EXPECT_FALSE(DataFilesDamaged);
         EXPECT_EQ(ScoutIndex.FormatName(0), "Smith,   Tom");
@@ -140,17 +143,14 @@ TEST_F(FullDiskPack, ARestoreOntoAFullDiskSaysSoAndLeavesThePackAsItWas)
 {
     ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));
     AddScout("Jones", "Ben");
-    const SmallDisk disk(Path("home"));
-    if (!disk.Mounted())
-        GTEST_SKIP() << "this system allows no file system of the test's own";
     Launch().Expect("Lanternova");
     const FileSnapshot before = SnapshotOf(Path("home/Data"));
-    disk.Fill();
+    disk->Fill();
     leader.Menu("File", "Restore Data Files...").Fill("Folder to Restore Files From:", Path("stick")).Press("OK");
     EXPECT_TRUE(leader.Shows("Nothing has been restored, and your pack is as it was."));
     leader.Answer("The disk is full. There is no room for\n\n" + Path("home/TempDecrypt/LN4Data.bak"));
     leader.Answer("Restore terminated").Press("Cancel");
-    disk.Empty();
+    disk->Empty();
     EXPECT_THAT(Differences(before, SnapshotOf(Path("home/Data"))), testing::IsEmpty());
     leader.Close();
     Launch().Expect("Lanternova");

@@ -6,14 +6,78 @@
 #include "lanternova/comms/handheld/handheld_export.h"
 #include "lanternova/comms/handheld/handheld_import.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
 
+#include <deque>
+
 namespace {
 
 constexpr char ConduitName[] = "Lanternova Roamer";
+
+// The conduit tool's calls run one after another in the order given: the HotSync Manager must restart only once the
+// conduit is switched, and switching it back must not overtake that. Nobody waits for them or reads their results.
+// Those still waiting when the program closes run then, each given a few seconds; one that takes longer runs on.
+class ConduitCalls {
+public:
+    static void Add(const QString& tool, const QStringList& arguments)
+    {
+        static ConduitCalls calls;
+        calls.waiting.push_back({tool, arguments});
+        if (!calls.running)
+            calls.StartNext();
+    }
+
+private:
+    ConduitCalls()
+    {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [this] { Finish(); });
+    }
+    void StartNext()
+    {
+        running = nullptr;
+        if (waiting.empty())
+            return;
+        auto [tool, arguments] = std::move(waiting.front());
+        waiting.pop_front();
+        auto* process = new QProcess; // never destroyed while it runs, which would stop the tool
+        process->setProgram(tool);
+        process->setArguments(arguments);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, [this, process] { Next(process); });
+        QObject::connect(process, &QProcess::errorOccurred, [this, process](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                Next(process);
+        });
+        running = process;
+        process->start();
+    }
+    void Next(QProcess* ended)
+    {
+        ended->disconnect();
+        ended->deleteLater();
+        if (ended == running)
+            StartNext();
+    }
+    void Finish()
+    {
+        while (running) {
+            QProcess* process = running;
+            if (process->waitForFinished(CallSeconds * 1000) || process != running)
+                continue;
+            process->disconnect();
+            StartNext();
+        }
+    }
+
+    static constexpr int CallSeconds = 5;
+    std::deque<std::pair<QString, QStringList>> waiting;
+    QProcess* running = nullptr;
+};
 
 // The spin arrows beside the day count: a day a click, held down it repeats, within the count's range.
 QWidget* SpinArrows(CEditBox* edit, int low, int high)
@@ -182,8 +246,8 @@ void CRoamerTransfer::SwitchConduit(bool enable) const
     if (Preferences.handheld.kind != HandheldKind::Palm)
         return;
     const QString tool = HandheldFolder() + "/UCConfigCmd.EXE";
-    QProcess::startDetached(tool, {enable ? "/ENABLE" : "/DISABLE", ConduitName});
-    QProcess::startDetached(tool, {"/HSRESTART"});
+    ConduitCalls::Add(tool, {enable ? "/ENABLE" : "/DISABLE", ConduitName});
+    ConduitCalls::Add(tool, {"/HSRESTART"});
 }
 
 void CRoamerTransfer::Transfer(Step step)
