@@ -1,6 +1,7 @@
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/listing.h"
@@ -145,16 +146,8 @@ void CopyMember(const To& to, const From& from, Copy& copy)
 
 const std::vector<Mapping> ScoutRows = FieldRows<SCOUT_DATA, SCOUT_DATA_2006>([](auto& to, auto& from, auto& copy) {
     CopyMember(to, from, copy);
-    copy(to.grade, from.grade);
-    copy(to.school, from.school);
+    CopyScoutFieldsAlike(to, from, copy);
     copy.Over(to.joinedUnit, from.joinedUnit, sizeof(from.joinedUnit));
-    copy(to.eligibleWebelos, from.eligibleWebelos);
-    copy(to.becameTiger, from.becameTiger);
-    copy(to.becameCub, from.becameCub);
-    copy(to.becameWebelos, from.becameWebelos);
-    copy(to.becameBoyScout, from.becameBoyScout);
-    copy(to.serviceStarDate, from.serviceStarDate);
-    copy(to.household, from.household);
     copy(to.emailReports[0], from.emailReports);
     copy(to.emailReports[1], from.emailReports);
 });

@@ -1,0 +1,19 @@
+#pragma once
+
+// The fields of a scout's and an adult's record that edition TS, edition 2006 and this program name alike; those of a
+// household's persons are with edition 2006's layouts.
+
+// Calls copy(to field, from field) for a scout's grade, school, rank dates and household.
+template <class To, class From, class Copies>
+void CopyScoutFieldsAlike(const To& to, const From& from, Copies& copy)
+{
+    copy(to.grade, from.grade);
+    copy(to.school, from.school);
+    copy(to.eligibleWebelos, from.eligibleWebelos);
+    copy(to.becameTiger, from.becameTiger);
+    copy(to.becameCub, from.becameCub);
+    copy(to.becameWebelos, from.becameWebelos);
+    copy(to.becameBoyScout, from.becameBoyScout);
+    copy(to.serviceStarDate, from.serviceStarDate);
+    copy(to.household, from.household);
+}
