@@ -183,16 +183,9 @@ const std::vector<Mapping> HouseholdRows =
 
 const std::vector<Mapping> AdultRows = FieldRows<ADULT_DATA, ADULT_DATA_2006>([](auto& to, auto& from, auto& copy) {
     CopyMember(to, from, copy);
-    CopyLicenceAndWork(to, from, copy);
-    copy(to.spouse, from.spouse);
+    CopyAdultFieldsAlike(to, from, copy);
     copy(to.joinedUnit, from.joinedUnit);
-    copy(to.becameLeader, from.becameLeader);
-    copy(to.homeAddress, from.homeAddress);
-    copy(to.mailingAddress, from.mailingAddress);
     copy(to.vehicles, from.vehicles);
-    copy(to.householdLink, from.householdLink);
-    copy(to.pocLink, from.pocLink);
-    copy(to.leader, from.leader);
     copy(to.priorService.from, from.serviceFrom);
     copy(to.priorService.to, from.serviceTo);
     copy(to.priorService.level, from.serviceLevels);
