@@ -77,22 +77,18 @@ QString NameInIndex(const Record2006& record, int number)
     return Format("%s, %s", index.lastNames[number].Text(), index.firstNames[number].Text());
 }
 
-// Reads a member's record; one that cannot be read becomes a new one that holds the name alone, as the index knows
-// it. False when the file cannot be opened at all.
+// Reads a member's record; one that cannot be read holds the name alone, as the index knows it.
 template <class Index, class Member>
 bool ReadMember(Record2006& record, const QString& source, const Record2006& names, int number)
 {
-    const QString name = NameInIndex<Index>(names, number);
-    const OldRead read = record.ReadOrNote(source, number, name + ": only the name was kept");
-    if (read == OldRead::Unreadable) {
+    return ReadMemberKeepingName(record, source, number, NameInIndex<Index>(names, number), [&] {
         const Index& index = names.As<Index>();
         NAME_2006& member = record.As<Member>().name;
         member.first = index.firstNames[number].Text();
         member.initial = index.initials[number].Text();
         member.last = index.lastNames[number].Text();
         member.suffix = index.suffixes[number].Text();
-    }
-    return read != OldRead::NoFile;
+    });
 }
 
 // The medical fields, whose special needs edition 2006 kept wider: they run on over the bytes kept after them.
