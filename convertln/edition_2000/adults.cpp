@@ -109,20 +109,16 @@ bool ConvertAdults2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
-    for (const int n : *listed) {
-        Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
-        if (const OldRead read = used.Read({&general, &personal}, source, n, "adult"); read != OldRead::Done) {
-            if (read == OldRead::NoFile)
-                return false;
-            continue;
-        }
+    Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
+    const bool converted = used.ConvertEach(*listed, {&general, &personal}, source, "adult", [&](int n) {
         ts.adult.Init();
         ts.adultFund.Init();
         ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
-        if (!AddToIndex<ADULT_INDEX_TS, ADULT_DATA_TS>(ts.adultIndex, ts.adult, n) || !ts.adult.Write({}, n) ||
-            !ts.adultFund.Write({}, n))
-            return false;
-    }
+        return AddToIndex<ADULT_INDEX_TS, ADULT_DATA_TS>(ts.adultIndex, ts.adult, n) && ts.adult.Write({}, n) &&
+               ts.adultFund.Write({}, n);
+    });
+    if (!converted)
+        return false;
     ts.adult.Init();
     ts.adultFund.Init();
     for (int i = 0; i <= used.highest; ++i) {

@@ -47,6 +47,19 @@ struct Used {
 
     // Reads a member's records as ReadMember2000 does; a member whose records are all read is kept.
     OldRead Read(std::initializer_list<Record2000*> records, const QString& source, int number, const QString& kind);
+    // Reads the records of each member listed so, and converts each one kept: convert(number) is false when the area
+    // fails. False too when a file cannot be opened.
+    template <class Convert>
+    bool ConvertEach(const std::vector<int>& listed, std::initializer_list<Record2000*> records, const QString& source,
+                     const QString& kind, Convert convert)
+    {
+        for (const int number : listed) {
+            const OldRead read = Read(records, source, number, kind);
+            if (read == OldRead::NoFile || (read == OldRead::Done && !convert(number)))
+                return false;
+        }
+        return true;
+    }
 };
 
 // Edition TS's index in edition 2000's order. Its free numbers follow in ascending order, up to the capacity, since

@@ -73,19 +73,17 @@ bool ConvertPOCs2000(const QString& source)
     if (!listed)
         return false;
     Used used;
-    for (const int n : *listed) {
-        Record2000 poc(File2000::POCData);
-        if (const OldRead read = used.Read({&poc}, source, n, "point of contact"); read != OldRead::Done) {
-            if (read == OldRead::NoFile)
-                return false;
-            continue;
-        }
+    Record2000 poc(File2000::POCData);
+    const bool converted = used.ConvertEach(*listed, {&poc}, source, "point of contact", [&](int n) {
         ts.poc.Init();
         ConvertPOC(ts.poc, poc);
         if (!AddToIndex<POC_INDEX_TS, POC_DATA_TS>(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
             return false;
         ts.pocIndex.As<POC_INDEX_TS>().categories[n] = ts.poc.As<POC_DATA_TS>().category;
-    }
+        return true;
+    });
+    if (!converted)
+        return false;
     ts.poc.Init();
     for (int i = 0; i <= used.highest; ++i) {
         if (!used.marks[i])

@@ -184,15 +184,10 @@ bool ConvertScouts2000(const QString& source, bool archive)
     if (!listed)
         return false;
     Used used;
-    for (const int n : *listed) {
-        Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
-            progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
-            sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
-        if (const OldRead read = used.Read({&scout, &personal}, source, n, "scout"); read != OldRead::Done) {
-            if (read == OldRead::NoFile)
-                return false;
-            continue;
-        }
+    Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
+        progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
+        sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
+    const bool converted = used.ConvertEach(*listed, {&scout, &personal}, source, "scout", [&](int n) {
         const QString name = Format("%s, %s", personal.Text(personal.As<SCOUT_PERSONAL_2000>().last, 20),
                                     scout.Text(scout.As<SCOUT_GENERAL_2000>().first));
         if (!ReadOrNote2000(progress, source, n, name + ": the advancement was left empty") ||
@@ -219,10 +214,11 @@ bool ConvertScouts2000(const QString& source, bool archive)
             return false;
         ts.household.As<PARENT_DATA_TS>().recordNumber = household;
         ts.scout.As<SCOUT_DATA_TS>().household = household;
-        if (!AddScoutToHouseholdTS(ts.household, n) || !ts.scout.Write({}, n) || !ts.household.Write({}, household) ||
-            !ts.advancement.Write({}, n))
-            return false;
-    }
+        return AddScoutToHouseholdTS(ts.household, n) && ts.scout.Write({}, n) && ts.household.Write({}, household) &&
+               ts.advancement.Write({}, n);
+    });
+    if (!converted)
+        return false;
     ts.scout.Init();
     ts.household.Init();
     ts.advancement.Init();

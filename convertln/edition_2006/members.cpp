@@ -1,6 +1,7 @@
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/convert.h"
+#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/listing.h"
@@ -76,22 +77,18 @@ QString NameInIndex(const Record2006& record, int number)
     return Format("%s, %s", index.lastNames[number].Text(), index.firstNames[number].Text());
 }
 
-// Reads a member's record; one that cannot be read becomes a new one that holds the name alone, as the index knows
-// it. False when the file cannot be opened at all.
+// Reads a member's record; one that cannot be read holds the name alone, as the index knows it.
 template <class Index, class Member>
 bool ReadMember(Record2006& record, const QString& source, const Record2006& names, int number)
 {
-    const QString name = NameInIndex<Index>(names, number);
-    const OldRead read = record.ReadOrNote(source, number, name + ": only the name was kept");
-    if (read == OldRead::Unreadable) {
+    return ReadMemberKeepingName(record, source, number, NameInIndex<Index>(names, number), [&] {
         const Index& index = names.As<Index>();
         NAME_2006& member = record.As<Member>().name;
         member.first = index.firstNames[number].Text();
         member.initial = index.initials[number].Text();
         member.last = index.lastNames[number].Text();
         member.suffix = index.suffixes[number].Text();
-    }
-    return read != OldRead::NoFile;
+    });
 }
 
 // The medical fields, whose special needs edition 2006 kept wider: they run on over the bytes kept after them.
@@ -145,16 +142,8 @@ void CopyMember(const To& to, const From& from, Copy& copy)
 
 const std::vector<Mapping> ScoutRows = FieldRows<SCOUT_DATA, SCOUT_DATA_2006>([](auto& to, auto& from, auto& copy) {
     CopyMember(to, from, copy);
-    copy(to.grade, from.grade);
-    copy(to.school, from.school);
+    CopyScoutFieldsAlike(to, from, copy);
     copy.Over(to.joinedUnit, from.joinedUnit, sizeof(from.joinedUnit));
-    copy(to.eligibleWebelos, from.eligibleWebelos);
-    copy(to.becameTiger, from.becameTiger);
-    copy(to.becameCub, from.becameCub);
-    copy(to.becameWebelos, from.becameWebelos);
-    copy(to.becameBoyScout, from.becameBoyScout);
-    copy(to.serviceStarDate, from.serviceStarDate);
-    copy(to.household, from.household);
     copy(to.emailReports[0], from.emailReports);
     copy(to.emailReports[1], from.emailReports);
 });
@@ -190,16 +179,9 @@ const std::vector<Mapping> HouseholdRows =
 
 const std::vector<Mapping> AdultRows = FieldRows<ADULT_DATA, ADULT_DATA_2006>([](auto& to, auto& from, auto& copy) {
     CopyMember(to, from, copy);
-    CopyLicenceAndWork(to, from, copy);
-    copy(to.spouse, from.spouse);
+    CopyAdultFieldsAlike(to, from, copy);
     copy(to.joinedUnit, from.joinedUnit);
-    copy(to.becameLeader, from.becameLeader);
-    copy(to.homeAddress, from.homeAddress);
-    copy(to.mailingAddress, from.mailingAddress);
     copy(to.vehicles, from.vehicles);
-    copy(to.householdLink, from.householdLink);
-    copy(to.pocLink, from.pocLink);
-    copy(to.leader, from.leader);
     copy(to.priorService.from, from.serviceFrom);
     copy(to.priorService.to, from.serviceTo);
     copy(to.priorService.level, from.serviceLevels);

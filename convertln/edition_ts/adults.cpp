@@ -1,6 +1,7 @@
 #include "convertln/edition_ts/areas.h"
 
 #include "convertln/edition_2006/lists.h"
+#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_2006/operations.h"
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/definitions.h"
@@ -24,14 +25,7 @@ void ConvertAdultFields(Record2006& to, const RecordTS& from)
     static const std::vector<Mapping> rows =
         FieldRows<ADULT_DATA_2006, ADULT_DATA_TS>([](auto& to, auto& from, auto& copy) {
             CopyMember(to, from, copy);
-            CopyLicenceAndWork(to, from, copy);
-            copy(to.spouse, from.spouse);
-            copy(to.homeAddress, from.homeAddress);
-            copy(to.mailingAddress, from.mailingAddress);
-            copy(to.becameLeader, from.becameLeader);
-            copy(to.householdLink, from.householdLink);
-            copy(to.pocLink, from.pocLink);
-            copy(to.leader, from.leader);
+            CopyAdultFieldsAlike(to, from, copy);
             copy(to.serviceFrom, from.serviceFrom);
             copy(to.serviceTo, from.serviceTo);
             copy(to.serviceUnits, from.serviceUnits);

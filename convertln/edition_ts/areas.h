@@ -4,6 +4,7 @@
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
+#include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/text/format.h"
 
@@ -89,19 +90,15 @@ QString NameInIndexTS(const RecordTS& index, int number)
     return Format("%s, %s", names.lastNames[number].Text(), names.nicknames[number].Text());
 }
 
-// Reads a member's record; one that cannot be read becomes a new one that holds the name that the index knows.
-// False when the file cannot be opened at all.
+// Reads a member's record; one that cannot be read holds the name that the index knows.
 template <class Index, class Member>
 bool ReadMemberTS(RecordTS& record, const QString& source, const RecordTS& index, int number)
 {
-    const OldRead read =
-        record.ReadOrNote(source, number, NameInIndexTS<Index>(index, number) + ": only the name was kept");
-    if (read == OldRead::Unreadable) {
+    return ReadMemberKeepingName(record, source, number, NameInIndexTS<Index>(index, number), [&] {
         NAME_TS& name = record.As<Member>().name;
         name.first = index.As<Index>().nicknames[number].Text();
         name.last = index.As<Index>().lastNames[number].Text();
-    }
-    return read != OldRead::NoFile;
+    });
 }
 
 // The count, the order from position 0 up to the capacity, so that a full index keeps its last member, and the names.

@@ -2,6 +2,7 @@
 
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/advancement_layouts.h"
+#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/listing.h"
 #include "kvl/platform/paths.h"
@@ -15,15 +16,7 @@ void ConvertScout(Record2006& to, const RecordTS& from)
     static const std::vector<Mapping> rows =
         FieldRows<SCOUT_DATA_2006, SCOUT_DATA_TS>([](auto& to, auto& from, auto& copy) {
             CopyMember(to, from, copy);
-            copy(to.grade, from.grade);
-            copy(to.school, from.school);
-            copy(to.eligibleWebelos, from.eligibleWebelos);
-            copy(to.becameTiger, from.becameTiger);
-            copy(to.becameCub, from.becameCub);
-            copy(to.becameWebelos, from.becameWebelos);
-            copy(to.becameBoyScout, from.becameBoyScout);
-            copy(to.serviceStarDate, from.serviceStarDate);
-            copy(to.household, from.household);
+            CopyScoutFieldsAlike(to, from, copy);
         });
     Apply(rows, to.Bytes(), from.Bytes());
     ConvertPhones(to.As<SCOUT_DATA_2006>().medical, from, from.As<SCOUT_DATA_TS>().medical);
