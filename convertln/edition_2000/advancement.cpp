@@ -11,33 +11,29 @@ using namespace Areas2000;
 namespace {
 
 // The dates that go to the date list as they are, entry by entry.
-const std::vector<Row2000>& AdvancementRows()
-{
-    static const std::vector<Row2000> rows =
-        FieldRows2000<ADVANCEMENT_TS_OLD, ADVANCEMENT_2000>([](auto& to, auto& from, auto& copy) {
-            copy(to.movedUpFromTiger, from.movedUpFromTiger);
-            copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
-            copy(to.bearAchievementCredits, from.bearAchievementCredits);
-            copy(to.bearElectiveCredits, from.bearElectiveCredits);
-            const auto dates = [&](std::size_t entry, const auto& list) {
-                for (const DateEntry2000& date : list)
-                    copy(to.dateList[entry++], date.date);
-            };
-            dates(30, from.wolfDates);
-            dates(43, from.bearDates);
-            dates(68, from.webelosDates);
-            dates(76, from.arrowOfLightDates);
-            copy(to.dateList[82], from.arrowOfLightTwice.date);
-            copy(to.dateList[83], from.arrowOfLightTwice.date);
-            dates(84, from.arrowOfLightLastDates);
-            copy(to.dateList[147], from.graduation.date);
-            for (std::size_t k = 0; k < from.dennerStart.size(); ++k) {
-                copy(to.dennerStart[k], from.dennerStart[k].date);
-                copy(to.dennerEnd[k], from.dennerEnd[k].date);
-            }
-        });
-    return rows;
-}
+const std::vector<Row2000> AdvancementRows =
+    FieldRows2000<ADVANCEMENT_TS_OLD, ADVANCEMENT_2000>([](auto& to, auto& from, auto& copy) {
+        copy(to.movedUpFromTiger, from.movedUpFromTiger);
+        copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
+        copy(to.bearAchievementCredits, from.bearAchievementCredits);
+        copy(to.bearElectiveCredits, from.bearElectiveCredits);
+        const auto dates = [&](std::size_t entry, const auto& list) {
+            for (const DateEntry2000& date : list)
+                copy(to.dateList[entry++], date.date);
+        };
+        dates(30, from.wolfDates);
+        dates(43, from.bearDates);
+        dates(68, from.webelosDates);
+        dates(76, from.arrowOfLightDates);
+        copy(to.dateList[82], from.arrowOfLightTwice.date);
+        copy(to.dateList[83], from.arrowOfLightTwice.date);
+        dates(84, from.arrowOfLightLastDates);
+        copy(to.dateList[147], from.graduation.date);
+        for (std::size_t k = 0; k < from.dennerStart.size(); ++k) {
+            copy(to.dennerStart[k], from.dennerStart[k].date);
+            copy(to.dennerEnd[k], from.dennerEnd[k].date);
+        }
+    });
 
 // Dated items of edition 2000 into the date list from its entry on, with their flags A and B set for each date that
 // there is.
@@ -83,7 +79,7 @@ bool ConvertBadges(RecordTS& record, const Record2000& fromRecord)
 
 void ConvertRankDates(RecordTS& record, const Record2000& fromRecord)
 {
-    Apply2000(AdvancementRows(), record.Bytes(), fromRecord);
+    Apply2000(AdvancementRows, record.Bytes(), fromRecord);
     auto& advancement = record.As<ADVANCEMENT_TS_OLD>();
     const auto& from = fromRecord.As<ADVANCEMENT_2000>();
     auto& dates = advancement.dateList;

@@ -44,28 +44,20 @@ void CopyColumns(FieldCopies& copy, const To& to, const From& from, int count)
     copy(to.attendancePercent, from.attendancePercents, count);
 }
 
-const std::vector<Mapping>& PackRows()
-{
-    static const std::vector<Mapping> rows =
-        FieldRows<ACTIVITY, ACTIVITY_2006>([](const ACTIVITY& to, const ACTIVITY_2006& from, FieldCopies& copy) {
-            copy(to.count, from.count);
-            copy(to.order, from.order, PackActivities2006 + 1);
-            CopyColumns(copy, to, from.columns, PackActivities2006);
-        });
-    return rows;
-}
+const std::vector<Mapping> PackRows =
+    FieldRows<ACTIVITY, ACTIVITY_2006>([](const ACTIVITY& to, const ACTIVITY_2006& from, FieldCopies& copy) {
+        copy(to.count, from.count);
+        copy(to.order, from.order, PackActivities2006 + 1);
+        CopyColumns(copy, to, from.columns, PackActivities2006);
+    });
 
-const std::vector<Mapping>& DenRows()
-{
-    static const std::vector<Mapping> rows =
-        FieldRows<DEN_ACTIV, DEN_ACTIV_2006>([](const DEN_ACTIV& to, const DEN_ACTIV_2006& from, FieldCopies& copy) {
-            copy(to.current, from.position);
-            copy(to.count, from.count);
-            copy(to.order, from.order);
-            CopyColumns(copy, to, from.columns, DenActivities2006);
-        });
-    return rows;
-}
+const std::vector<Mapping> DenRows =
+    FieldRows<DEN_ACTIV, DEN_ACTIV_2006>([](const DEN_ACTIV& to, const DEN_ACTIV_2006& from, FieldCopies& copy) {
+        copy(to.current, from.position);
+        copy(to.count, from.count);
+        copy(to.order, from.order);
+        CopyColumns(copy, to, from.columns, DenActivities2006);
+    });
 
 // The activity numbers listed, or nothing when the count or one of them cannot be.
 template <class Layout>
@@ -112,7 +104,7 @@ DenResult ConvertDen(const QString& source, int number)
     }
     auto activities = std::make_unique<DEN_ACTIV>();
     activities->Init();
-    Apply(DenRows(), BytesOf(*activities), record.Bytes());
+    Apply(DenRows, BytesOf(*activities), record.Bytes());
     FillTimes(*activities, den.columns, DenActivities2006);
     if (!activities->Write(number))
         return DenResult::Failed;
@@ -142,7 +134,7 @@ bool ConvertPackActivities(const QString& source)
         return false;
     const auto& activities = record.As<ACTIVITY_2006>();
     Activity.Init();
-    Apply(PackRows(), BytesOf(Activity), record.Bytes());
+    Apply(PackRows, BytesOf(Activity), record.Bytes());
     FillTimes(Activity, activities.columns, PackActivities2006);
     const auto numbers = Listed(activities, 0, PackActivities2006);
     if (!numbers)

@@ -26,111 +26,100 @@ namespace {
 constexpr int FirstAddedPosition2006 = 41;
 constexpr int FirstAddedActivityType2006 = 3;
 
-const std::vector<Mapping>& UnitInfoRows()
-{
-    static const std::vector<Mapping> rows =
-        FieldRows<UNIT_INFO, UNIT_INFO_2006>([](const UNIT_INFO& to, const UNIT_INFO_2006& from, FieldCopies& copy) {
-            CopyUnitFieldsAlike(to, from, copy);
-            copy(to.scoutDen, from.scoutDen);
-            copy(to.mailAddress, from.address1);
-            copy(to.organizationAddress, from.address2);
-            copy(to.organizationPhone, from.organizationPhone);
-            copy(to.meetingAddress, from.address3);
-            copy(to.meetingPhone, from.meetingPhone);
-            copy(to.vehicles, from.vehicles);
-            copy(to.denLevel, from.denLevels);
-            copy(to.denNumber, from.denNames);
-            copy(to.denName, from.denTexts);
-            for (int den = 0; den < MaxDens; ++den) {
-                copy(to.denAwardNames[den], from.denAwardNames[den]);
-                copy(to.denAwardDates[den], from.denAwardDates[den]);
-            }
-            copy(to.usFormats, from.usFormats);
-            // Last, as the current record keeps them over more than one of its fields.
-            copy.Over(to.defaultAreaCode, from.defaultAreaCode, sizeof(from.defaultAreaCode));
-            copy.BytesOver(to.unused125300, from.kept133324);
-        });
-    return rows;
-}
+const std::vector<Mapping> UnitInfoRows =
+    FieldRows<UNIT_INFO, UNIT_INFO_2006>([](const UNIT_INFO& to, const UNIT_INFO_2006& from, FieldCopies& copy) {
+        CopyUnitFieldsAlike(to, from, copy);
+        copy(to.scoutDen, from.scoutDen);
+        copy(to.mailAddress, from.address1);
+        copy(to.organizationAddress, from.address2);
+        copy(to.organizationPhone, from.organizationPhone);
+        copy(to.meetingAddress, from.address3);
+        copy(to.meetingPhone, from.meetingPhone);
+        copy(to.vehicles, from.vehicles);
+        copy(to.denLevel, from.denLevels);
+        copy(to.denNumber, from.denNames);
+        copy(to.denName, from.denTexts);
+        for (int den = 0; den < MaxDens; ++den) {
+            copy(to.denAwardNames[den], from.denAwardNames[den]);
+            copy(to.denAwardDates[den], from.denAwardDates[den]);
+        }
+        copy(to.usFormats, from.usFormats);
+        // Last, as the current record keeps them over more than one of its fields.
+        copy.Over(to.defaultAreaCode, from.defaultAreaCode, sizeof(from.defaultAreaCode));
+        copy.BytesOver(to.unused125300, from.kept133324);
+    });
 
-const std::vector<Mapping>& RecharterRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO, RECHARTER_INFO_2006>(
-        [](const RECHARTER_INFO& to, const RECHARTER_INFO_2006& from, FieldCopies& copy) {
-            CopyCharterFieldsAlike(to, from, copy);
-            copy(to.registrationFee, from.fees.registrationFee);
-            copy(to.transferFee, from.fees.transferFee);
-            copy(to.boysLifeFee, from.fees.magazineFee);
-            copy(to.unitFee, from.fees.charterFee);
-            copy(to.adultsPaid, from.counts.paidAdults);
-            copy(to.adultsTransfer, from.counts.transferAdults);
-            copy(to.adultsNonRegistering, from.counts.adultsNonRegistering);
-            copy(to.adultsMultiple, from.counts.adultsMultiple);
-            copy(to.adultSubscriptions, from.counts.adultSubscriptions);
-            copy(to.youthPaid, from.counts.paidYouth);
-            copy(to.youthTransfer, from.counts.transferYouth);
-            copy(to.youthMultiple, from.counts.youthMultiple);
-            copy(to.youthSubscriptions, from.counts.youthSubscriptions);
-            copy.Bytes(to.unused60, from.kept60, sizeof(from.kept60));
-            copy(to.unitType, from.unitType);
-            copy(to.useMailingAddress, from.useMailingAddress);
-            copy(to.awardsReportedThrough, from.awardsReportedThrough);
-            copy(to.awardsNeededDate, from.awardsNeededDate);
-            copy(to.boardOfReviewDate, from.boardOfReviewDate);
-            copy(to.selectionDate, from.selectionDate);
-        });
-    return rows;
-}
+const std::vector<Mapping> RecharterRows = FieldRows<RECHARTER_INFO, RECHARTER_INFO_2006>(
+    [](const RECHARTER_INFO& to, const RECHARTER_INFO_2006& from, FieldCopies& copy) {
+        CopyCharterFieldsAlike(to, from, copy);
+        copy(to.registrationFee, from.fees.registrationFee);
+        copy(to.transferFee, from.fees.transferFee);
+        copy(to.boysLifeFee, from.fees.magazineFee);
+        copy(to.unitFee, from.fees.charterFee);
+        copy(to.adultsPaid, from.counts.paidAdults);
+        copy(to.adultsTransfer, from.counts.transferAdults);
+        copy(to.adultsNonRegistering, from.counts.adultsNonRegistering);
+        copy(to.adultsMultiple, from.counts.adultsMultiple);
+        copy(to.adultSubscriptions, from.counts.adultSubscriptions);
+        copy(to.youthPaid, from.counts.paidYouth);
+        copy(to.youthTransfer, from.counts.transferYouth);
+        copy(to.youthMultiple, from.counts.youthMultiple);
+        copy(to.youthSubscriptions, from.counts.youthSubscriptions);
+        copy.Bytes(to.unused60, from.kept60, sizeof(from.kept60));
+        copy(to.unitType, from.unitType);
+        copy(to.useMailingAddress, from.useMailingAddress);
+        copy(to.awardsReportedThrough, from.awardsReportedThrough);
+        copy(to.awardsNeededDate, from.awardsNeededDate);
+        copy(to.boardOfReviewDate, from.boardOfReviewDate);
+        copy(to.selectionDate, from.selectionDate);
+    });
 
-const std::vector<Mapping>& TourPermitRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<TOUR_PERMIT, TOUR_PERMIT_2006>(
-        [](const TOUR_PERMIT& to, const TOUR_PERMIT_2006& from, FieldCopies& copy) {
-            copy(to.permitType, from.permitType);
-            copy.Bytes(to.unused4, from.unused4, sizeof(from.unused4));
-            copy(to.tourLeader, from.tourLeader);
-            copy(to.assistantLeader, from.assistantLeader);
-            copy(to.safetyAdult, from.safetyAdult);
-            copy(to.cprAdult, from.cprAdult);
-            copy(to.totalMiles, from.totalMiles);
-            copy(to.includeCellPhones, from.includeCellPhones);
-            copy(to.unused124, from.unused124);
-            copy(to.swimming, from.swimming);
-            copy(to.climbing, from.climbing);
-            copy(to.waypointReserved, from.waypointReserved);
-            copy(to.transport, from.transport);
-            // The current pack number holds the older permit's three texts, one after the other.
-            const auto& packNumber = reinterpret_cast<const PACK_NUMBER_2006&>(to.packNumber);
-            static_assert(sizeof(PACK_NUMBER_2006) == sizeof(to.packNumber));
-            copy(packNumber.number, from.packNumber.number);
-            copy(packNumber.second, from.packNumber.second);
-            copy(packNumber.third, from.packNumber.third);
-            copy(to.departureDate, from.departureDate);
-            copy(to.returnDate, from.returnDate);
-            copy(to.tripType, from.tripType);
-            for (std::size_t adult = 0; adult < from.safetyTraining.size(); ++adult) {
-                copy(to.safetyTraining[adult].safeSwim, from.safetyTraining[adult].safeSwim);
-                copy(to.safetyTraining[adult].safetyAfloat, from.safetyTraining[adult].safetyAfloat);
-                copy(to.safetyTraining[adult].climbOnSafely, from.safetyTraining[adult].climbOnSafely);
-            }
-            copy(to.cprAgency, from.cprAgency);
-            copy(to.cprDate, from.cprDate);
-            copy(to.remarks, from.remarks);
-            copy(to.waypointDate, from.waypointDate);
-            copy(to.waypointFrom, from.waypointFrom);
-            copy(to.waypointTo, from.waypointTo);
-            copy(to.waypointOvernight, from.waypointOvernight);
-            copy(to.transportText, from.transportText);
-            copy(to.driverLast, from.driverLast);
-            copy(to.driverFirst, from.driverFirst);
-            copy(to.driverPhone, from.driverPhone);
-            copy(to.driverLicense, from.driverLicense);
-            copy(to.driverVehicle, from.driverVehicle);
-            copy(to.driverPassengers, from.driverPassengers);
-        });
-    return rows;
-}
+const std::vector<Mapping> TourPermitRows = FieldRows<TOUR_PERMIT, TOUR_PERMIT_2006>(
+    [](const TOUR_PERMIT& to, const TOUR_PERMIT_2006& from, FieldCopies& copy) {
+        copy(to.permitType, from.permitType);
+        copy.Bytes(to.unused4, from.unused4, sizeof(from.unused4));
+        copy(to.tourLeader, from.tourLeader);
+        copy(to.assistantLeader, from.assistantLeader);
+        copy(to.safetyAdult, from.safetyAdult);
+        copy(to.cprAdult, from.cprAdult);
+        copy(to.totalMiles, from.totalMiles);
+        copy(to.includeCellPhones, from.includeCellPhones);
+        copy(to.unused124, from.unused124);
+        copy(to.swimming, from.swimming);
+        copy(to.climbing, from.climbing);
+        copy(to.waypointReserved, from.waypointReserved);
+        copy(to.transport, from.transport);
+        // The current pack number holds the older permit's three texts, one after the other.
+        const auto& packNumber = reinterpret_cast<const PACK_NUMBER_2006&>(to.packNumber);
+        static_assert(sizeof(PACK_NUMBER_2006) == sizeof(to.packNumber));
+        copy(packNumber.number, from.packNumber.number);
+        copy(packNumber.second, from.packNumber.second);
+        copy(packNumber.third, from.packNumber.third);
+        copy(to.departureDate, from.departureDate);
+        copy(to.returnDate, from.returnDate);
+        copy(to.tripType, from.tripType);
+        for (std::size_t adult = 0; adult < from.safetyTraining.size(); ++adult) {
+            copy(to.safetyTraining[adult].safeSwim, from.safetyTraining[adult].safeSwim);
+            copy(to.safetyTraining[adult].safetyAfloat, from.safetyTraining[adult].safetyAfloat);
+            copy(to.safetyTraining[adult].climbOnSafely, from.safetyTraining[adult].climbOnSafely);
+        }
+        copy(to.cprAgency, from.cprAgency);
+        copy(to.cprDate, from.cprDate);
+        copy(to.remarks, from.remarks);
+        copy(to.waypointDate, from.waypointDate);
+        copy(to.waypointFrom, from.waypointFrom);
+        copy(to.waypointTo, from.waypointTo);
+        copy(to.waypointOvernight, from.waypointOvernight);
+        copy(to.transportText, from.transportText);
+        copy(to.driverLast, from.driverLast);
+        copy(to.driverFirst, from.driverFirst);
+        copy(to.driverPhone, from.driverPhone);
+        copy(to.driverLicense, from.driverLicense);
+        copy(to.driverVehicle, from.driverVehicle);
+        copy(to.driverPassengers, from.driverPassengers);
+    });
 
+// Made on first use, not as the program starts: the current lists fill in their defaults as they are made.
 const std::vector<Mapping>& UserListRows()
 {
     static const std::vector<Mapping> rows =
@@ -146,19 +135,15 @@ const std::vector<Mapping>& UserListRows()
     return rows;
 }
 
-const std::vector<Mapping>& FundraiserRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<Fundraiser, FUNDRAISER_2006>(
-        [](const Fundraiser& to, const FUNDRAISER_2006& from, FieldCopies& copy) {
-            copy(to.name, from.name);
-            copy(to.products, from.products);
-            copy(to.wholesalePrices, from.wholesalePrices);
-            copy(to.retailPrices, from.retailPrices);
-            copy(to.wholesalePricing, from.wholesalePricing);
-            copy(to.allowReturns, from.allowReturns);
-        });
-    return rows;
-}
+const std::vector<Mapping> FundraiserRows =
+    FieldRows<Fundraiser, FUNDRAISER_2006>([](const Fundraiser& to, const FUNDRAISER_2006& from, FieldCopies& copy) {
+        copy(to.name, from.name);
+        copy(to.products, from.products);
+        copy(to.wholesalePrices, from.wholesalePrices);
+        copy(to.retailPrices, from.retailPrices);
+        copy(to.wholesalePricing, from.wholesalePricing);
+        copy(to.allowReturns, from.allowReturns);
+    });
 
 // One failed read is enough: the rest are not tried.
 bool ReadAll(const QString& source, std::initializer_list<Record2006*> records)
@@ -268,7 +253,7 @@ bool ConvertUnitInfo(const QString& source, const QString& packNumber)
     if (!unit.Read(source))
         return false;
     UnitInfo.Init();
-    Apply(UnitInfoRows(), BytesOf(UnitInfo), unit.Bytes());
+    Apply(UnitInfoRows, BytesOf(UnitInfo), unit.Bytes());
     // A byte that the current record leaves unnamed, after the vehicle's block.
     UnitInfo.unused125336[40] = 1;
     if (UnitInfo.unitNumber.IsEmpty())
@@ -284,7 +269,7 @@ bool ConvertRecharterAccessAndPermit(const QString& source)
 
     auto charter = std::make_unique<RECHARTER_INFO>();
     charter->Init();
-    Apply(RecharterRows(), BytesOf(*charter), recharter.Bytes());
+    Apply(RecharterRows, BytesOf(*charter), recharter.Bytes());
 
     auto entries = std::make_unique<DB_ACCESS>();
     entries->Init();
@@ -304,7 +289,7 @@ bool ConvertRecharterAccessAndPermit(const QString& source)
 
     auto tour = std::make_unique<TOUR_PERMIT>();
     tour->Init();
-    Apply(TourPermitRows(), BytesOf(*tour), permit.Bytes());
+    Apply(TourPermitRows, BytesOf(*tour), permit.Bytes());
     // Edition 2006 kept the miles of the whole tour alone: the first ten waypoints each take them.
     std::fill_n(tour->waypointMiles.begin(), 10, permit.As<TOUR_PERMIT_2006>().totalMiles);
 
@@ -336,7 +321,7 @@ bool ConvertUserLists(const QString& source)
         const FUNDRAISER_2006& entry = from.fundraisers[fundraiser];
         if (entry.name.IsEmpty())
             continue;
-        Apply(FundraiserRows(), BytesOf(UserList.fundraisers[fundraiser]), BytesOf(entry));
+        Apply(FundraiserRows, BytesOf(UserList.fundraisers[fundraiser]), BytesOf(entry));
     }
     return UserList.Write();
 }

@@ -59,16 +59,12 @@ void CopyIndex(const To& to, const From& from, Copy& copy)
 
 // The scouts' index and the adults', whose suffixes keep their name.
 template <class To, class From>
-const std::vector<Mapping>& MemberIndexRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<To, From>([](auto& to, auto& from, auto& copy) {
-        CopyIndex(to, from, copy);
-        copy(to.suffix, from.suffixes);
-        if constexpr (requires { to.leader; })
-            copy(to.leader, from.words); // leader reports and formal names read the column and the initials
-    });
-    return rows;
-}
+const std::vector<Mapping> MemberIndexRows = FieldRows<To, From>([](auto& to, auto& from, auto& copy) {
+    CopyIndex(to, from, copy);
+    copy(to.suffix, from.suffixes);
+    if constexpr (requires { to.leader; })
+        copy(to.leader, from.words); // leader reports and formal names read the column and the initials
+});
 
 template <class Index>
 QString NameInIndex(const Record2006& record, int number)
@@ -265,7 +261,7 @@ bool ConvertScouts(const QString& source)
     if (!scouts)
         return false;
     auto newIndex = std::make_unique<SCOUT_INDEX>();
-    Apply(MemberIndexRows<SCOUT_INDEX, SCOUT_INDEX_2006>(), BytesOf(*newIndex), index.Bytes());
+    Apply(MemberIndexRows<SCOUT_INDEX, SCOUT_INDEX_2006>, BytesOf(*newIndex), index.Bytes());
     PARENT_INDEX householdIndex;
     Households households(MaxHouseholds);
     std::vector<bool> usedScouts(MaxScouts);
@@ -350,7 +346,7 @@ bool ConvertAdults(const QString& source)
     if (!adults)
         return false;
     auto newIndex = std::make_unique<ADULT_INDEX>();
-    Apply(MemberIndexRows<ADULT_INDEX, ADULT_INDEX_2006>(), BytesOf(*newIndex), index.Bytes());
+    Apply(MemberIndexRows<ADULT_INDEX, ADULT_INDEX_2006>, BytesOf(*newIndex), index.Bytes());
     std::vector<bool> used(MaxAdults);
     Record2006 adult(File2006::AdultData);
     for (const int number : *adults) {

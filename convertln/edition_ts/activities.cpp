@@ -45,27 +45,19 @@ void CopyColumns(FieldCopies& copy, const To& to, const From& from, int count)
     copy(to.onCalendar, from.secondValues, count);
 }
 
-const std::vector<Mapping>& PackRows()
-{
-    static const std::vector<Mapping> rows =
-        FieldRows<ACTIVITY_2006, ACTIVITY_TS>([](const ACTIVITY_2006& to, const ACTIVITY_TS& from, FieldCopies& copy) {
-            copy(to.count, from.count);
-            copy(to.order, from.order, PackActivitiesTS + 1);
-            CopyColumns(copy, to.columns, from.columns, PackActivitiesTS);
-        });
-    return rows;
-}
+const std::vector<Mapping> PackRows =
+    FieldRows<ACTIVITY_2006, ACTIVITY_TS>([](const ACTIVITY_2006& to, const ACTIVITY_TS& from, FieldCopies& copy) {
+        copy(to.count, from.count);
+        copy(to.order, from.order, PackActivitiesTS + 1);
+        CopyColumns(copy, to.columns, from.columns, PackActivitiesTS);
+    });
 
-const std::vector<Mapping>& DenRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<DEN_ACTIV_2006, DEN_ACTIV_TS>(
-        [](const DEN_ACTIV_2006& to, const DEN_ACTIV_TS& from, FieldCopies& copy) {
-            copy(to.position, from.position);
-            copy(to.count, from.count);
-            CopyColumns(copy, to.columns, from.columns, DenActivitiesTS);
-        });
-    return rows;
-}
+const std::vector<Mapping> DenRows =
+    FieldRows<DEN_ACTIV_2006, DEN_ACTIV_TS>([](const DEN_ACTIV_2006& to, const DEN_ACTIV_TS& from, FieldCopies& copy) {
+        copy(to.position, from.position);
+        copy(to.count, from.count);
+        CopyColumns(copy, to.columns, from.columns, DenActivitiesTS);
+    });
 // Edition TS numbered a den's activities from 200, edition 2006 from 500.
 constexpr int DenNumberShift = PackActivities2006 - PackActivitiesTS;
 
@@ -93,7 +85,7 @@ DenResult ConvertDen(const QString& source, int den, const std::vector<int>& sco
     // Each den's record is begun anew, so that none takes what the den before it left.
     Record2006 record2006(File2006::DenActiv), attendance2006(File2006::Attend);
     auto& activities2006 = record2006.As<DEN_ACTIV_2006>();
-    Apply(DenRows(), record2006.Bytes(), record.Bytes());
+    Apply(DenRows, record2006.Bytes(), record.Bytes());
     for (int position = 1; position <= DenActivitiesTS; ++position) {
         const int number = activities.order[position];
         if (InCount(number - PackActivitiesTS, DenActivitiesTS))
@@ -134,7 +126,7 @@ bool ConvertPackActivities(const QString& source)
     // A new record for the pack: an untimed activity has no time of another's.
     Record2006 record2006(File2006::Activity);
     auto& activities2006 = record2006.As<ACTIVITY_2006>();
-    Apply(PackRows(), record2006.Bytes(), record.Bytes());
+    Apply(PackRows, record2006.Bytes(), record.Bytes());
     ConvertTimes(activities2006.columns, activities.columns, PackActivitiesTS);
 
     const QString target = FileDir[FileSet];

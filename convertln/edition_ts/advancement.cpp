@@ -23,54 +23,50 @@ void CopyRun(Copy& copy, To& to, std::size_t toFirst, const From& from, std::siz
 constexpr RankTS RanksOf2006[] = {RankTS::Bobcat, RankTS::Tiger,   RankTS::Wolf,
                                   RankTS::Bear,   RankTS::Webelos, RankTS::ArrowOfLight};
 
-const std::vector<Mapping>& AdvancementRows()
-{
-    static const std::vector<Mapping> rows =
-        FieldRows<ADVANCEMENT_2006, ADVANCEMENT_TS>([](auto& to, auto& from, auto& copy) {
-            copy(to.movedUpFromTiger, from.movedUpFromTiger);
-            for (std::size_t rank = 0; rank < std::size(RanksOf2006); ++rank) {
-                copy(to.rankReported[rank], from.flags.ranks.a[std::size_t(RanksOf2006[rank])]);
-                copy(to.rankPresented[rank], from.flags.ranks.b[std::size_t(RanksOf2006[rank])]);
-            }
-            copy(to.letterPresented, from.awards.pinFlag);
-            copy(to.newWebelosHandbook, from.newWebelosHandbook);
-            CopyRun(copy, to.activityBadgeDates, 0, from.dateList, 125, 20);
-            CopyRun(copy, to.bobcatRequirementDates, 0, from.dateList, 21, 9);
-            CopyRun(copy, to.tigerRequirementDates, 0, from.dateList, 4, 17);
-            CopyRun(copy, to.wolfRequirementDates, 0, from.dateList, 30, 13);
-            CopyRun(copy, to.bearRequirementDates, 0, from.dateList, 43, 25);
-            CopyRun(copy, to.webelosRequirementDates, 0, from.dateList, 68, 8);
-            CopyRun(copy, to.arrowOfLightRequirementDates, 0, from.dateList, 77, 13);
-            // The Webelos and Arrow of Light requirements that edition 2006 numbered anew.
-            CopyRun(copy, to.webelosRequirementDates, 6, from.dateList, 75, 2);
-            CopyRun(copy, to.arrowOfLightRequirementDates, 6, from.dateList, 84, 3);
-            for (const std::size_t date : {9, 10, 11})
-                copy(to.arrowOfLightRequirementDates[date], from.dateList[87]);
-            copy(to.arrowOfLightRequirementDates[12], from.dateList[88]);
-            CopyRun(copy, to.electiveAwardDates[0], 0, from.dateList, 89, 12);
-            CopyRun(copy, to.electiveAwardDates[1], 0, from.dateList, 101, 12);
-            CopyRun(copy, to.electiveAwardDates[2], 0, from.dateList, 113, 12);
-            copy(to.electiveAwards[0], from.flags.tigerBeads.a);
-            copy(to.electiveAwards[1], from.flags.tigerBeads.b);
-            for (std::size_t rank = 0; rank < from.flags.arrowPoints.size(); ++rank) {
-                copy(to.electiveAwards[2 + 2 * rank], from.flags.arrowPoints[rank].a);
-                copy(to.electiveAwards[3 + 2 * rank], from.flags.arrowPoints[rank].b);
-            }
-            // Requirement marks, kept as 16-bit numbers.
-            copy(to.tigerElectiveCredits, from.tigerElectiveCredits);
-            copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
-            copy(to.bearAchievementCredits, from.bearAchievementCredits);
-            copy(to.bearElectiveCredits, from.bearElectiveCredits);
-            CopyRun(copy, to.compassPointDates, 0, from.dateList, 145, 4);
-            copy(to.compassReported, from.flags.compass.a);
-            copy(to.compassPresented, from.flags.compass.b);
-            copy(to.graduationDate, from.dateList[149]);
-            copy(to.remarks, from.remarks);
-            copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
-            copy.Bytes(to.dennerEnd, from.dennerEnd, sizeof from.dennerEnd);
-        });
-    return rows;
-}
+const std::vector<Mapping> AdvancementRows =
+    FieldRows<ADVANCEMENT_2006, ADVANCEMENT_TS>([](auto& to, auto& from, auto& copy) {
+        copy(to.movedUpFromTiger, from.movedUpFromTiger);
+        for (std::size_t rank = 0; rank < std::size(RanksOf2006); ++rank) {
+            copy(to.rankReported[rank], from.flags.ranks.a[std::size_t(RanksOf2006[rank])]);
+            copy(to.rankPresented[rank], from.flags.ranks.b[std::size_t(RanksOf2006[rank])]);
+        }
+        copy(to.letterPresented, from.awards.pinFlag);
+        copy(to.newWebelosHandbook, from.newWebelosHandbook);
+        CopyRun(copy, to.activityBadgeDates, 0, from.dateList, 125, 20);
+        CopyRun(copy, to.bobcatRequirementDates, 0, from.dateList, 21, 9);
+        CopyRun(copy, to.tigerRequirementDates, 0, from.dateList, 4, 17);
+        CopyRun(copy, to.wolfRequirementDates, 0, from.dateList, 30, 13);
+        CopyRun(copy, to.bearRequirementDates, 0, from.dateList, 43, 25);
+        CopyRun(copy, to.webelosRequirementDates, 0, from.dateList, 68, 8);
+        CopyRun(copy, to.arrowOfLightRequirementDates, 0, from.dateList, 77, 13);
+        // The Webelos and Arrow of Light requirements that edition 2006 numbered anew.
+        CopyRun(copy, to.webelosRequirementDates, 6, from.dateList, 75, 2);
+        CopyRun(copy, to.arrowOfLightRequirementDates, 6, from.dateList, 84, 3);
+        for (const std::size_t date : {9, 10, 11})
+            copy(to.arrowOfLightRequirementDates[date], from.dateList[87]);
+        copy(to.arrowOfLightRequirementDates[12], from.dateList[88]);
+        CopyRun(copy, to.electiveAwardDates[0], 0, from.dateList, 89, 12);
+        CopyRun(copy, to.electiveAwardDates[1], 0, from.dateList, 101, 12);
+        CopyRun(copy, to.electiveAwardDates[2], 0, from.dateList, 113, 12);
+        copy(to.electiveAwards[0], from.flags.tigerBeads.a);
+        copy(to.electiveAwards[1], from.flags.tigerBeads.b);
+        for (std::size_t rank = 0; rank < from.flags.arrowPoints.size(); ++rank) {
+            copy(to.electiveAwards[2 + 2 * rank], from.flags.arrowPoints[rank].a);
+            copy(to.electiveAwards[3 + 2 * rank], from.flags.arrowPoints[rank].b);
+        }
+        // Requirement marks, kept as 16-bit numbers.
+        copy(to.tigerElectiveCredits, from.tigerElectiveCredits);
+        copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
+        copy(to.bearAchievementCredits, from.bearAchievementCredits);
+        copy(to.bearElectiveCredits, from.bearElectiveCredits);
+        CopyRun(copy, to.compassPointDates, 0, from.dateList, 145, 4);
+        copy(to.compassReported, from.flags.compass.a);
+        copy(to.compassPresented, from.flags.compass.b);
+        copy(to.graduationDate, from.dateList[149]);
+        copy(to.remarks, from.remarks);
+        copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
+        copy.Bytes(to.dennerEnd, from.dennerEnd, sizeof from.dennerEnd);
+    });
 
 // The names that edition TS gave its belt loops and pins, where edition 2006's differ.
 constexpr std::pair<const char*, const char*> AwardNames[] = {
@@ -120,7 +116,7 @@ namespace AreasTS {
 // False for a badge number that edition TS never had.
 bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QString& scoutDate)
 {
-    Apply(AdvancementRows(), record.Bytes(), fromRecord.Bytes());
+    Apply(AdvancementRows, record.Bytes(), fromRecord.Bytes());
     auto& to = record.As<ADVANCEMENT_2006>();
     const auto& from = fromRecord.As<ADVANCEMENT_TS>();
     for (int k = 0; k < BadgeSlotsTS; ++k) {

@@ -18,72 +18,56 @@
 
 namespace {
 
-const std::vector<Mapping>& UnitInfoRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<UNIT_INFO_2006, UNIT_INFO_TS>(
-        [](const UNIT_INFO_2006& to, const UNIT_INFO_TS& from, FieldCopies& copy) {
-            CopyUnitFieldsAlike(to, from, copy);
-            copy(to.address1, from.address1);
-            copy(to.address2, from.address2);
-            copy(to.organizationPhone, from.phone1);
-            copy(to.address3, from.address3);
-            copy(to.meetingPhone, from.phone2);
-            copy(to.denLevels, from.denLevels);
-            copy(to.denNames, from.denNames);
-            copy(to.denTexts, from.denTexts);
-            copy(to.denLongTexts, from.denLongTexts);
-            copy(to.denWords, from.denWords);
-            copy(to.denSecondWords, from.denSecondWords);
-            for (int den = 0; den < DensTS; ++den) {
-                copy(to.denAwardNames[den], from.denAwardNames[den]);
-                copy(to.denAwardDates[den], from.denAwardDates[den]);
-            }
-            copy(to.defaultAreaCode, from.defaultAreaCode);
-            copy(to.usFormats, from.addressFormat);
-        });
-    return rows;
-}
+const std::vector<Mapping> UnitInfoRows =
+    FieldRows<UNIT_INFO_2006, UNIT_INFO_TS>([](const UNIT_INFO_2006& to, const UNIT_INFO_TS& from, FieldCopies& copy) {
+        CopyUnitFieldsAlike(to, from, copy);
+        copy(to.address1, from.address1);
+        copy(to.address2, from.address2);
+        copy(to.organizationPhone, from.phone1);
+        copy(to.address3, from.address3);
+        copy(to.meetingPhone, from.phone2);
+        copy(to.denLevels, from.denLevels);
+        copy(to.denNames, from.denNames);
+        copy(to.denTexts, from.denTexts);
+        copy(to.denLongTexts, from.denLongTexts);
+        copy(to.denWords, from.denWords);
+        copy(to.denSecondWords, from.denSecondWords);
+        for (int den = 0; den < DensTS; ++den) {
+            copy(to.denAwardNames[den], from.denAwardNames[den]);
+            copy(to.denAwardDates[den], from.denAwardDates[den]);
+        }
+        copy(to.defaultAreaCode, from.defaultAreaCode);
+        copy(to.usFormats, from.addressFormat);
+    });
 
-const std::vector<Mapping>& RecharterRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<RECHARTER_INFO_2006, RECHARTER_INFO_TS>(
-        [](const RECHARTER_INFO_2006& to, const RECHARTER_INFO_TS& from, FieldCopies& copy) {
-            CopyCharterFieldsAlike(to, from, copy);
-            copy(to.fees, from.fees);
-            copy(to.counts, from.counts);
-            copy(to.kept60, from.kept52);
-            copy(to.unitType, from.unitType);
-            copy(to.awardsReportedThrough, from.awardsReportedThrough);
-            copy(to.awardsNeededDate, from.awardsNeededDate);
-            copy(to.boardOfReviewDate, from.boardOfReviewDate);
-        });
-    return rows;
-}
+const std::vector<Mapping> RecharterRows = FieldRows<RECHARTER_INFO_2006, RECHARTER_INFO_TS>(
+    [](const RECHARTER_INFO_2006& to, const RECHARTER_INFO_TS& from, FieldCopies& copy) {
+        CopyCharterFieldsAlike(to, from, copy);
+        copy(to.fees, from.fees);
+        copy(to.counts, from.counts);
+        copy(to.kept60, from.kept52);
+        copy(to.unitType, from.unitType);
+        copy(to.awardsReportedThrough, from.awardsReportedThrough);
+        copy(to.awardsNeededDate, from.awardsNeededDate);
+        copy(to.boardOfReviewDate, from.boardOfReviewDate);
+    });
 
-const std::vector<Mapping>& UserListRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<USER_LIST_2006, USER_LIST_TS>(
-        [](const USER_LIST_2006& to, const USER_LIST_TS& from, FieldCopies& copy) {
-            copy(to.pocCategories, from.pocCategories);
-            copy(to.adultAwards, from.adultAwards);
-            copy(to.scoutSpecialAwards, from.specialAwards);
-        });
-    return rows;
-}
+const std::vector<Mapping> UserListRows =
+    FieldRows<USER_LIST_2006, USER_LIST_TS>([](const USER_LIST_2006& to, const USER_LIST_TS& from, FieldCopies& copy) {
+        copy(to.pocCategories, from.pocCategories);
+        copy(to.adultAwards, from.adultAwards);
+        copy(to.scoutSpecialAwards, from.specialAwards);
+    });
 
-const std::vector<Mapping>& FundraiserRows()
-{
-    static const std::vector<Mapping> rows = FieldRows<FUNDRAISER_2006, FUNDRAISER_TS>(
-        [](const FUNDRAISER_2006& to, const FUNDRAISER_TS& from, FieldCopies& copy) {
-            copy(to.name, from.name);
-            copy(to.products, from.products);
-            copy(to.wholesalePrices, from.costs);
-            copy(to.retailPrices, from.prices);
-            copy(to.wholesalePricing, from.wholesalePricing);
-            copy(to.allowReturns, from.allowReturns);
-        });
-    return rows;
-}
+const std::vector<Mapping> FundraiserRows = FieldRows<FUNDRAISER_2006, FUNDRAISER_TS>(
+    [](const FUNDRAISER_2006& to, const FUNDRAISER_TS& from, FieldCopies& copy) {
+        copy(to.name, from.name);
+        copy(to.products, from.products);
+        copy(to.wholesalePrices, from.costs);
+        copy(to.retailPrices, from.prices);
+        copy(to.wholesalePricing, from.wholesalePricing);
+        copy(to.allowReturns, from.allowReturns);
+    });
 
 // The positions and activity types of edition 2006 lie where this program's do, so its rules serve.
 constexpr std::pair ListPositions2006{offsetof(USER_LIST_2006, positionNames),
@@ -166,7 +150,7 @@ bool ConvertUnitInfo(const QString& source)
         return false;
     Record2006& converted = Current().unitInfo;
     converted.Init();
-    Apply(UnitInfoRows(), converted.Bytes(), unit.Bytes());
+    Apply(UnitInfoRows, converted.Bytes(), unit.Bytes());
     const auto& from = unit.As<UNIT_INFO_TS>();
     auto& to = converted.As<UNIT_INFO_2006>();
     std::ranges::transform(from.scoutDen, to.scoutDen.begin(), Den2006);
@@ -181,7 +165,7 @@ bool ConvertRecharterInfo(const QString& source)
     if (!recharter.Read(source))
         return false;
     Record2006 converted(File2006::RecharterInfo);
-    Apply(RecharterRows(), converted.Bytes(), recharter.Bytes());
+    Apply(RecharterRows, converted.Bytes(), recharter.Bytes());
     return converted.Write(FileDir[FileSet]);
 }
 
@@ -192,7 +176,7 @@ bool ConvertUserLists(const QString& source)
         return false;
     Record2006& converted = Current().userList;
     converted.Init();
-    Apply(UserListRows(), converted.Bytes(), lists.Bytes());
+    Apply(UserListRows, converted.Bytes(), lists.Bytes());
     const auto& from = lists.As<USER_LIST_TS>();
     ChangeAsNow(converted, {ListPositions2006}, [&](USER_LIST& now) {
         for (int position = FirstAddedPositionTS; position < PositionsTS; ++position)
@@ -209,7 +193,7 @@ bool ConvertUserLists(const QString& source)
         const FUNDRAISER_TS& entry = from.fundraisers[fundraiser];
         if (entry.name.IsEmpty())
             continue;
-        Apply(FundraiserRows(), std::as_writable_bytes(std::span(&fundraisers[fundraiser], 1)),
+        Apply(FundraiserRows, std::as_writable_bytes(std::span(&fundraisers[fundraiser], 1)),
               std::as_bytes(std::span(&entry, 1)));
     }
     return converted.Write(FileDir[FileSet]);

@@ -134,34 +134,30 @@ namespace {
 // Each part of an old-layout advancement record at its place in the revised layout, byte for byte; what no row names
 // is new, and is zero or as the upgrade sets it. The date list gains an entry before the last of Webelos and one
 // before the last of Arrow of Light.
-const std::vector<Mapping>& AdvancementMovesTS()
-{
-    static const std::vector<Mapping> rows =
-        FieldRows<ADVANCEMENT_TS, ADVANCEMENT_TS_OLD>([](auto& to, auto& from, auto& copy) {
-            const auto move = [&](auto& toField, auto& fromField) { copy.Bytes(toField, fromField, sizeof fromField); };
-            move(to.movedUpFromTiger, from.movedUpFromTiger);
-            move(to.tigerElectiveCredits, from.tigerElectiveCredits);
-            move(to.wolfElectiveCredits, from.wolfElectiveCredits);
-            move(to.bearAchievementCredits, from.bearAchievementCredits);
-            move(to.bearElectiveCredits, from.bearElectiveCredits);
-            move(to.badgeNumbers, from.badgeNumbers);
-            for (int slot = 0; slot < BadgeSlotsTS; ++slot)
-                move(to.badgeMarks[slot], from.badgeMarks[slot]);
-            move(to.badgeTexts, from.badgeTexts);
-            move(to.badgeFirstDates, from.badgeFirstDates);
-            move(to.badgeSecondDates, from.badgeSecondDates);
-            move(to.flags, from.flags);
-            move(to.movedBlock45, from.movedBlock45);
-            move(to.movedBlock200, from.movedBlock200);
-            for (int entry = 0; entry < 148; ++entry)
-                move(to.dateList[entry + (entry >= 76) + (entry >= 87)], from.dateList[entry]);
-            move(to.remarks, from.remarks);
-            move(to.dennerStart, from.dennerStart);
-            move(to.dennerEnd, from.dennerEnd);
-            move(to.awards, from.awards);
-        });
-    return rows;
-}
+const std::vector<Mapping> AdvancementMovesTS =
+    FieldRows<ADVANCEMENT_TS, ADVANCEMENT_TS_OLD>([](auto& to, auto& from, auto& copy) {
+        const auto move = [&](auto& toField, auto& fromField) { copy.Bytes(toField, fromField, sizeof fromField); };
+        move(to.movedUpFromTiger, from.movedUpFromTiger);
+        move(to.tigerElectiveCredits, from.tigerElectiveCredits);
+        move(to.wolfElectiveCredits, from.wolfElectiveCredits);
+        move(to.bearAchievementCredits, from.bearAchievementCredits);
+        move(to.bearElectiveCredits, from.bearElectiveCredits);
+        move(to.badgeNumbers, from.badgeNumbers);
+        for (int slot = 0; slot < BadgeSlotsTS; ++slot)
+            move(to.badgeMarks[slot], from.badgeMarks[slot]);
+        move(to.badgeTexts, from.badgeTexts);
+        move(to.badgeFirstDates, from.badgeFirstDates);
+        move(to.badgeSecondDates, from.badgeSecondDates);
+        move(to.flags, from.flags);
+        move(to.movedBlock45, from.movedBlock45);
+        move(to.movedBlock200, from.movedBlock200);
+        for (int entry = 0; entry < 148; ++entry)
+            move(to.dateList[entry + (entry >= 76) + (entry >= 87)], from.dateList[entry]);
+        move(to.remarks, from.remarks);
+        move(to.dennerStart, from.dennerStart);
+        move(to.dennerEnd, from.dennerEnd);
+        move(to.awards, from.awards);
+    });
 
 } // namespace
 
@@ -171,7 +167,7 @@ void UpgradeAdvancementTS(RecordTS& advancement)
         return;
     const std::vector<std::byte> old(advancement.Bytes().begin(), advancement.Bytes().end());
     advancement.Init();
-    Apply(AdvancementMovesTS(), advancement.Bytes(), old);
+    Apply(AdvancementMovesTS, advancement.Bytes(), old);
     // The Webelos and Arrow of Light lists each gained a requirement before their last.
     auto& revised = advancement.As<ADVANCEMENT_TS>();
     for (const auto& [added, before] : {std::pair{76, 75}, std::pair{88, 87}}) {

@@ -52,19 +52,14 @@ void ConvertHousehold(Record2006& record, const RecordTS& household)
 }
 
 // The sales of each of edition TS's ten fundraisers go to the fundraiser of the same number.
-const std::vector<Mapping>& FundRows()
-{
-    static const std::vector<Mapping> rows =
-        FieldRows<FUND_DATA_2006, FUND_DATA_TS>([](auto& to, auto& from, auto& copy) {
-            for (std::size_t m = 0; m < from.paymentDates.size(); ++m) {
-                copy(to.paymentDates[m], from.paymentDates[m]);
-                copy(to.paymentAmounts[m], from.paymentAmounts[m]);
-                copy(to.ordered[m], from.firstProductCounts[m]);
-                copy(to.returned[m], from.secondProductCounts[m]);
-            }
-        });
-    return rows;
-}
+const std::vector<Mapping> FundRows = FieldRows<FUND_DATA_2006, FUND_DATA_TS>([](auto& to, auto& from, auto& copy) {
+    for (std::size_t m = 0; m < from.paymentDates.size(); ++m) {
+        copy(to.paymentDates[m], from.paymentDates[m]);
+        copy(to.paymentAmounts[m], from.paymentAmounts[m]);
+        copy(to.ordered[m], from.firstProductCounts[m]);
+        copy(to.returned[m], from.secondProductCounts[m]);
+    }
+});
 
 } // namespace
 
@@ -111,7 +106,7 @@ bool ConvertScouts(const QString& source)
         }
 
         fund2006.Init();
-        Apply(FundRows(), fund2006.Bytes(), fund.Bytes());
+        Apply(FundRows, fund2006.Bytes(), fund.Bytes());
         if (homeRead == OldRead::Done) {
             household2006.Init();
             ConvertHousehold(household2006, household);
