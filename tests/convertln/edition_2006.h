@@ -6,7 +6,7 @@
 #include <map>
 
 // Writes the files of a pack as edition 2006 kept them, scrambled, with its passwords under "Keys/Edition2006".
-// Members are added in name order; records are filled further through the fill functions, by edition 2006 offsets.
+// Members are added in name order; records are filled further through the fill functions, by edition 2006 layouts.
 class Pack2006 {
 public:
     using Fill = std::function<void(Record2006&)>;

@@ -6,7 +6,7 @@
 #include <map>
 
 // Writes the files of a pack as edition TS kept them. Members are added in name order; records are filled further
-// through the fill functions, by edition TS offsets.
+// through the fill functions, by edition TS layouts.
 class PackTS {
 public:
     using Fill = std::function<void(RecordTS&)>;
