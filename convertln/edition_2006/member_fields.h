@@ -2,8 +2,52 @@
 
 #include "convertln/edition_2006/member_layouts.h"
 
-// The fields of a scout's and an adult's record that edition TS, edition 2006 and this program name alike; those of a
-// household's persons are with edition 2006's layouts.
+// The fields of the member records that edition TS, edition 2006 and this program name alike, for the tables that
+// copy them from one edition to the next.
+
+// Calls copy(to field, from field) for a person's licence, work and sex, which an adult's record and a household's
+// person name alike in edition TS, edition 2006 and this program.
+template <class To, class From, class Copies>
+void CopyLicenceAndWork(const To& to, const From& from, Copies& copy)
+{
+    copy(to.driversLicense, from.driversLicense);
+    copy(to.licenseState, from.licenseState);
+    copy(to.occupation, from.occupation);
+    copy(to.employer, from.employer);
+    copy(to.sex, from.sex);
+    copy(to.occupationCode, from.occupationCode);
+}
+
+// Calls copy(to field, from field) for a household person's fields that edition TS, edition 2006 and this program
+// name alike.
+template <class To, class From, class Copies>
+void CopyPersonFieldsAlike(const To& to, const From& from, Copies& copy)
+{
+    CopyLicenceAndWork(to, from, copy);
+    copy(to.phones, from.phones);
+    copy(to.ssn, from.ssn);
+    copy(to.scoutnetComplete, from.scoutnetComplete);
+    copy(to.adultLink, from.adultLink);
+    copy(to.pocLink, from.pocLink);
+    copy(to.tigerAdult, from.tigerAdult);
+}
+
+// Calls copy(to field, from field) for the household's own fields that edition TS, edition 2006 and this program
+// name alike.
+template <class To, class From, class Copies>
+void CopyHouseholdFieldsAlike(const To& to, const From& from, Copies& copy)
+{
+    copy(to.homeAddress, from.homeAddress);
+    copy(to.mailingAddress, from.mailingAddress);
+    copy(to.altHomePhone, from.altHomePhone);
+    copy(to.altSpouse, from.altSpouse);
+    copy(to.altRemarks, from.altRemarks);
+    copy(to.altHomeAddress, from.altHomeAddress);
+    copy(to.altMailingAddress, from.altMailingAddress);
+    copy(to.scoutCount, from.scoutCount);
+    copy(to.scouts, from.scouts);
+    copy(to.recordNumber, from.recordNumber);
+}
 
 // Calls copy(to field, from field) for a scout's grade, school, rank dates and household.
 template <class To, class From, class Copies>

@@ -246,50 +246,6 @@ static_assert(sizeof(PARENT_DATA_2006) == InfoOf(File2006::ParentData).size &&
               offsetof(PARENT_DATA_2006, scoutCount) == 2572 && offsetof(PARENT_DATA_2006, scouts) == 2576 &&
               offsetof(PARENT_DATA_2006, recordNumber) == 2616);
 
-// Calls copy(to field, from field) for a person's licence, work and sex, which an adult's record and a household's
-// person name alike in edition TS, edition 2006 and this program.
-template <class To, class From, class Copies>
-void CopyLicenceAndWork(const To& to, const From& from, Copies& copy)
-{
-    copy(to.driversLicense, from.driversLicense);
-    copy(to.licenseState, from.licenseState);
-    copy(to.occupation, from.occupation);
-    copy(to.employer, from.employer);
-    copy(to.sex, from.sex);
-    copy(to.occupationCode, from.occupationCode);
-}
-
-// Calls copy(to field, from field) for a household person's fields that edition TS, edition 2006 and this program
-// name alike.
-template <class To, class From, class Copies>
-void CopyPersonFieldsAlike(const To& to, const From& from, Copies& copy)
-{
-    CopyLicenceAndWork(to, from, copy);
-    copy(to.phones, from.phones);
-    copy(to.ssn, from.ssn);
-    copy(to.scoutnetComplete, from.scoutnetComplete);
-    copy(to.adultLink, from.adultLink);
-    copy(to.pocLink, from.pocLink);
-    copy(to.tigerAdult, from.tigerAdult);
-}
-
-// Calls copy(to field, from field) for the household's own fields that edition TS, edition 2006 and this program
-// name alike.
-template <class To, class From, class Copies>
-void CopyHouseholdFieldsAlike(const To& to, const From& from, Copies& copy)
-{
-    copy(to.homeAddress, from.homeAddress);
-    copy(to.mailingAddress, from.mailingAddress);
-    copy(to.altHomePhone, from.altHomePhone);
-    copy(to.altSpouse, from.altSpouse);
-    copy(to.altRemarks, from.altRemarks);
-    copy(to.altHomeAddress, from.altHomeAddress);
-    copy(to.altMailingAddress, from.altMailingAddress);
-    copy(to.scoutCount, from.scoutCount);
-    copy(to.scouts, from.scouts);
-    copy(to.recordNumber, from.recordNumber);
-}
-
 // The current positions: the entry of each in the leadership positions of the user lists, its den (30 none), its
 // title and the date it began.
 struct POSITIONS_2006 {
