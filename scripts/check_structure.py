@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks what the compiler cannot: includes run only downward and never in a circle from one folder to another,
-every folder stands on a floor that docs/architecture.md shows in the same order, and no two global types share a
-name."""
+every folder stands on a floor that docs/architecture.md shows in the same order, no two global types share a
+name, and the tests put back every global that a header of the programs declares."""
 import collections
 import pathlib
 import re
@@ -102,5 +102,17 @@ faults += [f"these include each other across folders: {', '.join(sorted(circle))
 shown = re.findall(r"^    ((?:kvl|lanternova)/\S+)/ ", pathlib.Path(MAP).read_text(), re.M)
 if shown != [folder for folders in FLOORS for folder in folders]:
     faults.append(f"the floors in {MAP} are not those of FLOORS, in the same order")
+
+# The tests run one after another in one process only while each starts with the globals as the program starts.
+RESETS = ["tests/support/fresh_process.cpp", "tests/support/converter_globals.cpp"]
+GLOBAL = re.compile(r"^(?:inline (?!const\b|constexpr\b)|extern (?!\"C\"))[^=;(]*?(\w+)\s*(?:=[^;]*|\{[^;]*\})?;", re.M)
+EXTERN = re.compile(r"^extern (?!\"C\").*?(\w+);$", re.M)
+kept = set(re.findall(r"\w+", " ".join(" ".join(re.findall(r"Keep\(([^)]*)\)", pathlib.Path(file).read_text(), re.S))
+                                           for file in RESETS)))
+for folder in ("kvl", "lanternova", CONVERTER):
+    for file in sorted(pathlib.Path(folder).rglob("*.h")):
+        text = file.read_text()
+        for name in sorted((set(GLOBAL.findall(text)) | set(EXTERN.findall(text))) - kept):
+            faults.append(f"{file} declares the global {name}, which {' or '.join(RESETS)} does not put back")
 
 sys.exit("\n".join(faults) or None)
