@@ -53,9 +53,6 @@ Command::Handler Opens(Arguments... arguments)
     return [=] { Dialog(arguments...).DoModal(); };
 }
 
-// The handler of a command that is not built yet: it is shown disabled.
-inline constexpr std::nullptr_t NotYet = nullptr;
-
 // The menu bar.
 const std::vector<Command>& CommandTable();
 Command ReportsMenu();

@@ -14,9 +14,9 @@
 namespace {
 
 // The first step alone, from an edition 2000 folder into edition TS files.
-class Step1 : public Scratch {
+class From2000ToTS : public Scratch {
 protected:
-    Step1()
+    From2000ToTS()
     {
         FileSet = DataSet::Active;
         ExtensionTS = ".ln21";
@@ -40,7 +40,7 @@ protected:
     Pack2000 pack;
 };
 
-TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
+TEST_F(From2000ToTS, AnImpossibleNumberFailsItsAreaAlone)
 {
     struct Case {
         const char* name;
@@ -84,7 +84,7 @@ TEST_F(Step1, AnImpossibleNumberFailsItsAreaAlone)
 
 // A record that cannot be read, or holds a number that cannot be, costs that record alone. A scout without his own
 // record would have no name: the index of edition 2000 holds none.
-TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
+TEST_F(From2000ToTS, ARecordThatCannotBeReadCostsThatRecordAlone)
 {
     pack.AddScout("Smith", "Tom", 0, {},
                   [](Raw2000& advancement) { advancement.As<ADVANCEMENT_2000>().badgeNumbers[0] = 25; });
@@ -118,7 +118,7 @@ TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
     EXPECT_EQ(Read(FileTS::DenActiv, 1).As<DEN_ACTIV_TS>().count, 1);
 }
 
-TEST_F(Step1, ADenThatCannotBeIsNone)
+TEST_F(From2000ToTS, ADenThatCannotBeIsNone)
 {
     for (const int den : {0, 3, 99}) {
         pack.AddScout("Smith", QString("Den%1").arg(den), den);
@@ -152,7 +152,7 @@ TEST_F(Step1, ADenThatCannotBeIsNone)
     EXPECT_EQ(Read(FileTS::AdultData, 4).As<ADULT_DATA_TS>().positions.number[0], 41);
 }
 
-TEST_F(Step1, AFullIndexKeepsEveryPositionAndEachScoutAHousehold)
+TEST_F(From2000ToTS, AFullIndexKeepsEveryPositionAndEachScoutAHousehold)
 {
     for (int scout = 0; scout < Members2000; ++scout)
         pack.AddScout(Format("Scout%03d", Members2000 - scout), "Tom");
