@@ -3,12 +3,12 @@
 #include "kvl/foundation/files/data_file.h"
 #include "lanternova/data/records/unit_info.h"
 
-ReportDialog::ReportDialog(const QString& title, const QString& helpTopic) : FormDialog(title, helpTopic)
+OptionsDialog::OptionsDialog(const QString& title, const QString& helpTopic) : FormDialog(title, helpTopic)
 {
     NeverAskToSave();
 }
 
-void ReportDialog::SaveOptions()
+void OptionsDialog::SaveOptions()
 {
     for (const auto& copyBack : remembered)
         copyBack();

@@ -4,14 +4,13 @@
 #include "lanternova/common/report_start.h"
 #include "lanternova/data/records/preferences.h"
 
-// The option dialog of a report. OK checks and stores the controls, builds the report, remembers the options and
-// shows the report; the dialog then stays open until Cancel. reports/general/pack_roster.cpp is the pattern.
-// See also report_fields.h, member_walk.h and member_lines.h.
-class ReportDialog : public FormDialog {
+// A dialog whose options are remembered in the preferences: the controls edit working copies, which go back only
+// when the dialog's work was done.
+class OptionsDialog : public FormDialog {
 protected:
-    ReportDialog(const QString& title, const QString& helpTopic);
+    OptionsDialog(const QString& title, const QString& helpTopic);
 
-    // A working copy to bind controls to. It goes back only when a report has been built:
+    // A working copy to bind controls to:
     //     PackRosterOptions& options = Remember(Preferences.reports.packRoster);
     template <class Options>
     Options& Remember(Options& saved)
@@ -21,10 +20,22 @@ protected:
         return *copy;
     }
 
+    virtual void SaveOptions();
+
+private:
+    std::vector<std::function<void()>> remembered;
+};
+
+// The option dialog of one report. OK checks and stores the controls, builds the report, remembers the options and
+// shows the report; the dialog then stays open until Cancel. reports/general/pack_roster.cpp is the pattern.
+// See also report_fields.h, member_walk.h and member_lines.h.
+class ReportDialog : public OptionsDialog {
+protected:
+    using OptionsDialog::OptionsDialog;
+
     // From StartReport to EndReport; false when the user has been told why there is nothing to show. It runs again
     // when he changes the settings in the report window.
     virtual bool BuildReport() = 0;
-    virtual void SaveOptions();
     // For a report that does more before or after its window.
     virtual void ShowReport();
     void OnOK() override;
@@ -33,9 +44,6 @@ protected:
     static Check AlwaysPortrait(NumberBinding binding);
 
     bool hasPictures = false; // such a report cannot be saved or mailed
-
-private:
-    std::vector<std::function<void()>> remembered;
 };
 
 // The whole of a report that has no options.

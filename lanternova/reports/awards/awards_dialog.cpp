@@ -17,6 +17,8 @@
 #include "lanternova/reports/awards/awards_export.h"
 #include "lanternova/reports/awards/awards_report.h"
 
+#include <QScopedValueRollback>
+
 #include <optional>
 
 namespace {
@@ -59,9 +61,9 @@ Item CardPaperLink()
     return CStaticLink(caption, address).Colours(colour, colour);
 }
 
-class CRepPackDenAwards : public ReportDialog {
+class CRepPackDenAwards : public OptionsDialog {
 public:
-    CRepPackDenAwards() : ReportDialog("Pack/Den Awards Report (w/ 4403)", "10.03i")
+    CRepPackDenAwards() : OptionsDialog("Pack/Den Awards Report (w/ 4403)", "10.03i")
     {
         KeepStoredChoicesInRange();
         scoutList.Name("Scouts to include");
@@ -307,11 +309,13 @@ private:
         };
     }
 
-    bool BuildReport() override { return false; } // OK runs the whole chain itself
-
     void OnOK() override;
     void SaveOptions() override;
-    void OfferFlagUpdate(AwardsRun run);
+    std::optional<ScoutNETFile> StartScoutNETFile(const AwardsRun& run) const;
+    bool ShowAwardsReport(const AwardsRun& run, const std::vector<int>& scoutRecords,
+                          const std::vector<int>& adultRecords, std::optional<ScoutNETFile>& file,
+                          AwardsExport& exporter);
+    void PrintLabelsAndCards();
     std::vector<int> Members(bool wanted, const SelectionCombo& list) const
     {
         return wanted ? list.Records() : std::vector<int>{};
@@ -366,12 +370,7 @@ void CRepPackDenAwards::OnOK()
     RecharterInfo.awardsNeededDate = fresh.awardsNeeded;
     RecharterInfo.boardOfReviewDate = fresh.boardOfReview;
 
-    std::optional<ScoutNETFile> file;
-    if (run.scoutnet) {
-        file.emplace(ScoutNETKind::Advancement, fresh.packNumber);
-        file->WriteHeader();
-        file->WritePack(fresh.awardsNeeded, fresh.boardOfReview);
-    }
+    std::optional<ScoutNETFile> file = StartScoutNETFile(run);
     AwardsExport exporter;
     if (run.exportFile && !exporter.Open()) {
         Message("Unable to create export file.");
@@ -381,24 +380,51 @@ void CRepPackDenAwards::OnOK()
     }
     const std::vector<int> scoutRecords = Members(run.scouts, scoutList);
     const std::vector<int> adultRecords = Members(run.adults, adultList);
+    if (!ShowAwardsReport(run, scoutRecords, adultRecords, file, exporter) || Awards.entries.empty())
+        return;
+    PrintLabelsAndCards();
+    if (run.exportFile)
+        exporter.Finish();
+    OfferAwardFlagUpdate(run, Awards, scoutRecords, adultRecords);
+}
+
+std::optional<ScoutNETFile> CRepPackDenAwards::StartScoutNETFile(const AwardsRun& run) const
+{
+    std::optional<ScoutNETFile> file;
+    if (run.scoutnet) {
+        file.emplace(ScoutNETKind::Advancement, fresh.packNumber);
+        file->WriteHeader();
+        file->WritePack(fresh.awardsNeeded, fresh.boardOfReview);
+    }
+    return file;
+}
+
+// Builds the report, with the ScoutNET file and the export beside it, and shows it; false when there is nothing
+// more to do.
+bool CRepPackDenAwards::ShowAwardsReport(const AwardsRun& run, const std::vector<int>& scoutRecords,
+                                         const std::vector<int>& adultRecords, std::optional<ScoutNETFile>& file,
+                                         AwardsExport& exporter)
+{
     AwardsReport report(run, Awards, scoutRecords, adultRecords, file ? &*file : nullptr, &exporter);
     {
         const HeldFileReads reads;
         if (!report.BuildReport())
-            return;
+            return false;
     }
     if (file) {
         file->WriteTrailer();
         if (!file->Finish("Unable to create ScoutNET advancement file."))
-            return;
+            return false;
     }
     SaveOptions();
     PreviewReport({}, true);
     if (file && report.CouncilAwards() > 0)
         CScoutNETTransferFile(file->Name()).DoModal();
-    if (Awards.entries.empty())
-        return;
+    return true;
+}
 
+void CRepPackDenAwards::PrintLabelsAndCards()
+{
     const AwardPrintOptions printOptions{.packNumber = fresh.packNumber,
                                          .omitAcademicSports = options.omitAcademicSports != 0,
                                          .packetLabels = options.packetLabels != 0,
@@ -406,66 +432,17 @@ void CRepPackDenAwards::OnOK()
     if ((printOptions.cardLabels || printOptions.packetLabels) && RunAwardPacketLabels() &&
         PrintAwardLabels(Awards, printOptions))
         PreviewReport({}, true);
-    if (options.awardCards && OKCancel("Lanternova will now produce the award cards for the awards included on this "
-                                       "report.",
-                                       "Award Cards")) {
-        // The cards set their own page; the user's report settings come back afterwards.
-        const StoredPlacement placement = Preferences.reportWindow;
-        const std::int32_t zoom = Preferences.reportZoom;
-        const StoredPageSettings page = Preferences.page;
-        const StoredFonts fonts = Preferences.fonts;
-        if (PrintAwardCards(Awards, printOptions))
-            PreviewReport({}, false);
-        Preferences.reportWindow = placement;
-        Preferences.reportZoom = zoom;
-        Preferences.page = page;
-        Preferences.fonts = fonts;
-    }
-    if (run.exportFile)
-        exporter.Finish();
-    OfferFlagUpdate(run);
-}
-
-void CRepPackDenAwards::OfferFlagUpdate(AwardsRun run)
-{
-    if (!DBAccess.CanUpdate() || DBAccess.IsDenRestricted() || (!run.councilReport && !run.awardsReport))
+    if (!options.awardCards || !OKCancel("Lanternova will now produce the award cards for the awards included on "
+                                         "this report.",
+                                         "Award Cards"))
         return;
-    const QString format = "If this is your final copy of this report, you should update the '%s' (%s) flags for "
-                           "awards on this report. If this was just a draft report or if you have not yet created "
-                           "the Unit Advancement Report that you will be submitting to your council, you should NOT "
-                           "update the '%s' flags at this time. For more information on the '%s' flags, consult the "
-                           "online help.\n\nWould you like to update the '%s' flags for the awards included on this "
-                           "report?";
-    bool yes = false;
-    if (run.councilReport && run.awardsReport) {
-        yes = YesNo(Format(format, "Reported/Presented", "R/P", "R/P", "R/P", "Reported/Presented"),
-                    "Reported/Presented Flags");
-    } else if (run.councilReport) {
-        yes = YesNo(Format(format, "Reported", "R", "R", "R", "Reported"), "Reported Flags");
-        run.awardsReport = false;
-    } else {
-        yes = YesNo("Would you like to update the 'Presented' flags for the awards included on this report?\n\nNOTE: "
-                    "Lanternova will only update the 'Presented' flags for awards that are marked as having been "
-                    "reported to council.",
-                    "Presented Flags");
-    }
-    if (!yes)
-        return;
-    run.update = true;
-    run.exportFile = false;
-    AwardsReport update(run, Awards, Members(run.scouts, scoutList), Members(run.adults, adultList));
-    {
-        const HeldFileReads reads;
-        update.BuildReport();
-    }
-    // The next report starts after these awards only when all of their flags are on the disk.
-    if (update.AllWritten()) {
-        RecharterInfo.awardsReportedThrough = run.end.GetDate();
-        if (RecharterInfo.Write())
-            return;
-    }
-    Error("Not every award record could be updated, so the ending date of this report was not kept for the next "
-          "one. Please run the report again and update the flags once more.");
+    // The cards set their own page; the user's report settings come back afterwards.
+    const QScopedValueRollback placement(Preferences.reportWindow);
+    const QScopedValueRollback zoom(Preferences.reportZoom);
+    const QScopedValueRollback page(Preferences.page);
+    const QScopedValueRollback fonts(Preferences.fonts);
+    if (PrintAwardCards(Awards, printOptions))
+        PreviewReport({}, false);
 }
 
 // The options that were in use go back, but a part of the report that was not chosen keeps those it had: its
@@ -473,7 +450,7 @@ void CRepPackDenAwards::OfferFlagUpdate(AwardsRun run)
 void CRepPackDenAwards::SaveOptions()
 {
     const Options::Dialog before = Preferences.reports.awardsReport.dialog;
-    ReportDialog::SaveOptions();
+    OptionsDialog::SaveOptions();
     Options::Dialog& saved = Preferences.reports.awardsReport.dialog;
     const auto keepUnless = [&](bool chosen, auto... fields) {
         if (!chosen)

@@ -53,3 +53,8 @@ private:
     int councilAwards = 0;
     int scoutsQualified = 0;
 };
+
+// After a run that printed the council's block or the awards: offers to store their "Reported" or "Presented" flags,
+// and does so with a second run of the same members.
+void OfferAwardFlagUpdate(AwardsRun run, AwardList& awards, const std::vector<int>& scouts,
+                          const std::vector<int>& adults);
