@@ -23,8 +23,15 @@ RecordPlace DenPlace(int den, const QString& folder)
     return place;
 }
 
-// Joins the den's order to the pack's: the activities by date, time and type, and then the free numbers.
-void MergeOrders(ACTIVITY& list, const DEN_ACTIV& den)
+QString KeyOf(const ACTIVITY& list, int number)
+{
+    const bool dated = InRange(number, list.date) && !list.date[number].IsEmpty();
+    return dated ? SortKey(list.date[number], list.startTime[number], list.type[number]) : QString();
+}
+
+// Joins the den's order to the pack's: the activities by date, time and type, and then the free numbers. The pack's
+// keys are given, as a walk over the dens computes them once.
+void MergeOrders(ACTIVITY& list, const DEN_ACTIV& den, const std::vector<QString>& packKeys)
 {
     const auto positions = std::span(list.order).subspan(1);
     const auto firstFree = positions.begin() + list.Records().size();
@@ -34,10 +41,8 @@ void MergeOrders(ACTIVITY& list, const DEN_ACTIV& den)
     list.count = list.Records().size() + den.Records().size();
 
     std::vector<QString> keys;
-    for (const int number : list.Records()) {
-        const bool dated = InRange(number, list.date) && !list.date[number].IsEmpty();
-        keys.push_back(dated ? SortKey(list.date[number], list.startTime[number], list.type[number]) : QString());
-    }
+    for (const int number : list.Records())
+        keys.push_back(number < FirstDenActivity && InRange(number, packKeys) ? packKeys[number] : KeyOf(list, number));
     SortTogether(StringAscendingCompact, keys, positions);
 }
 
@@ -61,16 +66,36 @@ bool ACTIVITY::Read(bool withPack, int den, const QString& folder)
     Init();
     if (withPack && !ReadAt(PlaceOf(RecordFile::Activity, 0, folder)))
         return false;
-    if (!withDen)
-        return true;
+    return !withDen || JoinDen(den, withPack ? PackKeys() : std::vector<QString>{}, folder);
+}
 
+bool ACTIVITY::ReadBeside(const ACTIVITY& pack, const std::vector<QString>& packKeys, int den, const QString& folder)
+{
+    *this = pack;
+    LoadedActivityDen = den;
+    LoadedPackActivities = true;
+    return JoinDen(den, packKeys, folder);
+}
+
+std::vector<QString> ACTIVITY::PackKeys() const
+{
+    std::vector<QString> keys(FirstDenActivity);
+    for (const int number : Records()) {
+        if (number < FirstDenActivity)
+            keys[number] = KeyOf(*this, number);
+    }
+    return keys;
+}
+
+bool ACTIVITY::JoinDen(int den, const std::vector<QString>& packKeys, const QString& folder)
+{
     DEN_ACTIV stored;
     if (!stored.Read(den, folder))
         return false;
     for (int slot = 0; slot < MaxDenActivities; ++slot)
         CopyActivity(stored, slot, *this, FirstDenActivity + slot);
-    if (withPack) {
-        MergeOrders(*this, stored);
+    if (LoadedPackActivities) {
+        MergeOrders(*this, stored, packKeys);
     } else {
         order = {};
         std::ranges::copy(stored.order, order.begin());

@@ -33,6 +33,10 @@ struct ACTIVITY : StoredRecord<ACTIVITY, RecordFile::Activity>, RecordOrder<ACTI
     bool Read(bool withPack = true, int den = WholePack, const QString& folder = {});
     // The pack's alone or the den's alone.
     bool ReadOwn(int den) { return Read(den == WholePack, den); }
+    // The pack's, as read before, and a den's in one order: a walk over the dens reads and orders the pack's once.
+    bool ReadBeside(const ACTIVITY& pack, const std::vector<QString>& packKeys, int den, const QString& folder = {});
+    // The keys that order the pack's activities, by number.
+    std::vector<QString> PackKeys() const;
     // To the file that was read last. Refused unless that was exactly one.
     bool Write(const QString& folder = {});
 
@@ -47,6 +51,9 @@ struct ACTIVITY : StoredRecord<ACTIVITY, RecordFile::Activity>, RecordOrder<ACTI
     int DayCount(int number) const;
 
     bool CheckLinks();
+
+private:
+    bool JoinDen(int den, const std::vector<QString>& packKeys, const QString& folder);
 };
 static_assert(sizeof(ACTIVITY) == 109012 && offsetof(ACTIVITY, location) == 29404 &&
               offsetof(ACTIVITY, amount) == 89404 && offsetof(ACTIVITY, order) == 96608);

@@ -70,10 +70,24 @@ const ActivitySection& ActivityWalk::Section(int den)
     return sections[den];
 }
 
+bool ActivityWalk::ReadActivities(int den)
+{
+    if (!query.pack || den < 0 || den >= MaxDens)
+        return Activity.Read(query.pack, den);
+    if (!pack) {
+        auto read = std::make_unique<ACTIVITY>();
+        if (!read->Read(true, WholePack))
+            return false;
+        packKeys = read->PackKeys();
+        pack = std::move(read);
+    }
+    return Activity.ReadBeside(*pack, packKeys, den);
+}
+
 ActivitySection ActivityWalk::Read(int den)
 {
     ActivitySection section{query.start, query.end};
-    if (!Activity.Read(query.pack, den) || Activity.Records().empty())
+    if (!ReadActivities(den) || Activity.Records().empty())
         return section;
     const std::vector<int> numbers = Activity.Records();
     if (section.start.IsEmpty())

@@ -7,6 +7,7 @@
 #include "lanternova/data/store/members.h"
 
 #include <map>
+#include <memory>
 
 // Which activities a report covers.
 struct ActivityQuery {
@@ -85,6 +86,8 @@ public:
 
 private:
     ActivitySection Read(int den);
+    // Into the global list. Every den's list holds the pack's activities too: they are read and ordered once.
+    bool ReadActivities(int den);
     // Empty when its type is not one of the query's.
     std::optional<ListedActivity> Listing(int number) const;
 
@@ -93,6 +96,8 @@ private:
     // The pack's activities come again in every den's list, and are put in words once.
     std::map<int, std::optional<ListedActivity>> packListings;
     std::map<int, std::optional<ATTEND>> attendance;
+    std::unique_ptr<const ACTIVITY> pack;
+    std::vector<QString> packKeys;
 };
 
 // Of the scout or the adult in memory.
