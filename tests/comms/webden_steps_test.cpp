@@ -1,8 +1,11 @@
 #include "kvl/foundation/files/file_sets.h"
+#include "kvl/foundation/files/photos.h"
+#include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/webden.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/store/backup_sets.h"
 #include "lanternova/members/member_management.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
@@ -162,6 +165,32 @@ TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
     EXPECT_FALSE(WebdenDownloaded);
     EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
     EXPECT_FALSE(QFile::exists(CWebden::TempFolder()));
+}
+
+// A photo cut short on its way to the site is no photo, and the download that brings it changes nothing.
+TEST_F(WebdenSteps, ACutPhotoOnTheSiteLeavesThePackAsItWas)
+{
+    Serve();
+    Preferences.webden.uploadPhotos = Preferences.webden.downloadPhotos = PhotoTransfer::Always;
+    AddScout("Smith", "Tom", {.fill = [] { ScoutData.photoKind = JpgPhoto; }});
+    const QByteArray sound = Picture("Tom");
+    const QString photo = PutFile("home/Data/Photo/Scout000.jpg", sound);
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    for (const QByteArray& cut : CutPictures()) {
+        // The sets that an upload of this pack makes, with the photo cut.
+        ASSERT_TRUE(ReplaceFile(photo, cut) && WriteBackupSets({DataBackup, DataPhotoBackup}, Path("site/pack57")));
+        ASSERT_TRUE(ReplaceFile(photo, sound));
+        const FileSnapshot before = SnapshotOf(FileDir[DataSet::Active]);
+        bool opened = true;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); })
+            .Answer("This photo of the backup is not a picture:  Photo\\Scout000.jpg")
+            .Answer("Unable to restore data files. Webden download terminated");
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(WebdenDownloaded);
+        EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+    }
 }
 
 TEST_F(WebdenSteps, TheLogNamesWhoTookTheLockAndSwitchingOffReleasesIt)

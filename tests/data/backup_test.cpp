@@ -235,12 +235,16 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
                     writer.Finish() && EncryptData(Path("made.bak"), Preferences.encryptionPassword.encoded));
         return FileContent("made.bak");
     };
-    // A photo backup that the data's note names, and whose picture is larger than its own note says.
-    const auto photos = [&](const QByteArray& picture) {
+    // A photo backup that the data's note names, and whose picture is larger than its own note says unless the note is
+    // made for it.
+    const auto photos = [&](const QByteArray& picture, bool noted = false) {
         PutFile("made/Photo/Scout000.jpg", picture);
+        BackupNote note = *photoNote;
+        if (noted)
+            note.sizes["Photo\\Scout000.jpg"] = picture.size();
         ArchiveWriter writer(Path("made.bak"), GetZipHeader(RunningProgram().productName));
         EXPECT_TRUE(writer.CompressFileToZIP(Path("made"), "Photo/Scout000.jpg") &&
-                    writer.AddEntry(BackupNoteEntry, photoNote->Text()) && writer.Finish());
+                    writer.AddEntry(BackupNoteEntry, note.Text()) && writer.Finish());
         return FileContent("made.bak");
     };
     // A photo that its note claims to be of nearly a gigabyte, and that unpacks to more than any photo may be.
@@ -253,6 +257,7 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
         return FileContent("made.bak");
     };
     const auto [strayMarker, giant] = BrokenPictures();
+    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
     QByteArray badName = good["LN4DataPhoto.bak"];
     ASSERT_EQ(badName.mid(FirstEntryName, 6), "Photo\\");
     badName.replace(FirstEntryName, 6, "..\\..\\");
@@ -273,6 +278,10 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
         {"LN4DataPhoto.bak", photos("a script, not a picture"), true, "is not a picture:  Photo\\Scout000.jpg"},
         {"LN4DataPhoto.bak", photos(strayMarker), true, "is not a picture:  Photo\\Scout000.jpg"},
         {"LN4DataPhoto.bak", photos(giant), true, "is not a picture:  Photo\\Scout000.jpg"},
+        {"LN4DataPhoto.bak", photos(jpeg60, true), true, "is not a picture:  Photo\\Scout000.jpg"},
+        {"LN4DataPhoto.bak", photos(jpeg95, true), true, "is not a picture:  Photo\\Scout000.jpg"},
+        {"LN4DataPhoto.bak", photos(withoutEnd, true), true, "is not a picture:  Photo\\Scout000.jpg"},
+        {"LN4DataPhoto.bak", photos(shortBmp, true), true, "is not a picture:  Photo\\Scout000.jpg"},
         {"LN4DataPhoto.bak", badName, true, "Unable to read file header"},
         {"LN4DataPhoto.bak", otherPhotos, true, "LN4DataPhoto.bak belongs to another backup than LN4Data.bak"},
     };

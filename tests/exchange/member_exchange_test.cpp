@@ -32,8 +32,17 @@ protected:
                           ScoutData.phones[0] = {.type = PhoneType::Cellular, .areaCode = "555", .number = "123-4567"};
                           ParentData.parent1.name = {.first = "Pat", .last = "Boy", .nickname = "Pat"};
                           ParentData.homeAddress.line1 = Format("%d Oak St", boy);
+                          ScoutData.joinedUnit = Format("202509%02d", boy);
                       }});
-        ann = AddAdult("Jones", "Ann", [](ADULT_DATA& adult) { adult.spouse = "Bob"; });
+        // Texts that fill their fields, and every phone that the record has room for.
+        ann = AddAdult("Jones", "Ann", [](ADULT_DATA& adult) {
+            adult.spouse = "Bob";
+            adult.joinedUnit = "20240229";
+            adult.homeAddress.line1 = "12345 North Longfellow Avenue West";
+            adult.email[0] = "ann.jones.treasurer.of.pack.57@example.test";
+            adult.phones[1] = {.type = PhoneType::Work, .areaCode = "555", .number = "987-6543", .extension = "12345"};
+            adult.phones[2] = {.type = PhoneType::Fax, .areaCode = "555", .number = "987-6544"};
+        });
         poc = AddPOC("Jones", "Ann", [this](POC_DATA& contact) {
             contact.adultLink = ann;
             contact.householdLink = 0;
@@ -82,8 +91,13 @@ TEST_F(CoinrosterPack, FilesWrittenForCoinrosterComeBackAsAFreshPack)
     EXPECT_EQ(StoredHouseholdOf(ScoutIndex.RecordAt(1)).homeAddress.line1.Text(), "1 Oak St");
     EXPECT_FALSE(MembersOfGroups(MemberKind::Scout, {"Campers"}, false)[0]);
     ASSERT_EQ(AdultIndex.count, 1);
+    EXPECT_EQ(StoredScout(ScoutIndex.RecordAt(12)).joinedUnit.Text(), "20250912");
     const ADULT_DATA jones = StoredAdult(AdultIndex.RecordAt(1));
     EXPECT_EQ(jones.spouse.Text(), "Bob");
+    EXPECT_EQ(jones.joinedUnit.Text(), "20240229");
+    EXPECT_EQ(jones.homeAddress.line1.Text(), "12345 North Longfellow Ave");
+    EXPECT_EQ(jones.phones[1].extension.Text(), "12345");
+    EXPECT_EQ(jones.phones[3].number.Text(), "987-6544");
     EXPECT_EQ(jones.leader, AdultIndex.leader[AdultIndex.RecordAt(1)]);
     const POC_DATA contact = Stored<POC_DATA>(poc);
     EXPECT_EQ(POCIndex.count, 1);
@@ -108,7 +122,8 @@ TEST_F(CoinrosterPack, AFolderWithoutBothFilesChangesNothing)
     EXPECT_EQ(Stored<POC_DATA>(poc).adultLink, ann);
 }
 
-// Sets that only bear the names: noise, a stray control character, and files larger than any pack's.
+// Sets that only bear the names: noise, a stray control character, records that are not as the layout has them, and
+// files larger than any pack's or not of whole records.
 TEST_F(CoinrosterPack, ASetThatIsNotSoundIsRefusedWithThePackAsItWas)
 {
     Launch().Menu("File", "Create Coinroster Import Files...").Fill("Location:", Path("coin")).Press("OK");
@@ -121,6 +136,17 @@ TEST_F(CoinrosterPack, ASetThatIsNotSoundIsRefusedWithThePackAsItWas)
         noise += char(random.bounded(256));
     QByteArray tab = scouts;
     tab[5 * 512 + 30] = '\t'; // in the address of the sixth scout
+    // Random characters that are all text, plain or accented.
+    const auto printable = [&](int from, int to) {
+        QByteArray records;
+        while (records.size() < 200 * 512)
+            records += char(random.bounded(from, to + 1));
+        return records;
+    };
+    // A sound file with the bytes at one place of one record changed.
+    const auto changed = [](QByteArray file, int record, int at, const QByteArray& bytes) {
+        return file.replace(record * 512 + at, bytes.size(), bytes);
+    };
 
     const struct {
         QByteArray scouts, adults;
@@ -130,6 +156,15 @@ TEST_F(CoinrosterPack, ASetThatIsNotSoundIsRefusedWithThePackAsItWas)
         {noise, adults, "CPERW.DAT", "Record 1 of this file holds characters that are not text"},
         {scouts, noise, "APERW.DAT", "Record 1 of this file"},
         {tab, adults, "CPERW.DAT", "Record 6 of this file"},
+        {printable(0x20, 0x7e), adults, "CPERW.DAT", "Record 1 of this file has a text that runs past the end"},
+        {scouts, printable(0x80, 0xff), "APERW.DAT", "Record 1 of this file has a text that runs past the end"},
+        {scouts.leftJustified(250 * 512, '\0') + printable(0x20, 0x7e).left(511), adults, "CPERW.DAT",
+         "ends with 511 bytes that are not a whole record"},
+        {changed(scouts, 2, 16 + 8, "x"), adults, "CPERW.DAT", "Record 3 of this file has more in a field after"},
+        {changed(scouts, 3, 150, "20251301"), adults, "CPERW.DAT", "Record 4 of this file has a date joined that"},
+        {scouts, changed(adults, 0, 156, "2024-2-9"), "APERW.DAT", "Record 1 of this file has a date joined that"},
+        {scouts, changed(adults, 0, 212, "\2"), "APERW.DAT", "Record 1 of this file has a leader mark"},
+        {changed(scouts, 199, 300, "x"), adults, "CPERW.DAT", "Record 200 of this file holds more after its last"},
         {scouts + QByteArray(51 * 512, '\0'), adults, "CPERW.DAT", "room for 251 records"},
         {scouts, QByteArray(501 * 512 + 100, '\0'), "APERW.DAT", "at most 500 adults"},
     };

@@ -3,6 +3,15 @@
 #include "kvl/foundation/files/pictures.h"
 #include "tests/support/scratch.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+#include <QScopedValueRollback>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using testing::HasSubstr;
@@ -39,6 +48,69 @@ TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
     const FullDisk full;
     EXPECT_EQ(Save(newer), NoPhoto);
     EXPECT_EQ(FileContent(stored), FileContent("tom.JPG"));
+}
+
+// A photo from another computer is taken only when it is a whole picture, however well a decoder fills what is missing.
+TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
+{
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(writer.write(picture));
+    QStringList whole{PutFile("trailer.jpg", Picture("what a camera adds after the picture")),
+                      PutFile("progressive.jpg", progressive), PutPicture("plain.bmp", 33, 7)};
+    EXPECT_EQ(FirstBrokenPhoto(whole), whole.size());
+
+    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
+    const auto [strayMarker, giant] = BrokenPictures();
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    picture.save(&pngBuffer, "PNG");
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"cut at 60 %.jpg", jpeg60},  {"cut at 95 %.jpg", jpeg95},       {"without its end.jpg", withoutEnd},
+        {"short.bmp", shortBmp},      {"stray marker.jpg", strayMarker}, {"giant.bmp", giant},
+        {"cut.png", png.chopped(20)}, {"named JPEG.bmp", jpeg95},        {"empty.jpg", {}},
+    };
+    for (const auto& [name, content] : broken) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FirstBrokenPhoto(whole + QStringList{PutFile(name, content)} + whole), whole.size());
+    }
+}
+
+// However many threads share the check, the pictures that they decode at once fit in the budget; one larger than the
+// budget is decoded alone.
+TEST_F(Pictures, ThePhotoCheckDecodesWithinItsMemoryBudget)
+{
+    constexpr qint64 MB = 1 << 20;
+    const QScopedValueRollback budget(PhotoCheckMemory, 40 * MB);
+    PutPicture("photo.jpg", 2048, 2048); // 16 MB decoded
+    QStringList photos;
+    for (int copy = 0; copy < 16; ++copy)
+        photos << PutFile(QString("copy%1.jpg").arg(copy), FileContent("photo.jpg"));
+
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    };
+    const qint64 before = inUse();
+    std::atomic<bool> done = false;
+    std::atomic<qint64> peak = before;
+    std::thread watch([&] {
+        while (!done) {
+            peak = std::max<qint64>(peak, inUse());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    EXPECT_EQ(FirstBrokenPhoto(photos), photos.size());
+    done = true;
+    watch.join();
+    EXPECT_LT(peak - before, 40 * MB + 8 * MB);
+
+    PhotoCheckMemory = MB;
+    EXPECT_EQ(FirstBrokenPhoto(photos.mid(0, 3)), 3);
 }
 
 TEST_F(Pictures, ResamplingKeepsTheProportions)

@@ -341,6 +341,7 @@ TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
 {
     const QByteArray garbage(sizeof(ADULT_INDEX), '\x93');
     const auto [strayMarker, giant] = BrokenPictures();
+    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
     const struct {
         QString entry;
         QByteArray content;
@@ -351,6 +352,10 @@ TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
         {"Photo\\Scout001.bmp", garbage, "LN4TransferPhoto.bak"},
         {"Transfer\\Photo\\Scout000.jpg", strayMarker, "LN4TransferPhoto.bak"},
         {"Transfer\\Photo\\Scout000.bmp", giant, "LN4TransferPhoto.bak"},
+        {"Transfer\\Photo\\Scout000.jpg", jpeg60, "LN4TransferPhoto.bak"},
+        {"Transfer\\Photo\\Scout000.jpg", jpeg95, "LN4TransferPhoto.bak"},
+        {"Transfer\\Photo\\Scout000.jpg", withoutEnd, "LN4TransferPhoto.bak"},
+        {"Transfer\\Photo\\Scout000.bmp", shortBmp, "LN4TransferPhoto.bak"},
         {"Transfer\\ScoutIndex.ln4t", garbage},
         {"Transfer\\ScoutData.ln4t", garbage},
         {"Transfer\\ParentData.ln4t", garbage},

@@ -5,6 +5,7 @@
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/files/report_handover.h"
 #include "kvl/foundation/files/scramble.h"
@@ -119,7 +120,8 @@ std::function<void()> KeepProgramGlobals()
                 AnyPrinterSetUp, ScoutFilter, AdultFilter, POCFilter, RecharterInfo, UserList, UnitInfo, ScoutFund,
                 AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData,
                 DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend,
-                ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData);
+                ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData,
+                PhotoCheckMemory);
 }
 
 void StartEachTestFresh()

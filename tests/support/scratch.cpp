@@ -83,6 +83,22 @@ std::array<QByteArray, 2> Scratch::BrokenPictures()
     return {jpeg, bmp};
 }
 
+std::array<QByteArray, 4> Scratch::CutPictures()
+{
+    // Enough detail that most of the JPEG is its coded scan.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, x * y % 256));
+    QByteArray jpeg, bmp;
+    QBuffer jpegBuffer(&jpeg), bmpBuffer(&bmp);
+    jpegBuffer.open(QIODevice::WriteOnly);
+    bmpBuffer.open(QIODevice::WriteOnly);
+    picture.save(&jpegBuffer, "JPG", 90);
+    picture.save(&bmpBuffer, "BMP");
+    return {jpeg.left(jpeg.size() * 60 / 100), jpeg.left(jpeg.size() * 95 / 100), jpeg.chopped(2), bmp.chopped(100)};
+}
+
 const QList<QUrl>& Scratch::Opened() const
 {
     return HandedOver();

@@ -28,6 +28,9 @@ protected:
     // Pictures whose headers are sound and whose bodies are not: a JPEG with a stray marker inside its scan, and a BMP
     // of 30000 by 30000 pixels, with no pixels.
     static std::array<QByteArray, 2> BrokenPictures();
+    // Pictures cut short, which a decoder fills out on its own: a JPEG cut at 60 % and at 95 % of its length, one
+    // without its end marker, and a BMP without its last rows.
+    static std::array<QByteArray, 4> CutPictures();
     // What was handed to the browser, the mail program or a document's viewer.
     const QList<QUrl>& Opened() const;
 

@@ -4,6 +4,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/widgets/layout.h"
 #include "kvl/foundation/widgets/path_field.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int RecordSize = 512;
 constexpr int PaddedRecords = 200;
+constexpr int LeaderFlag = 212; // in an adult's record
 
 // A scout and his household.
 struct ScoutEntry {
@@ -81,7 +83,7 @@ QByteArray AdultRecord(const ADULT_DATA& adult, int leader)
         record.putText(192, 5, work->extension);
     }
     record.putText(198, 13, PhoneOfType(adult.phones, PhoneType::Fax));
-    record.putInt(212, leader, 2);
+    record.putInt(LeaderFlag, leader != 0 ? 1 : 0, 2);
     record.putText(214, 17, adult.homeAddress.city);
     record.putText(232, 2, adult.homeAddress.state);
     record.putText(235, 10, adult.homeAddress.zip);
@@ -136,18 +138,44 @@ struct MemberFile {
     const char* members;
     int capacity; // a file holds 200 records, or one for each member when there are more
     std::span<const Slot> fields;
+    Slot joined;  // the date the member joined the unit
+    int used;     // the bytes after the last field are zero
+    bool flagged; // whether the record holds the leader flag
 };
-constexpr MemberFile ScoutFileLayout{"CPERW.DAT", "scouts", SCOUT_INDEX::Capacity, ScoutSlots};
-constexpr MemberFile AdultFileLayout{"APERW.DAT", "adults", ADULT_INDEX::Capacity, AdultSlots};
+constexpr MemberFile ScoutFileLayout{"CPERW.DAT", "scouts", SCOUT_INDEX::Capacity, ScoutSlots, {150, 10}, 286, false};
+constexpr MemberFile AdultFileLayout{"APERW.DAT", "adults", ADULT_INDEX::Capacity, AdultSlots, {156, 10}, 246, true};
 
-// Another file under this name stops at the first character that no member's name or address can hold.
-bool HoldsText(QByteArrayView record, std::span<const Slot> fields)
+bool IsZero(QByteArrayView bytes)
 {
-    return std::ranges::all_of(fields, [&](const Slot& slot) {
-        const QByteArrayView text = record.sliced(slot.offset, slot.width);
-        return std::ranges::none_of(text.first(text.contains('\0') ? text.indexOf('\0') : text.size()),
-                                    [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; });
-    });
+    return std::ranges::all_of(bytes, [](char c) { return c == '\0'; });
+}
+
+// What is wrong with a record, as both programs write them: each text ends with a NUL within its field and is padded
+// with NULs to the next, a date is a date or empty, the flag is 0 or 1, and what no field covers is zero. Another
+// file under this name fails at once; noise of printable characters has no NUL where a text must end.
+QString Fault(QByteArrayView record, const MemberFile& layout)
+{
+    for (const Slot& slot : layout.fields) {
+        const QByteArrayView field = record.sliced(slot.offset, slot.width);
+        const qsizetype end = field.indexOf('\0');
+        if (std::ranges::any_of(field.first(end < 0 ? field.size() : end),
+                                [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; }))
+            return "holds characters that are not text";
+        if (end < 0)
+            return "has a text that runs past the end of its field";
+        if (!IsZero(field.sliced(end)))
+            return "has more in a field after the end of its text";
+    }
+    const FixedRecord fields(RecordSize, record);
+    const QString joined = fields.Text(layout.joined.offset, layout.joined.width);
+    if (!joined.isEmpty() && (joined.size() != 8 || !std::ranges::all_of(joined, [](QChar c) { return c.isDigit(); }) ||
+                              !CDate8(joined).IsDate()))
+        return "has a date joined that is not a date";
+    if (layout.flagged && fields.Int(LeaderFlag, 2) != 0 && fields.Int(LeaderFlag, 2) != 1)
+        return "has a leader mark that is neither yes nor no";
+    if (!IsZero(record.sliced(layout.used)))
+        return "holds more after its last field";
+    return {};
 }
 
 // The records that name somebody, or nothing after a message. Nothing is taken from a file that is not wholly sound.
@@ -169,13 +197,19 @@ std::optional<std::vector<FixedRecord>> ReadRecords(const QString& folder, const
               "Unable to Read File");
         return {};
     }
+    if (const qsizetype stray = content->size() % RecordSize; stray != 0) {
+        Error(Format("%s\n\nThis file ends with %d bytes that are not a whole record, so it is not a Coinroster file, "
+                     "or it was cut short. Nothing has been imported.",
+                     path, stray),
+              "Unable to Read File");
+        return {};
+    }
     std::vector<FixedRecord> records;
-    for (qsizetype at = 0; at + RecordSize <= content->size(); at += RecordSize) {
+    for (qsizetype at = 0; at < content->size(); at += RecordSize) {
         const QByteArrayView bytes = QByteArrayView(*content).sliced(at, RecordSize);
-        if (!HoldsText(bytes, layout.fields)) {
-            Error(Format("%s\n\nRecord %d of this file holds characters that are not text, so it is not a Coinroster "
-                         "file. Nothing has been imported.",
-                         path, at / RecordSize + 1),
+        if (const QString fault = Fault(bytes, layout); !fault.isEmpty()) {
+            Error(Format("%s\n\nRecord %d of this file %s, so it is not a Coinroster file. Nothing has been imported.",
+                         path, at / RecordSize + 1, fault),
                   "Unable to Read File");
             return {};
         }
@@ -237,7 +271,7 @@ ADULT_DATA AdultOf(const FixedRecord& record)
     ReadAddress(record, adult.homeAddress, {34, 62, 214, 232, 235});
     adult.email[0] = record.Text(118, 38);
     adult.joinedUnit = record.Text(156, 10);
-    adult.leader = record.Int(212, 2);
+    adult.leader = record.Int(LeaderFlag, 2);
     adult.phones[0] = ParsedPhone(record.Text(90, 14), PhoneType::Home);
     adult.phones[1] = ParsedPhone(record.Text(178, 14), PhoneType::Work);
     adult.phones[1].extension = record.Text(192, 6);
