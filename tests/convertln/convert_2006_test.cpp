@@ -317,6 +317,7 @@ TEST_F(Conversion, OldTextsLoseTheirTabsAndLineBreaksButRemarksKeepTheirLines)
     });
     const int tom = pack.AddScout("Smith", "Tom", -1,
                                   [](Record2006& scout) { scout.As<SCOUT_DATA_2006>().school = "North\tElementary"; });
+    pack.AddActivity("Den\r\nMeet", "20060301", "7:00", false);
     pack.Write(old);
     ConvertActive(old);
     leader.Answer("appears to have been successful");
@@ -332,6 +333,9 @@ TEST_F(Conversion, OldTextsLoseTheirTabsAndLineBreaksButRemarksKeepTheirLines)
     SCOUT_DATA scout;
     ASSERT_TRUE(scout.Read(tom));
     EXPECT_EQ(scout.school, "North Elementary");
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    EXPECT_EQ(activities.type[0], "Den Meet");
 }
 
 // The program's first start asks for the pack's number, then offers the conversion.

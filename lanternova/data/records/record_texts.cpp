@@ -27,6 +27,7 @@ void Tidy(ADDRESS& address);
 void Tidy(VEHICLE& vehicle);
 void Tidy(MedicalData& medical);
 void Tidy(OTHER_FIELDS& fields);
+void Tidy(OTHER_FIELD_LABELS& labels);
 void Tidy(FamilyMember& person);
 void Tidy(SpecialAwardList& awards);
 
@@ -90,6 +91,18 @@ void Tidy(SpecialAwardList& awards)
     TidyAll(awards.name, awards.date);
 }
 
+void Tidy(OTHER_FIELD_LABELS& labels)
+{
+    TidyAll(labels.text, labels.check, labels.link);
+}
+
+template <class Activities>
+void TidyActivities(Activities& activities)
+{
+    TidyAll(activities.type, activities.date, activities.location, activities.remarks, activities.startTime,
+            activities.endTime);
+}
+
 template <class Index>
 void TidyMemberIndex(Index& index)
 {
@@ -136,6 +149,29 @@ void TidyTexts(ADVANCEMENT& advancement)
 {
     Tidy(advancement.specialAwards);
     ManyLines(advancement.remarks);
+}
+
+void TidyTexts(UNIT_INFO& unit)
+{
+    TidyAll(unit.unitNumber, unit.encodedUnitNumber, unit.bsaId, unit.councilName, unit.councilNumber, unit.district,
+            unit.county, unit.organization, unit.originalCharterDate, unit.charterExpiration, unit.mailRecipient,
+            unit.mailAddress, unit.organizationAddress, unit.organizationPhone, unit.meetingPlace, unit.meetingAddress,
+            unit.meetingPhone, unit.meetingTime, unit.website, unit.vehicles, unit.packAwardNames, unit.packAwardDates,
+            unit.denNumber, unit.denName, unit.denAwardNames, unit.denAwardDates, unit.defaultCity, unit.defaultState,
+            unit.defaultZip, unit.defaultCountry, unit.defaultAreaCode, unit.defaultSchool, unit.adultLabels,
+            unit.scoutLabels);
+    ManyLines(unit.remarks);
+    ManyLines(unit.specialNeedsDescription);
+}
+
+void TidyTexts(ACTIVITY& activities)
+{
+    TidyActivities(activities);
+}
+
+void TidyTexts(DEN_ACTIV& activities)
+{
+    TidyActivities(activities);
 }
 
 void TidyTexts(SCOUT_INDEX& index)
