@@ -9,6 +9,7 @@
 #include "kvl/platform/paths.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/records/unit_info.h"
 
 #include <QScopedValueRollback>
@@ -80,6 +81,7 @@ bool WritePackActivities()
 {
     const QScopedValueRollback pack(LoadedPackActivities, true);
     const QScopedValueRollback den(LoadedActivityDen, WholePack);
+    TidyTexts(Activity);
     return Activity.Write();
 }
 
@@ -106,6 +108,7 @@ DenResult ConvertDen(const QString& source, int number)
     activities->Init();
     Apply(DenRows, BytesOf(*activities), record.Bytes());
     FillTimes(*activities, den.columns, DenActivities2006);
+    TidyTexts(*activities);
     if (!activities->Write(number))
         return DenResult::Failed;
     for (const int activity : *listed) {

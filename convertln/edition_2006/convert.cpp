@@ -13,6 +13,7 @@
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/recharter_info.h"
+#include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/records/tour_permit.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
@@ -259,6 +260,7 @@ bool ConvertUnitInfo(const QString& source, const QString& packNumber)
     UnitInfo.unused125336[40] = 1;
     if (UnitInfo.unitNumber.IsEmpty())
         UnitInfo.unitNumber = packNumber;
+    TidyTexts(UnitInfo);
     return UnitInfo.Write();
 }
 

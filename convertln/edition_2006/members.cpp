@@ -15,6 +15,7 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/poc_data.h"
+#include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
@@ -262,6 +263,7 @@ bool ConvertScouts(const QString& source)
         return false;
     auto newIndex = std::make_unique<SCOUT_INDEX>();
     Apply(MemberIndexRows<SCOUT_INDEX, SCOUT_INDEX_2006>, BytesOf(*newIndex), index.Bytes());
+    TidyTexts(*newIndex);
     PARENT_INDEX householdIndex;
     Households households(MaxHouseholds);
     std::vector<bool> usedScouts(MaxScouts);
@@ -298,12 +300,15 @@ bool ConvertScouts(const QString& source)
             // The program checks that a household record carries its own number.
             ParentData.recordNumber = home;
             households.Read(home, ListedBrothers(home2006.scoutCount, home2006.scouts));
+            TidyTexts(ParentData);
             if (!ParentData.Write(home))
                 return false;
             householdIndex.used[home] = 1;
         } else if (!households.Knows(home)) {
             ScoutData.household = NoRecord;
         }
+        TidyTexts(ScoutData);
+        TidyTexts(Advancement);
         if (!ScoutData.Write(number) || !Advancement.Write(number) || !ScoutFund.Write(number))
             return false;
     }
@@ -347,6 +352,7 @@ bool ConvertAdults(const QString& source)
         return false;
     auto newIndex = std::make_unique<ADULT_INDEX>();
     Apply(MemberIndexRows<ADULT_INDEX, ADULT_INDEX_2006>, BytesOf(*newIndex), index.Bytes());
+    TidyTexts(*newIndex);
     std::vector<bool> used(MaxAdults);
     Record2006 adult(File2006::AdultData);
     for (const int number : *adults) {
@@ -359,6 +365,7 @@ bool ConvertAdults(const QString& source)
         FillAdultLists(AdultData, adult);
         // Edition 2006 sales of adults are not carried over.
         AdultFund.Init();
+        TidyTexts(AdultData);
         if (!AdultData.Write(number) || !AdultFund.Write(number))
             return false;
     }
@@ -385,6 +392,7 @@ bool ConvertPOCs(const QString& source)
         });
     auto newIndex = std::make_unique<POC_INDEX>();
     Apply(indexRows, BytesOf(*newIndex), index.Bytes());
+    TidyTexts(*newIndex);
     std::vector<bool> used(MaxPOCs);
     Record2006 contact(File2006::POCData);
     for (const int number : *contacts) {
@@ -393,6 +401,7 @@ bool ConvertPOCs(const QString& source)
         used[number] = true;
         POCData.Init();
         Fill<POC_DATA, POC_DATA_2006>(POCData, POCRows, contact);
+        TidyTexts(POCData);
         if (!POCData.Write(number))
             return false;
     }

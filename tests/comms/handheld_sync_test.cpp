@@ -107,6 +107,31 @@ TEST_F(HandheldSync, TheCompanionFindsTheAwardListsUnderTheirNames)
     EXPECT_GE(awards.Find("Cubmaster Award", "20260501"), 0);
 }
 
+TEST_F(HandheldSync, TabsAndLineBreaksComeBackAsBlanksButRemarksKeepTheirLines)
+{
+    const int tom = AddScout("Smith", "Tom");
+    const int household = StoredScout(tom).household;
+    const int hike = AddActivity("Hike", "20260915");
+    PutTool(QString("c.execute('UPDATE \"LN_Scouts\" SET \"EmContact\"=?, \"Other\"=? WHERE \"KVLRecno\"=?', "
+                    "('Al\\ta@b.co\\r\\n.netrc', 'Pollen\\r\\nDust\\tmites\\x07', %1))\n"
+                    "c.execute('UPDATE \"LN_Parents\" SET \"Address1\"=? WHERE \"KVLRecno\"=?', "
+                    "('1\\tOak\\nSt', %2))\n"
+                    "c.execute('UPDATE \"LN_Activities\" SET \"Location\"=? WHERE \"KVLRecno\"=?', "
+                    "('Park\\r\\ngate', %3))")
+                .arg(tom)
+                .arg(household)
+                .arg(hike));
+    Sync().Press("Close");
+
+    const SCOUT_DATA scout = StoredScout(tom);
+    EXPECT_EQ(scout.medical.emergencyContact[0], "Al a@b.co .netrc");
+    EXPECT_EQ(scout.medical.other, "Pollen\r\nDust mites");
+    EXPECT_EQ(StoredHouseholdOf(tom).homeAddress.line1, "1 Oak St");
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    EXPECT_EQ(activities.location[activities.RecordAt(1)], "Park gate");
+}
+
 TEST_F(HandheldSync, ANewActivityKeepsItsAttendanceUnderTheNumberThatItGets)
 {
     const int tom = AddScout("Smith", "Tom");

@@ -307,6 +307,37 @@ TEST_F(Conversion, AFullIndexKeepsItsLastMember)
     EXPECT_EQ(AdultIndex.last[Adults2006 - 1], "Leader499");
 }
 
+TEST_F(Conversion, OldTextsLoseTheirTabsAndLineBreaksButRemarksKeepTheirLines)
+{
+    Pack2006 pack;
+    const int ann = pack.AddAdult("Jo\r\nnes", "Ann\ta@b.co", [](Record2006& adult) {
+        ADULT_DATA_2006& record = adult.As<ADULT_DATA_2006>();
+        record.homeAddress.line1 = "1\tOak St";
+        record.remarks = "Knots\r\nfire\tsafety\x01";
+    });
+    const int tom = pack.AddScout("Smith", "Tom", -1,
+                                  [](Record2006& scout) { scout.As<SCOUT_DATA_2006>().school = "North\tElementary"; });
+    pack.AddActivity("Den\r\nMeet", "20060301", "7:00", false);
+    pack.Write(old);
+    ConvertActive(old);
+    leader.Answer("appears to have been successful");
+    ReadNewFiles();
+    EXPECT_EQ(AdultIndex.first[ann], "Ann a@b.co");
+    EXPECT_EQ(AdultIndex.last[ann], "Jo nes");
+    ADULT_DATA adult;
+    ASSERT_TRUE(adult.Read(ann));
+    EXPECT_EQ(adult.name.first, "Ann a@b.co");
+    EXPECT_EQ(adult.name.last, "Jo nes");
+    EXPECT_EQ(adult.homeAddress.line1, "1 Oak St");
+    EXPECT_EQ(adult.remarks, "Knots\r\nfire safety");
+    SCOUT_DATA scout;
+    ASSERT_TRUE(scout.Read(tom));
+    EXPECT_EQ(scout.school, "North Elementary");
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    EXPECT_EQ(activities.type[0], "Den Meet");
+}
+
 // The program's first start asks for the pack's number, then offers the conversion.
 TEST_F(Conversion, KeepsThePackNumberOfTheFirstStart)
 {

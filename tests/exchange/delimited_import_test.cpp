@@ -90,13 +90,63 @@ TEST_F(DelimitedImport, OurOwnExportWithFieldNamesComesBackWithoutThem)
     AddFields({"Date of Birth"});
     leader.Press("Continue...").PickFile(Path("Scout.txt"));
     leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
-    // A first line that is not exactly those names is a record, as it always was.
-    Continue("Last Name\tFirst Name\n").Answer("Import complete - (1 record imported)");
+    // A first line with a value that names no field is a record, as it always was.
+    Continue("Last Name\tFirst Names\n").Answer("Import complete - (1 record imported)");
     leader.Press("Close");
     Reread();
     EXPECT_EQ(ScoutIndex.count, 3);
     EXPECT_EQ(StoredScout(ScoutNamed("Tom")).birthDate, "20180105");
-    EXPECT_NE(ScoutNamed("First Name"), NoRecord);
+    EXPECT_NE(ScoutNamed("First Names"), NoRecord);
+}
+
+TEST_F(DelimitedImport, TheNamesOfAWholeExportArePassedOverWhicheverFieldsAreImported)
+{
+    OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data").Press("Add All >>");
+    leader.Tick("Include field names as first line of export").Choose("Format:", "Comma delimited").Press("Export");
+    leader.PickFile(Path("Scout.txt")).Answer("Export Complete").Press("Close");
+    ASSERT_TRUE(Lines("Scout.txt").value(0).startsWith("Last Name,First Name,"));
+
+    OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
+    leader.Press("Continue...").PickFile(Path("Scout.txt"));
+    leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
+    leader.Press("Add All >>").Press("Continue...").PickFile(Path("Scout.txt"));
+    leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
+    leader.Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 3);
+    EXPECT_EQ(ScoutNamed("Nickname"), NoRecord);
+    EXPECT_EQ(ScoutNamed("First Name"), NoRecord);
+}
+
+TEST_F(DelimitedImport, AByteOrderMarkIsNoPartOfTheFirstLine)
+{
+    OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
+    Continue("\xEF\xBB\xBFLast Name,First Name\r\nL\xC3\xB3pez,Jos\xC3\xA9\r\n")
+        .Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
+    Continue("\xEF\xBB\xBFLee,Sam\r\n").Answer("Import complete - (1 record imported)");
+    leader.Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 3);
+    EXPECT_EQ(ScoutNamed("First Name"), NoRecord);
+    // The mark says that the file is UTF-8.
+    EXPECT_EQ(StoredScout(ScoutNamed(QString::fromUtf8("Jos\u00e9"))).name.last, QString::fromUtf8("L\u00f3pez"));
+    EXPECT_EQ(StoredScout(ScoutNamed("Sam")).name.last, "Lee");
+}
+
+TEST_F(DelimitedImport, TabsAndLineBreaksInAValueBecomeBlanks)
+{
+    OpenImport().Choose("Select area:", "Adult Data");
+    AddFields({"Home Address Line 1", "Remarks"});
+    Continue("Gr\ray,Al\ta@b.co\t.netrc,1\tOak St,Bring\x07 rope\r\n").Answer("Import complete - (1 record imported)");
+    leader.Press("Close");
+    Reread();
+    const int al = AdultNamed("Al a@b.co .netr");
+    ASSERT_NE(al, NoRecord);
+    const ADULT_DATA adult = StoredAdult(al);
+    EXPECT_EQ(adult.name.last, "Gr ay");
+    EXPECT_EQ(adult.name.nickname, "Al a@b.co .netr");
+    EXPECT_EQ(adult.homeAddress.line1, "1 Oak St");
+    EXPECT_EQ(adult.remarks, "Bring rope");
 }
 
 TEST_F(DelimitedImport, ReplacesTheAwardsOfMembersFoundByName)

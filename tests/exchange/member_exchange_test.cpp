@@ -481,6 +481,27 @@ TEST_F(Council, AMemberLineWithoutANameIsSkippedWithItsAddressesAndCounted)
     EXPECT_EQ(RepairFileSet().entries.size(), 0U);
 }
 
+TEST_F(Council, TabsAndLineBreaksInTheRosterAreStoredAsBlanks)
+{
+    const QString file = PutFile(
+        "LODC0123.CSV",
+        "10,x,Pack,x,202802,North,First\tChurch,1\tMain St,,x,x,Springfield,IL,627011234,US,217,555,0100,,,,,,,,,\r\n"
+        "11,x,x,,,,x,Al\ta@b.co,,Jo\rnes,,x,x,x,19800101,M,,,L,x,x,\r\n"
+        "12,x,H,,\t1 Oak\x1b St,,x,x,Spring\tfield,IL,62701,US,217,555,0122,\r\n");
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...").PickFile(file).Answer("Data has been imported from ScoutNET.\n\nScouts: 0\nAdults: 1");
+    Reread();
+    ASSERT_EQ(AdultIndex.count, 1);
+    EXPECT_EQ(AdultIndex.first[AdultIndex.RecordAt(1)], "Al a@b.co");
+    const ADULT_DATA al = StoredAdult(AdultIndex.RecordAt(1));
+    EXPECT_EQ(al.name.first, "Al a@b.co");
+    EXPECT_EQ(al.name.last, "Jo nes");
+    EXPECT_EQ(al.homeAddress.line1.Text().trimmed(), "1 Oak St");
+    EXPECT_EQ(al.homeAddress.city, "Spring field");
+    EXPECT_EQ(UnitInfo.organization, "First Church");
+    EXPECT_EQ(UnitInfo.organizationAddress.line1, "1 Main St");
+}
+
 TEST(CouncilRoster, QuotesKeepTheirCommasAndPlainLinesReadAsBefore)
 {
     EXPECT_THAT(SplitRosterLine("11,\"Lee, Jr\",\"say \"\"hi\"\"\",,x  "),

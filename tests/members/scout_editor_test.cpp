@@ -5,6 +5,7 @@
 #include "tests/support/pack.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
@@ -180,6 +181,24 @@ TEST_F(ScoutEditor, MissingDataReturnsToTheFormAsItWasAndCompletingItStoresIt)
     // A phone without a number keeps neither type nor area code; the editor offers the defaults again.
     EXPECT_EQ(std::tuple(tom.phones[1].type, tom.phones[1].areaCode.Text()), std::tuple(PhoneType::None, ""));
     EXPECT_EQ(tom.grade, "2");
+}
+
+TEST_F(ScoutEditor, APastedTextIsOneLineButRemarksKeepTheirLines)
+{
+    const int tom = AddSmith("Tom");
+    const auto paste = [&](const QString& caption, const QString& text) {
+        leader.Fill(caption, "");
+        QGuiApplication::clipboard()->setText(text);
+        leader.Key(Qt::Key_V, Qt::ControlModifier);
+    };
+    Edit(tom);
+    paste("School:", "Oak\tHill\r\nSchool\x07");
+    EXPECT_EQ(leader.Value("School:"), "Oak Hill School");
+    leader.Press("Remarks/Other");
+    paste("Remarks:", "Swims\r\nwell\tenough");
+    SaveIncomplete();
+    EXPECT_EQ(StoredScout(tom).school, "Oak Hill School");
+    EXPECT_EQ(StoredScout(tom).remarks, "Swims\r\nwell enough");
 }
 
 TEST_F(ScoutEditor, LinkingMovesHisBrothersTooAndFreesTheirHousehold)

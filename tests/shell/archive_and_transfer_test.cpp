@@ -330,6 +330,30 @@ TEST_F(SmithFamily, AnotherPackReceivesTheFamily)
     EXPECT_THAT(ListFiles(Path("stick")), ElementsAre("LN4Transfer.bak"));
 }
 
+TEST_F(SmithFamily, AReceivedScoutsTextsLoseTheirTabsAndLineBreaks)
+{
+    // Another pack's files may hold what our editors never store.
+    ASSERT_TRUE(ScoutData.Read(tom) && ParentData.Read(ScoutData.household));
+    ScoutData.name.first = "Tom\ta@b.co";
+    ScoutData.remarks = "Swims\r\nwell\tenough";
+    ParentData.homeAddress.line1 = "1 Oak\r\nSt";
+    ASSERT_TRUE(ScoutData.Write(tom) && ParentData.Write(ScoutData.household));
+    Launch();
+    StartTransfer().Choose("Smith,   Tom").Press("Transfer Members").Press("Close");
+    Exit();
+    FileDir[DataSet::Active] = Path("other pack");
+    ASSERT_TRUE(CreateDataFiles(DataSet::Active, FileDir[DataSet::Active]) && DBAccess.Write() && ConfigFile(true));
+    Launch();
+    Receive().Expect("Receive Transfered Scout").Press("Retrieve").Press("Close");
+    Restart();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    const int received = ScoutIndex.RecordAt(1);
+    const SCOUT_DATA scout = StoredScout(received);
+    EXPECT_EQ(scout.name.first, "Tom a@b.co");
+    EXPECT_EQ(scout.remarks, "Swims\r\nwell enough");
+    EXPECT_EQ(StoredHouseholdOf(received).homeAddress.line1, "1 Oak St");
+}
+
 TEST_F(SmithFamily, LockedFieldsCannotLeaveByTransfer)
 {
     BecomeUser({.locked = {ProtectedField::SSN}});

@@ -17,6 +17,58 @@ bool InString(QChar character, const QString& set, bool addDigits, bool addLette
     return set.contains(character) || (addDigits && IsDigit(character)) || (addLetters && IsLetter(character));
 }
 
+namespace {
+
+bool IsLineBreak(QChar character)
+{
+    return character == '\r' || character == '\n' || character == QChar::LineSeparator ||
+           character == QChar::ParagraphSeparator;
+}
+
+bool IsControl(QChar character)
+{
+    return character.category() == QChar::Other_Control || IsLineBreak(character);
+}
+
+QString WithoutControls(const QString& text, QStringView lineBreak)
+{
+    if (!HasControlCharacters(text))
+        return text;
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (IsLineBreak(character)) {
+            // CR LF is one break.
+            if (character == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+                ++at;
+            clean += lineBreak;
+        } else if (character == '\t') {
+            clean += ' ';
+        } else if (!IsControl(character)) {
+            clean += character;
+        }
+    }
+    return clean;
+}
+
+} // namespace
+
+bool HasControlCharacters(QStringView text)
+{
+    return std::ranges::any_of(text, IsControl);
+}
+
+QString OneLineText(const QString& text)
+{
+    return WithoutControls(text, u" ");
+}
+
+QString ManyLineText(const QString& text)
+{
+    return WithoutControls(text, u"\r\n");
+}
+
 bool AllInList(const QString& text, const QString& extra, bool digits, bool letters)
 {
     return std::ranges::all_of(text, [&](QChar character) { return InString(character, extra, digits, letters); });

@@ -24,5 +24,12 @@ QString RemoveChars(const QString& text, const QString& trailing, const QString&
 // Replaces each character of "from" by its fellow in "to"; one that has none ends the text.
 QString ConvertChars(QString text, const QString& from, const QString& to = {});
 
+// Texts from outside (files of other programs, pasted text) as the fields keep them. A one-line text has a blank for
+// each tab and line break; a many-line text keeps its line breaks, as CR LF, and has a blank for each tab. Both drop
+// every other control character. A text that has none comes back as it is.
+QString OneLineText(const QString& text);
+QString ManyLineText(const QString& text);
+bool HasControlCharacters(QStringView text);
+
 // One asterisk for each character, 49 at most.
 QString ProtectField(const QString& text);

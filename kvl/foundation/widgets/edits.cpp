@@ -37,6 +37,11 @@ public:
         const bool deleting = text.size() < edit.length;
         if (edit.upperCase)
             text = text.toUpper();
+        // Pasted text is one line: a tab or a line break becomes a blank, another control character goes.
+        if (edit.echoMode() != QLineEdit::Password && HasControlCharacters(text)) {
+            cursor = int(OneLineText(text.left(cursor)).size());
+            text = OneLineText(text);
+        }
         if ((edit.limit > 0 && !FitsCodePage(text)) || (edit.digitsOnly && !deleting && !AllDigits(text)))
             return Invalid;
         // What does not fit is taken off the end of the insertion, which lies before the cursor.
@@ -294,7 +299,7 @@ QString CMemoEdit::Fitting(QString text) const
     const QString selected = textCursor().selectedText();
     const qsizetype room = limit - Text().size() + selected.size() + selected.count(QChar::ParagraphSeparator);
     text.removeIf([](QChar character) { return !FitsCodePage(QStringView(&character, 1)); });
-    text = ToStoredLineBreaks(text).left(std::max<qsizetype>(room, 0));
+    text = ToStoredLineBreaks(ManyLineText(text)).left(std::max<qsizetype>(room, 0));
     return FromStoredLineBreaks(RemoveChars(text, "\r"));
 }
 

@@ -1,6 +1,7 @@
 #include "lanternova/comms/handheld/handheld_import.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/edit_format.h"
 #include "kvl/platform/program_exit.h"
 #include "lanternova/comms/handheld/handheld_database.h"
@@ -9,6 +10,7 @@
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/validate_advancement.h"
@@ -83,7 +85,11 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
     // The fields name the members of the global records, which every row is read into.
     const std::vector<HandheldField> scoutFields = ScoutFields(ScoutData);
     WalkRows(db, {"LN_Scouts", MaxScouts, MayChangeScout, readScout,
-                  [&](int, const Row& row) { ImportFields(scoutFields, row); }, writeScout});
+                  [&](int, const Row& row) {
+                      ImportFields(scoutFields, row);
+                      TidyTexts(ScoutData);
+                  },
+                  writeScout});
 
     // A household comes back only for a scout of it whom the user may change.
     std::array<bool, MaxHouseholds> households{};
@@ -102,6 +108,7 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
     WalkRows(db, {"LN_Parents", MaxHouseholds, mayChangeHousehold, [](int n) { return ParentData.Read(n); },
                   [&](int, const Row& row) {
                       ImportFields(householdFields, row);
+                      TidyTexts(ParentData);
                       for (int person = Parent1; person <= AltRelative; ++person)
                           updated[person] = FieldLong(row, Format("Parent%dUpdated", person + 1)) != 0;
                   },
@@ -164,6 +171,7 @@ void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, b
         *stored = *record;
         for (const auto& [change, row] : rows)
             (*change)(n, *row, *record);
+        TidyTexts(*record);
         if (!SameBytes(*record, *stored) && !record->Write(n))
             break;
     }
@@ -192,6 +200,7 @@ void ImportAdults(HandheldDatabase& db)
             DecodeAwards(FieldText(*awards, "AwardList"), AdultData.specialAwards);
         if (training)
             DecodeTraining(FieldText(*training, "TrainingList"), AdultData);
+        TidyTexts(AdultData);
     };
 
     const auto read = [](int n) { return AdultData.Read(n); };
@@ -202,6 +211,7 @@ void ImportAdults(HandheldDatabase& db)
                                           ImportFields(fields, row);
                                           updated = FieldLong(row, "AdultUpdated") != 0;
                                           takeLists(n);
+                                          TidyTexts(AdultData);
                                       },
                                       [&](int n) {
                                           if (!AdultData.Write(n))
@@ -284,13 +294,15 @@ bool ImportActivities(HandheldDatabase& db)
         if (replaced)
             activities.Delete(position, false);
         const QString day = ImportedDate(FieldText(row, "Date"), oldDate).GetDate();
-        const int added = activities.Add(day, Time(row, "Time"), FieldText(row, "Type").trimmed(), denUser);
+        // An activity's texts are one line each, as its editor keeps them.
+        const auto text = [&](const char* field) { return OneLineText(FieldText(row, field)).trimmed(); };
+        const int added = activities.Add(day, Time(row, "Time"), text("Type"), denUser);
         if (added == 0)
             break;
         const int number = activities.RecordAt(added);
         activities.endTime[number] = Time(row, "Time2");
-        activities.location[number] = FieldText(row, "Location").trimmed();
-        activities.remarks[number] = FieldText(row, "Remarks").trimmed();
+        activities.location[number] = text("Location");
+        activities.remarks[number] = text("Remarks");
         activities.amount[number] = CMarker.GetValue(FieldText(row, "Amount").trimmed());
         activities.onCalendar[number] = replaced ? onCalendar : 0;
         activities.attendancePercent[number] = replaced ? percent : 0;

@@ -6,6 +6,7 @@
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/fund_data.h"
+#include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/households.h"
 #include "lanternova/data/store/attendance_clearing.h"
@@ -34,6 +35,15 @@ struct TravellingScout : ScoutFiles {
     {
         return data.Read(scout) && advancement.Read(scout) &&
                (data.household == NoRecord || household.Read(data.household));
+    }
+
+    // What comes in from outside enters the active set as the editors would have stored it; what goes out is
+    // copied as it is stored.
+    void TidyTexts()
+    {
+        ::TidyTexts(data);
+        ::TidyTexts(advancement);
+        ::TidyTexts(household);
     }
 
     // A household that is stored already, which he joins in place of his own.
@@ -68,6 +78,7 @@ struct TravellingAdult : AdultFiles {
     ADULT_DATA data;
 
     bool Read(int adult) { return data.Read(adult); }
+    void TidyTexts() { ::TidyTexts(data); }
 
     bool Store(int adult)
     {
@@ -124,6 +135,7 @@ bool TakeBack(DataSet source, int number)
     Member member;
     if (BorrowedSet visit; !visit.Open(source) || !Member::index.Find(number) || !member.Read(number))
         return false;
+    member.TidyTexts();
     // Another pack's activities are not ours, whatever its files say.
     const QString file = AttendanceFile(Member::Kind, number, source);
     const auto lines = source == DataSet::Archive && QFile::exists(file) ? ReadWholeFile(file) : QByteArray();
@@ -187,6 +199,7 @@ int AdmitNewScout(const SCOUT_DATA& scout, const PARENT_DATA& household, bool as
     member.data = scout;
     member.data.photoKind = NoPhoto;
     member.household = household;
+    member.TidyTexts();
     const auto afresh = [](int number) { return TravellingScout::StartAfresh(number); };
     if (!Admit(member, DataSet::Active, NoRecord, afresh, askOnDuplicate))
         return NoRecord;
@@ -198,6 +211,7 @@ int AdmitNewAdult(const ADULT_DATA& adult, bool askOnDuplicate)
     TravellingAdult member;
     member.data = adult;
     member.data.photoKind = NoPhoto;
+    member.TidyTexts();
     const auto afresh = [](int number) { return TravellingAdult::StartAfresh(number); };
     if (!Admit(member, DataSet::Active, NoRecord, afresh, askOnDuplicate))
         return NoRecord;

@@ -1,6 +1,7 @@
 #include "lanternova/exchange/delimited/delimited_import.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/parse.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
@@ -15,7 +16,8 @@
 #include "lanternova/exchange/delimited/award_import.h"
 #include "lanternova/exchange/delimited/borrowed_records.h"
 #include "lanternova/exchange/delimited/delimited_export.h"
-#include "lanternova/exchange/delimited/line_writer.h"
+
+#include <QSet>
 
 namespace {
 
@@ -38,11 +40,15 @@ constexpr int MostFields = 300;
 constexpr int LongestField = 399;
 constexpr int MostSkills = 20;
 
-// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one.
+// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one. A file that begins with
+// a byte-order mark, as a spreadsheet saves it, is UTF-8, and the mark is no part of its first line.
 QStringList ReadLines(const QByteArray& content)
 {
+    constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+    const QString text =
+        content.startsWith(Utf8Mark) ? QString::fromUtf8(QByteArrayView(content).sliced(3)) : FromCodePage(content);
     QStringList lines;
-    for (QString line : FromCodePage(content).split('\n')) {
+    for (QString line : text.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
         do {
@@ -82,7 +88,7 @@ public:
     ImportResult Run(QStringList lines)
     {
         const QChar separator = settings.tabs ? '\t' : ',';
-        if (!lines.isEmpty() && lines[0] == NamesLine(separator)) {
+        if (!lines.isEmpty() && NamesFields(lines[0], separator)) {
             lines.removeFirst();
             result.namesSkipped = true;
         }
@@ -90,6 +96,9 @@ public:
         for (const QString& line : lines) {
             QStringList fields =
                 ParseString(line, separator, {.keepEmpty = true, .maxCount = MostFields, .maxLength = LongestField});
+            // A line holds one-line values only, as the export writes even remarks; a stray tab or CR is a blank.
+            for (QString& field : fields)
+                field = OneLineText(field);
             if (fields.value(0).isEmpty() || fields.value(1).isEmpty())
                 break;
             rows.push_back(std::move(fields));
@@ -128,13 +137,25 @@ public:
     }
 
 private:
-    // The line of names that our own export writes first for these fields.
-    QString NamesLine(QChar separator) const
+    // Whether every value of the line is the name of a field of this area, as our own export writes the names first
+    // for whichever fields it chose. A spreadsheet may have added empty values after them.
+    bool NamesFields(const QString& line, QChar separator) const
     {
-        LineWriter names(separator, LineWriter::Unsafe::Blank);
-        names.Fields(ExportedFieldNames(settings.fields));
-        names.EndLine();
-        return FromCodePage(names.Bytes()).chopped(2);
+        QStringList values = line.split(separator);
+        while (!values.isEmpty() && values.back().isEmpty())
+            values.removeLast();
+        if (values.isEmpty())
+            return false;
+        QSet<QString> names;
+        for (const bool extended : {false, true}) {
+            const FieldCatalogue fields = BuildFieldCatalogue(InfoOf(settings.area).catalogue, extended);
+            Entries all;
+            for (const int number : fields.Numbers())
+                all.push_back({fields.Line(number), number});
+            for (const QString& name : ExportedFieldNames(all))
+                names.insert(QString(name).replace(separator, ' '));
+        }
+        return std::ranges::all_of(values, [&](const QString& value) { return names.contains(value); });
     }
 
     void Check(bool written)

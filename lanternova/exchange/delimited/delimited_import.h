@@ -4,8 +4,8 @@
 #include "lanternova/exchange/delimited/delimited_options.h"
 #include "lanternova/exchange/delimited/field_catalogue.h"
 
-// What the Import Data dialog reads: a delimited file, one record to a line. A first line that names the chosen
-// fields, as an export with field names begins, is passed over. Activities,
+// What the Import Data dialog reads: a delimited file, one record to a line. A first line that names fields of the
+// area, as an export with field names begins, is passed over, whichever fields were chosen. Activities,
 // adults, scouts and points of contact are added; the award areas replace a list of members found by name.
 
 enum class ImportArea {

@@ -9,6 +9,7 @@
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/exchange/other_programs/member_intake.h"
 
@@ -289,6 +290,7 @@ bool CImportFromScoutNET::Save()
     if (roster.unit) {
         const UNIT_INFO before = UnitInfo;
         UnitInfo = *roster.unit;
+        TidyTexts(UnitInfo);
         if (!UnitInfo.Write()) {
             UnitInfo = before;
             return false;
