@@ -58,6 +58,9 @@ bool StampBackupDate()
 {
     const QScopedValueRollback quiet(RepairDataFiles, true);
     const QScopedValueRollback active(FileSet, DataSet::Active);
+    // A user who may not change the records leaves them as they are; damaged files come here with no user known.
+    if (!DataFilesDamaged && !DBAccess.CanUpdate())
+        return true;
     DB_ACCESS stored;
     if (!stored.Read())
         return true;

@@ -72,6 +72,10 @@ bool SaveDatabase()
         return false;
     UnitInfo.encodedUnitNumber =
         EncodeName(UnitInfo.unitNumber.Text().remove(' '), EncodeString, UnitNumberRepeat).value_or(QString());
+    // The preferences are this computer's own. The records of a user who may not change them, or of a copy that
+    // another leader holds the lock on, stay byte for byte as they were read.
+    if (!DBAccess.CanUpdate())
+        return Preferences.Write();
     // Each is tried even after one that failed, so that all that has room is saved.
     const bool written[] = {Preferences.Write(), ScoutIndex.Write(), ParentIndex.Write(),   AdultIndex.Write(),
                             POCIndex.Write(),    UnitInfo.Write(),   RecharterInfo.Write(), DBAccess.Write(),

@@ -9,5 +9,6 @@ bool SwitchFileSet(DataSet set);
 // Opening the database forgets it.
 inline QString UnloadedArchive;
 
-// Writes the preferences and the one-record files of the open set. Writes nothing while the files are damaged.
+// Writes the preferences and the one-record files of the open set; the records only for a user who may change
+// them. Writes nothing while the files are damaged.
 bool SaveDatabase();
