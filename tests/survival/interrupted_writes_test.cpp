@@ -138,10 +138,11 @@ public:
         CheckOldOrNew(succeeded);
         const Roster now = Members();
         const bool told = shownAtStarts.contains("The last Sync with the handheld did not finish");
-        if (std::get<Mishap>(GetParam()) == Mishap::Killed && now != before && now != saved) {
-            EXPECT_TRUE(told) << "the pack holds a part of the handheld's changes";
+        // A full disk is told of as the Sync runs; one that refuses even the removal of the mark may leave it.
+        if (std::get<Mishap>(GetParam()) == Mishap::Killed) {
+            EXPECT_TRUE(told || now == before || now == saved) << "the pack holds a part of the handheld's changes";
+            EXPECT_FALSE(succeeded && told);
         }
-        EXPECT_FALSE(succeeded && told);
         EXPECT_TRUE(Opens());
         EXPECT_THAT(shownAtStarts.count("did not finish"), testing::Le(1)) << "told again";
     }

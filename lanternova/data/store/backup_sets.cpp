@@ -4,6 +4,7 @@
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/program_info.h"
@@ -58,8 +59,8 @@ bool StampBackupDate()
 {
     const QScopedValueRollback quiet(RepairDataFiles, true);
     const QScopedValueRollback active(FileSet, DataSet::Active);
-    // A user who may not change the records leaves them as they are; damaged files come here with no user known.
-    if (!DataFilesDamaged && !DBAccess.CanUpdate())
+    // A Webden copy that was not downloaded for update is the site's, and stays byte for byte as it came.
+    if (Preferences.webden.inUse && !WebdenDownloaded)
         return true;
     DB_ACCESS stored;
     if (!stored.Read())
