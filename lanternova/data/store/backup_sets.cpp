@@ -4,7 +4,6 @@
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
-#include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/program_info.h"
@@ -12,6 +11,7 @@
 #include "kvl/platform/code_page.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/open_set.h"
 #include "lanternova/data/store/restore_swap.h"
 
 #include <QScopeGuard>
@@ -59,8 +59,7 @@ bool StampBackupDate()
 {
     const QScopedValueRollback quiet(RepairDataFiles, true);
     const QScopedValueRollback active(FileSet, DataSet::Active);
-    // A Webden copy that was not downloaded for update is the site's, and stays byte for byte as it came.
-    if (Preferences.webden.inUse && !WebdenDownloaded)
+    if (ReadOnlyWebdenCopy())
         return true;
     DB_ACCESS stored;
     if (!stored.Read())
