@@ -288,7 +288,11 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
     const QString data = FileDir[DataSet::Active];
     const FileSnapshot came = SnapshotOf(data);
 
-    leader.Menu("Scouts", "Scout Management...").Choose(ScoutIndex.FormatName(0)).Press("Close");
+    // The scout looked at becomes the current one, which the list of scouts keeps.
+    const int other = ScoutIndex.RecordAt(ScoutIndex.current == 1 ? 2 : 1);
+    leader.Menu("Scouts", "Scout Management...").Choose(ScoutIndex.FormatName(other)).Press("Personal Data");
+    leader.Dismiss().Expect("Scout Management").Press("Close");
+    ASSERT_EQ(ScoutIndex.CurrentRecord(), other);
     leader.Menu("File", "Backup Data Files...").Fill("Backup Files To:", Path("stick")).Press("OK");
     leader.Answer("Backup successful");
     Exit();
