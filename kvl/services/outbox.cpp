@@ -162,7 +162,13 @@ bool CEmailData::Create(const QString& folder)
 
 void RepairEmailDataFile(const QString& folder)
 {
-    if (folder.isEmpty() || !QFile::exists(JoinPath(folder, EmailIndexFile)))
+    if (folder.isEmpty())
+        return;
+    // A creation or write that was killed left its new file beside the real one, which is whole as it was; the
+    // largest is as big as the whole outbox. Nothing else writes these names.
+    for (const char* name : {EmailIndexFile, EmailDataFile})
+        QFile::remove(JoinPath(folder, name) + ".~new");
+    if (!QFile::exists(JoinPath(folder, EmailIndexFile)))
         return;
     QFile data(JoinPath(folder, EmailDataFile));
     constexpr qint64 whole = qint64(EmailDataSize) * MaxScheduledMessages;

@@ -65,5 +65,6 @@ private:
 };
 
 // Where "index.mailer" lies in the folder, a missing or short "data.mailer" is made or padded to 100 records,
-// keeping its bytes, and index entries out of range are dropped. An empty folder text is no outbox.
+// keeping its bytes, and index entries out of range are dropped. What a killed write left beside either file goes,
+// outbox or not. An empty folder text is no outbox.
 void RepairEmailDataFile(const QString& folder);

@@ -1,6 +1,7 @@
 #include "lanternova/shell/main_frame.h"
 
 #include "kvl/services/mail_client.h"
+#include "lanternova/comms/handheld/handheld_import.h"
 #include "lanternova/comms/webden/webden_steps.h"
 
 #include "kvl/foundation/dialogs/locations.h"
@@ -229,6 +230,8 @@ void CMainFrame::OpenAtStartup(bool runSetup)
         if (isVisible())
             StartUpdateCheck();
     });
+    if (!DataFilesDamaged)
+        ReportUnfinishedSync();
     if (!DataFilesDamaged && Preferences.showTips)
         ShowTipOfTheDay();
 }

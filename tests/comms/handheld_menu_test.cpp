@@ -22,4 +22,13 @@ TEST_F(HandheldMenu, TheFileMenuOpensTheTransferAndHelpGivesTheHandheldManual)
     EXPECT_FALSE(pages.contains("Backup Data Files"));
 }
 
+TEST_F(HandheldMenu, TheStartAfterASyncThatWasCutShortSaysSoOnce)
+{
+    // As a Sync that was killed while it wrote the handheld's changes leaves the program folder.
+    PutFile("home/HandheldSync.pending", "20261229");
+    Launch().Answer("The last Sync with the handheld did not finish", "OK").Expect("Lanternova");
+    Restart().Expect("Lanternova");
+    EXPECT_FALSE(QFile::exists(Path("home/HandheldSync.pending")));
+}
+
 } // namespace

@@ -54,6 +54,7 @@ TEST_F(HandheldSync, TakesBackWhatTheLeaderChangedOnTheHandheld)
                     "c.execute('UPDATE \"LN_ScoutAttend\" SET \"MarkerList\"=?', ('\\t'.join(m),))")
                 .arg(tom));
     Sync().Press("Close");
+    EXPECT_FALSE(QFile::exists(Path("home/HandheldSync.pending")));
 
     const SCOUT_DATA scout = StoredScout(tom);
     EXPECT_EQ(scout.phones[0].number, "555-1234");
@@ -208,6 +209,7 @@ TEST_F(HandheldSync, AnUnreadableDatabaseEndsWithAMessageAndTheConduitSwitchedOf
         ASSERT_TRUE(db.Insert("LN_Adults", {{"KVLRecno", 5}, {"AdultUpdated", "yes"}}));
     }
     leader.Press("Click Here When HotSync is Complete").Answer("which is no number").Press("Close");
+    EXPECT_FALSE(QFile::exists(Path("home/HandheldSync.pending"))) << "a failure that was told ends the Sync too";
     leader.WaitUntil([this] { return FileContent("calls.txt").contains("/DISABLE"); });
     EXPECT_TRUE(FileContent("calls.txt").contains("/DISABLE Lanternova Roamer"));
     ASSERT_TRUE(ScoutData.Read(tom));

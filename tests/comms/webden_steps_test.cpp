@@ -296,4 +296,38 @@ TEST_F(WebdenStarts, TheNextStartDownloadsTheWholePackAndTakesTheLock)
     EXPECT_FALSE(SiteLocked());
 }
 
+TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
+{
+    AddScout("Smith", "Tom");
+    AddScout("Jones", "Ned");
+    Launch().Menu("File", "Lanternova Webden...").Tick("Activate Lanternova Webden");
+    leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server.Port()));
+    leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
+    leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
+    leader.Press("Initialize Database").Answer("Continue anyway?", "Yes").Answer("Do you wish to continue?", "Yes");
+    leader.Answer("Webden database successfully initialized");
+    // Ann keeps working at her own computer; Bob, with the same settings, starts at his.
+    EndProcess();
+    Preferences.webden.contactName = "Bob Baloo";
+    Preferences.webden.contactEmail = "bob@pack.test";
+    Preferences.webden.notUploaded = 0;
+    ASSERT_TRUE(Preferences.Write());
+    Launch().Answer("Locked By:  Ann Akela").Answer("open the database in read-only mode?", "Yes").Expect("Lanternova");
+    ASSERT_FALSE(WebdenDownloaded);
+    const QString data = FileDir[DataSet::Active];
+    const FileSnapshot came = SnapshotOf(data);
+
+    // The scout looked at becomes the current one, which the list of scouts keeps.
+    const int other = ScoutIndex.RecordAt(ScoutIndex.current == 1 ? 2 : 1);
+    leader.Menu("Scouts", "Scout Management...").Choose(ScoutIndex.FormatName(other)).Press("Personal Data");
+    leader.Dismiss().Expect("Scout Management").Press("Close");
+    ASSERT_EQ(ScoutIndex.CurrentRecord(), other);
+    leader.Menu("File", "Backup Data Files...").Fill("Backup Files To:", Path("stick")).Press("OK");
+    leader.Answer("Backup successful");
+    Exit();
+    EXPECT_THAT(Differences(came, SnapshotOf(data)), IsEmpty());
+    EXPECT_TRUE(QFile::exists(Path("stick/LN4Data.bak")));
+    EXPECT_TRUE(SiteLocked() && FileContent("site/pack57/status.kvl").contains("Ann Akela"));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "kvl/foundation/archive/archive_reader.h"
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/settings.h"
@@ -302,7 +303,8 @@ TEST_F(District, QuorvaneGetsThePackInOneArchive)
 
     Launch().Menu("File", "Export", "Quorvane (QVN)...").Expect("Export District Files");
     EXPECT_TRUE(leader.Has("Scouts to export: 2") && leader.Has("Adults to export: 1"));
-    leader.Fill("Date:", "12/31/" + year).Press("OK").Expect("Select Export Location").Fill("Path:", Path("district"));
+    leader.Press("Date").Fill("Date:", "12/31/" + year).Press("OK").Expect("Select Export Location");
+    leader.Fill("Path:", Path("district"));
     leader.Press("OK").Answer("District Files Created");
 
     const QString archive = Path("district/Pack 123 Transfer.xfr");
@@ -330,6 +332,27 @@ TEST_F(District, QuorvaneGetsThePackInOneArchive)
     EXPECT_EQ(adults->mid(704, 3), QByteArray("CM\0", 3));
     EXPECT_EQ((*adults)[4159], 1);
     EXPECT_EQ(WorkingDir, Path("district"));
+}
+
+TEST_F(District, TheFileIsDatedTodayUnlessTheLeaderAsksForAnotherDate)
+{
+    const auto exportedDate = [this](bool asked) {
+        Launch().Menu("File", "Export", "Quorvane (QVN)...").Expect("Export District Files");
+        EXPECT_FALSE(leader.Has("Date:")) << "the date field is hidden at first";
+        if (asked) {
+            leader.Press("Date");
+            EXPECT_EQ(leader.Focused(), "Date:");
+            leader.Fill("Date:", "12/31/2020");
+        }
+        const QString folder = Path(asked ? "asked" : "today");
+        leader.Press("OK").Expect("Select Export Location").Fill("Path:", folder).Press("OK");
+        leader.Answer("District Files Created");
+        const auto unit =
+            ReadArchiveEntry(folder + "/Pack 123 Transfer.xfr", ArchiveHeaderSize, "UnitInfoTransfer.xfr", 1 << 20);
+        return unit ? unit->left(8) : QByteArray();
+    };
+    EXPECT_EQ(exportedDate(false), GetTodaysDate().toLatin1());
+    EXPECT_EQ(exportedDate(true), "20201231");
 }
 
 } // namespace

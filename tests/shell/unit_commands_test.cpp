@@ -1,6 +1,7 @@
 #include "kvl/platform/paths.h"
 #include "kvl/services/outbox.h"
 #include "lanternova/shell/guards.h"
+#include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 
 #include <QTest>
@@ -62,4 +63,32 @@ TEST_F(UnitCommands, ShiftOnScheduleEmailOffersNewOutboxFiles)
     EXPECT_FALSE(leader.Enabled("Edit") || leader.Enabled("Delete"));
     leader.Press("Close");
     EXPECT_EQ(QFileInfo(outbox + "/data.mailer").size(), 100 * EmailDataSize);
+}
+
+TEST_F(UnitCommands, TheStartClearsWhatAKilledOutboxWriteLeft)
+{
+    const QString outbox = Path("home/Letterkite");
+    const QStringList leftovers{"home/Letterkite/data.mailer.~new", "home/Letterkite/index.mailer.~new"};
+    // A creation killed at its first file, before there was any outbox: nothing but the new file is there.
+    PutFile(leftovers[0], QByteArray(EmailDataSize, '\0'));
+    Launch().Expect("Lanternova");
+    EXPECT_FALSE(QFile::exists(Path(leftovers[0])));
+    EndProcess();
+
+    // One killed as it wrote the index of an outbox that holds a message.
+    CEmailIndex index;
+    ASSERT_TRUE(index.Create(outbox));
+    index.Add("20261015", "7:30 PM", "Pack meeting");
+    ASSERT_TRUE(index.Write(outbox));
+    RepairEmailDataFile(outbox);
+    const FileSnapshot whole = SnapshotOf(outbox);
+    for (const QString& left : leftovers)
+        PutFile(left, "part of a file");
+    Launch().Expect("Lanternova");
+    EXPECT_EQ(SnapshotOf(outbox), whole);
+    leader.Menu("File", "Schedule Email Messages...").Expect("Email Schedule Management");
+    const QStringList listed = leader.Entries("Scheduled messages");
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed[0].startsWith("10/15/26\t7:30 PM")) << listed[0].toStdString();
+    leader.Press("Close");
 }

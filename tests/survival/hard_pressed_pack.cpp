@@ -33,7 +33,7 @@ QString HardPressedPack::DeclineAll()
 bool HardPressedPack::Opens()
 {
     Launch();
-    DeclineAll();
+    shownAtStarts += DeclineAll();
     return Running() && !DataFilesDamaged;
 }
 

@@ -14,4 +14,6 @@ protected:
     bool Opens();
     // File > Repair Database, and a new start.
     bool OpensAfterRepair();
+
+    QString shownAtStarts; // what each Opens turned down, one after the other
 };

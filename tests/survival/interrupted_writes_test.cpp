@@ -132,6 +132,21 @@ public:
         leader.Expect("Transfer Data to LN-Roamer");
     }
 
+    // A Sync that was stopped halfway is told of at the next start, and only then.
+    void CheckSync(bool succeeded)
+    {
+        CheckOldOrNew(succeeded);
+        const Roster now = Members();
+        const bool told = shownAtStarts.contains("The last Sync with the handheld did not finish");
+        // A full disk is told of as the Sync runs; one that refuses even the removal of the mark may leave it.
+        if (std::get<Mishap>(GetParam()) == Mishap::Killed) {
+            EXPECT_TRUE(told || now == before || now == saved) << "the pack holds a part of the handheld's changes";
+            EXPECT_FALSE(succeeded && told);
+        }
+        EXPECT_TRUE(Opens());
+        EXPECT_THAT(shownAtStarts.count("did not finish"), testing::Le(1)) << "told again";
+    }
+
     void ChooseForGroupCredit()
     {
         leader.Menu("Advancement", "Group Credit", "Webelos Activity Badges...").Press("Select All");
@@ -346,6 +361,7 @@ protected:
     {
         EndProcess();
         PutBack(start, folder.path());
+        shownAtStarts.clear();
         const auto lead = [&] {
             Launch();
             (this->*job.lead)();
@@ -453,7 +469,7 @@ constexpr Job Jobs[] = {
     {"Exit", 2, false, nullptr, &S::ChangeOptions, &S::Leave, &S::CheckExit, true},
     {"Backup", 2, true, &S::BackUpAndGoOn, &S::ChooseBackup, &S::BackUp, &S::CheckBackup},
     {"Restore", 3, false, &S::BackUpAndGoOn, &S::ChooseRestore, &S::Restore, &S::CheckRestore, true},
-    {"HandheldMerge", EveryWrite, false, &S::UsePalm, &S::SyncHandheld, &S::Merge, &S::CheckOldOrNew},
+    {"HandheldMerge", EveryWrite, false, &S::UsePalm, &S::SyncHandheld, &S::Merge, &S::CheckSync},
     {"GroupCredit", EveryWrite, false, nullptr, &S::ChooseForGroupCredit, &S::Credit, &S::CheckOldOrNew},
 };
 

@@ -1,9 +1,13 @@
 #include "lanternova/comms/handheld/handheld_import.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/text/edit_format.h"
 #include "kvl/platform/program_exit.h"
+#include "kvl/platform/safe_file.h"
 #include "lanternova/comms/handheld/handheld_database.h"
 #include "lanternova/comms/handheld/handheld_lists.h"
 #include "lanternova/data/dialogs/open_database.h"
@@ -340,7 +344,38 @@ bool ImportActivities(HandheldDatabase& db)
     return activities.Write();
 }
 
+// Lies in the program folder from before the first record that a Sync changes until the last is on the disk.
+QString UnfinishedSyncMark()
+{
+    return DefaultTargetPath("HandheldSync.pending");
+}
+
+bool MarkSyncBegun()
+{
+    const QString path = UnfinishedSyncMark();
+    if (ReplaceFile(path, GetTodaysDate().toLatin1()))
+        return true;
+    if (LackedRoom())
+        return DiskFull(path, "Handheld Sync");
+    Error(path, "Unable to Write File");
+    return false;
+}
+
 } // namespace
+
+void ReportUnfinishedSync()
+{
+    const QString path = UnfinishedSyncMark();
+    QFile::remove(path + ".~new"); // a mark that was never written
+    if (!QFile::exists(path))
+        return;
+    Message("The last Sync with the handheld did not finish: Lanternova was closed while it was bringing in the "
+            "handheld's changes. Every record is sound, but some of the handheld's changes may be in the pack and "
+            "some not.\n\nSync with the handheld again to bring in the rest; the changes that are already in are "
+            "simply taken again. Then look over a few of the members that you changed on the handheld.",
+            "Handheld Sync Not Finished");
+    QFile::remove(path);
+}
 
 bool ImportHandheldData(bool report)
 {
@@ -363,8 +398,12 @@ bool ImportHandheldData(bool report)
             return false;
         }
         const WaitCursor wait;
+        // Nothing is changed unless the next start can tell that the changes stopped halfway.
+        const bool changes = DBAccess.CanUpdate();
+        if (changes && !MarkSyncBegun())
+            return false;
         try {
-            if (DBAccess.CanUpdate()) {
+            if (changes) {
                 ImportScouts(db, ranks, advancementRows);
                 if (ConfirmSavePackData(false))
                     ImportAdults(db);
@@ -379,6 +418,7 @@ bool ImportHandheldData(bool report)
             validated = ValidateAdvancementDates(ranks);
         }
     }
+    QFile::remove(UnfinishedSyncMark()); // every record written is on the disk now
     const bool corrected = !validated;
     if (corrected)
         Message("One or more of your scouts appear to have been improperly promoted in your handheld. These "

@@ -11,6 +11,7 @@
 #include "kvl/platform/code_page.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/open_set.h"
 #include "lanternova/data/store/restore_swap.h"
 
 #include <QScopeGuard>
@@ -58,6 +59,8 @@ bool StampBackupDate()
 {
     const QScopedValueRollback quiet(RepairDataFiles, true);
     const QScopedValueRollback active(FileSet, DataSet::Active);
+    if (ReadOnlyWebdenCopy())
+        return true;
     DB_ACCESS stored;
     if (!stored.Read())
         return true;

@@ -1,6 +1,7 @@
 #include "lanternova/data/store/open_set.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/scramble.h"
 #include "lanternova/data/records/activity.h"
@@ -66,12 +67,20 @@ bool SwitchFileSet(DataSet set)
     return false;
 }
 
+bool ReadOnlyWebdenCopy()
+{
+    return Preferences.webden.inUse && !WebdenDownloaded;
+}
+
 bool SaveDatabase()
 {
     if (DataFilesDamaged)
         return false;
     UnitInfo.encodedUnitNumber =
         EncodeName(UnitInfo.unitNumber.Text().remove(' '), EncodeString, UnitNumberRepeat).value_or(QString());
+    // The preferences are this computer's own, not the site's.
+    if (ReadOnlyWebdenCopy())
+        return Preferences.Write();
     // Each is tried even after one that failed, so that all that has room is saved.
     const bool written[] = {Preferences.Write(), ScoutIndex.Write(), ParentIndex.Write(),   AdultIndex.Write(),
                             POCIndex.Write(),    UnitInfo.Write(),   RecharterInfo.Write(), DBAccess.Write(),

@@ -277,12 +277,20 @@ CExportDistrictFiles::CExportDistrictFiles()
         members->SetEntries(entries);
         return members;
     };
+    day.SetVisible(false);
     SetContent(Stack{
-        Row{Text("Pack Number:", unitNumber).Digits().Chars(8).Required("Unit Number"), Gap(12), Date("Date:", date),
-            Stretch()},
+        Row{Text("Pack Number:", unitNumber).Digits().Chars(8).Required("Unit Number"), Gap(12), ask, day, Stretch()},
         Row{Stack{list("Scouts to export: %d", scouts)}, Gap(8), Stack{list("Adults to export: %d", adults)}},
     });
     NeverAskToSave();
+}
+
+void CExportDistrictFiles::OnDate()
+{
+    datedAsked = true;
+    ask.SetVisible(false);
+    day.SetVisible(true);
+    day.Focus();
 }
 
 bool CExportDistrictFiles::Save()
@@ -292,7 +300,7 @@ bool CExportDistrictFiles::Save()
         return false;
     {
         const WaitCursor wait;
-        if (!WriteDistrictTransfer(unitNumber, date.isEmpty() ? GetTodaysDate() : date, folder))
+        if (!WriteDistrictTransfer(unitNumber, !datedAsked || date.isEmpty() ? GetTodaysDate() : date, folder))
             return false;
     }
     Success("District Files Created", "Info");

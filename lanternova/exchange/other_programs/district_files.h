@@ -12,7 +12,12 @@ public:
 
 private:
     bool Save() override;
+    void OnDate();
 
     QString unitNumber;
     QString date;
+    // The file is dated today unless the leader asks for another date.
+    bool datedAsked = false;
+    Date day{"Date:", date};
+    Button ask{"&Date", [this] { OnDate(); }};
 };
