@@ -5,6 +5,7 @@
 #include "kvl/services/webden.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/members/member_management.h"
 #include "tests/services/test_servers.h"
@@ -300,6 +301,7 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
 {
     AddScout("Smith", "Tom");
     AddScout("Jones", "Ned");
+    ASSERT_TRUE(CreateArchive(1));
     Launch().Menu("File", "Lanternova Webden...").Tick("Activate Lanternova Webden");
     leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server.Port()));
     leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
@@ -324,6 +326,10 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
     ASSERT_EQ(ScoutIndex.CurrentRecord(), other);
     leader.Menu("File", "Backup Data Files...").Fill("Backup Files To:", Path("stick")).Press("OK");
     leader.Answer("Backup successful");
+    // A visit to the archive and back is no reason to write either.
+    leader.Menu("File", "Open Archive Files...").Press("Select").Answer("Archive 1 successfully loaded");
+    leader.Menu("File", "Open Active Pack Data").Answer("Active files successfully loaded");
+    ASSERT_EQ(FileSet, DataSet::Active);
     Exit();
     EXPECT_THAT(Differences(came, SnapshotOf(data)), IsEmpty());
     EXPECT_TRUE(QFile::exists(Path("stick/LN4Data.bak")));

@@ -56,7 +56,7 @@ bool SwitchFileSet(DataSet set)
     if (DataFilesDamaged || !CheckVersion(FileDir[set], set))
         return false;
     const WaitCursor wait;
-    if (!WriteIndexesAndUnit() || !UserList.Write())
+    if (!ReadOnlyWebdenCopy() && (!WriteIndexesAndUnit() || !UserList.Write()))
         return false;
     const auto before = std::apply([](const auto&... state) { return std::tuple(state...); }, OpenState());
     if (Open(set))
