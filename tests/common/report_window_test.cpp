@@ -12,6 +12,12 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 
+void PrintTo(const ReportMail& mail, std::ostream* out)
+{
+    *out << '{' << mail.member.toStdString() << ", " << mail.address.toStdString() << ", " << mail.path.toStdString()
+         << '}';
+}
+
 namespace {
 
 using testing::ElementsAre;
