@@ -135,17 +135,21 @@ QString ListedName(const QString& name)
     return name.contains(',') ? last + '_' + name.section(',', 1).simplified() : last;
 }
 
-QString EmailLines(const SavedFile& file)
+// One for each address of the member that gets reports, each address once; one without an address when he has none.
+std::vector<ReportMail> EmailEntries(const SavedFile& file)
 {
-    const auto line = [&](const QString& address) {
-        return Format("%s\t%s\t%s\n", ListedName(file.member->name), address.simplified(), file.path);
-    };
-    QString lines;
+    const QString member = ListedName(file.member->name);
+    std::vector<ReportMail> entries;
     for (const ReportRecipient& recipient : file.member->recipients) {
-        if (!lines.contains(line(recipient.address), Qt::CaseInsensitive))
-            lines += line(recipient.address);
+        const QString address = recipient.address.simplified();
+        if (std::ranges::none_of(entries, [&](const ReportMail& entry) {
+                return entry.address.compare(address, Qt::CaseInsensitive) == 0;
+            }))
+            entries.push_back({member, address, file.path});
     }
-    return lines.isEmpty() ? line({}) : lines;
+    if (entries.empty())
+        entries.push_back({member, {}, file.path});
+    return entries;
 }
 
 } // namespace
@@ -181,7 +185,7 @@ bool SaveReportForEmail(const ReportFileKind& kind)
         return false;
     for (const SavedFile& file : files) {
         if (file.member)
-            EmailList += EmailLines(file);
+            std::ranges::move(EmailEntries(file), std::back_inserter(EmailList));
         else
             SingleAttachment = file.path;
     }

@@ -44,7 +44,7 @@ void ConnectUpwardCalls(CMainFrame& frame)
     };
     Upward.permissionForm = [](const ACTIVITY_SUMMARY& activity, int den) { RunPermissionFormFor(activity, den); };
     Upward.sendEmail = [](const QString& text) {
-        CSendEmail email({.individual = !EmailList.isEmpty()});
+        CSendEmail email({.individual = !EmailList.empty()});
         email.subject = Report.title.isEmpty() ? Header.title.text : Report.title;
         email.body = text;
         email.DoModal();

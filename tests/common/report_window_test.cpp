@@ -12,6 +12,12 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 
+void PrintTo(const ReportMail& mail, std::ostream* out)
+{
+    *out << '{' << mail.member.toStdString() << ", " << mail.address.toStdString() << ", " << mail.path.toStdString()
+         << '}';
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -149,16 +155,16 @@ TEST_F(ReportWindow, EachFamilyGetsItsOwnPagesOnly)
     leader.Press("E-mail").Menu("Text...").Expect("Email Options").Press("OK");
     EXPECT_EQ(mailed, 1);
     const QString file = Path("home/TempEmail/SPD_Smith_Tom");
-    EXPECT_THAT(EmailList.split('\n'),
-                ElementsAre("Smith_Tom\tmom@home.org\t" + file + ".txt", "Smith_Tom\tdad@work.org\t" + file + ".txt",
-                            "Smith_Tom\t\t" + file + "_2.txt",
-                            "Van Buren_Mei\t\t" + Path("home/TempEmail/SPD_VanBuren_Mei.txt"), ""));
+    EXPECT_THAT(EmailList, ElementsAre(ReportMail{"Smith_Tom", "mom@home.org", file + ".txt"},
+                                       ReportMail{"Smith_Tom", "dad@work.org", file + ".txt"},
+                                       ReportMail{"Smith_Tom", "", file + "_2.txt"},
+                                       ReportMail{"Van Buren_Mei", "", Path("home/TempEmail/SPD_VanBuren_Mei.txt")}));
     EXPECT_EQ(FileContent(file + ".txt").count("secret"), 70);
     EXPECT_EQ(FileContent(file + "_2.txt").count(Format("secret%d", namesake).toLatin1()), 70);
     EXPECT_FALSE(FileContent(file + "_2.txt").contains("totals"));
 
     leader.Press("E-mail").Menu("PDF...").Press("Send single message").Press("OK");
-    EXPECT_EQ(EmailList, "");
+    EXPECT_TRUE(EmailList.empty());
     EXPECT_EQ(SingleAttachment, Path("home/TempEmail/Lanternova Report.pdf"));
 
     PutFile("out/SPD_Smith_Tom.htm", "old");

@@ -69,7 +69,7 @@ TEST_F(SendEmail, TheSameAddressIsSentOnceUnlessItsReportDiffers)
     Preferences.mail.smtpPort = QString::number(server.Port());
     const QString tom = PutFile("out/Tom.txt", "Tom");
     const QString ben = PutFile("out/Ben.txt", "Ben");
-    EmailList = "Smith_Tom\tpa@a.test\t" + tom + "\nSmith_Ben\tpa@a.test\t" + ben + "\nLee_Al\t\t\n";
+    EmailList = {{"Smith_Tom", "pa@a.test", tom}, {"Smith_Ben", "pa@a.test", ben}, {"Lee_Al", "", Path("out/Al.txt")}};
     leader.Open<CSendEmail>(SendEmailOptions{.individual = true})
         .Answer("Al Lee")
         .Expect("Send Email (with individual attachments)");
@@ -78,7 +78,7 @@ TEST_F(SendEmail, TheSameAddressIsSentOnceUnlessItsReportDiffers)
     EXPECT_TRUE(FileContent("smtp/message1.eml").contains("Ben.txt"));
     EXPECT_TRUE(FileContent("smtp/message2.eml").contains("Tom.txt"));
     EXPECT_FALSE(QFile::exists(Path("smtp/message3.eml")));
-    EXPECT_TRUE(EmailList.isEmpty());
+    EXPECT_TRUE(EmailList.empty());
     EXPECT_EQ(Preferences.mail.eliminateDuplicates, 1);
 }
 
@@ -96,8 +96,10 @@ TEST_F(SendEmail, AMailProgramShowsEachPersonsNameAndTheKindOfEachFile)
 
     const QString mei = PutFile("out/SPD_Ashburn_Mei.pdf", "%PDF-1.4\n");
     const QString tom = PutFile("out/SPD_Van_Buren_Tom.txt", "Tom");
-    EmailList = "Ashburn_Mei\tmei@a.test\t" + mei + "\nVan Buren_Tom\ttom@a.test\t" + tom + "\n";
-    leader.Open<CSendEmail>(SendEmailOptions{.individual = true}).Press("Send").Answer("Email messages sent.");
+    EmailList = {{"Ashburn_Mei", "mei@a.test", mei}, {"Van Buren_Tom", "tom@a.test", tom}};
+    leader.Open<CSendEmail>(SendEmailOptions{.individual = true});
+    EXPECT_THAT(leader.Entries("To:"), ElementsAre("Mei Ashburn\tmei@a.test", "Tom Van Buren\ttom@a.test"));
+    leader.Press("Send").Answer("Email messages sent.");
     EXPECT_THAT(ReadMail(Path("smtp/message2.eml"), Path("received")),
                 ElementsAre(_, "Mei Ashburn <mei@a.test>", "SPD_Ashburn_Mei.pdf: application/pdf", _));
     EXPECT_THAT(ReadMail(Path("smtp/message3.eml"), Path("received")),
@@ -130,6 +132,41 @@ TEST_F(SendEmail, ScheduledMessagesAreListedByDateAndKeepLongAddresses)
     leader.Press("Cancel").Choose(listed[0]).Press("Delete").Answer("Delete email scheduled for 10/15/26 at 7:00 PM?",
                                                                     "Yes");
     EXPECT_EQ(leader.Entries("Scheduled messages").size(), 1);
+}
+
+TEST_F(SendEmail, AReportGoesOnlyWithAMailingOfOneReportAMember)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    EmailList = {{"Lee_Ann", "ann@a.test", PutFile("out/SPD_Lee_Ann.txt", "Ann's report")}};
+    leader.Open<CSendEmail>();
+    EXPECT_THAT(leader.Entries("To:"), ElementsAre("Ann Lee\tann@a.test"));
+    leader.Fill("Subject:", "Derby").Press("Send").Answer("Email messages sent.").Press("Cancel");
+    EXPECT_THAT(ReadMail(Path("smtp/message1.eml"), Path("received")),
+                ElementsAre("Derby", "Ann Lee <ann@a.test>", "")); // and no file
+}
+
+TEST_F(SendEmail, AScheduledMessageKeepsANameThatHoldsTabsAsAName)
+{
+    const QString outbox = Path("home/Letterkite");
+    Preferences.mail.outboxFolder = outbox;
+    QDir().mkpath(outbox);
+    ASSERT_TRUE(EmailIndex.Create(outbox));
+    RepairEmailDataFile(outbox);
+    const int doe = AddAdultWithAddress("Doe", "\ta@b.co\tsecret", "doe@own.test");
+    leader.Open<CEmailScheduleManagement>().Press("Add New");
+    leader.Choose(AdultIndex.FormatName(doe) + "\tdoe@own.test").Press("To >>");
+    leader.Fill("Send message on:", "11/02/26").Fill("Time:", "7:00 PM").Fill("Subject:", "Hike").Press("OK");
+    const auto message = std::make_unique<SCHEDULED_MESSAGE>();
+    ASSERT_TRUE(EmailData.Read(EmailIndex.CurRec(), outbox));
+    message->ReadFrom(EmailData);
+    EXPECT_EQ(message->names[0].Text(), "Doe,    a@b.co secret");
+    EXPECT_EQ(message->addresses[0].Text(), "doe@own.test");
+    EXPECT_TRUE(message->addresses[1].IsEmpty());
+
+    leader.Expect("Email Schedule Management").Choose(leader.Entries("Scheduled messages").value(0)).Press("Edit");
+    EXPECT_EQ(leader.Entries("To:"), QStringList{"Doe,    a@b.co secret\tdoe@own.test"});
+    leader.Press("Cancel").Press("Close");
 }
 
 TEST_F(SendEmail, ADenLeaderMailsHisDataFilesAndNoTempFolderIsLeft)

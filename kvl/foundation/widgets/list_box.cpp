@@ -12,6 +12,7 @@ namespace {
 
 constexpr int DataRole = Qt::UserRole;
 constexpr int WholeTextRole = Qt::UserRole + 1;
+constexpr int ValueRole = Qt::UserRole + 2;
 constexpr QSize CellPadding(14, 5);
 
 class PaddedCells : public QStyledItemDelegate {
@@ -71,6 +72,26 @@ int CListBox::Add(const QString& text, int data)
     auto* item = new QTreeWidgetItem;
     Fill(item, text);
     item->setData(0, DataRole, data);
+    return Place(item, text);
+}
+
+int CListBox::AddRow(const QStringList& cells, int data, const QVariant& value)
+{
+    if (cells.size() > columnCount())
+        setColumnCount(int(cells.size()));
+    auto* item = new QTreeWidgetItem;
+    for (int column = 0; column < cells.size(); ++column)
+        item->setText(column, cells[column]);
+    // The whole text only orders the rows and compares them.
+    const QString text = cells.join('\t');
+    item->setData(0, WholeTextRole, text);
+    item->setData(0, DataRole, data);
+    item->setData(0, ValueRole, value);
+    return Place(item, text);
+}
+
+int CListBox::Place(QTreeWidgetItem* item, const QString& text)
+{
     const auto rows = std::views::iota(0, Count());
     const auto textAt = [this](int row) { return TextAt(row); };
     const int row =
@@ -110,6 +131,12 @@ int CListBox::DataAt(int row) const
 {
     const QTreeWidgetItem* item = topLevelItem(row);
     return item ? item->data(0, DataRole).toInt() : Nothing;
+}
+
+QVariant CListBox::ValueAt(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->data(0, ValueRole) : QVariant();
 }
 
 int CListBox::GetItemDataIndex(int data) const

@@ -20,6 +20,9 @@ public:
     int Add(const QString& text, int data = 0);
     // At that position, whether sorted or not.
     void Insert(int row, const QString& text, int data = 0);
+    // A row of these cells, each shown as it is: a tab in a cell does not start a column. The value goes with the
+    // row wherever the row moves, and nothing is read back from the cells' text.
+    int AddRow(const QStringList& cells, int data, const QVariant& value);
     void SetEntries(const Entries& entries);
     void Remove(int row) { delete topLevelItem(row); }
     int Count() const { return topLevelItemCount(); }
@@ -27,6 +30,8 @@ public:
     QString TextAt(int row) const;
     void SetTextAt(int row, const QString& text);
     int DataAt(int row) const;
+    // What AddRow was given; nothing for other rows.
+    QVariant ValueAt(int row) const;
     // The first row that stands for a number; -1 when there is none.
     int GetItemDataIndex(int data) const;
 
@@ -52,6 +57,8 @@ public:
 private:
     void keyPressEvent(QKeyEvent* event) override;
     void Fill(QTreeWidgetItem* item, const QString& text);
+    // Inserts the item where its text belongs; gives its row.
+    int Place(QTreeWidgetItem* item, const QString& text);
 
     bool sorted = false;
 };

@@ -104,10 +104,11 @@ bool CSendEmail::SendBySmtp()
     bool allSent = true;
     bool stopped = false;
     // False when the user chose to stop.
-    const auto send = [&](const Recipient& recipient, QStringList files) {
-        if (!recipient.reportPath.isEmpty())
-            files << recipient.reportPath;
-        if (!mail.Send(settings.senderAddress, {{recipient.name, recipient.addresses}}, subject, body, files)) {
+    const auto send = [&](const Recipient& recipient, const QString& report) {
+        QStringList files = attachments;
+        if (!report.isEmpty())
+            files << report;
+        if (!mail.Send(settings.senderAddress, {{recipient.ShownName(), recipient.addresses}}, subject, body, files)) {
             allSent = false;
             if (StopSending())
                 return !(stopped = true);
@@ -116,23 +117,22 @@ bool CSendEmail::SendBySmtp()
         return true;
     };
     const std::vector<Recipient> copies = ListEntries(cc);
-    for (Recipient entry : ListEntries(to)) {
-        if (sent.IsDuplicate(entry.addresses, entry.reportPath))
+    for (const Recipient& entry : ListEntries(to)) {
+        const QString report = ReportOf(entry);
+        if (sent.IsDuplicate(entry.addresses, report))
             continue;
-        if (individual)
-            entry.name = ReportMemberName(entry.name);
-        if (!send(entry, attachments))
+        if (!send(entry, report))
             break;
         if (individual)
             for (const Recipient& copy : copies)
-                if (!send({copy.name, copy.addresses, entry.reportPath}, attachments))
+                if (!send(copy, report))
                     break;
         if (stopped)
             break;
     }
     if (!individual)
         for (const Recipient& copy : copies)
-            if (stopped || !send(copy, attachments))
+            if (stopped || !send(copy, {}))
                 break;
     mail.Logoff();
     KeepChoices();
@@ -173,16 +173,14 @@ bool CSendEmail::SendByMapi()
     for (const Recipient& entry : ListEntries(to)) {
         MailMessage message = individual ? MailMessage{all.subject, all.body, {}, {}, {}, attachments} : MailMessage{};
         MailMessage& target = individual ? message : all;
+        const QString report = ReportOf(entry);
         for (const QString& plain : SplitAddressField(entry.addresses))
-            if (!sent.IsDuplicate(plain, entry.reportPath)) {
+            if (!sent.IsDuplicate(plain, report))
                 target.to << address(plain);
-            }
-        if (!individual)
+        if (!individual || message.to.isEmpty())
             continue;
-        if (message.to.isEmpty())
-            continue;
-        if (!entry.reportPath.isEmpty())
-            message.attachments << entry.reportPath;
+        if (!report.isEmpty())
+            message.attachments << report;
         addCopies(message);
         if (MapiSend(message))
             ++messages;
@@ -241,7 +239,7 @@ bool CSendEmail::StoreScheduled()
     message->body = body;
     const std::vector<Recipient> entries = ListEntries(to);
     for (std::size_t i = 0; i < entries.size() && i < SCHEDULED_MESSAGE::MaxRecipients; ++i) {
-        message->names[i] = entries[i].name;
+        message->names[i] = entries[i].ShownName();
         message->addresses[i] = entries[i].addresses;
     }
     message->smtpServer = settings.smtpServer;

@@ -41,18 +41,14 @@ bool AddChosen(std::vector<Recipient>& found, MemberKind kind, const auto& chose
 
 } // namespace
 
-QString Recipient::Text() const
+QString Recipient::ShownName() const
 {
-    QString text = name + "\t" + addresses;
-    if (!reportPath.isEmpty())
-        text += "\t" + reportPath;
-    return text;
-}
-
-Recipient Recipient::FromText(const QString& text, int code)
-{
-    const QStringList fields = text.split('\t');
-    return {fields.value(0), fields.value(1), fields.value(2), code};
+    QString shown = name;
+    for (QChar& character : shown)
+        if (const auto kind = character.category();
+            kind == QChar::Other_Control || kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph)
+            character = ' ';
+    return shown;
 }
 
 QString ReportMemberName(const QString& listed)

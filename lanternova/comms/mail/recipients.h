@@ -2,6 +2,7 @@
 
 #include "lanternova/data/store/member_groups.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <vector>
@@ -19,10 +20,11 @@ struct Recipient {
     QString reportPath; // a member's own report, when each gets his own
     int code = Typed;
 
-    // "name TAB addresses", and TAB and the report when there is one: the text of the lists.
-    QString Text() const;
-    static Recipient FromText(const QString& text, int code);
+    // The name on one line, as the lists and the messages show it: a control character that came in with a stored
+    // name is a blank, never a separator.
+    QString ShownName() const;
 };
+Q_DECLARE_METATYPE(Recipient)
 
 // The report window names a member of his own report "Last_First": this gives "First Last".
 QString ReportMemberName(const QString& listed);

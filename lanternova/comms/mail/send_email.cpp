@@ -40,11 +40,28 @@ enum Source {
 constexpr char GroupTitle[] = "Email Recipient Group";
 constexpr int GroupNameLimit = 19;
 
-bool ListHolds(const List& list, const QString& text)
+// A row is its recipient: the cells only show him, and nothing is read back from them.
+void AddRow(const List& list, const Recipient& recipient)
 {
-    for (int row = 0; row < list->Count(); ++row)
-        if (list->TextAt(row).compare(text, Qt::CaseInsensitive) == 0)
+    list->AddRow({recipient.ShownName(), recipient.addresses}, recipient.code, QVariant::fromValue(recipient));
+}
+
+Recipient RecipientAt(const List& list, int row)
+{
+    return list->ValueAt(row).value<Recipient>();
+}
+
+bool ListHolds(const List& list, const Recipient& recipient)
+{
+    const auto same = [](const QString& one, const QString& other) {
+        return one.compare(other, Qt::CaseInsensitive) == 0;
+    };
+    for (int row = 0; row < list->Count(); ++row) {
+        const Recipient held = RecipientAt(list, row);
+        if (same(held.name, recipient.name) && same(held.addresses, recipient.addresses) &&
+            same(held.reportPath, recipient.reportPath))
             return true;
+    }
     return false;
 }
 
@@ -245,7 +262,7 @@ void CSendEmail::ListRecipients()
 void CSendEmail::ShowRecipients(const std::vector<Recipient>& found)
 {
     for (const Recipient& recipient : found)
-        available->Add(recipient.Text(), recipient.code);
+        AddRow(available, recipient);
 }
 
 void CSendEmail::AddToRecipients(const List& target)
@@ -258,13 +275,13 @@ void CSendEmail::AddToRecipients(const List& target)
         return;
     }
     if (!typed.isEmpty()) {
-        const QString text = Recipient{typed, typed}.Text();
-        if (!ListHolds(target, text))
-            target->Add(text, Recipient::Typed);
+        const Recipient entry{typed, typed};
+        if (!ListHolds(target, entry))
+            AddRow(target, entry);
     } else {
         for (const int row : available->SelectedRows())
-            if (!ListHolds(target, available->TextAt(row)))
-                target->Add(available->TextAt(row), available->DataAt(row));
+            if (const Recipient entry = RecipientAt(available, row); !ListHolds(target, entry))
+                AddRow(target, entry);
     }
     otherAddress.Set({});
     UpdateControls();
@@ -326,13 +343,16 @@ void CSendEmail::ApplySignature(const QString& previous)
 void CSendEmail::LoadEmailList()
 {
     QString missing;
-    for (const QString& line : std::exchange(EmailList, {}).split('\n', Qt::SkipEmptyParts)) {
-        const Recipient entry = Recipient::FromText(line, Recipient::Typed);
-        if (!entry.addresses.trimmed().isEmpty()) {
-            to->Add(entry.Text(), entry.code);
+    for (const ReportMail& mail : std::exchange(EmailList, {})) {
+        const QString name = ReportMemberName(mail.member);
+        if (mail.address.trimmed().isEmpty()) {
+            missing += name + "\n";
             continue;
         }
-        missing += ReportMemberName(entry.name) + "\n";
+        // Only a mailing of one report a member attaches them, and only the files written for it.
+        if (individual)
+            reportFiles.insert(mail.path);
+        AddRow(to, {name, mail.address, individual ? mail.path : QString()});
     }
     if (to->Count() > 0) {
         saveGroupButton.SetVisible(false);
@@ -365,7 +385,7 @@ void CSendEmail::LoadScheduledMessage()
     sendAt.Set(message->time);
     for (int i = 0; i < SCHEDULED_MESSAGE::MaxRecipients; ++i)
         if (!message->addresses[i].IsEmpty())
-            to->Add(Recipient{message->names[i], message->addresses[i]}.Text(), Recipient::Typed);
+            AddRow(to, {message->names[i], message->addresses[i]});
     for (const auto& path : message->attachments)
         if (!path.IsEmpty() && attachments.size() < MaxAttachments)
             attachments << path.Text();
@@ -395,8 +415,13 @@ std::vector<Recipient> CSendEmail::ListEntries(const List& list) const
 {
     std::vector<Recipient> entries;
     for (int row = 0; row < list->Count(); ++row)
-        entries.push_back(Recipient::FromText(list->TextAt(row), list->DataAt(row)));
+        entries.push_back(RecipientAt(list, row));
     return entries;
+}
+
+QString CSendEmail::ReportOf(const Recipient& entry) const
+{
+    return individual && reportFiles.contains(entry.reportPath) ? entry.reportPath : QString();
 }
 
 void CSendEmail::SaveRecipientGroup()
@@ -440,6 +465,7 @@ void CSendEmail::DeleteRecipientGroup()
 void CSendEmail::ClearReportFiles()
 {
     EmailList.clear();
+    reportFiles.clear();
     SingleAttachment.clear();
 }
 

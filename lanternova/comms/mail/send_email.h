@@ -3,6 +3,8 @@
 #include "kvl/foundation/widgets/form.h"
 #include "lanternova/comms/mail/recipients.h"
 
+#include <QSet>
+
 #include <optional>
 
 class QToolButton;
@@ -50,6 +52,8 @@ private:
     void SaveRecipientGroup();
     void DeleteRecipientGroup();
     std::vector<Recipient> ListEntries(const List& list) const;
+    // The entry's own report, when one goes with him; empty otherwise.
+    QString ReportOf(const Recipient& entry) const;
     void ClearReportFiles();
 
     // Each true when the message went out: by SMTP to everyone, through the mail program at least once.
@@ -62,6 +66,8 @@ private:
     bool adultPreset;
     EmailMode mode;
     QStringList attachments;
+    // The member files that the report window wrote for this mailing.
+    QSet<QString> reportFiles;
     QString groupName = "New Group";
     int displayFirst = 0;
     int blindCopy = 0;
