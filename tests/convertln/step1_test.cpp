@@ -102,14 +102,13 @@ TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
     leader.WillAnswer("activity badge 25");
     Outcome outcome = Outcome::Active;
     EXPECT_TRUE(ConvertEdition2000(Path("old"), outcome, nullptr));
-    EXPECT_EQ(ConversionNotes(), Format("\n\nThese records could not be read:\n\n"
-                                        "\t%1$s/ADVNCE.DAT, record 0: Smith, Tom: the advancement was left empty\n"
-                                        "\t%1$s/CUBGEN.DAT, record 1: the scout was left out\n"
-                                        "\t%1$s/ATTEND.DAT, record 250: the attendance at the activity of 03/01/00 was "
-                                        "left empty\n"
-                                        "\t%1$s/ATTEND.DAT, record 150: the attendance at the activity of 03/02/00 was "
-                                        "left empty",
-                                        Path("old")));
+    const QString folder = Path("old");
+    EXPECT_EQ(
+        UnreadRecords(),
+        (QStringList{folder + "/ADVNCE.DAT, record 0: Smith, Tom: the advancement was left empty",
+                     folder + "/CUBGEN.DAT, record 1: the scout was left out",
+                     folder + "/ATTEND.DAT, record 250: the attendance at the activity of 03/01/00 was left empty",
+                     folder + "/ATTEND.DAT, record 150: the attendance at the activity of 03/02/00 was left empty"}));
     const RecordTS index = Read(FileTS::ScoutIndex);
     EXPECT_EQ(index.As<SCOUT_INDEX_TS>().count, 1);
     EXPECT_EQ(index.As<SCOUT_INDEX_TS>().order[1], 0);

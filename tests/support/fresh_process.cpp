@@ -1,5 +1,6 @@
 #include "tests/support/fresh_process.h"
 
+#include "kvl/foundation/dialogs/held_messages.h"
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
@@ -119,7 +120,8 @@ std::function<void()> KeepProgramGlobals()
                 AnyPrinterSetUp, ScoutFilter, AdultFilter, POCFilter, RecharterInfo, UserList, UnitInfo, ScoutFund,
                 AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData,
                 DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend,
-                ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData);
+                ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData,
+                HeldMessages);
 }
 
 void StartEachTestFresh()
