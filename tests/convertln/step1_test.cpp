@@ -6,10 +6,12 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "convertln/edition_ts/unit_layouts.h"
+#include "kvl/foundation/dialogs/held_messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "tests/convertln/edition_2000.h"
 #include "tests/support/scratch.h"
+#include "tests/survival/tracer.h"
 
 namespace {
 
@@ -115,6 +117,38 @@ TEST_F(Step1, ARecordThatCannotBeReadCostsThatRecordAlone)
     EXPECT_EQ(Read(FileTS::ScoutData, 0).As<SCOUT_DATA_TS>().name.last, "Smith");
     EXPECT_EQ(Read(FileTS::Activity).As<ACTIVITY_TS>().count, 1);
     EXPECT_EQ(Read(FileTS::DenActiv, 1).As<DEN_ACTIV_TS>().count, 1);
+}
+
+// A new record for a number that no member uses is written like any other: one that cannot be written fails.
+TEST_F(Step1, AGapRecordThatCannotBeWrittenFailsItsArea)
+{
+    const int ann = pack.AddAdult("Jones", "Ann");
+    pack.AddAdult("Jones", "Bob");
+    const int pat = pack.AddAdult("Jones", "Pat");
+    // Bob is not listed: his number lies between the others', and is given a new record.
+    MEMBER_INDEX_2000& index = pack.Record(File2000::AdultIndex).As<MEMBER_INDEX_2000>();
+    index.count = 2;
+    index.order[1] = std::int16_t(ann);
+    index.order[2] = std::int16_t(pat);
+    const auto prepare = [&] {
+        EraseFolder(Path("work"));
+        MakeDirectory(Path("work"));
+        // With nobody to answer, as the question that a failed area asks would wait for one.
+        HeldMessages = [](const QString&, const QString&) {};
+    };
+    const auto convert = [&] { return Convert() ? EXIT_SUCCESS : EXIT_FAILURE; };
+    const std::optional<TracedRun> clean = RunTraced(Path("work"), prepare, convert);
+    if (!clean)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
+    ASSERT_EQ(clean->exitCode, EXIT_SUCCESS) << clean->output.toStdString();
+    // The adults' records are written in order of the index, then the gaps.
+    const auto gap = std::ranges::find_if(clean->writes.rbegin(), clean->writes.rend(), [&](const FileWrite& write) {
+        return write.call == "pwrite64" && QFileInfo(write.path).fileName() == "AdultData.ln21";
+    });
+    ASSERT_NE(gap, clean->writes.rend());
+    const std::optional<TracedRun> full = RunTraced(Path("work"), prepare, convert, Injection{*gap, Mishap::NoSpace});
+    ASSERT_TRUE(full && full->injected) << (full ? full->output.toStdString() : "");
+    EXPECT_EQ(full->exitCode, EXIT_FAILURE);
 }
 
 TEST_F(Step1, ADenThatCannotBeIsNone)
