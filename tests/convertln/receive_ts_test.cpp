@@ -61,6 +61,21 @@ TEST_F(ReceiveTS, TheScoutsOfATransferFileArrive)
     EXPECT_EQ(names, (QStringList{"Al", "Ben", "Tom"}));
 }
 
+// What the converter could not carry, it leaves the program to tell.
+TEST_F(ReceiveTS, TheLeaderHearsOfCoursesThatCouldNotBeCredited)
+{
+    WriteTransfer([](PackTS& pack) {
+        pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
+            adult.As<ADULT_DATA_TS>().courses[0] = "Knot Tying Safari";
+            adult.As<ADULT_DATA_TS>().courseDates[0] = "20020301";
+        });
+    });
+    Launch();
+    Receive().Answer("One or more of the adults in the transfer file has been credited with training courses that do "
+                     "not match any of the courses in your system.");
+    leader.Expect("Receive Transfered Scout");
+}
+
 TEST_F(ReceiveTS, ADamagedTransferFileChangesNothing)
 {
     WriteTransfer([](PackTS& pack) { pack.AdultIndex().As<ADULT_INDEX_TS>().count = 300; });
