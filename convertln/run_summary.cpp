@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A message box grows with its text: the records, which may be hundreds, are listed in a box of their own that
@@ -37,7 +39,9 @@ public:
         auto* list = new QPlainTextEdit(records.join('\n'));
         list->setReadOnly(true);
         list->setLineWrapMode(QPlainTextEdit::NoWrap);
-        list->setMinimumSize(860, 300);
+        // As tall as a few records need, and no taller than a small screen leaves room for.
+        const int lines = std::clamp(int(records.size()), 4, 18);
+        list->setMinimumSize(860, lines * list->fontMetrics().lineSpacing() + 2 * list->frameWidth() + 12);
         caption->setBuddy(list);
         auto* save = new QPushButton("&Save List...");
         save->setAutoDefault(false);
