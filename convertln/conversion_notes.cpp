@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int MostRecordsTold = 20; // beyond that a message box outgrows the screen
-
 struct Folder {
     QString original;
     bool backup;
@@ -23,7 +21,7 @@ struct Notes {
     std::map<QString, Folder> folders;  // the same
     QStringList areas;
     QStringList records;
-    int recordsUntold = 0;
+    QStringList unreadableFiles;
 };
 
 Notes& All()
@@ -85,12 +83,20 @@ QString OriginalOf(const QString& path)
     return path;
 }
 
+void NoteUnreadableFile(const QString& path)
+{
+    if (const QString original = OriginalOf(path); !All().unreadableFiles.contains(original))
+        All().unreadableFiles << original;
+}
+
+QStringList UnreadableFiles()
+{
+    return All().unreadableFiles;
+}
+
 void NoteUnreadable(const QString& path, int number, const QString& outcome)
 {
-    if (All().records.size() >= MostRecordsTold) {
-        ++All().recordsUntold;
-        return;
-    }
+    NoteUnreadableFile(path);
     All().records << Format("%s, record %d: %s", OriginalOf(path), number, outcome);
 }
 
@@ -112,7 +118,12 @@ void ClearConversionNotes()
 {
     All().areas.clear();
     All().records.clear();
-    All().recordsUntold = 0;
+    All().unreadableFiles.clear();
+}
+
+QStringList UnreadRecords()
+{
+    return All().records;
 }
 
 QString ConversionNotes()
@@ -121,18 +132,24 @@ QString ConversionNotes()
     QString text;
     if (!notes.areas.isEmpty())
         text += "\n\nThese areas could not be converted:\n\n\t" + notes.areas.join("\n\t");
-    if (!notes.records.isEmpty()) {
-        text += "\n\nThese records could not be read:\n\n\t" + notes.records.join("\n\t");
-        if (notes.recordsUntold > 0)
-            text += Format("\n\tand %d more", notes.recordsUntold);
-    }
+    if (!notes.records.isEmpty())
+        text += "\n\n" + RecordsLeftBlank(notes.records.size()) + " They are listed below, with what became of each.";
     return text;
+}
+
+QString RecordsLeftBlank(qsizetype count)
+{
+    return count == 1 ? QString("1 record could not be read and was left blank.")
+                      : Format("%d records could not be read and were left blank.", count);
 }
 
 QString RunEnded(const QString& set)
 {
-    const QString notes = ConversionNotes();
-    if (notes.isEmpty())
+    const Notes& notes = All();
+    if (notes.areas.isEmpty() && notes.records.isEmpty())
         return Format("%s data conversion complete", set);
-    return Format("%s data conversion finished, but not everything could be converted.%s", set, notes);
+    if (notes.areas.isEmpty())
+        return Format("%s data conversion finished, but %s They are listed below, with what became of each.", set,
+                      RecordsLeftBlank(notes.records.size()));
+    return Format("%s data conversion finished, but not everything could be converted.%s", set, ConversionNotes());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a conversion run could not carry across, gathered as it goes and told to the user at its end.
 
@@ -20,13 +21,22 @@ QString EntryOf(const QString& backup, const QString& entry);
 // A record that could not be read, by its file's own path, and what became of it ("Smith, Tom: kept with his name
 // alone").
 void NoteUnreadable(const QString& path, int number, const QString& outcome);
+// A file of the older set that could not be read, whole or in part, by its own path.
+void NoteUnreadableFile(const QString& path);
+// The user's own files that could not be read in the run, each once, in the order met.
+QStringList UnreadableFiles();
 // What became of the attendance of an activity, by its type and its stored date.
 QString AttendanceLeftEmpty(const QString& type, const QString& date);
 // An area that could not be converted, by its name in the prompts.
 void NoteFailedArea(const QString& area);
 
 void ClearConversionNotes();
-// What follows the end of a run, or an empty text when everything was converted.
+// Each record that could not be read, with its file and what became of it.
+QStringList UnreadRecords();
+// What follows the end of a run, or an empty text when everything was converted: the areas that failed, and how many
+// records could not be read, which are listed apart.
 QString ConversionNotes();
+// "12 records could not be read and were left blank."
+QString RecordsLeftBlank(qsizetype count);
 // The message at the end of a run, for the set ("Active" or "Archive"): with what could not be converted, if any.
 QString RunEnded(const QString& set);

@@ -4,6 +4,7 @@
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_2006/unit_layouts.h"
+#include "convertln/run_summary.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -110,6 +111,7 @@ bool CConvertActiveDlg::Convert()
     {
         const WaitCursor wait;
         flags.errors = flags.abandoned = false;
+        flags.blankRecords = 0;
         DataFilesDamaged = false;
         ClearConversionNotes();
         QString staged = location;
@@ -122,7 +124,8 @@ bool CConvertActiveDlg::Convert()
     EraseTempFolder();
     CarryOverWebden();
     CopyNotes(older);
-    Message(RunEnded("Active"));
+    flags.blankRecords += int(UnreadRecords().size());
+    TellRunEnded("Active");
     flags.converted = true;
     return true;
 }

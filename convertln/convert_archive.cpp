@@ -3,6 +3,7 @@
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/records.h"
+#include "convertln/run_summary.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -155,7 +156,8 @@ bool CConvertArchiveDlg::Convert(const QString& older)
         }
     }
     raise();
-    Message(RunEnded("Archive"));
+    flags.blankRecords += int(UnreadRecords().size());
+    TellRunEnded("Archive");
     flags.converted = true;
     if (!YesNo("Do you have another archive that you would like to convert?", "Convert Additional Archive", false)) {
         EraseTempFolder();

@@ -5,13 +5,16 @@
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_ts/convert.h"
 #include "convertln/edition_ts/records.h"
+#include "kvl/foundation/dialogs/held_messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/widgets/progress.h"
 #include "kvl/platform/safe_file.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,13 +62,22 @@ void ConvertTransferFiles(const QString& folder)
     ConvertTransferWindow window;
     window.show();
     QCoreApplication::processEvents();
+    // Nobody is at the converter's screen: the program waits for it, and tells the user itself. Of a set that
+    // converted, it tells what the conversion had to say; of one that did not, which files could not be read.
+    QStringList notices;
+    const QScopedValueRollback<MessageHolder> quiet(HeldMessages,
+                                                    [&](const QString& text, const QString&) { notices << text; });
     const bool converted = Convert(folder, window.bar);
+    QByteArray told = converted ? notices.join("\n\n").toUtf8() : QByteArray();
     if (!converted) {
         // The program must not receive a set that is only partly converted.
         EraseFiles(folder, "*.ln4t", false);
         EraseFiles(folder, "*.ln3t", false);
+        // The files that could not be read, one to a line, by their names in the transfer file.
+        const QDir within(folder);
+        for (const QString& file : UnreadableFiles())
+            told += within.relativeFilePath(file).toUtf8() + '\n';
     }
     window.close();
-    // The program reads nothing in the file: that it is there says how the conversion went.
-    static_cast<void>(ReplaceFile(JoinPath(folder, converted ? "success.txt" : "failure.txt"), {}));
+    static_cast<void>(ReplaceFile(JoinPath(folder, converted ? "success.txt" : "failure.txt"), told));
 }

@@ -1,5 +1,6 @@
 #include "convertln/converter.h"
 
+#include "convertln/conversion_notes.h"
 #include "convertln/convert_active.h"
 #include "convertln/convert_archive.h"
 #include "convertln/convert_transfer.h"
@@ -19,6 +20,15 @@ constexpr char PartialSuccess[] =
     "Conversion of your data from your previous version to the new Lanternova formats was only partially successful. "
     "One or more areas of your previous database could not be converted.\n\nIf possible, you should locate a good set "
     "of unit data files and then try the data conversion again.";
+
+// How a conversion went whose areas all converted: a success, unless records had to be left blank.
+QString HowItWent(int blankRecords)
+{
+    if (blankRecords == 0)
+        return "appears to have been successful";
+    const QString blank = RecordsLeftBlank(blankRecords);
+    return "has finished, but " + blank.left(blank.size() - 1);
+}
 
 class CConvertLNDlg : public FormDialog {
 public:
@@ -52,10 +62,20 @@ std::optional<int> CConvertLNDlg::Report(const ConversionFlags& active, const Co
         return 0;
     }
     if (archive.abandoned) {
-        Error("Conversion of your active unit data from your previous version to the new Lanternova formats appears to "
-              "have been successful. However, there were errors converting your archive data.\n\nYou may want to "
-              "locate a good set of archive files and then try the data conversion again.\n\nIMPORTANT: When "
-              "finished, please read and follow the post-conversion instructions that will be displayed.");
+        Error(Format("Conversion of your active unit data from your previous version to the new Lanternova formats %s. "
+                     "However, there were errors converting your archive data.\n\nYou may want to locate a good set "
+                     "of archive files and then try the data conversion again.\n\nIMPORTANT: When finished, please "
+                     "read and follow the post-conversion instructions that will be displayed.",
+                     HowItWent(active.blankRecords)));
+        return 0;
+    }
+    if (const int blank = active.blankRecords + archive.blankRecords; blank > 0) {
+        Message(Format("Conversion of data from your previous version to the new Lanternova formats %s. They were "
+                       "listed as each set's conversion ended.\n\nWhen finished, start your new Lanternova system "
+                       "and enter again what those records held, from a good set of files or from paper.\n\n"
+                       "IMPORTANT: When finished, please read and follow the post-conversion instructions that will be "
+                       "displayed.",
+                       HowItWent(blank)));
         return 0;
     }
     if (active.converted || archive.converted) {

@@ -27,6 +27,7 @@ struct ConversionFlags {
     bool converted = false; // to the end, at least once
     bool errors = false;    // a step could not convert one or more areas
     bool abandoned = false; // the user chose to leave after a failed area
+    int blankRecords = 0;   // records that could not be read, converted empty
 };
 
 class CProgressBar;

@@ -16,20 +16,24 @@
 OldRead ReadOldRecord(const RecordPlace& place, std::span<std::byte> record, bool tellUnreadable)
 {
     const QString path = BuildPath(place.name, place.folder, FileSet);
+    const auto fail = [&](OldRead read) {
+        NoteUnreadableFile(path);
+        return read;
+    };
     if (place.number < place.first || place.number > place.last) {
         if (tellUnreadable)
             Error(OriginalOf(path), Format("Record Out of Range: %d", place.number));
-        return OldRead::Unreadable;
+        return fail(OldRead::Unreadable);
     }
     QByteArray stored(qsizetype(record.size()), Qt::Uninitialized);
     switch (ReadAt(MatchCase(path), qint64(place.number) * stored.size(), stored)) {
     case FileResult::CannotOpen:
         Error(OriginalOf(path), "Unable to Open File");
-        return OldRead::NoFile;
+        return fail(OldRead::NoFile);
     case FileResult::Failed:
         if (tellUnreadable)
             Error(OriginalOf(path), "Unable to Read File");
-        return OldRead::Unreadable;
+        return fail(OldRead::Unreadable);
     case FileResult::Done:
         break;
     }

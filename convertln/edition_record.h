@@ -180,6 +180,12 @@ public:
             Init();
         return NoteIfUnreadable(read, Place(folder, number, range), outcome);
     }
+    // The file of the record, or of the den's record, in the folder.
+    QString PathIn(const QString& folder, int number = 0) const
+    {
+        const RecordPlace place = Place(folder, number, {});
+        return BuildPath(place.name, place.folder, FileSet);
+    }
     bool Write(const QString& folder, int number = 0) const
     {
         const RecordPlace place = Place(folder, number, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convertln/conversion_notes.h"
 #include "convertln/edition_record.h"
 
 #include <QString>
@@ -40,7 +41,10 @@ std::optional<std::vector<int>> ReadListed(Record& index, const QString& source,
     if (!index.Read(source))
         return std::nullopt;
     const Index& names = index.template As<Index>();
-    return ListedNumbers(names.count, names.order, 0, capacity, true);
+    std::optional<std::vector<int>> listed = ListedNumbers(names.count, names.order, 0, capacity, true);
+    if (!listed)
+        NoteUnreadableFile(index.PathIn(source));
+    return listed;
 }
 
 // The numbers from 0 to the highest used that nobody used get new records.

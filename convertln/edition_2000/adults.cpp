@@ -122,9 +122,8 @@ bool ConvertAdults2000(const QString& source, bool archive)
     ts.adult.Init();
     ts.adultFund.Init();
     for (int i = 0; i <= used.highest; ++i) {
-        static_cast<void>(ts.adultFund.Write({}, i));
-        if (!used.marks[i])
-            static_cast<void>(ts.adult.Write({}, i));
+        if (!ts.adultFund.Write({}, i) || (!used.marks[i] && !ts.adult.Write({}, i)))
+            return false;
     }
     CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, used.kept);
     return ts.adultIndex.Write({}) && ts.userList.Write({});

@@ -86,8 +86,8 @@ bool ConvertPOCs2000(const QString& source)
         return false;
     ts.poc.Init();
     for (int i = 0; i <= used.highest; ++i) {
-        if (!used.marks[i])
-            static_cast<void>(ts.poc.Write({}, i));
+        if (!used.marks[i] && !ts.poc.Write({}, i))
+            return false;
     }
     CopyOrder<POC_INDEX_TS>(ts.pocIndex, used.kept);
     return ts.pocIndex.Write({});

@@ -223,15 +223,12 @@ bool ConvertScouts2000(const QString& source, bool archive)
     ts.household.Init();
     ts.advancement.Init();
     ts.scoutFund.Init();
-    // The gaps are filled as well as they can be; what fails here fails in the writes that follow.
     for (int i = 0; i <= used.highest; ++i) {
-        static_cast<void>(ts.scoutFund.Write({}, i));
-        if (!used.marks[i]) {
-            static_cast<void>(ts.scout.Write({}, i));
-            static_cast<void>(ts.advancement.Write({}, i));
-        }
-        if (ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0)
-            static_cast<void>(ts.household.Write({}, i));
+        const bool gap = !used.marks[i];
+        const bool noHousehold = ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0;
+        if (!ts.scoutFund.Write({}, i) || (gap && (!ts.scout.Write({}, i) || !ts.advancement.Write({}, i))) ||
+            (noHousehold && !ts.household.Write({}, i)))
+            return false;
     }
     CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, used.kept);
     const bool scouts = ts.scoutIndex.Write({});

@@ -179,10 +179,7 @@ bool ConvertAdults(const QString& source)
     }
     // What was found before a failure is still told.
     errors.Tell();
-    if (!converted)
-        return false;
-    GapRecords(used, {&adult2006, &fund2006});
-    return newIndex.Write(target);
+    return converted && GapRecords(used, {&adult2006, &fund2006}) && newIndex.Write(target);
 }
 
 } // namespace AreasTS

@@ -116,8 +116,8 @@ const std::vector<Mapping>& IndexRows()
 
 // The phones of the medical fields, which edition TS kept as texts.
 void ConvertPhones(MEDICAL_2006& to, const RecordTS& record, const MEDICAL_TS& from);
-// New records for the numbers up to the highest used that no member used.
-void GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*> records);
+// New records for the numbers up to the highest used that no member used; false when one cannot be written.
+[[nodiscard]] bool GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*> records);
 
 // False for a badge number that edition TS never had.
 bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QString& scoutDate);

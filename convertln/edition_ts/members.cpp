@@ -23,16 +23,15 @@ void ConvertPhones(MEDICAL_2006& to, const RecordTS& record, const MEDICAL_TS& f
     to.doctorPhone = ParsedPhone(record.Text(from.doctorPhone));
 }
 
-void GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*> records)
+bool GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*> records)
 {
     for (Record2006* record : records)
         record->Init();
-    // As edition TS did, the files reach the highest number used; a record that cannot be written is told there.
-    static_cast<void>(FillGaps(used, [&](int number) {
-        for (Record2006* record : records)
-            static_cast<void>(record->Write(FileDir[FileSet], number));
-        return true;
-    }));
+    // As edition TS did, the files reach the highest number used.
+    return FillGaps(used, [&](int number) {
+        return std::ranges::all_of(records,
+                                   [&](Record2006* record) { return record->Write(FileDir[FileSet], number); });
+    });
 }
 
 bool ConvertPOCs(const QString& source)
@@ -72,8 +71,7 @@ bool ConvertPOCs(const QString& source)
         if (!contact2006.Write(target, number))
             return false;
     }
-    GapRecords(used, {&contact2006});
-    return newIndex.Write(target);
+    return GapRecords(used, {&contact2006}) && newIndex.Write(target);
 }
 
 } // namespace AreasTS

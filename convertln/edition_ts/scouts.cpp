@@ -142,11 +142,8 @@ bool ConvertScouts(const QString& source)
         householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
         return household2006.Write(target, home);
     });
-    if (!blanks)
-        return false;
-    GapRecords(usedScouts, {&scout2006, &advancement2006, &fund2006});
-    GapRecords(households.used, {&household2006});
-    return newIndex.Write(target) && householdIndex.Write(target);
+    return blanks && GapRecords(usedScouts, {&scout2006, &advancement2006, &fund2006}) &&
+           GapRecords(households.used, {&household2006}) && newIndex.Write(target) && householdIndex.Write(target);
 }
 
 } // namespace AreasTS

@@ -401,18 +401,16 @@ TEST_F(Conversion, ARecordThatCannotBeReadCostsThatRecordAlone)
     StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer(old + "/UserList.ln3");
     leader.Answer("Unable to convert:\n\n\tUser List", "No").Answer(old + "/DenActiv05.ln3");
     leader.Answer("Unable to convert:\n\n\tDen Activities/Attendance", "No").Answer("One or more errors occured");
-    leader.Answer(
-        Format("Active data conversion finished, but not everything could be converted.\n\nThese areas could "
-               "not be converted:\n\n\tUser List, Activity Totals\n\tDen Activities/Attendance\n\nThese records "
-               "could not be read:\n\n"
-               "\t%1$s/Advancement.ln3, record 1: Diaz, Ray: the advancement was left empty\n"
-               "\t%1$s/ParentData.ln3, record 2: Lee, Kim: the household was left empty\n"
-               "\t%1$s/ScoutData.ln3, record 3: Smith, Ben: only the name was kept\n"
-               "\t%1$s/AdultData.ln3, record 1: Jones, Pat: only the name was kept\n"
-               "\t%1$s/POCData.ln3, record 0: Diaz, Rosa: only the name was kept\n"
-               "\t%1$s/Attend.ln3, record 1: the attendance at the Hiking of 04/10/06 was left empty\n"
-               "\t%1$s/Attend.ln3, record 500: the attendance at the Den Hike of 03/03/06 was left empty",
-               old));
+    AnswerUnread("Active data conversion finished, but not everything could be converted.\n\nThese areas could not "
+                 "be converted:\n\n\tUser List, Activity Totals\n\tDen Activities/Attendance\n\n7 records could not "
+                 "be read and were left blank. They are listed below, with what became of each.",
+                 {old + "/Advancement.ln3, record 1: Diaz, Ray: the advancement was left empty",
+                  old + "/ParentData.ln3, record 2: Lee, Kim: the household was left empty",
+                  old + "/ScoutData.ln3, record 3: Smith, Ben: only the name was kept",
+                  old + "/AdultData.ln3, record 1: Jones, Pat: only the name was kept",
+                  old + "/POCData.ln3, record 0: Diaz, Rosa: only the name was kept",
+                  old + "/Attend.ln3, record 1: the attendance at the Hiking of 04/10/06 was left empty",
+                  old + "/Attend.ln3, record 500: the attendance at the Den Hike of 03/03/06 was left empty"});
     leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
 
     ReadNewFiles();
@@ -453,10 +451,13 @@ TEST_F(Conversion, AHouseholdNumberThatCannotBeGivesANewHousehold)
         pack.AddScout("Smith", "Tom", -1, [](Record2006& scout) { scout.As<SCOUT_DATA_2006>().household = 300; });
     pack.AddAdult("Jones", "Ann");
     pack.Write(old);
-    ConvertActive(old, "Active data conversion finished, but not everything could be converted.\n\nThese records could "
-                       "not be read:\n\n\t" +
-                           old + "/ScoutData.ln3, record 0: Smith, Tom: the household was left empty");
-    leader.Answer("appears to have been successful");
+    StartActive().Fill("Location:", old).Press("Convert ACTIVE Files");
+    AnswerUnread("Active data conversion finished, but 1 record could not be read and was left blank.",
+                 {old + "/ScoutData.ln3, record 0: Smith, Tom: the household was left empty"});
+    leader.Answer("Do you have any members in the archive", "No");
+    // Nothing failed as a whole, but the run is no success.
+    leader.Answer("Conversion of data from your previous version to the new Lanternova formats has finished, but 1 "
+                  "record could not be read and was left blank.");
     ReadNewFiles();
     EXPECT_EQ(ScoutIndex.count, 1);
     EXPECT_EQ(AdultIndex.count, 1);

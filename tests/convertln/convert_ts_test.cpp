@@ -190,14 +190,12 @@ TEST_F(ConversionTS, ARecordThatCannotBeReadCostsThatRecordAlone)
     ConvertTS(ts).Answer(ts + "/DenActiv04.ln21");
     leader.Expect("Lanternova TS ACTIVE FILES").Answer("Unable to convert:\n\n\tDen Activities/Attendance", "No");
     leader.Answer("One or more errors occured while converting your LNTS Active Data Files.");
-    leader.Answer(
-        Format("These areas could not be converted:\n\n\tDen Activities/Attendance\n\nThese records could not "
-               "be read:\n\n"
-               "\t%1$s/Advancement.ln21, record 0: Diaz, Ray: the advancement was left empty\n"
-               "\t%1$s/ScoutData.ln21, record 3: Smith, Ben: only the name was kept\n"
-               "\t%1$s/ScoutData.ln21, record 1: Lee, Kim: the household was left empty\n"
-               "\t%1$s/AdultData.ln21, record 1: Jones, Pat: only the name was kept",
-               ts));
+    AnswerUnread("These areas could not be converted:\n\n\tDen Activities/Attendance\n\n4 records could not be read "
+                 "and were left blank.",
+                 {ts + "/Advancement.ln21, record 0: Diaz, Ray: the advancement was left empty",
+                  ts + "/ScoutData.ln21, record 3: Smith, Ben: only the name was kept",
+                  ts + "/ScoutData.ln21, record 1: Lee, Kim: the household was left empty",
+                  ts + "/AdultData.ln21, record 1: Jones, Pat: only the name was kept"});
     leader.Answer("Do you have any members in the archive", "No").Answer("only partially successful");
 
     ReadNewFiles();
@@ -214,6 +212,26 @@ TEST_F(ConversionTS, ARecordThatCannotBeReadCostsThatRecordAlone)
     EXPECT_EQ(den.type[0], "Den Hike");
     ASSERT_TRUE(Preferences.Read());
     EXPECT_TRUE(RepairFileSet().IsSound());
+}
+
+// However many records could not be read, the end of the run fits a small screen and lists every one, which the
+// leader can keep; and the conversion is not called a success.
+TEST_F(ConversionTS, EveryRecordThatCannotBeReadIsListedOnTheScreen)
+{
+    PackTS pack;
+    QStringList unread;
+    for (int n = 0; n < 231; ++n) {
+        const int adult = pack.AddAdult(Format("Jones%03d", n), "Ann");
+        unread << Format("%s/AdultData.ln21, record %d: Jones%03d, Ann: only the name was kept", ts, adult, n);
+    }
+    pack.Write(ts);
+    ASSERT_TRUE(QFile(ts + "/AdultData.ln21").resize(0));
+
+    ConvertTS(ts).Press("Save List...").PickFile(Path("lost.txt"));
+    EXPECT_EQ(FileContent("lost.txt"), unread.join("\r\n") + "\r\n");
+    AnswerUnread("Active data conversion finished, but 231 records could not be read and were left blank.", unread);
+    leader.Answer("Do you have any members in the archive", "No");
+    leader.Answer("has finished, but 231 records could not be read and were left blank.");
 }
 
 TEST_F(ConversionTS, ANumberThatCannotBeFailsItsArea)
@@ -277,7 +295,8 @@ TEST_F(ConversionTS, TransferFilesConvertWithoutAQuestionOrNotAtAll)
     EraseFolder(transfer);
     WriteTransferSet(transfer, [](PackTS& pack) { pack.AdultIndex().As<ADULT_INDEX_TS>().count = 300; });
     RunConverter({"convertln", transfer, "LNTS"});
-    EXPECT_EQ(FileContent(transfer + "/failure.txt"), "");
+    // It names the files that could not be read, for the program to tell.
+    EXPECT_EQ(FileContent(transfer + "/failure.txt"), "AdultIndex.ln21t\n");
     EXPECT_FALSE(QFileInfo::exists(transfer + "/success.txt"));
     EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
     EXPECT_EQ(ListFiles(transfer, "*.ln3t"), QStringList());
@@ -289,7 +308,63 @@ TEST_F(ConversionTS, TransferFilesConvertWithoutAQuestionOrNotAtAll)
     QFile scouts(transfer + "/ScoutData.ln21t");
     ASSERT_TRUE(scouts.resize(qint64(InfoOf(FileTS::ScoutData).size)));
     RunConverter({"convertln", transfer, "LNTS"});
-    EXPECT_EQ(FileContent(transfer + "/failure.txt"), "");
+    EXPECT_EQ(FileContent(transfer + "/failure.txt"), "ScoutData.ln21t\n");
+    EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
+}
+
+// What the converter has to say of a set that converted goes to the program, which tells the leader.
+TEST_F(ConversionTS, ATransferHandsItsNoticesToTheProgram)
+{
+    const QString transfer = Path("home/Data/Transfer");
+    WriteTransferSet(transfer, [](PackTS& pack) {
+        pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
+            adult.As<ADULT_DATA_TS>().courses[0] = "Knot Tying Safari";
+            adult.As<ADULT_DATA_TS>().courseDates[0] = "20020301";
+        });
+    });
+    RunConverter({"convertln", transfer, "LNTS"});
+    EXPECT_TRUE(FileContent(transfer + "/success.txt")
+                    .startsWith("One or more of the adults in the transfer file has been credited with training "
+                                "courses that do not match"));
+    EXPECT_FALSE(QFileInfo::exists(transfer + "/failure.txt"));
+}
+
+// A new record for a number that no member uses is written like any other: one that cannot be written fails.
+TEST_F(ConversionTS, AGapRecordThatCannotBeWrittenFailsTheConversion)
+{
+    const QString transfer = Path("home/Data/Transfer");
+    const auto prepare = [&] {
+        EraseFolder(transfer);
+        PackTS pack(".ln21t");
+        pack.AddScout("Smith", "Tom");
+        const int ann = pack.AddAdult("Jones", "Ann");
+        pack.AddAdult("Jones", "Bob");
+        const int pat = pack.AddAdult("Jones", "Pat");
+        // Bob is not listed: his number lies between the others', and is given a new record.
+        ADULT_INDEX_TS& index = pack.AdultIndex().As<ADULT_INDEX_TS>();
+        index.count = 2;
+        index.order[1] = ann;
+        index.order[2] = pat;
+        pack.Write(transfer);
+    };
+    const auto convert = [&] {
+        RunConverter({"convertln", transfer, "LNTS"});
+        return QFileInfo::exists(transfer + "/success.txt") ? EXIT_SUCCESS : EXIT_FAILURE;
+    };
+    const std::optional<TracedRun> clean = RunTraced(transfer, prepare, convert);
+    if (!clean)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
+    ASSERT_EQ(clean->exitCode, EXIT_SUCCESS) << clean->output.toStdString();
+    // The adults' records are written in order of the index, then the gaps.
+    const auto gap = std::ranges::find_if(clean->writes.rbegin(), clean->writes.rend(), [&](const FileWrite& write) {
+        return write.call == "pwrite64" && QFileInfo(write.path).fileName() == "AdultData.ln3t";
+    });
+    ASSERT_NE(gap, clean->writes.rend());
+
+    const std::optional<TracedRun> full = RunTraced(transfer, prepare, convert, Injection{*gap, Mishap::NoSpace});
+    ASSERT_TRUE(full && full->injected) << (full ? full->output.toStdString() : "");
+    EXPECT_EQ(full->exitCode, EXIT_FAILURE);
+    EXPECT_TRUE(QFileInfo::exists(transfer + "/failure.txt"));
     EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());
 }
 

@@ -54,6 +54,14 @@ protected:
                              "could not be converted:\n\n\t%s",
                              set, QString(area).replace("\n\t", ", ")));
     }
+    // The end of a run that could not read every record: the message, and the whole list beneath it.
+    void AnswerUnread(const QString& message, const QStringList& records)
+    {
+        leader.Expect("Info");
+        EXPECT_TRUE(leader.Shows(message)) << leader.Value("Records that could not be read:").toStdString();
+        EXPECT_EQ(leader.Value("Records that could not be read:"), records.join('\n'));
+        leader.Press("OK");
+    }
     void ReadNewFiles(DataSet set = DataSet::Active)
     {
         FileSet = set;

@@ -6,10 +6,12 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "convertln/edition_ts/unit_layouts.h"
+#include "kvl/foundation/dialogs/held_messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "tests/convertln/edition_2000.h"
 #include "tests/support/scratch.h"
+#include "tests/survival/tracer.h"
 
 namespace {
 
@@ -102,20 +104,51 @@ TEST_F(From2000ToTS, ARecordThatCannotBeReadCostsThatRecordAlone)
     leader.WillAnswer("activity badge 25");
     Outcome outcome = Outcome::Active;
     EXPECT_TRUE(ConvertEdition2000(Path("old"), outcome, nullptr));
-    EXPECT_EQ(ConversionNotes(), Format("\n\nThese records could not be read:\n\n"
-                                        "\t%1$s/ADVNCE.DAT, record 0: Smith, Tom: the advancement was left empty\n"
-                                        "\t%1$s/CUBGEN.DAT, record 1: the scout was left out\n"
-                                        "\t%1$s/ATTEND.DAT, record 250: the attendance at the activity of 03/01/00 was "
-                                        "left empty\n"
-                                        "\t%1$s/ATTEND.DAT, record 150: the attendance at the activity of 03/02/00 was "
-                                        "left empty",
-                                        Path("old")));
+    const QString folder = Path("old");
+    EXPECT_EQ(
+        UnreadRecords(),
+        (QStringList{folder + "/ADVNCE.DAT, record 0: Smith, Tom: the advancement was left empty",
+                     folder + "/CUBGEN.DAT, record 1: the scout was left out",
+                     folder + "/ATTEND.DAT, record 250: the attendance at the activity of 03/01/00 was left empty",
+                     folder + "/ATTEND.DAT, record 150: the attendance at the activity of 03/02/00 was left empty"}));
     const RecordTS index = Read(FileTS::ScoutIndex);
     EXPECT_EQ(index.As<SCOUT_INDEX_TS>().count, 1);
     EXPECT_EQ(index.As<SCOUT_INDEX_TS>().order[1], 0);
     EXPECT_EQ(Read(FileTS::ScoutData, 0).As<SCOUT_DATA_TS>().name.last, "Smith");
     EXPECT_EQ(Read(FileTS::Activity).As<ACTIVITY_TS>().count, 1);
     EXPECT_EQ(Read(FileTS::DenActiv, 1).As<DEN_ACTIV_TS>().count, 1);
+}
+
+// A new record for a number that no member uses is written like any other: one that cannot be written fails.
+TEST_F(From2000ToTS, AGapRecordThatCannotBeWrittenFailsItsArea)
+{
+    const int ann = pack.AddAdult("Jones", "Ann");
+    pack.AddAdult("Jones", "Bob");
+    const int pat = pack.AddAdult("Jones", "Pat");
+    // Bob is not listed: his number lies between the others', and is given a new record.
+    MEMBER_INDEX_2000& index = pack.Record(File2000::AdultIndex).As<MEMBER_INDEX_2000>();
+    index.count = 2;
+    index.order[1] = std::int16_t(ann);
+    index.order[2] = std::int16_t(pat);
+    const auto prepare = [&] {
+        EraseFolder(Path("work"));
+        MakeDirectory(Path("work"));
+        // With nobody to answer, as the question that a failed area asks would wait for one.
+        HeldMessages = [](const QString&, const QString&) {};
+    };
+    const auto convert = [&] { return Convert() ? EXIT_SUCCESS : EXIT_FAILURE; };
+    const std::optional<TracedRun> clean = RunTraced(Path("work"), prepare, convert);
+    if (!clean)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
+    ASSERT_EQ(clean->exitCode, EXIT_SUCCESS) << clean->output.toStdString();
+    // The adults' records are written in order of the index, then the gaps.
+    const auto gap = std::ranges::find_if(clean->writes.rbegin(), clean->writes.rend(), [&](const FileWrite& write) {
+        return write.call == "pwrite64" && QFileInfo(write.path).fileName() == "AdultData.ln21";
+    });
+    ASSERT_NE(gap, clean->writes.rend());
+    const std::optional<TracedRun> full = RunTraced(Path("work"), prepare, convert, Injection{*gap, Mishap::NoSpace});
+    ASSERT_TRUE(full && full->injected) << (full ? full->output.toStdString() : "");
+    EXPECT_EQ(full->exitCode, EXIT_FAILURE);
 }
 
 TEST_F(From2000ToTS, ADenThatCannotBeIsNone)

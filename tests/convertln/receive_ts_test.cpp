@@ -1,5 +1,6 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "kvl/foundation/archive/archive_writer.h"
+#include "kvl/foundation/text/format.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/store/transfer_files.h"
 #include "tests/convertln/edition_ts.h"
@@ -7,6 +8,7 @@
 #include "tests/support/pack.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -21,7 +23,8 @@ protected:
         ConverterFolder = QCoreApplication::applicationDirPath();
     }
 
-    void WriteTransfer(const std::function<void(PackTS&)>& spoil = {})
+    // Spoilt in its records, or in its files once written.
+    void WriteTransfer(const std::function<void(PackTS&)>& spoil = {}, const std::function<void()>& spoilFiles = {})
     {
         PackTS pack(".ln21t");
         const int tom = pack.AddScout("Smith", "Tom");
@@ -29,6 +32,8 @@ protected:
         if (spoil)
             spoil(pack);
         pack.Write(Path("ts"));
+        if (spoilFiles)
+            spoilFiles();
         PutFile("photos/Scout000.bmp", Picture("tom"));
         PutFile("photos/Scout001.bmp", Picture("ben"));
         PackTS::WriteBackup(Path("stick/LNTransfer.bak"), Path("ts"), TransferHeader);
@@ -56,6 +61,21 @@ TEST_F(ReceiveTS, TheScoutsOfATransferFileArrive)
     EXPECT_EQ(names, (QStringList{"Al", "Ben", "Tom"}));
 }
 
+// What the converter could not carry, it leaves the program to tell.
+TEST_F(ReceiveTS, TheLeaderHearsOfCoursesThatCouldNotBeCredited)
+{
+    WriteTransfer([](PackTS& pack) {
+        pack.AddAdult("Jones", "Ann", [](RecordTS& adult) {
+            adult.As<ADULT_DATA_TS>().courses[0] = "Knot Tying Safari";
+            adult.As<ADULT_DATA_TS>().courseDates[0] = "20020301";
+        });
+    });
+    Launch();
+    Receive().Answer("One or more of the adults in the transfer file has been credited with training courses that do "
+                     "not match any of the courses in your system.");
+    leader.Expect("Receive Transfered Scout");
+}
+
 TEST_F(ReceiveTS, ADamagedTransferFileChangesNothing)
 {
     WriteTransfer([](PackTS& pack) { pack.AdultIndex().As<ADULT_INDEX_TS>().count = 300; });
@@ -63,6 +83,23 @@ TEST_F(ReceiveTS, ADamagedTransferFileChangesNothing)
     Restart();
     const auto before = DataFiles();
     Receive().Answer("Unable to import transfer data from LNTS");
+    Restart();
+    EXPECT_TRUE(DataFiles() == before);
+}
+
+// The converter asks nothing of a damaged set: the leader hears at once which of his files could not be read.
+TEST_F(ReceiveTS, ADamagedTransferFileIsRefusedAtOnceByItsFiles)
+{
+    WriteTransfer({}, [this] { ASSERT_TRUE(QFile(Path("ts/ScoutIndex.ln21t")).resize(100)); });
+    Launch();
+    Restart();
+    const auto before = DataFiles();
+    QElapsedTimer clock;
+    clock.start();
+    Receive().Answer(Format("Unable to import transfer data from LNTS. These files of the transfer file could not be "
+                            "read:\n\n\t%s (ScoutIndex.ln21t)\n\nNo members were received.",
+                            Path("stick/LNTransfer.bak")));
+    EXPECT_LT(clock.elapsed(), 10'000);
     Restart();
     EXPECT_TRUE(DataFiles() == before);
 }

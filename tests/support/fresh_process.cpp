@@ -1,5 +1,6 @@
 #include "tests/support/fresh_process.h"
 
+#include "kvl/foundation/dialogs/held_messages.h"
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
@@ -121,7 +122,7 @@ std::function<void()> KeepProgramGlobals()
                 AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData,
                 DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend,
                 ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData,
-                PhotoCheckMemory);
+                PhotoCheckMemory, HeldMessages);
 }
 
 void StartEachTestFresh()

@@ -1,5 +1,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 
+#include "kvl/foundation/dialogs/held_messages.h"
+
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/widgets/windows.h"
@@ -8,6 +10,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+MessageHolder HeldMessages;
+
 namespace {
 
 using Box = QMessageBox;
@@ -15,6 +19,10 @@ using Box = QMessageBox;
 Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& title, Box::StandardButtons buttons,
                             Box::StandardButton standard, Box::StandardButton escape = Box::NoButton)
 {
+    if (HeldMessages) {
+        HeldMessages(text, title);
+        return standard;
+    }
     Box box(icon, title, {}, buttons, FrontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -6,6 +6,7 @@
 #include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/parent_data.h"
@@ -68,7 +69,24 @@ bool ArePhotos()
     return FirstBrokenPhoto(paths) == paths.size();
 }
 
-bool Convert(const QString& folder)
+// The files that the converter could not read, which it names by their paths in the transfer folder, as the
+// leader's own: the entries of the transfer files in the folder that he chose.
+QString UnreadableEntries(const QString& transfer, const QString& from)
+{
+    const std::optional<QByteArray> told = ReadWholeFile(JoinPath(transfer, NotConverted));
+    QStringList entries;
+    for (const QByteArray& line : told.value_or(QByteArray()).split('\n')) {
+        QString entry = QString::fromUtf8(line).trimmed();
+        if (entry.isEmpty())
+            continue;
+        const bool photo = entry.startsWith("Photo/", Qt::CaseInsensitive);
+        const QString file = JoinPath(from, photo ? OldPhotoFile : OldTransferFile);
+        entries << Format("%s (%s)", file, photo ? entry.mid(6) : entry.replace('/', '\\'));
+    }
+    return entries.join("\n\t");
+}
+
+bool Convert(const QString& folder, const QString& from)
 {
     // Only the converter may say how it went.
     EraseFiles(folder, Converted);
@@ -82,9 +100,22 @@ bool Convert(const QString& folder)
         converter.waitForFinished(PollMilliseconds);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    converter.kill();
+    // It writes its answer last, and leaves at once.
+    if (!converter.waitForFinished(int(PollMilliseconds * 10)))
+        converter.kill();
     converter.waitForFinished();
-    return FileExists(folder, Converted) || Fail("Unable to import transfer data from LNTS");
+    if (FileExists(folder, Converted)) {
+        // What the converter would have told the user, such as courses that it could not credit.
+        if (const QString told = QString::fromUtf8(ReadWholeFile(JoinPath(folder, Converted)).value_or(QByteArray()));
+            !told.trimmed().isEmpty())
+            Message(told);
+        return true;
+    }
+    if (const QString entries = UnreadableEntries(folder, from); !entries.isEmpty())
+        return Fail(Format("Unable to import transfer data from LNTS. These files of the transfer file could not be "
+                           "read:\n\n\t%s\n\nNo members were received.",
+                           entries));
+    return Fail("Unable to import transfer data from LNTS");
 }
 
 bool UnpackOldEdition(const QString& folder)
@@ -95,7 +126,8 @@ bool UnpackOldEdition(const QString& folder)
                Fail("Unable to decompress transfer file");
     };
     return unpack(OldTransferFile, target) &&
-           (!FileExists(folder, OldPhotoFile) || unpack(OldPhotoFile, JoinPath(target, "Photo"))) && Convert(target);
+           (!FileExists(folder, OldPhotoFile) || unpack(OldPhotoFile, JoinPath(target, "Photo"))) &&
+           Convert(target, folder);
 }
 
 // Garbage does not bear the name that the index has for it.
