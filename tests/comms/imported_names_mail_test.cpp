@@ -57,7 +57,8 @@ TEST_F(ImportedNamesMail, EachGetsOnlyTheLeadersMessageAtHisOwnAddress)
 {
     const int doe = ImportDoe();
     ASSERT_NE(doe, NoRecord);
-    ASSERT_TRUE(AdultIndex.first[doe].Text().contains('\t')) << "the name keeps what it came with";
+    // The import makes the name one line; the organisation's name, stored before imports did so, keeps its tabs.
+    EXPECT_FALSE(AdultIndex.first[doe].Text().contains('\t'));
     const TestServer server("smtp", keys, Path("smtp"));
     Preferences.mail.smtpServer = "127.0.0.1";
     Preferences.mail.smtpPort = QString::number(server.Port());
