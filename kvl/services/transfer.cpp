@@ -4,14 +4,16 @@
 #include "kvl/platform/late_library.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
+#include "kvl/services/transfer_streams.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QUrl>
 
 #include <curl/curl.h>
+
+using namespace TransferStreams;
 
 namespace {
 
@@ -81,85 +83,6 @@ private:
     std::vector<curl_slist*> lists;
 };
 
-size_t ToBuffer(char* data, size_t size, size_t count, void* target)
-{
-    auto& [buffer, limit] = *static_cast<std::pair<QByteArray, qsizetype>*>(target);
-    if (buffer.size() + qsizetype(size * count) > limit)
-        return 0;
-    buffer.append(data, qsizetype(size * count));
-    return size * count;
-}
-
-// A file that the server sends, counted against the most that it may be.
-struct LimitedSink {
-    QIODevice* device;
-    qint64 room;
-    bool exceeded = false;
-};
-
-size_t ToLimitedDevice(char* data, size_t size, size_t count, void* target)
-{
-    auto& sink = *static_cast<LimitedSink*>(target);
-    const qint64 bytes = qint64(size * count);
-    sink.exceeded = sink.exceeded || bytes > sink.room;
-    if (sink.exceeded)
-        return 0;
-    sink.room -= bytes;
-    return sink.device->write(data, bytes) == bytes ? size * count : 0;
-}
-
-size_t FromDevice(char* data, size_t size, size_t count, void* source)
-{
-    const qint64 read = static_cast<QIODevice*>(source)->read(data, qint64(size * count));
-    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
-}
-
-// What an upload sent, or what reading it back received: its digest and its length.
-struct Digest {
-    QCryptographicHash hash{QCryptographicHash::Sha256};
-    qint64 bytes = 0;
-};
-
-struct SentFile {
-    QIODevice* device;
-    Digest sent;
-};
-
-size_t FromDeviceCounted(char* data, size_t size, size_t count, void* source)
-{
-    auto& file = *static_cast<SentFile*>(source);
-    const qint64 read = file.device->read(data, qint64(size * count));
-    if (read < 0)
-        return CURL_READFUNC_ABORT;
-    file.sent.hash.addData(QByteArrayView(data, read));
-    file.sent.bytes += read;
-    return size_t(read);
-}
-
-// A copy read back, which may not be longer than what was sent.
-struct ReadBack {
-    Digest kept;
-    qint64 room;
-    bool exceeded = false;
-};
-
-size_t ToDigest(char* data, size_t size, size_t count, void* target)
-{
-    auto& back = *static_cast<ReadBack*>(target);
-    const qint64 bytes = qint64(size * count);
-    back.exceeded = back.exceeded || bytes > back.room - back.kept.bytes;
-    if (back.exceeded)
-        return 0;
-    back.kept.hash.addData(QByteArrayView(data, bytes));
-    back.kept.bytes += bytes;
-    return size * count;
-}
-
-size_t Discard(char*, size_t size, size_t count, void*)
-{
-    return size * count;
-}
-
 QString WithoutLineBreaks(QString text)
 {
     return text.replace('\n', ' ').trimmed();
@@ -191,7 +114,7 @@ struct Transfer::Handle {
     std::function<bool()> cancelled;
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
-    bool secured = false; // the last request's connection went over TLS
+    bool secured = false;     // the last request's connection went over TLS
     CURLcode code = CURLE_OK; // of the last request
 
     ~Handle()
