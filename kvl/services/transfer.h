@@ -23,10 +23,11 @@ struct ServerLogin {
 // command of its own.
 bool SafeForServer(const QString& text, const QString& field);
 
-// One transfer of SMTP, FTP or HTTPS through libcurl. TLS is used whenever offered (STARTTLS, AUTH TLS; implicit on
-// ports 465 and 990, and for https); the peer and its name are always checked against the system's authorities and
-// those of the setting "Keys/TrustedCertificates". A certificate that fails fails the transfer: there is no
-// falling back to plain text. A connection is kept for the next call to the same server.
+// One transfer of SMTP, FTP or HTTPS through libcurl. TLS is used whenever offered, and required where the login says
+// so (STARTTLS, AUTH TLS; implicit on ports 465 and 990, and for https); the peer and its name are always checked
+// against the system's authorities and those of the setting "Keys/TrustedCertificates". A certificate that fails
+// fails the transfer: there is no falling back to plain text. A connection is kept for the next call to the same
+// server.
 class Transfer {
 public:
     enum class Fault { None, CannotConnect, Certificate, NotSecure, Login, NotFound, TooLarge, Incomplete, Failed };

@@ -62,6 +62,8 @@ QStringList SetFiles(const QString& prefix)
 
 CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
 {
+    // Only the leader's tick allows a plain login, never stray bytes of an older record.
+    settings.plainLogin = settings.plainLogin == 1 ? 1 : 0;
     server.Limit(49).MinChars(30).OnLeave([this] { OnServerLeft(); });
     userId.Limit(29).NotAChange();
     passwordText.Limit(StoredPassword::Limit).Password();
