@@ -4,6 +4,7 @@
 #include "kvl/platform/late_library.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
+#include "kvl/services/transfer_streams.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -11,6 +12,8 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+
+using namespace TransferStreams;
 
 namespace {
 
@@ -80,44 +83,6 @@ private:
     std::vector<curl_slist*> lists;
 };
 
-size_t ToBuffer(char* data, size_t size, size_t count, void* target)
-{
-    auto& [buffer, limit] = *static_cast<std::pair<QByteArray, qsizetype>*>(target);
-    if (buffer.size() + qsizetype(size * count) > limit)
-        return 0;
-    buffer.append(data, qsizetype(size * count));
-    return size * count;
-}
-
-// A file that the server sends, counted against the most that it may be.
-struct LimitedSink {
-    QIODevice* device;
-    qint64 room;
-    bool exceeded = false;
-};
-
-size_t ToLimitedDevice(char* data, size_t size, size_t count, void* target)
-{
-    auto& sink = *static_cast<LimitedSink*>(target);
-    const qint64 bytes = qint64(size * count);
-    sink.exceeded = sink.exceeded || bytes > sink.room;
-    if (sink.exceeded)
-        return 0;
-    sink.room -= bytes;
-    return sink.device->write(data, bytes) == bytes ? size * count : 0;
-}
-
-size_t FromDevice(char* data, size_t size, size_t count, void* source)
-{
-    const qint64 read = static_cast<QIODevice*>(source)->read(data, qint64(size * count));
-    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
-}
-
-size_t Discard(char*, size_t size, size_t count, void*)
-{
-    return size * count;
-}
-
 QString WithoutLineBreaks(QString text)
 {
     return text.replace('\n', ' ').trimmed();
@@ -149,6 +114,8 @@ struct Transfer::Handle {
     std::function<bool()> cancelled;
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
+    bool secured = false;     // the last request's connection went over TLS
+    CURLcode code = CURLE_OK; // of the last request
 
     ~Handle()
     {
@@ -158,9 +125,21 @@ struct Transfer::Handle {
             Curl().multi_cleanup(multi);
     }
 
+    // Whether the connection has a TLS session can be asked only while the request runs.
+    static int NoteSecured(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        auto& handle = *static_cast<Handle*>(self);
+        const curl_tlssessioninfo* session = nullptr;
+        if (Curl().easy_getinfo(handle.curl, CURLINFO_TLS_SSL_PTR, &session) == CURLE_OK && session &&
+            session->internals)
+            handle.secured = true;
+        return 0;
+    }
+
     // The transfer runs in steps, so that the windows are painted between them.
     CURLcode Run()
     {
+        secured = false;
         due.setRemainingTime(QuietStartMs);
         if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
             return CURLE_FAILED_INIT;
@@ -216,6 +195,9 @@ struct Transfer::Handle {
                 Curl().easy_setopt(curl, CURLOPT_PASSWORD, login->password.toUtf8().constData());
             }
             Curl().easy_setopt(curl, CURLOPT_USE_SSL, login->tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+            Curl().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+            Curl().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NoteSecured);
+            Curl().easy_setopt(curl, CURLOPT_XFERINFODATA, this);
             if (!login->passive)
                 Curl().easy_setopt(curl, CURLOPT_FTPPORT, "-");
         }
@@ -246,7 +228,7 @@ struct Transfer::Handle {
 
     Outcome Perform()
     {
-        const CURLcode code = Run();
+        code = Run();
         if (code == CURLE_OK)
             return {};
         Outcome outcome{.fault = Fault::Failed,
@@ -265,8 +247,10 @@ struct Transfer::Handle {
         case CURLE_SSL_ISSUER_ERROR:
             outcome.fault = Fault::Certificate;
             break;
-        case CURLE_LOGIN_DENIED:
         case CURLE_USE_SSL_FAILED:
+            outcome.fault = Fault::NotSecure;
+            break;
+        case CURLE_LOGIN_DENIED:
             outcome.fault = Fault::Login;
             break;
         case CURLE_REMOTE_FILE_NOT_FOUND:
@@ -303,6 +287,11 @@ void Transfer::Wake()
 {
     if (Curl() && handle->multi)
         Curl().multi_wakeup(handle->multi);
+}
+
+bool Transfer::Secured() const
+{
+    return handle->secured;
 }
 
 void Transfer::Close()
@@ -414,31 +403,54 @@ Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& pat
     return outcome;
 }
 
-Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& path, const QString& localFile)
+Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& path, const QString& localFile,
+                                   Confirm confirm)
 {
     QFile source(localFile);
     if (!OpenExisting(source))
         return {.fault = Fault::Failed, .message = Format("Unable to read %s", localFile)};
     if (Outcome refused = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !refused)
         return refused;
+    SentFile file{.device = &source};
     Curl().easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
-    Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDevice);
-    Curl().easy_setopt(handle->curl, CURLOPT_READDATA, static_cast<QIODevice*>(&source));
+    Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDeviceCounted);
+    Curl().easy_setopt(handle->curl, CURLOPT_READDATA, &file);
     Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
     if (Outcome sent = handle->Perform(); !sent)
         return sent;
+    const qint64 size = file.sent.bytes;
+    const auto incomplete = [&](const QString& what) { return Outcome{.fault = Fault::Incomplete, .message = what}; };
     // A data connection that ends early can look like the end of the file to the server: what it kept is asked for,
     // so that a short copy is never taken for the file.
     if (Outcome asked = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !asked)
         return asked;
     Curl().easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
-    curl_off_t kept = -1;
     if (Outcome answered = handle->Perform(); !answered)
         return answered;
-    if (Curl().easy_getinfo(handle->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept) == CURLE_OK && kept >= 0 &&
-        kept != source.size())
-        return {.fault = Fault::Failed,
-                .message = Format("The server kept %d of the %d bytes of %s", qint64(kept), source.size(), path)};
+    curl_off_t given = -1;
+    if (Curl().easy_getinfo(handle->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &given) != CURLE_OK)
+        given = -1;
+    if (given >= 0 && given != size)
+        return incomplete(Format("The server kept %d of the %d bytes of %s", qint64(given), size, path));
+    if (given >= 0 && confirm == Confirm::Size)
+        return {};
+    // A server that hides the size, or gives the one sent whatever it kept, is believed only by what it sends back.
+    if (Outcome asked = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !asked)
+        return asked;
+    ReadBack back{.room = size};
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDigest);
+    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &back);
+    Outcome read = handle->Perform();
+    if (back.exceeded)
+        return incomplete(Format("The copy of %s that the server kept is longer than the %d bytes sent", path, size));
+    // A copy shorter than the size that the server gave ends the read early: it is short all the same.
+    if (!read && handle->code != CURLE_PARTIAL_FILE)
+        return read;
+    if (back.kept.bytes != size || back.kept.hash.result() != file.sent.hash.result())
+        return incomplete(
+            back.kept.bytes < size
+                ? Format("Only %d of the %d bytes of %s came back from the server", back.kept.bytes, size, path)
+                : Format("The copy of %s that the server kept differs from the file sent", path));
     return {};
 }
 

@@ -15,7 +15,7 @@ struct ServerLogin {
     int port = 0;
     QString user;
     QString password;
-    bool tlsRequired = false; // otherwise TLS is used whenever the server offers it
+    bool tlsRequired = false; // otherwise TLS is used whenever the server offers it, and the login goes plain if not
     bool passive = true;      // FTP data connections
 };
 
@@ -23,13 +23,14 @@ struct ServerLogin {
 // command of its own.
 bool SafeForServer(const QString& text, const QString& field);
 
-// One transfer of SMTP, FTP or HTTPS through libcurl. TLS is used whenever offered (STARTTLS, AUTH TLS; implicit on
-// ports 465 and 990, and for https); the peer and its name are always checked against the system's authorities and
-// those of the setting "Keys/TrustedCertificates". A certificate that fails fails the transfer: there is no
-// falling back to plain text. A connection is kept for the next call to the same server.
+// One transfer of SMTP, FTP or HTTPS through libcurl. TLS is used whenever offered, and required where the login says
+// so (STARTTLS, AUTH TLS; implicit on ports 465 and 990, and for https); the peer and its name are always checked
+// against the system's authorities and those of the setting "Keys/TrustedCertificates". A certificate that fails
+// fails the transfer: there is no falling back to plain text. A connection is kept for the next call to the same
+// server.
 class Transfer {
 public:
-    enum class Fault { None, CannotConnect, Certificate, Login, NotFound, TooLarge, Failed };
+    enum class Fault { None, CannotConnect, Certificate, NotSecure, Login, NotFound, TooLarge, Incomplete, Failed };
     struct Outcome {
         Fault fault = Fault::None;
         QString message; // for the user; never holds the password
@@ -59,7 +60,13 @@ public:
     Outcome FtpList(const ServerLogin& server, const QString& folder, QStringList& names);
     // A file of more than limit bytes is refused, whatever the server says of its size, and nothing is left of it.
     Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile, qint64 limit);
-    Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile);
+    // How an upload is found whole: by reading it back and comparing digests, or by the size that the server gives,
+    // reading back only when it gives none. A copy that the server kept otherwise is an Incomplete fault.
+    enum class Confirm { ReadBack, Size };
+    Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile,
+                   Confirm confirm = Confirm::ReadBack);
+    // Whether the connection of the last request went over TLS.
+    bool Secured() const;
     // Raw commands such as "RNFR b" "RNTO c", "DELE b" or "MKD a", given in the folder; one starting with '*' may
     // fail.
     Outcome FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands);

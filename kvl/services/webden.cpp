@@ -92,9 +92,10 @@ bool CWebden::AskRetry(const QString& text, const QString& title)
 }
 
 bool CWebden::Logon(const QString& server, const QString& userId, const QString& password, int port, bool passive,
-                    const QString& path, bool offerCreateFolder)
+                    const QString& path, bool offerCreateFolder, bool plainAllowed)
 {
     Logoff(false);
+    problem = {};
     if (!SafeForServer(server, "Webden server") || !SafeForServer(userId, "user ID") ||
         !SafeForServer(password, "password") || !SafeForServer(path, "Webden folder"))
         return false;
@@ -102,13 +103,24 @@ bool CWebden::Logon(const QString& server, const QString& userId, const QString&
         Error(Format("Unable to create the folder %s", TempFolder()));
         return false;
     }
-    login = {.host = server.trimmed(), .port = port, .user = userId, .password = password, .passive = passive};
+    login = {.host = server.trimmed(),
+             .port = port,
+             .user = userId,
+             .password = password,
+             .tlsRequired = !plainAllowed,
+             .passive = passive};
     folder = path.split('/', Qt::SkipEmptyParts).join('/');
     for (;;) {
         window.Show(Format("Connecting to %s", login.host));
         const Transfer::Outcome outcome = transfer.FtpOpenFolder(login, {});
         if (outcome)
             break;
+        // Trying again would not make the site secure.
+        if (outcome.fault == Transfer::Fault::NotSecure) {
+            problem = outcome;
+            Logoff(true);
+            return false;
+        }
         const bool unreachable = outcome.fault == Transfer::Fault::CannotConnect;
         const QString text =
             unreachable
@@ -129,6 +141,7 @@ bool CWebden::Logon(const QString& server, const QString& userId, const QString&
         }
         transfer.Close();
     }
+    secured = transfer.Secured();
     if (!folder.isEmpty() && !transfer.FtpOpenFolder(login, folder)) {
         window.Hide();
         bool made = false;
@@ -220,8 +233,9 @@ bool CWebden::Download(const QString& name, const QString& statusText)
     }
 }
 
-bool CWebden::Upload(const QString& name, const QString& statusText)
+bool CWebden::Upload(const QString& name, const QString& statusText, Transfer::Confirm confirm)
 {
+    problem = {};
     if (!connected || !SafeForServer(name, "file name"))
         return false;
     const QString local = JoinPath(TempFolder(), name);
@@ -230,7 +244,8 @@ bool CWebden::Upload(const QString& name, const QString& statusText)
     const QString target = name, fresh = target + ".new", old = target + ".old";
     for (bool silent = true;; silent = false) {
         window.Show(Or(statusText, "Uploading File: " + name));
-        if (transfer.FtpPut(login, SitePath(fresh), local))
+        problem = transfer.FtpPut(login, SitePath(fresh), local, confirm);
+        if (problem)
             break;
         if (!silent && !AskRetry(Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload")) {
             transfer.FtpCommands(login, folder, {"*DELE " + fresh});
@@ -244,7 +259,8 @@ bool CWebden::Upload(const QString& name, const QString& statusText)
     const bool moved = present == Presence::Present &&
                        transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + target, "RNTO " + old});
     for (bool silent = true;; silent = false) {
-        if (transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + target}))
+        problem = transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + target});
+        if (problem)
             break;
         if (!silent && !AskRetry(Format("Unable to rename: %s\n\nTry again?", name), "Webden File Upload")) {
             if (moved)

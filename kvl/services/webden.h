@@ -41,11 +41,17 @@ public:
     ~CWebden();
     Q_DISABLE_COPY_MOVE(CWebden)
 
-    // Connects, logs on and changes to the folder, offering to create it; the retry dialogs are its own.
+    // Connects, logs on and changes to the folder, offering to create it; the retry dialogs are its own. The login
+    // goes only over TLS unless plainAllowed: a site that offers none fails at once with a NotSecure problem, which
+    // the caller tells.
     bool Logon(const QString& server, const QString& userId, const QString& password, int port, bool passive,
-               const QString& path, bool offerCreateFolder);
+               const QString& path, bool offerCreateFolder, bool plainAllowed = false);
     void Logoff(bool force = false);
     bool Connected() const { return connected; }
+    // Whether the logon's connection went over TLS.
+    bool Secured() const { return secured; }
+    // Why the last logon or upload failed.
+    const Transfer::Outcome& Problem() const { return problem; }
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});
@@ -53,9 +59,10 @@ public:
     bool Download(const QString& name, const QString& statusText = {});
     // The largest file that a pack's backup can be, the encrypted archive's ceiling, whatever the site holds.
     static qint64 LargestDownload;
-    // From the work folder. The site's file is replaced only by a complete upload, and is there again when the
-    // last rename fails. After a silent second try the leader is asked whether to try again: callers only report.
-    bool Upload(const QString& name, const QString& statusText = {});
+    // From the work folder. The site's file is replaced only by an upload confirmed whole, and is there again when
+    // the last rename fails. After a silent second try the leader is asked whether to try again: callers only report.
+    bool Upload(const QString& name, const QString& statusText = {},
+                Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
     bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
 
     bool ReadStatus(const QString& statusText = {});
@@ -80,6 +87,8 @@ private:
     ServerLogin login;
     QString folder;
     bool connected = false;
+    bool secured = false;
+    Transfer::Outcome problem;
     WEBDEN_STATUS status;
 };
 

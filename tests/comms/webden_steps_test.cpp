@@ -147,6 +147,24 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
+{
+    Serve();
+    Initialize();
+    const QByteArray before = SiteFile("LN4Data.bak");
+    AddScout("Smith", "Tom");
+    for (const QStringList& sizes : {QStringList(), QStringList{"--hide-size"}, QStringList{"--lie-size"}}) {
+        Serve(QStringList{"--shorten", "LN4Data.bak.new"} + sizes);
+        leader.Start([] { CloseWebdenDatabase(); });
+        leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No").Answer("adjust the Passive Mode setting");
+        leader.Answer("The Webden site did not keep the whole of LN4Data.bak (");
+        leader.Answer("Data entries you have made have been saved to your local hard drive but have not been uploaded");
+        EXPECT_EQ(SiteFile("LN4Data.bak"), before) << sizes.join(' ').toStdString();
+        EXPECT_EQ(Preferences.webden.notUploaded, 1);
+        EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
+    }
+}
+
 TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
 {
     Serve({"--hide-size"});
@@ -200,14 +218,15 @@ TEST_F(WebdenSteps, TheLogNamesWhoTookTheLockAndSwitchingOffReleasesIt)
     Initialize();
     leader.Open<CWebdenSettings>().Press("View Log File").Expect("Webden Log");
     EXPECT_TRUE(leader.Shows("User Name") && leader.Shows("Ann Akela"));
+    EXPECT_TRUE(leader.Shows("Connection: secure (TLS)"));
     leader.Answer("Ann Akela");
 
     leader.Press("Print FTP Settings...").Answer("You should keep this list in a safe place.");
     leader.Expect("(Page 1 of").Press("Close");
     EXPECT_THAT(ReportLines(),
                 ElementsAre(_, "Webden FTP Settings", Format("Server: | 127.0.0.1 | Port: | %d", server->Port()),
-                            "User ID: | leader | Password: | ******", "Web Data Path: | /pack57",
-                            "Passive Mode: | Yes"));
+                            "User ID: | leader | Password: | ******", "Web Data Path: | /pack57", "Passive Mode: | Yes",
+                            "Secure Login: | Required (TLS)"));
 
     leader.Tick("Activate Lanternova Webden", false).Press("OK");
     EXPECT_EQ(Preferences.webden.inUse, 0);
@@ -221,6 +240,31 @@ TEST_F(WebdenSteps, TheLogNamesWhoTookTheLockAndSwitchingOffReleasesIt)
     leader.Start([&] { opened = OpenWebdenDatabase(false); });
     EXPECT_TRUE(opened && WebdenDownloaded);
     EXPECT_TRUE(SiteFile("status.kvl").contains("Bob Baloo"));
+}
+
+TEST_F(WebdenSteps, APlainSiteIsRefusedUntilTheLeaderSaysItHasNoSecureConnection)
+{
+    Serve({"--plain"});
+    OpenFilledIn();
+    PressInitialize().Answer("The Webden site 127.0.0.1 does not offer a secure connection, so your user ID and "
+                             "password have not been sent.");
+    EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
+    EXPECT_EQ(QDir(Path("site/pack57")).entryList(QDir::Files), QStringList());
+
+    leader.Tick(WebdenPlainCaption);
+    PressInitialize().Answer("Webden database successfully initialized");
+    EXPECT_EQ(Preferences.webden.plainLogin, 1);
+    EXPECT_FALSE(SiteFile("LN4Data.bak").isEmpty());
+    // Stored with the other Webden settings, in a word that older records leave 0.
+    EXPECT_EQ(FileContent("home/Preferences.kvl").mid(2640, 4), QByteArray("\1\0\0\0", 4));
+
+    leader.Open<CWebdenSettings>().Press("View Log File").Expect("Webden Log");
+    EXPECT_TRUE(leader.Shows("Connection: not secure - the password was sent unprotected"));
+    leader.Answer("Ann Akela");
+    leader.Press("Print FTP Settings...").Answer("You should keep this list in a safe place.");
+    leader.Expect("(Page 1 of").Press("Close");
+    EXPECT_THAT(ReportLines(), Contains("Secure Login: | Not required: the password may be sent unprotected"));
+    leader.Press("Cancel");
 }
 
 TEST_F(WebdenSteps, DeletingTheSiteDatabaseClearsTheWayForANewOne)

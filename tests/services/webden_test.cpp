@@ -9,6 +9,8 @@
 
 namespace {
 
+using testing::HasSubstr;
+
 constexpr char Site[] = "site/pack57/";
 
 class Webden : public Scratch {
@@ -110,6 +112,73 @@ TEST_F(Webden, AnUploadThatTheServerKeptShortIsNotTakenForTheFile)
     const auto server =
         DeclineFaultyUpload(webden, {"--shorten", "LN4Data.bak.new"}, "Unable to upload: LN4Data.bak\n\nTry again?");
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")));
+}
+
+// Whatever the server says of the size of a short copy, the copy is found out and the site's file stays as it was.
+TEST_F(Webden, AShortCopyIsFoundOutWhetherTheSizeIsGivenHiddenOrALie)
+{
+    for (const QStringList& sizes : {QStringList(), QStringList{"--hide-size"}, QStringList{"--lie-size"}}) {
+        CWebden webden(nullptr, "Uploading Webden Database");
+        const auto server = DeclineFaultyUpload(webden, QStringList{"--shorten", "LN4Data.bak.new"} + sizes,
+                                                "Unable to upload: LN4Data.bak\n\nTry again?");
+        EXPECT_EQ(webden.Problem().fault, Transfer::Fault::Incomplete) << sizes.join(' ').toStdString();
+        EXPECT_THAT(webden.Problem().message.toStdString(), HasSubstr("of the 200000 bytes of pack57/LN4Data.bak.new"));
+        EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")));
+    }
+}
+
+// A photo archive is taken whole on the size that the server gives, and read back when it gives none.
+TEST_F(Webden, APhotoArchiveIsCheckedByItsSizeOrReadBack)
+{
+    PutFile(QString(Site) + "LN4DataPhoto.bak", "the earlier photos");
+    for (const QStringList& sizes : {QStringList(), QStringList{"--hide-size"}}) {
+        const auto server = Serve(QStringList{"--shorten", "LN4DataPhoto.bak.new"} + sizes);
+        CWebden webden(nullptr, "Uploading Webden Database");
+        ASSERT_TRUE(Logon(webden, *server));
+        PutFile(Local("LN4DataPhoto.bak"), Backup());
+        bool uploaded = true;
+        leader.Start([&] { uploaded = webden.Upload("LN4DataPhoto.bak", {}, Transfer::Confirm::Size); })
+            .Answer("Unable to upload: LN4DataPhoto.bak", "No")
+            .Answer("adjust the Passive Mode setting");
+        EXPECT_FALSE(uploaded) << sizes.join(' ').toStdString();
+        EXPECT_EQ(FileContent(QString(Site) + "LN4DataPhoto.bak"), "the earlier photos");
+    }
+    for (const QStringList& sizes : {QStringList(), QStringList{"--hide-size"}}) {
+        const auto server = Serve(sizes);
+        CWebden webden(nullptr, "Uploading Webden Database");
+        ASSERT_TRUE(Logon(webden, *server));
+        PutFile(Local("LN4DataPhoto.bak"), Backup());
+        EXPECT_TRUE(webden.Upload("LN4DataPhoto.bak", {}, Transfer::Confirm::Size)) << sizes.join(' ').toStdString();
+        EXPECT_EQ(FileContent(QString(Site) + "LN4DataPhoto.bak"), Backup());
+    }
+}
+
+// No password goes to a site that offers no TLS, until the leader says that it has none.
+TEST_F(Webden, APlainSiteGetsThePasswordOnlyWhenTheLeaderAllowsIt)
+{
+    const auto plain = Serve({"--plain"});
+    CWebden webden(nullptr, "Webden Settings");
+    EXPECT_FALSE(Logon(webden, *plain)); // with no question of trying again
+    EXPECT_EQ(webden.Problem().fault, Transfer::Fault::NotSecure);
+    EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
+
+    const auto login = [&](const TestServer& server) {
+        return webden.Logon("127.0.0.1", "leader", "secret", server.Port(), true, "/pack57", false, true);
+    };
+    ASSERT_TRUE(login(*plain));
+    EXPECT_FALSE(webden.Secured());
+    EXPECT_EQ(FileContent("ftp-logins.log"), "plain secret\n");
+    PutFile(Local("LN4Data.bak"), Backup());
+    EXPECT_TRUE(webden.Upload("LN4Data.bak"));
+    EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), Backup());
+
+    // Allowed, a site that offers TLS still gets it.
+    const auto secure = Serve();
+    ASSERT_TRUE(login(*secure));
+    EXPECT_TRUE(webden.Secured());
+    ASSERT_TRUE(Logon(webden, *secure));
+    EXPECT_TRUE(webden.Secured());
+    EXPECT_EQ(FileContent("ftp-logins.log"), "plain secret\nTLS secret\nTLS secret\n");
 }
 
 TEST_F(Webden, ALeaderWhoHoldsTheLockIsNamedToTheNext)

@@ -62,6 +62,8 @@ QStringList SetFiles(const QString& prefix)
 
 CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
 {
+    // Only the leader's tick allows a plain login, never stray bytes of an older record.
+    settings.plainLogin = settings.plainLogin == 1 ? 1 : 0;
     server.Limit(49).MinChars(30).OnLeave([this] { OnServerLeft(); });
     userId.Limit(29).NotAChange();
     passwordText.Limit(StoredPassword::Limit).Password();
@@ -86,7 +88,7 @@ CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
     upload.Follow(photoNote);
     SetContent(Stack{
         activate,
-        Row{Stack{Group("FTP Settings", Stack{Row{server, port}, userId, passwordText, path, passive}),
+        Row{Stack{Group("FTP Settings", Stack{Row{server, port}, userId, passwordText, path, passive, plainLogin}),
                   Group("Contact Info", Stack{contactName, contactEmail, contactPhone}), Guides()},
             Group("Web Data Settings",
                   Stack{Radio("Prompt to download on startup", {"Always download", "Prompt for Webden download"},
@@ -117,6 +119,7 @@ void CWebdenSettings::EnableControls()
     passwordText.SetEnabled(on);
     path.SetEnabled(on);
     passive.SetEnabled(on);
+    plainLogin.SetEnabled(on);
     logButton.SetEnabled(on);
     const bool mayChange = on && DBAccess.CanUpdate(true);
     initializeButton.SetEnabled(mayChange);
@@ -347,9 +350,11 @@ void CWebdenSettings::ViewLog()
         site.Logoff();
         return;
     }
+    const QString connection =
+        site.Secured() ? "Connection: secure (TLS)" : "Connection: not secure - the password was sent unprotected";
     const QString log = site.GetUserLog();
     site.Logoff();
-    Message(log, "Webden Log");
+    Message(connection + "\n\n" + log, "Webden Log");
 }
 
 void CWebdenSettings::PrintSettings()
@@ -365,6 +370,8 @@ void CWebdenSettings::PrintSettings()
     const QString printedUser = userId.Value();
     const QString printedPath = path.Value();
     const QString printedPassive = passive.Value() ? "Yes" : "No";
+    const QString printedSecure =
+        plainLogin.Value() ? "Not required: the password may be sent unprotected" : "Required (TLS)";
     const auto build = [=] {
         if (!StartReport())
             return false;
@@ -378,6 +385,7 @@ void CWebdenSettings::PrintSettings()
                   {"User ID:", printedUser, "Password:", masked});
         block.Add({Left(15).Bold(), Left(50)}, {"Web Data Path:", printedPath});
         block.Add({Left(15).Bold(), Left(10)}, {"Passive Mode:", printedPassive});
+        block.Add({Left(15).Bold(), Left(60)}, {"Secure Login:", printedSecure});
         BuildReportLines(block);
         return EndReport();
     };

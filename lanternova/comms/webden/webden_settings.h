@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/widgets/form.h"
+#include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 
 class CWebden;
@@ -44,6 +45,7 @@ private:
     Text passwordText{"Password:", password};
     Text path{"Web Data Path:", settings.path};
     Check passive{"Use Passive Mode (PASV)", settings.passive};
+    Check plainLogin{WebdenPlainCaption, settings.plainLogin};
     Text contactName{"Your Name:", settings.contactName};
     Text contactEmail{"Your Email:", settings.contactEmail};
     Text contactPhone{"Your Phone:", settings.contactPhone};

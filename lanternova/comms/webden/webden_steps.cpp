@@ -100,13 +100,22 @@ bool AskUploadPhotos()
                         "Upload Photos");
 }
 
-// The client has asked whether to try again; the leader hears here which file did not reach the site.
-bool UploadWebdenFile(CWebden& site, const QString& name)
+// The client has asked whether to try again; the leader hears here which file did not reach the site. Photo
+// archives may be large: the size that the site gives is taken for them, and only the rest are read back.
+bool UploadWebdenFile(CWebden& site, const BackupSet& set)
 {
-    if (site.Upload(name))
+    const QString name = set.FileName();
+    if (site.Upload(name, {}, set.photos ? Transfer::Confirm::Size : Transfer::Confirm::ReadBack))
         return true;
-    Error(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.").arg(name),
-          "Webden Data Upload");
+    if (site.Problem().fault == Transfer::Fault::Incomplete)
+        Error(QString("The Webden site did not keep the whole of %1 (%2), so the copy on the site has not been "
+                      "replaced: it is still the one uploaded before.")
+                  .arg(name, site.Problem().message),
+              "Webden Data Upload");
+    else
+        Error(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
+                  .arg(name),
+              "Webden Data Upload");
     return false;
 }
 
@@ -123,8 +132,15 @@ bool lockTakenThisRun = false;
 bool LogonWebden(CWebden& site, bool offerCreateFolder)
 {
     const WebdenSettings& settings = Settings();
-    return site.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port, settings.passive != 0,
-                      settings.path, offerCreateFolder);
+    if (site.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port, settings.passive != 0,
+                   settings.path, offerCreateFolder, settings.plainLogin == 1))
+        return true;
+    if (site.Problem().fault == Transfer::Fault::NotSecure)
+        Error(Format("The Webden site %s does not offer a secure connection, so your user ID and password have not "
+                     "been sent.\n\nIf your site has no secure connection, tick \"%s\" in the Webden settings.",
+                     settings.server.Text().trimmed(), WebdenPlainCaption),
+              "Webden Login");
+    return false;
 }
 
 bool OpenWebdenDatabase(bool offerBypass)
@@ -281,7 +297,7 @@ bool UploadWebdenDatabase(CWebden& site, bool final)
         return false;
     }
     for (const BackupSet& set : sets)
-        if (!UploadWebdenFile(site, set.FileName()))
+        if (!UploadWebdenFile(site, set))
             return false;
     // Without archives here, the site's old ones would come back with the next download.
     if (!QFile::exists(JoinPath(folder, ArchiveBackup.FileName())) &&

@@ -56,7 +56,10 @@ struct WebdenSettings {
     PhotoTransfer uploadPhotos = PhotoTransfer::Never;
     std::int32_t uploadDistrictFiles = 1;
     std::int32_t notUploaded = 0; // the copy here has changes that the server lacks
-    char unused2640[996]{};
+    // 1 when the leader has said that the site has no secure connection, so that the login may go unprotected;
+    // anything else, as in every older record, requires TLS.
+    std::int32_t plainLogin = 0;
+    char unused2644[992]{};
     std::int32_t offerPending = 1; // the offer of the first start
 };
 
@@ -153,10 +156,10 @@ struct PREFERENCES : SingleRecord<PREFERENCES, RecordFile::Preferences> {
     void SetDefaultFonts();
 };
 static_assert(sizeof(PREFERENCES) == 18708 && offsetof(PREFERENCES, mail) == 1124 &&
-              offsetof(PREFERENCES, webden) == 2120 && offsetof(PREFERENCES, handheld) == 3640 &&
-              offsetof(PREFERENCES, page) == 4208 && offsetof(PREFERENCES, fonts) == 4312 &&
-              offsetof(PREFERENCES, hide) == 17304 && offsetof(PREFERENCES, noticeSeen) == 17436 &&
-              offsetof(PREFERENCES, handheldNoticePending) == 17704);
+              offsetof(PREFERENCES, webden) == 2120 && offsetof(PREFERENCES, webden.plainLogin) == 2640 &&
+              offsetof(PREFERENCES, handheld) == 3640 && offsetof(PREFERENCES, page) == 4208 &&
+              offsetof(PREFERENCES, fonts) == 4312 && offsetof(PREFERENCES, hide) == 17304 &&
+              offsetof(PREFERENCES, noticeSeen) == 17436 && offsetof(PREFERENCES, handheldNoticePending) == 17704);
 static_assert(offsetof(PREFERENCES, reports) == 4992 && offsetof(PREFERENCES, reports.scoutLabels) == 7340 &&
               offsetof(PREFERENCES, reports.denRoster) == 8096 && offsetof(PREFERENCES, reports.packRoster) == 8968 &&
               offsetof(PREFERENCES, reports.attendanceMatrix) == 9808 &&

@@ -61,13 +61,17 @@ def smtp(args):
 
 def ftp(args):
     from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+    from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
     from pyftpdlib.servers import FTPServer
 
-    class CuttingDTP(TLS_DTPHandler):
+    # A site without TLS offers no AUTH TLS at all.
+    BaseDTP, BaseHandler = (DTPHandler, FTPHandler) if args.plain else (TLS_DTPHandler, TLS_FTPHandler)
+    sent_sizes = {}
+
+    class CuttingDTP(BaseDTP):
         # A client may start the handshake of a data connection before it sends the command.
         def readable(self):
-            return self._ssl_accepting or super().readable()
+            return getattr(self, "_ssl_accepting", False) or super().readable()
 
         def handle_read_event(self):
             super().handle_read_event()
@@ -76,19 +80,28 @@ def ftp(args):
                 self._resp = ("426 Connection closed; transfer aborted.", lambda text: None)
                 self.close()
 
-    class Handler(TLS_FTPHandler):
+    class Handler(BaseHandler):
         dtp_handler = CuttingDTP
 
-        # A server that will not say how large a file is, so that only the client's count can stop it.
+        # A server that will not say how large a file is, so that only the client's count can stop it; or one that
+        # gives the size it was sent, whatever it kept.
         def ftp_SIZE(self, path):
             if args.hide_size:
                 return self.respond("502 Command not implemented.")
+            if args.lie_size and path in sent_sizes:
+                return self.respond("213 %d" % sent_sizes[path])
             return super().ftp_SIZE(path)
 
         def ftp_NLST(self, path):
             if args.refuse_list:
                 return self.respond("550 Listing not allowed.")
             return super().ftp_NLST(path)
+
+        # Which passwords reached the server, in the clear or not.
+        def ftp_PASS(self, line):
+            with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-logins.log"), "a") as log:
+                log.write(("TLS " if getattr(self, "_ssl_established", False) else "plain ") + line + "\n")
+            return super().ftp_PASS(line)
 
         def on_incomplete_file_received(self, file):
             with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-incomplete.log"), "a") as log:
@@ -97,6 +110,7 @@ def ftp(args):
         def on_file_received(self, file):
             # A server that takes a data connection's early end for the end of the file keeps a short copy.
             if args.shorten and os.path.basename(file) == args.shorten:
+                sent_sizes[file] = os.path.getsize(file)
                 os.truncate(file, os.path.getsize(file) // 2)
 
         def ftp_RNTO(self, path):
@@ -108,13 +122,14 @@ def ftp(args):
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.folder, perm="elradfmwMT")
     Handler.authorizer = authorizer
-    from OpenSSL import SSL
-    context = SSL.Context(SSL.TLS_SERVER_METHOD)
-    context.use_certificate_chain_file(args.cert)
-    context.use_privatekey_file(args.key)
-    # The data connections resume the session of the control connection.
-    context.set_session_id(b"lanternova-tests")
-    Handler.ssl_context = context
+    if not args.plain:
+        from OpenSSL import SSL
+        context = SSL.Context(SSL.TLS_SERVER_METHOD)
+        context.use_certificate_chain_file(args.cert)
+        context.use_privatekey_file(args.key)
+        # The data connections resume the session of the control connection.
+        context.set_session_id(b"lanternova-tests")
+        Handler.ssl_context = context
     Handler.passive_ports = None
     import logging
     logging.basicConfig(level=logging.WARNING)
@@ -163,6 +178,8 @@ parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
+parser.add_argument("--lie-size", action="store_true")
+parser.add_argument("--plain", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
 arguments = parser.parse_args()
 {"smtp": smtp, "ftp": ftp, "https": https}[arguments.kind](arguments)
