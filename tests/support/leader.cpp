@@ -448,6 +448,9 @@ Leader& Leader::Answer(const QString& text, const QString& button)
     QAbstractButton* answer = Front() && Shows(text) ? ButtonIn(Front(), button) : nullptr;
     if (!answer)
         Fail("Expected the message \"" + text + "\" with the button " + button);
+    // A message must fit the screen too, or its buttons cannot be reached.
+    if (const QString fault = SizeFault(Front()); !fault.isEmpty())
+        ADD_FAILURE() << "The message \"" << text.toStdString() << "\" " << fault.toStdString();
     return Start([=] { answer->click(); });
 }
 

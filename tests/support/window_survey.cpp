@@ -223,13 +223,20 @@ QString Describe(QWidget* window)
     return lines.join("\n  ");
 }
 
-QStringList FaultsOf(QWidget* window)
+QString SizeFault(QWidget* window)
 {
-    QStringList faults;
     const QSize size = qobject_cast<QDialog*>(window) ? window->sizeHint().expandedTo(window->minimumSize())
                                                       : window->minimumSizeHint();
     if (size.width() > LargestWindow.width() || size.height() > LargestWindow.height())
-        faults << QString("is %1 x %2, too large for a small screen").arg(size.width()).arg(size.height());
+        return QString("is %1 x %2, too large for a small screen").arg(size.width()).arg(size.height());
+    return {};
+}
+
+QStringList FaultsOf(QWidget* window)
+{
+    QStringList faults;
+    if (const QString fault = SizeFault(window); !fault.isEmpty())
+        faults << fault;
     for (QWidget* control : ControlsOf(window)) {
         if (CaptionsOf(control).isEmpty())
             faults << QString("has a %1 without a caption or a Name()").arg(control->metaObject()->className());

@@ -19,3 +19,5 @@ QString Describe(QWidget* window);
 // What is wrong with one of our windows: larger than a small screen, a control without a caption, a caption cut off
 // or on two lines, a letter underlined twice in the window or one of its menus, no help page.
 QStringList FaultsOf(QWidget* window);
+// Empty when the window fits a screen of 1366 x 768.
+QString SizeFault(QWidget* window);
