@@ -21,8 +21,7 @@ template <std::size_t W, std::size_t N>
 QStringList Texts(const std::array<FixedText<W>, N>& list)
 {
     QStringList texts;
-    for (const FixedText<W>& text : list)
-        texts << text.Text();
+    std::ranges::transform(list, std::back_inserter(texts), &FixedText<W>::Text);
     return texts;
 }
 
