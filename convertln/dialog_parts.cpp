@@ -9,6 +9,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/platform/safe_file.h"
 
 #include <QDir>
 
@@ -51,6 +52,8 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
 bool ConvertEdition(Edition edition, DataSet set, QString& location, const QString& folder, ConversionFlags& flags,
                     CProgressBar* bar)
 {
+    // The staged copies and what the steps between editions write are erased at the end: nothing waits for the disk.
+    const LeaveUnflushed work({TempFolder(), TempDecryptFolder()});
     const bool archive = set == DataSet::Archive;
     const QString temp = TempFolder();
     Outcome outcome = archive ? Outcome::Archive : Outcome::Active;

@@ -21,29 +21,33 @@ const std::vector<Row2000> AdvancementRows =
             for (const DateEntry2000& date : list)
                 copy(to.dateList[entry++], date.date);
         };
-        dates(30, from.wolfDates);
-        dates(43, from.bearDates);
-        dates(68, from.webelosDates);
-        dates(76, from.arrowOfLightDates);
-        copy(to.dateList[82], from.arrowOfLightTwice.date);
-        copy(to.dateList[83], from.arrowOfLightTwice.date);
-        dates(84, from.arrowOfLightLastDates);
-        copy(to.dateList[147], from.graduation.date);
+        dates(OldDatesTS.wolf.first, from.wolfDates);
+        dates(OldDatesTS.bear.first, from.bearDates);
+        dates(OldDatesTS.webelos.first, from.webelosDates);
+        // Edition 2000 kept one date for the seventh and eighth requirements of Arrow of Light, and none for the
+        // sixth.
+        const DateRunTS arrowOfLight = OldDatesTS.arrowOfLight;
+        dates(arrowOfLight.first, from.arrowOfLightDates);
+        copy(to.dateList[arrowOfLight.Entry(6)], from.arrowOfLightTwice.date);
+        copy(to.dateList[arrowOfLight.Entry(7)], from.arrowOfLightTwice.date);
+        dates(arrowOfLight.Entry(8), from.arrowOfLightLastDates);
+        copy(to.dateList[OldDatesTS.graduation.first], from.graduation.date);
         for (std::size_t k = 0; k < from.dennerStart.size(); ++k) {
             copy(to.dennerStart[k], from.dennerStart[k].date);
             copy(to.dennerEnd[k], from.dennerEnd[k].date);
         }
     });
 
-// Dated items of edition 2000 into the date list from its entry on, with their flags A and B set for each date that
-// there is.
+// Dated items of edition 2000 into a run of the date list from its first entry on, with their flags A and B set for
+// each date that there is.
 template <std::size_t N, std::size_t Count>
-void ConvertFlaggedDates(std::span<DateText> entries, DateFlagsTS<N>& flags, const Record2000& record,
+void ConvertFlaggedDates(std::span<DateText> list, DateRunTS run, DateFlagsTS<N>& flags, const Record2000& record,
                          const std::array<DateEntry2000, Count>& dates)
 {
+    static_assert(Count <= N);
     for (std::size_t k = 0; k < Count; ++k) {
         const QString date = record.Text(dates[k].date);
-        entries[k] = date;
+        list[run.Entry(k)] = date;
         if (date.isEmpty())
             continue;
         flags.a[k] = 1;
@@ -84,26 +88,32 @@ void ConvertRankDates(RecordTS& record, const Record2000& fromRecord)
     const auto& from = fromRecord.As<ADVANCEMENT_2000>();
     auto& dates = advancement.dateList;
     if (const QString bobcat = fromRecord.Text(from.bobcatBadge.date); !bobcat.isEmpty()) {
-        const auto [first, last] = SectionOf(RankTS::Bobcat);
-        for (int entry = first; entry < last; ++entry)
+        const DateRunTS section = OldDatesTS.bobcat;
+        for (std::size_t entry = section.first; entry < section.Last(); ++entry)
             dates[entry] = "Complete";
-        dates[last] = bobcat;
+        dates[section.Last()] = bobcat;
     }
-    if (!dates[86].IsEmpty())
-        dates[81] = "Complete";
-    const std::span entries(dates);
-    ConvertFlaggedDates(entries.subspan(99), advancement.flags.arrowPoints[0], fromRecord, from.wolfArrowPoints);
-    ConvertFlaggedDates(entries.subspan(111), advancement.flags.arrowPoints[1], fromRecord, from.bearArrowPoints);
-    ConvertFlaggedDates(entries.subspan(123), advancement.flags.badges, fromRecord, from.activityBadgeDates);
-    ConvertFlaggedDates(entries.subspan(143), advancement.flags.compass, fromRecord, from.compassPoints);
+    const DateRunTS arrowOfLight = OldDatesTS.arrowOfLight;
+    // The sixth requirement of Arrow of Light, of which edition 2000 kept no date, is complete with the badge.
+    if (!dates[arrowOfLight.Last()].IsEmpty())
+        dates[arrowOfLight.Entry(5)] = "Complete";
+    const std::span list(dates);
+    auto& flags = advancement.flags;
+    ConvertFlaggedDates(list, OldDatesTS.wolfArrowPoints, flags.arrowPoints[0], fromRecord, from.wolfArrowPoints);
+    ConvertFlaggedDates(list, OldDatesTS.bearArrowPoints, flags.arrowPoints[1], fromRecord, from.bearArrowPoints);
+    ConvertFlaggedDates(list, OldDatesTS.activityBadges, flags.badges, fromRecord, from.activityBadgeDates);
+    ConvertFlaggedDates(list, OldDatesTS.compassPoints, flags.compass, fromRecord, from.compassPoints);
     QStringList texts;
     for (const auto& text : from.remarks) {
         if (const QString line = fromRecord.Text(text); !line.isEmpty())
             texts << line;
     }
     advancement.remarks = texts.join("\r\n");
+    // The ranks' badges by the definitions' sections, which number the revised list: for Webelos that is the first
+    // Arrow of Light entry of this one. Arrow of Light's own badge is this list's.
     for (int rank = 1; rank <= 7; ++rank) {
-        if (dates[rank == 7 ? 86 : SectionsTS[rank].last].IsEmpty())
+        const bool arrow = rank == int(RankTS::ArrowOfLight);
+        if (dates[arrow ? arrowOfLight.Last() : std::size_t(SectionsTS[rank].last)].IsEmpty())
             continue;
         advancement.flags.ranks.a[rank] = 1;
         advancement.flags.ranks.b[rank] = 1;

@@ -19,8 +19,8 @@ struct DateEntry2000 {
 };
 static_assert(sizeof(DateEntry2000) == 10);
 
-// The advancement of the scout of the same record number. The dates go to the date list of edition TS's advancement
-// in its older layout, whose entries the comments give.
+// The advancement of the scout of the same record number. The dates go to the runs of the date list of edition TS's
+// advancement in its older layout (OldDatesTS) that the comments name.
 struct ADVANCEMENT_2000 {
     std::int16_t movedUpFromTiger;
     std::array<std::int16_t, 22> wolfElectiveCredits;
@@ -30,18 +30,18 @@ struct ADVANCEMENT_2000 {
     char unused152[260];
     std::array<DateText, 5> badgeDates;
     std::array<FixedText<40>, 5> badgeTexts;
-    DateEntry2000 bobcatBadge;                          // entry 29, and entries 21-28 are complete
-    std::array<DateEntry2000, 13> wolfDates;            // 30-42
-    std::array<DateEntry2000, 10> wolfArrowPoints;      // 99-108
-    std::array<DateEntry2000, 25> bearDates;            // 43-67
-    std::array<DateEntry2000, 10> bearArrowPoints;      // 111-120
-    std::array<DateEntry2000, 20> activityBadgeDates;   // 123-142
-    std::array<DateEntry2000, 8> webelosDates;          // 68-75
-    std::array<DateEntry2000, 5> arrowOfLightDates;     // 76-80
-    DateEntry2000 arrowOfLightTwice;                    // 82 and 83
-    std::array<DateEntry2000, 3> arrowOfLightLastDates; // 84-86
-    DateEntry2000 graduation;                           // 147
-    std::array<DateEntry2000, 4> compassPoints;         // 143-146
+    DateEntry2000 bobcatBadge;                          // Bobcat's badge; its requirements are complete
+    std::array<DateEntry2000, 13> wolfDates;            // Wolf
+    std::array<DateEntry2000, 10> wolfArrowPoints;      // the Wolf arrow points
+    std::array<DateEntry2000, 25> bearDates;            // Bear
+    std::array<DateEntry2000, 10> bearArrowPoints;      // the Bear arrow points
+    std::array<DateEntry2000, 20> activityBadgeDates;   // the activity badges
+    std::array<DateEntry2000, 8> webelosDates;          // Webelos
+    std::array<DateEntry2000, 5> arrowOfLightDates;     // Arrow of Light: its first five
+    DateEntry2000 arrowOfLightTwice;                    // its seventh and eighth
+    std::array<DateEntry2000, 3> arrowOfLightLastDates; // its last three
+    DateEntry2000 graduation;                           // the graduation
+    std::array<DateEntry2000, 4> compassPoints;         // the compass points
     std::array<FixedText<71>, 3> remarks;               // lines of one text
     std::array<DateEntry2000, 4> dennerStart;
     std::array<DateEntry2000, 4> dennerEnd;

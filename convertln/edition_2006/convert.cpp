@@ -334,6 +334,9 @@ bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* b
     const QString target = FileDir[FileSet];
     // The program's first start asked for the pack's number before it offered the conversion.
     const QString packNumber = PackNumberIn(target);
+    // The converted set is complete or worthless as a whole, and the leader's own files are only read: its files go
+    // to the disk once, all together, as the step ends, and the empty files that the areas overwrite never do.
+    const FlushTogether pack({target});
     CreateDataFiles(FileSet, target);
     DataFilesDamaged = false;
     const Area areas[] = {
@@ -347,7 +350,12 @@ bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* b
         {"Pack Activities/Attendance", ConvertPackActivities},
         {"Den Activities/Attendance", ConvertDenActivities},
     };
-    return RunStep(areas, source, target, "Lanternova 2006", outcome, bar, {"3", "4"});
+    const bool converted = RunStep(areas, source, target, "Lanternova 2006", outcome, bar, {"3", "4"});
+    // Even a step that was left keeps what it converted.
+    if (pack.Flush())
+        return converted;
+    Error(Format("Unable to write the converted files to %s.", target));
+    return false;
 }
 
 bool RunStep(std::span<const Area> areas, const QString& source, const QString& target, const QString& edition,

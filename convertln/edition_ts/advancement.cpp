@@ -11,12 +11,12 @@ namespace {
 
 using namespace AreasTS;
 
-// count entries of one list from the first given on into another, each copied as its type is.
+// A run of the date list into another list from its entry given on, each entry copied as its type is.
 template <class Copy, class To, class From>
-void CopyRun(Copy& copy, To& to, std::size_t toFirst, const From& from, std::size_t fromFirst, std::size_t count)
+void CopyRun(Copy& copy, To& to, std::size_t toFirst, const From& dates, DateRunTS run)
 {
-    for (std::size_t k = 0; k < count; ++k)
-        copy(to[toFirst + k], from[fromFirst + k]);
+    for (std::size_t k = 0; k < run.count; ++k)
+        copy(to[toFirst + k], dates[run.Entry(k)]);
 }
 
 // The ranks of edition 2006 by their words, Bobcat first, from edition TS's.
@@ -32,22 +32,27 @@ const std::vector<Mapping> AdvancementRows =
         }
         copy(to.letterPresented, from.awards.pinFlag);
         copy(to.newWebelosHandbook, from.newWebelosHandbook);
-        CopyRun(copy, to.activityBadgeDates, 0, from.dateList, 125, 20);
-        CopyRun(copy, to.bobcatRequirementDates, 0, from.dateList, 21, 9);
-        CopyRun(copy, to.tigerRequirementDates, 0, from.dateList, 4, 17);
-        CopyRun(copy, to.wolfRequirementDates, 0, from.dateList, 30, 13);
-        CopyRun(copy, to.bearRequirementDates, 0, from.dateList, 43, 25);
-        CopyRun(copy, to.webelosRequirementDates, 0, from.dateList, 68, 8);
-        CopyRun(copy, to.arrowOfLightRequirementDates, 0, from.dateList, 77, 13);
-        // The Webelos and Arrow of Light requirements that edition 2006 numbered anew.
-        CopyRun(copy, to.webelosRequirementDates, 6, from.dateList, 75, 2);
-        CopyRun(copy, to.arrowOfLightRequirementDates, 6, from.dateList, 84, 3);
+        const auto& dates = from.dateList;
+        CopyRun(copy, to.activityBadgeDates, 0, dates, DatesTS.activityBadges);
+        CopyRun(copy, to.bobcatRequirementDates, 0, dates, DatesTS.bobcat);
+        CopyRun(copy, to.tigerRequirementDates, 0, dates, DatesTS.tiger);
+        CopyRun(copy, to.wolfRequirementDates, 0, dates, DatesTS.wolf);
+        CopyRun(copy, to.bearRequirementDates, 0, dates, DatesTS.bear);
+        // Edition 2006 numbered the last Webelos and Arrow of Light requirements anew: the seventh of each has no
+        // place, the one added before the badge follows the sixth of Webelos and fills the tenth to the twelfth of
+        // Arrow of Light.
+        const DateRunTS webelos = DatesTS.webelos;
+        const DateRunTS arrowOfLight = DatesTS.arrowOfLight;
+        CopyRun(copy, to.webelosRequirementDates, 0, dates, webelos.Part(0, 6));
+        CopyRun(copy, to.webelosRequirementDates, 6, dates, webelos.Part(7, 2));
+        CopyRun(copy, to.arrowOfLightRequirementDates, 0, dates, arrowOfLight.Part(0, 6));
+        CopyRun(copy, to.arrowOfLightRequirementDates, 6, dates, arrowOfLight.Part(7, 3));
         for (const std::size_t date : {9, 10, 11})
-            copy(to.arrowOfLightRequirementDates[date], from.dateList[87]);
-        copy(to.arrowOfLightRequirementDates[12], from.dateList[88]);
-        CopyRun(copy, to.electiveAwardDates[0], 0, from.dateList, 89, 12);
-        CopyRun(copy, to.electiveAwardDates[1], 0, from.dateList, 101, 12);
-        CopyRun(copy, to.electiveAwardDates[2], 0, from.dateList, 113, 12);
+            copy(to.arrowOfLightRequirementDates[date], dates[arrowOfLight.Last() - 1]);
+        copy(to.arrowOfLightRequirementDates[12], dates[arrowOfLight.Last()]);
+        CopyRun(copy, to.electiveAwardDates[0], 0, dates, DatesTS.tigerBeads);
+        CopyRun(copy, to.electiveAwardDates[1], 0, dates, DatesTS.wolfArrowPoints);
+        CopyRun(copy, to.electiveAwardDates[2], 0, dates, DatesTS.bearArrowPoints);
         copy(to.electiveAwards[0], from.flags.tigerBeads.a);
         copy(to.electiveAwards[1], from.flags.tigerBeads.b);
         for (std::size_t rank = 0; rank < from.flags.arrowPoints.size(); ++rank) {
@@ -59,10 +64,10 @@ const std::vector<Mapping> AdvancementRows =
         copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
         copy(to.bearAchievementCredits, from.bearAchievementCredits);
         copy(to.bearElectiveCredits, from.bearElectiveCredits);
-        CopyRun(copy, to.compassPointDates, 0, from.dateList, 145, 4);
+        CopyRun(copy, to.compassPointDates, 0, dates, DatesTS.compassPoints);
         copy(to.compassReported, from.flags.compass.a);
         copy(to.compassPresented, from.flags.compass.b);
-        copy(to.graduationDate, from.dateList[149]);
+        copy(to.graduationDate, dates[DatesTS.graduation.first]);
         copy(to.remarks, from.remarks);
         copy.Bytes(to.dennerStart, from.dennerStart, sizeof from.dennerStart);
         copy.Bytes(to.dennerEnd, from.dennerEnd, sizeof from.dennerEnd);
@@ -120,7 +125,7 @@ bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QS
     auto& to = record.As<ADVANCEMENT_2006>();
     const auto& from = fromRecord.As<ADVANCEMENT_TS>();
     for (int k = 0; k < BadgeSlotsTS; ++k) {
-        if (from.dateList[125 + k].IsEmpty())
+        if (from.dateList[DatesTS.activityBadges.Entry(std::size_t(k))].IsEmpty())
             continue;
         to.activityBadgeReported[k] = from.flags.badges.a[k];
         to.activityBadgePresented[k] = from.flags.badges.b[k];
@@ -139,7 +144,7 @@ bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QS
         if (const QString name = from.awards.specialAwardNames[k]; !name.isEmpty())
             AddSpecialAward2006(record, name, from.awards.specialAwardDates[k], from.awards.specialAwardPresent[k]);
     }
-    if (const QString totem = from.dateList[3]; !totem.isEmpty())
+    if (const QString totem = from.dateList[DatesTS.tigerTotem.Last()]; !totem.isEmpty())
         AddSpecialAward2006(record, "Tiger Totem", totem, from.flags.ranks.b[std::size_t(RankTS::TigerTotem)]);
     return true;
 }

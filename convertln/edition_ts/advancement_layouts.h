@@ -1,8 +1,10 @@
 #pragma once
 
+#include "convertln/edition_ts/definitions.h"
 #include "convertln/edition_ts/records.h"
 #include "kvl/foundation/text/fixed_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +29,7 @@ struct ADVANCEMENT_FLAGS_TS {
     DateFlagsTS<20> badges; // the activity badges'
     DateFlagsTS<4> compass;
     DateFlagsTS<12> tigerBeads;
-    std::array<DateFlagsTS<12>, 2> arrowPoints; // the Wolf's, then the Bear's: date entries 99-110 and 111-122 of the
-                                                // older layout
+    std::array<DateFlagsTS<12>, 2> arrowPoints; // the Wolf's, then the Bear's
 };
 static_assert(sizeof(ADVANCEMENT_FLAGS_TS) == 544);
 
@@ -45,10 +46,91 @@ struct SCOUT_AWARDS_TS {
 };
 static_assert(sizeof(SCOUT_AWARDS_TS) == 7504);
 
-// The advancement of the scout of the same record number, in the layout that edition 2000's conversion writes. The
-// date list runs: Tiger Totem 0-3, Tiger 4-20, Bobcat 21-29, Wolf 30-42, Bear 43-67, Webelos 68-75, Arrow of Light
-// 76-86, the Tiger beads 87-98, the Wolf arrow points 99-110, the Bear arrow points 111-122, the activity badges
-// 123-142, the compass points 143-146 and the graduation 147. The words by rank are numbered as RankTS.
+// A run of entries of the advancement date list: the section of a rank, whose last entry is the badge, or a run of
+// further dated items.
+struct DateRunTS {
+    std::size_t first;
+    std::size_t count;
+
+    constexpr std::size_t Entry(std::size_t k) const { return first + k; } // counted from 0 within the run
+    constexpr std::size_t Last() const { return first + count - 1; }
+    constexpr std::size_t End() const { return first + count; }
+    // count entries of the run from its entry k on.
+    constexpr DateRunTS Part(std::size_t k, std::size_t count) const { return {first + k, count}; }
+    constexpr bool operator==(const DateRunTS&) const = default;
+};
+
+// The runs of a date list, in the order that it holds them; the two layouts number them differently.
+struct DateListTS {
+    DateRunTS tigerTotem, tiger, bobcat, wolf, bear, webelos, arrowOfLight;
+    DateRunTS tigerBeads, wolfArrowPoints, bearArrowPoints, activityBadges, compassPoints, graduation;
+
+    constexpr std::array<DateRunTS, 13> Runs() const
+    {
+        return {tigerTotem, tiger,           bobcat,          wolf,           bear,          webelos,   arrowOfLight,
+                tigerBeads, wolfArrowPoints, bearArrowPoints, activityBadges, compassPoints, graduation};
+    }
+    // True when the runs follow one another, none empty, from the list's first entry to its last.
+    constexpr bool Fills(std::size_t size) const
+    {
+        std::size_t next = 0;
+        for (const DateRunTS& run : Runs()) {
+            if (run.first != next || run.count == 0)
+                return false;
+            next = run.End();
+        }
+        return next == size;
+    }
+};
+
+// The date list of the layout that edition 2000's conversion writes.
+inline constexpr DateListTS OldDatesTS = {
+    .tigerTotem = {0, 4},
+    .tiger = {4, 17},
+    .bobcat = {21, 9},
+    .wolf = {30, 13},
+    .bear = {43, 25},
+    .webelos = {68, 8},
+    .arrowOfLight = {76, 11},
+    .tigerBeads = {87, 12},
+    .wolfArrowPoints = {99, 12},
+    .bearArrowPoints = {111, 12},
+    .activityBadges = {123, 20},
+    .compassPoints = {143, 4},
+    .graduation = {147, 1},
+};
+
+// The date list of the revised layout: the Webelos and Arrow of Light sections each gained a requirement before their
+// badge, and all that follows them moved on. The sections of the advancement definitions number this list.
+inline constexpr DateListTS DatesTS = {
+    .tigerTotem = {0, 4},
+    .tiger = {4, 17},
+    .bobcat = {21, 9},
+    .wolf = {30, 13},
+    .bear = {43, 25},
+    .webelos = {68, 9},
+    .arrowOfLight = {77, 12},
+    .tigerBeads = {89, 12},
+    .wolfArrowPoints = {101, 12},
+    .bearArrowPoints = {113, 12},
+    .activityBadges = {125, 20},
+    .compassPoints = {145, 4},
+    .graduation = {149, 1},
+};
+
+// The sections of the definitions are the ranks' runs of this list.
+static_assert(std::ranges::all_of(
+    std::array{std::pair{RankTS::TigerTotem, DatesTS.tigerTotem}, std::pair{RankTS::Tiger, DatesTS.tiger},
+               std::pair{RankTS::Bobcat, DatesTS.bobcat}, std::pair{RankTS::Wolf, DatesTS.wolf},
+               std::pair{RankTS::Bear, DatesTS.bear}, std::pair{RankTS::Webelos, DatesTS.webelos},
+               std::pair{RankTS::ArrowOfLight, DatesTS.arrowOfLight}},
+    [](const auto& rank) {
+        const auto [first, last] = SectionOf(rank.first);
+        return first == int(rank.second.first) && last == int(rank.second.Last());
+    }));
+
+// The advancement of the scout of the same record number, in the layout that edition 2000's conversion writes; its
+// date list runs as OldDatesTS. The words by rank are numbered as RankTS.
 struct ADVANCEMENT_TS_OLD {
     std::int32_t movedUpFromTiger; // edition 2000's record's first word
     std::array<std::int32_t, 50> tigerElectiveCredits;
@@ -60,7 +142,7 @@ struct ADVANCEMENT_TS_OLD {
     std::array<FixedText<50>, BadgeSlotsTS> badgeTexts;
     std::array<DateText, BadgeSlotsTS> badgeFirstDates;
     std::array<DateText, BadgeSlotsTS> badgeSecondDates;
-    ADVANCEMENT_FLAGS_TS flags; // the badges' of date entries 123-142, the compass points' of 143-146
+    ADVANCEMENT_FLAGS_TS flags; // of the runs of the date list that have them, entry by entry
     char movedBlock45[45];      // carried by the move to the revised layout
     char movedBlock200[200];
     std::array<DateText, 148> dateList;
@@ -97,10 +179,7 @@ static_assert(
     offsetof(ADVANCEMENT_TS_OLD, awards.pinFlag) == 13620 && offsetof(ADVANCEMENT_TS_OLD, layoutMark) == 14116);
 
 // The same in the revised layout, which the conversion to edition 2006 reads: the lists of credits and of badge marks
-// grew, and the date list gained entry 76 before the last of Webelos and entry 88 before the last of Arrow of Light
-// (Tiger Totem 0-3, Tiger 4-20, Bobcat 21-29, Wolf 30-42, Bear 43-67, Webelos 68-76, Arrow of Light 77-88, the Tiger
-// beads 89-100, the Wolf arrow points 101-112, the Bear arrow points 113-124, the activity badges 125-144, the
-// compass points 145-148 and the graduation 149).
+// grew, and the date list runs as DatesTS.
 struct ADVANCEMENT_TS {
     std::int32_t movedUpFromTiger;
     std::array<std::int32_t, 50> tigerElectiveCredits;
@@ -112,7 +191,7 @@ struct ADVANCEMENT_TS {
     std::array<FixedText<50>, BadgeSlotsTS> badgeTexts;
     std::array<DateText, BadgeSlotsTS> badgeFirstDates;
     std::array<DateText, BadgeSlotsTS> badgeSecondDates;
-    ADVANCEMENT_FLAGS_TS flags; // the badges' of date entries 125-144, the compass points' of 145-148
+    ADVANCEMENT_FLAGS_TS flags;
     char movedBlock45[45];
     char movedBlock200[200];
     std::array<DateText, 150> dateList;
@@ -148,6 +227,17 @@ static_assert(sizeof(ADVANCEMENT_TS) == InfoOf(FileTS::Advancement).size &&
               offsetof(ADVANCEMENT_TS, awards.academicSportsAwardMarkers) == 13484 &&
               offsetof(ADVANCEMENT_TS, awards.pinFlag) == 13884 &&
               offsetof(ADVANCEMENT_TS, newWebelosHandbook) == 14112 && offsetof(ADVANCEMENT_TS, layoutMark) == 14116);
+
+// Each list's runs fill it, and the runs that have flags have one of each for every entry.
+static_assert(OldDatesTS.Fills(std::tuple_size_v<decltype(ADVANCEMENT_TS_OLD::dateList)>) &&
+              DatesTS.Fills(std::tuple_size_v<decltype(ADVANCEMENT_TS::dateList)>));
+static_assert(std::ranges::all_of(std::array{OldDatesTS, DatesTS}, [](const DateListTS& list) {
+    const ADVANCEMENT_FLAGS_TS flags{};
+    return list.activityBadges.count == flags.badges.a.size() && list.compassPoints.count == flags.compass.a.size() &&
+           list.tigerBeads.count == flags.tigerBeads.a.size() &&
+           list.wolfArrowPoints.count == flags.arrowPoints[0].a.size() &&
+           list.bearArrowPoints.count == flags.arrowPoints[1].a.size();
+}));
 
 // The fundraiser sales of one member, by the ten fundraisers of the user lists and their twelve products; the same
 // layout serves the scouts' file and the adults'.

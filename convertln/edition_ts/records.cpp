@@ -132,8 +132,7 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
 namespace {
 
 // Each part of an old-layout advancement record at its place in the revised layout, byte for byte; what no row names
-// is new, and is zero or as the upgrade sets it. The date list gains an entry before the last of Webelos and one
-// before the last of Arrow of Light.
+// is new, and is zero or as the upgrade sets it. Each run of the date list starts at its place in the revised list.
 const std::vector<Mapping> AdvancementMovesTS =
     FieldRows<ADVANCEMENT_TS, ADVANCEMENT_TS_OLD>([](auto& to, auto& from, auto& copy) {
         const auto move = [&](auto& toField, auto& fromField) { copy.Bytes(toField, fromField, sizeof fromField); };
@@ -151,8 +150,12 @@ const std::vector<Mapping> AdvancementMovesTS =
         move(to.flags, from.flags);
         move(to.movedBlock45, from.movedBlock45);
         move(to.movedBlock200, from.movedBlock200);
-        for (int entry = 0; entry < 148; ++entry)
-            move(to.dateList[entry + (entry >= 76) + (entry >= 87)], from.dateList[entry]);
+        for (std::size_t run = 0; run < OldDatesTS.Runs().size(); ++run) {
+            const DateRunTS older = OldDatesTS.Runs()[run];
+            const DateRunTS revised = DatesTS.Runs()[run];
+            for (std::size_t k = 0; k < older.count; ++k)
+                move(to.dateList[revised.Entry(k)], from.dateList[older.Entry(k)]);
+        }
         move(to.remarks, from.remarks);
         move(to.dennerStart, from.dennerStart);
         move(to.dennerEnd, from.dennerEnd);
@@ -168,11 +171,12 @@ void UpgradeAdvancementTS(RecordTS& advancement)
     const std::vector<std::byte> old(advancement.Bytes().begin(), advancement.Bytes().end());
     advancement.Init();
     Apply(AdvancementMovesTS, advancement.Bytes(), old);
-    // The Webelos and Arrow of Light lists each gained a requirement before their last.
+    // The Webelos and Arrow of Light sections each gained a requirement before their badge, which moves on to the
+    // section's new last entry.
     auto& revised = advancement.As<ADVANCEMENT_TS>();
-    for (const auto& [added, before] : {std::pair{76, 75}, std::pair{88, 87}}) {
-        revised.dateList[added] = revised.dateList[before];
-        revised.dateList[before] = "N/A";
+    for (const DateRunTS section : {DatesTS.webelos, DatesTS.arrowOfLight}) {
+        revised.dateList[section.Last()] = revised.dateList[section.Last() - 1];
+        revised.dateList[section.Last() - 1] = "N/A";
     }
     revised.layoutMark = 1;
 }

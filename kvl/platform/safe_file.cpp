@@ -11,18 +11,40 @@
 namespace {
 
 QStringList FlushedTogether; // the folders of the living FlushTogether
+QStringList Unflushed;       // and of the living LeaveUnflushed
 
-bool IsFlushedTogether(const QString& path)
+bool IsWithin(const QStringList& folders, const QString& path)
 {
     const QString clean = QDir::cleanPath(path);
     return std::ranges::any_of(
-        FlushedTogether, [&](const QString& folder) { return clean == folder || clean.startsWith(folder + '/'); });
+        folders, [&](const QString& folder) { return clean == folder || clean.startsWith(folder + '/'); });
+}
+
+bool IsFlushedTogether(const QString& path)
+{
+    return IsWithin(FlushedTogether, path);
+}
+
+QStringList CleanPaths(const QStringList& folders)
+{
+    QStringList clean;
+    for (const QString& folder : folders)
+        clean << QDir::cleanPath(folder);
+    return clean;
 }
 
 } // namespace
 
 bool FlushToDisk(QFile& file)
 {
+    if (IsWithin(Unflushed, file.fileName()))
+        return file.flush();
+    if (IsFlushedTogether(file.fileName())) {
+        if (!file.flush())
+            return false;
+        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE); // begun now, waited for by FlushTogether
+        return true;
+    }
     return file.flush() && ::fsync(file.handle()) == 0 && ::close(::dup(file.handle())) == 0;
 }
 
@@ -64,10 +86,7 @@ qint64 SafeFile::writeData(const char* data, qint64 size)
 
 bool SafeFile::Commit(bool flushFolder)
 {
-    const bool later = IsFlushedTogether(target);
-    if (later && isOpen())
-        ::sync_file_range(handle(), 0, 0, SYNC_FILE_RANGE_WRITE); // begun now, waited for by FlushTogether
-    if (!failed && (!isOpen() || !(later ? flush() : FlushToDisk(*this)))) {
+    if (!failed && (!isOpen() || !FlushToDisk(*this))) {
         failed = true;
         error = errno;
     }
@@ -120,7 +139,7 @@ bool RenameOver(const QString& from, const QString& to)
 
 void FlushFolder(const QString& path)
 {
-    if (IsFlushedTogether(path))
+    if (IsFlushedTogether(path) || IsWithin(Unflushed, path))
         return;
     const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -147,10 +166,8 @@ FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes)
     return written && FlushToDisk(file) ? FileResult::Done : FileResult::Failed;
 }
 
-FlushTogether::FlushTogether(const QStringList& folders)
+FlushTogether::FlushTogether(const QStringList& folders) : folders(CleanPaths(folders))
 {
-    for (const QString& folder : folders)
-        this->folders << QDir::cleanPath(folder);
     FlushedTogether += this->folders;
 }
 
@@ -180,4 +197,15 @@ bool FlushTogether::Flush() const
             return false;
     }
     return true;
+}
+
+LeaveUnflushed::LeaveUnflushed(const QStringList& folders) : folders(CleanPaths(folders))
+{
+    Unflushed += this->folders;
+}
+
+LeaveUnflushed::~LeaveUnflushed()
+{
+    for (const QString& folder : folders)
+        Unflushed.removeOne(folder);
 }

@@ -27,7 +27,8 @@ private:
 };
 
 // Puts what was written on an open file on the disk. QFile::close hides the error that some file systems report only
-// then, so this closes a duplicate to see it.
+// then, so this closes a duplicate to see it. Within the folders of a FlushTogether the file is only started on its
+// way, and within those of a LeaveUnflushed not even that.
 [[nodiscard]] bool FlushToDisk(QFile& file);
 
 // Whether the write that has just failed found its disk full. Ask at once, before any other call.
@@ -45,9 +46,9 @@ std::optional<QByteArray> ReadWholeFile(const QString& path);
 // Makes the names in a folder outlast a power cut. Not every file system can.
 void FlushFolder(const QString& path);
 
-// For a set of files that is complete or worthless as a whole. While one lives, the files committed within its folders
-// are only started on their way to the disk, and Flush waits for all of them at once: every file and folder within,
-// and the folders' own names.
+// For a set of files that is complete or worthless as a whole. While one lives, the files written or committed within
+// its folders are only started on their way to the disk, and Flush waits for all of them at once: every file and folder
+// within, and the folders' own names.
 class FlushTogether {
 public:
     explicit FlushTogether(const QStringList& folders);
@@ -61,8 +62,22 @@ private:
     QStringList folders;
 };
 
+// For work files that are erased when the work ends, and that nothing reads after a power cut. While one lives, what
+// is written within its folders is never waited for on the disk, nor are the folders' names.
+class LeaveUnflushed {
+public:
+    explicit LeaveUnflushed(const QStringList& folders);
+    ~LeaveUnflushed();
+    LeaveUnflushed(const LeaveUnflushed&) = delete;
+    LeaveUnflushed& operator=(const LeaveUnflushed&) = delete;
+
+private:
+    QStringList folders;
+};
+
 enum class FileResult { Done, CannotOpen, Failed };
 
-// One positioned transfer in an existing file. A short read fails; a write is on the disk when it is done.
+// One positioned transfer in an existing file. A short read fails; a write is on the disk when it is done, as
+// FlushToDisk puts it there.
 FileResult ReadAt(const QString& path, qint64 position, QByteArray& bytes);
 FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes);
