@@ -12,7 +12,7 @@ namespace {
 
 void ConvertAdultFields(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<ADULT_DATA_TS, ADULT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
             CopyMemberGeneral2000(to, from, copy);
             copy(to.becameLeader, from.becameLeader);
@@ -23,15 +23,15 @@ void ConvertAdultFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.serviceFrom, from.serviceFrom);
             copy(to.serviceTo, from.serviceTo);
         });
-    static const std::vector<Row2000> personalRows =
+    static const std::vector<Mapping> personalRows =
         FieldRows2000<ADULT_DATA_TS, ADULT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
             CopyMemberPersonal2000(to, from, copy);
             copy(to.spouse, from.spouse);
             copy(to.leader, from.leader);
             copy.Lines(to.homeAddress, from);
         });
-    Apply2000(rows, record.Bytes(), general);
-    Apply2000(personalRows, record.Bytes(), personal);
+    Apply(rows, record.Bytes(), general.Bytes());
+    Apply(personalRows, record.Bytes(), personal.Bytes());
 }
 
 // A den number of edition 2000, counted from 1, as a den of edition TS; none for 0 and for one that cannot be.

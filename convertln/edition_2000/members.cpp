@@ -10,7 +10,7 @@ namespace {
 
 void ConvertPOC(RecordTS& poc, const Record2000& from)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<POC_DATA_TS, POC_DATA_2000>([](auto& to, auto& old, auto& copy) {
             copy(to.name.last, old.last);
             copy(to.name.first, old.first);
@@ -23,7 +23,7 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
             copy(to.skills, old.skills);
             copy.Lines(to.address, old);
         });
-    Apply2000(rows, poc.Bytes(), from);
+    Apply(rows, poc.Bytes(), from.Bytes());
     POC_DATA_TS& contact = poc.As<POC_DATA_TS>();
     const POC_DATA_2000& old = from.As<POC_DATA_2000>();
     static_cast<void>(ConvertPhone2000(contact.phones[0], 7, from, old.phone1));

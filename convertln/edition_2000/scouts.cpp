@@ -15,7 +15,7 @@ namespace {
 
 void ConvertScoutFields(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<SCOUT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
             CopyMemberGeneral2000(to, from, copy);
             copy(to.name.suffix, from.suffix);
@@ -28,10 +28,10 @@ void ConvertScoutFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.becameBoyScout, from.becameBoyScout);
             copy(to.medical.healthForms[0], from.healthForm);
         });
-    static const std::vector<Row2000> personalRows = FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>(
+    static const std::vector<Mapping> personalRows = FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>(
         [](auto& to, auto& from, auto& copy) { CopyMemberPersonal2000(to, from, copy); });
-    Apply2000(rows, record.Bytes(), general);
-    Apply2000(personalRows, record.Bytes(), personal);
+    Apply(rows, record.Bytes(), general.Bytes());
+    Apply(personalRows, record.Bytes(), personal.Bytes());
 }
 
 // The earliest of the dates that edition 2000 kept in these fields; an empty one never replaces another.
@@ -96,14 +96,14 @@ struct AltTexts2000 {
 
 void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<PARENT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
             copy(to.altRelative.email, from.altEmail, 49);
             copy(to.altRemarks, from.altRemarks);
-            copy(to.altHomeAddress, from.altHomeAddress);
-            copy(to.mailingAddress, from.mailingAddress);
+            copy.Lines(to.altHomeAddress, from.altHomeAddress);
+            copy.Lines(to.mailingAddress, from.mailingAddress);
         });
-    static const std::vector<Row2000> personalRows = FieldRows2000<PARENT_DATA_TS, SCOUT_PERSONAL_2000>(
+    static const std::vector<Mapping> personalRows = FieldRows2000<PARENT_DATA_TS, SCOUT_PERSONAL_2000>(
         [](auto& to, auto& from, auto& copy) { copy.Lines(to.homeAddress, from); });
     PARENT_DATA_TS& home = record.As<PARENT_DATA_TS>();
     const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
@@ -126,8 +126,8 @@ void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2
     ConvertPersonTexts(home.altRelative, general,
                        AltTexts2000{scout.altSsn, scout.altDriversLicense, scout.altLicenseState, scout.altOccupation,
                                     scout.altEmployer});
-    Apply2000(rows, record.Bytes(), general);
-    Apply2000(personalRows, record.Bytes(), personal);
+    Apply(rows, record.Bytes(), general.Bytes());
+    Apply(personalRows, record.Bytes(), personal.Bytes());
     static_cast<void>(ConvertPhone2000(home.altHomePhone, 7, general, scout.altHomePhone));
     static_cast<void>(ConvertPhone2000(home.householdPhone, 7, general, scout.householdPhone));
     for (int k = 0; k < 3; ++k) {
