@@ -101,30 +101,38 @@ bool ConvertAdults2000(const QString& source, bool archive)
 {
     TargetsTS& ts = TargetsFrom2000();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::AdultIndex, archive),
-        frequency(File2000::AdultFrequency, archive);
-    if (!definitions.Read(source) || !index.Read(source) || !frequency.Read(source) || !ts.userList.Read({}) ||
-        !ts.adultIndex.Create({}) || !ts.adult.Create({}) || !ts.adultFund.Create({}))
-        return false;
-    const std::optional<std::vector<int>> listed = Listed2000(index);
-    if (!listed)
-        return false;
-    Used used;
-    Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
-    const bool converted = used.ConvertEach(*listed, {&general, &personal}, source, "adult", [&](int n) {
-        ts.adult.Init();
-        ts.adultFund.Init();
-        ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
-        return AddToIndex<ADULT_INDEX_TS, ADULT_DATA_TS>(ts.adultIndex, ts.adult, n) && ts.adult.Write({}, n) &&
-               ts.adultFund.Write({}, n);
+        frequency(File2000::AdultFrequency, archive), general(File2000::AdultGeneral, archive),
+        personal(File2000::AdultPersonal, archive);
+    return ConvertMemberArea({
+        .listed =
+            [&] {
+                return Listed2000(definitions.Read(source) && index.Read(source) && frequency.Read(source) &&
+                                      ts.userList.Read({}) && ts.adultIndex.Create({}) && ts.adult.Create({}) &&
+                                      ts.adultFund.Create({}),
+                                  index);
+            },
+        .read =
+            [&](int n) {
+                return ReadMember2000({&general, &personal}, source, n, "adult");
+            },
+        .write =
+            [&](int n) {
+                ts.adult.Init();
+                ts.adultFund.Init();
+                ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
+                return AddToIndex<ADULT_INDEX_TS, ADULT_DATA_TS>(ts.adultIndex, ts.adult, n) && ts.adult.Write({}, n) &&
+                       ts.adultFund.Write({}, n);
+            },
+        .writeNew =
+            [&](int n) {
+                ts.adult.Init();
+                ts.adultFund.Init();
+                return ts.adultFund.Write({}, n) && ts.adult.Write({}, n);
+            },
+        .finish =
+            [&](const std::vector<int>& kept) {
+                CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, kept);
+                return ts.adultIndex.Write({}) && ts.userList.Write({});
+            },
     });
-    if (!converted)
-        return false;
-    ts.adult.Init();
-    ts.adultFund.Init();
-    for (int i = 0; i <= used.highest; ++i) {
-        if (!ts.adultFund.Write({}, i) || (!used.marks[i] && !ts.adult.Write({}, i)))
-            return false;
-    }
-    CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, used.kept);
-    return ts.adultIndex.Write({}) && ts.userList.Write({});
 }

@@ -175,19 +175,10 @@ bool ConvertScouts2000(const QString& source, bool archive)
 {
     TargetsTS& ts = TargetsFrom2000();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::ScoutIndex, archive),
-        dens(File2000::ScoutDens, archive);
-    if (!definitions.Read(source) || !index.Read(source) || !dens.Read(source) || !ts.userList.Read({}) ||
-        !ts.scoutIndex.Create({}) || !ts.scout.Create({}) || !ts.parentIndex.Create({}) || !ts.household.Create({}) ||
-        !ts.advancement.Create({}) || !ts.scoutFund.Create({}))
-        return false;
-    const std::optional<std::vector<int>> listed = Listed2000(index);
-    if (!listed)
-        return false;
-    Used used;
-    Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
-        progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
-        sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
-    const bool converted = used.ConvertEach(*listed, {&scout, &personal}, source, "scout", [&](int n) {
+        dens(File2000::ScoutDens, archive), scout(File2000::ScoutGeneral, archive),
+        personal(File2000::ScoutPersonal, archive), progress(File2000::Advancement, archive),
+        special(File2000::SpecialAwards, archive), sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
+    const auto write = [&](int n) {
         const QString name = Format("%s, %s", personal.Text(personal.As<SCOUT_PERSONAL_2000>().last, 20),
                                     scout.Text(scout.As<SCOUT_GENERAL_2000>().first));
         if (!ReadOrNote2000(progress, source, n, name + ": the advancement was left empty") ||
@@ -198,6 +189,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
         ts.scout.Init();
         ts.household.Init();
         ts.advancement.Init();
+        ts.scoutFund.Init();
         ConvertScout(ts.scout, scout, personal, definitions);
         ConvertHousehold(ts.household, scout, personal);
         ConvertRankDates(ts.advancement, progress);
@@ -215,23 +207,42 @@ bool ConvertScouts2000(const QString& source, bool archive)
         ts.household.As<PARENT_DATA_TS>().recordNumber = household;
         ts.scout.As<SCOUT_DATA_TS>().household = household;
         return AddScoutToHouseholdTS(ts.household, n) && ts.scout.Write({}, n) && ts.household.Write({}, household) &&
-               ts.advancement.Write({}, n);
+               ts.advancement.Write({}, n) && ts.scoutFund.Write({}, n);
+    };
+    return ConvertMemberArea({
+        .listed =
+            [&] {
+                return Listed2000(definitions.Read(source) && index.Read(source) && dens.Read(source) &&
+                                      ts.userList.Read({}) && ts.scoutIndex.Create({}) && ts.scout.Create({}) &&
+                                      ts.parentIndex.Create({}) && ts.household.Create({}) &&
+                                      ts.advancement.Create({}) && ts.scoutFund.Create({}),
+                                  index);
+            },
+        .read =
+            [&](int n) {
+                return ReadMember2000({&scout, &personal}, source, n, "scout");
+            },
+        .write = write,
+        .writeNew =
+            [&](int n) {
+                ts.scout.Init();
+                ts.advancement.Init();
+                ts.scoutFund.Init();
+                return ts.scoutFund.Write({}, n) && ts.scout.Write({}, n) && ts.advancement.Write({}, n);
+            },
+        .finish =
+            [&](const std::vector<int>& kept) {
+                // The households that no scout took, up to the highest scout's number, are new ones.
+                const int highest = kept.empty() ? 0 : std::ranges::max(kept);
+                ts.household.Init();
+                for (int i = 0; i <= highest; ++i) {
+                    if (ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0 && !ts.household.Write({}, i))
+                        return false;
+                }
+                CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, kept);
+                const bool scouts = ts.scoutIndex.Write({});
+                const bool households = ts.parentIndex.Write({});
+                return ts.userList.Write({}) && scouts && households;
+            },
     });
-    if (!converted)
-        return false;
-    ts.scout.Init();
-    ts.household.Init();
-    ts.advancement.Init();
-    ts.scoutFund.Init();
-    for (int i = 0; i <= used.highest; ++i) {
-        const bool gap = !used.marks[i];
-        const bool noHousehold = ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0;
-        if (!ts.scoutFund.Write({}, i) || (gap && (!ts.scout.Write({}, i) || !ts.advancement.Write({}, i))) ||
-            (noHousehold && !ts.household.Write({}, i)))
-            return false;
-    }
-    CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, used.kept);
-    const bool scouts = ts.scoutIndex.Write({});
-    const bool households = ts.parentIndex.Write({});
-    return ts.userList.Write({}) && scouts && households;
 }
