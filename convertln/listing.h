@@ -74,17 +74,6 @@ bool ReadAdvancementAndSales(Record& advancement, Record& sales, const QString& 
            sales.ReadOrNote(source, scout, name + ": the fundraiser sales were left empty") != OldRead::NoFile;
 }
 
-// Reads a member's record; one that cannot be read becomes a new one, noted under the name given, into which
-// keepName writes the name that the index knows. False when the file cannot be opened at all.
-template <class Record, class KeepName>
-bool ReadMemberKeepingName(Record& record, const QString& source, int number, const QString& name, KeepName keepName)
-{
-    const OldRead read = record.ReadOrNote(source, number, name + ": only the name was kept");
-    if (read == OldRead::Unreadable)
-        keepName();
-    return read != OldRead::NoFile;
-}
-
 // The households of the scouts as a conversion finds them. A household whose record cannot be read, and one made for
 // a scout whose own record does not say his, is written new, holding its scouts alone.
 class Households {

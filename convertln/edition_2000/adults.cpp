@@ -12,7 +12,7 @@ namespace {
 
 void ConvertAdultFields(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<ADULT_DATA_TS, ADULT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
             CopyMemberGeneral2000(to, from, copy);
             copy(to.becameLeader, from.becameLeader);
@@ -23,15 +23,15 @@ void ConvertAdultFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.serviceFrom, from.serviceFrom);
             copy(to.serviceTo, from.serviceTo);
         });
-    static const std::vector<Row2000> personalRows =
+    static const std::vector<Mapping> personalRows =
         FieldRows2000<ADULT_DATA_TS, ADULT_PERSONAL_2000>([](auto& to, auto& from, auto& copy) {
             CopyMemberPersonal2000(to, from, copy);
             copy(to.spouse, from.spouse);
             copy(to.leader, from.leader);
             copy.Lines(to.homeAddress, from);
         });
-    Apply2000(rows, record.Bytes(), general);
-    Apply2000(personalRows, record.Bytes(), personal);
+    Apply(rows, record.Bytes(), general.Bytes());
+    Apply(personalRows, record.Bytes(), personal.Bytes());
 }
 
 // A den number of edition 2000, counted from 1, as a den of edition TS; none for 0 and for one that cannot be.
@@ -101,30 +101,38 @@ bool ConvertAdults2000(const QString& source, bool archive)
 {
     TargetsTS& ts = TargetsFrom2000();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::AdultIndex, archive),
-        frequency(File2000::AdultFrequency, archive);
-    if (!definitions.Read(source) || !index.Read(source) || !frequency.Read(source) || !ts.userList.Read({}) ||
-        !ts.adultIndex.Create({}) || !ts.adult.Create({}) || !ts.adultFund.Create({}))
-        return false;
-    const std::optional<std::vector<int>> listed = Listed2000(index);
-    if (!listed)
-        return false;
-    Used used;
-    Record2000 general(File2000::AdultGeneral, archive), personal(File2000::AdultPersonal, archive);
-    const bool converted = used.ConvertEach(*listed, {&general, &personal}, source, "adult", [&](int n) {
-        ts.adult.Init();
-        ts.adultFund.Init();
-        ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
-        return AddToIndex<ADULT_INDEX_TS, ADULT_DATA_TS>(ts.adultIndex, ts.adult, n) && ts.adult.Write({}, n) &&
-               ts.adultFund.Write({}, n);
+        frequency(File2000::AdultFrequency, archive), general(File2000::AdultGeneral, archive),
+        personal(File2000::AdultPersonal, archive);
+    return ConvertMemberArea({
+        .listed =
+            [&] {
+                return Listed2000(definitions.Read(source) && index.Read(source) && frequency.Read(source) &&
+                                      ts.userList.Read({}) && ts.adultIndex.Create({}) && ts.adult.Create({}) &&
+                                      ts.adultFund.Create({}),
+                                  index);
+            },
+        .read =
+            [&](int n) {
+                return ReadMember2000({&general, &personal}, source, n, "adult");
+            },
+        .write =
+            [&](int n) {
+                ts.adult.Init();
+                ts.adultFund.Init();
+                ConvertAdult(ts.adult, general, personal, definitions, ts.userList);
+                return AddToIndex<ADULT_INDEX_TS, ADULT_DATA_TS>(ts.adultIndex, ts.adult, n) && ts.adult.Write({}, n) &&
+                       ts.adultFund.Write({}, n);
+            },
+        .writeNew =
+            [&](int n) {
+                ts.adult.Init();
+                ts.adultFund.Init();
+                return ts.adultFund.Write({}, n) && ts.adult.Write({}, n);
+            },
+        .finish =
+            [&](const std::vector<int>& kept) {
+                CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, kept);
+                return ts.adultIndex.Write({}) && ts.userList.Write({});
+            },
     });
-    if (!converted)
-        return false;
-    ts.adult.Init();
-    ts.adultFund.Init();
-    for (int i = 0; i <= used.highest; ++i) {
-        if (!ts.adultFund.Write({}, i) || (!used.marks[i] && !ts.adult.Write({}, i)))
-            return false;
-    }
-    CopyOrder<ADULT_INDEX_TS>(ts.adultIndex, used.kept);
-    return ts.adultIndex.Write({}) && ts.userList.Write({});
 }

@@ -11,7 +11,7 @@ using namespace Areas2000;
 namespace {
 
 // The dates that go to the date list as they are, entry by entry.
-const std::vector<Row2000> AdvancementRows =
+const std::vector<Mapping> AdvancementRows =
     FieldRows2000<ADVANCEMENT_TS_OLD, ADVANCEMENT_2000>([](auto& to, auto& from, auto& copy) {
         copy(to.movedUpFromTiger, from.movedUpFromTiger);
         copy(to.wolfElectiveCredits, from.wolfElectiveCredits);
@@ -83,7 +83,7 @@ bool ConvertBadges(RecordTS& record, const Record2000& fromRecord)
 
 void ConvertRankDates(RecordTS& record, const Record2000& fromRecord)
 {
-    Apply2000(AdvancementRows, record.Bytes(), fromRecord);
+    Apply(AdvancementRows, record.Bytes(), fromRecord.Bytes());
     auto& advancement = record.As<ADVANCEMENT_TS_OLD>();
     const auto& from = fromRecord.As<ADVANCEMENT_2000>();
     auto& dates = advancement.dateList;

@@ -4,6 +4,7 @@
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
 #include "convertln/edition_ts/records.h"
+#include "convertln/member_areas.h"
 #include "kvl/foundation/text/fixed_text.h"
 #include "kvl/foundation/text/format.h"
 
@@ -38,29 +39,6 @@ TargetsTS& TargetsFrom2000();
 
 // What the member areas share.
 namespace Areas2000 {
-
-// What an area keeps of the members it has converted: which record numbers, up to which, in the index's order.
-struct Used {
-    std::array<bool, Members2000> marks{};
-    int highest = 0;
-    std::vector<int> kept;
-
-    // Reads a member's records as ReadMember2000 does; a member whose records are all read is kept.
-    OldRead Read(std::initializer_list<Record2000*> records, const QString& source, int number, const QString& kind);
-    // Reads the records of each member listed so, and converts each one kept: convert(number) is false when the area
-    // fails. False too when a file cannot be opened.
-    template <class Convert>
-    bool ConvertEach(const std::vector<int>& listed, std::initializer_list<Record2000*> records, const QString& source,
-                     const QString& kind, Convert convert)
-    {
-        for (const int number : listed) {
-            const OldRead read = Read(records, source, number, kind);
-            if (read == OldRead::NoFile || (read == OldRead::Done && !convert(number)))
-                return false;
-        }
-        return true;
-    }
-};
 
 // Edition TS's index in edition 2000's order. Its free numbers follow in ascending order, up to the capacity, since
 // edition 2000's own list of them is not to be trusted with an index.
@@ -142,10 +120,17 @@ bool AddToIndex(RecordTS& index, const RecordTS& record, int number)
     return position != 0;
 }
 
+// The members that the index lists, once the area has read what it reads first and made its new files (ready);
+// nothing when it could not, or when the index cannot be.
+inline std::optional<std::vector<int>> Listed2000(bool ready, const Record2000& index)
+{
+    return ready ? Listed2000(index) : std::nullopt;
+}
+
 // Edition 2000's indexes hold no names: a member whose own records cannot be read is left out, as he would be a
 // member without a name. Each record that cannot be read is noted.
-OldRead ReadMember2000(std::initializer_list<Record2000*> records, const QString& source, int number,
-                       const QString& kind);
+MemberRead ReadMember2000(std::initializer_list<Record2000*> records, const QString& source, int number,
+                          const QString& kind);
 
 // The advancement of a scout, from his advancement, special awards, sports and Tiger Cub records.
 void ConvertRankDates(RecordTS& record, const Record2000& fromRecord);

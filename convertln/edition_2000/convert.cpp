@@ -20,8 +20,8 @@ namespace {
 constexpr char NotUploaded[] =
     "Data can only be converted on a Pack level system when all of the dens have been uploaded.";
 
-const std::vector<Row2000> UnitRows = FieldRows2000<UNIT_INFO_TS, PACK_GENERAL_2000>(
-    [](const UNIT_INFO_TS& to, const PACK_GENERAL_2000& from, FieldCopies2000& copy) {
+const std::vector<Mapping> UnitRows = FieldRows2000<UNIT_INFO_TS, PACK_GENERAL_2000>(
+    [](const UNIT_INFO_TS& to, const PACK_GENERAL_2000& from, FieldCopies& copy) {
         copy(to.ldsUnit, from.ldsUnit);
         copy(to.kept36, from.kept36);
         copy(to.meetingDay, from.meetingDay);
@@ -35,27 +35,27 @@ const std::vector<Row2000> UnitRows = FieldRows2000<UNIT_INFO_TS, PACK_GENERAL_2
         copy(to.meetingTime, from.meetingTime);
         copy(to.remarks, from.remarks);
         copy(to.organization, from.organization);
-        copy(to.address1, from.address1);
-        copy(to.address2, from.address2);
-        copy(to.address3, from.address3);
+        copy.Lines(to.address1, from.address1);
+        copy.Lines(to.address2, from.address2);
+        copy.Lines(to.address3, from.address3);
     });
 
-const std::vector<Row2000> DenRows = FieldRows2000<UNIT_INFO_TS, DEFINITIONS_2000>(
-    [](const UNIT_INFO_TS& to, const DEFINITIONS_2000& from, FieldCopies2000& copy) {
+const std::vector<Mapping> DenRows = FieldRows2000<UNIT_INFO_TS, DEFINITIONS_2000>(
+    [](const UNIT_INFO_TS& to, const DEFINITIONS_2000& from, FieldCopies& copy) {
         copy(to.denLevels, from.denLevels);
         copy(to.denNames, from.denNames);
         copy(to.denTexts, from.denTexts);
     });
 
-const std::vector<Row2000> ListRows = FieldRows2000<USER_LIST_TS, DEFINITIONS_2000>(
-    [](const USER_LIST_TS& to, const DEFINITIONS_2000& from, FieldCopies2000& copy) {
+const std::vector<Mapping> ListRows = FieldRows2000<USER_LIST_TS, DEFINITIONS_2000>(
+    [](const USER_LIST_TS& to, const DEFINITIONS_2000& from, FieldCopies& copy) {
         copy(to.pocCategories, from.pocCategories);
         copy(to.adultAwards, from.adultAwards);
         copy(to.specialAwards, from.specialAwards);
     });
 
-const std::vector<Row2000> CharterRows = FieldRows2000<RECHARTER_INFO_TS, CHARTER_2000>(
-    [](const RECHARTER_INFO_TS& to, const CHARTER_2000& from, FieldCopies2000& copy) {
+const std::vector<Mapping> CharterRows = FieldRows2000<RECHARTER_INFO_TS, CHARTER_2000>(
+    [](const RECHARTER_INFO_TS& to, const CHARTER_2000& from, FieldCopies& copy) {
         CopyCharterFieldsAlike(to, from, copy);
         copy(to.kept64, from.kept64);
     });
@@ -99,8 +99,8 @@ bool ConvertUnitInfo2000(const QString& source)
     RecordTS& record = TargetsFrom2000().unit;
     if (!ReadAll2000(source, {&pack, &definitions, &dens}) || !record.Create({}))
         return false;
-    Apply2000(UnitRows, record.Bytes(), pack);
-    Apply2000(DenRows, record.Bytes(), definitions);
+    Apply(UnitRows, record.Bytes(), pack.Bytes());
+    Apply(DenRows, record.Bytes(), definitions.Bytes());
     auto& unit = record.As<UNIT_INFO_TS>();
     const auto& general = pack.As<PACK_GENERAL_2000>();
     unit.unitType = 0;
@@ -130,7 +130,7 @@ bool ConvertDefinitions2000(const QString& source, bool archive)
     Record2000 definitions(File2000::Definitions, archive), types(File2000::ActivityTypes);
     if (!definitions.Read(source) || (!archive && !types.Read(source)))
         return false;
-    Apply2000(ListRows, list.Bytes(), definitions);
+    Apply(ListRows, list.Bytes(), definitions.Bytes());
     for (int i = 0; !archive && i < ActivityTypes2000; ++i) {
         const QString name = types.Text(types.As<ACTIVITY_TYPES_2000>().abbreviations[i]);
         if (!name.isEmpty() && !IsBuiltInTypeTS(name) && FindActivityTypeTS(list, name) < 0)
@@ -150,7 +150,7 @@ bool ConvertCharter2000(const QString& source)
     if (charter.feesGiven != 0) {
         to.fees = charter.fees;
     }
-    Apply2000(CharterRows, recharter.Bytes(), record);
+    Apply(CharterRows, recharter.Bytes(), record.Bytes());
     to.unitType = 0;
     return recharter.Write({});
 }

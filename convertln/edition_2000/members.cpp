@@ -10,7 +10,7 @@ namespace {
 
 void ConvertPOC(RecordTS& poc, const Record2000& from)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<POC_DATA_TS, POC_DATA_2000>([](auto& to, auto& old, auto& copy) {
             copy(to.name.last, old.last);
             copy(to.name.first, old.first);
@@ -23,7 +23,7 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
             copy(to.skills, old.skills);
             copy.Lines(to.address, old);
         });
-    Apply2000(rows, poc.Bytes(), from);
+    Apply(rows, poc.Bytes(), from.Bytes());
     POC_DATA_TS& contact = poc.As<POC_DATA_TS>();
     const POC_DATA_2000& old = from.As<POC_DATA_2000>();
     static_cast<void>(ConvertPhone2000(contact.phones[0], 7, from, old.phone1));
@@ -36,29 +36,18 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
 
 namespace Areas2000 {
 
-OldRead ReadMember2000(std::initializer_list<Record2000*> records, const QString& source, int number,
-                       const QString& kind)
+MemberRead ReadMember2000(std::initializer_list<Record2000*> records, const QString& source, int number,
+                          const QString& kind)
 {
-    OldRead all = OldRead::Done;
+    MemberRead all = MemberRead::Kept;
     for (Record2000* record : records) {
         const OldRead read = record->ReadOrNote(source, number, Format("the %s was left out", kind));
         if (read == OldRead::NoFile)
-            return read;
+            return MemberRead::NoFile;
         if (read == OldRead::Unreadable)
-            all = read;
+            all = MemberRead::LeftOut;
     }
     return all;
-}
-
-OldRead Used::Read(std::initializer_list<Record2000*> records, const QString& source, int number, const QString& kind)
-{
-    const OldRead read = ReadMember2000(records, source, number, kind);
-    if (read == OldRead::Done) {
-        marks[number] = true;
-        highest = std::max(highest, number);
-        kept.push_back(number);
-    }
-    return read;
 }
 
 } // namespace Areas2000
@@ -66,29 +55,28 @@ OldRead Used::Read(std::initializer_list<Record2000*> records, const QString& so
 bool ConvertPOCs2000(const QString& source)
 {
     TargetsTS& ts = TargetsFrom2000();
-    Record2000 index(File2000::POCIndex);
-    if (!index.Read(source) || !ts.pocIndex.Create({}) || !ts.poc.Create({}))
-        return false;
-    const std::optional<std::vector<int>> listed = Listed2000(index);
-    if (!listed)
-        return false;
-    Used used;
-    Record2000 poc(File2000::POCData);
-    const bool converted = used.ConvertEach(*listed, {&poc}, source, "point of contact", [&](int n) {
-        ts.poc.Init();
-        ConvertPOC(ts.poc, poc);
-        if (!AddToIndex<POC_INDEX_TS, POC_DATA_TS>(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
-            return false;
-        ts.pocIndex.As<POC_INDEX_TS>().categories[n] = ts.poc.As<POC_DATA_TS>().category;
-        return true;
+    Record2000 index(File2000::POCIndex), poc(File2000::POCData);
+    return ConvertMemberArea({
+        .listed = [&] { return Listed2000(index.Read(source) && ts.pocIndex.Create({}) && ts.poc.Create({}), index); },
+        .read = [&](int n) { return ReadMember2000({&poc}, source, n, "point of contact"); },
+        .write =
+            [&](int n) {
+                ts.poc.Init();
+                ConvertPOC(ts.poc, poc);
+                if (!AddToIndex<POC_INDEX_TS, POC_DATA_TS>(ts.pocIndex, ts.poc, n) || !ts.poc.Write({}, n))
+                    return false;
+                ts.pocIndex.As<POC_INDEX_TS>().categories[n] = ts.poc.As<POC_DATA_TS>().category;
+                return true;
+            },
+        .writeNew =
+            [&](int n) {
+                ts.poc.Init();
+                return ts.poc.Write({}, n);
+            },
+        .finish =
+            [&](const std::vector<int>& kept) {
+                CopyOrder<POC_INDEX_TS>(ts.pocIndex, kept);
+                return ts.pocIndex.Write({});
+            },
     });
-    if (!converted)
-        return false;
-    ts.poc.Init();
-    for (int i = 0; i <= used.highest; ++i) {
-        if (!used.marks[i] && !ts.poc.Write({}, i))
-            return false;
-    }
-    CopyOrder<POC_INDEX_TS>(ts.pocIndex, used.kept);
-    return ts.pocIndex.Write({});
 }

@@ -126,21 +126,6 @@ std::optional<std::vector<int>> Listed2000(const Record2000& index);
 // read.
 std::optional<std::pair<QString, QString>> ReadVersion2000(const QString& folder);
 
-// How a field of edition 2000 becomes a field of edition TS: a text, up to its terminator and cut to the target's
-// width, or a short widened to an int. A row repeats count times, each time strides further on in both records.
-struct Row2000 {
-    std::size_t to;
-    std::size_t from;
-    bool text;
-    std::size_t width = 4; // of the target
-    int count = 1;
-    std::size_t toStride = 0; // 0: the width
-    std::size_t fromStride = 0;
-};
-
-// Every copy is checked against the target's size: a row beyond it is a fault of the table.
-void Apply2000(std::span<const Row2000> rows, std::span<std::byte> to, const Record2000& from);
-
 // The blocks that edition 2000's records share. A phone is its area code and number, and in some places an extension.
 struct PHONE_2000 {
     FixedText<5> areaCode;
@@ -174,82 +159,10 @@ void CopyText2000(FixedText<N>& to, const Record2000& from, const FixedText<M>& 
     to = from.Text(field, N);
 }
 
-// Rows named by the fields of an edition-TS layout and an edition-2000 one, as FieldRows names those of the later
-// editions:
-//
-//     static const std::vector<Row2000> rows = FieldRows2000<POC_DATA_TS, POC_DATA_2000>([](auto& to, auto& from,
-//     auto& copy) {
-//         copy(to.notes, from.notes);         a text, cut to the target's width
-//         copy(to.email, from.email, 49);     or to the narrower width given
-//         copy(to.category, from.category);   a short, widened to an int
-//         copy(to.skills, from.skills);       the elements of two arrays, as many as the shorter holds, or the first n
-//         copy(to.address, from.address);     the six lines of an address
-//         copy.Lines(to.address, from);       the same from lines of the same names kept apart
-//     });
-//
-// A text is read from the start of its field up to the target's width, whatever the width of its own field, as
-// edition 2000 let its texts run on. A field that is not of the two layouts given stops the program.
-class FieldCopies2000 {
-public:
-    FieldCopies2000(std::span<const std::byte> to, std::span<const std::byte> from) : to(to), from(from) {}
-
-    template <std::size_t N, std::size_t M>
-    void operator()(const FixedText<N>& toField, const FixedText<M>& fromField, std::size_t width = N)
-    {
-        if (width > N)
-            Fault();
-        Add({0, 0, true, width}, &toField, N, &fromField, M, 1);
-    }
-    void operator()(const std::int32_t& toField, const std::int16_t& fromField)
-    {
-        Add(Widened(), &toField, sizeof(toField), &fromField, sizeof(fromField), 1);
-    }
-    void operator()(const ADDRESS& toField, const ADDRESS_2000& fromField);
-    // The six lines of an address that edition 2000 kept apart, in fields of the same names as ADDRESS_2000's.
-    template <class From>
-    void Lines(const ADDRESS& toField, const From& fromField)
-    {
-        (*this)(toField.line1, fromField.line1);
-        (*this)(toField.line2, fromField.line2);
-        (*this)(toField.city, fromField.city);
-        (*this)(toField.state, fromField.state);
-        (*this)(toField.zip, fromField.zip);
-        (*this)(toField.country, fromField.country);
-    }
-    template <class To, std::size_t ToCount, class From, std::size_t FromCount>
-    void operator()(const std::array<To, ToCount>& toField, const std::array<From, FromCount>& fromField,
-                    int count = int(std::min(ToCount, FromCount)))
-    {
-        if (std::size_t(count) > std::min(ToCount, FromCount))
-            Fault();
-        Row2000 row = ElementRow(toField[0], fromField[0]);
-        row.toStride = sizeof(To);
-        row.fromStride = sizeof(From);
-        Add(row, &toField, sizeof(toField), &fromField, sizeof(fromField), count, sizeof(From));
-    }
-
-    std::vector<Row2000> rows;
-
-private:
-    static Row2000 Widened() { return {0, 0, false, 4, 1, 4, 2}; }
-    template <std::size_t N, std::size_t M>
-    static Row2000 ElementRow(const FixedText<N>&, const FixedText<M>&)
-    {
-        return {0, 0, true, N};
-    }
-    static Row2000 ElementRow(const std::int32_t&, const std::int16_t&) { return Widened(); }
-
-    // The source is checked for its field, each element of its size; the target for the width written.
-    void Add(Row2000 row, const void* toField, std::size_t toSize, const void* fromField, std::size_t fromSize,
-             int count, std::size_t fromElement = 0);
-    [[noreturn]] static void Fault();
-
-    std::span<const std::byte> to;
-    std::span<const std::byte> from;
-};
-
+// Rows named by the fields of an edition-TS layout and an edition-2000 one, whose texts run on past their fields as
+// edition 2000 let them.
 template <class To, class From, class Fill>
-std::vector<Row2000> FieldRows2000(Fill&& fill)
+std::vector<Mapping> FieldRows2000(Fill&& fill)
 {
-    return FieldRows<To, From, FieldCopies2000>(std::forward<Fill>(fill));
+    return FieldRows<To, From, Texts::RunOn>(std::forward<Fill>(fill));
 }

@@ -15,7 +15,7 @@ namespace {
 
 void ConvertScoutFields(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<SCOUT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
             CopyMemberGeneral2000(to, from, copy);
             copy(to.name.suffix, from.suffix);
@@ -28,10 +28,10 @@ void ConvertScoutFields(RecordTS& record, const Record2000& general, const Recor
             copy(to.becameBoyScout, from.becameBoyScout);
             copy(to.medical.healthForms[0], from.healthForm);
         });
-    static const std::vector<Row2000> personalRows = FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>(
+    static const std::vector<Mapping> personalRows = FieldRows2000<SCOUT_DATA_TS, SCOUT_PERSONAL_2000>(
         [](auto& to, auto& from, auto& copy) { CopyMemberPersonal2000(to, from, copy); });
-    Apply2000(rows, record.Bytes(), general);
-    Apply2000(personalRows, record.Bytes(), personal);
+    Apply(rows, record.Bytes(), general.Bytes());
+    Apply(personalRows, record.Bytes(), personal.Bytes());
 }
 
 // The earliest of the dates that edition 2000 kept in these fields; an empty one never replaces another.
@@ -96,14 +96,14 @@ struct AltTexts2000 {
 
 void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2000& personal)
 {
-    static const std::vector<Row2000> rows =
+    static const std::vector<Mapping> rows =
         FieldRows2000<PARENT_DATA_TS, SCOUT_GENERAL_2000>([](auto& to, auto& from, auto& copy) {
             copy(to.altRelative.email, from.altEmail, 49);
             copy(to.altRemarks, from.altRemarks);
-            copy(to.altHomeAddress, from.altHomeAddress);
-            copy(to.mailingAddress, from.mailingAddress);
+            copy.Lines(to.altHomeAddress, from.altHomeAddress);
+            copy.Lines(to.mailingAddress, from.mailingAddress);
         });
-    static const std::vector<Row2000> personalRows = FieldRows2000<PARENT_DATA_TS, SCOUT_PERSONAL_2000>(
+    static const std::vector<Mapping> personalRows = FieldRows2000<PARENT_DATA_TS, SCOUT_PERSONAL_2000>(
         [](auto& to, auto& from, auto& copy) { copy.Lines(to.homeAddress, from); });
     PARENT_DATA_TS& home = record.As<PARENT_DATA_TS>();
     const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
@@ -126,8 +126,8 @@ void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2
     ConvertPersonTexts(home.altRelative, general,
                        AltTexts2000{scout.altSsn, scout.altDriversLicense, scout.altLicenseState, scout.altOccupation,
                                     scout.altEmployer});
-    Apply2000(rows, record.Bytes(), general);
-    Apply2000(personalRows, record.Bytes(), personal);
+    Apply(rows, record.Bytes(), general.Bytes());
+    Apply(personalRows, record.Bytes(), personal.Bytes());
     static_cast<void>(ConvertPhone2000(home.altHomePhone, 7, general, scout.altHomePhone));
     static_cast<void>(ConvertPhone2000(home.householdPhone, 7, general, scout.householdPhone));
     for (int k = 0; k < 3; ++k) {
@@ -175,19 +175,10 @@ bool ConvertScouts2000(const QString& source, bool archive)
 {
     TargetsTS& ts = TargetsFrom2000();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::ScoutIndex, archive),
-        dens(File2000::ScoutDens, archive);
-    if (!definitions.Read(source) || !index.Read(source) || !dens.Read(source) || !ts.userList.Read({}) ||
-        !ts.scoutIndex.Create({}) || !ts.scout.Create({}) || !ts.parentIndex.Create({}) || !ts.household.Create({}) ||
-        !ts.advancement.Create({}) || !ts.scoutFund.Create({}))
-        return false;
-    const std::optional<std::vector<int>> listed = Listed2000(index);
-    if (!listed)
-        return false;
-    Used used;
-    Record2000 scout(File2000::ScoutGeneral, archive), personal(File2000::ScoutPersonal, archive),
-        progress(File2000::Advancement, archive), special(File2000::SpecialAwards, archive),
-        sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
-    const bool converted = used.ConvertEach(*listed, {&scout, &personal}, source, "scout", [&](int n) {
+        dens(File2000::ScoutDens, archive), scout(File2000::ScoutGeneral, archive),
+        personal(File2000::ScoutPersonal, archive), progress(File2000::Advancement, archive),
+        special(File2000::SpecialAwards, archive), sports(File2000::Sports, archive), tiger(File2000::Tiger, archive);
+    const auto write = [&](int n) {
         const QString name = Format("%s, %s", personal.Text(personal.As<SCOUT_PERSONAL_2000>().last, 20),
                                     scout.Text(scout.As<SCOUT_GENERAL_2000>().first));
         if (!ReadOrNote2000(progress, source, n, name + ": the advancement was left empty") ||
@@ -198,6 +189,7 @@ bool ConvertScouts2000(const QString& source, bool archive)
         ts.scout.Init();
         ts.household.Init();
         ts.advancement.Init();
+        ts.scoutFund.Init();
         ConvertScout(ts.scout, scout, personal, definitions);
         ConvertHousehold(ts.household, scout, personal);
         ConvertRankDates(ts.advancement, progress);
@@ -215,23 +207,42 @@ bool ConvertScouts2000(const QString& source, bool archive)
         ts.household.As<PARENT_DATA_TS>().recordNumber = household;
         ts.scout.As<SCOUT_DATA_TS>().household = household;
         return AddScoutToHouseholdTS(ts.household, n) && ts.scout.Write({}, n) && ts.household.Write({}, household) &&
-               ts.advancement.Write({}, n);
+               ts.advancement.Write({}, n) && ts.scoutFund.Write({}, n);
+    };
+    return ConvertMemberArea({
+        .listed =
+            [&] {
+                return Listed2000(definitions.Read(source) && index.Read(source) && dens.Read(source) &&
+                                      ts.userList.Read({}) && ts.scoutIndex.Create({}) && ts.scout.Create({}) &&
+                                      ts.parentIndex.Create({}) && ts.household.Create({}) &&
+                                      ts.advancement.Create({}) && ts.scoutFund.Create({}),
+                                  index);
+            },
+        .read =
+            [&](int n) {
+                return ReadMember2000({&scout, &personal}, source, n, "scout");
+            },
+        .write = write,
+        .writeNew =
+            [&](int n) {
+                ts.scout.Init();
+                ts.advancement.Init();
+                ts.scoutFund.Init();
+                return ts.scoutFund.Write({}, n) && ts.scout.Write({}, n) && ts.advancement.Write({}, n);
+            },
+        .finish =
+            [&](const std::vector<int>& kept) {
+                // The households that no scout took, up to the highest scout's number, are new ones.
+                const int highest = kept.empty() ? 0 : std::ranges::max(kept);
+                ts.household.Init();
+                for (int i = 0; i <= highest; ++i) {
+                    if (ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0 && !ts.household.Write({}, i))
+                        return false;
+                }
+                CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, kept);
+                const bool scouts = ts.scoutIndex.Write({});
+                const bool households = ts.parentIndex.Write({});
+                return ts.userList.Write({}) && scouts && households;
+            },
     });
-    if (!converted)
-        return false;
-    ts.scout.Init();
-    ts.household.Init();
-    ts.advancement.Init();
-    ts.scoutFund.Init();
-    for (int i = 0; i <= used.highest; ++i) {
-        const bool gap = !used.marks[i];
-        const bool noHousehold = ts.parentIndex.As<PARENT_INDEX_TS>().used[i] == 0;
-        if (!ts.scoutFund.Write({}, i) || (gap && (!ts.scout.Write({}, i) || !ts.advancement.Write({}, i))) ||
-            (noHousehold && !ts.household.Write({}, i)))
-            return false;
-    }
-    CopyOrder<SCOUT_INDEX_TS>(ts.scoutIndex, used.kept);
-    const bool scouts = ts.scoutIndex.Write({});
-    const bool households = ts.parentIndex.Write({});
-    return ts.userList.Write({}) && scouts && households;
 }

@@ -6,6 +6,7 @@
 #include "convertln/edition_2006/records.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
+#include "convertln/member_areas.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/text_lists.h"
 #include "kvl/platform/paths.h"
@@ -76,7 +77,7 @@ QString NameInIndex(const Record2006& record, int number)
 
 // Reads a member's record; one that cannot be read holds the name alone, as the index knows it.
 template <class Index, class Member>
-bool ReadMember(Record2006& record, const QString& source, const Record2006& names, int number)
+MemberRead ReadMember(Record2006& record, const QString& source, const Record2006& names, int number)
 {
     return ReadMemberKeepingName(record, source, number, NameInIndex<Index>(names, number), [&] {
         const Index& index = names.As<Index>();
@@ -86,6 +87,21 @@ bool ReadMember(Record2006& record, const QString& source, const Record2006& nam
         member.last = index.lastNames[number].Text();
         member.suffix = index.suffixes[number].Text();
     });
+}
+
+// The members that the old index lists, and the new index filled from it by the rows: by default those of the
+// scouts' and the adults' indexes.
+template <class Index, class NewIndex>
+std::optional<std::vector<int>> ReadListedInto(NewIndex& newIndex, Record2006& index, const QString& source,
+                                               int capacity,
+                                               std::span<const Mapping> rows = MemberIndexRows<NewIndex, Index>)
+{
+    std::optional<std::vector<int>> listed = ReadListed<Index>(index, source, capacity);
+    if (listed) {
+        Apply(rows, BytesOf(newIndex), index.Bytes());
+        TidyTexts(newIndex);
+    }
+    return listed;
 }
 
 // The medical fields, whose special needs edition 2006 kept wider: they run on over the bytes kept after them.
@@ -257,24 +273,15 @@ void FillAdultLists(ADULT_DATA& adult, const Record2006& record)
 bool ConvertScouts(const QString& source)
 {
     // The scouts area reads no user list: nothing of the scouts is in it.
-    Record2006 index(File2006::ScoutIndex);
-    const std::optional<std::vector<int>> scouts = ReadListed<SCOUT_INDEX_2006>(index, source, Scouts2006);
-    if (!scouts)
-        return false;
+    Record2006 index(File2006::ScoutIndex), scout(File2006::ScoutData), advancement(File2006::Advancement),
+        fund(File2006::ScoutFund), household(File2006::ParentData);
     auto newIndex = std::make_unique<SCOUT_INDEX>();
-    Apply(MemberIndexRows<SCOUT_INDEX, SCOUT_INDEX_2006>, BytesOf(*newIndex), index.Bytes());
-    TidyTexts(*newIndex);
     PARENT_INDEX householdIndex;
     Households households(MaxHouseholds);
-    std::vector<bool> usedScouts(MaxScouts);
-    Record2006 scout(File2006::ScoutData), advancement(File2006::Advancement), fund(File2006::ScoutFund),
-        household(File2006::ParentData);
-    for (const int number : *scouts) {
+    const auto write = [&](int number) {
         const QString name = NameInIndex<SCOUT_INDEX_2006>(index, number);
-        if (!ReadMember<SCOUT_INDEX_2006, SCOUT_DATA_2006>(scout, source, index, number) ||
-            !ReadAdvancementAndSales(advancement, fund, source, number, name))
+        if (!ReadAdvancementAndSales(advancement, fund, source, number, name))
             return false;
-        usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_2006>().household;
         const OldRead homeRead = households.ReadOf(household, source, home, number, name);
         if (homeRead == OldRead::NoFile)
@@ -309,10 +316,10 @@ bool ConvertScouts(const QString& source)
         }
         TidyTexts(ScoutData);
         TidyTexts(Advancement);
-        if (!ScoutData.Write(number) || !Advancement.Write(number) || !ScoutFund.Write(number))
-            return false;
-    }
-    if (!households.HouseHomeless([&](int number, int home, bool blank) {
+        return ScoutData.Write(number) && Advancement.Write(number) && ScoutFund.Write(number);
+    };
+    const auto houseTheRest = [&] {
+        const bool housed = households.HouseHomeless([&](int number, int home, bool blank) {
             if (!ScoutData.Read(number))
                 return false;
             if (blank)
@@ -320,95 +327,88 @@ bool ConvertScouts(const QString& source)
                                NameInIndex<SCOUT_INDEX_2006>(index, number) + ": the household was left empty");
             ScoutData.household = home;
             return ScoutData.Write(number);
-        }))
-        return false;
-    const bool filled = FillGaps(usedScouts, [](int number) {
-        ScoutData.Init();
-        Advancement.Init();
-        ScoutFund.Init();
-        return ScoutData.Write(number) && Advancement.Write(number) && ScoutFund.Write(number);
-    });
-    const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
-        ParentData.Init();
-        ParentData.recordNumber = home;
-        for (const int brother : brothers)
-            ParentData.AddScout(brother);
-        householdIndex.used[home] = 1;
-        return ParentData.Write(home);
-    });
-    if (!filled || !blanks || !FillGaps(households.used, [](int number) {
+        });
+        return housed && households.WriteBlank([&](int home, const std::vector<int>& brothers) {
             ParentData.Init();
-            return ParentData.Write(number);
-        }))
-        return false;
-    return newIndex->Write() && householdIndex.Write();
+            ParentData.recordNumber = home;
+            for (const int brother : brothers)
+                ParentData.AddScout(brother);
+            householdIndex.used[home] = 1;
+            return ParentData.Write(home);
+        }) && FillGaps(households.used, [](int number) {
+                   ParentData.Init();
+                   return ParentData.Write(number);
+               });
+    };
+    return ConvertMemberArea({
+        .listed = [&] { return ReadListedInto<SCOUT_INDEX_2006>(*newIndex, index, source, Scouts2006); },
+        .read = [&](int number) { return ReadMember<SCOUT_INDEX_2006, SCOUT_DATA_2006>(scout, source, index, number); },
+        .write = write,
+        .writeNew =
+            [](int number) {
+                ScoutData.Init();
+                Advancement.Init();
+                ScoutFund.Init();
+                return ScoutData.Write(number) && Advancement.Write(number) && ScoutFund.Write(number);
+            },
+        .finish =
+            [&](const std::vector<int>&) { return houseTheRest() && newIndex->Write() && householdIndex.Write(); },
+    });
 }
 
 bool ConvertAdults(const QString& source)
 {
-    Record2006 index(File2006::AdultIndex);
-    const std::optional<std::vector<int>> adults = ReadListed<ADULT_INDEX_2006>(index, source, Adults2006);
-    if (!adults)
-        return false;
+    Record2006 index(File2006::AdultIndex), adult(File2006::AdultData);
     auto newIndex = std::make_unique<ADULT_INDEX>();
-    Apply(MemberIndexRows<ADULT_INDEX, ADULT_INDEX_2006>, BytesOf(*newIndex), index.Bytes());
-    TidyTexts(*newIndex);
-    std::vector<bool> used(MaxAdults);
-    Record2006 adult(File2006::AdultData);
-    for (const int number : *adults) {
-        if (!ReadMember<ADULT_INDEX_2006, ADULT_DATA_2006>(adult, source, index, number))
-            return false;
-        used[number] = true;
-        AdultData.Init();
-        Fill<ADULT_DATA, ADULT_DATA_2006>(AdultData, AdultRows, adult);
-        FillPositions(AdultData, adult);
-        FillAdultLists(AdultData, adult);
-        // Edition 2006 sales of adults are not carried over.
-        AdultFund.Init();
-        TidyTexts(AdultData);
-        if (!AdultData.Write(number) || !AdultFund.Write(number))
-            return false;
-    }
-    if (!FillGaps(used, [](int number) {
-            AdultData.Init();
-            AdultFund.Init();
-            return AdultData.Write(number) && AdultFund.Write(number);
-        }))
-        return false;
-    return newIndex->Write();
+    return ConvertMemberArea({
+        .listed = [&] { return ReadListedInto<ADULT_INDEX_2006>(*newIndex, index, source, Adults2006); },
+        .read = [&](int number) { return ReadMember<ADULT_INDEX_2006, ADULT_DATA_2006>(adult, source, index, number); },
+        .write =
+            [&](int number) {
+                AdultData.Init();
+                Fill<ADULT_DATA, ADULT_DATA_2006>(AdultData, AdultRows, adult);
+                FillPositions(AdultData, adult);
+                FillAdultLists(AdultData, adult);
+                // Edition 2006 sales of adults are not carried over.
+                AdultFund.Init();
+                TidyTexts(AdultData);
+                return AdultData.Write(number) && AdultFund.Write(number);
+            },
+        .writeNew =
+            [](int number) {
+                AdultData.Init();
+                AdultFund.Init();
+                return AdultData.Write(number) && AdultFund.Write(number);
+            },
+        .finish = [&](const std::vector<int>&) { return newIndex->Write(); },
+    });
 }
 
 bool ConvertPOCs(const QString& source)
 {
-    Record2006 index(File2006::POCIndex);
-    const std::optional<std::vector<int>> contacts = ReadListed<POC_INDEX_2006>(index, source, MaxPOCs);
-    if (!contacts)
-        return false;
     static const std::vector<Mapping> indexRows =
         FieldRows<POC_INDEX, POC_INDEX_2006>([](auto& to, auto& from, auto& copy) {
             CopyIndex(to, from, copy);
             copy(to.category, from.words);
             copy(to.title, from.suffixes);
         });
+    Record2006 index(File2006::POCIndex), contact(File2006::POCData);
     auto newIndex = std::make_unique<POC_INDEX>();
-    Apply(indexRows, BytesOf(*newIndex), index.Bytes());
-    TidyTexts(*newIndex);
-    std::vector<bool> used(MaxPOCs);
-    Record2006 contact(File2006::POCData);
-    for (const int number : *contacts) {
-        if (!ReadMember<POC_INDEX_2006, POC_DATA_2006>(contact, source, index, number))
-            return false;
-        used[number] = true;
-        POCData.Init();
-        Fill<POC_DATA, POC_DATA_2006>(POCData, POCRows, contact);
-        TidyTexts(POCData);
-        if (!POCData.Write(number))
-            return false;
-    }
-    if (!FillGaps(used, [](int number) {
-            POCData.Init();
-            return POCData.Write(number);
-        }))
-        return false;
-    return newIndex->Write();
+    return ConvertMemberArea({
+        .listed = [&] { return ReadListedInto<POC_INDEX_2006>(*newIndex, index, source, MaxPOCs, indexRows); },
+        .read = [&](int number) { return ReadMember<POC_INDEX_2006, POC_DATA_2006>(contact, source, index, number); },
+        .write =
+            [&](int number) {
+                POCData.Init();
+                Fill<POC_DATA, POC_DATA_2006>(POCData, POCRows, contact);
+                TidyTexts(POCData);
+                return POCData.Write(number);
+            },
+        .writeNew =
+            [](int number) {
+                POCData.Init();
+                return POCData.Write(number);
+            },
+        .finish = [&](const std::vector<int>&) { return newIndex->Write(); },
+    });
 }

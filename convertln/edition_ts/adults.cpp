@@ -147,39 +147,32 @@ namespace AreasTS {
 
 bool ConvertAdults(const QString& source)
 {
-    RecordTS index(FileTS::AdultIndex);
-    const auto adults = ReadListed<ADULT_INDEX_TS>(index, source, AdultsTS);
-    if (!adults)
-        return false;
-    Record2006 newIndex(File2006::AdultIndex);
-    Apply(IndexRows<ADULT_INDEX_2006, ADULT_INDEX_TS>(), newIndex.Bytes(), index.Bytes());
-
     const QString target = FileDir[FileSet];
     const Record2006& lists = Current().userList;
     TrainingErrors errors;
-    std::vector<bool> used(AdultsTS);
-    RecordTS adult(FileTS::AdultData);
-    Record2006 adult2006(File2006::AdultData), fund2006(File2006::AdultFund);
-    bool converted = true;
-    for (const int number : *adults) {
-        if (!ReadMemberTS<ADULT_INDEX_TS, ADULT_DATA_TS>(adult, source, index, number)) {
-            converted = false;
-            break;
-        }
-        used[number] = true;
-        adult2006.Init();
-        fund2006.Init();
-        ConvertAdultFields(adult2006, adult);
-        ConvertPositions(adult2006, adult, lists);
-        ConvertAdultLists(adult2006, adult, lists, FormatAdultName2006(newIndex, number), errors);
-        if (!adult2006.Write(target, number) || !fund2006.Write(target, number)) {
-            converted = false;
-            break;
-        }
-    }
+    RecordTS index(FileTS::AdultIndex), adult(FileTS::AdultData);
+    Record2006 newIndex(File2006::AdultIndex), adult2006(File2006::AdultData), fund2006(File2006::AdultFund);
+    const bool converted = ConvertMemberArea({
+        .listed = [&] { return ReadListedInto<ADULT_INDEX_2006, ADULT_INDEX_TS>(newIndex, index, source, AdultsTS); },
+        .read = [&](int number) { return ReadMemberTS<ADULT_INDEX_TS, ADULT_DATA_TS>(adult, source, index, number); },
+        .write =
+            [&](int number) {
+                adult2006.Init();
+                fund2006.Init();
+                ConvertAdultFields(adult2006, adult);
+                ConvertPositions(adult2006, adult, lists);
+                ConvertAdultLists(adult2006, adult, lists, FormatAdultName2006(newIndex, number), errors);
+                return adult2006.Write(target, number) && fund2006.Write(target, number);
+            },
+        .writeNew =
+            [&](int number) {
+                return WriteNewRecords(number, {&adult2006, &fund2006});
+            },
+        .finish = [&](const std::vector<int>&) { return newIndex.Write(target); },
+    });
     // What was found before a failure is still told.
     errors.Tell();
-    return converted && GapRecords(used, {&adult2006, &fund2006}) && newIndex.Write(target);
+    return converted;
 }
 
 } // namespace AreasTS

@@ -6,6 +6,7 @@
 #include "convertln/edition_ts/records.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
+#include "convertln/member_areas.h"
 #include "kvl/foundation/text/format.h"
 
 #include <initializer_list>
@@ -92,7 +93,7 @@ QString NameInIndexTS(const RecordTS& index, int number)
 
 // Reads a member's record; one that cannot be read holds the name that the index knows.
 template <class Index, class Member>
-bool ReadMemberTS(RecordTS& record, const QString& source, const RecordTS& index, int number)
+MemberRead ReadMemberTS(RecordTS& record, const QString& source, const RecordTS& index, int number)
 {
     return ReadMemberKeepingName(record, source, number, NameInIndexTS<Index>(index, number), [&] {
         NAME_TS& name = record.As<Member>().name;
@@ -114,9 +115,22 @@ const std::vector<Mapping>& IndexRows()
     return rows;
 }
 
+// The members that the old index lists, and the new index filled from it.
+template <class NewIndex, class Index>
+std::optional<std::vector<int>> ReadListedInto(Record2006& newIndex, RecordTS& index, const QString& source,
+                                               int capacity)
+{
+    std::optional<std::vector<int>> listed = ReadListed<Index>(index, source, capacity);
+    if (listed)
+        Apply(IndexRows<NewIndex, Index>(), newIndex.Bytes(), index.Bytes());
+    return listed;
+}
+
 // The phones of the medical fields, which edition TS kept as texts.
 void ConvertPhones(MEDICAL_2006& to, const RecordTS& record, const MEDICAL_TS& from);
-// New records for the numbers up to the highest used that no member used; false when one cannot be written.
+// New records for the number; false when one cannot be written.
+[[nodiscard]] bool WriteNewRecords(int number, std::initializer_list<Record2006*> records);
+// The same for the numbers up to the highest used that no member used.
 [[nodiscard]] bool GapRecords(const std::vector<bool>& used, std::initializer_list<Record2006*> records);
 
 // False for a badge number that edition TS never had.

@@ -67,29 +67,19 @@ namespace AreasTS {
 
 bool ConvertScouts(const QString& source)
 {
-    RecordTS index(FileTS::ScoutIndex);
-    const auto scouts = ReadListed<SCOUT_INDEX_TS>(index, source, ScoutsTS);
-    if (!scouts || !UpgradeTSAdvancement(source, *scouts))
-        return false;
-    Record2006& newIndex = Current().scoutIndex;
-    newIndex.Init();
-    Apply(IndexRows<SCOUT_INDEX_2006, SCOUT_INDEX_TS>(), newIndex.Bytes(), index.Bytes());
-
     const QString target = FileDir[FileSet];
+    Record2006& newIndex = Current().scoutIndex;
     Record2006 householdIndex(File2006::ParentIndex);
     Households households(HouseholdsTS);
-    std::vector<bool> usedScouts(ScoutsTS);
-    RecordTS scout(FileTS::ScoutData), advancement(FileTS::Advancement), fund(FileTS::ScoutFund),
-        household(FileTS::ParentData);
+    RecordTS index(FileTS::ScoutIndex), scout(FileTS::ScoutData), advancement(FileTS::Advancement),
+        fund(FileTS::ScoutFund), household(FileTS::ParentData);
     Record2006 scout2006(File2006::ScoutData), advancement2006(File2006::Advancement), fund2006(File2006::ScoutFund),
         household2006(File2006::ParentData);
-    for (const int number : *scouts) {
+    const auto write = [&](int number) {
         const QString name = NameInIndexTS<SCOUT_INDEX_TS>(index, number);
-        if (!ReadMemberTS<SCOUT_INDEX_TS, SCOUT_DATA_TS>(scout, source, index, number) ||
-            !ReadAdvancementAndSales(advancement, fund, source, number, name))
+        if (!ReadAdvancementAndSales(advancement, fund, source, number, name))
             return false;
         fund.As<FUND_DATA_TS>().kind = 0;
-        usedScouts[number] = true;
         const int home = scout.As<SCOUT_DATA_TS>().household;
         const OldRead homeRead = households.ReadOf(household, source, home, number, name);
         if (homeRead == OldRead::NoFile)
@@ -118,11 +108,11 @@ bool ConvertScouts(const QString& source)
         } else if (!households.Knows(home)) {
             scout2006.As<SCOUT_DATA_2006>().household = -1;
         }
-        if (!scout2006.Write(target, number) || !advancement2006.Write(target, number) ||
-            !fund2006.Write(target, number))
-            return false;
-    }
-    if (!households.HouseHomeless([&](int number, int home, bool blank) {
+        return scout2006.Write(target, number) && advancement2006.Write(target, number) &&
+               fund2006.Write(target, number);
+    };
+    const auto houseTheRest = [&] {
+        const bool housed = households.HouseHomeless([&](int number, int home, bool blank) {
             if (!scout2006.Read(target, number))
                 return false;
             if (blank)
@@ -130,20 +120,40 @@ bool ConvertScouts(const QString& source)
                                NameInIndexTS<SCOUT_INDEX_TS>(index, number) + ": the household was left empty");
             scout2006.As<SCOUT_DATA_2006>().household = home;
             return scout2006.Write(target, number);
-        }))
-        return false;
-    const bool blanks = households.WriteBlank([&](int home, const std::vector<int>& brothers) {
-        household2006.Init();
-        PARENT_DATA_2006& blank = household2006.As<PARENT_DATA_2006>();
-        blank.scoutCount = int(brothers.size());
-        for (std::size_t brother = 0; brother < brothers.size(); ++brother)
-            blank.scouts[brother] = brothers[brother];
-        blank.recordNumber = home;
-        householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
-        return household2006.Write(target, home);
+        });
+        return housed && households.WriteBlank([&](int home, const std::vector<int>& brothers) {
+            household2006.Init();
+            PARENT_DATA_2006& blank = household2006.As<PARENT_DATA_2006>();
+            blank.scoutCount = int(brothers.size());
+            for (std::size_t brother = 0; brother < brothers.size(); ++brother)
+                blank.scouts[brother] = brothers[brother];
+            blank.recordNumber = home;
+            householdIndex.As<PARENT_INDEX_2006>().used[home] = 1;
+            return household2006.Write(target, home);
+        });
+    };
+    return ConvertMemberArea({
+        .listed =
+            [&] {
+                std::optional<std::vector<int>> scouts = ReadListed<SCOUT_INDEX_TS>(index, source, ScoutsTS);
+                if (!scouts || !UpgradeTSAdvancement(source, *scouts))
+                    return std::optional<std::vector<int>>();
+                newIndex.Init();
+                Apply(IndexRows<SCOUT_INDEX_2006, SCOUT_INDEX_TS>(), newIndex.Bytes(), index.Bytes());
+                return scouts;
+            },
+        .read = [&](int number) { return ReadMemberTS<SCOUT_INDEX_TS, SCOUT_DATA_TS>(scout, source, index, number); },
+        .write = write,
+        .writeNew =
+            [&](int number) {
+                return WriteNewRecords(number, {&scout2006, &advancement2006, &fund2006});
+            },
+        .finish =
+            [&](const std::vector<int>&) {
+                return houseTheRest() && GapRecords(households.used, {&household2006}) && newIndex.Write(target) &&
+                       householdIndex.Write(target);
+            },
     });
-    return blanks && GapRecords(usedScouts, {&scout2006, &advancement2006, &fund2006}) &&
-           GapRecords(households.used, {&household2006}) && newIndex.Write(target) && householdIndex.Write(target);
 }
 
 } // namespace AreasTS
