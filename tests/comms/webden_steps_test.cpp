@@ -155,6 +155,18 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+// Where no message follows, the box comes as the step gives up.
+TEST_F(WebdenSteps, AFirstUploadCutShortIsToldInOneBox)
+{
+    Serve({"--cut", "LN4Data.bak.new", "--cut-after", "100"});
+    OpenFilledIn();
+    PressInitialize().Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
+    leader.Answer("Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly.");
+    leader.Expect("Lanternova Webden").Press("Cancel").Answer("Save changes?", "No");
+    EXPECT_FALSE(QFile::exists(Path("site/pack57/LN4Data.bak")));
+}
+
 TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
 {
     Serve();

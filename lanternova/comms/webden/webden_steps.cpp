@@ -193,6 +193,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     }
     if (checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true)) {
         WebdenDownloaded = false;
+        site.Tell(); // a record that could not be read is told before the question
         if (!YesNo("The Webden database is currently locked. Would you like to open the database in read-only mode?",
                    "Webden Database Locked", false))
             return false;
