@@ -99,6 +99,15 @@ QByteArray ToCrLf(QString text)
     return text.toUtf8().replace('\n', "\r\n");
 }
 
+// False after a message naming the field when the text must not go to the server.
+bool SafeForServer(const QString& text, const QString& field)
+{
+    const QString refused = UnsafeForServer(text, field);
+    if (!refused.isEmpty())
+        Message(refused);
+    return refused.isEmpty();
+}
+
 } // namespace
 
 QStringList SplitAddressField(const QString& field)

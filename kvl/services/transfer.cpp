@@ -1,6 +1,6 @@
 #include "kvl/services/transfer.h"
 
-#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/late_library.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
@@ -99,12 +99,11 @@ QString EncodedPath(const QString& path)
 
 } // namespace
 
-bool SafeForServer(const QString& text, const QString& field)
+QString UnsafeForServer(const QString& text, const QString& field)
 {
     if (!text.contains('\r') && !text.contains('\n') && !text.contains(QChar(0)))
-        return true;
-    Message(Format("The %s may not contain a line break: \"%s\"", field, WithoutLineBreaks(text).remove(QChar(0))));
-    return false;
+        return {};
+    return Format("The %s may not contain a line break: \"%s\"", field, WithoutLineBreaks(text).remove(QChar(0)));
 }
 
 struct Transfer::Handle {

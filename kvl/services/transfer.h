@@ -19,9 +19,9 @@ struct ServerLogin {
     bool passive = true;      // FTP data connections
 };
 
-// False, with a message naming the field, when the text holds CR, LF or NUL, which would reach the server as a
-// command of its own.
-bool SafeForServer(const QString& text, const QString& field);
+// Empty when the text may go to a server; otherwise the words that refuse it, naming the field: CR, LF or NUL would
+// reach the server as a command of its own.
+QString UnsafeForServer(const QString& text, const QString& field);
 
 // One transfer of SMTP, FTP or HTTPS through libcurl. TLS is used whenever offered, and required where the login says
 // so (STARTTLS, AUTH TLS; implicit on ports 465 and 990, and for https); the peer and its name are always checked
@@ -30,7 +30,19 @@ bool SafeForServer(const QString& text, const QString& field);
 // server.
 class Transfer {
 public:
-    enum class Fault { None, CannotConnect, Certificate, NotSecure, Login, NotFound, TooLarge, Incomplete, Failed };
+    // NotSent: nothing went to the server, for a text that it must not get or a folder of this computer.
+    enum class Fault {
+        None,
+        NotSent,
+        CannotConnect,
+        Certificate,
+        NotSecure,
+        Login,
+        NotFound,
+        TooLarge,
+        Incomplete,
+        Failed
+    };
     struct Outcome {
         Fault fault = Fault::None;
         QString message; // for the user; never holds the password

@@ -1,46 +1,24 @@
 #include "kvl/services/webden.h"
 
 #include "kvl/foundation/archive/encryption.h"
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
-#include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
-#include "kvl/platform/settings.h"
 
 #include <QFileInfo>
 
 namespace {
 
 constexpr int TessalineStatusSize = 661;
-constexpr char PassiveHint[] = "Depending on your particular machine/firewall settings, you may need to adjust the "
-                               "Passive Mode setting on the Webden settings dialog.";
 constexpr const char* TessalineFiles[] = {"HCWebData.bak", "HCWebDataPhoto.bak", "LNWebData.bak", "LNWebDataPhoto.bak",
                                           "OldData.tmp",   "NewData.tmp",        WebdenStatusFile};
 
 QString Or(const QString& text, const QString& standard)
 {
     return text.isEmpty() ? standard : text;
-}
-
-bool SameHolder(const WEBDEN_STATUS& status, const QString& name, const QString& email)
-{
-    return status.name.Text().compare(name, Qt::CaseInsensitive) == 0 &&
-           status.email.Text().compare(email, Qt::CaseInsensitive) == 0;
-}
-
-QString LoginDate(const WEBDEN_STATUS& status)
-{
-    const CDate8 date(status.loginDate.Text());
-    return date.IsDate() ? date.Display() : status.loginDate.Text();
-}
-
-QString HolderLines(const WEBDEN_STATUS& status)
-{
-    return Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", status.name.Text(),
-                  status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
 }
 
 void SetHolder(WEBDEN_STATUS& status, bool locked, const std::array<QString, 3>& contact, const QString& date,
@@ -85,24 +63,17 @@ QString CWebden::SitePath(const QString& name) const
     return folder.isEmpty() ? name : folder + '/' + name;
 }
 
-bool CWebden::AskRetry(const QString& text, const QString& title)
-{
-    window.Hide();
-    return YesNo(text, title);
-}
-
-bool CWebden::Logon(const QString& server, const QString& userId, const QString& password, int port, bool passive,
-                    const QString& path, bool offerCreateFolder, bool plainAllowed)
+Transfer::Outcome CWebden::Logon(const QString& server, const QString& userId, const QString& password, int port,
+                                 bool passive, const QString& path, bool makeFolder, bool plainAllowed)
 {
     Logoff(false);
-    problem = {};
-    if (!SafeForServer(server, "Webden server") || !SafeForServer(userId, "user ID") ||
-        !SafeForServer(password, "password") || !SafeForServer(path, "Webden folder"))
-        return false;
-    if (!MakePrivateFolder(TempFolder())) {
-        Error(Format("Unable to create the folder %s", TempFolder()));
-        return false;
-    }
+    const std::pair<const QString&, const char*> texts[] = {
+        {server, "Webden server"}, {userId, "user ID"}, {password, "password"}, {path, "Webden folder"}};
+    for (const auto& [text, field] : texts)
+        if (const QString refused = UnsafeForServer(text, field); !refused.isEmpty())
+            return {.fault = Transfer::Fault::NotSent, .message = refused};
+    if (!MakePrivateFolder(TempFolder()))
+        return {.fault = Transfer::Fault::NotSent, .message = Format("Unable to create the folder %s", TempFolder())};
     login = {.host = server.trimmed(),
              .port = port,
              .user = userId,
@@ -110,59 +81,28 @@ bool CWebden::Logon(const QString& server, const QString& userId, const QString&
              .tlsRequired = !plainAllowed,
              .passive = passive};
     folder = path.split('/', Qt::SkipEmptyParts).join('/');
-    for (;;) {
-        window.Show(Format("Connecting to %s", login.host));
-        const Transfer::Outcome outcome = transfer.FtpOpenFolder(login, {});
-        if (outcome)
-            break;
-        // Trying again would not make the site secure.
-        if (outcome.fault == Transfer::Fault::NotSecure) {
-            problem = outcome;
-            Logoff(true);
-            return false;
-        }
-        const bool unreachable = outcome.fault == Transfer::Fault::CannotConnect;
-        const QString text =
-            unreachable
-                ? Format("Unable to find the Webden site %s.\n\n%s\n\nLikely causes:\n- the server name or the port "
-                         "is wrong\n- this computer is not connected to the internet\n- a firewall blocks the "
-                         "connection\n\nWould you like to try again?",
-                         login.host, outcome.message)
-                : Format("The Webden site %s refused the login.\n\n%s\n\nLikely causes:\n- the user ID or the "
-                         "password is wrong\n- the site's certificate is not trusted on this computer\n\nWould you "
-                         "like to try again?",
-                         login.host, outcome.message);
-        if (!AskRetry(text, "Webden Login")) {
-            if (const QString help = Setting("Addresses/WebdenHelp");
-                !help.isEmpty() && YesNo("Would you like to open the Webden troubleshooting page?", "Webden Login"))
-                OpenWebsite(help);
-            Logoff(true);
-            return false;
-        }
-        transfer.Close();
-    }
+    window.Show(Format("Connecting to %s", login.host));
+    Transfer::Outcome outcome = transfer.FtpOpenFolder(login, {});
     secured = transfer.Secured();
-    if (!folder.isEmpty() && !transfer.FtpOpenFolder(login, folder)) {
-        window.Hide();
-        bool made = false;
-        if (offerCreateFolder &&
-            YesNo("Folder does not exist on FTP site. Would you like to create it?", "Create Webden Folder")) {
+    if (outcome && !folder.isEmpty() && !transfer.FtpOpenFolder(login, folder)) {
+        if (makeFolder) {
             QStringList levels, commands;
             for (const QString& level : folder.split('/')) {
                 levels << level;
                 commands << "*MKD " + levels.join('/');
             }
             transfer.FtpCommands(login, {}, commands);
-            made = bool(transfer.FtpOpenFolder(login, folder));
         }
-        if (!made) {
-            Message("Unable to change Webden folder.");
-            Logoff(true);
-            return false;
-        }
+        if (!makeFolder || !transfer.FtpOpenFolder(login, folder))
+            outcome = {.fault = Transfer::Fault::NotFound, .message = "Unable to change Webden folder."};
+    }
+    if (!outcome) {
+        Logoff(true);
+        return outcome;
     }
     window.Hide();
-    return connected = true;
+    connected = true;
+    return outcome;
 }
 
 void CWebden::Logoff(bool force)
@@ -182,16 +122,29 @@ bool CWebden::Reconnect()
     return bool(transfer.FtpOpenFolder(login, folder));
 }
 
-void CWebden::GiveUp()
+Transfer::Outcome CWebden::Ready(const QString& name) const
 {
+    if (!connected)
+        return {.fault = Transfer::Fault::NotSent, .message = "Not logged on to the Webden site."};
+    return {.fault = UnsafeForServer(name, "file name").isEmpty() ? Transfer::Fault::None : Transfer::Fault::NotSent,
+            .message = UnsafeForServer(name, "file name")};
+}
+
+Transfer::Outcome CWebden::Twice(const std::function<Transfer::Outcome()>& attempt)
+{
+    Transfer::Outcome outcome = attempt();
+    // A file too large stays so.
+    if (!outcome && outcome.fault != Transfer::Fault::TooLarge) {
+        Reconnect();
+        outcome = attempt();
+    }
     window.Hide();
-    Message(PassiveHint);
-    Logoff(false);
+    return outcome;
 }
 
 CWebden::Presence CWebden::FindFile(const QString& name, const QString& statusText)
 {
-    if (!connected || !SafeForServer(name, "file name"))
+    if (!Ready(name))
         return Presence::Failed;
     window.Show(Or(statusText, "Searching for file: " + name));
     QStringList names;
@@ -204,170 +157,112 @@ CWebden::Presence CWebden::FindFile(const QString& name, const QString& statusTe
     return names.contains(name, Qt::CaseInsensitive) ? Presence::Present : Presence::Absent;
 }
 
-bool CWebden::Download(const QString& name, const QString& statusText)
+Transfer::Outcome CWebden::Download(const QString& name, const QString& statusText)
 {
-    if (!connected || !SafeForServer(name, "file name"))
-        return false;
+    if (Transfer::Outcome ready = Ready(name); !ready)
+        return ready;
     const QString local = JoinPath(TempFolder(), name);
-    for (bool silent = true;; silent = false) {
+    return Twice([&] {
         window.Show(Or(statusText, "Downloading File: " + name));
         const Transfer::Outcome outcome = transfer.FtpGet(login, SitePath(name), local, LargestDownload);
-        if (outcome) {
-            window.Hide();
-            return true;
-        }
-        if (outcome.fault == Transfer::Fault::TooLarge) {
+        if (outcome.fault == Transfer::Fault::TooLarge)
             transfer.Close(); // the server may still be sending the rest
-            window.Hide();
-            Error(Format("The file %s on the Webden site is larger than a pack's backup can be (%d MB), and has not "
-                         "been downloaded.",
-                         name, LargestDownload >> 20),
-                  "Webden File Download");
-            return false;
-        }
-        if (!silent && !AskRetry(Format("Unable to download: %s\n\nTry again?", name), "Webden File Download")) {
-            GiveUp();
-            return false;
-        }
-        Reconnect();
-    }
+        return outcome;
+    });
 }
 
-bool CWebden::Upload(const QString& name, const QString& statusText, Transfer::Confirm confirm)
+Transfer::Outcome CWebden::Upload(const QString& name, const QString& statusText, Transfer::Confirm confirm)
 {
-    problem = {};
-    if (!connected || !SafeForServer(name, "file name"))
-        return false;
+    if (Transfer::Outcome ready = Ready(name); !ready)
+        return ready;
     const QString local = JoinPath(TempFolder(), name);
     if (!QFileInfo(local).isFile())
-        return true;
-    const QString target = name, fresh = target + ".new", old = target + ".old";
-    for (bool silent = true;; silent = false) {
+        return {};
+    const Transfer::Outcome outcome = Twice([&] {
         window.Show(Or(statusText, "Uploading File: " + name));
-        problem = transfer.FtpPut(login, SitePath(fresh), local, confirm);
-        if (problem)
-            break;
-        if (!silent && !AskRetry(Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload")) {
-            transfer.FtpCommands(login, folder, {"*DELE " + fresh});
-            GiveUp();
-            return false;
-        }
-        Reconnect();
-    }
+        return transfer.FtpPut(login, SitePath(name + ".new"), local, confirm);
+    });
+    if (!outcome)
+        transfer.FtpCommands(login, folder, {"*DELE " + name + ".new"});
+    return outcome;
+}
+
+Transfer::Outcome CWebden::Replace(const QString& name, const QString& statusText)
+{
+    if (Transfer::Outcome ready = Ready(name); !ready)
+        return ready;
+    if (!QFileInfo(JoinPath(TempFolder(), name)).isFile())
+        return {};
+    const QString fresh = name + ".new", old = name + ".old";
     // The site's copy steps aside only once the new one is whole; a stale ".old" goes only when there is a copy.
     const Presence present = FindFile(name, Or(statusText, "Uploading File: " + name));
     const bool moved = present == Presence::Present &&
-                       transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + target, "RNTO " + old});
-    for (bool silent = true;; silent = false) {
-        problem = transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + target});
-        if (problem)
-            break;
-        if (!silent && !AskRetry(Format("Unable to rename: %s\n\nTry again?", name), "Webden File Upload")) {
-            if (moved)
-                transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + target});
-            GiveUp();
-            return false;
-        }
-        Reconnect();
-    }
+                       transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + name, "RNTO " + old});
+    const Transfer::Outcome outcome = Twice([&] {
+        return transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + name});
+    });
     if (moved)
-        transfer.FtpCommands(login, folder, {"*DELE " + old});
-    window.Hide();
-    return true;
+        transfer.FtpCommands(login, folder,
+                             outcome ? QStringList{"*DELE " + old} : QStringList{"RNFR " + old, "RNTO " + name});
+    return outcome;
 }
 
-bool CWebden::Delete(const QString& name, const QString& statusText, bool report)
+Transfer::Outcome CWebden::Delete(const QString& name, const QString& statusText)
 {
-    if (!connected || !SafeForServer(name, "file name"))
-        return false;
+    if (Transfer::Outcome ready = Ready(name); !ready)
+        return ready;
     if (!statusText.isEmpty())
         window.Show(statusText);
-    const bool deleted = bool(transfer.FtpCommands(login, folder, {"DELE " + name}));
+    const Transfer::Outcome outcome = transfer.FtpCommands(login, folder, {"DELE " + name});
     window.Hide();
-    if (!deleted && report)
-        Message(Format("Unable to remove file: %s", name));
-    return deleted;
+    return outcome;
 }
 
-bool CWebden::ReadStatus(const QString& statusText)
+CWebden::StatusKind CWebden::LoadStatus(QString& olderHolder)
 {
-    if (!Download(WebdenStatusFile, statusText))
-        return false;
     const std::optional<QByteArray> content = ReadWholeFile(JoinPath(TempFolder(), WebdenStatusFile));
     if (content && content->size() >= qsizetype(sizeof(WEBDEN_STATUS))) {
         std::memcpy(static_cast<void*>(&status), content->constData(), sizeof(WEBDEN_STATUS));
-        return true;
+        return StatusKind::Current;
     }
     if (!content || content->size() != TessalineStatusSize)
-        return false;
+        return StatusKind::Damaged;
     // The older edition's record begins as ours does, with the flag and the holder's name.
     WEBDEN_STATUS older;
     QByteArray padded = *content;
     padded.resize(sizeof(WEBDEN_STATUS), '\0');
     std::memcpy(static_cast<void*>(&older), padded.constData(), sizeof(older));
-    const QString holder = older.name.Text().trimmed();
-    const QString who = holder.isEmpty() ? QString("one or more of your unit leaders")
-                                         : Format("one of your unit leaders (%s)", holder);
-    Message(Format("It appears that %s is still using the Tessaline version of the program with Webden. Please make "
-                   "sure that all of your Webden users have switched over to the new version.\n\nThe old Webden files "
-                   "will now be removed from the FTP site.",
-                   who));
+    olderHolder = older.name.Text().trimmed();
+    status = {};
+    return StatusKind::Older;
+}
+
+void CWebden::RemoveOlderFiles()
+{
     window.Show("Removing Old Webden Files");
     for (const char* file : TessalineFiles)
         transfer.FtpCommands(login, folder, {QString("*DELE ") + file});
     window.Hide();
-    status = {};
-    return true;
 }
 
-bool CWebden::WriteStatus()
+bool CWebden::SaveStatus()
 {
     RecordPlace place{.folder = TempFolder(), .name = WebdenStatusFile, .report = false};
-    if (!DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(&status, 1))))
-        return false;
-    return Upload(WebdenStatusFile, status.locked ? "Locking Webden database" : "Unlocking Webden database");
+    return DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(&status, 1)));
 }
 
-bool CWebden::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder)
+bool CWebden::HeldBy(const QString& name, const QString& email) const
 {
-    if (!connected)
-        return false;
-    switch (FindFile(WebdenStatusFile)) {
-    case Presence::Absent:
-        return false;
-    case Presence::Failed:
-        Message("Unable to look for the lock record on the Webden site, so the database is taken as in use by "
-                "another person.");
-        return true;
-    case Presence::Present:
-        break;
-    }
-    if (!ReadStatus()) {
-        if (atExit)
-            Message("Data entries you have made have been saved to your local hard drive but have not been uploaded "
-                    "to the FTP site.\n\nThe next time you start the program, it will ask you if you want to load "
-                    "these local files or overwrite them with the files from the FTP site.");
-        return true;
-    }
-    if (!atExit) {
-        if (!status.locked || SameHolder(status, name, email))
-            return false;
-        if (showHolder)
-            Message("The data files are currently in use by another person and cannot be updated.\n\n" +
-                    HolderLines(status));
-        return true;
-    }
-    if (SameHolder(status, name, email))
-        return false;
-    if (!CWebdenLocked(status).SaveOver())
-        return true;
-    return !UnlockFiles(name, email, phone);
+    return status.name.Text().compare(name, Qt::CaseInsensitive) == 0 &&
+           status.email.Text().compare(email, Qt::CaseInsensitive) == 0;
 }
 
-bool CWebden::LockFiles(const QString& name, const QString& email, const QString& phone)
+void CWebden::SetLock(bool locked, const QString& name, const QString& email, const QString& phone)
 {
-    if (!connected || Locked(name, email, phone, false, true))
-        return false;
+    if (!locked) {
+        SetHolder(status, false, {name, email, phone}, {}, {});
+        return;
+    }
     SetHolder(status, true, {name, email, phone}, GetTodaysDate(), LockTime(Now().time()));
     std::shift_right(status.logNames.begin(), status.logNames.end(), 1);
     std::shift_right(status.logDates.begin(), status.logDates.end(), 1);
@@ -375,16 +270,6 @@ bool CWebden::LockFiles(const QString& name, const QString& email, const QString
     status.logNames[0] = name;
     status.logDates[0] = status.loginDate.Text();
     status.logTimes[0] = status.loginTime.Text();
-    return WriteStatus();
-}
-
-bool CWebden::UnlockFiles(const QString& name, const QString& email, const QString& phone)
-{
-    // A record that could not be read is not written over, or the user log would be lost.
-    if (!connected || !ReadStatus())
-        return false;
-    SetHolder(status, false, {name, email, phone}, {}, {});
-    return WriteStatus();
 }
 
 QString CWebden::GetUserLog() const
@@ -400,37 +285,4 @@ QString CWebden::GetUserLog() const
         above = date;
     }
     return log;
-}
-
-CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder) : FormDialog("Webden Database Locked")
-{
-    const QString change = holder.locked ? "locked" : "unlocked";
-    SetContent(Label("Another person has " + change + " the Webden database since you downloaded it.\n\n" +
-                     HolderLines(holder) +
-                     "\n\nSave uploads your changes over the site's files and unlocks them. Cancel keeps your "
-                     "changes on this computer only.")
-                   .Wrap());
-    SetButtons("Save", "Cancel");
-    NeverAskToSave();
-}
-
-CWebdenUploadPrompt::CWebdenUploadPrompt() : FormDialog("Upload/Unlock Webden Database")
-{
-    SetContent(Stack{Radio({},
-                           {"Upload and unlock web database",
-                            "Exit program without uploading database and leave web database locked."},
-                           choice),
-                     Indented(Label("NOTE: If you are using a mobile computer and wish to take the database with you "
-                                    "to make updates while away from your internet connection, this option will leave "
-                                    "the database locked so other leaders cannot make changes until you upload the "
-                                    "database.")
-                                  .Wrap())});
-    NeverAskToSave();
-}
-
-std::optional<WebdenExit> CWebdenUploadPrompt::Ask()
-{
-    if (DoModal() != Accepted)
-        return std::nullopt;
-    return choice;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "kvl/foundation/text/fixed_text.h"
-#include "kvl/foundation/widgets/form.h"
 #include "kvl/services/status_window.h"
 #include "kvl/services/transfer.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <functional>
 
 // "status.kvl", the lock record of the Webden site: who holds the pack's shared database, and who had it last.
 // It comes from the site, so each text ends within its width.
@@ -32,44 +31,56 @@ static_assert(sizeof(WEBDEN_STATUS) == 2500 && offsetof(WEBDEN_STATUS, name) == 
 inline constexpr char WebdenStatusFile[] = "status.kvl";
 
 // The FTP client of the Webden service. Each operation on the site makes one, with a status window titled after
-// the operation. Whichever way it is left, it logs off, and its work folder is erased.
+// the operation. It asks nothing: each step reports its outcome, and the program says what follows. Whichever way it
+// is left, it logs off, and its work folder is erased.
 class CWebden {
 public:
     enum class Presence { Absent, Present, Failed };
+    // What LoadStatus found.
+    enum class StatusKind { Damaged, Current, Older };
 
     CWebden(QWidget* parent, const QString& title);
     ~CWebden();
     Q_DISABLE_COPY_MOVE(CWebden)
 
-    // Connects, logs on and changes to the folder, offering to create it; the retry dialogs are its own. The login
-    // goes only over TLS unless plainAllowed: a site that offers none fails at once with a NotSecure problem, which
-    // the caller tells.
-    bool Logon(const QString& server, const QString& userId, const QString& password, int port, bool passive,
-               const QString& path, bool offerCreateFolder, bool plainAllowed = false);
+    // One try at connecting, logging on and changing to the folder. A missing folder is made with makeFolder, and is
+    // otherwise a NotFound fault. The login goes only over TLS unless plainAllowed: a site that offers none is a
+    // NotSecure fault. Whatever fails logs off.
+    Transfer::Outcome Logon(const QString& server, const QString& userId, const QString& password, int port,
+                            bool passive, const QString& path, bool makeFolder = false, bool plainAllowed = false);
     void Logoff(bool force = false);
+    // A new connection for the next try.
+    bool Reconnect();
     bool Connected() const { return connected; }
+    const QString& Host() const { return login.host; }
     // Whether the logon's connection went over TLS.
     bool Secured() const { return secured; }
-    // Why the last logon or upload failed.
-    const Transfer::Outcome& Problem() const { return problem; }
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});
-    // Into the work folder, under the same name. A file larger than LargestDownload is refused after a message.
-    bool Download(const QString& name, const QString& statusText = {});
+    // Into the work folder, under the same name; a try that fails is made once more over a new connection. A file
+    // larger than LargestDownload is a TooLarge fault at once, and nothing is left of it.
+    Transfer::Outcome Download(const QString& name, const QString& statusText = {});
     // The largest file that a pack's backup can be, the encrypted archive's ceiling, whatever the site holds.
     static qint64 LargestDownload;
-    // From the work folder. The site's file is replaced only by an upload confirmed whole, and is there again when
-    // the last rename fails. After a silent second try the leader is asked whether to try again: callers only report.
-    bool Upload(const QString& name, const QString& statusText = {},
-                Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
-    bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
+    // From the work folder to ".new" beside the site's file, confirmed whole; a try that fails is made once more, and
+    // nothing is left of it. Replace then gives the copy the file's name: the site's file steps aside only for a
+    // whole copy, and is there again when the renaming fails. A file missing from the work folder is no upload.
+    Transfer::Outcome Upload(const QString& name, const QString& statusText = {},
+                             Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
+    Transfer::Outcome Replace(const QString& name, const QString& statusText = {});
+    Transfer::Outcome Delete(const QString& name, const QString& statusText = {});
 
-    bool ReadStatus(const QString& statusText = {});
-    bool WriteStatus();
-    bool Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder);
-    bool LockFiles(const QString& name, const QString& email, const QString& phone);
-    bool UnlockFiles(const QString& name, const QString& email, const QString& phone);
+    // The lock record, from the "status.kvl" that Download brought. The older edition's is taken as none, after its
+    // holder's name has gone to olderHolder.
+    StatusKind LoadStatus(QString& olderHolder);
+    // What the older edition left on the site.
+    void RemoveOlderFiles();
+    // Into the work folder, for an upload.
+    bool SaveStatus();
+    // Taken, the lock enters the user log.
+    void SetLock(bool locked, const QString& name, const QString& email, const QString& phone);
+    bool HeldBy(const QString& name, const QString& email) const;
     QString GetUserLog() const;
     const WEBDEN_STATUS& Status() const { return status; }
 
@@ -78,9 +89,10 @@ public:
 
 private:
     QString SitePath(const QString& name) const;
-    bool Reconnect();
-    bool AskRetry(const QString& text, const QString& title);
-    void GiveUp();
+    // A NotSent fault when the step cannot be tried: not connected, or a name that is no safe file name.
+    Transfer::Outcome Ready(const QString& name) const;
+    // The try, and once more over a new connection if it fails.
+    Transfer::Outcome Twice(const std::function<Transfer::Outcome()>& attempt);
 
     StatusWindow window;
     Transfer transfer;
@@ -88,28 +100,5 @@ private:
     QString folder;
     bool connected = false;
     bool secured = false;
-    Transfer::Outcome problem;
     WEBDEN_STATUS status;
-};
-
-// Offered at exit to a leader whose lock another has taken or released meanwhile.
-class CWebdenLocked : public FormDialog {
-public:
-    explicit CWebdenLocked(const WEBDEN_STATUS& holder);
-    // True for Save: this leader's changes go over the site's files and unlock them.
-    bool SaveOver() { return DoModal() == Accepted; }
-};
-
-// Numbered as the prompt lists them.
-enum class WebdenExit { UploadAndUnlock = 0, LeaveLocked = 1 };
-
-// How to leave the program while this leader holds the site's lock.
-class CWebdenUploadPrompt : public FormDialog {
-public:
-    CWebdenUploadPrompt();
-    // Nothing on Cancel: the program stays open.
-    std::optional<WebdenExit> Ask();
-
-private:
-    WebdenExit choice = WebdenExit::UploadAndUnlock;
 };

@@ -2,8 +2,9 @@
 #include "kvl/foundation/files/photos.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
-#include "kvl/services/webden.h"
+#include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_settings.h"
+#include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/backup_sets.h"
@@ -138,13 +139,32 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     const QByteArray before = SiteFile("LN4Data.bak");
     Serve({"--cut", "LN4Data.bak.new", "--cut-after", "100"});
     AddScout("Smith", "Tom");
-    leader.Start([] { CloseWebdenDatabase(); });
-    leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No").Answer("adjust the Passive Mode setting");
-    leader.Answer("Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly.");
-    leader.Answer("Data entries you have made have been saved to your local hard drive but have not been uploaded");
+    bool closed = false;
+    leader.Start([&] { closed = CloseWebdenDatabase(); });
+    leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    // One box says it all: the file, what became of the entries, and the advice.
+    for (const char* words :
+         {"Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly.",
+          "Data entries you have made have been saved to your local hard drive but have not been uploaded",
+          "adjust the Passive Mode setting"})
+        EXPECT_TRUE(leader.Shows(words)) << words;
+    leader.Answer("Unable to upload LN4Data.bak");
+    EXPECT_TRUE(closed);
     EXPECT_EQ(SiteFile("LN4Data.bak"), before);
     EXPECT_EQ(Preferences.webden.notUploaded, 1);
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
+}
+
+// Where no message follows, the box comes as the step gives up.
+TEST_F(WebdenSteps, AFirstUploadCutShortIsToldInOneBox)
+{
+    Serve({"--cut", "LN4Data.bak.new", "--cut-after", "100"});
+    OpenFilledIn();
+    PressInitialize().Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
+    leader.Answer("Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly.");
+    leader.Expect("Lanternova Webden").Press("Cancel").Answer("Save changes?", "No");
+    EXPECT_FALSE(QFile::exists(Path("site/pack57/LN4Data.bak")));
 }
 
 TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
@@ -155,10 +175,12 @@ TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
     AddScout("Smith", "Tom");
     for (const QStringList& sizes : {QStringList(), QStringList{"--hide-size"}, QStringList{"--lie-size"}}) {
         Serve(QStringList{"--shorten", "LN4Data.bak.new"} + sizes);
-        leader.Start([] { CloseWebdenDatabase(); });
-        leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No").Answer("adjust the Passive Mode setting");
+        bool closed = false;
+        leader.Start([&] { closed = CloseWebdenDatabase(); });
+        leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+        EXPECT_TRUE(leader.Shows("Data entries you have made") && leader.Shows("adjust the Passive Mode setting"));
         leader.Answer("The Webden site did not keep the whole of LN4Data.bak (");
-        leader.Answer("Data entries you have made have been saved to your local hard drive but have not been uploaded");
+        EXPECT_TRUE(closed) << "one box";
         EXPECT_EQ(SiteFile("LN4Data.bak"), before) << sizes.join(' ').toStdString();
         EXPECT_EQ(Preferences.webden.notUploaded, 1);
         EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));

@@ -7,8 +7,8 @@
 #include "kvl/platform/settings.h"
 #include "kvl/reports/cells.h"
 #include "kvl/reports/engine.h"
-#include "kvl/services/webden.h"
 #include "lanternova/common/report_start.h"
+#include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/records/db_access.h"
@@ -193,8 +193,8 @@ bool CWebdenSettings::Activate()
         stored.inUse = 0;
         return false;
     }
-    CWebden site(this, "Activating Webden");
-    if (!LogonWebden(site)) {
+    WebdenSite site(this, "Activating Webden");
+    if (!site.Logon()) {
         stored.inUse = 0;
         return false;
     }
@@ -223,20 +223,20 @@ bool CWebdenSettings::UpdateContact()
     if (!WebdenDownloaded || (opening.contactName.Text() == stored.contactName.Text() &&
                               opening.contactEmail.Text() == stored.contactEmail.Text()))
         return true;
-    CWebden site(this, "Update Contact Info");
+    WebdenSite site(this, "Update Contact Info");
     // The lock is ours: it is handed to the new contact.
-    return LogonWebden(site) && site.ReadStatus("Checking database status") &&
+    return site.Logon() && site.ReadStatus("Checking database status") &&
            site.UnlockFiles(opening.contactName, opening.contactEmail, opening.contactPhone) &&
            site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
 }
 
 bool CWebdenSettings::Deactivate()
 {
-    CWebden site(this, "Deactivating Webden");
+    WebdenSite site(this, "Deactivating Webden");
     const WebdenSettings& stored = Preferences.webden;
     Preferences.webden.inUse = opening.inUse; // the logon uses the site that holds our lock
     const bool released =
-        LogonWebden(site) && site.UnlockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
+        site.Logon() && site.UnlockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
     site.Logoff();
     if (!released)
         return false;
@@ -259,8 +259,8 @@ void CWebdenSettings::Initialize()
                "Initialize Webden Database", false) ||
         !TakeSettings())
         return;
-    CWebden site(this, "Initialize Database");
-    if (!LogonWebden(site, true))
+    WebdenSite site(this, "Initialize Database");
+    if (!site.Logon(true))
         return;
     const std::pair<const char*, const char*> found[] = {
         {"LN4Data.bak", "Lanternova files are aready located"},
@@ -316,8 +316,8 @@ void CWebdenSettings::DeleteDatabase()
                "discontinue using Webden.\n\nAre you sure you wish to erase these files?",
                "Delete Webden Database!", false))
         return;
-    CWebden site(this, "Delete Webden Database");
-    if (!LogonWebden(site, true))
+    WebdenSite site(this, "Delete Webden Database");
+    if (!site.Logon(true))
         return;
     QStringList names = SetFiles("LN4") + SetFiles("LN06");
     names << WebdenStatusFile << "status.kvl.new"
@@ -343,8 +343,8 @@ void CWebdenSettings::ViewLog()
 {
     if (!TakeSettings())
         return;
-    CWebden site(this, "View Log File");
-    if (!LogonWebden(site))
+    WebdenSite site(this, "View Log File");
+    if (!site.Logon())
         return;
     if (!site.ReadStatus("Retrieving Log File")) {
         site.Logoff();

@@ -4,8 +4,6 @@
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 
-class CWebden;
-
 // Switches the shared database on the FTP site on and off, names the site and this leader, and looks after the site.
 class CWebdenSettings : public FormDialog {
 public:

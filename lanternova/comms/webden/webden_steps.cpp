@@ -5,7 +5,8 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
-#include "kvl/services/webden.h"
+#include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
@@ -100,22 +101,22 @@ bool AskUploadPhotos()
                         "Upload Photos");
 }
 
-// The client has asked whether to try again; the leader hears here which file did not reach the site. Photo
+// The site has asked whether to try again; the leader hears, with what follows, which file did not reach it. Photo
 // archives may be large: the size that the site gives is taken for them, and only the rest are read back.
-bool UploadWebdenFile(CWebden& site, const BackupSet& set)
+bool UploadWebdenFile(WebdenSite& site, const BackupSet& set)
 {
     const QString name = set.FileName();
     if (site.Upload(name, {}, set.photos ? Transfer::Confirm::Size : Transfer::Confirm::ReadBack))
         return true;
     if (site.Problem().fault == Transfer::Fault::Incomplete)
-        Error(QString("The Webden site did not keep the whole of %1 (%2), so the copy on the site has not been "
-                      "replaced: it is still the one uploaded before.")
-                  .arg(name, site.Problem().message),
-              "Webden Data Upload");
+        site.Say(QString("The Webden site did not keep the whole of %1 (%2), so the copy on the site has not been "
+                         "replaced: it is still the one uploaded before.")
+                     .arg(name, site.Problem().message),
+                 "Webden Data Upload", true);
     else
-        Error(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
-                  .arg(name),
-              "Webden Data Upload");
+        site.Say(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
+                     .arg(name),
+                 "Webden Data Upload", true);
     return false;
 }
 
@@ -128,20 +129,6 @@ bool WritePreferences()
 bool lockTakenThisRun = false;
 
 } // namespace
-
-bool LogonWebden(CWebden& site, bool offerCreateFolder)
-{
-    const WebdenSettings& settings = Settings();
-    if (site.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port, settings.passive != 0,
-                   settings.path, offerCreateFolder, settings.plainLogin == 1))
-        return true;
-    if (site.Problem().fault == Transfer::Fault::NotSecure)
-        Error(Format("The Webden site %s does not offer a secure connection, so your user ID and password have not "
-                     "been sent.\n\nIf your site has no secure connection, tick \"%s\" in the Webden settings.",
-                     settings.server.Text().trimmed(), WebdenPlainCaption),
-              "Webden Login");
-    return false;
-}
 
 bool OpenWebdenDatabase(bool offerBypass)
 {
@@ -166,8 +153,8 @@ bool OpenWebdenDatabase(bool offerBypass)
                    "Overwrite Existing Files", false))
             return true;
     }
-    CWebden site(MainWindow(), "Downloading Database");
-    if (!LogonWebden(site)) {
+    WebdenSite site(MainWindow(), "Downloading Database");
+    if (!site.Logon()) {
         if (YesNo(LocalQuestion, "Bypass Webden Startup?", false)) {
             WebdenDownloaded = false;
             return true;
@@ -180,7 +167,7 @@ bool OpenWebdenDatabase(bool offerBypass)
     return true;
 }
 
-bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles)
+bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
     while (site.FindFile(SiteDataFile) != CWebden::Presence::Present)
         if (!YesNo(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
@@ -206,6 +193,7 @@ bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles)
     }
     if (checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true)) {
         WebdenDownloaded = false;
+        site.Tell(); // a record that could not be read is told before the question
         if (!YesNo("The Webden database is currently locked. Would you like to open the database in read-only mode?",
                    "Webden Database Locked", false))
             return false;
@@ -225,9 +213,10 @@ bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles)
     }
     for (const QString& name : wanted)
         if (!site.Download(name)) {
-            Error(QString("Unable to download: %1.\n\nPlease have the leader with the most current data reinitialize "
-                          "the database.")
-                      .arg(name));
+            site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
+                              "reinitialize the database.")
+                          .arg(name),
+                      "Error", true);
             WebdenDownloaded = false;
             return false;
         }
@@ -268,23 +257,24 @@ bool CloseWebdenDatabase()
     }
     if (!WebdenDownloaded)
         return true;
-    CWebden site(MainWindow(), "Uploading Database");
+    WebdenSite site(MainWindow(), "Uploading Database");
     const WebdenSettings& settings = Settings();
     bool uploaded = false;
-    if (LogonWebden(site))
+    if (site.Logon())
         uploaded = !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true, false) &&
                    UploadWebdenDatabase(site, true);
     site.Logoff();
     if (!uploaded)
-        Message("Data entries you have made have been saved to your local hard drive but have not been uploaded to "
-                "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "
-                "files or overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will "
-                "remain locked.",
-                "Lanternova Webden");
+        site.Tell(
+            "Data entries you have made have been saved to your local hard drive but have not been uploaded to "
+            "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "
+            "files or overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will "
+            "remain locked.",
+            "Lanternova Webden");
     return true;
 }
 
-bool UploadWebdenDatabase(CWebden& site, bool final)
+bool UploadWebdenDatabase(WebdenSite& site, bool final)
 {
     const QString folder = CWebden::TempFolder();
     std::vector<BackupSet> sets{DataBackup, ArchiveBackup};
@@ -293,7 +283,7 @@ bool UploadWebdenDatabase(CWebden& site, bool final)
     for (const BackupSet& set : sets)
         QFile::remove(JoinPath(folder, set.FileName()));
     if (!WriteBackupSets(sets, folder)) {
-        Error("Webden upload terminated");
+        site.Say("Webden upload terminated", "Error", true);
         return false;
     }
     for (const BackupSet& set : sets)
@@ -315,13 +305,13 @@ bool UploadWebdenDatabase(CWebden& site, bool final)
 
 bool ReleaseWebdenLock(QWidget* parent, const QString& title)
 {
-    CWebden site(parent, title);
-    if (!LogonWebden(site))
+    WebdenSite site(parent, title);
+    if (!site.Logon())
         return false;
     const bool released = site.UnlockFiles({}, {}, {});
     site.Logoff();
     if (!released)
-        Message("Unable to unlock Webden database.");
+        site.Tell("Unable to unlock Webden database.");
     return released;
 }
 

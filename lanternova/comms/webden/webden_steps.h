@@ -1,6 +1,7 @@
 #pragma once
 
-class CWebden;
+class QWidget;
+class WebdenSite;
 
 inline constexpr char WebdenNotFound[] =
     "Your unit database could not be accessed at the location specified. Please check with your database "
@@ -19,16 +20,15 @@ inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: 
 bool OpenWebdenDatabase(bool offerBypass);
 // Through a logged-on client. With offerLocalFiles a missing site database may be passed over. True when the
 // program may go on.
-bool DownloadWebdenDatabase(CWebden& site, bool offerLocalFiles);
+bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles);
 
 // The exit step: false keeps the program open. A failed upload never does.
 bool CloseWebdenDatabase();
-// Builds and uploads the archives; a file that does not get there stops it. With final set the lock is then released.
-bool UploadWebdenDatabase(CWebden& site, bool final);
+// Builds and uploads the archives; a file that does not get there stops it, and the site tells why with the
+// caller's message. With final set the lock is then released.
+bool UploadWebdenDatabase(WebdenSite& site, bool final);
 // When opening gives up after the step: releases the lock that this run's download took.
 void UnlockWebdenDatabase();
 
-// Logs on with the stored settings.
-bool LogonWebden(CWebden& site, bool offerCreateFolder = false);
 // Logs on, takes the lock off the site whoever holds it, and logs off; says so when it cannot.
 bool ReleaseWebdenLock(QWidget* parent, const QString& title);

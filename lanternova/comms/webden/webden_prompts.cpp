@@ -1,0 +1,53 @@
+#include "lanternova/comms/webden/webden_prompts.h"
+
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/format.h"
+
+namespace {
+
+QString LoginDate(const WEBDEN_STATUS& status)
+{
+    const CDate8 date(status.loginDate.Text());
+    return date.IsDate() ? date.Display() : status.loginDate.Text();
+}
+
+} // namespace
+
+QString WebdenHolderLines(const WEBDEN_STATUS& status)
+{
+    return Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", status.name.Text(),
+                  status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
+}
+
+CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder) : FormDialog("Webden Database Locked")
+{
+    const QString change = holder.locked ? "locked" : "unlocked";
+    SetContent(Label("Another person has " + change + " the Webden database since you downloaded it.\n\n" +
+                     WebdenHolderLines(holder) +
+                     "\n\nSave uploads your changes over the site's files and unlocks them. Cancel keeps your "
+                     "changes on this computer only.")
+                   .Wrap());
+    SetButtons("Save", "Cancel");
+    NeverAskToSave();
+}
+
+CWebdenUploadPrompt::CWebdenUploadPrompt() : FormDialog("Upload/Unlock Webden Database")
+{
+    SetContent(Stack{Radio({},
+                           {"Upload and unlock web database",
+                            "Exit program without uploading database and leave web database locked."},
+                           choice),
+                     Indented(Label("NOTE: If you are using a mobile computer and wish to take the database with you "
+                                    "to make updates while away from your internet connection, this option will leave "
+                                    "the database locked so other leaders cannot make changes until you upload the "
+                                    "database.")
+                                  .Wrap())});
+    NeverAskToSave();
+}
+
+std::optional<WebdenExit> CWebdenUploadPrompt::Ask()
+{
+    if (DoModal() != Accepted)
+        return std::nullopt;
+    return choice;
+}

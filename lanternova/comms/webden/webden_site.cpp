@@ -1,0 +1,231 @@
+#include "lanternova/comms/webden/webden_site.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/shell_open.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/settings.h"
+#include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/records/preferences.h"
+
+namespace {
+
+constexpr char PassiveHint[] = "Depending on your particular machine/firewall settings, you may need to adjust the "
+                               "Passive Mode setting on the Webden settings dialog.";
+
+// Why a connection failed, and the question whether to try again.
+QString RetryLogon(const QString& host, const Transfer::Outcome& outcome)
+{
+    if (outcome.fault == Transfer::Fault::CannotConnect)
+        return Format("Unable to find the Webden site %s.\n\n%s\n\nLikely causes:\n- the server name or the port is "
+                      "wrong\n- this computer is not connected to the internet\n- a firewall blocks the "
+                      "connection\n\nWould you like to try again?",
+                      host, outcome.message);
+    return Format("The Webden site %s refused the login.\n\n%s\n\nLikely causes:\n- the user ID or the password is "
+                  "wrong\n- the site's certificate is not trusted on this computer\n\nWould you like to try again?",
+                  host, outcome.message);
+}
+
+} // namespace
+
+WebdenSite::~WebdenSite()
+{
+    // Words that no message of the step took are told as it ends.
+    Tell();
+}
+
+void WebdenSite::Say(const QString& text, const QString& title, bool error)
+{
+    if (said.isEmpty()) {
+        boxTitle = title;
+        boxError = error;
+    }
+    said << text;
+}
+
+void WebdenSite::Tell(const QString& text, const QString& title, bool error)
+{
+    if (!text.isEmpty())
+        Say(text, title, error);
+    if (declined)
+        Say(PassiveHint);
+    declined = false;
+    if (said.isEmpty())
+        return;
+    const QString box = said.join("\n\n");
+    said.clear();
+    if (boxError)
+        Error(box, boxTitle);
+    else
+        Message(box, boxTitle);
+}
+
+bool WebdenSite::Logon(bool offerCreateFolder)
+{
+    const WebdenSettings& settings = Preferences.webden;
+    const auto logon = [&](bool makeFolder) {
+        return client.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port,
+                            settings.passive != 0, settings.path, makeFolder, settings.plainLogin == 1);
+    };
+    for (;;) {
+        Transfer::Outcome outcome = logon(false);
+        if (outcome.fault == Transfer::Fault::NotFound && offerCreateFolder &&
+            YesNo("Folder does not exist on FTP site. Would you like to create it?", "Create Webden Folder"))
+            outcome = logon(true);
+        switch (outcome.fault) {
+        case Transfer::Fault::None:
+            return true;
+        case Transfer::Fault::NotSent:
+        case Transfer::Fault::NotFound:
+            Tell(outcome.message);
+            return false;
+        // Trying again would not make the site secure.
+        case Transfer::Fault::NotSecure:
+            Tell(Format("The Webden site %s does not offer a secure connection, so your user ID and password have not "
+                        "been sent.\n\nIf your site has no secure connection, tick \"%s\" in the Webden settings.",
+                        settings.server.Text().trimmed(), WebdenPlainCaption),
+                 "Webden Login", true);
+            return false;
+        default:
+            break;
+        }
+        if (!YesNo(RetryLogon(client.Host(), outcome), "Webden Login")) {
+            if (const QString help = Setting("Addresses/WebdenHelp");
+                !help.isEmpty() && YesNo("Would you like to open the Webden troubleshooting page?", "Webden Login"))
+                OpenWebsite(help);
+            return false;
+        }
+    }
+}
+
+bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title)
+{
+    if (outcome.fault == Transfer::Fault::NotSent) {
+        if (client.Connected())
+            Say(outcome.message);
+        return false;
+    }
+    if (YesNo(question, title)) {
+        client.Reconnect();
+        return true;
+    }
+    declined = true;
+    client.Logoff();
+    return false;
+}
+
+bool WebdenSite::Download(const QString& name, const QString& statusText)
+{
+    for (;;) {
+        const Transfer::Outcome outcome = client.Download(name, statusText);
+        if (outcome)
+            return true;
+        if (outcome.fault == Transfer::Fault::TooLarge) {
+            Tell(Format("The file %s on the Webden site is larger than a pack's backup can be (%d MB), and has not "
+                        "been downloaded.",
+                        name, CWebden::LargestDownload >> 20),
+                 "Webden File Download", true);
+            return false;
+        }
+        if (!Retry(outcome, Format("Unable to download: %s\n\nTry again?", name), "Webden File Download"))
+            return false;
+    }
+}
+
+bool WebdenSite::Upload(const QString& name, const QString& statusText, Transfer::Confirm confirm)
+{
+    while (!(problem = client.Upload(name, statusText, confirm)))
+        if (!Retry(problem, Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload"))
+            return false;
+    while (!(problem = client.Replace(name, statusText)))
+        if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", name), "Webden File Upload"))
+            return false;
+    return true;
+}
+
+bool WebdenSite::Delete(const QString& name, const QString& statusText, bool report)
+{
+    if (client.Delete(name, statusText))
+        return true;
+    if (report)
+        Say(Format("Unable to remove file: %s", name));
+    return false;
+}
+
+bool WebdenSite::ReadStatus(const QString& statusText)
+{
+    if (!Download(WebdenStatusFile, statusText))
+        return false;
+    QString holder;
+    switch (client.LoadStatus(holder)) {
+    case CWebden::StatusKind::Damaged:
+        return false;
+    case CWebden::StatusKind::Current:
+        return true;
+    case CWebden::StatusKind::Older:
+        break;
+    }
+    const QString who = holder.isEmpty() ? QString("one or more of your unit leaders")
+                                         : Format("one of your unit leaders (%s)", holder);
+    Tell(Format("It appears that %s is still using the Tessaline version of the program with Webden. Please make sure "
+                "that all of your Webden users have switched over to the new version.\n\nThe old Webden files will "
+                "now be removed from the FTP site.",
+                who));
+    client.RemoveOlderFiles();
+    return true;
+}
+
+bool WebdenSite::WriteStatus()
+{
+    return client.SaveStatus() &&
+           Upload(WebdenStatusFile, client.Status().locked ? "Locking Webden database" : "Unlocking Webden database");
+}
+
+bool WebdenSite::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder)
+{
+    if (!client.Connected())
+        return false;
+    switch (client.FindFile(WebdenStatusFile)) {
+    case CWebden::Presence::Absent:
+        return false;
+    case CWebden::Presence::Failed:
+        Tell("Unable to look for the lock record on the Webden site, so the database is taken as in use by another "
+             "person.");
+        return true;
+    case CWebden::Presence::Present:
+        break;
+    }
+    if (!ReadStatus())
+        return true;
+    const WEBDEN_STATUS& status = client.Status();
+    if (client.HeldBy(name, email))
+        return false;
+    if (!atExit) {
+        if (!status.locked)
+            return false;
+        if (showHolder)
+            Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
+                 WebdenHolderLines(status));
+        return true;
+    }
+    if (!CWebdenLocked(status).SaveOver())
+        return true;
+    return !UnlockFiles(name, email, phone);
+}
+
+bool WebdenSite::LockFiles(const QString& name, const QString& email, const QString& phone)
+{
+    if (!client.Connected() || Locked(name, email, phone, false, true))
+        return false;
+    client.SetLock(true, name, email, phone);
+    return WriteStatus();
+}
+
+bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QString& phone)
+{
+    // A record that could not be read is not written over, or the user log would be lost.
+    if (!client.Connected() || !ReadStatus())
+        return false;
+    client.SetLock(false, name, email, phone);
+    return WriteStatus();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kvl/services/webden.h"
+
+#include <QStringList>
+
+// The Webden site as the leader meets it, over the client, which only reports: every question about the site is
+// asked here. A step that fails has its words said to the site, and the site tells them in one box with the step's
+// last message, or when it closes; after a No to trying again the box ends with the advice on the passive mode.
+class WebdenSite {
+public:
+    WebdenSite(QWidget* parent, const QString& title) : client(parent, title) {}
+    ~WebdenSite();
+    Q_DISABLE_COPY_MOVE(WebdenSite)
+
+    // With the stored settings. After a failed connection the leader may try again; a missing folder may be created.
+    bool Logon(bool offerCreateFolder = false);
+    void Logoff() { client.Logoff(); }
+    bool Secured() const { return client.Secured(); }
+
+    CWebden::Presence FindFile(const QString& name, const QString& statusText = {})
+    {
+        return client.FindFile(name, statusText);
+    }
+    // After the client's silent second try the leader is asked whether to try again; a No logs off.
+    bool Download(const QString& name, const QString& statusText = {});
+    bool Upload(const QString& name, const QString& statusText = {},
+                Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
+    // Why the last upload failed.
+    const Transfer::Outcome& Problem() const { return problem; }
+    bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
+
+    bool ReadStatus(const QString& statusText = {});
+    // Whether another holds the lock. At exit the leader may save over another's lock; a record that cannot be read
+    // counts as locked, and the caller tells that the entries stay on this computer.
+    bool Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder);
+    bool LockFiles(const QString& name, const QString& email, const QString& phone);
+    bool UnlockFiles(const QString& name, const QString& email, const QString& phone);
+    QString GetUserLog() const { return client.GetUserLog(); }
+    const WEBDEN_STATUS& Status() const { return client.Status(); }
+
+    // For the box that tells the failure; the first words give the box its title and kind.
+    void Say(const QString& text, const QString& title = "Info", bool error = false);
+    // The box: what was said, then this.
+    void Tell(const QString& text = {}, const QString& title = "Info", bool error = false);
+
+private:
+    // Whether to try the failed step again.
+    bool Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title);
+    bool WriteStatus();
+
+    CWebden client;
+    Transfer::Outcome problem;
+    QStringList said;
+    QString boxTitle;
+    bool boxError = false;
+    bool declined = false;
+};

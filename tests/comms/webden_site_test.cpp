@@ -1,0 +1,179 @@
+#include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_site.h"
+#include "tests/services/test_servers.h"
+#include "tests/support/empty_pack.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr char Site[] = "site/pack57/";
+
+// The questions and messages of the site, over a real server, with the stored settings.
+class WebdenLocks : public EmptyPack {
+protected:
+    WebdenLocks() : keys(TrustedTestAuthority(Path("keys"))) { QDir().mkpath(Path(Site)); }
+
+    void Serve(const QStringList& faults = {})
+    {
+        server = std::make_unique<TestServer>("ftp", keys, Path("site"), faults);
+        WebdenSettings& settings = Preferences.webden;
+        settings.server = "127.0.0.1";
+        settings.userId = "leader";
+        settings.password.Set("secret");
+        settings.port = server->Port();
+        settings.passive = 1;
+        settings.path = "/pack57";
+    }
+
+    TestAuthority keys;
+    std::unique_ptr<TestServer> server;
+};
+
+TEST_F(WebdenLocks, ALeaderWhoHoldsTheLockIsNamedToTheNext)
+{
+    Serve();
+    {
+        WebdenSite a(nullptr, "Downloading Webden Database");
+        ASSERT_TRUE(a.Logon());
+        EXPECT_EQ(a.FindFile("status.kvl"), CWebden::Presence::Absent);
+        ASSERT_TRUE(a.LockFiles("Ana Ruiz", "ana@ruiz.test", "555-0101"));
+        EXPECT_EQ(QFileInfo(Path(QString(Site) + "status.kvl")).size(), 2500);
+        // Her own lock does not stop her.
+        EXPECT_FALSE(a.Locked("ANA RUIZ", "Ana@Ruiz.test", "", false, true));
+    }
+    WebdenSite b(nullptr, "Downloading Webden Database");
+    ASSERT_TRUE(b.Logon());
+    leader.WillAnswer("The data files are currently in use by another person and cannot be updated.\n\nLocked By:  Ana "
+                      "Ruiz\n\nEmail:\tana@ruiz.test\nPhone:\t555-0101\n\nLogin:\t09/12/26   07:30p");
+    EXPECT_TRUE(b.Locked("Ben Cole", "ben@cole.test", "555-0102", false, true));
+    leader.WillAnswer("Locked By:  Ana Ruiz");
+    EXPECT_FALSE(b.LockFiles("Ben Cole", "ben@cole.test", "555-0102"));
+    EXPECT_EQ(b.GetUserLog(), "Date\t   Time\t\tUser Name\n20260912\t   07:30p\t\tAna Ruiz\n");
+
+    // The record comes from the site: a text that fills its width ends there.
+    WEBDEN_STATUS foreign;
+    foreign.locked = 1;
+    std::memset(foreign.name.bytes, 'A', sizeof(foreign.name.bytes));
+    foreign.email = "cy@d.test";
+    PutFile(QString(Site) + "status.kvl", QByteArray(reinterpret_cast<const char*>(&foreign), sizeof(foreign)));
+    leader.WillAnswer("Locked By:  " + QString(39, 'A') + "\n\nEmail:\tcy@d.test\n");
+    EXPECT_TRUE(b.Locked("Ben Cole", "ben@cole.test", "555-0102", false, true));
+
+    // A lock record that cannot be read is not written over.
+    const QString record = PutFile(QString(Site) + "status.kvl", "damaged");
+    EXPECT_FALSE(b.UnlockFiles("Ben Cole", "ben@cole.test", "555-0102"));
+    EXPECT_EQ(FileContent(record), "damaged");
+}
+
+TEST_F(WebdenLocks, AtExitALeaderMaySaveOverAnotherLock)
+{
+    Serve();
+    {
+        WebdenSite a(nullptr, "Downloading Webden Database");
+        ASSERT_TRUE(a.Logon());
+        ASSERT_TRUE(a.LockFiles("Ana Ruiz", "ana@ruiz.test", "555-0101"));
+    }
+    WebdenSite b(nullptr, "Uploading Webden Database");
+    ASSERT_TRUE(b.Logon());
+    bool locked = false;
+    leader.Start([&] { locked = b.Locked("Ben Cole", "ben@cole.test", "555-0102", true, true); })
+        .Expect("Webden Database Locked");
+    EXPECT_TRUE(leader.Shows("Another person has locked the Webden database"));
+    leader.Press("Cancel");
+    EXPECT_TRUE(locked);
+    leader.Start([&] { locked = b.Locked("Ben Cole", "ben@cole.test", "555-0102", true, true); })
+        .Expect("Webden Database Locked")
+        .Press("Save");
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(b.Status().locked, 0);
+    EXPECT_EQ(b.Status().name, "Ben Cole");
+    EXPECT_EQ(b.Status().logNames[0], "Ana Ruiz"); // the user log is kept
+
+    std::optional<WebdenExit> choice;
+    leader.Start([&] { choice = CWebdenUploadPrompt().Ask(); })
+        .Expect("Upload/Unlock Webden Database")
+        .Press("Exit program without uploading database and leave web database locked.")
+        .Press("OK");
+    EXPECT_EQ(choice, WebdenExit::LeaveLocked);
+}
+
+TEST_F(WebdenLocks, ALookThatFailsCountsAsLocked)
+{
+    PutFile(QString(Site) + "status.kvl", QByteArray(2500, 0));
+    Serve({"--refuse-list"});
+    WebdenSite b(nullptr, "Downloading Webden Database");
+    ASSERT_TRUE(b.Logon());
+    EXPECT_EQ(b.FindFile("status.kvl"), CWebden::Presence::Failed);
+    leader.WillAnswer("Unable to look for the lock record");
+    EXPECT_TRUE(b.Locked("Ben Cole", "ben@cole.test", "555-0102", false, true));
+}
+
+TEST_F(WebdenLocks, TheOlderEditionsLockIsClearedAway)
+{
+    QByteArray older(661, 0);
+    older[0] = 1;
+    older.replace(1, 8, "Carl Ode");
+    PutFile(QString(Site) + "status.kvl", older);
+    const QStringList oldFiles{"HCWebData.bak",      "HCWebDataPhoto.bak", "LNWebData.bak",
+                               "LNWebDataPhoto.bak", "OldData.tmp",        "NewData.tmp"};
+    for (const QString& name : oldFiles)
+        PutFile(Site + name, "old");
+    PutFile(QString(Site) + "LN4Data.bak", "kept");
+    Serve();
+    WebdenSite b(nullptr, "Downloading Webden Database");
+    ASSERT_TRUE(b.Logon());
+    leader.WillAnswer("It appears that one of your unit leaders (Carl Ode) is still using the Tessaline version of the "
+                      "program with Webden. Please make sure that all of your Webden users have switched over to the "
+                      "new version.\n\nThe old Webden files will now be removed from the FTP site.");
+    EXPECT_FALSE(b.Locked("Ben Cole", "ben@cole.test", "555-0102", false, true));
+    EXPECT_THAT(QDir(Path(Site)).entryList(QDir::Files), testing::ElementsAre("LN4Data.bak"));
+}
+
+TEST_F(WebdenLocks, AMissingFolderIsOfferedOrRefused)
+{
+    Serve();
+    WebdenSite webden(nullptr, "Webden Settings");
+    Preferences.webden.path = "web\r\nDELE status.kvl";
+    leader.WillAnswer("The Webden folder may not contain a line break");
+    EXPECT_FALSE(webden.Logon(true));
+    Preferences.webden.path = "troop9/web";
+    leader.WillAnswer("Unable to change Webden folder.");
+    EXPECT_FALSE(webden.Logon());
+    bool connected = false;
+    leader.Start([&] { connected = webden.Logon(true); })
+        .Answer("Folder does not exist on FTP site. Would you like to create it?", "Yes");
+    EXPECT_TRUE(connected);
+    EXPECT_TRUE(QFileInfo(Path("site/troop9/web")).isDir());
+
+    Preferences.webden.path = "/";
+    Preferences.webden.password.Set("wrong");
+    leader.Start([&] { connected = webden.Logon(); }).Answer("refused the login", "No");
+    EXPECT_FALSE(connected);
+}
+
+TEST_F(WebdenLocks, ADownloadTooLargeIsToldAndOneNoToTryingAgainGivesOneBox)
+{
+    const QScopedValueRollback lowered(CWebden::LargestDownload, qint64(100'000));
+    PutFile(QString(Site) + "LN4DataPhoto.bak", QByteArray(100'001, 'x'));
+    Serve();
+    WebdenSite webden(nullptr, "Downloading Webden Database");
+    ASSERT_TRUE(webden.Logon());
+    leader.WillAnswer("The file LN4DataPhoto.bak on the Webden site is larger than a pack's backup can be (0 MB)");
+    EXPECT_FALSE(webden.Download("LN4DataPhoto.bak"));
+
+    // A file that is not there fails twice in silence, then the leader is asked; his No is told with what follows.
+    bool done = false;
+    leader.Start([&] {
+        if (!webden.Download("Missing.bak"))
+            webden.Tell("Unable to download: Missing.bak.", "Error", true);
+        done = true;
+    });
+    leader.Answer("Unable to download: Missing.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("Unable to download: Missing.bak.") && leader.Shows("adjust the Passive Mode setting"));
+    leader.Answer("Unable to download: Missing.bak.");
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(webden.Download("LN4DataPhoto.bak")) << "logged off with the No";
+}
+
+} // namespace
