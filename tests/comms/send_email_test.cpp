@@ -30,6 +30,17 @@ protected:
         return AddAdult(last, first, [&](ADULT_DATA& adult) { adult.email[0] = address; });
     }
 
+    // An empty outbox in the program folder, as the start leaves it.
+    bool MakeOutbox()
+    {
+        const QString outbox = Path("home/Letterkite");
+        Preferences.mail.outboxFolder = outbox;
+        if (!QDir().mkpath(outbox) || !EmailIndex.Create(outbox))
+            return false;
+        RepairEmailDataFile(outbox);
+        return true;
+    }
+
     TestAuthority keys;
 };
 
@@ -108,11 +119,7 @@ TEST_F(SendEmail, AMailProgramShowsEachPersonsNameAndTheKindOfEachFile)
 
 TEST_F(SendEmail, ScheduledMessagesAreListedByDateAndKeepLongAddresses)
 {
-    const QString outbox = Path("home/Letterkite");
-    Preferences.mail.outboxFolder = outbox;
-    QDir().mkpath(outbox);
-    ASSERT_TRUE(EmailIndex.Create(outbox));
-    RepairEmailDataFile(outbox);
+    ASSERT_TRUE(MakeOutbox());
     const QString pair = QString(52, 'a') + "@x.test;" + QString(52, 'b') + "@y.test";
     ASSERT_EQ(pair.size(), 119); // all that the slot holds
     leader.Open<CEmailScheduleManagement>();
@@ -148,17 +155,13 @@ TEST_F(SendEmail, AReportGoesOnlyWithAMailingOfOneReportAMember)
 
 TEST_F(SendEmail, AScheduledMessageKeepsANameThatHoldsTabsAsAName)
 {
-    const QString outbox = Path("home/Letterkite");
-    Preferences.mail.outboxFolder = outbox;
-    QDir().mkpath(outbox);
-    ASSERT_TRUE(EmailIndex.Create(outbox));
-    RepairEmailDataFile(outbox);
+    ASSERT_TRUE(MakeOutbox());
     const int doe = AddAdultWithAddress("Doe", "\ta@b.co\tsecret", "doe@own.test");
     leader.Open<CEmailScheduleManagement>().Press("Add New");
     leader.Choose(AdultIndex.FormatName(doe) + "\tdoe@own.test").Press("To >>");
     leader.Fill("Send message on:", "11/02/26").Fill("Time:", "7:00 PM").Fill("Subject:", "Hike").Press("OK");
     const auto message = std::make_unique<SCHEDULED_MESSAGE>();
-    ASSERT_TRUE(EmailData.Read(EmailIndex.CurRec(), outbox));
+    ASSERT_TRUE(EmailData.Read(EmailIndex.CurRec(), Preferences.mail.outboxFolder));
     message->ReadFrom(EmailData);
     EXPECT_EQ(message->names[0].Text(), "Doe,    a@b.co secret");
     EXPECT_EQ(message->addresses[0].Text(), "doe@own.test");

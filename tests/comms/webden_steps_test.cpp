@@ -64,6 +64,17 @@ protected:
 
     QByteArray SiteFile(const QString& name) const { return FileContent("site/pack57/" + name); }
 
+    // The opening's download, refused with these two messages, leaves the pack as it was.
+    void ExpectDownloadRefused(const QString& first, const QString& second)
+    {
+        const FileSnapshot before = SnapshotOf(FileDir[DataSet::Active]);
+        bool opened = true;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer(first).Answer(second);
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(WebdenDownloaded);
+        EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+    }
+
     TestAuthority keys;
     std::unique_ptr<TestServer> server;
 };
@@ -197,14 +208,8 @@ TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
     const QScopedValueRollback lowered(CWebden::LargestDownload, qint64(1 << 20));
     PutFile("site/pack57/LN4Data.bak", QByteArray((1 << 20) + 1, 'x'));
     BecomeLeader("Bob Baloo", "bob@pack.test");
-    const FileSnapshot before = SnapshotOf(FileDir[DataSet::Active]);
-    bool opened = true;
-    leader.Start([&] { opened = OpenWebdenDatabase(false); })
-        .Answer("The file LN4Data.bak on the Webden site is larger than a pack's backup can be")
-        .Answer("Unable to download: LN4Data.bak.");
-    EXPECT_FALSE(opened);
-    EXPECT_FALSE(WebdenDownloaded);
-    EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+    ExpectDownloadRefused("The file LN4Data.bak on the Webden site is larger than a pack's backup can be",
+                          "Unable to download: LN4Data.bak.");
     EXPECT_FALSE(QFile::exists(CWebden::TempFolder()));
 }
 
@@ -223,14 +228,8 @@ TEST_F(WebdenSteps, ACutPhotoOnTheSiteLeavesThePackAsItWas)
         // The sets that an upload of this pack makes, with the photo cut.
         ASSERT_TRUE(ReplaceFile(photo, cut) && WriteBackupSets({DataBackup, DataPhotoBackup}, Path("site/pack57")));
         ASSERT_TRUE(ReplaceFile(photo, sound));
-        const FileSnapshot before = SnapshotOf(FileDir[DataSet::Active]);
-        bool opened = true;
-        leader.Start([&] { opened = OpenWebdenDatabase(false); })
-            .Answer("This photo of the backup is not a picture:  Photo\\Scout000.jpg")
-            .Answer("Unable to restore data files. Webden download terminated");
-        EXPECT_FALSE(opened);
-        EXPECT_FALSE(WebdenDownloaded);
-        EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+        ExpectDownloadRefused("This photo of the backup is not a picture:  Photo\\Scout000.jpg",
+                              "Unable to restore data files. Webden download terminated");
     }
 }
 
