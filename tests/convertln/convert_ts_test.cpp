@@ -351,18 +351,10 @@ TEST_F(ConversionTS, AGapRecordThatCannotBeWrittenFailsTheConversion)
         RunConverter({"convertln", transfer, "LNTS"});
         return QFileInfo::exists(transfer + "/success.txt") ? EXIT_SUCCESS : EXIT_FAILURE;
     };
-    const std::optional<TracedRun> clean = RunTraced(transfer, prepare, convert);
-    if (!clean)
-        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
-    ASSERT_EQ(clean->exitCode, EXIT_SUCCESS) << clean->output.toStdString();
     // The adults' records are written in order of the index, then the gaps.
-    const auto gap = std::ranges::find_if(clean->writes.rbegin(), clean->writes.rend(), [&](const FileWrite& write) {
-        return write.call == "pwrite64" && QFileInfo(write.path).fileName() == "AdultData.ln3t";
-    });
-    ASSERT_NE(gap, clean->writes.rend());
-
-    const std::optional<TracedRun> full = RunTraced(transfer, prepare, convert, Injection{*gap, Mishap::NoSpace});
-    ASSERT_TRUE(full && full->injected) << (full ? full->output.toStdString() : "");
+    const std::optional<TracedRun> full = RunWithLastWriteFailing(transfer, prepare, convert, "AdultData.ln3t");
+    if (!full)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
     EXPECT_EQ(full->exitCode, EXIT_FAILURE);
     EXPECT_TRUE(QFileInfo::exists(transfer + "/failure.txt"));
     EXPECT_EQ(ListFiles(transfer, "*.ln4t"), QStringList());

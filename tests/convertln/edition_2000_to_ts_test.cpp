@@ -137,17 +137,10 @@ TEST_F(From2000ToTS, AGapRecordThatCannotBeWrittenFailsItsArea)
         HeldMessages = [](const QString&, const QString&) {};
     };
     const auto convert = [&] { return Convert() ? EXIT_SUCCESS : EXIT_FAILURE; };
-    const std::optional<TracedRun> clean = RunTraced(Path("work"), prepare, convert);
-    if (!clean)
-        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
-    ASSERT_EQ(clean->exitCode, EXIT_SUCCESS) << clean->output.toStdString();
     // The adults' records are written in order of the index, then the gaps.
-    const auto gap = std::ranges::find_if(clean->writes.rbegin(), clean->writes.rend(), [&](const FileWrite& write) {
-        return write.call == "pwrite64" && QFileInfo(write.path).fileName() == "AdultData.ln21";
-    });
-    ASSERT_NE(gap, clean->writes.rend());
-    const std::optional<TracedRun> full = RunTraced(Path("work"), prepare, convert, Injection{*gap, Mishap::NoSpace});
-    ASSERT_TRUE(full && full->injected) << (full ? full->output.toStdString() : "");
+    const std::optional<TracedRun> full = RunWithLastWriteFailing(Path("work"), prepare, convert, "AdultData.ln21");
+    if (!full)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
     EXPECT_EQ(full->exitCode, EXIT_FAILURE);
 }
 

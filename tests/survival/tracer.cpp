@@ -3,10 +3,13 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/safe_file.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThreadPool>
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
@@ -131,4 +134,23 @@ std::optional<TracedRun> RunTraced(const QString& folder, const std::function<vo
                      .injected = log.contains("(INJECTED)") || log.contains("killed by SIGKILL"),
                      .writes = WritesIn(log, folder),
                      .output = ReadWholeFile(logs.filePath("output")).value_or("")};
+}
+
+std::optional<TracedRun> RunWithLastWriteFailing(const QString& folder, const std::function<void()>& prepare,
+                                                 const std::function<int()>& work, const QString& fileName)
+{
+    const std::optional<TracedRun> clean = RunTraced(folder, prepare, work);
+    if (!clean)
+        return std::nullopt;
+    EXPECT_EQ(clean->exitCode, EXIT_SUCCESS) << clean->output.toStdString();
+    const auto last = std::ranges::find_if(clean->writes.rbegin(), clean->writes.rend(), [&](const FileWrite& write) {
+        return write.call == "pwrite64" && QFileInfo(write.path).fileName() == fileName;
+    });
+    if (last == clean->writes.rend()) {
+        ADD_FAILURE() << "no positioned write to " << fileName.toStdString();
+        return TracedRun{};
+    }
+    std::optional<TracedRun> full = RunTraced(folder, prepare, work, Injection{*last, Mishap::NoSpace});
+    EXPECT_TRUE(full && full->injected) << (full ? full->output.toStdString() : "");
+    return full ? full : TracedRun{};
 }

@@ -32,3 +32,9 @@ struct TracedRun {
 // Only the work is traced, and it gives the exit code. Nothing when this system forbids tracing.
 std::optional<TracedRun> RunTraced(const QString& folder, const std::function<void()>& prepare,
                                    const std::function<int()>& work, const std::optional<Injection>& injection = {});
+
+// The work traced once as it is, and again with its last positioned write to the file of this name failing for want
+// of room: gives the second run. Nothing when this system forbids tracing; a failure of the test when the first run
+// fails or makes no such write.
+std::optional<TracedRun> RunWithLastWriteFailing(const QString& folder, const std::function<void()>& prepare,
+                                                 const std::function<int()>& work, const QString& fileName);
