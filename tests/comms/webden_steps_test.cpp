@@ -338,18 +338,24 @@ protected:
 
     bool SiteLocked() const { return FileContent("site/pack57/status.kvl").startsWith('\1'); }
 
+    // Through the Webden settings of a program that has just started.
+    void AnnSetsUpTheSite()
+    {
+        Launch().Menu("File", "Lanternova Webden...").Tick("Activate Lanternova Webden");
+        leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server.Port()));
+        leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
+        leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
+        leader.Press("Initialize Database").Answer("Continue anyway?", "Yes").Answer("Do you wish to continue?", "Yes");
+        leader.Answer("Webden database successfully initialized");
+    }
+
     TestAuthority keys;
     TestServer server;
 };
 
 TEST_F(WebdenStarts, TheNextStartDownloadsTheWholePackAndTakesTheLock)
 {
-    Launch().Menu("File", "Lanternova Webden...").Tick("Activate Lanternova Webden");
-    leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server.Port()));
-    leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
-    leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
-    leader.Press("Initialize Database").Answer("Continue anyway?", "Yes").Answer("Do you wish to continue?", "Yes");
-    leader.Answer("Webden database successfully initialized");
+    AnnSetsUpTheSite();
     AddScout("Smith", "Tom");
     for (int start = 2; start <= 3; ++start) {
         Restart().Menu("Scouts", "Scout Management...").Expect("Scout Management  (1 scout)").Press("Close");
@@ -367,12 +373,7 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
     AddScout("Smith", "Tom");
     AddScout("Jones", "Ned");
     ASSERT_TRUE(CreateArchive(1));
-    Launch().Menu("File", "Lanternova Webden...").Tick("Activate Lanternova Webden");
-    leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server.Port()));
-    leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
-    leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
-    leader.Press("Initialize Database").Answer("Continue anyway?", "Yes").Answer("Do you wish to continue?", "Yes");
-    leader.Answer("Webden database successfully initialized");
+    AnnSetsUpTheSite();
     // Ann keeps working at her own computer; Bob, with the same settings, starts at his.
     EndProcess();
     Preferences.webden.contactName = "Bob Baloo";
