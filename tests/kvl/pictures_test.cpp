@@ -73,6 +73,8 @@ TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
         {"cut at 60 %.jpg", jpeg60},  {"cut at 95 %.jpg", jpeg95},       {"without its end.jpg", withoutEnd},
         {"short.bmp", shortBmp},      {"stray marker.jpg", strayMarker}, {"giant.bmp", giant},
         {"cut.png", png.chopped(20)}, {"named JPEG.bmp", jpeg95},        {"empty.jpg", {}},
+        // Its end marker put back after the cut: only the decoder finds the picture short.
+        {"cut and ended.jpg", jpeg60 + "\xFF\xD9"},
     };
     for (const auto& [name, content] : broken) {
         SCOPED_TRACE(name);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtEndian>
 
@@ -147,8 +148,23 @@ bool ReachesItsEnd(QFile& file)
     return whole;
 }
 
+// A JPEG whose coded data stops short is filled in by the decoder, which says so only as a warning.
+thread_local bool watchingDecoder = false;
+thread_local bool decoderFoundItShort = false;
+QtMessageHandler otherHandler = nullptr;
+
+void WatchDecoder(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (watchingDecoder && text.contains("premature end", Qt::CaseInsensitive)) {
+        decoderFoundItShort = true;
+        return;
+    }
+    if (otherHandler)
+        otherHandler(type, context, text);
+}
+
 // Not larger than a photo may be, whole to its end, and decoded within the memory that a photo may take and the
-// budget has room for.
+// budget has room for, with no word from the decoder that it ended early.
 bool IsWholePhoto(const QString& path, MemoryBudget& budget)
 {
     QFile file(MatchCase(path));
@@ -161,9 +177,12 @@ bool IsWholePhoto(const QString& path, MemoryBudget& budget)
     constexpr qint64 BytesPerPixel = 4;
     const qint64 reserved = budget.Reserve(size.isValid() ? BytesPerPixel * size.width() * size.height()
                                                           : qint64(LargestPictureMemory) << 20);
+    watchingDecoder = true;
+    decoderFoundItShort = false;
     const bool decoded = !reader.read().isNull();
+    watchingDecoder = false;
     budget.Release(reserved);
-    return decoded;
+    return decoded && !decoderFoundItShort;
 }
 
 bool Fail(const QString& text)
@@ -193,6 +212,8 @@ qsizetype FirstBrokenPhoto(const QStringList& paths)
 {
     // Decoding is most of a restore's work on its photos, and each share of them is decoded on a thread of its own.
     MemoryBudget budget(PhotoCheckMemory);
+    otherHandler = qInstallMessageHandler(WatchDecoder);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(otherHandler); });
     const auto firstBroken = [&](qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i)
             if (!IsWholePhoto(paths[i], budget))
