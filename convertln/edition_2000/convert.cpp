@@ -159,7 +159,6 @@ bool ConvertEdition2000(const QString& source, Outcome& outcome, CProgressBar* b
 {
     const bool archive = outcome == Outcome::Archive;
     TargetsFrom2000() = TargetsTS();
-    DenLevelTS = false; // edition 2000 converts at the pack alone
     // An archive has no unit of its own; its bar still moves for the unit's areas.
     const auto skipped = [](const QString&) { return true; };
     std::vector<Area> areas = {

@@ -69,8 +69,8 @@ inline constexpr int Dens2006 = 30;
 inline constexpr int PackActivities2006 = 500;
 inline constexpr int DenActivities2006 = 100;
 
-// ".ln3" for the active set, ".ln3a" for an archive, ".ln3t" for a transfer set.
-inline QString Extension2006 = ".ln3";
+// The set names the files: ".ln3" for the active set, ".ln3a" for an archive, ".ln3t" for a transfer set.
+QString Extension2006(DataSet set);
 // The file's name in the current set; for DenActiv, that of the den counted from 0.
 QString FileName2006(File2006 file, int den = 0);
 

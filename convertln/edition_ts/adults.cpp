@@ -161,7 +161,8 @@ bool ConvertAdults(const QString& source)
                 fund2006.Init();
                 ConvertAdultFields(adult2006, adult);
                 ConvertPositions(adult2006, adult, lists);
-                ConvertAdultLists(adult2006, adult, lists, FormatAdultName2006(newIndex, number), errors);
+                ConvertAdultLists(adult2006, adult, lists, FormatAdultName2006(newIndex, number, Preferences2006{}),
+                                  errors);
                 return adult2006.Write(target, number) && fund2006.Write(target, number);
             },
         .writeNew =

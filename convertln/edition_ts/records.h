@@ -74,14 +74,10 @@ inline constexpr int ActivitySlotsTS = 300; // den activities are numbered 200 t
 inline constexpr int BadgeSlotsTS = 20;
 inline constexpr int BadgeMarksTS = 23;
 
-// ".ln21" for the active set, ".ln21a" for an archive, ".ln21t" for transfer files.
-inline QString ExtensionTS = ".ln21";
+// The set names the files: ".ln21" for the active set, ".ln21a" for an archive, ".ln21t" for transfer files.
+QString ExtensionTS(DataSet set);
 // The older extensions that staging renames: ".ln2" and ".ln2a".
 QString OlderExtensionTS(DataSet set);
-
-// A den-level installation keeps 100 activities: set from the unit record's den-level word before the activities
-// are begun anew.
-inline bool DenLevelTS = false;
 
 // The file's name in the current set; for DenActiv, that of the den counted from 0.
 QString FileNameTS(FileTS file, int den = 0);

@@ -21,7 +21,6 @@ protected:
     From2000ToTS()
     {
         FileSet = DataSet::Active;
-        ExtensionTS = ".ln21";
         FileDir[DataSet::Active] = Path("work");
         MakeDirectory(Path("work"));
     }

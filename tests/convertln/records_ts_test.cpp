@@ -21,7 +21,6 @@ protected:
 
 TEST_F(RecordsTS, FilesAreNamedForTheSetAndStoredAsTheyStand)
 {
-    const QScopedValueRollback extension(ExtensionTS, QString(".ln21t"));
     const QScopedValueRollback set(FileSet, DataSet::Transfer);
     RecordTS scout(FileTS::ScoutData);
     ASSERT_TRUE(scout.Create(old));
@@ -41,15 +40,16 @@ TEST_F(RecordsTS, FilesAreNamedForTheSetAndStoredAsTheyStand)
     EXPECT_TRUE(fund.Write(old, 1));
     EXPECT_EQ(ListFiles(old), QStringList{"ScoutData.ln21t"});
 
+    // The set names the files.
     FileSet = DataSet::Active;
     ASSERT_TRUE(attendance.Create(old));
-    EXPECT_EQ(SizeOf("Attend.ln21t"), 300 * 2000);
-    // The kind word names a fund's file; den files always carry ".ln21".
+    EXPECT_EQ(SizeOf("Attend.ln21"), 300 * 2000);
+    // The kind word names a fund's file.
     fund.As<FUND_DATA_TS>().kind = 0;
     ASSERT_TRUE(fund.Create(old));
     RecordTS den(FileTS::DenActiv);
     ASSERT_TRUE(den.Create(old, 2));
-    EXPECT_TRUE(QFileInfo::exists(old + "/ScoutFund.ln21t"));
+    EXPECT_TRUE(QFileInfo::exists(old + "/ScoutFund.ln21"));
     EXPECT_TRUE(QFileInfo::exists(old + "/DenActiv03.ln21"));
     leader.WillAnswer("Record Out of Range");
     EXPECT_FALSE(read.Read(old, 250));
