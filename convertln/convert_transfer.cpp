@@ -48,7 +48,7 @@ bool Convert(const QString& folder, CProgressBar* bar)
     Outcome outcome = Outcome::Transfer;
     // The set is taken whole or not at all: the program would take an empty record, made for one that could not be
     // read, for the den's own.
-    return ConvertTSTo2006(folder, outcome, bar) && ConvertEdition2006(folder, outcome, bar) &&
+    return EditionTS::Convert(folder, outcome, bar) && Edition2006::Convert(folder, outcome, bar) &&
            ConversionNotes().isEmpty();
 }
 

@@ -30,7 +30,7 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
         bool (*convert)(const QString& source, Outcome& outcome, CProgressBar* bar);
     };
     static constexpr StepFacts steps[] = {
-        {"LN2K", ConvertEdition2000}, {"LNTS", ConvertTSTo2006}, {"LN2006", ConvertEdition2006}};
+        {"LN2K", Edition2000::Convert}, {"LNTS", EditionTS::Convert}, {"LN2006", Edition2006::Convert}};
     FileSet = set;
     FileDir[set] = folder;
     if (!MakePrivateFolder(folder)) {

@@ -6,7 +6,7 @@
 #include "convertln/edition_2000/unit_layouts.h"
 #include "convertln/edition_ts/unit_layouts.h"
 
-using namespace Areas2000;
+using namespace Edition2000;
 
 namespace {
 
@@ -97,9 +97,9 @@ void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000&
 
 } // namespace
 
-bool ConvertAdults2000(const QString& source, bool archive)
+bool Edition2000::ConvertAdults(const QString& source, bool archive)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::AdultIndex, archive),
         frequency(File2000::AdultFrequency, archive), general(File2000::AdultGeneral, archive),
         personal(File2000::AdultPersonal, archive);

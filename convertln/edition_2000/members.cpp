@@ -4,7 +4,7 @@
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_2000/member_layouts.h"
 
-using namespace Areas2000;
+using namespace Edition2000;
 
 namespace {
 
@@ -34,7 +34,7 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
 
 } // namespace
 
-namespace Areas2000 {
+namespace Edition2000 {
 
 MemberRead ReadMember2000(std::initializer_list<Record2000*> records, const QString& source, int number,
                           const QString& kind)
@@ -50,11 +50,11 @@ MemberRead ReadMember2000(std::initializer_list<Record2000*> records, const QStr
     return all;
 }
 
-} // namespace Areas2000
+} // namespace Edition2000
 
-bool ConvertPOCs2000(const QString& source)
+bool Edition2000::ConvertPOCs(const QString& source)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 index(File2000::POCIndex), poc(File2000::POCData);
     return ConvertMemberArea({
         .listed = [&] { return Listed2000(index.Read(source) && ts.pocIndex.Create({}) && ts.poc.Create({}), index); },

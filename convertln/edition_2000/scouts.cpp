@@ -9,7 +9,7 @@
 #include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/platform/paths.h"
 
-using namespace Areas2000;
+using namespace Edition2000;
 
 namespace {
 
@@ -171,9 +171,9 @@ bool ReadOrNote2000(Record2000& record, const QString& source, int number, const
 
 } // namespace
 
-bool ConvertScouts2000(const QString& source, bool archive)
+bool Edition2000::ConvertScouts(const QString& source, bool archive)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::ScoutIndex, archive),
         dens(File2000::ScoutDens, archive), scout(File2000::ScoutGeneral, archive),
         personal(File2000::ScoutPersonal, archive), progress(File2000::Advancement, archive),

@@ -2,6 +2,7 @@
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/unit_fields.h"
 
+#include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/mapping.h"
@@ -21,6 +22,8 @@
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
+
+using namespace Edition2006;
 
 namespace {
 
@@ -178,7 +181,8 @@ bool CreateFiles2006(const QString& folder)
     return created;
 }
 
-bool CopyAttendanceFiles(const QString& source, const QString& target, const QString& from, const QString& to)
+bool Edition2006::CopyAttendanceFiles(const QString& source, const QString& target, const QString& from,
+                                      const QString& to)
 {
     const QString letter = FileSet == DataSet::Archive ? "a" : "t";
     bool copied = true;
@@ -192,7 +196,7 @@ bool CopyAttendanceFiles(const QString& source, const QString& target, const QSt
     return copied;
 }
 
-bool CopyPhotoFiles(const QString& source, const QString& target)
+bool Edition2006::CopyPhotoFiles(const QString& source, const QString& target)
 {
     const QString photos = target + "/Photo";
     return MakeDirectory(photos) && FilterCopy(source, photos, "*.bmp,*.gif,*.jpg");
@@ -214,14 +218,14 @@ std::optional<QString> EncodePassword2006(const QString& plain)
     return EncodeName(plain, PasswordKey2006());
 }
 
-bool RefuseDensCheckedOut()
+bool Edition2006::RefuseDensCheckedOut()
 {
     Message("Data conversion should only be performed once all dens are uploaded into the master database.\n\nPlease "
             "ensure that all of your dens have are uploaded/unlocked on the Den Management dialog in Lanternova TS.");
     return false;
 }
 
-bool CheckDensUploaded(const QString& source)
+bool Edition2006::CheckDensUploaded(const QString& source)
 {
     Record2006 unit(File2006::UnitInfo), index(File2006::ScoutIndex), access(File2006::DBAccess);
     if (!ReadAll(source, {&access, &unit, &index}))
@@ -237,7 +241,7 @@ bool CheckDensUploaded(const QString& source)
     return true;
 }
 
-QString PackNumberIn(const QString& folder)
+QString Edition2006::PackNumberIn(const QString& folder)
 {
     if (FileSet != DataSet::Active)
         return {};
@@ -249,7 +253,7 @@ QString PackNumberIn(const QString& folder)
     return read ? unit->unitNumber.Text() : QString();
 }
 
-bool ConvertUnitInfo(const QString& source, const QString& packNumber)
+bool Edition2006::ConvertUnitInfo(const QString& source, const QString& packNumber)
 {
     Record2006 unit(File2006::UnitInfo);
     if (!unit.Read(source))
@@ -264,7 +268,7 @@ bool ConvertUnitInfo(const QString& source, const QString& packNumber)
     return UnitInfo.Write();
 }
 
-bool ConvertRecharterAccessAndPermit(const QString& source)
+bool Edition2006::ConvertRecharterAccessAndPermit(const QString& source)
 {
     Record2006 recharter(File2006::RecharterInfo), access(File2006::DBAccess), permit(File2006::TourPermit);
     if (!ReadAll(source, {&recharter, &access, &permit}))
@@ -301,7 +305,7 @@ bool ConvertRecharterAccessAndPermit(const QString& source)
     return tour->Write() && charterWritten && accessWritten;
 }
 
-bool ConvertUserLists(const QString& source)
+bool Edition2006::ConvertUserLists(const QString& source)
 {
     Record2006 lists(File2006::UserList);
     if (!lists.Read(source))
@@ -329,7 +333,7 @@ bool ConvertUserLists(const QString& source)
     return UserList.Write();
 }
 
-bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* bar)
+bool Edition2006::Convert(const QString& source, Outcome& outcome, CProgressBar* bar)
 {
     const QString target = FileDir[FileSet];
     // The program's first start asked for the pack's number before it offered the conversion.
@@ -358,8 +362,9 @@ bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* b
     return false;
 }
 
-bool RunStep(std::span<const Area> areas, const QString& source, const QString& target, const QString& edition,
-             Outcome& outcome, CProgressBar* bar, std::pair<QString, QString> extensions)
+bool Edition2006::RunStep(std::span<const Area> areas, const QString& source, const QString& target,
+                          const QString& edition, Outcome& outcome, CProgressBar* bar,
+                          std::pair<QString, QString> extensions)
 {
     bool converted = RunAreas(areas, source, edition, outcome, bar);
     if (outcome == Outcome::Leave)

@@ -24,6 +24,8 @@
 
 #include <QRegularExpression>
 
+using namespace Edition2006;
+
 namespace {
 
 // Edition 2006 had no middle name: its middle initial serves as both.
@@ -270,7 +272,7 @@ void FillAdultLists(ADULT_DATA& adult, const Record2006& record)
 
 } // namespace
 
-bool ConvertScouts(const QString& source)
+bool Edition2006::ConvertScouts(const QString& source)
 {
     // The scouts area reads no user list: nothing of the scouts is in it.
     Record2006 index(File2006::ScoutIndex), scout(File2006::ScoutData), advancement(File2006::Advancement),
@@ -290,9 +292,9 @@ bool ConvertScouts(const QString& source)
         ScoutData.Init();
         Fill<SCOUT_DATA, SCOUT_DATA_2006>(ScoutData, ScoutRows, scout);
         Advancement.Init();
-        FillAdvancement2006(advancement);
+        FillAdvancement(advancement);
         ScoutFund.Init();
-        FillScoutFund2006(fund);
+        FillScoutFund(fund);
         if (homeRead == OldRead::Done) {
             Apply(ScoutFromHouseholdRows, BytesOf(ScoutData), household.Bytes());
             ParentData.Init();
@@ -356,7 +358,7 @@ bool ConvertScouts(const QString& source)
     });
 }
 
-bool ConvertAdults(const QString& source)
+bool Edition2006::ConvertAdults(const QString& source)
 {
     Record2006 index(File2006::AdultIndex), adult(File2006::AdultData);
     auto newIndex = std::make_unique<ADULT_INDEX>();
@@ -384,7 +386,7 @@ bool ConvertAdults(const QString& source)
     });
 }
 
-bool ConvertPOCs(const QString& source)
+bool Edition2006::ConvertPOCs(const QString& source)
 {
     static const std::vector<Mapping> indexRows =
         FieldRows<POC_INDEX, POC_INDEX_2006>([](auto& to, auto& from, auto& copy) {

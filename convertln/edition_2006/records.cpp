@@ -30,7 +30,7 @@ QString FileName2006(File2006 file, int den)
     return InfoOf(file).name + Extension2006(FileSet);
 }
 
-void Edition2006::Init(ByteRecord& record, File2006 file)
+void Table2006::Init(ByteRecord& record, File2006 file)
 {
     std::ranges::fill(record.Bytes(), std::byte(0));
     switch (file) {
@@ -136,7 +136,7 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
     }
 }
 
-OldRead Edition2006::AfterRead(ByteRecord& record, File2006 file, bool tell)
+OldRead Table2006::AfterRead(ByteRecord& record, File2006 file, bool tell)
 {
     if (file == File2006::DBAccess)
         ResetAdministrator(record.As<DB_ACCESS_2006>());

@@ -76,7 +76,7 @@ QString FileName2006(File2006 file, int den = 0);
 
 // Edition 2006's table for its records. A new one holds what edition 2006 put into a new record; entry 0 of the
 // access record always has every right.
-struct Edition2006 {
+struct Table2006 {
     using File = File2006;
     static constexpr File denFile = File2006::DenActiv;
     static constexpr int dens = Dens2006;
@@ -94,7 +94,7 @@ struct Edition2006 {
 };
 
 // One record of a file of edition 2006.
-using Record2006 = EditionRecord<Edition2006>;
+using Record2006 = EditionRecord<Table2006>;
 
 // The lists of a new pack as edition 2006 delivered them.
 void SetUserListDefaults2006(ByteRecord& list);

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace AreasTS;
+using namespace EditionTS;
 
 void ConvertAdultFields(Record2006& to, const RecordTS& from)
 {
@@ -143,7 +143,7 @@ void ConvertAdultLists(Record2006& to, const RecordTS& record, const Record2006&
 
 } // namespace
 
-namespace AreasTS {
+namespace EditionTS {
 
 bool ConvertAdults(const QString& source)
 {
@@ -176,4 +176,4 @@ bool ConvertAdults(const QString& source)
     return converted;
 }
 
-} // namespace AreasTS
+} // namespace EditionTS

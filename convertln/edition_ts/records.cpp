@@ -36,7 +36,7 @@ QString FileNameTS(FileTS file, int den)
     return InfoOf(file).name + ExtensionTS(FileSet);
 }
 
-QString EditionTS::Name(const ByteRecord& record, FileTS file, bool, int den)
+QString TableTS::Name(const ByteRecord& record, FileTS file, bool, int den)
 {
     // The kind word names a fund's file, whichever object holds it.
     if (file == FileTS::ScoutFund || file == FileTS::AdultFund)
@@ -45,13 +45,13 @@ QString EditionTS::Name(const ByteRecord& record, FileTS file, bool, int den)
     return FileNameTS(file, den);
 }
 
-void EditionTS::New(ByteRecord& record, FileTS file)
+void TableTS::New(ByteRecord& record, FileTS file)
 {
     if (file == FileTS::AdultFund)
         record.As<FUND_DATA_TS>().kind = 1;
 }
 
-void EditionTS::Init(ByteRecord& record, FileTS file)
+void TableTS::Init(ByteRecord& record, FileTS file)
 {
     const bool fund = file == FileTS::ScoutFund || file == FileTS::AdultFund;
     const std::int32_t kind = fund ? record.As<FUND_DATA_TS>().kind : 0;

@@ -84,7 +84,7 @@ QString FileNameTS(FileTS file, int den = 0);
 
 // Edition TS's table for its records. A new one holds what edition TS put into a new record; a fund record keeps its
 // kind through Init, and the kind names its file: 0 for a scout's, 1 for an adult's.
-struct EditionTS {
+struct TableTS {
     using File = FileTS;
     static constexpr File denFile = FileTS::DenActiv;
     static constexpr int dens = DensTS;
@@ -102,7 +102,7 @@ struct EditionTS {
 };
 
 // One record of a file of edition TS.
-using RecordTS = EditionRecord<EditionTS>;
+using RecordTS = EditionRecord<TableTS>;
 
 // The lists of a new pack as edition TS delivered them.
 void SetUserListDefaultsTS(ByteRecord& list);
