@@ -1,6 +1,6 @@
 #include "convertln/edition_2000/convert.h"
-#include "convertln/edition_2006/unit_fields.h"
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/unit_fields.h"
 
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"

@@ -1,6 +1,6 @@
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/member_layouts.h"
-#include "convertln/edition_2006/unit_fields.h"
+#include "convertln/unit_fields.h"
 
 #include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/records.h"

@@ -1,11 +1,11 @@
 #include "convertln/edition_ts/areas.h"
 
 #include "convertln/edition_2006/lists.h"
-#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_2006/operations.h"
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/definitions.h"
 #include "convertln/listing.h"
+#include "convertln/member_fields.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/shell_open.h"

@@ -1,7 +1,7 @@
 #include "convertln/edition_ts/convert.h"
 #include "convertln/edition_2006/member_layouts.h"
-#include "convertln/edition_2006/unit_fields.h"
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/unit_fields.h"
 
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/unit_layouts.h"

@@ -2,9 +2,9 @@
 
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/advancement_layouts.h"
-#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/listing.h"
+#include "convertln/member_fields.h"
 #include "kvl/platform/paths.h"
 
 namespace {
