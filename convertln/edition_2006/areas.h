@@ -20,11 +20,6 @@ bool ConvertDenActivities(const QString& source);
 // The pack number of the current files in the folder, which the program's first start may have made; for the
 // active set only.
 QString PackNumberIn(const QString& folder);
-// The photos of the source folder into the target's "Photo".
-bool CopyPhotoFiles(const QString& source, const QString& target);
-// The members' own attendance files of an archive or transfer set, from one edition's extension ("3" for ".ln3a")
-// to the next's. A failed copy of a file that is there is told.
-bool CopyAttendanceFiles(const QString& source, const QString& target, const QString& from, const QString& to);
 
 // The current advancement record from a scout's edition 2006 one.
 bool FillAdvancement(const Record2006& record);

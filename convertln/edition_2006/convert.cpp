@@ -7,7 +7,6 @@
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
-#include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
@@ -20,7 +19,6 @@
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/create_files.h"
 
-#include <QFileInfo>
 #include <QScopedValueRollback>
 
 using namespace Edition2006;
@@ -156,18 +154,6 @@ bool ReadAll(const QString& source, std::initializer_list<Record2006*> records)
     return std::ranges::all_of(records, [&](Record2006* record) { return record->Read(source); });
 }
 
-// A failed copy of a file that is there loses what it holds, and the user must hear of it.
-bool CopyIfThere(const QString& from, const QString& to)
-{
-    if (!QFileInfo::exists(from))
-        return true;
-    const std::optional<QByteArray> content = ReadWholeFile(from);
-    if (content && ReplaceFile(to, *content))
-        return true;
-    Error(Format("Unable to copy %s to %s", from, to), "Error");
-    return false;
-}
-
 } // namespace
 
 bool CreateFiles2006(const QString& folder)
@@ -179,27 +165,6 @@ bool CreateFiles2006(const QString& folder)
             created = record.Create(folder, den) && created;
     }
     return created;
-}
-
-bool Edition2006::CopyAttendanceFiles(const QString& source, const QString& target, const QString& from,
-                                      const QString& to)
-{
-    const QString letter = FileSet == DataSet::Archive ? "a" : "t";
-    bool copied = true;
-    for (const auto& [kind, count] : {std::pair{"Scout", MaxScouts}, std::pair{"Adult", MaxAdults}}) {
-        for (int number = 0; number < count; ++number) {
-            const QString name = Format("%sAttend%03d.ln", kind, number);
-            copied &= CopyIfThere(Format("%s/%s%s%s", source, name, from, letter),
-                                  Format("%s/%s%s%s", target, name, to, letter));
-        }
-    }
-    return copied;
-}
-
-bool Edition2006::CopyPhotoFiles(const QString& source, const QString& target)
-{
-    const QString photos = target + "/Photo";
-    return MakeDirectory(photos) && FilterCopy(source, photos, "*.bmp,*.gif,*.jpg");
 }
 
 QByteArray PasswordKey2006()
@@ -216,13 +181,6 @@ std::optional<QString> DecodePassword2006(const QString& encoded)
 std::optional<QString> EncodePassword2006(const QString& plain)
 {
     return EncodeName(plain, PasswordKey2006());
-}
-
-bool Edition2006::RefuseDensCheckedOut()
-{
-    Message("Data conversion should only be performed once all dens are uploaded into the master database.\n\nPlease "
-            "ensure that all of your dens have are uploaded/unlocked on the Den Management dialog in Lanternova TS.");
-    return false;
 }
 
 bool Edition2006::CheckDensUploaded(const QString& source)
@@ -360,19 +318,4 @@ bool Edition2006::Convert(const QString& source, Outcome& outcome, CProgressBar*
         return converted;
     Error(Format("Unable to write the converted files to %s.", target));
     return false;
-}
-
-bool Edition2006::RunStep(std::span<const Area> areas, const QString& source, const QString& target,
-                          const QString& edition, Outcome& outcome, CProgressBar* bar,
-                          std::pair<QString, QString> extensions)
-{
-    bool converted = RunAreas(areas, source, edition, outcome, bar);
-    if (outcome == Outcome::Leave)
-        return false;
-    Advance(bar);
-    converted &= CopyPhotoFiles(source, target);
-    if (FileSet == DataSet::Archive || FileSet == DataSet::Transfer)
-        converted &= CopyAttendanceFiles(source, target, extensions.first, extensions.second);
-    Advance(bar);
-    return converted;
 }

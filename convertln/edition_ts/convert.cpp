@@ -139,7 +139,7 @@ bool CheckDensUploaded(const QString& source)
         return false;
     for (const int scout : *scouts) {
         if (unitTS.heldByDen[scout] != 0)
-            return Edition2006::RefuseDensCheckedOut();
+            return RefuseDensCheckedOut();
     }
     return true;
 }
@@ -244,7 +244,7 @@ bool Convert(const QString& source, Outcome& outcome, CProgressBar* bar)
         {"Pack Activities/Attendance", ConvertPackActivities},
         {"Den Activities/Attendance", ConvertDenActivities},
     };
-    return Edition2006::RunStep(areas, source, target, "Lanternova TS", outcome, bar, {"21", "3"});
+    return RunStep(areas, source, target, "Lanternova TS", outcome, bar, {"21", "3"});
 }
 
 } // namespace EditionTS
