@@ -12,6 +12,8 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
 
+using namespace Edition2000;
+
 namespace {
 
 // The abbreviation of the type with that code; of the last when several have it, empty when none.

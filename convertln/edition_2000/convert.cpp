@@ -15,6 +15,8 @@
 
 #include <vector>
 
+using namespace Edition2000;
+
 namespace {
 
 constexpr char NotUploaded[] =
@@ -108,8 +110,8 @@ bool Edition2000::ConvertUnitInfo(const QString& source)
         unit.specialNeeds = general.specialNeeds - 1;
         unit.specialNeedsDescription = pack.Text(general.specialNeedsDescription);
     }
-    static_cast<void>(ConvertPhone2000(unit.phone1, 0, pack, general.phone1));
-    static_cast<void>(ConvertPhone2000(unit.phone2, 0, pack, general.phone2));
+    static_cast<void>(ConvertPhone(unit.phone1, 0, pack, general.phone1));
+    static_cast<void>(ConvertPhone(unit.phone2, 0, pack, general.phone2));
     for (int scout = 0; scout < Members2000; ++scout) {
         // Edition 2000 counted its dens from 1 and kept 0 for none; a den that cannot be is none too.
         const int den = dens.As<SCOUT_DENS_2000>().dens[scout] - 1;

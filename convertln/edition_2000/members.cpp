@@ -26,10 +26,10 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
     Apply(rows, poc.Bytes(), from.Bytes());
     POC_DATA_TS& contact = poc.As<POC_DATA_TS>();
     const POC_DATA_2000& old = from.As<POC_DATA_2000>();
-    static_cast<void>(ConvertPhone2000(contact.phones[0], 7, from, old.phone1));
-    static_cast<void>(ConvertPhone2000(contact.phones[1], 8, from, old.phone2));
-    static_cast<void>(ConvertPhone2000(contact.phones[2], old.phone3Kind, from, old.phone3));
-    static_cast<void>(ConvertPhone2000(contact.phones[3], old.phone4Kind, from, old.phone4));
+    static_cast<void>(ConvertPhone(contact.phones[0], 7, from, old.phone1));
+    static_cast<void>(ConvertPhone(contact.phones[1], 8, from, old.phone2));
+    static_cast<void>(ConvertPhone(contact.phones[2], old.phone3Kind, from, old.phone3));
+    static_cast<void>(ConvertPhone(contact.phones[3], old.phone4Kind, from, old.phone4));
 }
 
 } // namespace
