@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <utility>
 
 class CProgressBar;
 
@@ -26,3 +27,12 @@ bool RunAreas(std::span<const Area> areas, const QString& source, const QString&
 bool AskToLeave(const QString& area, const QString& edition, Outcome& outcome);
 
 void Advance(CProgressBar* bar);
+
+// The areas of a step to edition 2006 or later, from the source into the target; then the photos and, for an archive
+// or transfer set, the members' own attendance files, from one edition's extension to the next's. The bar moves once
+// for each area and twice after them. True when all converted; false at once when the user chose to leave.
+bool RunStep(std::span<const Area> areas, const QString& source, const QString& target, const QString& edition,
+             Outcome& outcome, CProgressBar* bar, std::pair<QString, QString> extensions);
+
+// Tells that a den's scouts are still out at the den, and gives false: edition TS's and 2006's words alike.
+bool RefuseDensCheckedOut();

@@ -2,10 +2,9 @@
 
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/convert.h"
-#include "convertln/edition_2006/records.h"
 #include "convertln/edition_ts/convert.h"
-#include "convertln/edition_ts/records.h"
 #include "kvl/foundation/dialogs/held_messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/widgets/progress.h"
@@ -41,8 +40,6 @@ public:
 
 bool Convert(const QString& folder, CProgressBar* bar)
 {
-    ExtensionTS = ".ln21t";
-    Extension2006 = ".ln3t";
     FileExt[DataSet::Transfer] = ".ln4t";
     FileSet = DataSet::Transfer;
     FileDir[DataSet::Transfer] = folder;
@@ -51,7 +48,7 @@ bool Convert(const QString& folder, CProgressBar* bar)
     Outcome outcome = Outcome::Transfer;
     // The set is taken whole or not at all: the program would take an empty record, made for one that could not be
     // read, for the den's own.
-    return ConvertTSTo2006(folder, outcome, bar) && ConvertEdition2006(folder, outcome, bar) &&
+    return EditionTS::Convert(folder, outcome, bar) && Edition2006::Convert(folder, outcome, bar) &&
            ConversionNotes().isEmpty();
 }
 

@@ -2,9 +2,7 @@
 
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_2006/convert.h"
-#include "convertln/edition_2006/records.h"
 #include "convertln/edition_ts/convert.h"
-#include "convertln/edition_ts/records.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
@@ -32,7 +30,7 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
         bool (*convert)(const QString& source, Outcome& outcome, CProgressBar* bar);
     };
     static constexpr StepFacts steps[] = {
-        {"LN2K", ConvertEdition2000}, {"LNTS", ConvertTSTo2006}, {"LN2006", ConvertEdition2006}};
+        {"LN2K", Edition2000::Convert}, {"LNTS", EditionTS::Convert}, {"LN2006", Edition2006::Convert}};
     FileSet = set;
     FileDir[set] = folder;
     if (!MakePrivateFolder(folder)) {
@@ -57,8 +55,6 @@ bool ConvertEdition(Edition edition, DataSet set, QString& location, const QStri
     const bool archive = set == DataSet::Archive;
     const QString temp = TempFolder();
     Outcome outcome = archive ? Outcome::Archive : Outcome::Active;
-    ExtensionTS = archive ? ".ln21a" : ".ln21";
-    Extension2006 = archive ? ".ln3a" : ".ln3";
     switch (edition) {
     case Edition::Lanternova2000:
         // Its edition TS files are written beside its own, for the step after.

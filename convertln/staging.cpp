@@ -227,7 +227,7 @@ bool StageEdition2006(QString& location, const QString& pattern, const Backups& 
 bool StageEditionTS(const QString& location, DataSet set)
 {
     const bool active = set == DataSet::Active;
-    const QString newer = active ? "*.ln21" : "*.ln21a";
+    const QString newer = "*" + ExtensionTS(set);
     const QString pattern = ListFiles(location, newer).isEmpty() ? "*" + OlderExtensionTS(set) : newer;
     const Backups backups =
         active ? Backups{"LNData.bak", "LNDataPhoto.bak"} : Backups{"LNArchive.bak", "LNArchivePhoto.bak"};
@@ -256,7 +256,7 @@ bool StageEditionTS(const QString& location, DataSet set)
 void RenameEditionTS(const QString& folder, DataSet set)
 {
     const QString older = OlderExtensionTS(set);
-    const QString newer = set == DataSet::Active ? ".ln21" : ".ln21a";
+    const QString newer = ExtensionTS(set);
     for (const QString& file : ListFiles(folder, "*" + older)) {
         const QString name = file.section('.', 0, 0);
         const QString from = JoinPath(folder, file);

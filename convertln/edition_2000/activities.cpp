@@ -12,6 +12,8 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/format.h"
 
+using namespace Edition2000;
+
 namespace {
 
 // The abbreviation of the type with that code; of the last when several have it, empty when none.
@@ -106,9 +108,9 @@ constexpr std::pair DenAttendance{DenAttendance2000, 299};
 
 } // namespace
 
-bool ConvertPackActivities2000(const QString& source)
+bool Edition2000::ConvertPackActivities(const QString& source)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 list(File2000::PackActivities), types(File2000::ActivityTypes);
     if (!list.Read(source) || !types.Read(source) || !ts.userList.Read({}) || !ts.activities.Create({}) ||
         !ts.attendance.Create({}))
@@ -137,9 +139,9 @@ bool ConvertPackActivities2000(const QString& source)
     return WriteActivitiesTS(ts.activities, {}, -1);
 }
 
-bool ConvertDenActivities2000(const QString& source)
+bool Edition2000::ConvertDenActivities(const QString& source)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 types(File2000::ActivityTypes);
     if (!types.Read(source) || !ts.userList.Read({}))
         return false;

@@ -6,7 +6,7 @@
 #include "convertln/edition_2000/unit_layouts.h"
 #include "convertln/edition_ts/unit_layouts.h"
 
-using namespace Areas2000;
+using namespace Edition2000;
 
 namespace {
 
@@ -72,15 +72,15 @@ void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000&
     ConvertAdultFields(record, general, personal);
     ADULT_DATA_TS& adult = record.As<ADULT_DATA_TS>();
     const ADULT_GENERAL_2000& from = general.As<ADULT_GENERAL_2000>();
-    static_cast<void>(ConvertPhone2000(adult.phones[0], 7, general, from.phone1));
-    static_cast<void>(ConvertPhone2000(adult.phones[1], 8, general, from.phone2));
+    static_cast<void>(ConvertPhone(adult.phones[0], 7, general, from.phone1));
+    static_cast<void>(ConvertPhone(adult.phones[1], 8, general, from.phone2));
     for (const auto& [phone, kind, old] : {std::tuple{&adult.phones[2], from.phone3Kind, &from.phone3},
                                            std::tuple{&adult.phones[3], from.phone4Kind, &from.phone4}}) {
-        if (const std::optional<QString> text = ConvertPhone2000(*phone, kind, general, *old))
+        if (const std::optional<QString> text = ConvertPhone(*phone, kind, general, *old))
             adult.medical.emergencyPhone = *text;
     }
     for (int k = 0; k < 2; ++k)
-        ConvertVehicle2000(adult.vehicles[k], general, from.vehicles, from.vehicleYears[k], from.insurance, k);
+        ConvertVehicle(adult.vehicles[k], general, from.vehicles, from.vehicleYears[k], from.insurance, k);
     ConvertPositions2000(adult.positions, general, list);
     for (std::size_t k = 0; k < from.courses.size(); ++k) {
         adult.courses[k] = TrainingCourseTS(general.Text(from.courses[k]));
@@ -97,9 +97,9 @@ void ConvertAdult(RecordTS& record, const Record2000& general, const Record2000&
 
 } // namespace
 
-bool ConvertAdults2000(const QString& source, bool archive)
+bool Edition2000::ConvertAdults(const QString& source, bool archive)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::AdultIndex, archive),
         frequency(File2000::AdultFrequency, archive), general(File2000::AdultGeneral, archive),
         personal(File2000::AdultPersonal, archive);

@@ -6,7 +6,7 @@
 #include "convertln/edition_ts/definitions.h"
 #include "kvl/foundation/dialogs/messages.h"
 
-using namespace Areas2000;
+using namespace Edition2000;
 
 namespace {
 
@@ -57,7 +57,7 @@ void ConvertFlaggedDates(std::span<DateText> list, DateRunTS run, DateFlagsTS<N>
 
 } // namespace
 
-namespace Areas2000 {
+namespace Edition2000 {
 
 // False when a badge number cannot be one of edition TS's twenty.
 bool ConvertBadges(RecordTS& record, const Record2000& fromRecord)
@@ -148,4 +148,4 @@ bool ConvertAwards(RecordTS& record, const Record2000& specialRecord, const Reco
     return true;
 }
 
-} // namespace Areas2000
+} // namespace Edition2000

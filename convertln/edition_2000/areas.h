@@ -13,9 +13,12 @@
 #include <initializer_list>
 #include <vector>
 
+// The areas of the step from edition 2000, and what they share.
+namespace Edition2000 {
+
 // The edition TS records that the conversion of edition 2000 fills, kept for the whole step as edition TS kept its own:
 // in an archive, whose set holds no lists, the areas find the lists as the areas before them left them.
-struct TargetsTS {
+struct Converted {
     RecordTS userList{FileTS::UserList};
     RecordTS unit{FileTS::UnitInfo};
     RecordTS recharter{FileTS::RecharterInfo};
@@ -35,10 +38,21 @@ struct TargetsTS {
 };
 
 // The records of the step that runs; new ones for each.
-TargetsTS& TargetsFrom2000();
+Converted& Current();
+
+// True when the files are those of a pack-level system of edition 2000 whose dens have all been uploaded.
+bool CheckDensUploaded(const QString& source);
+// The areas of the step, each true when it converted to the end. The archive flag chooses the archive's names.
+bool ConvertUnitInfo(const QString& source);
+bool ConvertDefinitions(const QString& source, bool archive);
+bool ConvertScouts(const QString& source, bool archive);
+bool ConvertAdults(const QString& source, bool archive);
+bool ConvertPOCs(const QString& source);
+bool ConvertPackActivities(const QString& source);
+bool ConvertDenActivities(const QString& source);
+bool ConvertRecharterInfo(const QString& source);
 
 // What the member areas share.
-namespace Areas2000 {
 
 // Edition TS's index in edition 2000's order. Its free numbers follow in ascending order, up to the capacity, since
 // edition 2000's own list of them is not to be trusted with an index.
@@ -138,4 +152,4 @@ bool ConvertBadges(RecordTS& record, const Record2000& fromRecord);
 bool ConvertAwards(RecordTS& record, const Record2000& specialRecord, const Record2000& sportsRecord,
                    const Record2000& tigerRecord);
 
-} // namespace Areas2000
+} // namespace Edition2000

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace Edition2000 {
+
 namespace {
 
 // -1: none.
@@ -121,21 +123,20 @@ std::optional<QString> StorePhone(PHONE_NUMBER& phone, int kind, const QString& 
 
 } // namespace
 
-std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old)
+std::optional<QString> ConvertPhone(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old)
 {
     return StorePhone(phone, kind, from.Text(old.areaCode), from.Text(old.number), std::nullopt);
 }
 
-std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from,
-                                        const PHONE_EXT_2000& old)
+std::optional<QString> ConvertPhone(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_EXT_2000& old)
 {
     // Read as wide as edition TS keeps it.
     return StorePhone(phone, kind, from.Text(old.areaCode), from.Text(old.number),
                       from.Text(old.extension, sizeof(phone.extension)));
 }
 
-void ConvertVehicle2000(VEHICLE_TS& vehicle, const Record2000& from, const VEHICLE_TEXTS_2000& texts,
-                        const FixedText<3>& year, const INSURANCE_2000& insurance, int k)
+void ConvertVehicle(VEHICLE_TS& vehicle, const Record2000& from, const VEHICLE_TEXTS_2000& texts,
+                    const FixedText<3>& year, const INSURANCE_2000& insurance, int k)
 {
     // As atoi read it: the leading digits, and 0 when there are none.
     const QString digits = from.Text(year).trimmed();
@@ -154,3 +155,5 @@ void ConvertVehicle2000(VEHICLE_TS& vehicle, const Record2000& from, const VEHIC
     CopyText2000(vehicle.insurancePerAccident, from, insurance.perAccident[k]);
     CopyText2000(vehicle.propertyInsurance, from, insurance.property[k]);
 }
+
+} // namespace Edition2000

@@ -12,6 +12,8 @@
 
 // How the codes of edition 2000 became those of edition TS.
 
+namespace Edition2000 {
+
 // The kind of a phone; nothing for the old kind 2, which edition TS keeps as a text. A kind that edition 2000 never
 // wrote becomes the first, so that the number is not lost.
 std::optional<int> PhoneKindTS(int kind2000);
@@ -42,11 +44,12 @@ QString TrainingCourseTS(const QString& name2000);
 
 // A phone of edition 2000 into a phone of edition TS, from the phone's fields in the record. A phone of the old kind
 // 2 is not stored: its text "(area) number" is returned for whoever keeps it.
-std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old);
+std::optional<QString> ConvertPhone(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_2000& old);
 // With its extension, whose text runs on over two more bytes, as edition TS's extension is wider.
-std::optional<QString> ConvertPhone2000(PHONE_NUMBER& phone, int kind, const Record2000& from,
-                                        const PHONE_EXT_2000& old);
+std::optional<QString> ConvertPhone(PHONE_NUMBER& phone, int kind, const Record2000& from, const PHONE_EXT_2000& old);
 
 // Vehicle k of the record's vehicles into a vehicle of edition TS. A year that is no number is 0.
-void ConvertVehicle2000(VEHICLE_TS& vehicle, const Record2000& from, const VEHICLE_TEXTS_2000& texts,
-                        const FixedText<3>& year, const INSURANCE_2000& insurance, int k);
+void ConvertVehicle(VEHICLE_TS& vehicle, const Record2000& from, const VEHICLE_TEXTS_2000& texts,
+                    const FixedText<3>& year, const INSURANCE_2000& insurance, int k);
+
+} // namespace Edition2000

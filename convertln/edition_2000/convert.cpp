@@ -1,6 +1,6 @@
 #include "convertln/edition_2000/convert.h"
-#include "convertln/edition_2006/unit_fields.h"
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/unit_fields.h"
 
 #include "convertln/edition_2000/areas.h"
 #include "convertln/edition_2000/codes.h"
@@ -14,6 +14,8 @@
 #include "kvl/foundation/dialogs/messages.h"
 
 #include <vector>
+
+using namespace Edition2000;
 
 namespace {
 
@@ -62,13 +64,13 @@ const std::vector<Mapping> CharterRows = FieldRows2000<RECHARTER_INFO_TS, CHARTE
 
 } // namespace
 
-TargetsTS& TargetsFrom2000()
+Edition2000::Converted& Edition2000::Current()
 {
-    static TargetsTS records;
+    static Converted records;
     return records;
 }
 
-bool CheckEdition2000Source(const QString& source)
+bool Edition2000::CheckDensUploaded(const QString& source)
 {
     const std::optional<std::pair<QString, QString>> version = ReadVersion2000(source);
     if (!version) {
@@ -93,10 +95,10 @@ bool CheckEdition2000Source(const QString& source)
     return true;
 }
 
-bool ConvertUnitInfo2000(const QString& source)
+bool Edition2000::ConvertUnitInfo(const QString& source)
 {
     Record2000 pack(File2000::PackGeneral), definitions(File2000::Definitions), dens(File2000::ScoutDens);
-    RecordTS& record = TargetsFrom2000().unit;
+    RecordTS& record = Current().unit;
     if (!ReadAll2000(source, {&pack, &definitions, &dens}) || !record.Create({}))
         return false;
     Apply(UnitRows, record.Bytes(), pack.Bytes());
@@ -108,8 +110,8 @@ bool ConvertUnitInfo2000(const QString& source)
         unit.specialNeeds = general.specialNeeds - 1;
         unit.specialNeedsDescription = pack.Text(general.specialNeedsDescription);
     }
-    static_cast<void>(ConvertPhone2000(unit.phone1, 0, pack, general.phone1));
-    static_cast<void>(ConvertPhone2000(unit.phone2, 0, pack, general.phone2));
+    static_cast<void>(ConvertPhone(unit.phone1, 0, pack, general.phone1));
+    static_cast<void>(ConvertPhone(unit.phone2, 0, pack, general.phone2));
     for (int scout = 0; scout < Members2000; ++scout) {
         // Edition 2000 counted its dens from 1 and kept 0 for none; a den that cannot be is none too.
         const int den = dens.As<SCOUT_DENS_2000>().dens[scout] - 1;
@@ -122,9 +124,9 @@ bool ConvertUnitInfo2000(const QString& source)
     return record.Write({});
 }
 
-bool ConvertDefinitions2000(const QString& source, bool archive)
+bool Edition2000::ConvertDefinitions(const QString& source, bool archive)
 {
-    RecordTS& list = TargetsFrom2000().userList;
+    RecordTS& list = Current().userList;
     if (!list.Create({}))
         return false;
     Record2000 definitions(File2000::Definitions, archive), types(File2000::ActivityTypes);
@@ -139,10 +141,10 @@ bool ConvertDefinitions2000(const QString& source, bool archive)
     return list.Write({});
 }
 
-bool ConvertCharter2000(const QString& source)
+bool Edition2000::ConvertRecharterInfo(const QString& source)
 {
     Record2000 record(File2000::Charter);
-    RecordTS& recharter = TargetsFrom2000().recharter;
+    RecordTS& recharter = Current().recharter;
     if (!record.Read(source) || !recharter.Create({}))
         return false;
     const auto& charter = record.As<CHARTER_2000>();
@@ -155,27 +157,25 @@ bool ConvertCharter2000(const QString& source)
     return recharter.Write({});
 }
 
-bool ConvertEdition2000(const QString& source, Outcome& outcome, CProgressBar* bar)
+bool Edition2000::Convert(const QString& source, Outcome& outcome, CProgressBar* bar)
 {
     const bool archive = outcome == Outcome::Archive;
-    TargetsFrom2000() = TargetsTS();
-    DenLevelTS = false; // edition 2000 converts at the pack alone
+    Current() = Converted();
     // An archive has no unit of its own; its bar still moves for the unit's areas.
     const auto skipped = [](const QString&) { return true; };
     std::vector<Area> areas = {
-        {"Unit General Information", archive ? std::function(skipped) : CheckEdition2000Source},
-        {"Unit General Information", archive ? std::function(skipped) : ConvertUnitInfo2000},
+        {"Unit General Information", archive ? std::function(skipped) : CheckDensUploaded},
+        {"Unit General Information", archive ? std::function(skipped) : ConvertUnitInfo},
         {"Central Definitions\n\tActivity Definitions",
-         [archive](const QString& folder) { return ConvertDefinitions2000(folder, archive); }},
-        {"Scout Data\n\tAdvancement Data",
-         [archive](const QString& folder) { return ConvertScouts2000(folder, archive); }},
-        {"Adult Data", [archive](const QString& folder) { return ConvertAdults2000(folder, archive); }},
+         [archive](const QString& folder) { return ConvertDefinitions(folder, archive); }},
+        {"Scout Data\n\tAdvancement Data", [archive](const QString& folder) { return ConvertScouts(folder, archive); }},
+        {"Adult Data", [archive](const QString& folder) { return ConvertAdults(folder, archive); }},
     };
     if (!archive) {
-        areas.insert(areas.end(), {{"POC Data", ConvertPOCs2000},
-                                   {"Pack Activities", ConvertPackActivities2000},
-                                   {"Den Activities", ConvertDenActivities2000},
-                                   {"Recharter Data", ConvertCharter2000}});
+        areas.insert(areas.end(), {{"POC Data", ConvertPOCs},
+                                   {"Pack Activities", ConvertPackActivities},
+                                   {"Den Activities", ConvertDenActivities},
+                                   {"Recharter Data", ConvertRecharterInfo}});
     }
     return RunAreas(areas, source, "Conversion Error -", outcome, bar);
 }

@@ -4,7 +4,7 @@
 #include "convertln/edition_2000/convert.h"
 #include "convertln/edition_2000/member_layouts.h"
 
-using namespace Areas2000;
+using namespace Edition2000;
 
 namespace {
 
@@ -26,15 +26,15 @@ void ConvertPOC(RecordTS& poc, const Record2000& from)
     Apply(rows, poc.Bytes(), from.Bytes());
     POC_DATA_TS& contact = poc.As<POC_DATA_TS>();
     const POC_DATA_2000& old = from.As<POC_DATA_2000>();
-    static_cast<void>(ConvertPhone2000(contact.phones[0], 7, from, old.phone1));
-    static_cast<void>(ConvertPhone2000(contact.phones[1], 8, from, old.phone2));
-    static_cast<void>(ConvertPhone2000(contact.phones[2], old.phone3Kind, from, old.phone3));
-    static_cast<void>(ConvertPhone2000(contact.phones[3], old.phone4Kind, from, old.phone4));
+    static_cast<void>(ConvertPhone(contact.phones[0], 7, from, old.phone1));
+    static_cast<void>(ConvertPhone(contact.phones[1], 8, from, old.phone2));
+    static_cast<void>(ConvertPhone(contact.phones[2], old.phone3Kind, from, old.phone3));
+    static_cast<void>(ConvertPhone(contact.phones[3], old.phone4Kind, from, old.phone4));
 }
 
 } // namespace
 
-namespace Areas2000 {
+namespace Edition2000 {
 
 MemberRead ReadMember2000(std::initializer_list<Record2000*> records, const QString& source, int number,
                           const QString& kind)
@@ -50,11 +50,11 @@ MemberRead ReadMember2000(std::initializer_list<Record2000*> records, const QStr
     return all;
 }
 
-} // namespace Areas2000
+} // namespace Edition2000
 
-bool ConvertPOCs2000(const QString& source)
+bool Edition2000::ConvertPOCs(const QString& source)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 index(File2000::POCIndex), poc(File2000::POCData);
     return ConvertMemberArea({
         .listed = [&] { return Listed2000(index.Read(source) && ts.pocIndex.Create({}) && ts.poc.Create({}), index); },

@@ -23,7 +23,7 @@ QString FileName2000(File2000 file, bool archive, int den)
     return name + (archive && info.archived ? "A.DAT" : ".DAT");
 }
 
-bool Edition2000::ReadOutsideDens(int den)
+bool Table2000::ReadOutsideDens(int den)
 {
     Error(Format("Den Out of Range: %d", den + 1));
     return false;

@@ -92,7 +92,7 @@ QString FileName2000(File2000 file, bool archive, int den = 0);
 
 // Edition 2000's table for its records, which are read from the folder where staging put the files. The names are
 // found in any case; its texts may fill their fields without a terminator.
-struct Edition2000 {
+struct Table2000 {
     using File = File2000;
     static constexpr File denFile = File2000::DenActivities;
     static constexpr int dens = Dens2000;
@@ -113,7 +113,7 @@ struct Edition2000 {
 };
 
 // One record of a file of edition 2000, which the converter only reads.
-using Record2000 = EditionRecord<Edition2000>;
+using Record2000 = EditionRecord<Table2000>;
 
 // The record numbers at positions 1 to the count of an edition-2000 index, or nothing, after telling the user, when
 // the count or one of the numbers cannot be: each must be a record of the file, and none may be listed twice.

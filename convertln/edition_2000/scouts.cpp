@@ -9,7 +9,7 @@
 #include "convertln/edition_ts/unit_layouts.h"
 #include "kvl/platform/paths.h"
 
-using namespace Areas2000;
+using namespace Edition2000;
 
 namespace {
 
@@ -65,9 +65,9 @@ void ConvertPerson(PERSON_TS& to, const Person2000& person, const Record2000& sc
     CopyText2000(to.name.last, person.names, person.last);
     to.name.first = person.first;
     to.name.nickname = person.first;
-    static_cast<void>(ConvertPhone2000(to.phones[0], 8, scout, person.phone1));
-    static_cast<void>(ConvertPhone2000(to.phones[1], person.words.phone2Kind, scout, person.phone2));
-    static_cast<void>(ConvertPhone2000(to.phones[2], person.words.phone3Kind, scout, person.phone3));
+    static_cast<void>(ConvertPhone(to.phones[0], 8, scout, person.phone1));
+    static_cast<void>(ConvertPhone(to.phones[1], person.words.phone2Kind, scout, person.phone2));
+    static_cast<void>(ConvertPhone(to.phones[2], person.words.phone3Kind, scout, person.phone3));
     to.relation = RelationTS(person.words.relation);
     to.guardian = person.words.guardian;
     to.sex = person.words.sex;
@@ -128,11 +128,11 @@ void ConvertHousehold(RecordTS& record, const Record2000& general, const Record2
                                     scout.altEmployer});
     Apply(rows, record.Bytes(), general.Bytes());
     Apply(personalRows, record.Bytes(), personal.Bytes());
-    static_cast<void>(ConvertPhone2000(home.altHomePhone, 7, general, scout.altHomePhone));
-    static_cast<void>(ConvertPhone2000(home.householdPhone, 7, general, scout.householdPhone));
+    static_cast<void>(ConvertPhone(home.altHomePhone, 7, general, scout.altHomePhone));
+    static_cast<void>(ConvertPhone(home.householdPhone, 7, general, scout.householdPhone));
     for (int k = 0; k < 3; ++k) {
         VEHICLE_TS& vehicle = k < 2 ? home.vehicles[k] : home.altVehicle;
-        ConvertVehicle2000(vehicle, general, scout.vehicles, scout.vehicleYears[k], scout.insurance, k);
+        ConvertVehicle(vehicle, general, scout.vehicles, scout.vehicleYears[k], scout.insurance, k);
     }
 }
 
@@ -142,7 +142,7 @@ void ConvertScout(RecordTS& record, const Record2000& general, const Record2000&
     ConvertScoutFields(record, general, personal);
     SCOUT_DATA_TS& to = record.As<SCOUT_DATA_TS>();
     const SCOUT_GENERAL_2000& scout = general.As<SCOUT_GENERAL_2000>();
-    if (const std::optional<QString> text = ConvertPhone2000(to.phones[0], scout.phoneKind, general, scout.phone))
+    if (const std::optional<QString> text = ConvertPhone(to.phones[0], scout.phoneKind, general, scout.phone))
         to.medical.emergencyPhone = *text;
     to.serviceStarDate = EarliestDate(general, personal);
     ConvertNotes(to.medical, general, scout);
@@ -171,9 +171,9 @@ bool ReadOrNote2000(Record2000& record, const QString& source, int number, const
 
 } // namespace
 
-bool ConvertScouts2000(const QString& source, bool archive)
+bool Edition2000::ConvertScouts(const QString& source, bool archive)
 {
-    TargetsTS& ts = TargetsFrom2000();
+    Converted& ts = Current();
     Record2000 definitions(File2000::Definitions, archive), index(File2000::ScoutIndex, archive),
         dens(File2000::ScoutDens, archive), scout(File2000::ScoutGeneral, archive),
         personal(File2000::ScoutPersonal, archive), progress(File2000::Advancement, archive),

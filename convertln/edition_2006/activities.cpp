@@ -1,4 +1,5 @@
 #include "convertln/conversion_notes.h"
+#include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
@@ -13,6 +14,8 @@
 #include "lanternova/data/records/unit_info.h"
 
 #include <QScopedValueRollback>
+
+using namespace Edition2006;
 
 namespace {
 
@@ -130,7 +133,7 @@ DenResult ConvertDen(const QString& source, int number)
 
 } // namespace
 
-bool ConvertPackActivities(const QString& source)
+bool Edition2006::ConvertPackActivities(const QString& source)
 {
     Record2006 record(File2006::Activity);
     if (!record.Read(source) || !ClearAttendance(0, MaxPackActivities))
@@ -154,7 +157,7 @@ bool ConvertPackActivities(const QString& source)
     return WritePackActivities();
 }
 
-bool ConvertDenActivities(const QString& source)
+bool Edition2006::ConvertDenActivities(const QString& source)
 {
     if (!ClearAttendance(FirstDenActivity, MaxDenActivities) || !ScoutIndex.Read())
         return false;

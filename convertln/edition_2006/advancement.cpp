@@ -5,6 +5,8 @@
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/fund_data.h"
 
+using namespace Edition2006;
+
 namespace {
 
 // The words by rank keep a first one for no rank, before Bobcat.
@@ -67,7 +69,7 @@ const std::vector<Mapping> ScoutFundRows = FieldRows<FUND_DATA, FUND_DATA_2006>(
 
 } // namespace
 
-bool FillAdvancement2006(const Record2006& record)
+bool Edition2006::FillAdvancement(const Record2006& record)
 {
     Advancement.Init();
     Apply(AdvancementRows, BytesOf(Advancement), record.Bytes());
@@ -88,7 +90,7 @@ bool FillAdvancement2006(const Record2006& record)
     return true;
 }
 
-void FillScoutFund2006(const Record2006& fund)
+void Edition2006::FillScoutFund(const Record2006& fund)
 {
     Apply(ScoutFundRows, BytesOf(ScoutFund), fund.Bytes());
     ScoutFund.kind = FundKind::Scout;

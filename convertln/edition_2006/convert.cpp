@@ -1,12 +1,12 @@
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/member_layouts.h"
-#include "convertln/edition_2006/unit_fields.h"
+#include "convertln/unit_fields.h"
 
+#include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
-#include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
@@ -19,8 +19,9 @@
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/create_files.h"
 
-#include <QFileInfo>
 #include <QScopedValueRollback>
+
+using namespace Edition2006;
 
 namespace {
 
@@ -153,18 +154,6 @@ bool ReadAll(const QString& source, std::initializer_list<Record2006*> records)
     return std::ranges::all_of(records, [&](Record2006* record) { return record->Read(source); });
 }
 
-// A failed copy of a file that is there loses what it holds, and the user must hear of it.
-bool CopyIfThere(const QString& from, const QString& to)
-{
-    if (!QFileInfo::exists(from))
-        return true;
-    const std::optional<QByteArray> content = ReadWholeFile(from);
-    if (content && ReplaceFile(to, *content))
-        return true;
-    Error(Format("Unable to copy %s to %s", from, to), "Error");
-    return false;
-}
-
 } // namespace
 
 bool CreateFiles2006(const QString& folder)
@@ -176,26 +165,6 @@ bool CreateFiles2006(const QString& folder)
             created = record.Create(folder, den) && created;
     }
     return created;
-}
-
-bool CopyAttendanceFiles(const QString& source, const QString& target, const QString& from, const QString& to)
-{
-    const QString letter = FileSet == DataSet::Archive ? "a" : "t";
-    bool copied = true;
-    for (const auto& [kind, count] : {std::pair{"Scout", MaxScouts}, std::pair{"Adult", MaxAdults}}) {
-        for (int number = 0; number < count; ++number) {
-            const QString name = Format("%sAttend%03d.ln", kind, number);
-            copied &= CopyIfThere(Format("%s/%s%s%s", source, name, from, letter),
-                                  Format("%s/%s%s%s", target, name, to, letter));
-        }
-    }
-    return copied;
-}
-
-bool CopyPhotoFiles(const QString& source, const QString& target)
-{
-    const QString photos = target + "/Photo";
-    return MakeDirectory(photos) && FilterCopy(source, photos, "*.bmp,*.gif,*.jpg");
 }
 
 QByteArray PasswordKey2006()
@@ -214,14 +183,7 @@ std::optional<QString> EncodePassword2006(const QString& plain)
     return EncodeName(plain, PasswordKey2006());
 }
 
-bool RefuseDensCheckedOut()
-{
-    Message("Data conversion should only be performed once all dens are uploaded into the master database.\n\nPlease "
-            "ensure that all of your dens have are uploaded/unlocked on the Den Management dialog in Lanternova TS.");
-    return false;
-}
-
-bool CheckDensUploaded(const QString& source)
+bool Edition2006::CheckDensUploaded(const QString& source)
 {
     Record2006 unit(File2006::UnitInfo), index(File2006::ScoutIndex), access(File2006::DBAccess);
     if (!ReadAll(source, {&access, &unit, &index}))
@@ -237,7 +199,7 @@ bool CheckDensUploaded(const QString& source)
     return true;
 }
 
-QString PackNumberIn(const QString& folder)
+QString Edition2006::PackNumberIn(const QString& folder)
 {
     if (FileSet != DataSet::Active)
         return {};
@@ -249,7 +211,7 @@ QString PackNumberIn(const QString& folder)
     return read ? unit->unitNumber.Text() : QString();
 }
 
-bool ConvertUnitInfo(const QString& source, const QString& packNumber)
+bool Edition2006::ConvertUnitInfo(const QString& source, const QString& packNumber)
 {
     Record2006 unit(File2006::UnitInfo);
     if (!unit.Read(source))
@@ -264,7 +226,7 @@ bool ConvertUnitInfo(const QString& source, const QString& packNumber)
     return UnitInfo.Write();
 }
 
-bool ConvertRecharterAccessAndPermit(const QString& source)
+bool Edition2006::ConvertRecharterAccessAndPermit(const QString& source)
 {
     Record2006 recharter(File2006::RecharterInfo), access(File2006::DBAccess), permit(File2006::TourPermit);
     if (!ReadAll(source, {&recharter, &access, &permit}))
@@ -301,7 +263,7 @@ bool ConvertRecharterAccessAndPermit(const QString& source)
     return tour->Write() && charterWritten && accessWritten;
 }
 
-bool ConvertUserLists(const QString& source)
+bool Edition2006::ConvertUserLists(const QString& source)
 {
     Record2006 lists(File2006::UserList);
     if (!lists.Read(source))
@@ -329,7 +291,7 @@ bool ConvertUserLists(const QString& source)
     return UserList.Write();
 }
 
-bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* bar)
+bool Edition2006::Convert(const QString& source, Outcome& outcome, CProgressBar* bar)
 {
     const QString target = FileDir[FileSet];
     // The program's first start asked for the pack's number before it offered the conversion.
@@ -356,18 +318,4 @@ bool ConvertEdition2006(const QString& source, Outcome& outcome, CProgressBar* b
         return converted;
     Error(Format("Unable to write the converted files to %s.", target));
     return false;
-}
-
-bool RunStep(std::span<const Area> areas, const QString& source, const QString& target, const QString& edition,
-             Outcome& outcome, CProgressBar* bar, std::pair<QString, QString> extensions)
-{
-    bool converted = RunAreas(areas, source, edition, outcome, bar);
-    if (outcome == Outcome::Leave)
-        return false;
-    Advance(bar);
-    converted &= CopyPhotoFiles(source, target);
-    if (FileSet == DataSet::Archive || FileSet == DataSet::Transfer)
-        converted &= CopyAttendanceFiles(source, target, extensions.first, extensions.second);
-    Advance(bar);
-    return converted;
 }

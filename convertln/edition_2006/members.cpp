@@ -1,12 +1,12 @@
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/areas.h"
 #include "convertln/edition_2006/convert.h"
-#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_2006/member_layouts.h"
 #include "convertln/edition_2006/records.h"
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "convertln/member_areas.h"
+#include "convertln/member_fields.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/text_lists.h"
 #include "kvl/platform/paths.h"
@@ -23,6 +23,8 @@
 #include "lanternova/data/rules/leadership_positions.h"
 
 #include <QRegularExpression>
+
+using namespace Edition2006;
 
 namespace {
 
@@ -270,7 +272,7 @@ void FillAdultLists(ADULT_DATA& adult, const Record2006& record)
 
 } // namespace
 
-bool ConvertScouts(const QString& source)
+bool Edition2006::ConvertScouts(const QString& source)
 {
     // The scouts area reads no user list: nothing of the scouts is in it.
     Record2006 index(File2006::ScoutIndex), scout(File2006::ScoutData), advancement(File2006::Advancement),
@@ -290,9 +292,9 @@ bool ConvertScouts(const QString& source)
         ScoutData.Init();
         Fill<SCOUT_DATA, SCOUT_DATA_2006>(ScoutData, ScoutRows, scout);
         Advancement.Init();
-        FillAdvancement2006(advancement);
+        FillAdvancement(advancement);
         ScoutFund.Init();
-        FillScoutFund2006(fund);
+        FillScoutFund(fund);
         if (homeRead == OldRead::Done) {
             Apply(ScoutFromHouseholdRows, BytesOf(ScoutData), household.Bytes());
             ParentData.Init();
@@ -356,7 +358,7 @@ bool ConvertScouts(const QString& source)
     });
 }
 
-bool ConvertAdults(const QString& source)
+bool Edition2006::ConvertAdults(const QString& source)
 {
     Record2006 index(File2006::AdultIndex), adult(File2006::AdultData);
     auto newIndex = std::make_unique<ADULT_INDEX>();
@@ -384,7 +386,7 @@ bool ConvertAdults(const QString& source)
     });
 }
 
-bool ConvertPOCs(const QString& source)
+bool Edition2006::ConvertPOCs(const QString& source)
 {
     static const std::vector<Mapping> indexRows =
         FieldRows<POC_INDEX, POC_INDEX_2006>([](auto& to, auto& from, auto& copy) {

@@ -79,14 +79,14 @@ void ClearIndex2006(Record2006& index, bool keep)
         ClearNames<ADULT_INDEX_2006>(index);
 }
 
-QString FormatAdultName2006(const Record2006& record, int adult)
+QString FormatAdultName2006(const Record2006& record, int adult, const Preferences2006& preferences)
 {
     if (!InCount(adult, Adults2006))
         return {};
     const ADULT_INDEX_2006& index = record.As<ADULT_INDEX_2006>();
     const QString last = index.lastNames[adult];
     const QString first = index.firstNames[adult];
-    if (!Settings2006.formalNames)
+    if (!preferences.formalNames)
         return Format("%s,   %s", last, first);
     return Format("%s,   %s %s %s", last, first, index.initials[adult].Text(), index.suffixes[adult].Text());
 }
@@ -160,7 +160,10 @@ int FindAccessEntry2006(const Record2006& access, const QString& encoded)
 
 bool IsDenRestricted2006(const Record2006& access, int entry)
 {
-    if (entry == -1)
-        entry = FindAccessEntry2006(access, Settings2006.accessPassword);
     return InCount(entry, AccessEntries2006) && access.As<DB_ACCESS_2006>().dens[entry] != -1;
+}
+
+bool IsDenRestricted2006(const Record2006& access, const Preferences2006& preferences)
+{
+    return IsDenRestricted2006(access, FindAccessEntry2006(access, preferences.accessPassword));
 }

@@ -18,14 +18,19 @@ void ResetAdministrator(DB_ACCESS_2006& access)
 
 } // namespace
 
+QString Extension2006(DataSet set)
+{
+    return set == DataSet::Archive ? ".ln3a" : set == DataSet::Transfer ? ".ln3t" : ".ln3";
+}
+
 QString FileName2006(File2006 file, int den)
 {
     if (file == File2006::DenActiv)
         return Format("%s%02d.ln3", InfoOf(file).name, den + 1);
-    return InfoOf(file).name + Extension2006;
+    return InfoOf(file).name + Extension2006(FileSet);
 }
 
-void Edition2006::Init(ByteRecord& record, File2006 file)
+void Table2006::Init(ByteRecord& record, File2006 file)
 {
     std::ranges::fill(record.Bytes(), std::byte(0));
     switch (file) {
@@ -131,7 +136,7 @@ void Edition2006::Init(ByteRecord& record, File2006 file)
     }
 }
 
-OldRead Edition2006::AfterRead(ByteRecord& record, File2006 file, bool tell)
+OldRead Table2006::AfterRead(ByteRecord& record, File2006 file, bool tell)
 {
     if (file == File2006::DBAccess)
         ResetAdministrator(record.As<DB_ACCESS_2006>());

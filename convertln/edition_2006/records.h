@@ -69,14 +69,14 @@ inline constexpr int Dens2006 = 30;
 inline constexpr int PackActivities2006 = 500;
 inline constexpr int DenActivities2006 = 100;
 
-// ".ln3" for the active set, ".ln3a" for an archive, ".ln3t" for a transfer set.
-inline QString Extension2006 = ".ln3";
+// The set names the files: ".ln3" for the active set, ".ln3a" for an archive, ".ln3t" for a transfer set.
+QString Extension2006(DataSet set);
 // The file's name in the current set; for DenActiv, that of the den counted from 0.
 QString FileName2006(File2006 file, int den = 0);
 
 // Edition 2006's table for its records. A new one holds what edition 2006 put into a new record; entry 0 of the
 // access record always has every right.
-struct Edition2006 {
+struct Table2006 {
     using File = File2006;
     static constexpr File denFile = File2006::DenActiv;
     static constexpr int dens = Dens2006;
@@ -94,7 +94,7 @@ struct Edition2006 {
 };
 
 // One record of a file of edition 2006.
-using Record2006 = EditionRecord<Edition2006>;
+using Record2006 = EditionRecord<Table2006>;
 
 // The lists of a new pack as edition 2006 delivered them.
 void SetUserListDefaults2006(ByteRecord& list);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace AreasTS;
+using namespace EditionTS;
 
 // The times of each activity listed, which edition TS kept as the leader typed them.
 template <int SlotsTS, int Slots2006>
@@ -112,7 +112,7 @@ DenResult ConvertDen(const QString& source, int den, const std::vector<int>& sco
 
 } // namespace
 
-namespace AreasTS {
+namespace EditionTS {
 
 bool ConvertPackActivities(const QString& source)
 {
@@ -160,4 +160,4 @@ bool ConvertDenActivities(const QString& source)
     return ConvertEachDen(DensTS, [&](int den) { return ConvertDen(source, den, *scouts); });
 }
 
-} // namespace AreasTS
+} // namespace EditionTS

@@ -1,11 +1,11 @@
 #include "convertln/edition_ts/areas.h"
 
 #include "convertln/edition_2006/lists.h"
-#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_2006/operations.h"
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/definitions.h"
 #include "convertln/listing.h"
+#include "convertln/member_fields.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/shell_open.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace AreasTS;
+using namespace EditionTS;
 
 void ConvertAdultFields(Record2006& to, const RecordTS& from)
 {
@@ -143,7 +143,7 @@ void ConvertAdultLists(Record2006& to, const RecordTS& record, const Record2006&
 
 } // namespace
 
-namespace AreasTS {
+namespace EditionTS {
 
 bool ConvertAdults(const QString& source)
 {
@@ -161,7 +161,8 @@ bool ConvertAdults(const QString& source)
                 fund2006.Init();
                 ConvertAdultFields(adult2006, adult);
                 ConvertPositions(adult2006, adult, lists);
-                ConvertAdultLists(adult2006, adult, lists, FormatAdultName2006(newIndex, number), errors);
+                ConvertAdultLists(adult2006, adult, lists, FormatAdultName2006(newIndex, number, Preferences2006{}),
+                                  errors);
                 return adult2006.Write(target, number) && fund2006.Write(target, number);
             },
         .writeNew =
@@ -175,4 +176,4 @@ bool ConvertAdults(const QString& source)
     return converted;
 }
 
-} // namespace AreasTS
+} // namespace EditionTS

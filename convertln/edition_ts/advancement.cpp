@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace AreasTS;
+using namespace EditionTS;
 
 // A run of the date list into another list from its entry given on, each entry copied as its type is.
 template <class Copy, class To, class From>
@@ -116,7 +116,7 @@ void ConvertBeltLoopsAndPins(ADVANCEMENT_2006& to, const SCOUT_AWARDS_TS& from, 
 
 } // namespace
 
-namespace AreasTS {
+namespace EditionTS {
 
 // False for a badge number that edition TS never had.
 bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QString& scoutDate)
@@ -170,4 +170,4 @@ bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts)
     return true;
 }
 
-} // namespace AreasTS
+} // namespace EditionTS

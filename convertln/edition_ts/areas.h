@@ -10,12 +10,13 @@
 #include "kvl/foundation/text/format.h"
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 struct VEHICLE;
 
 // The areas of the step from edition TS, and what they share.
-namespace AreasTS {
+namespace EditionTS {
 
 // The edition 2006 records that later areas consult, as the earlier areas left them.
 struct Converted {
@@ -39,6 +40,14 @@ bool ConvertDenActivities(const QString& source);
 int Den2006(std::int32_t den);
 // A vehicle of edition TS as edition 2006 kept it, which is the current one.
 void ConvertVehicle(VEHICLE& to, const VEHICLE_TS& from);
+
+// A clock time of edition 2006, and whether it is before noon.
+struct Time2006 {
+    QString time; // "7:30"
+    bool beforeNoon = false;
+};
+// The start or the end of an edition TS time text such as "7-830pm"; nothing when it holds no time.
+std::optional<Time2006> ConvertTime(const QString& text, bool start);
 
 // What the member areas share.
 
@@ -139,4 +148,4 @@ bool ConvertAdvancement(Record2006& record, const RecordTS& fromRecord, const QS
 // be rewritten would be read in the wrong layout, so it fails the area.
 bool UpgradeTSAdvancement(const QString& source, const std::vector<int>& scouts);
 
-} // namespace AreasTS
+} // namespace EditionTS

@@ -1,7 +1,7 @@
 #include "convertln/edition_ts/convert.h"
 #include "convertln/edition_2006/member_layouts.h"
-#include "convertln/edition_2006/unit_fields.h"
 #include "convertln/edition_ts/member_layouts.h"
+#include "convertln/unit_fields.h"
 
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/unit_layouts.h"
@@ -93,7 +93,7 @@ void ChangeAsNow(Record2006& list, std::initializer_list<std::pair<std::size_t, 
 
 } // namespace
 
-namespace AreasTS {
+namespace EditionTS {
 
 Converted& Current()
 {
@@ -200,8 +200,6 @@ bool ConvertUserLists(const QString& source)
     return converted.Write(FileDir[FileSet]);
 }
 
-} // namespace AreasTS
-
 std::optional<Time2006> ConvertTime(const QString& text, bool start)
 {
     const QString part = ParseString(text, "-", {.keepEmpty = true, .maxLength = 12}).value(start ? 0 : 1);
@@ -229,22 +227,24 @@ std::optional<Time2006> ConvertTime(const QString& text, bool start)
     return time;
 }
 
-bool ConvertTSTo2006(const QString& source, Outcome& outcome, CProgressBar* bar)
+bool Convert(const QString& source, Outcome& outcome, CProgressBar* bar)
 {
     const QString target = FileDir[FileSet];
     // Files of an earlier run into the same folder are replaced; a file that cannot be made fails its area later.
     static_cast<void>(CreateFiles2006(target));
-    AreasTS::Current() = {};
+    Current() = {};
     static const Area areas[] = {
-        {"Unit General Information", AreasTS::CheckDensUploaded},
-        {"Unit General Information", AreasTS::ConvertUnitInfo},
-        {"Recharter Info", AreasTS::ConvertRecharterInfo},
-        {"User List\n\tActivity Totals", AreasTS::ConvertUserLists},
-        {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", AreasTS::ConvertScouts},
-        {"Adult Data\n\tAdult O/A", AreasTS::ConvertAdults},
-        {"Points of Contact", AreasTS::ConvertPOCs},
-        {"Pack Activities/Attendance", AreasTS::ConvertPackActivities},
-        {"Den Activities/Attendance", AreasTS::ConvertDenActivities},
+        {"Unit General Information", CheckDensUploaded},
+        {"Unit General Information", ConvertUnitInfo},
+        {"Recharter Info", ConvertRecharterInfo},
+        {"User List\n\tActivity Totals", ConvertUserLists},
+        {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", ConvertScouts},
+        {"Adult Data\n\tAdult O/A", ConvertAdults},
+        {"Points of Contact", ConvertPOCs},
+        {"Pack Activities/Attendance", ConvertPackActivities},
+        {"Den Activities/Attendance", ConvertDenActivities},
     };
     return RunStep(areas, source, target, "Lanternova TS", outcome, bar, {"21", "3"});
 }
+
+} // namespace EditionTS

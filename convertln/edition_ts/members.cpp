@@ -15,7 +15,7 @@ PHONE_NUMBER ParsedPhone(const QString& text)
 
 } // namespace
 
-namespace AreasTS {
+namespace EditionTS {
 
 void ConvertPhones(MEDICAL_2006& to, const RecordTS& record, const MEDICAL_TS& from)
 {
@@ -71,4 +71,4 @@ bool ConvertPOCs(const QString& source)
     });
 }
 
-} // namespace AreasTS
+} // namespace EditionTS

@@ -153,9 +153,8 @@ int CurrentNumberTS(const ACTIVITY_TS& activities)
 int AddActivityTS(RecordTS& record, const QString& date, const QString& type)
 {
     auto& activities = record.As<ACTIVITY_TS>();
-    const int capacity = DenLevelTS ? DenActivitiesTS : PackActivitiesTS;
     const int count = activities.count;
-    if (count >= capacity) {
+    if (count >= PackActivitiesTS) {
         Message("The maximum number of activities has already been reached.");
         return 0;
     }

@@ -19,8 +19,9 @@ int AddToIndexTS(RecordTS& index, const QString& last, const QString& nickname, 
 // The slot at the activities' current position; -1 when that is no slot.
 int CurrentNumberTS(const ACTIVITY_TS& activities);
 
-// A new activity in date and type order: its position, or 0 when the list is full. The caller stores its fields
-// under the number now at that position.
+// A new activity in date and type order: its position, or 0 when the pack's list is full (the files written are a
+// pack's: a den's own set is refused before it converts). The caller stores its fields under the number now at that
+// position.
 int AddActivityTS(RecordTS& activities, const QString& date, const QString& type);
 // The pack's activities when asked, with a den's (0 to 23) in slots 200 to 299.
 bool ReadActivitiesTS(RecordTS& activities, const QString& folder, bool pack, int den);

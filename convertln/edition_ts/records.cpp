@@ -19,6 +19,11 @@ void NewPerson(PERSON_TS& person, std::int32_t relation, std::int32_t guardian)
 
 } // namespace
 
+QString ExtensionTS(DataSet set)
+{
+    return set == DataSet::Archive ? ".ln21a" : set == DataSet::Transfer ? ".ln21t" : ".ln21";
+}
+
 QString OlderExtensionTS(DataSet set)
 {
     return set == DataSet::Active ? ".ln2" : ".ln2a";
@@ -28,24 +33,25 @@ QString FileNameTS(FileTS file, int den)
 {
     if (file == FileTS::DenActiv)
         return Format("%s%02d.ln21", InfoOf(file).name, den + 1);
-    return InfoOf(file).name + ExtensionTS;
+    return InfoOf(file).name + ExtensionTS(FileSet);
 }
 
-QString EditionTS::Name(const ByteRecord& record, FileTS file, bool, int den)
+QString TableTS::Name(const ByteRecord& record, FileTS file, bool, int den)
 {
     // The kind word names a fund's file, whichever object holds it.
     if (file == FileTS::ScoutFund || file == FileTS::AdultFund)
-        return InfoOf(record.As<FUND_DATA_TS>().kind ? FileTS::AdultFund : FileTS::ScoutFund).name + ExtensionTS;
+        return InfoOf(record.As<FUND_DATA_TS>().kind ? FileTS::AdultFund : FileTS::ScoutFund).name +
+               ExtensionTS(FileSet);
     return FileNameTS(file, den);
 }
 
-void EditionTS::New(ByteRecord& record, FileTS file)
+void TableTS::New(ByteRecord& record, FileTS file)
 {
     if (file == FileTS::AdultFund)
         record.As<FUND_DATA_TS>().kind = 1;
 }
 
-void EditionTS::Init(ByteRecord& record, FileTS file)
+void TableTS::Init(ByteRecord& record, FileTS file)
 {
     const bool fund = file == FileTS::ScoutFund || file == FileTS::AdultFund;
     const std::int32_t kind = fund ? record.As<FUND_DATA_TS>().kind : 0;
@@ -99,7 +105,7 @@ void EditionTS::Init(ByteRecord& record, FileTS file)
         record.As<POC_DATA_TS>().adultLink = -1;
         break;
     case FileTS::Activity:
-        NewOrder(record.As<ACTIVITY_TS>(), DenLevelTS ? DenActivitiesTS : PackActivitiesTS, 0);
+        NewOrder(record.As<ACTIVITY_TS>(), PackActivitiesTS, 0);
         break;
     case FileTS::DenActiv:
         NewOrder(record.As<DEN_ACTIV_TS>(), DenActivitiesTS, PackActivitiesTS);

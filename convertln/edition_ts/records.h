@@ -74,21 +74,17 @@ inline constexpr int ActivitySlotsTS = 300; // den activities are numbered 200 t
 inline constexpr int BadgeSlotsTS = 20;
 inline constexpr int BadgeMarksTS = 23;
 
-// ".ln21" for the active set, ".ln21a" for an archive, ".ln21t" for transfer files.
-inline QString ExtensionTS = ".ln21";
+// The set names the files: ".ln21" for the active set, ".ln21a" for an archive, ".ln21t" for transfer files.
+QString ExtensionTS(DataSet set);
 // The older extensions that staging renames: ".ln2" and ".ln2a".
 QString OlderExtensionTS(DataSet set);
-
-// A den-level installation keeps 100 activities: set from the unit record's den-level word before the activities
-// are begun anew.
-inline bool DenLevelTS = false;
 
 // The file's name in the current set; for DenActiv, that of the den counted from 0.
 QString FileNameTS(FileTS file, int den = 0);
 
 // Edition TS's table for its records. A new one holds what edition TS put into a new record; a fund record keeps its
 // kind through Init, and the kind names its file: 0 for a scout's, 1 for an adult's.
-struct EditionTS {
+struct TableTS {
     using File = FileTS;
     static constexpr File denFile = FileTS::DenActiv;
     static constexpr int dens = DensTS;
@@ -106,7 +102,7 @@ struct EditionTS {
 };
 
 // One record of a file of edition TS.
-using RecordTS = EditionRecord<EditionTS>;
+using RecordTS = EditionRecord<TableTS>;
 
 // The lists of a new pack as edition TS delivered them.
 void SetUserListDefaultsTS(ByteRecord& list);

@@ -2,14 +2,14 @@
 
 #include "convertln/conversion_notes.h"
 #include "convertln/edition_2006/advancement_layouts.h"
-#include "convertln/edition_2006/member_fields.h"
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/listing.h"
+#include "convertln/member_fields.h"
 #include "kvl/platform/paths.h"
 
 namespace {
 
-using namespace AreasTS;
+using namespace EditionTS;
 
 void ConvertScout(Record2006& to, const RecordTS& from)
 {
@@ -63,7 +63,7 @@ const std::vector<Mapping> FundRows = FieldRows<FUND_DATA_2006, FUND_DATA_TS>([]
 
 } // namespace
 
-namespace AreasTS {
+namespace EditionTS {
 
 bool ConvertScouts(const QString& source)
 {
@@ -156,4 +156,4 @@ bool ConvertScouts(const QString& source)
     });
 }
 
-} // namespace AreasTS
+} // namespace EditionTS

@@ -59,7 +59,7 @@ TEST(AdvancementDates, TheRevisedListGoesToEdition2006)
     for (std::size_t badge = 0; badge < from.flags.badges.a.size(); ++badge)
         from.flags.badges.a[badge] = int(badge % 2);
     Record2006 record(File2006::Advancement);
-    ASSERT_TRUE(AreasTS::ConvertAdvancement(record, fromRecord, {}));
+    ASSERT_TRUE(EditionTS::ConvertAdvancement(record, fromRecord, {}));
 
     const auto& to = record.As<ADVANCEMENT_2006>();
     EXPECT_EQ(Texts(to.tigerRequirementDates), Marks(4, 17));
@@ -109,7 +109,7 @@ TEST(AdvancementDates, Edition2000FillsTheOlderList)
     markOne(from.graduation);         // 96
     mark(from.compassPoints);         // 97-100
     RecordTS record(FileTS::AdvancementOld);
-    Areas2000::ConvertRankDates(record, fromRecord);
+    Edition2000::ConvertRankDates(record, fromRecord);
 
     const auto& advancement = record.As<ADVANCEMENT_TS_OLD>();
     const QStringList none = QStringList(2, "");

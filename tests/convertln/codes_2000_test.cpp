@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace Edition2000;
+
 TEST(Codes2000, PhonesAndAttendance)
 {
     const std::pair<int, std::optional<int>> phones[] = {
@@ -63,10 +65,10 @@ TEST_F(Phones2000, APhoneOfTheOldKindTwoIsOnlyAText)
     ASSERT_TRUE(scout.Read(folder, 3));
     const PHONE_2000& old = scout.As<SCOUT_GENERAL_2000>().phone;
     PHONE_NUMBER phone;
-    EXPECT_EQ(ConvertPhone2000(phone, 2, scout, old), "(555) 123-4567");
+    EXPECT_EQ(ConvertPhone(phone, 2, scout, old), "(555) 123-4567");
     EXPECT_EQ(phone.type, PhoneType::None);
     EXPECT_TRUE(phone.areaCode.IsEmpty() && phone.number.IsEmpty());
-    EXPECT_EQ(ConvertPhone2000(phone, 8, scout, old), std::nullopt);
+    EXPECT_EQ(ConvertPhone(phone, 8, scout, old), std::nullopt);
     EXPECT_EQ(phone.type, PhoneType::Work);
     EXPECT_EQ(phone.number, "123-4567");
     leader.WillAnswer("Record Out of Range: 200");

@@ -21,7 +21,6 @@ protected:
     From2000ToTS()
     {
         FileSet = DataSet::Active;
-        ExtensionTS = ".ln21";
         FileDir[DataSet::Active] = Path("work");
         MakeDirectory(Path("work"));
     }
@@ -30,7 +29,7 @@ protected:
     {
         pack.Write(Path("old"));
         Outcome outcome = Outcome::Active;
-        return ConvertEdition2000(Path("old"), outcome, nullptr);
+        return Edition2000::Convert(Path("old"), outcome, nullptr);
     }
     RecordTS Read(FileTS file, int number = 0)
     {
@@ -103,7 +102,7 @@ TEST_F(From2000ToTS, ARecordThatCannotBeReadCostsThatRecordAlone)
     ClearConversionNotes();
     leader.WillAnswer("activity badge 25");
     Outcome outcome = Outcome::Active;
-    EXPECT_TRUE(ConvertEdition2000(Path("old"), outcome, nullptr));
+    EXPECT_TRUE(Edition2000::Convert(Path("old"), outcome, nullptr));
     const QString folder = Path("old");
     EXPECT_EQ(
         UnreadRecords(),

@@ -112,7 +112,6 @@ void Pack2006::SetPassword(int entry, const QString& plain)
 void Pack2006::Write(const QString& folder)
 {
     ASSERT_TRUE(MakeDirectory(folder));
-    const QScopedValueRollback name(Extension2006, extension);
     const QScopedValueRollback set(FileSet, extension == ".ln3" ? DataSet::Active : DataSet::Archive);
     ASSERT_TRUE(CreateFiles2006(folder));
     for (Record2006* record : {&scoutIndex, &adultIndex, &pocIndex, &activity, &unit, &access})

@@ -87,7 +87,6 @@ RecordTS& PackTS::Attendance(int activity)
 void PackTS::Write(const QString& folder)
 {
     ASSERT_TRUE(MakeDirectory(folder));
-    const QScopedValueRollback name(ExtensionTS, extension);
     const QScopedValueRollback set(FileSet, extension == ".ln21t" ? DataSet::Transfer : DataSet::Active);
     for (int file = 0; file < int(std::size(FilesTS)); ++file) {
         RecordTS record{FileTS(file)};
@@ -114,9 +113,9 @@ void PackTS::Write(const QString& folder)
         ASSERT_TRUE(record.Write(folder, number));
         ASSERT_TRUE(RecordTS(FileTS::AdultFund).Write(folder, number));
     }
-    // The older installations named their den files like the others.
-    for (int den = 0; extension == ".ln2" && den < DensTS; ++den) {
-        const QString file = JoinPath(folder, FileNameTS(FileTS::DenActiv, den));
+    // The older installations named every file ".ln2", the den files too.
+    for (const QString& name : extension == ".ln2" ? ListFiles(folder, "*.ln21") : QStringList()) {
+        const QString file = JoinPath(folder, name);
         ASSERT_TRUE(QFile::rename(file, file.chopped(1)));
     }
 }

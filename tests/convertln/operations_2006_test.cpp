@@ -79,9 +79,8 @@ TEST_F(Records2006, AccessEntriesAndNames)
     EXPECT_EQ(FindAccessEntry2006(access, ""), -1);
     EXPECT_TRUE(IsDenRestricted2006(access, 3));
     EXPECT_FALSE(IsDenRestricted2006(access, 0));
-    EXPECT_FALSE(IsDenRestricted2006(access));
-    const QScopedValueRollback user(Settings2006.accessPassword, QString("XYZ"));
-    EXPECT_TRUE(IsDenRestricted2006(access));
+    EXPECT_FALSE(IsDenRestricted2006(access, Preferences2006{}));
+    EXPECT_TRUE(IsDenRestricted2006(access, Preferences2006{.accessPassword = "XYZ"}));
 
     Record2006 adults(File2006::AdultIndex);
     ADULT_INDEX_2006& names = adults.As<ADULT_INDEX_2006>();
@@ -89,17 +88,17 @@ TEST_F(Records2006, AccessEntriesAndNames)
     names.firstNames[7] = "Ann";
     names.initials[7] = "B";
     names.suffixes[7] = "Jr";
-    EXPECT_EQ(FormatAdultName2006(adults, 7), "Jones,   Ann");
-    EXPECT_EQ(FormatAdultName2006(adults, -1), "");
-    const QScopedValueRollback formal(Settings2006.formalNames, true);
-    EXPECT_EQ(FormatAdultName2006(adults, 7), "Jones,   Ann B Jr");
+    const Preferences2006 formal{.formalNames = true};
+    EXPECT_EQ(FormatAdultName2006(adults, 7, Preferences2006{}), "Jones,   Ann");
+    EXPECT_EQ(FormatAdultName2006(adults, -1, formal), "");
+    EXPECT_EQ(FormatAdultName2006(adults, 7, formal), "Jones,   Ann B Jr");
 
     names.count = 1;
     names.kept25512[4488] = 77;
     ClearIndex2006(adults, true);
     EXPECT_EQ(names.count, 0);
     EXPECT_EQ(names.order[500], 499);
-    EXPECT_EQ(FormatAdultName2006(adults, 7), ",     ");
+    EXPECT_EQ(FormatAdultName2006(adults, 7, formal), ",     ");
     EXPECT_EQ(names.kept25512[4488], 77);
     ClearIndex2006(adults, false);
     EXPECT_EQ(names.kept25512[4488], 0);

@@ -1,3 +1,4 @@
+#include "convertln/edition_2006/records.h"
 #include "convertln/edition_ts/advancement_layouts.h"
 #include "convertln/edition_ts/member_layouts.h"
 #include "convertln/edition_ts/operations.h"
@@ -8,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -21,7 +23,6 @@ protected:
 
 TEST_F(RecordsTS, FilesAreNamedForTheSetAndStoredAsTheyStand)
 {
-    const QScopedValueRollback extension(ExtensionTS, QString(".ln21t"));
     const QScopedValueRollback set(FileSet, DataSet::Transfer);
     RecordTS scout(FileTS::ScoutData);
     ASSERT_TRUE(scout.Create(old));
@@ -41,18 +42,37 @@ TEST_F(RecordsTS, FilesAreNamedForTheSetAndStoredAsTheyStand)
     EXPECT_TRUE(fund.Write(old, 1));
     EXPECT_EQ(ListFiles(old), QStringList{"ScoutData.ln21t"});
 
+    // The set names the files.
     FileSet = DataSet::Active;
     ASSERT_TRUE(attendance.Create(old));
-    EXPECT_EQ(SizeOf("Attend.ln21t"), 300 * 2000);
-    // The kind word names a fund's file; den files always carry ".ln21".
+    EXPECT_EQ(SizeOf("Attend.ln21"), 300 * 2000);
+    // The kind word names a fund's file.
     fund.As<FUND_DATA_TS>().kind = 0;
     ASSERT_TRUE(fund.Create(old));
     RecordTS den(FileTS::DenActiv);
     ASSERT_TRUE(den.Create(old, 2));
-    EXPECT_TRUE(QFileInfo::exists(old + "/ScoutFund.ln21t"));
+    EXPECT_TRUE(QFileInfo::exists(old + "/ScoutFund.ln21"));
     EXPECT_TRUE(QFileInfo::exists(old + "/DenActiv03.ln21"));
     leader.WillAnswer("Record Out of Range");
     EXPECT_FALSE(read.Read(old, 250));
+}
+
+TEST_F(RecordsTS, TheSetNamesTheFilesOfEitherEdition)
+{
+    struct Case {
+        DataSet set;
+        const char* ts;
+        const char* edition2006;
+    };
+    for (const Case& c : {Case{DataSet::Active, "ScoutData.ln21", "ScoutData.ln3"},
+                          Case{DataSet::Archive, "ScoutData.ln21a", "ScoutData.ln3a"},
+                          Case{DataSet::Transfer, "ScoutData.ln21t", "ScoutData.ln3t"}}) {
+        ASSERT_TRUE(EraseFiles(old, "*.*", false));
+        const QScopedValueRollback set(FileSet, c.set);
+        ASSERT_TRUE(RecordTS(FileTS::ScoutData).Create(old));
+        ASSERT_TRUE(Record2006(File2006::ScoutData).Create(old));
+        EXPECT_THAT(ListFiles(old), testing::UnorderedElementsAre(c.ts, c.edition2006));
+    }
 }
 
 TEST_F(RecordsTS, AnIndexKeepsNamesInOrderAndRefusesTheOneTooMany)

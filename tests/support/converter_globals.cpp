@@ -1,9 +1,7 @@
-#include "convertln/edition_2006/operations.h"
-#include "convertln/edition_2006/records.h"
-#include "convertln/edition_ts/records.h"
 #include "tests/support/fresh_process.h"
 
+// The converter keeps no globals of its own today: a step is given the settings that it depends on.
 std::function<void()> KeepConverterGlobals()
 {
-    return Keep(ExtensionTS, DenLevelTS, Extension2006, Settings2006);
+    return Keep();
 }

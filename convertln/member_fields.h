@@ -1,9 +1,7 @@
 #pragma once
 
-#include "convertln/edition_2006/member_layouts.h"
-
 // The fields of the member records that edition TS, edition 2006 and this program name alike, for the tables that
-// copy them from one edition to the next.
+// copy them from one edition to the next: the steps from edition TS and from edition 2006 call them alike.
 
 // Calls copy(to field, from field) for a person's licence, work and sex, which an adult's record and a household's
 // person name alike in edition TS, edition 2006 and this program.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "convertln/edition_2006/unit_layouts.h"
-
 #include <utility>
 
 // The fields of the unit records that the editions and this program name alike, for the tables that copy them from
-// one edition to the next.
+// one edition to the next: every step calls them.
 
 // Calls copy(to field, from field) for the unit's fields that edition TS, edition 2006 and this program name alike.
 template <class To, class From, class Copies>
