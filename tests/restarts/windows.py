@@ -84,7 +84,9 @@ class Desktop:
         """Starts the program on a program folder and waits for its first window."""
         environment = {**os.environ, "LANTERNOVA_HOME": home}
         self.program = Program(self._spawn([program, *arguments], env=environment))
-        self.wait(lambda: self._program_windows(), "a window of the program", seconds=60)
+        # Whichever window comes first, a message among them: the caller answers it. A message that shows while its
+        # window is still being read must not count as stray here.
+        self.wait(lambda: self._program_windows(), "a window of the program", seconds=60, allowed=[""])
         return self.program
 
     def use(self, program):
