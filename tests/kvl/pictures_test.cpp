@@ -70,9 +70,15 @@ TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
     QBuffer pngBuffer(&png);
     picture.save(&pngBuffer, "PNG");
     const std::pair<const char*, QByteArray> broken[] = {
-        {"cut at 60 %.jpg", jpeg60},  {"cut at 95 %.jpg", jpeg95},       {"without its end.jpg", withoutEnd},
-        {"short.bmp", shortBmp},      {"stray marker.jpg", strayMarker}, {"giant.bmp", giant},
-        {"cut.png", png.chopped(20)}, {"named JPEG.bmp", jpeg95},        {"empty.jpg", {}},
+        {"cut at 60 %.jpg", jpeg60},
+        {"cut at 95 %.jpg", jpeg95},
+        {"without its end.jpg", withoutEnd},
+        {"short.bmp", shortBmp},
+        {"stray marker.jpg", strayMarker},
+        {"giant.bmp", giant},
+        {"cut.png", png.chopped(20)},
+        {"named JPEG.bmp", jpeg95},
+        {"empty.jpg", {}},
         // Its end marker put back after the cut: only the decoder finds the picture short.
         {"cut and ended.jpg", jpeg60 + "\xFF\xD9"},
     };
