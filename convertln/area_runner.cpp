@@ -124,3 +124,18 @@ bool RefuseDensCheckedOut()
             "ensure that all of your dens have are uploaded/unlocked on the Den Management dialog in Lanternova TS.");
     return false;
 }
+
+std::vector<Area> NamedAreas(const StepAreas& step)
+{
+    return {
+        {"Unit General Information", step.checkDens},
+        {"Unit General Information", step.unitInfo},
+        {"Recharter Info", step.recharter},
+        {"User List\n\tActivity Totals", step.userLists},
+        {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", step.scouts},
+        {"Adult Data\n\tAdult O/A", step.adults},
+        {"Points of Contact", step.pocs},
+        {"Pack Activities/Attendance", step.packActivities},
+        {"Den Activities/Attendance", step.denActivities},
+    };
+}

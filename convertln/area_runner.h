@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <utility>
+#include <vector>
 
 class CProgressBar;
 
@@ -27,6 +28,14 @@ bool RunAreas(std::span<const Area> areas, const QString& source, const QString&
 bool AskToLeave(const QString& area, const QString& edition, Outcome& outcome);
 
 void Advance(CProgressBar* bar);
+
+// What each area of a step to edition 2006 or later converts; both steps have the same areas, in the same order.
+struct StepAreas {
+    using Convert = std::function<bool(const QString& source)>;
+    Convert checkDens, unitInfo, recharter, userLists, scouts, adults, pocs, packActivities, denActivities;
+};
+// Those areas under the names that the leader is told of.
+std::vector<Area> NamedAreas(const StepAreas& step);
 
 // The areas of a step to edition 2006 or later, from the source into the target; then the photos and, for an archive
 // or transfer set, the members' own attendance files, from one edition's extension to the next's. The bar moves once

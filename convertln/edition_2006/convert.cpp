@@ -301,17 +301,17 @@ bool Edition2006::Convert(const QString& source, Outcome& outcome, CProgressBar*
     const FlushTogether pack({target});
     CreateDataFiles(FileSet, target);
     DataFilesDamaged = false;
-    const Area areas[] = {
-        {"Unit General Information", CheckDensUploaded},
-        {"Unit General Information", [&](const QString& folder) { return ConvertUnitInfo(folder, packNumber); }},
-        {"Recharter Info", ConvertRecharterAccessAndPermit},
-        {"User List\n\tActivity Totals", ConvertUserLists},
-        {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", ConvertScouts},
-        {"Adult Data\n\tAdult O/A", ConvertAdults},
-        {"Points of Contact", ConvertPOCs},
-        {"Pack Activities/Attendance", ConvertPackActivities},
-        {"Den Activities/Attendance", ConvertDenActivities},
-    };
+    const std::vector<Area> areas = NamedAreas({
+        .checkDens = CheckDensUploaded,
+        .unitInfo = [&](const QString& folder) { return ConvertUnitInfo(folder, packNumber); },
+        .recharter = ConvertRecharterAccessAndPermit,
+        .userLists = ConvertUserLists,
+        .scouts = ConvertScouts,
+        .adults = ConvertAdults,
+        .pocs = ConvertPOCs,
+        .packActivities = ConvertPackActivities,
+        .denActivities = ConvertDenActivities,
+    });
     const bool converted = RunStep(areas, source, target, "Lanternova 2006", outcome, bar, {"3", "4"});
     // Even a step that was left keeps what it converted.
     if (pack.Flush())

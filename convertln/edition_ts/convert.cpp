@@ -233,17 +233,17 @@ bool Convert(const QString& source, Outcome& outcome, CProgressBar* bar)
     // Files of an earlier run into the same folder are replaced; a file that cannot be made fails its area later.
     static_cast<void>(CreateFiles2006(target));
     Current() = {};
-    static const Area areas[] = {
-        {"Unit General Information", CheckDensUploaded},
-        {"Unit General Information", ConvertUnitInfo},
-        {"Recharter Info", ConvertRecharterInfo},
-        {"User List\n\tActivity Totals", ConvertUserLists},
-        {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", ConvertScouts},
-        {"Adult Data\n\tAdult O/A", ConvertAdults},
-        {"Points of Contact", ConvertPOCs},
-        {"Pack Activities/Attendance", ConvertPackActivities},
-        {"Den Activities/Attendance", ConvertDenActivities},
-    };
+    static const std::vector<Area> areas = NamedAreas({
+        .checkDens = CheckDensUploaded,
+        .unitInfo = ConvertUnitInfo,
+        .recharter = ConvertRecharterInfo,
+        .userLists = ConvertUserLists,
+        .scouts = ConvertScouts,
+        .adults = ConvertAdults,
+        .pocs = ConvertPOCs,
+        .packActivities = ConvertPackActivities,
+        .denActivities = ConvertDenActivities,
+    });
     return RunStep(areas, source, target, "Lanternova TS", outcome, bar, {"21", "3"});
 }
 
