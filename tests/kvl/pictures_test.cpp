@@ -99,10 +99,10 @@ TEST_F(Pictures, ThePhotoCheckDecodesWithinItsMemoryBudget)
     for (int copy = 0; copy < 16; ++copy)
         photos << PutFile(QString("copy%1.jpg").arg(copy), FileContent("photo.jpg"));
 
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return qint64(heap.uordblks + heap.hblkhd);
-    };
+    // Every block of a megabyte or more is mapped on its own, and so counted in one total that is always true; the
+    // sum over the threads' heaps is not, as a block freed on one and taken on another may be counted twice.
+    mallopt(M_MMAP_THRESHOLD, MB);
+    const auto inUse = [] { return qint64(mallinfo2().hblkhd); };
     const qint64 before = inUse();
     std::atomic<bool> done = false;
     std::atomic<qint64> peak = before;
