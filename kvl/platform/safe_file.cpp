@@ -166,16 +166,18 @@ FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes)
     return written && FlushToDisk(file) ? FileResult::Done : FileResult::Failed;
 }
 
-FlushTogether::FlushTogether(const QStringList& folders) : folders(CleanPaths(folders))
+FolderMark::FolderMark(QStringList& marked, const QStringList& folders) : folders(CleanPaths(folders)), marked(marked)
 {
-    FlushedTogether += this->folders;
+    marked += this->folders;
 }
 
-FlushTogether::~FlushTogether()
+FolderMark::~FolderMark()
 {
     for (const QString& folder : folders)
-        FlushedTogether.removeOne(folder);
+        marked.removeOne(folder);
 }
+
+FlushTogether::FlushTogether(const QStringList& folders) : FolderMark(FlushedTogether, folders) {}
 
 bool FlushTogether::Flush() const
 {
@@ -199,13 +201,4 @@ bool FlushTogether::Flush() const
     return true;
 }
 
-LeaveUnflushed::LeaveUnflushed(const QStringList& folders) : folders(CleanPaths(folders))
-{
-    Unflushed += this->folders;
-}
-
-LeaveUnflushed::~LeaveUnflushed()
-{
-    for (const QString& folder : folders)
-        Unflushed.removeOne(folder);
-}
+LeaveUnflushed::LeaveUnflushed(const QStringList& folders) : FolderMark(Unflushed, folders) {}

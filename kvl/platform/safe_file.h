@@ -46,33 +46,35 @@ std::optional<QByteArray> ReadWholeFile(const QString& path);
 // Makes the names in a folder outlast a power cut. Not every file system can.
 void FlushFolder(const QString& path);
 
+// Folders named in one of the lists below for as long as the object that names them lives.
+class FolderMark {
+protected:
+    FolderMark(QStringList& marked, const QStringList& folders);
+    ~FolderMark();
+    FolderMark(const FolderMark&) = delete;
+    FolderMark& operator=(const FolderMark&) = delete;
+
+    const QStringList folders;
+
+private:
+    QStringList& marked;
+};
+
 // For a set of files that is complete or worthless as a whole. While one lives, the files written or committed within
 // its folders are only started on their way to the disk, and Flush waits for all of them at once: every file and folder
 // within, and the folders' own names.
-class FlushTogether {
+class FlushTogether : FolderMark {
 public:
     explicit FlushTogether(const QStringList& folders);
-    ~FlushTogether();
-    FlushTogether(const FlushTogether&) = delete;
-    FlushTogether& operator=(const FlushTogether&) = delete;
 
     [[nodiscard]] bool Flush() const;
-
-private:
-    QStringList folders;
 };
 
 // For work files that are erased when the work ends, and that nothing reads after a power cut. While one lives, what
 // is written within its folders is never waited for on the disk, nor are the folders' names.
-class LeaveUnflushed {
+class LeaveUnflushed : FolderMark {
 public:
     explicit LeaveUnflushed(const QStringList& folders);
-    ~LeaveUnflushed();
-    LeaveUnflushed(const LeaveUnflushed&) = delete;
-    LeaveUnflushed& operator=(const LeaveUnflushed&) = delete;
-
-private:
-    QStringList folders;
 };
 
 enum class FileResult { Done, CannotOpen, Failed };
