@@ -16,6 +16,20 @@ void CopyLicenceAndWork(const To& to, const From& from, Copies& copy)
     copy(to.occupationCode, from.occupationCode);
 }
 
+// Calls copy(to field, from field) for the fields that a scout and an adult keep alike, and that edition TS, edition
+// 2006 and this program name alike.
+template <class To, class From, class Copies>
+void CopyMemberFieldsAlike(const To& to, const From& from, Copies& copy)
+{
+    copy(to.bsaId, from.bsaId);
+    copy(to.phones, from.phones);
+    copy(to.birthDate, from.birthDate);
+    copy(to.ssn, from.ssn);
+    copy(to.boysLife, from.boysLife);
+    copy(to.photoKind, from.photoKind);
+    copy(to.charterStatus, from.charterStatus);
+}
+
 // Calls copy(to field, from field) for a household person's fields that edition TS, edition 2006 and this program
 // name alike.
 template <class To, class From, class Copies>

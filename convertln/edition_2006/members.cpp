@@ -143,13 +143,7 @@ template <class Copy, class To, class From>
 void CopyMember(const To& to, const From& from, Copy& copy)
 {
     CopyName(to.name, from.name, copy);
-    copy(to.bsaId, from.bsaId);
-    copy(to.phones, from.phones);
-    copy(to.birthDate, from.birthDate);
-    copy(to.ssn, from.ssn);
-    copy(to.boysLife, from.boysLife);
-    copy(to.photoKind, from.photoKind);
-    copy(to.charterStatus, from.charterStatus);
+    CopyMemberFieldsAlike(to, from, copy);
     CopyMedical(to.medical, from.medical, copy);
     CopyOtherFields(to.otherFields, from.otherFields, copy);
     copy.Over(to.remarks, from.remarks, sizeof(from.remarks));

@@ -7,6 +7,7 @@
 #include "convertln/listing.h"
 #include "convertln/mapping.h"
 #include "convertln/member_areas.h"
+#include "convertln/member_fields.h"
 #include "kvl/foundation/text/format.h"
 
 #include <initializer_list>
@@ -78,16 +79,10 @@ void CopyOtherFields(const OTHER_FIELDS_2006& to, const OTHER_FIELDS_TS& from, C
 template <class Copy, class To, class From>
 void CopyMember(const To& to, const From& from, Copy& copy)
 {
+    CopyMemberFieldsAlike(to, from, copy);
     copy(to.name, from.name);
-    copy(to.bsaId, from.bsaId);
-    copy(to.phones, from.phones);
     copy(to.email, from.email);
-    copy(to.birthDate, from.birthDate);
-    copy(to.ssn, from.ssn);
     copy(to.joinedUnit, from.joinedUnit);
-    copy(to.boysLife, from.boysLife);
-    copy(to.photoKind, from.photoKind);
-    copy(to.charterStatus, from.charterStatus);
     CopyMedical(to.medical, from.medical, copy);
     CopyOtherFields(to.otherFields, from.otherFields, copy);
     copy(to.remarks, from.otherFields.information);
