@@ -262,9 +262,46 @@ TEST_F(SendEmail, AMemberAddressThatCarriesALinkStopsTheMessageBeforeTheMailProg
     leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
     leader.Choose(AdultIndex.FormatName(cy) + "\t" + hostile).Press("CC >>");
     leader.Tick("Display message prior to sending", false).Fill("Subject:", "Derby").Press("Send");
-    leader.Answer("\"" + hostile + "\" is not a plain email address.");
+    leader.Answer("No message was sent. The address of Moss, Cy is refused.\n\n\"" + hostile +
+                  "\" is not a plain email address.");
     EXPECT_FALSE(QFile::exists(script + ".out"));
     leader.Expect("Send Email").Press("Cancel");
+}
+
+// As a restore or a download brings them back, untidied.
+const QStringList HostileAddresses{
+    "x@example.org?attach=/etc/passwd",
+    "\"x@example.org\"@spy.net",
+    "-x@example.org",
+    "x@example.org> NOTIFY=SUCCESS ORCPT=rfc822;spy@example.net",
+};
+
+TEST_F(SendEmail, AStoredAddressThatIsMoreThanAnAddressStopsTheMailingAndTheSchedule)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    ASSERT_TRUE(MakeOutbox());
+    const QByteArray emptyOutbox = FileContent("home/Letterkite/index.mailer");
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    for (int n = 0; n < HostileAddresses.size(); ++n) {
+        const QString& hostile = HostileAddresses[n];
+        const int cy = AddAdult("Moss", "Cy" + QString::number(n), [&](ADULT_DATA& adult) {
+            adult.email[0] = hostile.section(';', 0, 0);
+            adult.email[1] = hostile.section(';', 1);
+        });
+        const QString cyEntry = AdultIndex.FormatName(cy) + "\t" + hostile;
+        const QString refused = "The address of Moss, Cy" + QString::number(n) + " is refused.\n\n\"" +
+                                hostile.section(';', 0, 0) + "\" is not a plain email address.";
+        leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+        leader.Choose(cyEntry).Press(n % 2 == 0 ? "To >>" : "CC >>").Fill("Subject:", "Derby").Press("Send");
+        leader.Answer("No message was sent. " + refused).Expect("Send Email").Press("Cancel");
+
+        leader.Open<CEmailScheduleManagement>().Press("Add New").Choose(cyEntry).Press("To >>");
+        leader.Fill("Send message on:", "11/02/26").Fill("Time:", "7:00 PM").Fill("Subject:", "Hike").Press("OK");
+        leader.Answer("The message was not scheduled. " + refused).Press("Cancel").Press("Close");
+    }
+    EXPECT_FALSE(QFile::exists(Path("smtp/rcpt.log")));
+    EXPECT_EQ(FileContent("home/Letterkite/index.mailer"), emptyOutbox);
 }
 
 TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)
