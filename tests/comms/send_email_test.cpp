@@ -10,6 +10,10 @@
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
 namespace {
 
 using namespace testing;
@@ -91,6 +95,43 @@ TEST_F(SendEmail, TheSameAddressIsSentOnceUnlessItsReportDiffers)
     EXPECT_FALSE(QFile::exists(Path("smtp/message3.eml")));
     EXPECT_TRUE(EmailList.empty());
     EXPECT_EQ(Preferences.mail.eliminateDuplicates, 1);
+}
+
+TEST_F(SendEmail, EveryoneWhoGetsAChildsSheetCanBeReadWholeInTheToList)
+{
+    const QStringList firsts{"Anna", "Ben",  "Cara", "Dov", "Ema", "Finn", "Gia",
+                             "Hal",  "Ines", "Jon",  "Kai", "Lea", "Max"};
+    for (const QString& first : firsts)
+        EmailList.push_back({"Becker-Wolfenden_" + first, first.toLower() + ".becker-wolfenden@example.org",
+                             PutFile("out/SPD_" + first + ".txt", first.toUtf8())});
+    leader.Open<CSendEmail>(SendEmailOptions{.individual = true});
+    auto* to = static_cast<CListBox*>(leader.Find("To:"));
+    ASSERT_EQ(to->Count(), 13);
+    EXPECT_TRUE(to->isEnabled());
+
+    // Scrolled by the wheel, as a leader does, down to the last of them.
+    QScrollBar* bar = to->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (int turn = 0; turn < 20 && bar->value() < bar->maximum(); ++turn) {
+        const QPoint middle = to->viewport()->rect().center();
+        QWheelEvent wheel(middle, to->viewport()->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(to->viewport(), &wheel);
+    }
+    const QRect last = to->visualItemRect(to->topLevelItem(12));
+    EXPECT_TRUE(last.top() >= 0 && last.bottom() < to->viewport()->height()) << "the last row is not in view";
+
+    // Each address is whole: its column is as wide as the longest of them.
+    for (const QString& first : firsts) {
+        const QString address = first.toLower() + ".becker-wolfenden@example.org";
+        EXPECT_GE(to->columnWidth(1), to->fontMetrics().horizontalAdvance(address)) << address.toStdString();
+    }
+
+    // Read-only: nobody can be taken off the list.
+    leader.Choose("Max Becker-Wolfenden\tmax.becker-wolfenden@example.org").Press("<< Remove");
+    leader.Answer("No recipient selected.");
+    EXPECT_EQ(to->Count(), 13);
+    leader.Press("Cancel");
 }
 
 TEST_F(SendEmail, AMailProgramShowsEachPersonsNameAndTheKindOfEachFile)
