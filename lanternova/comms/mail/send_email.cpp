@@ -89,11 +89,11 @@ CSendEmail::CSendEmail(const SendEmailOptions& options)
         if (!otherAddress.Value().trimmed().isEmpty())
             available->clearSelection();
     });
-    to.Sorted().Rows(7).MinChars(34).OnSelect([this] {
+    to.Sorted().Rows(7).MinChars(60).OnSelect([this] {
         if (to->ItemsSelected() > 0)
             cc->clearSelection();
     });
-    cc.Sorted().Rows(5).MinChars(34).OnSelect([this] {
+    cc.Sorted().Rows(5).MinChars(60).OnSelect([this] {
         if (cc->ItemsSelected() > 0)
             to->clearSelection();
     });
