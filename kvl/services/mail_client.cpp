@@ -92,7 +92,7 @@ bool IsPlainAddress(const QString& address)
 {
     static const QString label = "[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?";
     static const QRegularExpression plain(
-        QRegularExpression::anchoredPattern("[A-Za-z0-9_+][A-Za-z0-9._+-]*@" + label + "(?:\\." + label + ")*"));
+        QRegularExpression::anchoredPattern("[A-Za-z0-9_+][A-Za-z0-9._+'-]*@" + label + "(?:\\." + label + ")*"));
     return plain.match(WithoutPrefix(address)).hasMatch();
 }
 

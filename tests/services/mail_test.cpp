@@ -91,9 +91,9 @@ TEST_F(Mail, AnAddressThatIsMoreThanAnAddressNeverReachesTheServer)
     EXPECT_FALSE(mail.Send("akela@pack.test> RET=FULL", {{"Ann Lee", "ann@a.test"}}, "Derby", "", {}));
     EXPECT_FALSE(QFile::exists(Path("smtp/rcpt.log")));
 
-    ASSERT_TRUE(mail.Send("akela@pack.test", {{"Ann Lee", " ann@a.test "}}, "Derby", "", {}));
+    ASSERT_TRUE(mail.Send("akela@pack.test", {{"Ann Lee", " ann@a.test ;sean.o'brien@b.test"}}, "Derby", "", {}));
     mail.Logoff();
-    EXPECT_EQ(FileContent("smtp/rcpt.log"), "ann@a.test\n");
+    EXPECT_EQ(FileContent("smtp/rcpt.log"), "ann@a.test\nsean.o'brien@b.test\n");
 }
 
 // The mail program stands in as a script that reads its link with Python's URL parser.
@@ -134,14 +134,17 @@ TEST_F(MailProgram, EveryPartOfTheMessageReachesTheMailProgramAsItself)
     ASSERT_TRUE(MapiSend({.subject = subject,
                           .body = body,
                           .to = {"SMTP:ann@a.test", " bob.lee+den1@b-c.test "},
-                          .cc = {"SMTP:cub@c.test"},
+                          .cc = {"SMTP:cub@c.test", "sean.o'brien@b.test"},
                           .bcc = {"akela@pack.test"},
                           .attachments = {file}}));
     CloseMAPIEmail();
     std::map<QString, QStringList> expected{
-        {"scheme", {"mailto"}}, {"to", {"ann@a.test", "bob.lee+den1@b-c.test"}},
-        {"cc", {"cub@c.test"}}, {"bcc", {"akela@pack.test"}},
-        {"subject", {subject}}, {"body", {QString(body).replace("\n", "\r\n")}},
+        {"scheme", {"mailto"}},
+        {"to", {"ann@a.test", "bob.lee+den1@b-c.test"}},
+        {"cc", {"cub@c.test,sean.o'brien@b.test"}},
+        {"bcc", {"akela@pack.test"}},
+        {"subject", {subject}},
+        {"body", {QString(body).replace("\n", "\r\n")}},
         {"attach", {file}},
     };
     std::map<QString, QStringList> received = Received();
