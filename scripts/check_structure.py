@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks what the compiler cannot: includes run only downward and never in a circle from one folder to another,
 every folder stands on a floor that docs/architecture.md shows in the same order, no two global types share a
-name, and the tests put back every global that a header of the programs declares."""
+name, and the tests put back every piece of state that the programs keep from call to call."""
 import collections
 import pathlib
 import re
@@ -110,30 +110,31 @@ if shown != [folder for folders in FLOORS for folder in folders]:
 # its own file that the list calls (or that such a function calls in turn).
 RESETS = ["tests/support/fresh_process.cpp", "tests/support/converter_globals.cpp"]
 # The state that no test can take over from the one before, and why. Keep it short: anything else is put back.
+GUARDED = "set by scope guards, which put it back as they end"
 CARRIED = {
-    "kvl/foundation/files/file_tools.cpp": {"made": "expressions made from wildcards, the same for one every time"},
+    "kvl/foundation/files/file_tools.cpp": {"made": "each wildcard's expression, which is the same every time"},
     "kvl/foundation/files/scramble.cpp": {"made": "tables made from EncodeString, made again when it changes"},
     "kvl/foundation/files/data_file.cpp": {
         "buffer": "memory for the reads, filled by each before it is used",
         **dict.fromkeys(["fullDiskNotes", "heldFileReaders", "heldFileWriters", "heldFiles", "heldOrder",
-                         "unflushedOrder", "heldPaths"], "set by scope guards, which put it back as they end")},
-    "kvl/platform/safe_file.cpp": dict.fromkeys(["FlushedTogether", "Unflushed"], "as above"),
-    "kvl/reports/engine.cpp": {"startingPage": "as above"},
-    "kvl/foundation/files/pictures.cpp": {
-        "otherHandler": "the message handler found when the first picture was checked",
-        **dict.fromkeys(["watchingDecoder", "decoderFoundItShort"], "set and cleared within one picture's check")},
+                         "unflushedOrder", "heldPaths"], GUARDED)},
+    "kvl/platform/safe_file.cpp": dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
+    "kvl/reports/engine.cpp": {"startingPage": GUARDED},
+    "kvl/foundation/files/pictures.cpp": dict.fromkeys(["otherHandler", "watchingDecoder", "decoderFoundItShort"],
+                                                       "set and put back within one picture's check"),
     "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],
-                                                        "the start before there is an application"),
+                                                        "used only while the one application of a process is made"),
     "kvl/foundation/files/program_info.cpp": {"generator": "a random source, which a caller seeds when it must"},
     "kvl/services/disc_image.cpp": dict.fromkeys(["Never", "Sorry", "Nothing"],
                                                  "constant texts that the disc libraries take as char*"),
     "lanternova/comms/handheld/handheld_database.cpp": {"serial": "connection names, which need only differ"},
-    "lanternova/common/report_start.cpp": {"lastId": "a page's recipients' number, which need only differ"},
+    "lanternova/common/report_start.cpp": {"lastId": "numbers of the members but scouts on report pages, which need only differ"},
     "lanternova/comms/handheld/handheld_fields.cpp": {"next": "where a search starts; any start finds the field"},
     "lanternova/comms/handheld/roamer_transfer.cpp": {"calls": "tools still running, which end with the process"},
 }
 resets = [token for file in RESETS for token in tokens(pathlib.Path(file).read_text())]
-called = {token for token, after in zip(resets, resets[1:]) if after == "("}
+called = {token for before, token, after in zip(resets, resets[1:], resets[2:])
+          if after == "(" and before not in (".", "->")} # a member's call puts back no state of the program
 kept = set(re.findall(r"\w+", " ".join(" ".join(re.findall(r"Keep\(([^)]*)\)", pathlib.Path(file).read_text(), re.S))
                                            for file in RESETS)))
 for folder in ("kvl", "lanternova", CONVERTER):

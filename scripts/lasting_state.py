@@ -12,8 +12,12 @@ TOKEN = re.compile(r"""
 """, re.S | re.M | re.X)
 LITERAL = "<literal>"
 CLOSING = {"(": ")", "[": "]", "{": "}"}
-KEYWORDS = {"const", "class", "struct", "union", "enum", "final", "alignas", "public", "private", "protected"}
-NOT_VARIABLES = {"using", "typedef", "friend", "static_assert", "namespace", "template", "concept", "return", "operator"}
+TYPES = {"class", "struct", "union", "enum"}
+KEYWORDS = TYPES | {"const", "final", "alignas"}
+# The words that may stand before a variable's type; the first two make it outlive the call in a function.
+LASTING = {"static", "thread_local"}
+SPECIFIERS = LASTING | {"const", "constexpr", "constinit", "inline", "volatile"}
+NOT_VARIABLES = TYPES | {"using", "typedef", "friend", "static_assert", "namespace", "template", "concept", "return"}
 
 
 class Token(str):
@@ -21,6 +25,8 @@ class Token(str):
 
 
 def tokens(text):
+    """The words, literals and marks of a C++ text, without its comments and preprocessor lines; each knows its
+    line."""
     found = []
     for match in TOKEN.finditer(text):
         if match.lastgroup == "skip":
@@ -51,9 +57,11 @@ def top_level(head):
 
 
 def without_prefix(head):
-    """head without its template heads and attributes."""
+    """head without its access specifier, template heads and attributes."""
     while True:
-        if head[:1] == ["template"] and head[1:2] == ["<"]:
+        if head[:1] in (["public"], ["protected"], ["private"]) and head[1:2] == [":"]:
+            head = head[2:]
+        elif head[:1] == ["template"] and head[1:2] == ["<"]:
             depth, place = 0, 1
             for place in range(1, len(head)):
                 depth += {"<": 1, ">": -1}.get(head[place], 0)
@@ -89,8 +97,7 @@ def opens_initializer(head):
     """Whether a brace after head starts a variable's initializer rather than a body."""
     if function_name(head) is None:
         return any(token == "=" for _, token in top_level(head)) or bool(head) and (
-            re.fullmatch(r"\w+", head[-1]) or head[-1] == ">") and not {"namespace", "class", "struct", "union",
-                                                                         "enum"} & set(head)
+            re.fullmatch(r"\w+", head[-1]) or head[-1] == ">") and not (TYPES | {"namespace"}) & set(head)
     # A member initializer of a constructor: Scene() : name{}, ...
     outer = [token for _, token in top_level(head)]
     return ":" in outer[outer.index("("):] and (re.fullmatch(r"\w+", head[-1]) or head[-1] == ">")
@@ -99,33 +106,30 @@ def opens_initializer(head):
 def constant(declarator):
     """Whether the declarator, up to its name, makes its variable a constant."""
     outer = [token for _, token in top_level(declarator)]
-    if "constexpr" in outer or "constinit" in outer and "const" in outer:
+    if "constexpr" in outer:
         return True
     pointer = max((place for place, token in enumerate(outer) if token in ("*", "&")), default=-1)
     return "const" in outer[pointer + 1:] or pointer >= 0 and outer[pointer] == "&" and "const" in outer
 
 
 def declared_names(head):
-    """The names that a declaration statement gives its variables, with the part before each name."""
-    outer = top_level(head)
-    parts, part = [], []
-    for place, token in outer:
+    """The variables that a declaration statement declares: each one's name token and the tokens before it. A second
+    declarator shares the specifiers of the first."""
+    parts = [[]]
+    for place, token in top_level(head):
         if token == ",":
-            parts.append(part)
-            part = []
+            parts.append([])
         else:
-            part.append((place, token))
-    parts.append(part)
-    found = []
-    for number, part in enumerate(parts):
+            parts[-1].append((place, token))
+    found, shared = [], []
+    for part in parts:
         stop = next((at for at, (_, token) in enumerate(part) if token in ("=", "{", "(", "[")), len(part))
-        words = [(place, token) for place, token in part[:stop] if re.fullmatch(r"\w+", token)]
-        if words:
-            place, name = words[-1]
-            # A second declarator shares the first one's type.
-            start = parts[0][0][0] if parts[0] else 0
-            specifiers = head[start:parts[0][0][0] + 1] if number else []
-            found.append((name, specifiers + head[part[0][0] if part else 0:place], head[place]))
+        words = [place for place, token in part[:stop] if re.fullmatch(r"\w+", token)]
+        if not words:
+            continue
+        declarator = shared + head[part[0][0]:words[-1]]
+        shared = shared or [token for token in declarator if token not in ("*", "&", "&&")]
+        found.append((head[words[-1]], declarator))
     return found
 
 
@@ -139,9 +143,10 @@ class Scanner:
         self.scope(0, "namespace", None)
         return self
 
-    def statics(self, start, holder):
-        """Scans a body to its closing brace for static and thread_local variables; gives the place after it."""
-        place, depth, words = start, 0, set()
+    def body(self, start, holder):
+        """Reads a body to its closing brace, noting its static and thread_local variables and, under holder, its
+        words; gives the place after the brace."""
+        place, depth, words, starts = start, 0, set(), True
         while place < len(self.tokens):
             token = self.tokens[place]
             if token == "{":
@@ -150,8 +155,12 @@ class Scanner:
                 if depth == 0:
                     break
                 depth -= 1
-            elif token in ("static", "thread_local") and self.tokens[place - 1] in (";", "{", "}", ":", ")"):
-                self.variables(self.tokens[place:self.statement_end(place)], holder, "function")
+            elif starts and token in SPECIFIERS:
+                end = next(at for at in range(place, len(self.tokens) + 1)
+                           if at == len(self.tokens) or self.tokens[at] not in SPECIFIERS)
+                if LASTING & set(self.tokens[place:end]):
+                    self.variables(self.tokens[place:self.statement_end(place)], holder, "function")
+            starts = token in (";", "{", "}", ":")
             words.add(token)
             place += 1
         if holder:
@@ -159,6 +168,7 @@ class Scanner:
         return place + 1
 
     def statement_end(self, place):
+        """The place of the semicolon that ends the statement at place."""
         depth = 0
         while place < len(self.tokens):
             token = self.tokens[place]
@@ -177,14 +187,14 @@ class Scanner:
         head = without_prefix(list(head))
         if not head or head[0] in NOT_VARIABLES or head[0] == "extern" and head[1:2] == [LITERAL]:
             return
-        if kind == "class" and not {"static", "thread_local"} & {token for _, token in top_level(head)}:
+        if kind == "class" and not LASTING & {token for _, token in top_level(head)}:
             return
-        if kind != "function" and function_name(head) or len(head) <= 3 and head[0] in ("class", "struct", "union",
-                                                                                          "enum"):
+        # In a function, static Name(...) can only be a variable.
+        if kind != "function" and function_name(head):
             return
-        for name, declarator, token in declared_names(head):
-            if name not in ("class", "struct", "union", "enum") and not constant(declarator):
-                self.state.append((token.line, name, kind, holder if kind == "function" else None))
+        for name, declarator in declared_names(head):
+            if not constant(declarator):
+                self.state.append((name.line, str(name), kind, holder if kind == "function" else None))
 
     def scope(self, place, kind, holder):
         """Reads a namespace's or class's declarations to its closing brace; gives the place after it."""
@@ -212,22 +222,21 @@ class Scanner:
                 if "namespace" in plain or plain[:1] == ["extern"] and plain[1:2] == [LITERAL]:
                     place = self.scope(place + 1, "namespace", holder)
                     head = []
-                elif {"class", "struct", "union", "enum"} & set(plain) and function_name(plain) is None and (
-                        "=" not in plain):
+                elif TYPES & set(plain) and function_name(plain) is None and "=" not in plain:
                     named = [word for word in plain if re.fullmatch(r"\w+", word) and word not in KEYWORDS]
                     name = named[0] if named else holder
                     if "enum" in plain:
-                        place = self.statics(place + 1, holder)
+                        place = self.body(place + 1, None)
                     else:
                         place = self.scope(place + 1, "class", name)
                     # What follows the braces, up to the semicolon, declares variables of the type.
                     head = [word for word in plain if word in ("const", "constexpr")] + ["<type>"]
                 elif opens_initializer(plain):
-                    end = self.statics(place + 1, function_name(plain) or holder)
+                    end = self.body(place + 1, holder)
                     head += self.tokens[place:end]
                     place = end
                 else:
-                    place = self.statics(place + 1, function_name(plain) or holder)
+                    place = self.body(place + 1, function_name(plain) or holder)
                     head = []
             else:
                 head.append(token)
