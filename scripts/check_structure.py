@@ -128,7 +128,7 @@ CARRIED = {
     "kvl/services/disc_image.cpp": dict.fromkeys(["Never", "Sorry", "Nothing"],
                                                  "constant texts that the disc libraries take as char*"),
     "lanternova/comms/handheld/handheld_database.cpp": {"serial": "connection names, which need only differ"},
-    "lanternova/common/report_start.cpp": {"lastId": "numbers of the members but scouts on report pages, which need only differ"},
+    "lanternova/common/report_start.cpp": {"lastId": "ids for the pages of members but scouts, which need only differ"},
     "lanternova/comms/handheld/handheld_fields.cpp": {"next": "where a search starts; any start finds the field"},
     "lanternova/comms/handheld/roamer_transfer.cpp": {"calls": "tools still running, which end with the process"},
 }

@@ -402,4 +402,28 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
     EXPECT_TRUE(SiteLocked() && FileContent("site/pack57/status.kvl").contains("Ann Akela"));
 }
 
+TEST_F(WebdenStarts, AReadOnlyLeaderWhoMayUpdateIsReconnectedOnceTheLockIsFree)
+{
+    AnnSetsUpTheSite();
+    Exit();
+    const QByteArray unlocked = FileContent("site/pack57/status.kvl");
+    Launch();
+    ASSERT_TRUE(SiteLocked());
+    EndProcess();
+    Preferences.webden.contactName = "Bob Baloo";
+    Preferences.webden.contactEmail = "bob@pack.test";
+    Preferences.webden.notUploaded = 0;
+    ASSERT_TRUE(Preferences.Write());
+    Launch().Answer("Locked By:  Ann Akela").Answer("open the database in read-only mode?", "Yes").Expect("Lanternova");
+    ASSERT_FALSE(WebdenDownloaded);
+
+    // Ann uploads and leaves; Bob, who may update, passes through the passwords.
+    PutFile("site/pack57/status.kvl", unlocked);
+    leader.Menu("File", "Database Management/Passwords...").Press("OK");
+    leader.Answer("Webden is currently operating in read-only mode.");
+    leader.Expect("Lanternova");
+    EXPECT_TRUE(WebdenDownloaded);
+    EXPECT_TRUE(SiteLocked());
+}
+
 } // namespace
