@@ -349,6 +349,19 @@ protected:
         leader.Answer("Webden database successfully initialized");
     }
 
+    // While Ann holds the lock, Bob starts at his computer with the same settings, and opens the pack read-only.
+    void BobStartsReadOnly()
+    {
+        EndProcess();
+        Preferences.webden.contactName = "Bob Baloo";
+        Preferences.webden.contactEmail = "bob@pack.test";
+        Preferences.webden.notUploaded = 0;
+        ASSERT_TRUE(Preferences.Write());
+        Launch().Answer("Locked By:  Ann Akela").Answer("open the database in read-only mode?", "Yes");
+        leader.Expect("Lanternova");
+        ASSERT_FALSE(WebdenDownloaded);
+    }
+
     TestAuthority keys;
     TestServer server;
 };
@@ -374,14 +387,8 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
     AddScout("Jones", "Ned");
     ASSERT_TRUE(CreateArchive(1));
     AnnSetsUpTheSite();
-    // Ann keeps working at her own computer; Bob, with the same settings, starts at his.
-    EndProcess();
-    Preferences.webden.contactName = "Bob Baloo";
-    Preferences.webden.contactEmail = "bob@pack.test";
-    Preferences.webden.notUploaded = 0;
-    ASSERT_TRUE(Preferences.Write());
-    Launch().Answer("Locked By:  Ann Akela").Answer("open the database in read-only mode?", "Yes").Expect("Lanternova");
-    ASSERT_FALSE(WebdenDownloaded);
+    // Ann keeps working at her own computer.
+    ASSERT_NO_FATAL_FAILURE(BobStartsReadOnly());
     const QString data = FileDir[DataSet::Active];
     const FileSnapshot came = SnapshotOf(data);
 
@@ -409,13 +416,7 @@ TEST_F(WebdenStarts, AReadOnlyLeaderWhoMayUpdateIsReconnectedOnceTheLockIsFree)
     const QByteArray unlocked = FileContent("site/pack57/status.kvl");
     Launch();
     ASSERT_TRUE(SiteLocked());
-    EndProcess();
-    Preferences.webden.contactName = "Bob Baloo";
-    Preferences.webden.contactEmail = "bob@pack.test";
-    Preferences.webden.notUploaded = 0;
-    ASSERT_TRUE(Preferences.Write());
-    Launch().Answer("Locked By:  Ann Akela").Answer("open the database in read-only mode?", "Yes").Expect("Lanternova");
-    ASSERT_FALSE(WebdenDownloaded);
+    ASSERT_NO_FATAL_FAILURE(BobStartsReadOnly());
 
     // Ann uploads and leaves; Bob, who may update, passes through the passwords.
     PutFile("site/pack57/status.kvl", unlocked);
