@@ -133,7 +133,7 @@ bool lockTakenThisRun = false;
 bool OpenWebdenDatabase(bool offerBypass)
 {
     ImportConverterSettings();
-    lockTakenThisRun = false;
+    ForgetWebdenLock();
     if (!Settings().inUse)
         return true;
     if (!Settings().notUploaded && offerBypass && YesNo(LocalQuestion, "Bypass Webden Startup?", true)) {
@@ -313,6 +313,11 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
     if (!released)
         site.Tell("Unable to unlock Webden database.");
     return released;
+}
+
+void ForgetWebdenLock()
+{
+    lockTakenThisRun = false;
 }
 
 void UnlockWebdenDatabase()
