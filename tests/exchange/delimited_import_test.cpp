@@ -133,6 +133,43 @@ TEST_F(DelimitedImport, AByteOrderMarkIsNoPartOfTheFirstLine)
     EXPECT_EQ(StoredScout(ScoutNamed("Sam")).name.last, "Lee");
 }
 
+// As a spreadsheet on Linux saves a file, with no mark to say so.
+TEST_F(DelimitedImport, AUtf8FileWithoutAMarkComesInWhole)
+{
+    const QString last = QString::fromUtf8("Ram\u00edrez");
+    const QString first = QString::fromUtf8("Sof\u00eda");
+    const int stored = AddScout(last, first);
+    const QByteArray name = (last + ',' + first).toUtf8();
+    const struct {
+        const char* area;
+        QByteArray line;
+    } cases[] = {
+        {"Scout Special Awards", name + ",,," + QString::fromUtf8("Se\u00f1or Derby").toUtf8() + ",3/1/2026"},
+        {"Scout Data", name},
+        {"Adult Data", name},
+        {"POC Data", name},
+    };
+    OpenImport().Choose("Format:", "Comma delimited");
+    for (const auto& [area, line] : cases) {
+        leader.Choose("Select area:", area);
+        Continue(line + "\r\n").Answer("Import complete - (1 record imported)");
+    }
+    leader.Press("Close");
+    Reread();
+    const auto named = [&](const auto& index) {
+        return std::ranges::count_if(
+            index.Records(), [&](int member) { return index.last[member] == last && index.first[member] == first; });
+    };
+    EXPECT_EQ(named(ScoutIndex), 2);
+    EXPECT_EQ(named(AdultIndex), 1);
+    ASSERT_EQ(POCIndex.count, 1);
+    ASSERT_TRUE(POCData.Read(POCIndex.Records().front()));
+    EXPECT_EQ(POCData.name.last, last);
+    EXPECT_EQ(POCData.name.first, first);
+    ASSERT_TRUE(Advancement.Read(stored));
+    EXPECT_TRUE(Advancement.HasSpecialAward(QString::fromUtf8("Se\u00f1or Derby"), "20260301"));
+}
+
 TEST_F(DelimitedImport, TabsAndLineBreaksInAValueBecomeBlanks)
 {
     OpenImport().Choose("Select area:", "Adult Data");

@@ -40,13 +40,10 @@ constexpr int MostFields = 300;
 constexpr int LongestField = 399;
 constexpr int MostSkills = 20;
 
-// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one. A file that begins with
-// a byte-order mark, as a spreadsheet saves it, is UTF-8, and the mark is no part of its first line.
+// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one.
 QStringList ReadLines(const QByteArray& content)
 {
-    constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
-    const QString text =
-        content.startsWith(Utf8Mark) ? QString::fromUtf8(QByteArrayView(content).sliced(3)) : FromCodePage(content);
+    const QString text = FromTextFile(content);
     QStringList lines;
     for (QString line : text.split('\n')) {
         if (line.endsWith('\r'))
