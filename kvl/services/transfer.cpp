@@ -265,6 +265,18 @@ struct Transfer::Handle {
         return outcome;
     }
 
+    // The copy of an upload, read into its digest. Whatever size the server gave, the copy is read to the end of its
+    // data connection, so that the server's last word tells a whole copy from a connection refused or cut.
+    Outcome ReadCopy(const QByteArray& url, const ServerLogin& server, TransferStreams::ReadBack& back)
+    {
+        if (Outcome refused = Prepare(url, "ftp,ftps", &server); !refused)
+            return refused;
+        Curl().easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &ToDigest);
+        Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &back);
+        return Perform();
+    }
+
     QByteArray caBundle;
 };
 
@@ -415,7 +427,14 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDeviceCounted);
     Curl().easy_setopt(handle->curl, CURLOPT_READDATA, &file);
     Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
-    if (Outcome sent = handle->Perform(); !sent)
+    const Outcome sent = handle->Perform();
+    // Each data connection resumes the newest TLS session that the server gave. Over TLS 1.3 a server that keeps its
+    // sessions lets each be resumed once, and the one that an upload's data connection brings comes after the upload
+    // and is seldom read: the next data connection would offer a spent session, which a server that requires
+    // resumption refuses. A new connection brings fresh sessions.
+    if (handle->secured)
+        Close();
+    if (!sent)
         return sent;
     const qint64 size = file.sent.bytes;
     const auto incomplete = [&](const QString& what) { return Outcome{.fault = Fault::Incomplete, .message = what}; };
@@ -434,21 +453,28 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     if (given >= 0 && confirm == Confirm::Size)
         return {};
     // A server that hides the size, or gives the one sent whatever it kept, is believed only by what it sends back.
-    if (Outcome asked = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !asked)
-        return asked;
-    ReadBack back{.room = size};
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDigest);
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &back);
-    Outcome read = handle->Perform();
-    if (back.exceeded)
+    ReadBack first{.room = size}, again{.room = size};
+    ReadBack* back = &first;
+    Outcome read = handle->ReadCopy(FtpUrl(server, path, false), server, first);
+    const auto told = [&] { return read.fault == Fault::NotFound || handle->code == CURLE_ABORTED_BY_CALLBACK; };
+    // A read that the server refused or cut says nothing of the copy: it is tried once more over a new connection.
+    if (!read && !first.exceeded && !told()) {
+        Close();
+        back = &again;
+        read = handle->ReadCopy(FtpUrl(server, path, false), server, again);
+    }
+    if (back->exceeded)
         return incomplete(Format("The copy of %s that the server kept is longer than the %d bytes sent", path, size));
-    // A copy shorter than the size that the server gave ends the read early: it is short all the same.
-    if (!read && handle->code != CURLE_PARTIAL_FILE)
+    if (!read && told())
         return read;
-    if (back.kept.bytes != size || back.kept.hash.result() != file.sent.hash.result())
+    if (!read)
+        return {.fault = Fault::Unchecked,
+                .message =
+                    Format("The copy of %s on the server could not be read back to check it (%s)", path, read.message)};
+    if (back->kept.bytes != size || back->kept.hash.result() != file.sent.hash.result())
         return incomplete(
-            back.kept.bytes < size
-                ? Format("Only %d of the %d bytes of %s came back from the server", back.kept.bytes, size, path)
+            back->kept.bytes < size
+                ? Format("Only %d of the %d bytes of %s came back from the server", back->kept.bytes, size, path)
                 : Format("The copy of %s that the server kept differs from the file sent", path));
     return {};
 }

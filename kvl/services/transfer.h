@@ -41,6 +41,7 @@ public:
         NotFound,
         TooLarge,
         Incomplete,
+        Unchecked,
         Failed
     };
     struct Outcome {
@@ -73,7 +74,8 @@ public:
     // A file of more than limit bytes is refused, whatever the server says of its size, and nothing is left of it.
     Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile, qint64 limit);
     // How an upload is found whole: by reading it back and comparing digests, or by the size that the server gives,
-    // reading back only when it gives none. A copy that the server kept otherwise is an Incomplete fault.
+    // reading back only when it gives none. A copy that the server kept otherwise is an Incomplete fault; one that
+    // could not be read back, even over a new connection, is an Unchecked fault.
     enum class Confirm { ReadBack, Size };
     Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile,
                    Confirm confirm = Confirm::ReadBack);
