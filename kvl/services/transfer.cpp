@@ -187,7 +187,7 @@ struct Transfer::Handle {
         Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
         if (QString problem; !TrustCertificates(problem))
-            return {.fault = Fault::Certificate, .message = problem};
+            return {.fault = Fault::TrustedCertificates, .message = problem};
         if (login) {
             if (!login->user.isEmpty()) {
                 Curl().easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
@@ -211,7 +211,7 @@ struct Transfer::Handle {
             return true;
         const std::optional<QByteArray> added = ReadWholeFile(extra);
         if (!added) {
-            problem = Format("Unable to read the trusted certificates %s", extra);
+            problem = "The file cannot be read.";
             return false;
         }
         QByteArray bundle;
@@ -240,11 +240,15 @@ struct Transfer::Handle {
             outcome.fault = Fault::CannotConnect;
             break;
         case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
             outcome.fault = Fault::Certificate;
+            break;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+            outcome.fault = Fault::Handshake;
+            break;
+        case CURLE_SSL_CACERT_BADFILE:
+            outcome.fault = Fault::TrustedCertificates;
             break;
         case CURLE_USE_SSL_FAILED:
             outcome.fault = Fault::NotSecure;

@@ -31,11 +31,15 @@ QString UnsafeForServer(const QString& text, const QString& field);
 class Transfer {
 public:
     // NotSent: nothing went to the server, for a text that it must not get or a folder of this computer.
+    // Certificate: the server's certificate is not trusted here; Handshake: TLS failed otherwise; TrustedCertificates:
+    // the setting's file cannot be read or holds no certificate. None of them gets as far as the login.
     enum class Fault {
         None,
         NotSent,
         CannotConnect,
         Certificate,
+        Handshake,
+        TrustedCertificates,
         NotSecure,
         Login,
         NotFound,

@@ -10,6 +10,8 @@ struct TestAuthority {
     QString key;
 };
 TestAuthority MakeTestAuthority(const QString& folder);
+// A certificate for 127.0.0.1 that signs itself, as a site without an authority has: its own authority.
+TestAuthority MakeSelfSigned(const QString& folder);
 // One that the program trusts, as the settings name it.
 TestAuthority TrustedTestAuthority(const QString& folder);
 
