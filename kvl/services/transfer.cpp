@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -203,7 +204,9 @@ struct Transfer::Handle {
         return {};
     }
 
-    // The system's authorities, and those of the setting's file beside them.
+    // The system's authorities, and those of the setting's file beside them. Where the system's can be found one by
+    // one in their folder, the setting's file takes the place of their bundle: the library keeps what it read of a
+    // file for the next connection, and an FTP session makes one for each transfer.
     bool TrustCertificates(QString& problem)
     {
         const QString extra = Setting("Keys/TrustedCertificates");
@@ -213,6 +216,11 @@ struct Transfer::Handle {
         if (!added) {
             problem = "The file cannot be read.";
             return false;
+        }
+        char* folder = nullptr;
+        if (Curl().easy_getinfo(curl, CURLINFO_CAPATH, &folder) == CURLE_OK && folder && QFileInfo(folder).isDir()) {
+            Curl().easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(extra).constData());
+            return true;
         }
         QByteArray bundle;
         char* standard = nullptr;
