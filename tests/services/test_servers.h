@@ -19,8 +19,8 @@ TestAuthority TrustedTestAuthority(const QString& folder);
 // received. The attachments land in the folder.
 QStringList ReadMail(const QString& message, const QString& folder);
 
-// One of the servers of tests/files/servers/serve.py ("smtp", "ftp" or "https") on 127.0.0.1 and a free port,
-// stopped when it goes. What it receives, or serves, lies in the folder.
+// One of the servers of tests/files/servers/serve.py ("smtp", "ftp", "vsftpd" or "https") on 127.0.0.1 and a free
+// port, stopped when it goes. What it receives, or serves, lies in the folder.
 class TestServer {
 public:
     TestServer(const QString& kind, const TestAuthority& keys, const QString& folder, const QStringList& more = {});
