@@ -188,6 +188,24 @@ TEST_F(WebdenLocks, AnUntrustedCertificateIsToldWithHowToTrustIt)
     EXPECT_EQ(FileContent("ftp-logins.log"), "TLS secret\n");
 }
 
+// A handshake that fails is no refused login either, and trying again may help.
+TEST_F(WebdenLocks, AFailedHandshakeIsToldAsSuchAndMayBeTriedAgain)
+{
+    Serve();
+    // A site whose TLS stops at a version that this computer no longer speaks.
+    server = std::make_unique<TestServer>("vsftpd", keys, Path("site"), QStringList{"--tls-max", "1.1"});
+    Preferences.webden.port = server->Port();
+    WebdenSite webden(nullptr, "Webden Settings");
+    bool connected = true;
+    leader.Start([&] { connected = webden.Logon(); });
+    EXPECT_TRUE(leader.Shows("Would you like to try again?"));
+    leader.Answer("The secure connection to the Webden site 127.0.0.1 failed before the login, so your user ID and "
+                  "password have not been sent.",
+                  "No");
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(FileContent("vsftpd/vsftpd.log").count("OK LOGIN"), 0);
+}
+
 // A file of trusted certificates that cannot be read is named, and nothing goes to the site.
 TEST_F(WebdenLocks, ATrustedCertificatesFileThatCannotBeReadIsNamed)
 {
