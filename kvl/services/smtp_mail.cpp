@@ -4,6 +4,7 @@
 #include "kvl/foundation/text/clock.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/services/mail_client.h"
+#include "kvl/services/secure_connection.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int MaxAddressesPerField = 2;
 constexpr int DefaultPort = 25;
+constexpr int ImplicitTlsPort = 465;
 constexpr int EncodedChunk = 45; // bytes of UTF-8 in one encoded word, which stays under 76 characters
 
 bool IsAscii(const QString& text)
@@ -144,6 +146,17 @@ QByteArray BuildMimeMessage(const QString& sender, const std::vector<MailRecipie
     return message + "--" + boundary + "--\r\n";
 }
 
+QString CSMTPMail::Failure(const QString& words, const Transfer::Outcome& outcome) const
+{
+    // A secure connection that failed never reached the login, and says how to mend it.
+    if (SecureConnectionFault(outcome.fault))
+        return SecureConnectionWords(outcome, {.name = "the mail server",
+                                               .host = login.host,
+                                               .port = login.port,
+                                               .starttls = login.port == ImplicitTlsPort ? "" : "smtp"});
+    return words + "\n\n" + outcome.message;
+}
+
 CSMTPMail::CSMTPMail(QWidget* parent) : status(parent, "Sending Mail")
 {
     transfer.SetKeepPainted(status.Painter());
@@ -167,7 +180,7 @@ bool CSMTPMail::Logon(const QString& server, const QString& port, const QString&
     const Transfer::Outcome outcome = transfer.SmtpLogon(login);
     status.Hide();
     if (!outcome) {
-        Error(Format("Unable to log on to the mail server %s.\n\n%s", login.host, outcome.message), "Sending Mail");
+        Error(Failure(Format("Unable to log on to the mail server %s.", login.host), outcome), "Sending Mail");
         return false;
     }
     return loggedOn = true;
@@ -222,7 +235,7 @@ bool CSMTPMail::Send(const QString& sender, const std::vector<MailRecipient>& re
                                                         BuildMimeMessage(sender, recipients, subject, body, files));
     status.Hide();
     if (!outcome)
-        Error(Format("Unable to send the message \"%s\".\n\n%s", subject, outcome.message), "Sending Mail");
+        Error(Failure(Format("Unable to send the message \"%s\".", subject), outcome), "Sending Mail");
     return bool(outcome);
 }
 

@@ -26,6 +26,9 @@ public:
     void Logoff();
 
 private:
+    // The words of a failure, followed by the server's; or those of a secure connection that failed.
+    QString Failure(const QString& words, const Transfer::Outcome& outcome) const;
+
     StatusWindow status;
     Transfer transfer;
     ServerLogin login;

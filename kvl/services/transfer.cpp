@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -187,7 +188,7 @@ struct Transfer::Handle {
         Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
         if (QString problem; !TrustCertificates(problem))
-            return {.fault = Fault::Certificate, .message = problem};
+            return {.fault = Fault::TrustedCertificates, .message = problem};
         if (login) {
             if (!login->user.isEmpty()) {
                 Curl().easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
@@ -203,7 +204,9 @@ struct Transfer::Handle {
         return {};
     }
 
-    // The system's authorities, and those of the setting's file beside them.
+    // The system's authorities, and those of the setting's file beside them. Where the system's can be found one by
+    // one in their folder, the setting's file takes the place of their bundle: the library keeps what it read of a
+    // file for the next connection, and an FTP session makes one for each transfer.
     bool TrustCertificates(QString& problem)
     {
         const QString extra = Setting("Keys/TrustedCertificates");
@@ -211,8 +214,13 @@ struct Transfer::Handle {
             return true;
         const std::optional<QByteArray> added = ReadWholeFile(extra);
         if (!added) {
-            problem = Format("Unable to read the trusted certificates %s", extra);
+            problem = "The file cannot be read.";
             return false;
+        }
+        char* folder = nullptr;
+        if (Curl().easy_getinfo(curl, CURLINFO_CAPATH, &folder) == CURLE_OK && folder && QFileInfo(folder).isDir()) {
+            Curl().easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(extra).constData());
+            return true;
         }
         QByteArray bundle;
         char* standard = nullptr;
@@ -240,11 +248,15 @@ struct Transfer::Handle {
             outcome.fault = Fault::CannotConnect;
             break;
         case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
             outcome.fault = Fault::Certificate;
+            break;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+            outcome.fault = Fault::Handshake;
+            break;
+        case CURLE_SSL_CACERT_BADFILE:
+            outcome.fault = Fault::TrustedCertificates;
             break;
         case CURLE_USE_SSL_FAILED:
             outcome.fault = Fault::NotSecure;
@@ -263,6 +275,18 @@ struct Transfer::Handle {
             break;
         }
         return outcome;
+    }
+
+    // The copy of an upload, read into its digest. Whatever size the server gave, the copy is read to the end of its
+    // data connection, so that the server's last word tells a whole copy from a connection refused or cut.
+    Outcome ReadCopy(const QByteArray& url, const ServerLogin& server, TransferStreams::ReadBack& back)
+    {
+        if (Outcome refused = Prepare(url, "ftp,ftps", &server); !refused)
+            return refused;
+        Curl().easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &ToDigest);
+        Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &back);
+        return Perform();
     }
 
     QByteArray caBundle;
@@ -415,7 +439,14 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDeviceCounted);
     Curl().easy_setopt(handle->curl, CURLOPT_READDATA, &file);
     Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
-    if (Outcome sent = handle->Perform(); !sent)
+    const Outcome sent = handle->Perform();
+    // Each data connection resumes the newest TLS session that the server gave. Over TLS 1.3 a server that keeps its
+    // sessions lets each be resumed once, and the one that an upload's data connection brings comes after the upload
+    // and is seldom read: the next data connection would offer a spent session, which a server that requires
+    // resumption refuses. A new connection brings fresh sessions.
+    if (handle->secured)
+        Close();
+    if (!sent)
         return sent;
     const qint64 size = file.sent.bytes;
     const auto incomplete = [&](const QString& what) { return Outcome{.fault = Fault::Incomplete, .message = what}; };
@@ -434,21 +465,28 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     if (given >= 0 && confirm == Confirm::Size)
         return {};
     // A server that hides the size, or gives the one sent whatever it kept, is believed only by what it sends back.
-    if (Outcome asked = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !asked)
-        return asked;
-    ReadBack back{.room = size};
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToDigest);
-    Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &back);
-    Outcome read = handle->Perform();
-    if (back.exceeded)
+    ReadBack first{.room = size}, again{.room = size};
+    ReadBack* back = &first;
+    Outcome read = handle->ReadCopy(FtpUrl(server, path, false), server, first);
+    const auto told = [&] { return read.fault == Fault::NotFound || handle->code == CURLE_ABORTED_BY_CALLBACK; };
+    // A read that the server refused or cut says nothing of the copy: it is tried once more over a new connection.
+    if (!read && !first.exceeded && !told()) {
+        Close();
+        back = &again;
+        read = handle->ReadCopy(FtpUrl(server, path, false), server, again);
+    }
+    if (back->exceeded)
         return incomplete(Format("The copy of %s that the server kept is longer than the %d bytes sent", path, size));
-    // A copy shorter than the size that the server gave ends the read early: it is short all the same.
-    if (!read && handle->code != CURLE_PARTIAL_FILE)
+    if (!read && told())
         return read;
-    if (back.kept.bytes != size || back.kept.hash.result() != file.sent.hash.result())
+    if (!read)
+        return {.fault = Fault::Unchecked,
+                .message =
+                    Format("The copy of %s on the server could not be read back to check it (%s)", path, read.message)};
+    if (back->kept.bytes != size || back->kept.hash.result() != file.sent.hash.result())
         return incomplete(
-            back.kept.bytes < size
-                ? Format("Only %d of the %d bytes of %s came back from the server", back.kept.bytes, size, path)
+            back->kept.bytes < size
+                ? Format("Only %d of the %d bytes of %s came back from the server", back->kept.bytes, size, path)
                 : Format("The copy of %s that the server kept differs from the file sent", path));
     return {};
 }

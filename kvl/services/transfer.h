@@ -31,16 +31,21 @@ QString UnsafeForServer(const QString& text, const QString& field);
 class Transfer {
 public:
     // NotSent: nothing went to the server, for a text that it must not get or a folder of this computer.
+    // Certificate: the server's certificate is not trusted here; Handshake: TLS failed otherwise; TrustedCertificates:
+    // the setting's file cannot be read or holds no certificate. None of them gets as far as the login.
     enum class Fault {
         None,
         NotSent,
         CannotConnect,
         Certificate,
+        Handshake,
+        TrustedCertificates,
         NotSecure,
         Login,
         NotFound,
         TooLarge,
         Incomplete,
+        Unchecked,
         Failed
     };
     struct Outcome {
@@ -73,7 +78,8 @@ public:
     // A file of more than limit bytes is refused, whatever the server says of its size, and nothing is left of it.
     Outcome FtpGet(const ServerLogin& server, const QString& path, const QString& localFile, qint64 limit);
     // How an upload is found whole: by reading it back and comparing digests, or by the size that the server gives,
-    // reading back only when it gives none. A copy that the server kept otherwise is an Incomplete fault.
+    // reading back only when it gives none. A copy that the server kept otherwise is an Incomplete fault; one that
+    // could not be read back, even over a new connection, is an Unchecked fault.
     enum class Confirm { ReadBack, Size };
     Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile,
                    Confirm confirm = Confirm::ReadBack);

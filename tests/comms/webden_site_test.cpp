@@ -1,3 +1,5 @@
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "tests/services/test_servers.h"
@@ -14,9 +16,11 @@ class WebdenLocks : public EmptyPack {
 protected:
     WebdenLocks() : keys(TrustedTestAuthority(Path("keys"))) { QDir().mkpath(Path(Site)); }
 
-    void Serve(const QStringList& faults = {})
+    void Serve(const QStringList& faults = {}) { ServeAs(keys, faults); }
+    // With the certificate given.
+    void ServeAs(const TestAuthority& certificate, const QStringList& faults = {})
     {
-        server = std::make_unique<TestServer>("ftp", keys, Path("site"), faults);
+        server = std::make_unique<TestServer>("ftp", certificate, Path("site"), faults);
         WebdenSettings& settings = Preferences.webden;
         settings.server = "127.0.0.1";
         settings.userId = "leader";
@@ -150,6 +154,70 @@ TEST_F(WebdenLocks, AMissingFolderIsOfferedOrRefused)
     Preferences.webden.password.Set("wrong");
     leader.Start([&] { connected = webden.Logon(); }).Answer("refused the login", "No");
     EXPECT_FALSE(connected);
+}
+
+// A certificate that this computer does not trust is no refused login: the site never saw one. The leader is told
+// how to trust it, and the way that the box gives works.
+TEST_F(WebdenLocks, AnUntrustedCertificateIsToldWithHowToTrustIt)
+{
+    const TestAuthority self = MakeSelfSigned(Path("self"));
+    ServeAs(self);
+    WebdenSite webden(nullptr, "Webden Settings");
+    bool connected = true;
+    leader.Start([&] { connected = webden.Logon(); });
+    const QString fetch = Format("openssl s_client -connect 127.0.0.1:%d -starttls ftp -showcerts", server->Port());
+    for (const QString& words : {QString("SSL certificate problem: self-signed certificate"),
+                                 QString("Keys/TrustedCertificates in %1/settings.ini").arg(Path("home")), fetch})
+        EXPECT_TRUE(leader.Shows(words)) << words.toStdString();
+    leader.Answer("The certificate of the Webden site 127.0.0.1 is not trusted on this computer, so your user ID and "
+                  "password have not been sent.");
+    EXPECT_FALSE(connected);
+    EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
+
+    // The leader fetches the certificate as the box says, and names it.
+    QProcess openssl;
+    openssl.start("openssl", fetch.split(' ').mid(1));
+    openssl.closeWriteChannel();
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QString shown = QString::fromLatin1(openssl.readAllStandardOutput());
+    const qsizetype begin = shown.indexOf("-----BEGIN CERTIFICATE-----");
+    const qsizetype end = shown.indexOf("-----END CERTIFICATE-----") + qsizetype(strlen("-----END CERTIFICATE-----"));
+    ASSERT_GE(begin, 0);
+    StoreSetting("Keys/TrustedCertificates", PutFile("site.pem", shown.mid(begin, end - begin).toLatin1() + '\n'));
+    EXPECT_TRUE(webden.Logon());
+    EXPECT_EQ(FileContent("ftp-logins.log"), "TLS secret\n");
+}
+
+// A handshake that fails is no refused login either, and trying again may help.
+TEST_F(WebdenLocks, AFailedHandshakeIsToldAsSuchAndMayBeTriedAgain)
+{
+    Serve();
+    // A site whose TLS stops at a version that this computer no longer speaks.
+    server = std::make_unique<TestServer>("vsftpd", keys, Path("site"), QStringList{"--tls-max", "1.1"});
+    Preferences.webden.port = server->Port();
+    WebdenSite webden(nullptr, "Webden Settings");
+    bool connected = true;
+    leader.Start([&] { connected = webden.Logon(); });
+    EXPECT_TRUE(leader.Shows("Would you like to try again?"));
+    leader.Answer("The secure connection to the Webden site 127.0.0.1 failed before the login, so your user ID and "
+                  "password have not been sent.",
+                  "No");
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(FileContent("vsftpd/vsftpd.log").count("OK LOGIN"), 0);
+}
+
+// A file of trusted certificates that cannot be read is named, and nothing goes to the site.
+TEST_F(WebdenLocks, ATrustedCertificatesFileThatCannotBeReadIsNamed)
+{
+    Serve();
+    const QString missing = Path("keys/gone.pem");
+    StoreSetting("Keys/TrustedCertificates", missing);
+    WebdenSite webden(nullptr, "Webden Settings");
+    leader.WillAnswer(Format("The file of trusted certificates %s, which Keys/TrustedCertificates names in "
+                             "%s/settings.ini, cannot be used, so nothing has been sent to the Webden site 127.0.0.1.",
+                             missing, Path("home")));
+    EXPECT_FALSE(webden.Logon());
+    EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
 }
 
 TEST_F(WebdenLocks, ADownloadTooLargeIsToldAndOneNoToTryingAgainGivesOneBox)

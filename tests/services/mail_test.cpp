@@ -51,7 +51,17 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
 {
     const TestServer server("smtp", keys, Path("smtp"));
     CSMTPMail mail;
-    leader.WillAnswer("Unable to log on to the mail server 127.0.0.1");
+    // Told as the certificate's fault, not as a refused login, with the way to fetch it.
+    leader.WillAnswer("The certificate of the mail server 127.0.0.1 is not trusted on this computer, so your user ID "
+                      "and password have not been sent.");
+    EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false));
+    EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
+    leader.WillAnswer(QString("-connect 127.0.0.1:%1 -starttls smtp -showcerts").arg(server.Port()));
+    EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false));
+    // A file of trusted certificates that cannot be read is named.
+    StoreSetting("Keys/TrustedCertificates", Path("keys/gone.pem"));
+    leader.WillAnswer(QString("The file of trusted certificates %1, which Keys/TrustedCertificates names")
+                          .arg(Path("keys/gone.pem")));
     EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false));
     EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
 

@@ -48,6 +48,15 @@ TestAuthority MakeTestAuthority(const QString& folder)
     return {folder + "/authority.pem", folder + "/server.pem", folder + "/server.key"};
 }
 
+TestAuthority MakeSelfSigned(const QString& folder)
+{
+    QDir().mkpath(folder);
+    Run(folder,
+        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "self.key",
+         "-out", "self.pem", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    return {folder + "/self.pem", folder + "/self.pem", folder + "/self.key"};
+}
+
 TestAuthority TrustedTestAuthority(const QString& folder)
 {
     TestAuthority keys = MakeTestAuthority(folder);

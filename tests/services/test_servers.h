@@ -10,6 +10,8 @@ struct TestAuthority {
     QString key;
 };
 TestAuthority MakeTestAuthority(const QString& folder);
+// A certificate for 127.0.0.1 that signs itself, as a site without an authority has: its own authority.
+TestAuthority MakeSelfSigned(const QString& folder);
 // One that the program trusts, as the settings name it.
 TestAuthority TrustedTestAuthority(const QString& folder);
 
@@ -17,8 +19,8 @@ TestAuthority TrustedTestAuthority(const QString& folder);
 // received. The attachments land in the folder.
 QStringList ReadMail(const QString& message, const QString& folder);
 
-// One of the servers of tests/files/servers/serve.py ("smtp", "ftp" or "https") on 127.0.0.1 and a free port,
-// stopped when it goes. What it receives, or serves, lies in the folder.
+// One of the servers of tests/files/servers/serve.py ("smtp", "ftp", "vsftpd" or "https") on 127.0.0.1 and a free
+// port, stopped when it goes. What it receives, or serves, lies in the folder.
 class TestServer {
 public:
     TestServer(const QString& kind, const TestAuthority& keys, const QString& folder, const QStringList& more = {});

@@ -127,6 +127,29 @@ TEST_F(Webden, AShortCopyIsFoundOutWhetherTheSizeIsGivenHiddenOrALie)
     }
 }
 
+// A read-back that the server cuts proves nothing of the copy: it is read again over a new connection, and a copy
+// that cannot be read back at all is told as not checked, never as short.
+TEST_F(Webden, AReadBackThatTheServerCutsIsToldAsNotChecked)
+{
+    for (const char* cuts : {"1", "0"}) { // the first read only, or every read
+        const bool checked = QByteArray(cuts) == "1";
+        PutFile(QString(Site) + "LN4Data.bak", "the earlier backup");
+        const auto server = Serve({"--cut-read", "LN4Data.bak.new", "--cut-after", "1000", "--cut-reads", cuts});
+        CWebden webden(nullptr, "Uploading Webden Database");
+        ASSERT_TRUE(Logon(webden, *server));
+        PutFile(Local("LN4Data.bak"), Backup());
+        const Transfer::Outcome outcome = webden.Upload("LN4Data.bak");
+        EXPECT_EQ(outcome.fault, checked ? Transfer::Fault::None : Transfer::Fault::Unchecked) << cuts;
+        if (!checked) {
+            EXPECT_THAT(
+                outcome.message.toStdString(),
+                HasSubstr("The copy of pack57/LN4Data.bak.new on the server could not be read back to check it"));
+        }
+        EXPECT_EQ(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")), checked) << cuts;
+        EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), "the earlier backup");
+    }
+}
+
 // A photo archive is taken whole on the size that the server gives, and read back when it gives none.
 TEST_F(Webden, APhotoArchiveIsCheckedByItsSizeOrReadBack)
 {

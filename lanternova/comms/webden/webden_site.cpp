@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
+#include "kvl/services/secure_connection.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
@@ -13,16 +14,28 @@ namespace {
 constexpr char PassiveHint[] = "Depending on your particular machine/firewall settings, you may need to adjust the "
                                "Passive Mode setting on the Webden settings dialog.";
 
+constexpr int FtpPort = 21;
+constexpr int ImplicitFtpsPort = 990;
+
+// The site as the words of a failed secure connection name it.
+SecureServer Site(const QString& host, int port)
+{
+    const int used = port > 0 ? port : FtpPort;
+    return {.name = "the Webden site", .host = host, .port = used, .starttls = used == ImplicitFtpsPort ? "" : "ftp"};
+}
+
 // Why a connection failed, and the question whether to try again.
-QString RetryLogon(const QString& host, const Transfer::Outcome& outcome)
+QString RetryLogon(const QString& host, int port, const Transfer::Outcome& outcome)
 {
     if (outcome.fault == Transfer::Fault::CannotConnect)
         return Format("Unable to find the Webden site %s.\n\n%s\n\nLikely causes:\n- the server name or the port is "
                       "wrong\n- this computer is not connected to the internet\n- a firewall blocks the "
                       "connection\n\nWould you like to try again?",
                       host, outcome.message);
+    if (outcome.fault == Transfer::Fault::Handshake)
+        return SecureConnectionWords(outcome, Site(host, port)) + "\n\nWould you like to try again?";
     return Format("The Webden site %s refused the login.\n\n%s\n\nLikely causes:\n- the user ID or the password is "
-                  "wrong\n- the site's certificate is not trusted on this computer\n\nWould you like to try again?",
+                  "wrong\n\nWould you like to try again?",
                   host, outcome.message);
 }
 
@@ -86,10 +99,15 @@ bool WebdenSite::Logon(bool offerCreateFolder)
                         settings.server.Text().trimmed(), WebdenPlainCaption),
                  "Webden Login", true);
             return false;
+        // Nor would it make this computer trust the site's certificate.
+        case Transfer::Fault::Certificate:
+        case Transfer::Fault::TrustedCertificates:
+            Tell(SecureConnectionWords(outcome, Site(client.Host(), settings.port)), "Webden Login", true);
+            return false;
         default:
             break;
         }
-        if (!YesNo(RetryLogon(client.Host(), outcome), "Webden Login")) {
+        if (!YesNo(RetryLogon(client.Host(), settings.port, outcome), "Webden Login")) {
             if (const QString help = Setting("Addresses/WebdenHelp");
                 !help.isEmpty() && YesNo("Would you like to open the Webden troubleshooting page?", "Webden Login"))
                 OpenWebsite(help);

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Test servers on 127.0.0.1 for the mail, FTP and update tests: smtp, ftp or https.
+"""Test servers on 127.0.0.1 for the mail, FTP and update tests: smtp, ftp, vsftpd or https.
 
 Prints "PORT <number>" once it listens, and serves until it is killed. What it receives goes to --folder."""
 import argparse
 import os
+import signal
 import socket
 import ssl
+import subprocess
 import sys
 import time
 import warnings
@@ -74,6 +76,7 @@ def ftp(args):
     # A site without TLS offers no AUTH TLS at all.
     BaseDTP, BaseHandler = (DTPHandler, FTPHandler) if args.plain else (TLS_DTPHandler, TLS_FTPHandler)
     sent_sizes = {}
+    cut_reads = [0]
 
     class CuttingDTP(BaseDTP):
         # A client may start the handshake of a data connection before it sends the command.
@@ -84,8 +87,20 @@ def ftp(args):
             super().handle_read_event()
             name = os.path.basename(self.file_obj.name) if self.file_obj else ""
             if args.cut and name == args.cut and self.tot_bytes_received >= args.cut_after and not self._closed:
-                self._resp = ("426 Connection closed; transfer aborted.", lambda text: None)
-                self.close()
+                self.cut()
+
+        # A server that ends a download of the file early, as a network that drops the data connection would.
+        def handle_write(self):
+            super().handle_write()
+            name = os.path.basename(self.file_obj.name) if self.file_obj else ""
+            if args.cut_read and name == args.cut_read and self.tot_bytes_sent >= args.cut_after and \
+                    not self._closed and (args.cut_reads == 0 or cut_reads[0] < args.cut_reads):
+                cut_reads[0] += 1
+                self.cut()
+
+        def cut(self):
+            self._resp = ("426 Connection closed; transfer aborted.", lambda text: None)
+            self.close()
 
     class Handler(BaseHandler):
         dtp_handler = CuttingDTP
@@ -145,6 +160,72 @@ def ftp(args):
     server.serve_forever()
 
 
+def vsftpd(args):
+    """Debian's vsftpd as an administrator sets it up for TLS, requiring that every data connection resume the TLS
+    session of its control connection. It takes the anonymous login, with any password, into --folder; its config
+    and log lie in a folder "vsftpd" beside it."""
+    work = os.path.join(os.path.dirname(os.path.abspath(args.folder).rstrip("/")), "vsftpd")
+    empty = os.path.join(work, "empty")
+    os.makedirs(empty, exist_ok=True)
+    root = os.path.abspath(args.folder)
+    as_root = os.geteuid() == 0
+    if as_root:
+        # The server works as the user "ftp" inside its root, which that user may not write to.
+        os.chmod(root, 0o755)
+        for folder, subfolders, files in os.walk(root):
+            for name in subfolders:
+                os.chmod(os.path.join(folder, name), 0o777)
+            for name in files:
+                os.chmod(os.path.join(folder, name), 0o666)
+    port = free_port()
+    settings = {
+        "listen": "YES", "listen_ipv6": "NO", "listen_address": "127.0.0.1", "listen_port": port,
+        "background": "NO", "seccomp_sandbox": "NO",
+        "anonymous_enable": "YES", "local_enable": "NO", "no_anon_password": "NO", "anon_root": root,
+        "write_enable": "YES", "anon_upload_enable": "YES", "anon_mkdir_write_enable": "YES",
+        "anon_other_write_enable": "YES", "anon_world_readable_only": "NO", "anon_umask": "022",
+        "ssl_enable": "YES", "allow_anon_ssl": "YES", "force_anon_logins_ssl": "YES", "force_anon_data_ssl": "YES",
+        "require_ssl_reuse": "YES", "rsa_cert_file": os.path.abspath(args.cert),
+        "rsa_private_key_file": os.path.abspath(args.key),
+        # Its own default, one cipher that TLS 1.2 no longer allows, is what every administrator replaces.
+        "ssl_ciphers": "HIGH",
+        "pasv_enable": "YES", "pasv_address": "127.0.0.1", "secure_chroot_dir": empty,
+        "xferlog_enable": "YES", "xferlog_file": os.path.join(work, "xfer.log"),
+        "vsftpd_log_file": os.path.join(work, "vsftpd.log"), "dual_log_enable": "YES", "log_ftp_protocol": "YES",
+    }
+    if not as_root:
+        # Without root it can neither change users nor lock itself into its folder.
+        settings["run_as_launching_user"] = "YES"
+    config = os.path.join(work, "vsftpd.conf")
+    with open(config, "w") as out:
+        out.write("".join("%s=%s\n" % item for item in settings.items()))
+    environment = dict(os.environ)
+    if args.tls_max:
+        # The server's side of the handshake offers no later version.
+        openssl = os.path.join(work, "openssl.cnf")
+        with open(openssl, "w") as out:
+            out.write("openssl_conf = start\n[start]\nssl_conf = ssl\n[ssl]\nsystem_default = limits\n"
+                      "[limits]\nMaxProtocol = TLSv%s\n" % args.tls_max)
+        environment["OPENSSL_CONF"] = openssl
+
+    def die_with_parent():
+        import ctypes
+        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+    server = subprocess.Popen(["/usr/sbin/vsftpd", config], env=environment, preexec_fn=die_with_parent,
+                              stdin=subprocess.DEVNULL)
+    for _ in range(200):
+        if server.poll() is not None:
+            sys.exit("vsftpd stopped at once: %d" % server.returncode)
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.05)
+    ready(port)
+    server.wait()
+
+
 def https(args):
     if args.never_answer:
         # Takes every connection and says nothing, not even the start of TLS.
@@ -173,7 +254,7 @@ def https(args):
 
 
 parser = argparse.ArgumentParser()
-parser.add_argument("kind", choices=["smtp", "ftp", "https"])
+parser.add_argument("kind", choices=["smtp", "ftp", "vsftpd", "https"])
 parser.add_argument("--cert", required=True)
 parser.add_argument("--key", required=True)
 parser.add_argument("--folder", required=True)
@@ -181,6 +262,8 @@ parser.add_argument("--user", default="leader")
 parser.add_argument("--password", default="secret")
 parser.add_argument("--cut", default="")
 parser.add_argument("--cut-after", type=int, default=0)
+parser.add_argument("--cut-read", default="")
+parser.add_argument("--cut-reads", type=int, default=0)  # how many of its downloads are cut; 0 for all
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--shorten", default="")
@@ -188,5 +271,6 @@ parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--lie-size", action="store_true")
 parser.add_argument("--plain", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
+parser.add_argument("--tls-max", default="")
 arguments = parser.parse_args()
-{"smtp": smtp, "ftp": ftp, "https": https}[arguments.kind](arguments)
+{"smtp": smtp, "ftp": ftp, "vsftpd": vsftpd, "https": https}[arguments.kind](arguments)
