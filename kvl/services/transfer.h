@@ -30,7 +30,8 @@ QString UnsafeForServer(const QString& text, const QString& field);
 // server.
 class Transfer {
 public:
-    // NotSent: nothing went to the server, for a text that it must not get or a folder of this computer.
+    // NotSent: nothing went to the server, for a text that it must not get or a folder of this computer. Unchecked: an
+    // upload went through, but its copy could not be read back to be compared.
     enum class Fault {
         None,
         NotSent,
@@ -41,6 +42,7 @@ public:
         NotFound,
         TooLarge,
         Incomplete,
+        Unchecked,
         Failed
     };
     struct Outcome {

@@ -198,7 +198,7 @@ bool CWebdenSettings::Activate()
         stored.inUse = 0;
         return false;
     }
-    if (site.FindFile("LN4Data.bak") != CWebden::Presence::Present) {
+    if (!WebdenSiteHoldsData(site)) {
         stored.inUse = 0;
         site.Logoff();
         Message(WebdenNotFound, "Database Not Found");
@@ -260,7 +260,8 @@ void CWebdenSettings::Initialize()
         !TakeSettings())
         return;
     WebdenSite site(this, "Initialize Database");
-    if (!site.Logon(true))
+    // An upload that was stopped between its renames is finished first, and its files are then the site's.
+    if (!site.Logon(true) || !site.Settle(WebdenSiteSet()))
         return;
     const std::pair<const char*, const char*> found[] = {
         {"LN4Data.bak", "Lanternova files are aready located"},

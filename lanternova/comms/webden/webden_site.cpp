@@ -114,10 +114,10 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
     return false;
 }
 
-bool WebdenSite::Download(const QString& name, const QString& statusText)
+bool WebdenSite::Download(const QString& name, const QString& statusText, const QString& source)
 {
     for (;;) {
-        const Transfer::Outcome outcome = client.Download(name, statusText);
+        const Transfer::Outcome outcome = client.Download(name, statusText, source);
         if (outcome)
             return true;
         if (outcome.fault == Transfer::Fault::TooLarge) {
@@ -137,8 +137,24 @@ bool WebdenSite::Upload(const QString& name, const QString& statusText, Transfer
     while (!(problem = client.Upload(name, statusText, confirm)))
         if (!Retry(problem, Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload"))
             return false;
-    while (!(problem = client.Replace(name, statusText)))
-        if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", name), "Webden File Upload"))
+    return true;
+}
+
+bool WebdenSite::Switch(const QStringList& names, const QString& statusText)
+{
+    while (!(problem = client.Switch(names, statusText)))
+        if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", names.join(", ")), "Webden File Upload"))
+            return false;
+    return true;
+}
+
+bool WebdenSite::Settle(const QStringList& set)
+{
+    while (!(problem = client.Settle(set)))
+        if (!Retry(problem,
+                   "The last upload to the Webden site was stopped before all its files were in place, and they "
+                   "could not be put in order.\n\nTry again?",
+                   "Webden Database"))
             return false;
     return true;
 }
@@ -177,8 +193,8 @@ bool WebdenSite::ReadStatus(const QString& statusText)
 
 bool WebdenSite::WriteStatus()
 {
-    return client.SaveStatus() &&
-           Upload(WebdenStatusFile, client.Status().locked ? "Locking Webden database" : "Unlocking Webden database");
+    const QString text = client.Status().locked ? "Locking Webden database" : "Unlocking Webden database";
+    return client.SaveStatus() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
 }
 
 bool WebdenSite::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder)

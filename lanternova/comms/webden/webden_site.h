@@ -22,10 +22,17 @@ public:
     {
         return client.FindFile(name, statusText);
     }
-    // After the client's silent second try the leader is asked whether to try again; a No logs off.
-    bool Download(const QString& name, const QString& statusText = {});
+    std::optional<QStringList> List() { return client.List(); }
+    // After the client's silent second try the leader is asked whether to try again; a No logs off. The file may come
+    // from another of the site's files, its source.
+    bool Download(const QString& name, const QString& statusText = {}, const QString& source = {});
+    // As ".new" beside the site's file, confirmed; Switch then gives the copies their names.
     bool Upload(const QString& name, const QString& statusText = {},
                 Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
+    bool Switch(const QStringList& names, const QString& statusText = {});
+    // Finishes the renames of an upload that was stopped between them, or clears the copies of one that never
+    // reached them (see WebdenSetOnSite).
+    bool Settle(const QStringList& set);
     // Why the last upload failed.
     const Transfer::Outcome& Problem() const { return problem; }
     bool Delete(const QString& name, const QString& statusText = {}, bool report = true);

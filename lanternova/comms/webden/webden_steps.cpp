@@ -101,22 +101,39 @@ bool AskUploadPhotos()
                         "Upload Photos");
 }
 
+// What a failed upload leaves on the site, as the site listed it before: nothing of this upload has been put in place.
+QString LeftOnSite(const QString& name, const QStringList& listed)
+{
+    const bool copy = listed.contains(name, Qt::CaseInsensitive);
+    const bool database = listed.contains(SiteDataFile, Qt::CaseInsensitive);
+    return QString("so %1, and no other file of this upload has been put in place either: %2.")
+        .arg(copy ? "it has not replaced the site's copy" : "it has not been put on the site",
+             database ? "the site still holds the database uploaded before" : "the site holds no Webden database yet");
+}
+
 // The site has asked whether to try again; the leader hears, with what follows, which file did not reach it. Photo
 // archives may be large: the size that the site gives is taken for them, and only the rest are read back.
-bool UploadWebdenFile(WebdenSite& site, const BackupSet& set)
+bool UploadWebdenFile(WebdenSite& site, const BackupSet& set, const QStringList& listed)
 {
     const QString name = set.FileName();
     if (site.Upload(name, {}, set.photos ? Transfer::Confirm::Size : Transfer::Confirm::ReadBack))
         return true;
-    if (site.Problem().fault == Transfer::Fault::Incomplete)
-        site.Say(QString("The Webden site did not keep the whole of %1 (%2), so the copy on the site has not been "
-                         "replaced: it is still the one uploaded before.")
-                     .arg(name, site.Problem().message),
+    switch (site.Problem().fault) {
+    case Transfer::Fault::Incomplete:
+        site.Say(QString("The Webden site did not keep the whole of %1 (%2), %3")
+                     .arg(name, site.Problem().message, LeftOnSite(name, listed)),
                  "Webden Data Upload", true);
-    else
+        break;
+    case Transfer::Fault::Unchecked:
+        site.Say(QString("%1 reached the Webden site, but its copy there could not be read back to be checked (%2), %3")
+                     .arg(name, site.Problem().message, LeftOnSite(name, listed)),
+                 "Webden Data Upload", true);
+        break;
+    default:
         site.Say(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
                      .arg(name),
                  "Webden Data Upload", true);
+    }
     return false;
 }
 
@@ -129,6 +146,17 @@ bool WritePreferences()
 bool lockTakenThisRun = false;
 
 } // namespace
+
+QStringList WebdenSiteSet()
+{
+    return {DataBackup.FileName(), ArchiveBackup.FileName(), DataPhotoBackup.FileName(), ArchivePhotoBackup.FileName()};
+}
+
+bool WebdenSiteHoldsData(WebdenSite& site)
+{
+    const std::optional<QStringList> listed = site.List();
+    return listed && !WebdenSetOnSite(*listed, WebdenSiteSet()).Source(SiteDataFile).isEmpty();
+}
 
 bool OpenWebdenDatabase(bool offerBypass)
 {
@@ -169,7 +197,7 @@ bool OpenWebdenDatabase(bool offerBypass)
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
-    while (site.FindFile(SiteDataFile) != CWebden::Presence::Present)
+    while (!WebdenSiteHoldsData(site))
         if (!YesNo(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
             WebdenDownloaded = false;
             if (offerLocalFiles && YesNo("Do you want to continue starting Lanternova and load the most recent "
@@ -199,20 +227,29 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
             return false;
     }
 
+    // The leader who takes the lock finishes what an upload left between its renames; a reader changes nothing on the
+    // site, and takes the set that its files make whole.
+    std::optional<QStringList> listed;
+    if ((WebdenDownloaded && !site.Settle(WebdenSiteSet())) || !(listed = site.List())) {
+        site.Tell("The Webden database has not been downloaded, and your pack is as it was.", "Error", true);
+        WebdenDownloaded = false;
+        return false;
+    }
+    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
     QStringList wanted{SiteDataFile};
     // A pack without archives leaves none on the site.
-    if (site.FindFile("LN4Archive.bak") == CWebden::Presence::Present)
-        wanted << "LN4Archive.bak";
+    if (!onSite.Source(ArchiveBackup.FileName()).isEmpty())
+        wanted << ArchiveBackup.FileName();
     if (settings.downloadPhotos != PhotoTransfer::Never) {
         QStringList photos;
-        for (const char* name : {"LN4DataPhoto.bak", "LN4ArchivePhoto.bak"})
-            if (site.FindFile(name) == CWebden::Presence::Present)
-                photos << name;
+        for (const BackupSet& set : {DataPhotoBackup, ArchivePhotoBackup})
+            if (!onSite.Source(set.FileName()).isEmpty())
+                photos << set.FileName();
         if (!photos.isEmpty() && AskDownloadPhotos())
             wanted << photos;
     }
     for (const QString& name : wanted)
-        if (!site.Download(name)) {
+        if (!site.Download(name, {}, onSite.Source(name))) {
             site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
                               "reinitialize the database.")
                           .arg(name),
@@ -282,16 +319,34 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         sets.insert(sets.end(), {DataPhotoBackup, ArchivePhotoBackup});
     for (const BackupSet& set : sets)
         QFile::remove(JoinPath(folder, set.FileName()));
-    if (!WriteBackupSets(sets, folder)) {
+    // What an earlier upload left between its renames is put in order before this one begins.
+    std::optional<QStringList> listed;
+    if (!WriteBackupSets(sets, folder) || !site.Settle(WebdenSiteSet()) || !(listed = site.List())) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }
-    for (const BackupSet& set : sets)
-        if (!UploadWebdenFile(site, set))
+    // Every file is on the site and confirmed before the first takes its name, so that the site never holds two
+    // backups.
+    QStringList staged;
+    for (const BackupSet& set : sets) {
+        if (!QFile::exists(JoinPath(folder, set.FileName())))
+            continue;
+        if (!UploadWebdenFile(site, set, *listed)) {
+            for (const QString& name : staged)
+                site.Delete(name + ".new", {}, false);
             return false;
+        }
+        staged << set.FileName();
+    }
+    if (!site.Switch(staged)) {
+        site.Say("Unable to put the uploaded files in place on the Webden site - please ensure that your Internet "
+                 "connection is operating properly.",
+                 "Webden Data Upload", true);
+        return false;
+    }
     // Without archives here, the site's old ones would come back with the next download.
-    if (!QFile::exists(JoinPath(folder, ArchiveBackup.FileName())) &&
-        site.FindFile(ArchiveBackup.FileName()) == CWebden::Presence::Present && !site.Delete(ArchiveBackup.FileName()))
+    if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
+        !site.Delete(ArchiveBackup.FileName()))
         return false;
     if (final) {
         const WebdenSettings& settings = Settings();

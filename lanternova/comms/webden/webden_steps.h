@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 class WebdenSite;
 
@@ -13,6 +15,12 @@ inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: 
 
 // The Webden steps of opening and closing the database, through which several leaders share one database on an
 // FTP site. The leader who downloads it for update holds the site's lock until he uploads it again.
+
+// The site's archives, which change there as one set, the data's first (see WebdenSetOnSite).
+QStringList WebdenSiteSet();
+// Whether the site holds the pack's data: in its own file or, while an upload that was stopped between its renames
+// waits to be finished, in its ".new".
+bool WebdenSiteHoldsData(WebdenSite& site);
 
 // Imports the converter's "webden_settings.txt", then decides how this run works: read-only on the local files, on
 // the local files that the last exit did not upload, or on a fresh download with the site locked. False when the

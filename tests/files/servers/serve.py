@@ -4,6 +4,7 @@
 Prints "PORT <number>" once it listens, and serves until it is killed. What it receives goes to --folder."""
 import argparse
 import os
+import signal
 import socket
 import ssl
 import sys
@@ -117,7 +118,12 @@ def ftp(args):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
-            return super().ftp_RNTO(path)
+            answer = super().ftp_RNTO(path)
+            # A client killed as soon as this rename is made, before it hears of it.
+            if args.kill_after_rename and os.path.basename(path) == args.kill_after_rename:
+                with open(args.kill_pid_file) as pid:
+                    os.kill(int(pid.read()), signal.SIGKILL)
+            return answer
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.folder, perm="elradfmwMT")
@@ -176,6 +182,8 @@ parser.add_argument("--cut", default="")
 parser.add_argument("--cut-after", type=int, default=0)
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
+parser.add_argument("--kill-after-rename", default="")
+parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--lie-size", action="store_true")
