@@ -281,6 +281,24 @@ TEST_F(WebdenSteps, AnExitKilledBetweenItsRenamesLeavesASiteThatOpensWhole)
         EXPECT_EQ(ScoutIndex.count, scouts);
     }
 }
+// The lock record goes last: when the site keeps it short, the entries are on the site but the lock stays, and the
+// leader hears so.
+TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
+{
+    Serve();
+    Initialize();
+    AddScout("Smith", "Tom");
+    Serve({"--shorten", "status.kvl.new"});
+    bool closed = false;
+    leader.Start([&] { closed = CloseWebdenDatabase(); }).Answer("Unable to upload: status.kvl\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
+    EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
+    leader.Answer("Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
+}
+
 TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
 {
     Serve({"--hide-size"});

@@ -350,7 +350,11 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         return false;
     if (final) {
         const WebdenSettings& settings = Settings();
-        site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+        if (!site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone))
+            site.Say("Data entries you have made have been uploaded to the FTP site, but the site could not be "
+                     "unlocked.\n\nYour web database will remain locked until the next time you exit Lanternova and "
+                     "upload your database.",
+                     "Lanternova Webden");
         Settings().notUploaded = 0;
         lockTakenThisRun = false;
         WritePreferences();
