@@ -195,6 +195,19 @@ TEST_F(WebdenSteps, AFirstUploadCutShortIsToldInOneBox)
     EXPECT_FALSE(QFile::exists(Path("site/pack57/LN4Data.bak")));
 }
 
+// A site that never held a database is not said to hold the one uploaded before.
+TEST_F(WebdenSteps, AFirstUploadKeptShortSaysThatTheSiteHoldsNoDatabaseYet)
+{
+    Serve({"--shorten", "LN4Data.bak.new"});
+    OpenFilledIn();
+    PressInitialize().Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("so it has not been put on the site, and no other file of this upload has been put in "
+                             "place either: the site holds no Webden database yet."));
+    leader.Answer("The Webden site did not keep the whole of LN4Data.bak (");
+    leader.Expect("Lanternova Webden").Press("Cancel").Answer("Save changes?", "No");
+    EXPECT_THAT(QDir(Path("site/pack57")).entryList(QDir::Files), IsEmpty());
+}
+
 TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
 {
     Serve();
