@@ -5,7 +5,6 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_prompts.h"
-#include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 
 namespace {
@@ -27,12 +26,6 @@ QString RetryLogon(const QString& host, const Transfer::Outcome& outcome)
 }
 
 } // namespace
-
-WebdenSite::~WebdenSite()
-{
-    // Words that no message of the step took are told as it ends.
-    Tell();
-}
 
 void WebdenSite::Say(const QString& text, const QString& title, bool error)
 {
@@ -58,6 +51,12 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
         Error(box, boxTitle);
     else
         Message(box, boxTitle);
+}
+
+bool WebdenSite::Ask(const QString& question, const QString& title, bool defaultYes)
+{
+    Tell();
+    return YesNo(question, title, defaultYes);
 }
 
 bool WebdenSite::Logon(bool offerCreateFolder)
@@ -105,7 +104,7 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
             Say(outcome.message);
         return false;
     }
-    if (YesNo(question, title)) {
+    if (Ask(question, title)) {
         client.Reconnect();
         return true;
     }
@@ -224,6 +223,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
                  WebdenHolderLines(status));
         return true;
     }
+    Tell(); // before the dialog
     if (!CWebdenLocked(status).SaveOver())
         return true;
     return !UnlockFiles(name, email, phone);

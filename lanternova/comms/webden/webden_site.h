@@ -4,13 +4,16 @@
 
 #include <QStringList>
 
+// The leader's word that the site has no TLS, as the settings dialog shows it.
+inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: send the password unprotected";
+
 // The Webden site as the leader meets it, over the client, which only reports: every question about the site is
 // asked here. A step that fails has its words said to the site, and the site tells them in one box with the step's
-// last message, or when it closes; after a No to trying again the box ends with the advice on the passive mode.
+// last message, before its next question, or as the step ends (WithWebdenSite); after a No to trying again the box
+// ends with the advice on the passive mode.
 class WebdenSite {
 public:
     WebdenSite(QWidget* parent, const QString& title) : client(parent, title) {}
-    ~WebdenSite();
     Q_DISABLE_COPY_MOVE(WebdenSite)
 
     // With the stored settings. After a failed connection the leader may try again; a missing folder may be created.
@@ -50,6 +53,8 @@ public:
     void Say(const QString& text, const QString& title = "Info", bool error = false);
     // The box: what was said, then this.
     void Tell(const QString& text = {}, const QString& title = "Info", bool error = false);
+    // The question, after a box with what was said.
+    bool Ask(const QString& question, const QString& title, bool defaultYes = true);
 
 private:
     // Whether to try the failed step again.
@@ -63,3 +68,13 @@ private:
     bool boxError = false;
     bool declined = false;
 };
+
+// A step on the site, which gives whether it went through: what it left unsaid is told as it ends.
+template <class Step>
+bool WithWebdenSite(QWidget* parent, const QString& title, const Step& step)
+{
+    WebdenSite site(parent, title);
+    const bool done = step(site);
+    site.Tell();
+    return done;
+}

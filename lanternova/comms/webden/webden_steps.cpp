@@ -181,24 +181,25 @@ bool OpenWebdenDatabase(bool offerBypass)
                    "Overwrite Existing Files", false))
             return true;
     }
-    WebdenSite site(MainWindow(), "Downloading Database");
-    if (!site.Logon()) {
-        if (YesNo(LocalQuestion, "Bypass Webden Startup?", false)) {
-            WebdenDownloaded = false;
-            return true;
+    return WithWebdenSite(MainWindow(), "Downloading Database", [](WebdenSite& site) {
+        if (!site.Logon()) {
+            if (site.Ask(LocalQuestion, "Bypass Webden Startup?", false)) {
+                WebdenDownloaded = false;
+                return true;
+            }
+            return false;
         }
-        return false;
-    }
-    if (!DownloadWebdenDatabase(site, true))
-        return false;
-    site.Logoff();
-    return true;
+        if (!DownloadWebdenDatabase(site, true))
+            return false;
+        site.Logoff();
+        return true;
+    });
 }
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
     while (!WebdenSiteHoldsData(site))
-        if (!YesNo(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
+        if (!site.Ask(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
             WebdenDownloaded = false;
             if (offerLocalFiles && YesNo("Do you want to continue starting Lanternova and load the most recent "
                                          "database from your hard drive.",
@@ -221,9 +222,9 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     }
     if (checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true)) {
         WebdenDownloaded = false;
-        site.Tell(); // a record that could not be read is told before the question
-        if (!YesNo("The Webden database is currently locked. Would you like to open the database in read-only mode?",
-                   "Webden Database Locked", false))
+        if (!site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
+                      "mode?",
+                      "Webden Database Locked", false))
             return false;
     }
 
@@ -262,7 +263,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     options.removeExisting = DBAccess.CanUpdate();
     options.confirm = false;
     if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
-        Error("Unable to restore data files. Webden download terminated");
+        site.Tell("Unable to restore data files. Webden download terminated", "Error", true);
         WebdenDownloaded = false;
         return false;
     }
@@ -294,20 +295,21 @@ bool CloseWebdenDatabase()
     }
     if (!WebdenDownloaded)
         return true;
-    WebdenSite site(MainWindow(), "Uploading Database");
-    const WebdenSettings& settings = Settings();
-    bool uploaded = false;
-    if (site.Logon())
-        uploaded = !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true, false) &&
-                   UploadWebdenDatabase(site, true);
-    site.Logoff();
-    if (!uploaded)
-        site.Tell(
-            "Data entries you have made have been saved to your local hard drive but have not been uploaded to "
-            "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "
-            "files or overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will "
-            "remain locked.",
-            "Lanternova Webden");
+    WithWebdenSite(MainWindow(), "Uploading Database", [](WebdenSite& site) {
+        const WebdenSettings& settings = Settings();
+        const bool uploaded =
+            site.Logon() &&
+            !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true, false) &&
+            UploadWebdenDatabase(site, true);
+        site.Logoff();
+        if (!uploaded)
+            site.Say("Data entries you have made have been saved to your local hard drive but have not been uploaded "
+                     "to the FTP site.\n\nThe next time you start the program, it will ask you if you want to load "
+                     "these local files or overwrite them with the files from the FTP site.\n\nIn the meantime, your "
+                     "web database will remain locked.",
+                     "Lanternova Webden");
+        return uploaded;
+    });
     return true;
 }
 
@@ -364,14 +366,15 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
 
 bool ReleaseWebdenLock(QWidget* parent, const QString& title)
 {
-    WebdenSite site(parent, title);
-    if (!site.Logon())
-        return false;
-    const bool released = site.UnlockFiles({}, {}, {});
-    site.Logoff();
-    if (!released)
-        site.Tell("Unable to unlock Webden database.");
-    return released;
+    return WithWebdenSite(parent, title, [](WebdenSite& site) {
+        if (!site.Logon())
+            return false;
+        const bool released = site.UnlockFiles({}, {}, {});
+        site.Logoff();
+        if (!released)
+            site.Say("Unable to unlock Webden database.");
+        return released;
+    });
 }
 
 void UnlockWebdenDatabase()

@@ -10,9 +10,6 @@ inline constexpr char WebdenNotFound[] =
     "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
     "initialized and that you are using the correct path to those files.";
 
-// The leader's word that the site has no TLS, as the settings dialog shows it.
-inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: send the password unprotected";
-
 // The Webden steps of opening and closing the database, through which several leaders share one database on an
 // FTP site. The leader who downloads it for update holds the site's lock until he uploads it again.
 
