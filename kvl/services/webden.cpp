@@ -218,7 +218,7 @@ Transfer::Outcome CWebden::Upload(const QString& name, const QString& statusText
     return outcome;
 }
 
-Transfer::Outcome CWebden::Switch(const QStringList& names, const QString& statusText)
+Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
 {
     for (const QString& name : names)
         if (Transfer::Outcome ready = Ready(name); !ready)
@@ -227,10 +227,13 @@ Transfer::Outcome CWebden::Switch(const QStringList& names, const QString& statu
     if (!listed)
         return {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
     const auto has = [&](const QString& name) { return listed->contains(name, Qt::CaseInsensitive); };
-    for (const QString& name : names) {
-        const QString fresh = name + ".new", old = name + ".old";
-        if (!has(fresh))
-            continue;
+    while (!names.isEmpty()) {
+        const QString name = names.front(), fresh = name + ".new", old = name + ".old";
+        if (!has(fresh)) {
+            window.Hide();
+            return {.fault = Transfer::Fault::NotFound,
+                    .message = Format("%s is no longer on the Webden site.", fresh)};
+        }
         window.Show(Or(statusText, "Uploading File: " + name));
         // The site's copy steps aside only for a whole new one; a stale ".old" goes only when there is a copy.
         const bool aside =
@@ -245,6 +248,7 @@ Transfer::Outcome CWebden::Switch(const QStringList& names, const QString& statu
         }
         if (aside || has(old))
             transfer.FtpCommands(login, folder, {"*DELE " + old});
+        names.removeFirst();
     }
     window.Hide();
     return {};
@@ -256,8 +260,8 @@ Transfer::Outcome CWebden::Settle(const QStringList& set)
     if (!listed)
         return {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
     const WebdenSetOnSite onSite(*listed, set);
-    if (onSite.stage == WebdenSetOnSite::Stage::Switching)
-        return Switch(onSite.fresh, "Finishing the last upload");
+    if (QStringList fresh = onSite.fresh; onSite.stage == WebdenSetOnSite::Stage::Switching)
+        return Switch(fresh, "Finishing the last upload");
     // A copy left here would be renamed in with a later upload that lacks its file.
     for (const QString& name : onSite.fresh)
         if (Transfer::Outcome outcome = transfer.FtpCommands(login, folder, {"DELE " + name + ".new"}); !outcome)

@@ -93,10 +93,10 @@ public:
     // nothing is left of it. A file missing from the work folder is no upload.
     Transfer::Outcome Upload(const QString& name, const QString& statusText = {},
                              Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
-    // Gives each uploaded ".new" of the names, in their order, the file's name: the site's file steps aside only for a
-    // whole copy, and is there again when the renaming fails. Names without a ".new" on the site are passed over, so
-    // that a step that failed may be tried again.
-    Transfer::Outcome Switch(const QStringList& names, const QString& statusText = {});
+    // Gives each uploaded ".new" of the names, in their order, the file's name, and takes the name off the list: the
+    // site's file steps aside only for a whole copy, and is there again when the renaming fails. A name whose ".new"
+    // is not on the site fails, so that a list that failed may be given again.
+    Transfer::Outcome Switch(QStringList& names, const QString& statusText = {});
     // Puts a set that an upload left unfinished (see WebdenSetOnSite) in order: finishes its renames, or clears the
     // ".new" files that never reached them.
     Transfer::Outcome Settle(const QStringList& set);

@@ -253,6 +253,30 @@ TEST_F(WebdenSteps, AnExitWhoseArchiveIsRefusedLeavesTheOlderBackupWholeOnTheSit
     ExpectReadOnlyOpening(1);
 }
 
+// Once the data has taken its name, the backup is the new one: a rename refused after it leaves the site for every
+// leader to read whole, and for the next exit to finish.
+TEST_F(WebdenSteps, AnExitWhoseArchiveRenameIsRefusedLeavesTheNewBackupWholeOnTheSite)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    ASSERT_TRUE(CreateArchive(1));
+    Initialize();
+    AddScout("Jones", "Ned");
+    Serve({"--refuse-rename", "LN4Archive.bak.new"});
+    leader.Start([] { CloseWebdenDatabase(); }).Answer("Unable to rename: LN4Archive.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("your web database will remain locked"));
+    leader.Answer("Unable to put the uploaded files in place on the Webden site");
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+
+    Serve();
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    ExpectReadOnlyOpening(2);
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    leader.Start([] { CloseWebdenDatabase(); });
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    EXPECT_THAT(SiteLeftovers(), IsEmpty());
+}
+
 // Killed between its renames, an exit leaves a site that every leader opens whole, and that the next exit finishes.
 TEST_F(WebdenSteps, AnExitKilledBetweenItsRenamesLeavesASiteThatOpensWhole)
 {

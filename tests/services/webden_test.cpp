@@ -40,6 +40,13 @@ protected:
     TestAuthority keys;
 };
 
+// The upload's copy takes the file's name.
+Transfer::Outcome Rename(CWebden& webden, const QString& name)
+{
+    QStringList names{name};
+    return webden.Switch(names);
+}
+
 QByteArray Backup()
 {
     QByteArray content(200'000, 0);
@@ -52,7 +59,7 @@ Transfer::Outcome Webden::FailUpload(CWebden& webden)
     PutFile(Local("LN4Data.bak"), Backup());
     Transfer::Outcome outcome = webden.Upload("LN4Data.bak");
     if (outcome)
-        outcome = webden.Switch({"LN4Data.bak"});
+        outcome = Rename(webden, "LN4Data.bak");
     EXPECT_FALSE(outcome);
     return outcome;
 }
@@ -100,7 +107,7 @@ TEST_F(Webden, ARefusedRenamePutsTheEarlierFileBack)
     const auto sound = Serve();
     ASSERT_TRUE(Logon(webden, *sound));
     PutFile(Local("LN4Data.bak"), Backup());
-    EXPECT_TRUE(webden.Upload("LN4Data.bak") && webden.Switch({"LN4Data.bak"}));
+    EXPECT_TRUE(webden.Upload("LN4Data.bak") && Rename(webden, "LN4Data.bak"));
     EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), Backup());
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.old")));
     EXPECT_TRUE(webden.Download("LN4Data.bak"));
@@ -145,7 +152,7 @@ TEST_F(Webden, APhotoArchiveIsCheckedByItsSizeOrReadBack)
         ASSERT_TRUE(Logon(webden, *server));
         PutFile(Local("LN4DataPhoto.bak"), Backup());
         EXPECT_TRUE(webden.Upload("LN4DataPhoto.bak", {}, Transfer::Confirm::Size) &&
-                    webden.Switch({"LN4DataPhoto.bak"}))
+                    Rename(webden, "LN4DataPhoto.bak"))
             << sizes.join(' ').toStdString();
         EXPECT_EQ(FileContent(QString(Site) + "LN4DataPhoto.bak"), Backup());
     }
@@ -167,7 +174,7 @@ TEST_F(Webden, APlainSiteGetsThePasswordOnlyWhenTheLeaderAllowsIt)
     EXPECT_FALSE(webden.Secured());
     EXPECT_EQ(FileContent("ftp-logins.log"), "plain secret\n");
     PutFile(Local("LN4Data.bak"), Backup());
-    EXPECT_TRUE(webden.Upload("LN4Data.bak") && webden.Switch({"LN4Data.bak"}));
+    EXPECT_TRUE(webden.Upload("LN4Data.bak") && Rename(webden, "LN4Data.bak"));
     EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), Backup());
 
     // Allowed, a site that offers TLS still gets it.

@@ -139,7 +139,7 @@ bool WebdenSite::Upload(const QString& name, const QString& statusText, Transfer
     return true;
 }
 
-bool WebdenSite::Switch(const QStringList& names, const QString& statusText)
+bool WebdenSite::Switch(QStringList names, const QString& statusText)
 {
     while (!(problem = client.Switch(names, statusText)))
         if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", names.join(", ")), "Webden File Upload"))

@@ -32,7 +32,7 @@ public:
     // As ".new" beside the site's file, confirmed; Switch then gives the copies their names.
     bool Upload(const QString& name, const QString& statusText = {},
                 Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
-    bool Switch(const QStringList& names, const QString& statusText = {});
+    bool Switch(QStringList names, const QString& statusText = {});
     // Finishes the renames of an upload that was stopped between them, or clears the copies of one that never
     // reached them (see WebdenSetOnSite).
     bool Settle(const QStringList& set);
