@@ -241,9 +241,14 @@ Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
         const Transfer::Outcome outcome = Twice([&] {
             return transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + name});
         });
-        if (!outcome) {
-            if (aside)
+        // A rename whose answer was lost may still have been made: the site's copy comes back only to an empty place.
+        const std::optional<QStringList> after = outcome ? listed : List(statusText);
+        const bool renamed = outcome || (after && after->contains(name, Qt::CaseInsensitive) &&
+                                         !after->contains(fresh, Qt::CaseInsensitive));
+        if (!renamed) {
+            if (aside && after && !after->contains(name, Qt::CaseInsensitive))
                 transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + name});
+            window.Hide();
             return outcome;
         }
         if (aside || has(old))
