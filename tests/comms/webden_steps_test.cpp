@@ -336,6 +336,46 @@ TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
     EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+// A failed upload is told by what the site really holds: its copy of the file, the database uploaded before, or none.
+TEST(WebdenUploadRefused, SaysWhatTheSiteStillHolds)
+{
+    using Fault = Transfer::Fault;
+    const QString kept = "so it has not replaced the site's copy, and no other file of this upload has been put in "
+                         "place either: the site still holds the database uploaded before.";
+    const QString added = "so it has not been put on the site, and no other file of this upload has been put in "
+                          "place either: the site still holds the database uploaded before.";
+    const QString none = "so it has not been put on the site, and no other file of this upload has been put in "
+                         "place either: the site holds no Webden database yet.";
+    const struct {
+        const char* name;
+        Fault fault;
+        QStringList listed;
+        QString said;
+    } cases[] = {
+        {"LN4Archive.bak",
+         Fault::Incomplete,
+         {"LN4Data.bak", "ln4archive.BAK"},
+         "The Webden site did not keep the whole of LN4Archive.bak (short), " + kept},
+        {"LN4Archive.bak",
+         Fault::Unchecked,
+         {"LN4Data.bak", "status.kvl"},
+         "LN4Archive.bak reached the Webden site, but its copy there could not be read back to be checked (short), " +
+             added},
+        {"LN4Data.bak",
+         Fault::Unchecked,
+         {"status.kvl", "LN4Data.bak.new"},
+         "LN4Data.bak reached the Webden site, but its copy there could not be read back to be checked (short), " +
+             none},
+        {"LN4Data.bak",
+         Fault::Failed,
+         {"LN4Data.bak"},
+         "Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly."},
+    };
+    for (const auto& [name, fault, listed, said] : cases)
+        EXPECT_EQ(WebdenUploadRefused(name, {.fault = fault, .message = "short"}, listed), said)
+            << listed.join(' ').toStdString();
+}
+
 TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
 {
     Serve({"--hide-size"});

@@ -101,16 +101,6 @@ bool AskUploadPhotos()
                         "Upload Photos");
 }
 
-// What a failed upload leaves on the site, as the site listed it before: nothing of this upload has been put in place.
-QString LeftOnSite(const QString& name, const QStringList& listed)
-{
-    const bool copy = listed.contains(name, Qt::CaseInsensitive);
-    const bool database = listed.contains(SiteDataFile, Qt::CaseInsensitive);
-    return QString("so %1, and no other file of this upload has been put in place either: %2.")
-        .arg(copy ? "it has not replaced the site's copy" : "it has not been put on the site",
-             database ? "the site still holds the database uploaded before" : "the site holds no Webden database yet");
-}
-
 // The site has asked whether to try again; the leader hears, with what follows, which file did not reach it. Photo
 // archives may be large: the size that the site gives is taken for them, and only the rest are read back.
 bool UploadWebdenFile(WebdenSite& site, const BackupSet& set, const QStringList& listed)
@@ -118,22 +108,7 @@ bool UploadWebdenFile(WebdenSite& site, const BackupSet& set, const QStringList&
     const QString name = set.FileName();
     if (site.Upload(name, {}, set.photos ? Transfer::Confirm::Size : Transfer::Confirm::ReadBack))
         return true;
-    switch (site.Problem().fault) {
-    case Transfer::Fault::Incomplete:
-        site.Say(QString("The Webden site did not keep the whole of %1 (%2), %3")
-                     .arg(name, site.Problem().message, LeftOnSite(name, listed)),
-                 "Webden Data Upload", true);
-        break;
-    case Transfer::Fault::Unchecked:
-        site.Say(QString("%1 reached the Webden site, but its copy there could not be read back to be checked (%2), %3")
-                     .arg(name, site.Problem().message, LeftOnSite(name, listed)),
-                 "Webden Data Upload", true);
-        break;
-    default:
-        site.Say(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
-                     .arg(name),
-                 "Webden Data Upload", true);
-    }
+    site.Say(WebdenUploadRefused(name, site.Problem(), listed), "Webden Data Upload", true);
     return false;
 }
 
@@ -146,6 +121,27 @@ bool WritePreferences()
 bool lockTakenThisRun = false;
 
 } // namespace
+
+QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed)
+{
+    const bool copy = listed.contains(name, Qt::CaseInsensitive);
+    const bool database = listed.contains(SiteDataFile, Qt::CaseInsensitive);
+    // No file of the upload has been put in place.
+    const QString left = QString("so %1, and no other file of this upload has been put in place either: %2.")
+                             .arg(copy ? "it has not replaced the site's copy" : "it has not been put on the site",
+                                  database ? "the site still holds the database uploaded before"
+                                           : "the site holds no Webden database yet");
+    switch (outcome.fault) {
+    case Transfer::Fault::Incomplete:
+        return QString("The Webden site did not keep the whole of %1 (%2), %3").arg(name, outcome.message, left);
+    case Transfer::Fault::Unchecked:
+        return QString("%1 reached the Webden site, but its copy there could not be read back to be checked (%2), %3")
+            .arg(name, outcome.message, left);
+    default:
+        return QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
+            .arg(name);
+    }
+}
 
 QStringList WebdenSiteSet()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvl/services/transfer.h"
+
 #include <QStringList>
 
 class QWidget;
@@ -15,6 +17,9 @@ inline constexpr char WebdenNotFound[] =
 
 // The site's archives, which change there as one set, the data's first (see WebdenSetOnSite).
 QStringList WebdenSiteSet();
+// Why an upload of the set failed, and what the site holds, as it listed its files before the upload: no file of the
+// upload has been put in place.
+QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed);
 // Whether the site holds the pack's data: in its own file or, while an upload that was stopped between its renames
 // waits to be finished, in its ".new".
 bool WebdenSiteHoldsData(WebdenSite& site);
