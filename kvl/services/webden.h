@@ -33,8 +33,9 @@ inline constexpr char WebdenStatusFile[] = "status.kvl";
 
 // How a set of files that changes on the site as a whole stands there, from the names that the site lists. Each file
 // of the set is uploaded as ".new" beside its own and confirmed before any takes its name, and the first of the set,
-// its lead, takes its name first. So a lead's ".new" beside the lead means that no rename has begun and the site's
-// files are the older set; any other ".new" means that the renames have begun, and that every ".new" is whole.
+// its lead, takes its name first. So a lead's ".new" means that no rename has begun and the site's files are the older
+// set, unless the lead has stepped aside as ".old"; any other ".new" means that the renames have begun, and that every
+// ".new" is whole.
 struct WebdenSetOnSite {
     enum class Stage {
         Whole,    // no file of the set has a ".new"
