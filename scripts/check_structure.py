@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Checks what the compiler cannot: includes run only downward and never in a circle from one folder to another,
 every folder stands on a floor that docs/architecture.md shows in the same order, no two global types share a
-name, the tests put back every global that a header of the programs declares, and no destructor asks or tells the
-user anything."""
+name, the tests put back every piece of state that the programs keep from call to call, and no destructor asks or
+tells the user anything."""
 import collections
 import pathlib
 import re
 import sys
+
+from lasting_state import lasting_state, tokens
 
 # From the top floor down: a file includes only its own floor and those after it.
 FLOORS = [
@@ -104,17 +106,55 @@ shown = re.findall(r"^    ((?:kvl|lanternova)/\S+)/ ", pathlib.Path(MAP).read_te
 if shown != [folder for folders in FLOORS for folder in folders]:
     faults.append(f"the floors in {MAP} are not those of FLOORS, in the same order")
 
-# The tests run one after another in one process only while each starts with the globals as the program starts.
+# The tests run one after another in one process only while each starts with the program's state as the program
+# starts. State that outlives a call is put back by the reset list: named in its Keep(...), or named by a function of
+# its own file that the list calls (or that such a function calls in turn).
 RESETS = ["tests/support/fresh_process.cpp", "tests/support/converter_globals.cpp"]
-GLOBAL = re.compile(r"^(?:inline (?!const\b|constexpr\b)|extern (?!\"C\"))[^=;(]*?(\w+)\s*(?:=[^;]*|\{[^;]*\})?;", re.M)
-EXTERN = re.compile(r"^extern (?!\"C\").*?(\w+);$", re.M)
+# The state that no test can take over from the one before, and why. Keep it short: anything else is put back.
+GUARDED = "set by scope guards, which put it back as they end"
+CARRIED = {
+    "kvl/foundation/files/file_tools.cpp": {"made": "each wildcard's expression, which is the same every time"},
+    "kvl/foundation/files/scramble.cpp": {"made": "tables made from EncodeString, made again when it changes"},
+    "kvl/foundation/files/data_file.cpp": {
+        "buffer": "memory for the reads, filled by each before it is used",
+        **dict.fromkeys(["fullDiskNotes", "heldFileReaders", "heldFileWriters", "heldFiles", "heldOrder",
+                         "unflushedOrder", "heldPaths"], GUARDED)},
+    "kvl/platform/safe_file.cpp": dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
+    "kvl/reports/engine.cpp": {"startingPage": GUARDED},
+    "kvl/foundation/files/pictures.cpp": dict.fromkeys(["otherHandler", "watchingDecoder", "decoderFoundItShort"],
+                                                       "set and put back within one picture's check"),
+    "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],
+                                                        "used only while the one application of a process is made"),
+    "kvl/foundation/files/program_info.cpp": {"generator": "a random source, which a caller seeds when it must"},
+    "kvl/services/disc_image.cpp": dict.fromkeys(["Never", "Sorry", "Nothing"],
+                                                 "constant texts that the disc libraries take as char*"),
+    "lanternova/comms/handheld/handheld_database.cpp": {"serial": "connection names, which need only differ"},
+    "lanternova/common/report_start.cpp": {"lastId": "ids for the pages of members but scouts, which need only differ"},
+    "lanternova/comms/handheld/handheld_fields.cpp": {"next": "where a search starts; any start finds the field"},
+    "lanternova/comms/handheld/roamer_transfer.cpp": {"calls": "tools still running, which end with the process"},
+}
+resets = [token for file in RESETS for token in tokens(pathlib.Path(file).read_text())]
+called = {token for before, token, after in zip(resets, resets[1:], resets[2:])
+          if after == "(" and before not in (".", "->")} # a member's call puts back no state of the program
 kept = set(re.findall(r"\w+", " ".join(" ".join(re.findall(r"Keep\(([^)]*)\)", pathlib.Path(file).read_text(), re.S))
                                            for file in RESETS)))
 for folder in ("kvl", "lanternova", CONVERTER):
-    for file in sorted(pathlib.Path(folder).rglob("*.h")):
-        text = file.read_text()
-        for name in sorted((set(GLOBAL.findall(text)) | set(EXTERN.findall(text))) - kept):
-            faults.append(f"{file} declares the global {name}, which {' or '.join(RESETS)} does not put back")
+    for file in sorted(pathlib.Path(folder).rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        state, functions = lasting_state(file.read_text())
+        reached, waiting = set(), [name for name in functions if name in called]
+        while waiting:
+            name = waiting.pop()
+            if name not in reached:
+                reached.add(name)
+                waiting += [word for word in functions[name] if word in functions]
+        named = set().union(*(functions[name] for name in reached))
+        carried = CARRIED.get(file.as_posix(), {})
+        for line, name, kind, function in state:
+            if name not in kept | named | set(carried) and not (kind == "function" and function in named):
+                faults.append(f"{file}:{line} keeps {name} from call to call, which {' or '.join(RESETS)} does not "
+                              "put back")
 
 # A box shown while an object goes would come at a moment that nobody chose, an exception's unwinding included.
 ASKS = re.compile(r"QMessageBox::\w+\(|(?<![\w:])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|Tell|Ask|DoModal|exec)\(")

@@ -1,5 +1,7 @@
 #include "kvl/platform/code_page.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <string_view>
 
@@ -61,6 +63,19 @@ void AppendCodePage(QByteArray& bytes, QStringView text)
 bool FitsCodePage(QStringView text)
 {
     return std::ranges::all_of(text, [](QChar character) { return ByteOf(character) >= 0; });
+}
+
+QString FromTextFile(QByteArrayView bytes)
+{
+    constexpr QByteArrayView Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(Mark))
+        return QString::fromUtf8(bytes.sliced(Mark.size()));
+    if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    // Qt's decoder refuses what is not UTF-8: stray continuation bytes, overlong forms, surrogates, cut sequences.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? FromCodePage(bytes) : text;
 }
 
 QString ToStoredLineBreaks(const QString& text)

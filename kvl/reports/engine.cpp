@@ -230,9 +230,16 @@ bool InitializeReport(bool pageNumbers, int labelLines, PageKind kind)
     if (Report.IsLabels() && !BeginLabels())
         return false;
     // A builder may give up without ending its report; the cursor must not outlast it.
+    ForgetReportInProgress();
     building.emplace();
     QTimer::singleShot(0, [] { building.reset(); });
     return true;
+}
+
+void ForgetReportInProgress()
+{
+    building.reset();
+    contactDue = false;
 }
 
 bool EndReport(bool tellWhenEmpty)

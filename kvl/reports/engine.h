@@ -118,6 +118,9 @@ inline REPORT_PAGE Page;
 bool InitializeReport(bool pageNumbers, int labelLines, PageKind kind);
 // True when there is something to show.
 bool EndReport(bool tellWhenEmpty = true);
+// Lets go of what a report being built holds beside Report: its wait cursor and the contact lines due on its next
+// page. Each report begins with this.
+void ForgetReportInProgress();
 
 // A page number of 0 counts on. With headings, the column and table headers are printed too.
 void StartPage(int pageNumber = 0, bool withHeadings = true);

@@ -74,7 +74,12 @@ bool WriteFiles(const SavedFiles& files, const ReportFileKind& kind)
     for (const SavedFile& file : files) {
         if (!ReplaceFile(file.path, kind.write(file.pages, [&] { progress.setValue(++pagesDone); }))) {
             progress.reset();
-            Error(Format("Unable to save the report as\n\n%s\n\nThe disk may be full or write-protected.", file.path));
+            const QString folder = QFileInfo(file.path).absolutePath();
+            Error(QFileInfo(folder).isDir()
+                      ? Format("Unable to save the report as\n\n%s\n\nThe disk may be full or write-protected.",
+                               file.path)
+                      : Format("Unable to save the report as\n\n%s\n\nThe folder %s does not exist.", file.path,
+                               QDir::toNativeSeparators(folder)));
             return false;
         }
     }

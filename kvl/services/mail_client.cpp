@@ -92,15 +92,24 @@ bool IsPlainAddress(const QString& address)
 {
     static const QString label = "[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?";
     static const QRegularExpression plain(
-        QRegularExpression::anchoredPattern("[A-Za-z0-9_+][A-Za-z0-9._+-]*@" + label + "(?:\\." + label + ")*"));
+        QRegularExpression::anchoredPattern("[A-Za-z0-9_+][A-Za-z0-9._+'-]*@" + label + "(?:\\." + label + ")*"));
     return plain.match(WithoutPrefix(address)).hasMatch();
+}
+
+QString AddressRefusal(const QString& address)
+{
+    if (WithoutPrefix(address).isEmpty() || IsPlainAddress(address))
+        return {};
+    return Format("\"%s\" is not a plain email address. It holds marks that a mail server or mail program could take "
+                  "for more than an address.",
+                  WithoutPrefix(address));
 }
 
 bool ArePlainAddresses(const QStringList& addresses)
 {
     for (const QString& address : addresses)
-        if (!WithoutPrefix(address).isEmpty() && !IsPlainAddress(address)) {
-            Error(Format("%s\n\n\"%s\" is not a plain email address.", Failure, WithoutPrefix(address)), "Email");
+        if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
+            Error(Format("%s\n\n%s", Failure, refusal), "Email");
             return false;
         }
     return true;

@@ -3,6 +3,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/platform/safe_file.h"
+#include "kvl/services/mail_client.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -179,12 +180,27 @@ bool CSMTPMail::Send(const QString& sender, const std::vector<MailRecipient>& re
         return false;
     if (!SafeForServer(sender, "sender's address") || !SafeForServer(subject, "subject"))
         return false;
+    if (const QString refusal = AddressRefusal(sender); !refusal.isEmpty()) {
+        Error(Format("Unable to send the message \"%s\".\n\nYour own address in Email Options is refused: %s", subject,
+                     refusal),
+              "Sending Mail");
+        return false;
+    }
     std::vector<QByteArray> to;
     for (const MailRecipient& recipient : recipients) {
         if (!SafeForServer(recipient.name, "recipient's name") || !SafeForServer(recipient.addresses, "address"))
             return false;
-        for (const QString& address : SplitAddressField(recipient.addresses))
-            to.push_back(address.toUtf8());
+        // An address goes to the server inside a command: anything more than a plain address would be read there
+        // as a parameter or as a second recipient.
+        for (const QString& address : SplitAddressField(recipient.addresses)) {
+            if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
+                Error(Format("Unable to send the message \"%s\" to %s.\n\n%s", subject,
+                             recipient.name.simplified().isEmpty() ? address : recipient.name.simplified(), refusal),
+                      "Sending Mail");
+                return false;
+            }
+            to.push_back(address.trimmed().toUtf8());
+        }
     }
     if (to.empty()) {
         Error("There is no address to send the message to.", "Sending Mail");

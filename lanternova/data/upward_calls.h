@@ -23,9 +23,11 @@ struct UpwardCalls {
     std::function<void(const ACTIVITY_SUMMARY& activity)> tourPermit;
     std::function<void(const ACTIVITY_SUMMARY& activity, int den)> permissionForm;
     std::function<void()> emailSchedule;
-    // The Webden step of opening the database, and the release of its lock when the opening gives up after it.
+    // The Webden step of opening the database, the release of its lock when the opening gives up after it, and the
+    // new opening for update of a read-only copy once the password gives the right to update.
     std::function<bool(bool offerBypass)> openWebden;
     std::function<void()> unlockWebden;
+    std::function<void()> reconnectWebden;
 };
 
 inline UpwardCalls Upward;

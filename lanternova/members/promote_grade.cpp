@@ -31,7 +31,7 @@ bool PromoteAll()
 
 } // namespace
 
-CPromoteGrade::CPromoteGrade() : FormDialog("Promote Grade")
+CPromoteGrade::CPromoteGrade() : FormDialog("Promote Grade", "05.04")
 {
     QString text = "This option is designed to be run at the end of the school year. It promotes all the scouts in "
                    "your unit one grade so that you don't have to retrieve each scout and promote them manually.\n\n"

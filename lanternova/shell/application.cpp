@@ -7,6 +7,7 @@
 #include "lanternova/advancement/ranks/individual_advancement.h"
 #include "lanternova/comms/mail/email_schedule.h"
 #include "lanternova/comms/mail/send_email.h"
+#include "lanternova/comms/webden/webden_reconnect.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/rules/activity_summary.h"
 #include "lanternova/data/upward_calls.h"
@@ -51,6 +52,7 @@ void ConnectUpwardCalls(CMainFrame& frame)
     };
     Upward.openWebden = OpenWebdenDatabase;
     Upward.unlockWebden = UnlockWebdenDatabase;
+    Upward.reconnectWebden = ReconnectWebdenForUpdate;
     Upward.emailSchedule = [] {
         if (LocateLetterkite())
             CEmailScheduleManagement().DoModal();

@@ -17,7 +17,7 @@ namespace {
 
 bool OpenArchive()
 {
-    const int number = SelectArchive("Open Archive");
+    const int number = SelectArchive("Open Archive", "03.11a");
     if (number == 0)
         return false;
     QScopedValueRollback folder(FileDir[DataSet::Archive], BuildArchivePath(number));

@@ -26,7 +26,7 @@ QString ModeCaption()
 {
     if (ProgramStarting)
         return {};
-    if (Preferences.webden.inUse && !WebdenDownloaded)
+    if (ReadOnlyWebdenCopy())
         return "(Read-Only)";
     return DBAccess.IsAdministrator() || DBAccess.CurrentEntry() == NoRecord
                ? QString()

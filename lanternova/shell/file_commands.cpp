@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/platform/program_exit.h"
 #include "kvl/platform/safe_file.h"
+#include "lanternova/comms/webden/webden_reconnect.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/password_dialogs.h"
 #include "lanternova/data/records/db_access.h"

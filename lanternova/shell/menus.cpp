@@ -16,6 +16,7 @@
 #include "lanternova/comms/mail/email_database.h"
 #include "lanternova/comms/mail/email_schedule.h"
 #include "lanternova/comms/mail/send_email.h"
+#include "lanternova/comms/webden/webden_reconnect.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/create_archive.h"

@@ -140,6 +140,7 @@ void EditDenAwards()
     CGetSelection picker{.caption = "Den Awards",
                          .prompt = "Select den",
                          .itemName = "den",
+                         .helpTopic = "04.05a",
                          .visibleRows = 10,
                          .sortedFrom = CGetSelection::Unsorted,
                          .selected = 0};

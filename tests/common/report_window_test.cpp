@@ -115,6 +115,9 @@ TEST_F(ReportWindow, SavingLeavesAnOldFileAloneWhenItFails)
         leader.Answer("Unable to save the report");
     }
     EXPECT_EQ(FileContent("notes.rtf"), saved);
+    leader.Expect("Pack 123 Notes").Press("Save As").Menu("Rich Text...").PickFile(Path("gone/notes.rtf"));
+    leader.Answer("Unable to save the report as\n\n" + Path("gone/notes.rtf") + "\n\nThe folder " + Path("gone") +
+                  " does not exist.");
     leader.Expect("Pack 123 Notes").Press("Close");
 
     Report.offerScoutNET = true;

@@ -10,6 +10,10 @@
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
 namespace {
 
 using namespace testing;
@@ -91,6 +95,43 @@ TEST_F(SendEmail, TheSameAddressIsSentOnceUnlessItsReportDiffers)
     EXPECT_FALSE(QFile::exists(Path("smtp/message3.eml")));
     EXPECT_TRUE(EmailList.empty());
     EXPECT_EQ(Preferences.mail.eliminateDuplicates, 1);
+}
+
+TEST_F(SendEmail, EveryoneWhoGetsAChildsSheetCanBeReadWholeInTheToList)
+{
+    const QStringList firsts{"Anna", "Ben",  "Cara", "Dov", "Ema", "Finn", "Gia",
+                             "Hal",  "Ines", "Jon",  "Kai", "Lea", "Max"};
+    for (const QString& first : firsts)
+        EmailList.push_back({"Becker-Wolfenden_" + first, first.toLower() + ".becker-wolfenden@example.org",
+                             PutFile("out/SPD_" + first + ".txt", first.toUtf8())});
+    leader.Open<CSendEmail>(SendEmailOptions{.individual = true});
+    auto* to = static_cast<CListBox*>(leader.Find("To:"));
+    ASSERT_EQ(to->Count(), 13);
+    EXPECT_TRUE(to->isEnabled());
+
+    // Scrolled by the wheel, as a leader does, down to the last of them.
+    QScrollBar* bar = to->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (int turn = 0; turn < 20 && bar->value() < bar->maximum(); ++turn) {
+        const QPoint middle = to->viewport()->rect().center();
+        QWheelEvent wheel(middle, to->viewport()->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(to->viewport(), &wheel);
+    }
+    const QRect last = to->visualItemRect(to->topLevelItem(12));
+    EXPECT_TRUE(last.top() >= 0 && last.bottom() < to->viewport()->height()) << "the last row is not in view";
+
+    // Each address is whole: its column is as wide as the longest of them.
+    for (const QString& first : firsts) {
+        const QString address = first.toLower() + ".becker-wolfenden@example.org";
+        EXPECT_GE(to->columnWidth(1), to->fontMetrics().horizontalAdvance(address)) << address.toStdString();
+    }
+
+    // Read-only: nobody can be taken off the list.
+    leader.Choose("Max Becker-Wolfenden\tmax.becker-wolfenden@example.org").Press("<< Remove");
+    leader.Answer("No recipient selected.");
+    EXPECT_EQ(to->Count(), 13);
+    leader.Press("Cancel");
 }
 
 TEST_F(SendEmail, AMailProgramShowsEachPersonsNameAndTheKindOfEachFile)
@@ -262,9 +303,46 @@ TEST_F(SendEmail, AMemberAddressThatCarriesALinkStopsTheMessageBeforeTheMailProg
     leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
     leader.Choose(AdultIndex.FormatName(cy) + "\t" + hostile).Press("CC >>");
     leader.Tick("Display message prior to sending", false).Fill("Subject:", "Derby").Press("Send");
-    leader.Answer("\"" + hostile + "\" is not a plain email address.");
+    leader.Answer("No message was sent. The address of Moss, Cy is refused.\n\n\"" + hostile +
+                  "\" is not a plain email address.");
     EXPECT_FALSE(QFile::exists(script + ".out"));
     leader.Expect("Send Email").Press("Cancel");
+}
+
+// As a restore or a download brings them back, untidied.
+const QStringList HostileAddresses{
+    "x@example.org?attach=/etc/passwd",
+    "\"x@example.org\"@spy.net",
+    "-x@example.org",
+    "x@example.org> NOTIFY=SUCCESS ORCPT=rfc822;spy@example.net",
+};
+
+TEST_F(SendEmail, AStoredAddressThatIsMoreThanAnAddressStopsTheMailingAndTheSchedule)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    ASSERT_TRUE(MakeOutbox());
+    const QByteArray emptyOutbox = FileContent("home/Letterkite/index.mailer");
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    for (int n = 0; n < HostileAddresses.size(); ++n) {
+        const QString& hostile = HostileAddresses[n];
+        const int cy = AddAdult("Moss", "Cy" + QString::number(n), [&](ADULT_DATA& adult) {
+            adult.email[0] = hostile.section(';', 0, 0);
+            adult.email[1] = hostile.section(';', 1);
+        });
+        const QString cyEntry = AdultIndex.FormatName(cy) + "\t" + hostile;
+        const QString refused = "The address of Moss, Cy" + QString::number(n) + " is refused.\n\n\"" +
+                                hostile.section(';', 0, 0) + "\" is not a plain email address.";
+        leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+        leader.Choose(cyEntry).Press(n % 2 == 0 ? "To >>" : "CC >>").Fill("Subject:", "Derby").Press("Send");
+        leader.Answer("No message was sent. " + refused).Expect("Send Email").Press("Cancel");
+
+        leader.Open<CEmailScheduleManagement>().Press("Add New").Choose(cyEntry).Press("To >>");
+        leader.Fill("Send message on:", "11/02/26").Fill("Time:", "7:00 PM").Fill("Subject:", "Hike").Press("OK");
+        leader.Answer("The message was not scheduled. " + refused).Press("Cancel").Press("Close");
+    }
+    EXPECT_FALSE(QFile::exists(Path("smtp/rcpt.log")));
+    EXPECT_EQ(FileContent("home/Letterkite/index.mailer"), emptyOutbox);
 }
 
 TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)

@@ -527,6 +527,19 @@ protected:
         leader.Answer("Webden database successfully initialized");
     }
 
+    // While Ann holds the lock, Bob starts at his computer with the same settings, and opens the pack read-only.
+    void BobStartsReadOnly()
+    {
+        EndProcess();
+        Preferences.webden.contactName = "Bob Baloo";
+        Preferences.webden.contactEmail = "bob@pack.test";
+        Preferences.webden.notUploaded = 0;
+        ASSERT_TRUE(Preferences.Write());
+        Launch().Answer("Locked By:  Ann Akela").Answer("open the database in read-only mode?", "Yes");
+        leader.Expect("Lanternova");
+        ASSERT_FALSE(WebdenDownloaded);
+    }
+
     TestAuthority keys;
     TestServer server;
 };
@@ -552,14 +565,8 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
     AddScout("Jones", "Ned");
     ASSERT_TRUE(CreateArchive(1));
     AnnSetsUpTheSite();
-    // Ann keeps working at her own computer; Bob, with the same settings, starts at his.
-    EndProcess();
-    Preferences.webden.contactName = "Bob Baloo";
-    Preferences.webden.contactEmail = "bob@pack.test";
-    Preferences.webden.notUploaded = 0;
-    ASSERT_TRUE(Preferences.Write());
-    Launch().Answer("Locked By:  Ann Akela").Answer("open the database in read-only mode?", "Yes").Expect("Lanternova");
-    ASSERT_FALSE(WebdenDownloaded);
+    // Ann keeps working at her own computer.
+    ASSERT_NO_FATAL_FAILURE(BobStartsReadOnly());
     const QString data = FileDir[DataSet::Active];
     const FileSnapshot came = SnapshotOf(data);
 
@@ -578,6 +585,24 @@ TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
     EXPECT_THAT(Differences(came, SnapshotOf(data)), IsEmpty());
     EXPECT_TRUE(QFile::exists(Path("stick/LN4Data.bak")));
     EXPECT_TRUE(SiteLocked() && FileContent("site/pack57/status.kvl").contains("Ann Akela"));
+}
+
+TEST_F(WebdenStarts, AReadOnlyLeaderWhoMayUpdateIsReconnectedOnceTheLockIsFree)
+{
+    AnnSetsUpTheSite();
+    Exit();
+    const QByteArray unlocked = FileContent("site/pack57/status.kvl");
+    Launch();
+    ASSERT_TRUE(SiteLocked());
+    ASSERT_NO_FATAL_FAILURE(BobStartsReadOnly());
+
+    // Ann uploads and leaves; Bob, who may update, passes through the passwords.
+    PutFile("site/pack57/status.kvl", unlocked);
+    leader.Menu("File", "Database Management/Passwords...").Press("OK");
+    leader.Answer("Webden is currently operating in read-only mode.");
+    leader.Expect("Lanternova");
+    EXPECT_TRUE(WebdenDownloaded);
+    EXPECT_TRUE(SiteLocked());
 }
 
 } // namespace

@@ -118,6 +118,97 @@ TEST_F(DelimitedImport, TheNamesOfAWholeExportArePassedOverWhicheverFieldsAreImp
     EXPECT_EQ(ScoutNamed("First Name"), NoRecord);
 }
 
+// Ann's family has a value in each of the fields that follow the export's extra columns, every one of its own.
+void FillFamily()
+{
+    const auto phone = [](PhoneType type, const char* number) { return PHONE_NUMBER{type, "571", number, ""}; };
+    ScoutData.email[0] = "ann@example.org";
+    ScoutData.phones[0] = phone(PhoneType::Cellular, "555-0101");
+    ScoutData.relation[Parent1] = Relation::Mother;
+    ScoutData.relation[Parent2] = Relation::StepFather;
+    ScoutData.relation[AltRelative] = Relation::Grandmother;
+    ScoutData.guardian[Parent1] = 1;
+    ScoutData.medical.doctor = "Dr Cole";
+    ScoutData.medical.allergies = "Peanuts";
+    ScoutData.remarks = "Shy at first";
+    ParentData.homeAddress.line1 = "12 Oak St";
+    ParentData.homeAddress.city = "Vienna";
+    ParentData.homeAddress.state = "VA";
+    ParentData.homePhone = phone(PhoneType::Home, "555-0100");
+    FamilyMember& mother = ParentData.parent1;
+    mother.name.last = "Baker";
+    mother.name.first = "Mary";
+    mother.sex = Sex::Female;
+    mother.phones[0] = phone(PhoneType::Work, "555-0111");
+    mother.phones[1] = phone(PhoneType::Cellular, "555-0112");
+    mother.email[0] = "mary@example.org";
+    mother.email[1] = "mary@work.example";
+    mother.driversLicense = "B1234567";
+    mother.licenseState = "VA";
+    mother.employer = "County Library";
+    mother.occupation = "Librarian";
+    FamilyMember& stepfather = ParentData.parent2;
+    stepfather.name.last = "Cruz";
+    stepfather.name.first = "Luis";
+    stepfather.phones[0] = phone(PhoneType::Pager, "555-0121");
+    stepfather.email[0] = "luis@example.org";
+    stepfather.occupation = "Nurse";
+    ParentData.vehicles[0].make = "Ford";
+    ParentData.vehicles[0].seatBelts = 5;
+    ParentData.altRelative.name.last = "Baker";
+    ParentData.altRelative.name.first = "June";
+    ParentData.altRelative.sex = Sex::Female;
+    ParentData.altRelative.email[0] = "june@example.org";
+    ParentData.altHomeAddress.city = "Leesburg";
+    ParentData.altHomePhone = phone(PhoneType::Home, "555-0131");
+    ParentData.altVehicle.licensePlate = "JUNE1";
+}
+
+TEST_F(DelimitedImport, OurOwnWholeExportComesBackWithEveryFieldInItsPlace)
+{
+    const int ann = AddScout("Baker", "Ann", {.fill = FillFamily});
+    const auto exportAll = [&](const QString& name) {
+        OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data").Press("Add All >>");
+        leader.Tick("Include field names as first line of export").Choose("Format:", "Tab delimited");
+        leader.Press("MM/DD/YYYY").Press("Export").PickFile(Path(name)).Answer("Export Complete").Press("Close");
+        return Lines(name);
+    };
+    const QStringList before = exportAll("Scout.txt");
+    ASSERT_EQ(before.size(), 3);
+    ASSERT_EQ(before[0].count('\t'), 170);
+
+    OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Data").Press("Add All >>");
+    ASSERT_EQ(leader.Entries("Fields to Import").size(), 165);
+    leader.Press("Continue...").PickFile(Path("Scout.txt"));
+    leader.Answer("Import complete - (2 records imported)\n\nThe first line of the file names the fields, and was not "
+                  "imported. Each column was taken by its name.\n\nThese columns were passed over, as the import has "
+                  "no field for them: Current Rank, Rank Date, Den, Parent #1 Work Code, Parent #2 Work Code, "
+                  "Parent #3 Work Code.");
+    leader.Press("Close");
+    Reread();
+
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto copy =
+        std::ranges::find_if(scouts, [&](int scout) { return scout != ann && ScoutIndex.first[scout] == "Ann"; });
+    ASSERT_NE(copy, scouts.end());
+    const SCOUT_DATA scout = StoredScout(*copy);
+    const PARENT_DATA family = StoredHouseholdOf(*copy);
+    EXPECT_EQ(scout.relation[Parent1], Relation::Mother);
+    EXPECT_EQ(scout.relation[Parent2], Relation::StepFather);
+    EXPECT_EQ(scout.medical.allergies, "Peanuts");
+    EXPECT_EQ(family.parent1.email[0], "mary@example.org");
+    EXPECT_EQ(family.parent1.email[1], "mary@work.example");
+    EXPECT_EQ(family.parent1.driversLicense, "B1234567");
+    EXPECT_EQ(family.parent1.phones[1].number, "555-0112");
+    EXPECT_EQ(family.parent2.email[0], "luis@example.org");
+    EXPECT_EQ(family.parent2.occupation, "Nurse");
+    EXPECT_EQ(family.altRelative.email[0], "june@example.org");
+    EXPECT_EQ(family.altVehicle.licensePlate, "JUNE1");
+    // What the copies export is what their originals did, column for column.
+    const QStringList after = exportAll("Again.txt");
+    EXPECT_THAT(after, UnorderedElementsAre(before[0], before[1], before[1], before[2], before[2]));
+}
+
 TEST_F(DelimitedImport, AByteOrderMarkIsNoPartOfTheFirstLine)
 {
     OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
@@ -131,6 +222,100 @@ TEST_F(DelimitedImport, AByteOrderMarkIsNoPartOfTheFirstLine)
     // The mark says that the file is UTF-8.
     EXPECT_EQ(StoredScout(ScoutNamed(QString::fromUtf8("Jos\u00e9"))).name.last, QString::fromUtf8("L\u00f3pez"));
     EXPECT_EQ(StoredScout(ScoutNamed("Sam")).name.last, "Lee");
+}
+
+// The adults' and activities' exports have columns of their own too, from the middle of the line on.
+TEST_F(DelimitedImport, EveryAreaOfAWholeExportComesBackInPlace)
+{
+    AddAdult("Gray", "Ann", [](ADULT_DATA& adult) {
+        adult.church = "St Mark";
+        adult.remarks = "Knows knots";
+        adult.medical.doctor = "Dr Cole";
+        adult.vehicles[1].make = "Ford";
+    });
+    AddPOC("Hill", "Bo", [](POC_DATA& poc) {
+        poc.occupation = "Ranger";
+        poc.remarks = "Weekends";
+        poc.skills[0] = "Knots";
+        poc.skills[1] = "Archery";
+    });
+    AddActivity("Hiking", "20260301", {.location = "Bull Run", .remarks = "Bring water", .amount = 25});
+    const char* areas[] = {"Adult Data", "POC Data", "Activities"};
+    for (const char* area : areas) {
+        const auto exportAll = [&](const QString& name) {
+            OpenFile("Export", "ASCII Delimited...").Choose("Select area:", area).Press("Add All >>");
+            leader.Tick("Include field names as first line of export").Choose("Format:", "Tab delimited");
+            leader.Press("Export").PickFile(Path(name)).Answer("Export Complete").Press("Close");
+            return Lines(name);
+        };
+        const QStringList before = exportAll(QString(area) + ".txt");
+        ASSERT_EQ(before.size(), 2) << area;
+        OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", area).Press("Add All >>");
+        leader.Press("Continue...").PickFile(Path(QString(area) + ".txt"));
+        leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields")
+            .Press("Close");
+        EXPECT_THAT(exportAll(QString(area) + " again.txt"), UnorderedElementsAre(before[0], before[1], before[1]))
+            << area;
+    }
+}
+
+TEST_F(DelimitedImport, NamedColumnsAreFoundWhereverTheyStand)
+{
+    OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
+    AddFields({"Date of Birth", "School"});
+    Continue("Date of Birth,First Name,Den,Grade,Last Name\r\n7/4/2020,Sam,Wolves,3,Lee\r\n")
+        .Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields, and was not "
+                "imported. Each column was taken by its name.\n\nThese columns were passed over, as the import has no "
+                "field for them: Den.\n\n1 column of fields not chosen under Fields to Import was passed over.");
+    // Without a column for a required field no line can be a record.
+    Continue("Last Name,Date of Birth\r\nRay,1/1/2018\r\n")
+        .Answer("The first line of this file names its columns, and none of them is First Name, which every record "
+                "needs. Nothing has been imported.");
+    leader.Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+    const SCOUT_DATA sam = StoredScout(ScoutNamed("Sam"));
+    EXPECT_EQ(sam.name.last, "Lee");
+    EXPECT_EQ(sam.birthDate, "20200704");
+    EXPECT_TRUE(sam.grade.IsEmpty());
+    EXPECT_TRUE(sam.school.IsEmpty());
+}
+
+// As a spreadsheet on Linux saves a file, with no mark to say so.
+TEST_F(DelimitedImport, AUtf8FileWithoutAMarkComesInWhole)
+{
+    const QString last = QString::fromUtf8("Ram\u00edrez");
+    const QString first = QString::fromUtf8("Sof\u00eda");
+    const int stored = AddScout(last, first);
+    const QByteArray name = (last + ',' + first).toUtf8();
+    const struct {
+        const char* area;
+        QByteArray line;
+    } cases[] = {
+        {"Scout Special Awards", name + ",,," + QString::fromUtf8("Se\u00f1or Derby").toUtf8() + ",3/1/2026"},
+        {"Scout Data", name},
+        {"Adult Data", name},
+        {"POC Data", name},
+    };
+    OpenImport().Choose("Format:", "Comma delimited");
+    for (const auto& [area, line] : cases) {
+        leader.Choose("Select area:", area);
+        Continue(line + "\r\n").Answer("Import complete - (1 record imported)");
+    }
+    leader.Press("Close");
+    Reread();
+    const auto named = [&](const auto& index) {
+        return std::ranges::count_if(
+            index.Records(), [&](int member) { return index.last[member] == last && index.first[member] == first; });
+    };
+    EXPECT_EQ(named(ScoutIndex), 2);
+    EXPECT_EQ(named(AdultIndex), 1);
+    ASSERT_EQ(POCIndex.count, 1);
+    ASSERT_TRUE(POCData.Read(POCIndex.Records().front()));
+    EXPECT_EQ(POCData.name.last, last);
+    EXPECT_EQ(POCData.name.first, first);
+    ASSERT_TRUE(Advancement.Read(stored));
+    EXPECT_TRUE(Advancement.HasSpecialAward(QString::fromUtf8("Se\u00f1or Derby"), "20260301"));
 }
 
 TEST_F(DelimitedImport, TabsAndLineBreaksInAValueBecomeBlanks)

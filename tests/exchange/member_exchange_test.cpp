@@ -36,6 +36,10 @@ protected:
     // The columns of an MLS line, with the name's comma inside its quotes.
     static QByteArray Line(const QString& name, int position, const QString& sex, const QString& born)
     {
+        return Row(name, position, sex, born).toLatin1();
+    }
+    static QString Row(const QString& name, int position, const QString& sex, const QString& born)
+    {
         QStringList fields(29);
         fields[3] = name;
         fields[5] = "K1";
@@ -47,7 +51,7 @@ protected:
         fields[16] = "Utah";
         fields[27] = sex;
         fields[28] = born;
-        return ('"' + fields.join("\",\"") + "\"\r\n").toLatin1();
+        return '"' + fields.join("\",\"") + "\"\r\n";
     }
 
     QString MLSFile() const
@@ -96,6 +100,21 @@ TEST_F(Ward, AnEleventhBrotherGetsACopyOfTheHousehold)
     ASSERT_EQ(ParentIndex.Records().size(), 2u);
     for (const int household : ParentIndex.Records())
         EXPECT_EQ(Stored<PARENT_DATA>(household).parent1.name.first.Text(), "Tom");
+}
+
+TEST_F(Ward, AUtf8FileWithoutAMarkKeepsItsAccents)
+{
+    const QString file = PutFile("ward.csv", ("\"heading\"\r\n" + Row("Ram\u00edrez, Luis", 1, "M", Born(40)) +
+                                              Row("Ram\u00edrez, Sof\u00eda", 2, "F", Born(38)) +
+                                              Row("Ram\u00edrez, Mateo", 3, "M", Born(8)))
+                                                 .toUtf8());
+    Launch().Menu("File", "Import", "From LDS MIS/MLS Export File...").Press("Continue >>").PickFile(file);
+    leader.Answer("erase any existing scouts", "Yes").Answer("Import complete - (1 record imported)");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    const int mateo = ScoutIndex.RecordAt(1);
+    EXPECT_EQ(StoredScout(mateo).name.last.Text(), QString::fromUtf8("Ram\u00edrez"));
+    EXPECT_EQ(StoredHouseholdOf(mateo).parent2.name.first.Text(), QString::fromUtf8("Sof\u00eda"));
 }
 
 TEST(WardFiles, DatesAndStatesAreReadAsTheWardWritesThem)
@@ -349,6 +368,23 @@ TEST_F(Council, TabsAndLineBreaksInTheRosterAreStoredAsBlanks)
     EXPECT_EQ(al.homeAddress.city, "Spring field");
     EXPECT_EQ(UnitInfo.organization, "First Church");
     EXPECT_EQ(UnitInfo.organizationAddress.line1, "1 Main St");
+}
+
+TEST_F(Council, AUtf8RosterWithoutAMarkKeepsItsAccents)
+{
+    const QString file =
+        PutFile("LODC0123.CSV", "11,x,x,,,,x,Sof\xC3\xAD"
+                                "a,,\"Ram\xC3\xADrez, Jr\",,x,x,x,20180105,F,,,M,x,x,3\r\n"
+                                "12,x,H,Y,12 Ca\xC3\xB1on St,,x,x,Springfield,IL,62701,US,217,555,0111,\r\n");
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...").PickFile(file).Answer("Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 0");
+    Reread();
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto sofia = std::ranges::find_if(scouts, [](int scout) { return ScoutIndex.first[scout] != "Ed"; });
+    ASSERT_NE(sofia, scouts.end());
+    EXPECT_EQ(StoredScout(*sofia).name.first.Text(), QString::fromUtf8("Sof\u00eda"));
+    EXPECT_EQ(StoredScout(*sofia).name.last.Text(), QString::fromUtf8("Ram\u00edrez, Jr"));
+    EXPECT_EQ(StoredHouseholdOf(*sofia).homeAddress.line1.Text(), QString::fromUtf8("12 Ca\u00f1on St"));
 }
 
 TEST(CouncilRoster, QuotesKeepTheirCommasAndPlainLinesReadAsBefore)

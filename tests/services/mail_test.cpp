@@ -67,6 +67,35 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
     EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
 }
 
+// Stored fields come back from restores and downloads as they were, so the check is made as the message goes.
+const QStringList HostileAddresses{
+    "x@example.org?attach=/etc/passwd",
+    "\"x@example.org\"@spy.net",
+    "-x@example.org",
+    "x@example.org> NOTIFY=SUCCESS ORCPT=rfc822;spy@example.net",
+};
+
+TEST_F(Mail, AnAddressThatIsMoreThanAnAddressNeverReachesTheServer)
+{
+    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    const TestServer server("smtp", keys, Path("smtp"));
+    CSMTPMail mail;
+    ASSERT_TRUE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true));
+    for (const QString& hostile : HostileAddresses)
+        for (const QString& field : {hostile, "ann@a.test;" + hostile}) {
+            leader.WillAnswer("Unable to send the message \"Derby\" to Cy Moss.\n\n\"" + hostile.section(';', 0, 0) +
+                              "\" is not a plain email address.");
+            EXPECT_FALSE(mail.Send("akela@pack.test", {{"Cy Moss", field}}, "Derby", "", {})) << field.toStdString();
+        }
+    leader.WillAnswer("Your own address in Email Options is refused: \"akela@pack.test> RET=FULL\"");
+    EXPECT_FALSE(mail.Send("akela@pack.test> RET=FULL", {{"Ann Lee", "ann@a.test"}}, "Derby", "", {}));
+    EXPECT_FALSE(QFile::exists(Path("smtp/rcpt.log")));
+
+    ASSERT_TRUE(mail.Send("akela@pack.test", {{"Ann Lee", " ann@a.test ;sean.o'brien@b.test"}}, "Derby", "", {}));
+    mail.Logoff();
+    EXPECT_EQ(FileContent("smtp/rcpt.log"), "ann@a.test\nsean.o'brien@b.test\n");
+}
+
 // The mail program stands in as a script that reads its link with Python's URL parser.
 class MailProgram : public Scratch {
 protected:
@@ -105,14 +134,17 @@ TEST_F(MailProgram, EveryPartOfTheMessageReachesTheMailProgramAsItself)
     ASSERT_TRUE(MapiSend({.subject = subject,
                           .body = body,
                           .to = {"SMTP:ann@a.test", " bob.lee+den1@b-c.test "},
-                          .cc = {"SMTP:cub@c.test"},
+                          .cc = {"SMTP:cub@c.test", "sean.o'brien@b.test"},
                           .bcc = {"akela@pack.test"},
                           .attachments = {file}}));
     CloseMAPIEmail();
     std::map<QString, QStringList> expected{
-        {"scheme", {"mailto"}}, {"to", {"ann@a.test", "bob.lee+den1@b-c.test"}},
-        {"cc", {"cub@c.test"}}, {"bcc", {"akela@pack.test"}},
-        {"subject", {subject}}, {"body", {QString(body).replace("\n", "\r\n")}},
+        {"scheme", {"mailto"}},
+        {"to", {"ann@a.test", "bob.lee+den1@b-c.test"}},
+        {"cc", {"cub@c.test,sean.o'brien@b.test"}},
+        {"bcc", {"akela@pack.test"}},
+        {"subject", {subject}},
+        {"body", {QString(body).replace("\n", "\r\n")}},
         {"attach", {file}},
     };
     std::map<QString, QStringList> received = Received();

@@ -170,10 +170,11 @@ TEST_F(SmithFamily, ADenLeaderArchivesIntoTheArchivesThatThePackHas)
 TEST_F(SmithFamily, TheLastScoutTakesTheHouseholdAlongAndAContactItsLinks)
 {
     Launch();
-    DeleteScout("Tom").Tick("Archive", false).Press("OK").Answer("Delete Smith,   Tom without archiving?", "No");
+    DeleteScout("Tom").Tick("Archive", false).Press("OK").Answer("Delete Tom Smith without archiving?", "No");
     leader.Expect("(2 scouts)").Press("Personal Data").Press("Del/Archive").Tick("Archive", false).Press("OK");
-    leader.Answer("Tom without", "Yes").Expect("(1 scout)");
-    leader.Press("Del/Archive...").Tick("Archive", false).Press("OK").Answer("Ben without", "Yes").Press("Close");
+    leader.Answer("Delete Tom Smith without", "Yes").Expect("(1 scout)");
+    leader.Press("Del/Archive...").Tick("Archive", false).Press("OK").Answer("Delete Ben Smith without", "Yes");
+    leader.Press("Close");
     EXPECT_THAT(Stored<PARENT_INDEX>().Records(), IsEmpty());
     EXPECT_TRUE(StoredAdult(al).householdLink == NoRecord && Stored<POC_DATA>(0).householdLink == NoRecord);
     EXPECT_THAT(Names(Scout, DataSet::Archive), IsEmpty());
@@ -182,6 +183,11 @@ TEST_F(SmithFamily, TheLastScoutTakesTheHouseholdAlongAndAContactItsLinks)
     leader.Answer("Delete Smith,   Al?", "Yes").Press("Close");
     EXPECT_TRUE(Stored<POC_INDEX>().count == 0 && StoredAdult(al).pocLink == NoRecord);
     EXPECT_FALSE(InGroup(MemberKind::POC, 0));
+
+    // An adult is asked about first name first as well; a point of contact as he is listed.
+    leader.Menu("Adults", "Adult Members", "Adult Management...").Press("Del/Archive...").Tick("Archive", false);
+    leader.Press("OK").Answer("Delete Al Smith without archiving?", "No").Press("Close");
+    EXPECT_THAT(Names(Adult), ElementsAre("Smith, Al"));
 }
 
 TEST_F(SmithFamily, NobodyInheritsFromAnInterruptedDeletion)
@@ -231,7 +237,7 @@ TEST_F(SmithFamily, WorkInAnArchiveLeavesThePackAlone)
     EXPECT_EQ(leader.Title(), "Lanternova - Archive 1");
     leader.Menu("File", "Backup Data Files...").Answer("not available when working with Archived data");
     leader.Menu("Scouts", "Transfer Scouts To Another Pack...").Answer("must be retrieved back");
-    DeleteScout("Tom").Answer("Delete Smith,   Tom from archive?", "Yes").Expect("(0 scouts)").Press("Close");
+    DeleteScout("Tom").Answer("Delete Tom Smith from archive?", "Yes").Expect("(0 scouts)").Press("Close");
     leader.Menu("File", "Open Active Pack Data").Answer("Active files successfully loaded");
     EXPECT_EQ(leader.Title(), "Lanternova");
     EXPECT_THAT(Names(Scout), ElementsAre("Smith, Ben", "Smith, Tom"));

@@ -53,6 +53,29 @@ TEST_F(Help, ShowsInItsOwnWindowWhenTheDesktopHasNoPrograms)
     EXPECT_EQ(Topic(), "License");
 }
 
+TEST_F(Help, F1OpensThePageOfEachSmallWindow)
+{
+    DefineDen(0, DenLevel::Wolf);
+    AddScout("Smith", "Tom", {.den = 0});
+    const std::vector<std::pair<QStringList, QString>> windows{
+        {{"Activities", "Activity Calendar..."}, "Activity Calendar"},
+        {{"File", "Open Archive Files..."}, "Open Archive"},
+        {{"Scouts", "Retrieve From Archive..."}, "Select Archive"},
+        {{"Scouts", "Receive Scouts From Another Pack..."}, "Select Transfer Folder"},
+        {{"Scouts", "Promote To Next Grade..."}, "Promote Grade"},
+        {{"Unit", "Den Awards..."}, "Choosing a Den"},
+        {{"File", "Export", "SOAR..."}, "SOAR Export"},
+        {{"File", "Email Data Files..."}, "Email Data Files"},
+    };
+    Launch();
+    for (const auto& [menu, page] : windows) {
+        leader.MenuPath(menu).Key(Qt::Key_F1);
+        ASSERT_TRUE(HelpWindow() && HelpWindow()->isVisible()) << menu.join(" > ").toStdString();
+        EXPECT_EQ(Topic(), page) << menu.join(" > ").toStdString();
+        leader.Dismiss();
+    }
+}
+
 class Desktop : public Scratch {};
 
 // The desktop's opener is there, but it finds nothing that opens an address; it only says so by its exit status.

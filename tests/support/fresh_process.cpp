@@ -12,12 +12,17 @@
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/unit_formats.h"
+#include "kvl/foundation/widgets/help_window.h"
 #include "kvl/reports/engine.h"
 #include "kvl/reports/printing.h"
 #include "kvl/reports/tables.h"
+#include "kvl/services/mail_client.h"
+#include "kvl/services/webden.h"
 #include "lanternova/common/member_filters.h"
 #include "lanternova/comms/mail/outbox_message.h"
+#include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/adult_data.h"
@@ -86,6 +91,9 @@ private:
     {
         ForgetFieldLocks();
         ForgetPaperChoices();
+        ForgetReportInProgress();
+        ForgetWebdenLock();
+        CloseMAPIEmail();
         program();
         converter();
         SetProgramInfo({});
@@ -99,6 +107,7 @@ private:
             if (window->isVisible())
                 window->close();
         }
+        delete HelpWindow(); // a hidden help window would keep its page for the next test
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::error_code ignored;
         std::filesystem::current_path(folder, ignored);
@@ -122,7 +131,7 @@ std::function<void()> KeepProgramGlobals()
                 AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData,
                 DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend,
                 ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData,
-                PhotoCheckMemory, HeldMessages);
+                PhotoCheckMemory, HeldMessages, CDate8::LastDate, CWebden::LargestDownload);
 }
 
 void StartEachTestFresh()

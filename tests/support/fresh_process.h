@@ -8,7 +8,9 @@
 // had before the first test; after it, the windows that it left are closed, and the current folder and the
 // environment are put back.
 //
-// A new global of the program belongs in the list of KeepProgramGlobals, or of KeepConverterGlobals.
+// New state of the program that outlives a call (a global, a static member, a variable at file scope or a function's
+// static) is put back here: in the list of KeepProgramGlobals or KeepConverterGlobals, or by a call to a function of
+// its own file that puts it back.
 void StartEachTestFresh();
 
 // Gives a function that puts each global back to the value that it has now.

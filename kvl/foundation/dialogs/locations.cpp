@@ -84,7 +84,7 @@ std::optional<QString> Locate(const QString& file)
 
 } // namespace
 
-bool GetPath(QString& path, const QString& title, const QString& prompt, bool browse)
+bool GetPath(QString& path, const QString& title, const QString& prompt, bool browse, const QString& helpTopic)
 {
     if (browse)
         return BrowseFolder(path, title);
@@ -95,7 +95,7 @@ bool GetPath(QString& path, const QString& title, const QString& prompt, bool br
             Message("Path required.");
         return !blank;
     });
-    return PromptDialog(title.isEmpty() ? "Enter Location" : title, prompt).Ask(folder);
+    return PromptDialog(title.isEmpty() ? "Enter Location" : title, prompt, helpTopic).Ask(folder);
 }
 
 bool SelectFile(QString& path, const QString& filter, const QString& title)

@@ -5,7 +5,8 @@
 // A dialog that asks one thing under a line of explanation, and drops the entry on Cancel.
 class PromptDialog : public FormDialog {
 public:
-    PromptDialog(const QString& title, const QString& prompt) : FormDialog(title)
+    PromptDialog(const QString& title, const QString& prompt, const QString& helpTopic = {})
+        : FormDialog(title, helpTopic)
     {
         NeverAskToSave();
         if (!prompt.trimmed().isEmpty())

@@ -18,7 +18,8 @@ bool Allows(CGetSelection::Range range, int count)
 
 class SelectionDialog : public PromptDialog {
 public:
-    explicit SelectionDialog(CGetSelection& request) : PromptDialog(request.caption, request.prompt), request(request)
+    explicit SelectionDialog(CGetSelection& request)
+        : PromptDialog(request.caption, request.prompt, request.helpTopic), request(request)
     {
         const int count = int(request.items.size());
         list.Name(request.itemName.isEmpty() ? request.caption : request.itemName).MinChars(42);
@@ -84,11 +85,12 @@ CGetSelection::Ending CGetSelection::DoModal()
     return result == QDialog::Accepted ? Selected : result == SecondButton ? SecondButton : Closed;
 }
 
-int SelectArchive(const QString& prompt)
+int SelectArchive(const QString& prompt, const QString& helpTopic)
 {
     CGetSelection picker{.caption = prompt,
                          .prompt = prompt,
                          .itemName = "archive",
+                         .helpTopic = helpTopic,
                          .sortedFrom = CGetSelection::Unsorted,
                          .selected = GetArchiveNumber(FileDir[DataSet::Archive])};
     for (const int number : GetArchiveList())

@@ -24,6 +24,7 @@ struct CGetSelection {
     QString selectCaption = "&Select";
     QString cancelCaption = "Cancel";
     QString bottomLine;
+    QString helpTopic; // of the page that F1 and Help show
     int visibleRows = 15;
     int sortedFrom = 0; // the items before this one keep their places
 
@@ -42,4 +43,4 @@ struct CGetSelection {
 };
 
 // The number of the archive that the user picks; 0 when cancelled.
-int SelectArchive(const QString& prompt);
+int SelectArchive(const QString& prompt, const QString& helpTopic = {});

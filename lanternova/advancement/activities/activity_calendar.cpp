@@ -26,7 +26,7 @@ Entries DenChoices()
 } // namespace
 
 CActivityCalendar::CActivityCalendar()
-    : FormDialog("Calendar"), start(CDate8::Today().ToQDate().addMonths(-1)), den("Pac&k/Den:", DenChoices())
+    : FormDialog("Calendar", "07.02"), start(CDate8::Today().ToQDate().addMonths(-1)), den("Pac&k/Den:", DenChoices())
 {
     SetButtons({}, {});
     NeverAskToSave();

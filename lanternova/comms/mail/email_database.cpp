@@ -10,7 +10,7 @@
 
 #include <QDir>
 
-CEmailDatabase::CEmailDatabase() : FormDialog("Email Database"), withPhotos(Preferences.backUpPhotos != 0)
+CEmailDatabase::CEmailDatabase() : FormDialog("Email Database", "03.05a"), withPhotos(Preferences.backUpPhotos != 0)
 {
     NeverAskToSave();
     SetContent(Stack{Check("Include photos", withPhotos)});

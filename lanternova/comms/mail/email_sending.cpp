@@ -57,6 +57,24 @@ bool SmtpSettingsGiven(const char* missing)
     return false;
 }
 
+// Stored addresses come back untidied from restores and downloads, so each is checked as it goes, whichever way it
+// goes: one that is more than a plain address stops the mailing before the first message, naming its owner.
+bool EveryAddressPlain(const std::vector<Recipient>& recipients, const char* notDone)
+{
+    for (const Recipient& recipient : recipients)
+        for (const QString& address : SplitAddressField(recipient.addresses))
+            if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
+                const QString owner = recipient.ShownName().simplified();
+                Error(Format("%s The address of %s is refused.\n\n%s", notDone,
+                             owner.isEmpty() || owner == recipient.addresses.simplified() ? QString("a recipient")
+                                                                                          : owner,
+                             refusal),
+                      "Send Email");
+                return false;
+            }
+    return true;
+}
+
 } // namespace
 
 void CSendEmail::OnOK()
@@ -68,6 +86,12 @@ void CSendEmail::OnOK()
         Message("You must specify at least one member/address in the 'To' box.");
         return;
     }
+    std::vector<Recipient> everyone = ListEntries(to);
+    if (mode == EmailMode::SendNow)
+        std::ranges::copy(ListEntries(cc), std::back_inserter(everyone));
+    if (!EveryAddressPlain(everyone,
+                           mode == EmailMode::SendNow ? "No message was sent." : "The message was not scheduled."))
+        return;
     if (mode != EmailMode::SendNow) {
         if (StoreScheduled())
             accept();
@@ -144,13 +168,6 @@ bool CSendEmail::SendBySmtp()
 
 bool CSendEmail::SendByMapi()
 {
-    // One address that the mail program could read as more than an address stops every message before the first.
-    QStringList everyone;
-    for (const List* list : {&to, &cc})
-        for (const Recipient& entry : ListEntries(*list))
-            everyone << SplitAddressField(entry.addresses);
-    if (!ArePlainAddresses(everyone))
-        return false;
     if (!OpenMAPIEmail()) {
         ShowFYINotice(Notice::MAPIEmail);
         return false;

@@ -15,6 +15,7 @@
 #include "lanternova/data/records/user_list.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
@@ -88,14 +89,17 @@ CSendEmail::CSendEmail(const SendEmailOptions& options)
         if (!otherAddress.Value().trimmed().isEmpty())
             available->clearSelection();
     });
-    to.Sorted().Rows(7).MinChars(34).OnSelect([this] {
+    to.Sorted().Rows(7).MinChars(60).OnSelect([this] {
         if (to->ItemsSelected() > 0)
             cc->clearSelection();
     });
-    cc.Sorted().Rows(5).MinChars(34).OnSelect([this] {
+    cc.Sorted().Rows(5).MinChars(60).OnSelect([this] {
         if (cc->ItemsSelected() > 0)
             to->clearSelection();
     });
+    // An address is shown whole; a list too narrow for it scrolls sideways.
+    for (const List* list : {&available, &to, &cc})
+        (*list)->header()->setStretchLastSection(false);
     copyKind.Across().Follow([this](int) { UpdateControls(); });
     toButton.Tip("Add to primary recipient list");
     ccButton.Tip("Add to carbon copy list");
@@ -144,7 +148,9 @@ void CSendEmail::OnLoad()
     sendAt.SetVisible(false);
     FillRecipientSources();
     toButton.SetEnabled(!individual);
-    to.SetEnabled(!individual);
+    // Each of them gets a child's data sheet: the leader reads the whole list and changes none of it.
+    if (individual)
+        to->setSelectionMode(QAbstractItemView::NoSelection);
     noteHeading.SetVisible(individual);
     note.SetVisible(individual);
     if (individual)

@@ -157,7 +157,7 @@ bool WebdenSiteHoldsData(WebdenSite& site)
 bool OpenWebdenDatabase(bool offerBypass)
 {
     ImportConverterSettings();
-    lockTakenThisRun = false;
+    ForgetWebdenLock();
     if (!Settings().inUse)
         return true;
     if (!Settings().notUploaded && offerBypass && YesNo(LocalQuestion, "Bypass Webden Startup?", true)) {
@@ -371,6 +371,11 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
             site.Say("Unable to unlock Webden database.");
         return released;
     });
+}
+
+void ForgetWebdenLock()
+{
+    lockTakenThisRun = false;
 }
 
 void UnlockWebdenDatabase()

@@ -4,6 +4,7 @@
 #include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/widgets/form.h"
 #include "lanternova/data/dialogs/create_archive.h"
+#include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/gates.h"
@@ -75,12 +76,27 @@ private:
     Combo archives{"Select Archive:"};
 };
 
+// A scout or an adult is asked about as he is spoken of, first name first; a point of contact as he is listed.
+QString AskedName(MemberKind kind, int number)
+{
+    const auto spoken = [&](const auto& index) {
+        if (number < 0 || number >= int(index.first.size()))
+            return QString();
+        return Format("%s %s", index.first[number].Text().trimmed(), index.last[number].Text().trimmed()).trimmed();
+    };
+    if (kind == MemberKind::Scout)
+        return spoken(ScoutIndex);
+    if (kind == MemberKind::Adult)
+        return spoken(AdultIndex);
+    return MemberName(kind, number).trimmed();
+}
+
 // Copies him to an archive, or has the user confirm that there will be no copy.
 bool PrepareDeletion(MemberKind kind, int number)
 {
     const QString name = MemberName(kind, number).trimmed();
     const auto confirm = [&](const char* how) {
-        return YesNo(Format("Delete %s%s?", name, how), "Delete " + MemberWord(kind), false);
+        return YesNo(Format("Delete %s%s?", AskedName(kind, number), how), "Delete " + MemberWord(kind), false);
     };
     if (kind == MemberKind::POC)
         return confirm("");

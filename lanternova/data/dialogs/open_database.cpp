@@ -7,7 +7,6 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/unit_formats.h"
-#include "kvl/platform/program_exit.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/check_update.h"
 #include "kvl/services/outbox.h"
@@ -250,19 +249,6 @@ void UpdateBuiltInValues()
 
 } // namespace
 
-void ReconnectWebdenForUpdate()
-{
-    if (!Preferences.webden.inUse || WebdenDownloaded || !DBAccess.CanUpdate(true))
-        return;
-    Message("Webden is currently operating in read-only mode.\n\nIn order for you to be able to make updates to the "
-            "database, Lanternova must now reconnect to your FTP site in 'update' mode.");
-    const QScopedValueRollback keep(Preferences.promptForPassword, 0);
-    if (!OpenDatabase(true)) {
-        Message("Could not complete Webden login using new password settings.");
-        ExitProgram();
-    }
-}
-
 bool OpenDatabase(bool atStartup)
 {
     DataFilesDamaged = RepairDataFiles = false;
@@ -308,8 +294,8 @@ bool OpenDatabase(bool atStartup)
             giveUp();
             return false;
         }
-        if (!bypass)
-            ReconnectWebdenForUpdate();
+        if (!bypass && Upward.reconnectWebden)
+            Upward.reconnectWebden();
     }
     UndoForcedFieldHides();
     LoadProtectedFieldLocks();

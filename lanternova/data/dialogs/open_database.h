@@ -7,9 +7,5 @@ inline bool ProgramStarting = true;
 // program must end without saving. With files that cannot be found or read it goes on, with DataFilesDamaged set.
 bool OpenDatabase(bool atStartup);
 
-// After a password that gives the right to update, a database that Webden opened read-only is opened anew for
-// update. When that fails the program ends.
-void ReconnectWebdenForUpdate();
-
 // Hands the unit's and the preferences' ways of writing names and numbers to the library.
 void CopySettingsToLibrary();

@@ -39,7 +39,7 @@ void RetrieveFromArchive(MemberKind kind)
 {
     const DataSet open = FileSet;
     if (open == DataSet::Active) {
-        const int number = SelectArchive("Select Archive");
+        const int number = SelectArchive("Select Archive", "03.11b");
         if (number == 0 || !CheckVersion(BuildArchivePath(number), DataSet::Archive, MissingFiles::Report) ||
             !MakeCurrentArchive(number))
             return;
@@ -55,7 +55,8 @@ void ReceiveFromAnotherPack(MemberKind kind)
     if (!GetPath(folder, "Select Transfer Folder",
                  Format("This option allows you to add %ss to your unit from a set of transfer files created using a "
                         "current version of Lanternova.",
-                        MemberWord(kind).toLower())))
+                        MemberWord(kind).toLower()),
+                 false, "05.05a"))
         return;
     const TransferFolder transferSet;
     if (!ReceiveTransferFile(folder) || !RetrieveMembers(kind, DataSet::Transfer))

@@ -57,7 +57,7 @@ bool DB_ACCESS::ValidatePassword(const QString& folder) const
 bool DB_ACCESS::CanUpdate(bool ignoreWebden) const
 {
     const int entry = CurrentEntry();
-    if (entry == NoRecord || (!ignoreWebden && Preferences.webden.inUse && !WebdenDownloaded))
+    if (entry == NoRecord || (!ignoreWebden && ReadOnlyWebdenCopy()))
         return false;
     return !AccessReadOnly[entry] && (entry == Administrator || FileSet != DataSet::Archive);
 }

@@ -1,6 +1,7 @@
 #include "lanternova/data/records/preferences.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/platform/settings.h"
 
@@ -104,4 +105,9 @@ void PREFERENCES::SetDefaultFonts()
 {
     fonts = StoredFonts::Standard();
     page.printInColor = 1;
+}
+
+bool ReadOnlyWebdenCopy()
+{
+    return Preferences.webden.inUse && !WebdenDownloaded;
 }

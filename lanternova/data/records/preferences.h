@@ -177,3 +177,7 @@ static_assert(offsetof(PREFERENCES, reports.scoutWorksheet) == 7640 &&
               offsetof(PREFERENCES, reports.customScouts.alwaysPortrait) == 13208);
 
 inline PREFERENCES Preferences;
+
+// The Webden copy was not downloaded for update: its record files are the site's, which this run leaves as they came,
+// and nobody may change them.
+bool ReadOnlyWebdenCopy();

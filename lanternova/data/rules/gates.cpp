@@ -102,7 +102,7 @@ bool CheckAddDeleteMembers(MemberChange change)
     } else if (!DBAccess.CanUpdate(true) || (change != MemberChange::Scouts && DBAccess.IsDenRestricted())) {
         return Refuse("You do not have authorization to add or delete members from this area of the program.");
     }
-    if (Preferences.webden.inUse && !WebdenDownloaded)
+    if (ReadOnlyWebdenCopy())
         return Refuse("Members cannot be added/deleted while in 'read-only' mode.");
     return true;
 }

@@ -67,11 +67,6 @@ bool SwitchFileSet(DataSet set)
     return false;
 }
 
-bool ReadOnlyWebdenCopy()
-{
-    return Preferences.webden.inUse && !WebdenDownloaded;
-}
-
 bool SaveDatabase()
 {
     if (DataFilesDamaged)

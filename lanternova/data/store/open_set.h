@@ -9,9 +9,6 @@ bool SwitchFileSet(DataSet set);
 // Opening the database forgets it.
 inline QString UnloadedArchive;
 
-// The Webden copy was not downloaded for update: its record files are the site's, which this run leaves as they came.
-bool ReadOnlyWebdenCopy();
-
 // Writes the preferences and the one-record files of the open set; of a read-only Webden copy only the preferences.
 // Writes nothing while the files are damaged.
 bool SaveDatabase();

@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/parse.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
@@ -15,9 +16,7 @@
 #include "lanternova/data/store/index_rebuild.h"
 #include "lanternova/exchange/delimited/award_import.h"
 #include "lanternova/exchange/delimited/borrowed_records.h"
-#include "lanternova/exchange/delimited/delimited_export.h"
-
-#include <QSet>
+#include "lanternova/exchange/delimited/import_columns.h"
 
 namespace {
 
@@ -40,13 +39,10 @@ constexpr int MostFields = 300;
 constexpr int LongestField = 399;
 constexpr int MostSkills = 20;
 
-// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one. A file that begins with
-// a byte-order mark, as a spreadsheet saves it, is UTF-8, and the mark is no part of its first line.
+// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one.
 QStringList ReadLines(const QByteArray& content)
 {
-    constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
-    const QString text =
-        content.startsWith(Utf8Mark) ? QString::fromUtf8(QByteArrayView(content).sliced(3)) : FromCodePage(content);
+    const QString text = FromTextFile(content);
     QStringList lines;
     for (QString line : text.split('\n')) {
         if (line.endsWith('\r'))
@@ -80,18 +76,21 @@ void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
 
 class Import {
 public:
-    Import(const ImportSettings& settings, const std::function<void(int)>& counted)
-        : settings(settings), counted(counted), catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
+    Import(const ImportSettings& settings, ImportColumns columns, const std::function<void(int)>& counted)
+        : settings(settings),
+          columns(std::move(columns)),
+          counted(counted),
+          catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
     {
+        result.passedOver = this->columns.unknown;
+        result.unchosen = this->columns.unchosen;
     }
 
-    ImportResult Run(QStringList lines)
+    // The lines after a names line, if there was one.
+    ImportResult Run(const QStringList& lines, bool namesSkipped)
     {
         const QChar separator = settings.tabs ? '\t' : ',';
-        if (!lines.isEmpty() && NamesFields(lines[0], separator)) {
-            lines.removeFirst();
-            result.namesSkipped = true;
-        }
+        result.namesSkipped = namesSkipped;
         std::vector<QStringList> rows;
         for (const QString& line : lines) {
             QStringList fields =
@@ -99,7 +98,7 @@ public:
             // A line holds one-line values only, as the export writes even remarks; a stray tab or CR is a blank.
             for (QString& field : fields)
                 field = OneLineText(field);
-            if (fields.value(0).isEmpty() || fields.value(1).isEmpty())
+            if (Key(fields, 0).isEmpty() || Key(fields, 1).isEmpty())
                 break;
             rows.push_back(std::move(fields));
         }
@@ -137,26 +136,8 @@ public:
     }
 
 private:
-    // Whether every value of the line is the name of a field of this area, as our own export writes the names first
-    // for whichever fields it chose. A spreadsheet may have added empty values after them.
-    bool NamesFields(const QString& line, QChar separator) const
-    {
-        QStringList values = line.split(separator);
-        while (!values.isEmpty() && values.back().isEmpty())
-            values.removeLast();
-        if (values.isEmpty())
-            return false;
-        QSet<QString> names;
-        for (const bool extended : {false, true}) {
-            const FieldCatalogue fields = BuildFieldCatalogue(InfoOf(settings.area).catalogue, extended);
-            Entries all;
-            for (const int number : fields.Numbers())
-                all.push_back({fields.Line(number), number});
-            for (const QString& name : ExportedFieldNames(all))
-                names.insert(QString(name).replace(separator, ' '));
-        }
-        return std::ranges::all_of(values, [&](const QString& value) { return names.contains(value); });
-    }
+    // One of the two required fields of a line: the names, or an activity's type and date.
+    QString Key(const QStringList& fields, int key) const { return fields.value(columns.keys[key]); }
 
     void Check(bool written)
     {
@@ -188,17 +169,17 @@ private:
             if (index.count < Index::Capacity)
                 return add(index.order[index.count + 1], fields);
             if constexpr (std::is_same_v<Index, POC_INDEX>)
-                index.Add(fields[0], fields[1], {}, {}, POCKind::Person, false);
+                index.Add(Key(fields, 0), Key(fields, 1), {}, {}, POCKind::Person, false);
             else
-                index.Add(fields[0], fields[1], {}, {}, false);
+                index.Add(Key(fields, 0), Key(fields, 1), {}, {}, false);
             return AwardUpdate::Stopped;
         });
     }
 
     void Apply(FieldLine& line, const QStringList& fields)
     {
-        for (int column = 0; column < std::ssize(settings.fields); ++column) {
-            const FieldDef& field = catalogue[settings.fields[column].data];
+        for (int column = 0; column < std::ssize(columns.fields); ++column) {
+            const FieldDef& field = catalogue[columns.fields[column]];
             if (field.set)
                 field.set(line, fields.value(column));
         }
@@ -209,8 +190,8 @@ private:
     FieldLine MemberLine(FULL_NAME& name, int number, const QStringList& fields)
     {
         FieldLine line = NewLine(number);
-        name.last = fields[0];
-        name.first = fields[1];
+        name.last = Key(fields, 0);
+        name.first = Key(fields, 1);
         Apply(line, fields);
         if (name.nickname.IsEmpty())
             name.nickname = name.first;
@@ -279,8 +260,8 @@ private:
         POCData.Init();
         FieldLine line = NewLine(number);
         // The skills take as many columns as there are, and the column after them is passed over.
-        for (int column = 0; column < std::ssize(settings.fields);) {
-            const int field = settings.fields[column].data;
+        for (int column = 0; column < std::ssize(columns.fields);) {
+            const int field = columns.fields[column];
             if (field == FieldCatalogue::SkillsLine) {
                 for (int skill = 0; skill < MostSkills && !fields.value(column).isEmpty(); ++skill)
                     POCData.skills[skill] = fields[column++];
@@ -307,7 +288,7 @@ private:
             return;
         }
         AddAll(rows, [&](const QStringList& fields) {
-            const int position = Activity.Add(ParseImportDate(fields[1]), {}, fields[0], den != WholePack);
+            const int position = Activity.Add(ParseImportDate(Key(fields, 1)), {}, Key(fields, 0), den != WholePack);
             if (position == 0)
                 return AwardUpdate::Stopped;
             const int number = Activity.RecordAt(position);
@@ -323,6 +304,7 @@ private:
     }
 
     const ImportSettings& settings;
+    const ImportColumns columns;
     const std::function<void(int)>& counted;
     FieldCatalogue catalogue;
     ImportResult result;
@@ -354,7 +336,22 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         Error("Unable to open import file.");
         return std::nullopt;
     }
-    const QByteArray content = file.readAll();
+    QStringList lines = ReadLines(file.readAll());
+    const QChar separator = settings.tabs ? '\t' : ',';
+    const CatalogueKind kind = InfoOf(settings.area).catalogue;
+    const bool named = !lines.isEmpty() && NamesFields(kind, lines[0], separator);
+    // The award areas have fixed columns, whatever a names line says.
+    ImportColumns columns = named && AddsRecords(settings.area)
+                                ? ColumnsByName(kind, settings.fields, lines[0], separator)
+                                : ColumnsInOrder(settings.fields);
+    if (!columns.missing.isEmpty()) {
+        Error(Format("%s\n\nThe first line of this file names its columns, and none of them is %s, which every record "
+                     "needs. Nothing has been imported.",
+                     path, columns.missing));
+        return std::nullopt;
+    }
+    if (named)
+        lines.removeFirst();
     const BorrowedRecords borrowed;
-    return Import(settings, counted).Run(ReadLines(content));
+    return Import(settings, std::move(columns), counted).Run(lines, named);
 }

@@ -4,9 +4,10 @@
 #include "lanternova/exchange/delimited/delimited_options.h"
 #include "lanternova/exchange/delimited/field_catalogue.h"
 
-// What the Import Data dialog reads: a delimited file, one record to a line. A first line that names fields of the
-// area, as an export with field names begins, is passed over, whichever fields were chosen. Activities,
-// adults, scouts and points of contact are added; the award areas replace a list of members found by name.
+// What the Import Data dialog reads: a delimited file, one record to a line, in UTF-8 or Windows-1252. A first line
+// that names fields of the area, as an export with field names begins, is no record: the chosen fields are found by
+// those names, except in the award areas, whose columns are fixed. Activities, adults, scouts and points of contact are
+// added; the award areas replace a list of members found by name.
 
 enum class ImportArea {
     Activities = 0,
@@ -40,8 +41,11 @@ struct ImportResult {
     int count = 0;       // records added or updated
     bool failed = false; // a record could not be read or written; the user has been told
     bool namesSkipped = false;
+    QStringList passedOver; // the named columns that the area has no field for
+    int unchosen = 0;       // the named columns of fields that were not chosen
 };
 
-// Calls counted after each record. Nothing, after telling the user, when the file cannot be opened.
+// Calls counted after each record. Nothing, after telling the user, when the file cannot be opened or its names line
+// lacks a required field.
 std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
                                                 const std::function<void(int)>& counted = {});

@@ -30,6 +30,21 @@ Entries OfferedAreas()
     return areas;
 }
 
+// What became of the columns of a file whose first line names them.
+QString NamesNote(ImportArea area, const ImportResult& result)
+{
+    QString note = "\n\nThe first line of the file names the fields, and was not imported.";
+    if (AddsRecords(area))
+        note += " Each column was taken by its name.";
+    if (!result.passedOver.isEmpty())
+        note += Format("\n\nThese columns were passed over, as the import has no field for them: %s.",
+                       result.passedOver.join(", "));
+    if (result.unchosen > 0)
+        note += Format("\n\n%d column%s of fields not chosen under Fields to Import %s passed over.", result.unchosen,
+                       Plural(result.unchosen), result.unchosen == 1 ? "was" : "were");
+    return note;
+}
+
 } // namespace
 
 CImportData::CImportData() : FormDialog("Import Data - ASCII Delimited", "03.08")
@@ -111,8 +126,7 @@ void CImportData::OnOK()
     }
     if (!result)
         return;
-    const QString names =
-        result->namesSkipped ? "\n\nThe first line of the file names the fields, and was not imported." : "";
+    const QString names = result->namesSkipped ? NamesNote(settings.area, *result) : QString();
     if (result->failed)
         Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
                      result->count, Plural(result->count), names));

@@ -45,7 +45,7 @@ std::optional<QByteArray> ReadInputFile(const QString& path)
 
 QStringList InputLines(const QByteArray& content)
 {
-    QStringList lines = FromCodePage(content).split('\n');
+    QStringList lines = FromTextFile(content).split('\n');
     for (QString& line : lines)
         if (line.endsWith('\r'))
             line.chop(1);

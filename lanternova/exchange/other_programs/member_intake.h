@@ -21,7 +21,8 @@ int AddImportedAdult(const ADULT_DATA& adult, bool askOnDuplicate = false);
 // A whole input file, or nothing after a message whose title is the reason and whose text is the path.
 std::optional<QByteArray> ReadInputFile(const QString& path);
 
-// The lines of another program's text file: Windows-1252, ended by CR LF or LF.
+// The lines of another program's text file, UTF-8 or Windows-1252 as FromTextFile tells them apart, ended by CR LF
+// or LF.
 QStringList InputLines(const QByteArray& content);
 
 // A stored scout with his household, empty when he has none, and if asked his advancement. False when any of them

@@ -181,7 +181,7 @@ QByteArray ScrambleSOAR(QByteArray bytes)
 void ExportSOAR()
 {
     QString folder = FileDir[DataSet::Program];
-    if (!GetPath(folder, "SOAR Export Location", "Select location for export of SOAR transfer file."))
+    if (!GetPath(folder, "SOAR Export Location", "Select location for export of SOAR transfer file.", false, "03.13"))
         return;
     if (!MakeDirectory(folder))
         return;

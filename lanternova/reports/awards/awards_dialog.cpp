@@ -25,9 +25,6 @@ namespace {
 
 using Options = AwardsReportOptions;
 
-// The awards of the last run, for the labels and cards that follow it.
-AwardList Awards;
-
 const Entries ScoutNETChoices{{"ScoutNET report", int(Options::ScoutNETChoice::ScoutNET)},
                               {"Paper report only", int(Options::ScoutNETChoice::PaperOnly)}};
 const Entries IncludeChoices{
@@ -328,6 +325,8 @@ private:
         QString packNumber = RecharterInfo.unitNumber.Text();
         QString boardOfReview = CDate8::Today().GetDate(), awardsNeeded, end, start = DayAfterLastUpdate().GetDate();
     } fresh;
+    // The awards of this run, for the labels and cards that follow its report.
+    AwardList awarded;
 
     Check council{"Pack Advancement Report (4403)", fresh.council};
     Check threeCopies{"Print three copies", options.threeCopies};
@@ -380,12 +379,12 @@ void CRepPackDenAwards::OnOK()
     }
     const std::vector<int> scoutRecords = Members(run.scouts, scoutList);
     const std::vector<int> adultRecords = Members(run.adults, adultList);
-    if (!ShowAwardsReport(run, scoutRecords, adultRecords, file, exporter) || Awards.entries.empty())
+    if (!ShowAwardsReport(run, scoutRecords, adultRecords, file, exporter) || awarded.entries.empty())
         return;
     PrintLabelsAndCards();
     if (run.exportFile)
         exporter.Finish();
-    OfferAwardFlagUpdate(run, Awards, scoutRecords, adultRecords);
+    OfferAwardFlagUpdate(run, awarded, scoutRecords, adultRecords);
 }
 
 std::optional<ScoutNETFile> CRepPackDenAwards::StartScoutNETFile(const AwardsRun& run) const
@@ -405,7 +404,7 @@ bool CRepPackDenAwards::ShowAwardsReport(const AwardsRun& run, const std::vector
                                          const std::vector<int>& adultRecords, std::optional<ScoutNETFile>& file,
                                          AwardsExport& exporter)
 {
-    AwardsReport report(run, Awards, scoutRecords, adultRecords, file ? &*file : nullptr, &exporter);
+    AwardsReport report(run, awarded, scoutRecords, adultRecords, file ? &*file : nullptr, &exporter);
     {
         const HeldFileReads reads;
         if (!report.BuildReport())
@@ -430,7 +429,7 @@ void CRepPackDenAwards::PrintLabelsAndCards()
                                          .packetLabels = options.packetLabels != 0,
                                          .cardLabels = options.cardLabels != 0};
     if ((printOptions.cardLabels || printOptions.packetLabels) && RunAwardPacketLabels() &&
-        PrintAwardLabels(Awards, printOptions))
+        PrintAwardLabels(awarded, printOptions))
         PreviewReport({}, true);
     if (!options.awardCards || !OKCancel("Lanternova will now produce the award cards for the awards included on "
                                          "this report.",
@@ -441,7 +440,7 @@ void CRepPackDenAwards::PrintLabelsAndCards()
     const QScopedValueRollback zoom(Preferences.reportZoom);
     const QScopedValueRollback page(Preferences.page);
     const QScopedValueRollback fonts(Preferences.fonts);
-    if (PrintAwardCards(Awards, printOptions))
+    if (PrintAwardCards(awarded, printOptions))
         PreviewReport({}, false);
 }
 

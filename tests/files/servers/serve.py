@@ -41,6 +41,13 @@ def smtp(args):
     class Keeper:
         count = 0
 
+        # Every recipient as the client named it, with any parameters that it added.
+        async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+            with open(os.path.join(args.folder, "rcpt.log"), "a") as log:
+                log.write(" ".join([address] + rcpt_options) + "\n")
+            envelope.rcpt_tos.append(address)
+            return "250 OK"
+
         async def handle_DATA(self, server, session, envelope):
             Keeper.count += 1
             base = os.path.join(args.folder, "message%d" % Keeper.count)

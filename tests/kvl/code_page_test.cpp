@@ -1,0 +1,34 @@
+#include "kvl/platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+TEST(CodePage, ATextFileIsUtf8OnlyWhenItIsValidUtf8Throughout)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Ram\xC3\xADrez, Sof\xC3\xAD"
+         "a",
+         QString::fromUtf8("Ram\u00edrez, Sof\u00eda")},
+        {"\xEF\xBB\xBFRam\xC3\xADrez", QString::fromUtf8("Ram\u00edrez")},
+        {"Ram\xEDrez, Sof\xED"
+         "a",
+         QString::fromUtf8("Ram\u00edrez, Sof\u00eda")},
+        {"\x93"
+         "Ann\x94 \x80"
+         "5",
+         QString::fromUtf8("\u201cAnn\u201d \u20ac5")},
+        {"\xF0\x9F\x8C\xB2 Camp", QString::fromUtf8("\U0001F332 Camp")},
+        // One byte that is not UTF-8 makes the whole file Windows-1252.
+        {"Jos\xC3\xA9 and Ren\xE9", QString::fromUtf8("Jos\u00c3\u00a9 and Ren\u00e9")},
+        {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},           // an overlong slash
+        {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")}, // a surrogate
+        {"Sof\xC3", QString::fromUtf8("Sof\u00c3")},               // cut short
+        {"Smith,Tom\r\n", "Smith,Tom\r\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FromTextFile(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
