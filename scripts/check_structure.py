@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks what the compiler cannot: includes run only downward and never in a circle from one folder to another,
 every folder stands on a floor that docs/architecture.md shows in the same order, no two global types share a
-name, and the tests put back every piece of state that the programs keep from call to call."""
+name, the tests put back every piece of state that the programs keep from call to call, and no destructor asks or
+tells the user anything."""
 import collections
 import pathlib
 import re
@@ -154,5 +155,21 @@ for folder in ("kvl", "lanternova", CONVERTER):
             if name not in kept | named | set(carried) and not (kind == "function" and function in named):
                 faults.append(f"{file}:{line} keeps {name} from call to call, which {' or '.join(RESETS)} does not "
                               "put back")
+
+# A box shown while an object goes would come at a moment that nobody chose, an exception's unwinding included.
+ASKS = re.compile(r"QMessageBox::\w+\(|(?<![\w:])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|Tell|Ask|DoModal|exec)\(")
+DESTRUCTOR = re.compile(r"~(\w+)\(\)[^;{]*\{")
+for folder in ("kvl", "lanternova"):
+    for file in sorted(pathlib.Path(folder).rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        text = file.read_text()
+        for found in DESTRUCTOR.finditer(text):
+            depth, end = 1, found.end()
+            while depth and end < len(text):
+                depth += {"{": 1, "}": -1}.get(text[end], 0)
+                end += 1
+            if ASKS.search(text, found.end(), end):
+                faults.append(f"{file}: the destructor of {found.group(1)} asks or tells the user something")
 
 sys.exit("\n".join(faults) or None)

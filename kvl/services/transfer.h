@@ -30,7 +30,8 @@ QString UnsafeForServer(const QString& text, const QString& field);
 // server.
 class Transfer {
 public:
-    // NotSent: nothing went to the server, for a text that it must not get or a folder of this computer.
+    // NotSent: nothing went to the server, for a text that it must not get or a folder of this computer. Unchecked: an
+    // upload went through, but its copy could not be read back to be compared.
     // Certificate: the server's certificate is not trusted here; Handshake: TLS failed otherwise; TrustedCertificates:
     // the setting's file cannot be read or holds no certificate. None of them gets as far as the login.
     enum class Fault {

@@ -41,6 +41,27 @@ QString LockTime(const QTime& time)
 
 } // namespace
 
+WebdenSetOnSite::WebdenSetOnSite(const QStringList& listed, const QStringList& set) : listed(listed)
+{
+    const auto has = [&](const QString& name) { return listed.contains(name, Qt::CaseInsensitive); };
+    for (const QString& name : set)
+        if (has(name + ".new"))
+            fresh << name;
+    if (fresh.isEmpty())
+        return;
+    const QString& lead = set.front();
+    // A lead that has stepped aside, but whose copy has not yet taken its name, began the renames too.
+    const bool begun = fresh.front() != lead || (!has(lead) && has(lead + ".old"));
+    stage = begun ? Stage::Switching : Stage::Staged;
+}
+
+QString WebdenSetOnSite::Source(const QString& name) const
+{
+    if (stage == Stage::Switching && fresh.contains(name, Qt::CaseInsensitive))
+        return name + ".new";
+    return listed.contains(name, Qt::CaseInsensitive) ? name : QString();
+}
+
 qint64 CWebden::LargestDownload = LargestBackupFile;
 
 CWebden::CWebden(QWidget* parent, const QString& title) : window(parent, title)
@@ -142,29 +163,39 @@ Transfer::Outcome CWebden::Twice(const std::function<Transfer::Outcome()>& attem
     return outcome;
 }
 
-CWebden::Presence CWebden::FindFile(const QString& name, const QString& statusText)
+std::optional<QStringList> CWebden::List(const QString& statusText)
 {
-    if (!Ready(name))
-        return Presence::Failed;
-    window.Show(Or(statusText, "Searching for file: " + name));
+    if (!Ready({}))
+        return std::nullopt;
+    window.Show(Or(statusText, "Searching the Webden folder"));
     QStringList names;
     Transfer::Outcome outcome = transfer.FtpList(login, folder, names);
     if (!outcome && Reconnect())
         outcome = transfer.FtpList(login, folder, names);
     window.Hide();
-    if (!outcome)
-        return Presence::Failed;
-    return names.contains(name, Qt::CaseInsensitive) ? Presence::Present : Presence::Absent;
+    return outcome ? std::optional(names) : std::nullopt;
 }
 
-Transfer::Outcome CWebden::Download(const QString& name, const QString& statusText)
+CWebden::Presence CWebden::FindFile(const QString& name, const QString& statusText)
 {
-    if (Transfer::Outcome ready = Ready(name); !ready)
-        return ready;
+    if (!Ready(name))
+        return Presence::Failed;
+    const std::optional<QStringList> names = List(Or(statusText, "Searching for file: " + name));
+    if (!names)
+        return Presence::Failed;
+    return names->contains(name, Qt::CaseInsensitive) ? Presence::Present : Presence::Absent;
+}
+
+Transfer::Outcome CWebden::Download(const QString& name, const QString& statusText, const QString& source)
+{
+    const QString from = source.isEmpty() ? name : source;
+    for (const QString& one : {name, from})
+        if (Transfer::Outcome ready = Ready(one); !ready)
+            return ready;
     const QString local = JoinPath(TempFolder(), name);
     return Twice([&] {
         window.Show(Or(statusText, "Downloading File: " + name));
-        const Transfer::Outcome outcome = transfer.FtpGet(login, SitePath(name), local, LargestDownload);
+        const Transfer::Outcome outcome = transfer.FtpGet(login, SitePath(from), local, LargestDownload);
         if (outcome.fault == Transfer::Fault::TooLarge)
             transfer.Close(); // the server may still be sending the rest
         return outcome;
@@ -187,24 +218,60 @@ Transfer::Outcome CWebden::Upload(const QString& name, const QString& statusText
     return outcome;
 }
 
-Transfer::Outcome CWebden::Replace(const QString& name, const QString& statusText)
+Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
 {
-    if (Transfer::Outcome ready = Ready(name); !ready)
-        return ready;
-    if (!QFileInfo(JoinPath(TempFolder(), name)).isFile())
-        return {};
-    const QString fresh = name + ".new", old = name + ".old";
-    // The site's copy steps aside only once the new one is whole; a stale ".old" goes only when there is a copy.
-    const Presence present = FindFile(name, Or(statusText, "Uploading File: " + name));
-    const bool moved = present == Presence::Present &&
-                       transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + name, "RNTO " + old});
-    const Transfer::Outcome outcome = Twice([&] {
-        return transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + name});
-    });
-    if (moved)
-        transfer.FtpCommands(login, folder,
-                             outcome ? QStringList{"*DELE " + old} : QStringList{"RNFR " + old, "RNTO " + name});
-    return outcome;
+    for (const QString& name : names)
+        if (Transfer::Outcome ready = Ready(name); !ready)
+            return ready;
+    const std::optional<QStringList> listed = List(statusText);
+    if (!listed)
+        return {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
+    const auto has = [&](const QString& name) { return listed->contains(name, Qt::CaseInsensitive); };
+    while (!names.isEmpty()) {
+        const QString name = names.front(), fresh = name + ".new", old = name + ".old";
+        if (!has(fresh)) {
+            window.Hide();
+            return {.fault = Transfer::Fault::NotFound,
+                    .message = Format("%s is no longer on the Webden site.", fresh)};
+        }
+        window.Show(Or(statusText, "Uploading File: " + name));
+        // The site's copy steps aside only for a whole new one; a stale ".old" goes only when there is a copy.
+        const bool aside =
+            has(name) && transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + name, "RNTO " + old});
+        const Transfer::Outcome outcome = Twice([&] {
+            return transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + name});
+        });
+        // A rename whose answer was lost may still have been made: the site's copy comes back only to an empty place.
+        const std::optional<QStringList> after = outcome ? listed : List(statusText);
+        const bool renamed = outcome || (after && after->contains(name, Qt::CaseInsensitive) &&
+                                         !after->contains(fresh, Qt::CaseInsensitive));
+        if (!renamed) {
+            if (aside && after && !after->contains(name, Qt::CaseInsensitive))
+                transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + name});
+            window.Hide();
+            return outcome;
+        }
+        if (aside || has(old))
+            transfer.FtpCommands(login, folder, {"*DELE " + old});
+        names.removeFirst();
+    }
+    window.Hide();
+    return {};
+}
+
+Transfer::Outcome CWebden::Settle(const QStringList& set)
+{
+    const std::optional<QStringList> listed = List();
+    if (!listed)
+        return {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
+    const WebdenSetOnSite onSite(*listed, set);
+    if (QStringList fresh = onSite.fresh; onSite.stage == WebdenSetOnSite::Stage::Switching)
+        return Switch(fresh, "Finishing the last upload");
+    // A copy left here would be renamed in with a later upload that lacks its file.
+    for (const QString& name : onSite.fresh)
+        if (Transfer::Outcome outcome = transfer.FtpCommands(login, folder, {"DELE " + name + ".new"}); !outcome)
+            return outcome;
+    return {};
 }
 
 Transfer::Outcome CWebden::Delete(const QString& name, const QString& statusText)

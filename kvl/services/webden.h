@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // "status.kvl", the lock record of the Webden site: who holds the pack's shared database, and who had it last.
 // It comes from the site, so each text ends within its width.
@@ -29,6 +30,30 @@ static_assert(sizeof(WEBDEN_STATUS) == 2500 && offsetof(WEBDEN_STATUS, name) == 
               offsetof(WEBDEN_STATUS, logTimes) == 1107 && offsetof(WEBDEN_STATUS, unused1247) == 1247);
 
 inline constexpr char WebdenStatusFile[] = "status.kvl";
+
+// How a set of files that changes on the site as a whole stands there, from the names that the site lists. Each file
+// of the set is uploaded as ".new" beside its own and confirmed before any takes its name, and the first of the set,
+// its lead, takes its name first. So a lead's ".new" means that no rename has begun and the site's files are the older
+// set, unless the lead has stepped aside as ".old"; any other ".new" means that the renames have begun, and that every
+// ".new" is whole.
+struct WebdenSetOnSite {
+    enum class Stage {
+        Whole,    // no file of the set has a ".new"
+        Staged,   // the ".new" files of an upload that never reached its renames, beside the older set
+        Switching // left between the renames: the ".new" files belong with the files already renamed
+    };
+    // The set's names, the lead first.
+    WebdenSetOnSite(const QStringList& listed, const QStringList& set);
+
+    Stage stage = Stage::Whole;
+    QStringList fresh; // the files of the set that have a ".new", in the set's order
+
+    // Where a reader finds the file of the set, empty when it is not there: while the set is switching, in its ".new".
+    QString Source(const QString& name) const;
+
+private:
+    QStringList listed;
+};
 
 // The FTP client of the Webden service. Each operation on the site makes one, with a status window titled after
 // the operation. It asks nothing: each step reports its outcome, and the program says what follows. Whichever way it
@@ -58,17 +83,24 @@ public:
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});
-    // Into the work folder, under the same name; a try that fails is made once more over a new connection. A file
-    // larger than LargestDownload is a TooLarge fault at once, and nothing is left of it.
-    Transfer::Outcome Download(const QString& name, const QString& statusText = {});
+    // Into the work folder, under the same name (or from the site's file source); a try that fails is made once more
+    // over a new connection. A file larger than LargestDownload is a TooLarge fault at once, and nothing is left of it.
+    Transfer::Outcome Download(const QString& name, const QString& statusText = {}, const QString& source = {});
     // The largest file that a pack's backup can be, the encrypted archive's ceiling, whatever the site holds.
     static qint64 LargestDownload;
+    // The names that the folder lists; nothing when the look fails.
+    std::optional<QStringList> List(const QString& statusText = {});
     // From the work folder to ".new" beside the site's file, confirmed whole; a try that fails is made once more, and
-    // nothing is left of it. Replace then gives the copy the file's name: the site's file steps aside only for a
-    // whole copy, and is there again when the renaming fails. A file missing from the work folder is no upload.
+    // nothing is left of it. A file missing from the work folder is no upload.
     Transfer::Outcome Upload(const QString& name, const QString& statusText = {},
                              Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
-    Transfer::Outcome Replace(const QString& name, const QString& statusText = {});
+    // Gives each uploaded ".new" of the names, in their order, the file's name, and takes the name off the list: the
+    // site's file steps aside only for a whole copy, and is there again when the renaming fails. A name whose ".new"
+    // is not on the site fails, so that a list that failed may be given again.
+    Transfer::Outcome Switch(QStringList& names, const QString& statusText = {});
+    // Puts a set that an upload left unfinished (see WebdenSetOnSite) in order: finishes its renames, or clears the
+    // ".new" files that never reached them.
+    Transfer::Outcome Settle(const QStringList& set);
     Transfer::Outcome Delete(const QString& name, const QString& statusText = {});
 
     // The lock record, from the "status.kvl" that Download brought. The older edition's is taken as none, after its

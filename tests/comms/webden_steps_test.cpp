@@ -14,8 +14,11 @@
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
 #include "tests/support/report_pages.h"
+#include "tests/survival/tracer.h"
 
 #include <QScopedValueRollback>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +66,20 @@ protected:
     }
 
     QByteArray SiteFile(const QString& name) const { return FileContent("site/pack57/" + name); }
+    // What an upload left beside the site's files.
+    QStringList SiteLeftovers() const { return QDir(Path("site/pack57")).entryList({"*.new", "*.old"}, QDir::Files); }
+
+    // A leader who opens the site while Ann holds its lock reads it, and gets this many scouts.
+    void ExpectReadOnlyOpening(int scouts)
+    {
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer("Locked By:  Ann Akela");
+        leader.Answer("Would you like to open the database in read-only mode?", "Yes");
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(WebdenDownloaded);
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, scouts);
+    }
 
     // The opening's download, refused with these two messages, leaves the pack as it was.
     void ExpectDownloadRefused(const QString& first, const QString& second)
@@ -178,6 +195,19 @@ TEST_F(WebdenSteps, AFirstUploadCutShortIsToldInOneBox)
     EXPECT_FALSE(QFile::exists(Path("site/pack57/LN4Data.bak")));
 }
 
+// A site that never held a database is not said to hold the one uploaded before.
+TEST_F(WebdenSteps, AFirstUploadKeptShortSaysThatTheSiteHoldsNoDatabaseYet)
+{
+    Serve({"--shorten", "LN4Data.bak.new"});
+    OpenFilledIn();
+    PressInitialize().Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("so it has not been put on the site, and no other file of this upload has been put in "
+                             "place either: the site holds no Webden database yet."));
+    leader.Answer("The Webden site did not keep the whole of LN4Data.bak (");
+    leader.Expect("Lanternova Webden").Press("Cancel").Answer("Save changes?", "No");
+    EXPECT_THAT(QDir(Path("site/pack57")).entryList(QDir::Files), IsEmpty());
+}
+
 TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
 {
     Serve();
@@ -196,6 +226,154 @@ TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
         EXPECT_EQ(Preferences.webden.notUploaded, 1);
         EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
     }
+}
+
+// Every file of an exit is on the site and confirmed before the first takes its name: a refused archive leaves the
+// backup uploaded before whole, for the next leader as for this one.
+TEST_F(WebdenSteps, AnExitWhoseArchiveIsRefusedLeavesTheOlderBackupWholeOnTheSite)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    ASSERT_TRUE(CreateArchive(1));
+    Initialize();
+    const QByteArray data = SiteFile("LN4Data.bak"), archive = SiteFile("LN4Archive.bak");
+    ASSERT_FALSE(archive.isEmpty());
+    AddScout("Jones", "Ned");
+    Serve({"--shorten", "LN4Archive.bak.new"});
+    leader.Start([] { CloseWebdenDatabase(); }).Answer("Unable to upload: LN4Archive.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("so it has not replaced the site's copy, and no other file of this upload has been put "
+                             "in place either: the site still holds the database uploaded before."));
+    EXPECT_TRUE(leader.Shows("your web database will remain locked"));
+    leader.Answer("The Webden site did not keep the whole of LN4Archive.bak (");
+    EXPECT_EQ(SiteFile("LN4Data.bak"), data);
+    EXPECT_EQ(SiteFile("LN4Archive.bak"), archive);
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    ExpectReadOnlyOpening(1);
+}
+
+// Once the data has taken its name, the backup is the new one: a rename refused after it leaves the site for every
+// leader to read whole, and for the next exit to finish.
+TEST_F(WebdenSteps, AnExitWhoseArchiveRenameIsRefusedLeavesTheNewBackupWholeOnTheSite)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    ASSERT_TRUE(CreateArchive(1));
+    Initialize();
+    AddScout("Jones", "Ned");
+    Serve({"--refuse-rename", "LN4Archive.bak.new"});
+    leader.Start([] { CloseWebdenDatabase(); }).Answer("Unable to rename: LN4Archive.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("your web database will remain locked"));
+    leader.Answer("Unable to put the uploaded files in place on the Webden site");
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+
+    Serve();
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    ExpectReadOnlyOpening(2);
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    leader.Start([] { CloseWebdenDatabase(); });
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    EXPECT_THAT(SiteLeftovers(), IsEmpty());
+}
+
+// Killed between its renames, an exit leaves a site that every leader opens whole, and that the next exit finishes.
+TEST_F(WebdenSteps, AnExitKilledBetweenItsRenamesLeavesASiteThatOpensWhole)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    ASSERT_TRUE(CreateArchive(1));
+    Initialize();
+    int scouts = 1;
+    for (const char* renamed : {"LN4Data.bak.old", "LN4Data.bak", "LN4Archive.bak.old", "LN4Archive.bak"}) {
+        SCOPED_TRACE(renamed);
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        AddScout("Jones", QString("Ned%1").arg(++scouts));
+        Serve({"--kill-after-rename", renamed, "--kill-pid-file", Path("exit.pid")});
+        const std::optional<TracedRun> exit = RunTraced(
+            Path("site"), [&] { PutFile("exit.pid", QByteArray::number(::getpid())); },
+            [] { return CloseWebdenDatabase() ? 0 : 1; });
+        if (!exit)
+            GTEST_SKIP() << "this system forbids tracing";
+        ASSERT_FALSE(exit->exitCode) << exit->output.toStdString();
+        ASSERT_THAT(SiteLeftovers(), Not(IsEmpty()));
+
+        // Ann's lock stays, and Bob reads the whole new backup.
+        Serve();
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        ExpectReadOnlyOpening(scouts);
+
+        // Ann's next exit finishes the renames and uploads again; her next opening takes the lock once more.
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        bool closed = false;
+        leader.Start([&] { closed = CloseWebdenDatabase(); });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_THAT(SiteLeftovers(), IsEmpty());
+        BecomeLeader("Ann Akela", "ann@pack.test");
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, scouts);
+    }
+}
+// The lock record goes last: when the site keeps it short, the entries are on the site but the lock stays, and the
+// leader hears so.
+TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
+{
+    Serve();
+    Initialize();
+    AddScout("Smith", "Tom");
+    Serve({"--shorten", "status.kvl.new"});
+    bool closed = false;
+    leader.Start([&] { closed = CloseWebdenDatabase(); }).Answer("Unable to upload: status.kvl\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
+    EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
+    leader.Answer("Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
+}
+
+// A failed upload is told by what the site really holds: its copy of the file, the database uploaded before, or none.
+TEST(WebdenUploadRefused, SaysWhatTheSiteStillHolds)
+{
+    using Fault = Transfer::Fault;
+    const QString kept = "so it has not replaced the site's copy, and no other file of this upload has been put in "
+                         "place either: the site still holds the database uploaded before.";
+    const QString added = "so it has not been put on the site, and no other file of this upload has been put in "
+                          "place either: the site still holds the database uploaded before.";
+    const QString none = "so it has not been put on the site, and no other file of this upload has been put in "
+                         "place either: the site holds no Webden database yet.";
+    const struct {
+        const char* name;
+        Fault fault;
+        QStringList listed;
+        QString said;
+    } cases[] = {
+        {"LN4Archive.bak",
+         Fault::Incomplete,
+         {"LN4Data.bak", "ln4archive.BAK"},
+         "The Webden site did not keep the whole of LN4Archive.bak (short), " + kept},
+        {"LN4Archive.bak",
+         Fault::Unchecked,
+         {"LN4Data.bak", "status.kvl"},
+         "LN4Archive.bak reached the Webden site, but its copy there could not be read back to be checked (short), " +
+             added},
+        {"LN4Data.bak",
+         Fault::Unchecked,
+         {"status.kvl", "LN4Data.bak.new"},
+         "LN4Data.bak reached the Webden site, but its copy there could not be read back to be checked (short), " +
+             none},
+        {"LN4Data.bak",
+         Fault::Failed,
+         {"LN4Data.bak"},
+         "Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly."},
+    };
+    for (const auto& [name, fault, listed, said] : cases)
+        EXPECT_EQ(WebdenUploadRefused(name, {.fault = fault, .message = "short"}, listed), said)
+            << listed.join(' ').toStdString();
 }
 
 TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)

@@ -40,6 +40,13 @@ protected:
     TestAuthority keys;
 };
 
+// The upload's copy takes the file's name.
+Transfer::Outcome Rename(CWebden& webden, const QString& name)
+{
+    QStringList names{name};
+    return webden.Switch(names);
+}
+
 QByteArray Backup()
 {
     QByteArray content(200'000, 0);
@@ -52,7 +59,7 @@ Transfer::Outcome Webden::FailUpload(CWebden& webden)
     PutFile(Local("LN4Data.bak"), Backup());
     Transfer::Outcome outcome = webden.Upload("LN4Data.bak");
     if (outcome)
-        outcome = webden.Replace("LN4Data.bak");
+        outcome = Rename(webden, "LN4Data.bak");
     EXPECT_FALSE(outcome);
     return outcome;
 }
@@ -100,7 +107,7 @@ TEST_F(Webden, ARefusedRenamePutsTheEarlierFileBack)
     const auto sound = Serve();
     ASSERT_TRUE(Logon(webden, *sound));
     PutFile(Local("LN4Data.bak"), Backup());
-    EXPECT_TRUE(webden.Upload("LN4Data.bak") && webden.Replace("LN4Data.bak"));
+    EXPECT_TRUE(webden.Upload("LN4Data.bak") && Rename(webden, "LN4Data.bak"));
     EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), Backup());
     EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.old")));
     EXPECT_TRUE(webden.Download("LN4Data.bak"));
@@ -168,7 +175,7 @@ TEST_F(Webden, APhotoArchiveIsCheckedByItsSizeOrReadBack)
         ASSERT_TRUE(Logon(webden, *server));
         PutFile(Local("LN4DataPhoto.bak"), Backup());
         EXPECT_TRUE(webden.Upload("LN4DataPhoto.bak", {}, Transfer::Confirm::Size) &&
-                    webden.Replace("LN4DataPhoto.bak"))
+                    Rename(webden, "LN4DataPhoto.bak"))
             << sizes.join(' ').toStdString();
         EXPECT_EQ(FileContent(QString(Site) + "LN4DataPhoto.bak"), Backup());
     }
@@ -190,7 +197,7 @@ TEST_F(Webden, APlainSiteGetsThePasswordOnlyWhenTheLeaderAllowsIt)
     EXPECT_FALSE(webden.Secured());
     EXPECT_EQ(FileContent("ftp-logins.log"), "plain secret\n");
     PutFile(Local("LN4Data.bak"), Backup());
-    EXPECT_TRUE(webden.Upload("LN4Data.bak") && webden.Replace("LN4Data.bak"));
+    EXPECT_TRUE(webden.Upload("LN4Data.bak") && Rename(webden, "LN4Data.bak"));
     EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), Backup());
 
     // Allowed, a site that offers TLS still gets it.
@@ -231,3 +238,33 @@ TEST_F(Webden, ADownloadStopsAtTheLargestFileThatABackupCanBe)
 }
 
 } // namespace
+
+// Which files of a set a site holds, by the names that it lists, whenever an upload of the set was stopped.
+TEST(WebdenSetOnSite, TheLeadsCopyTellsWhetherTheRenamesHaveBegun)
+{
+    using Stage = WebdenSetOnSite::Stage;
+    const QStringList set{"D", "A", "P"};
+    const struct {
+        QStringList listed;
+        Stage stage;
+        QStringList sources; // of D, A and P, "-" for none
+    } cases[] = {
+        {{"D", "A", "status.kvl"}, Stage::Whole, {"D", "A", "-"}},
+        // Stopped while uploading: the older set, whole.
+        {{"D", "A", "D.new", "A.new"}, Stage::Staged, {"D", "A", "-"}},
+        {{"D", "A", "D.old", "D.new"}, Stage::Staged, {"D", "A", "-"}},
+        {{"d.NEW"}, Stage::Staged, {"-", "-", "-"}},
+        // Stopped between the renames: the new set, wherever its files are.
+        {{"D.old", "D.new", "A", "A.new", "P.new"}, Stage::Switching, {"D.new", "A.new", "P.new"}},
+        {{"D", "A", "A.new", "P", "P.new"}, Stage::Switching, {"D", "A.new", "P.new"}},
+        {{"D", "A.old", "P.new"}, Stage::Switching, {"D", "-", "P.new"}},
+    };
+    for (const auto& [listed, stage, sources] : cases) {
+        const WebdenSetOnSite onSite(listed, set);
+        EXPECT_EQ(onSite.stage, stage) << listed.join(' ').toStdString();
+        QStringList found;
+        for (const QString& name : set)
+            found << (onSite.Source(name).isEmpty() ? "-" : onSite.Source(name));
+        EXPECT_EQ(found, sources) << listed.join(' ').toStdString();
+    }
+}

@@ -193,24 +193,21 @@ bool CWebdenSettings::Activate()
         stored.inUse = 0;
         return false;
     }
-    WebdenSite site(this, "Activating Webden");
-    if (!site.Logon()) {
-        stored.inUse = 0;
-        return false;
-    }
-    if (site.FindFile("LN4Data.bak") != CWebden::Presence::Present) {
-        stored.inUse = 0;
+    const bool downloaded = WithWebdenSite(this, "Activating Webden", [](WebdenSite& site) {
+        if (!site.Logon())
+            return false;
+        if (!WebdenSiteHoldsData(site)) {
+            site.Logoff();
+            site.Say(WebdenNotFound, "Database Not Found");
+            return false;
+        }
+        WebdenDownloaded = true;
+        if (!DownloadWebdenDatabase(site, false))
+            return false;
         site.Logoff();
-        Message(WebdenNotFound, "Database Not Found");
-        return false;
-    }
-    WebdenDownloaded = true;
-    if (!DownloadWebdenDatabase(site, false)) {
-        stored.inUse = 0;
-        return false;
-    }
-    site.Logoff();
-    if (!OpenDatabase(false)) {
+        return true;
+    });
+    if (!downloaded || !OpenDatabase(false)) {
         stored.inUse = 0;
         return false;
     }
@@ -223,21 +220,24 @@ bool CWebdenSettings::UpdateContact()
     if (!WebdenDownloaded || (opening.contactName.Text() == stored.contactName.Text() &&
                               opening.contactEmail.Text() == stored.contactEmail.Text()))
         return true;
-    WebdenSite site(this, "Update Contact Info");
     // The lock is ours: it is handed to the new contact.
-    return site.Logon() && site.ReadStatus("Checking database status") &&
-           site.UnlockFiles(opening.contactName, opening.contactEmail, opening.contactPhone) &&
-           site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
+    return WithWebdenSite(this, "Update Contact Info", [&](WebdenSite& site) {
+        return site.Logon() && site.ReadStatus("Checking database status") &&
+               site.UnlockFiles(opening.contactName, opening.contactEmail, opening.contactPhone) &&
+               site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
+    });
 }
 
 bool CWebdenSettings::Deactivate()
 {
-    WebdenSite site(this, "Deactivating Webden");
     const WebdenSettings& stored = Preferences.webden;
     Preferences.webden.inUse = opening.inUse; // the logon uses the site that holds our lock
-    const bool released =
-        site.Logon() && site.UnlockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
-    site.Logoff();
+    const bool released = WithWebdenSite(this, "Deactivating Webden", [&](WebdenSite& site) {
+        const bool done =
+            site.Logon() && site.UnlockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
+        site.Logoff();
+        return done;
+    });
     if (!released)
         return false;
     Preferences.webden.inUse = 0;
@@ -259,40 +259,50 @@ void CWebdenSettings::Initialize()
                "Initialize Webden Database", false) ||
         !TakeSettings())
         return;
-    WebdenSite site(this, "Initialize Database");
-    if (!site.Logon(true))
-        return;
-    const std::pair<const char*, const char*> found[] = {
-        {"LN4Data.bak", "Lanternova files are aready located"},
-        {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
-        {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
-    for (const auto& [file, sentence] : found)
-        if (site.FindFile(file) == CWebden::Presence::Present) {
-            Message(QString("%1 on the Webden FTP site. Only one set of data files may be stored on your FTP site at a "
-                            "time.\n\nIf you would like to upload a new set of files to the site or are upgrading from "
-                            "a previous version, you should first click the Delete Webden Database button to remove "
-                            "the old files from the site and then you can upload the new set by clicking the "
-                            "Initialize button again.\n\nNOTE: If you are connecting to Webden for the first time and "
-                            "wish to download an existing set of data that has already been uploaded to the server, "
-                            "click the OK button on the Webden Settings dialog instead of the Initialize button.")
-                        .arg(sentence));
-            site.Logoff();
-            return;
-        }
     WebdenSettings& stored = Preferences.webden;
-    if (!UploadWebdenDatabase(site, false))
+    const bool initialized =
+        WithWebdenSite(this, "Initialize Database", [&](WebdenSite& site) { return InitializeSite(site, stored); });
+    if (!initialized)
         return;
-    if (!site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone)) {
-        stored.inUse = 0;
-        return;
-    }
-    site.Logoff();
     WebdenDownloaded = true;
     // An exit without upload must not let the next start download over this work.
     stored.notUploaded = 1;
     Success("Webden database successfully initialized", "Info", 75);
     if (Preferences.Write())
         accept();
+}
+
+bool CWebdenSettings::InitializeSite(WebdenSite& site, WebdenSettings& stored)
+{
+    // An upload that was stopped between its renames is finished first, and its files are then the site's.
+    if (!site.Logon(true) || !site.Settle(WebdenSiteSet()))
+        return false;
+    const std::pair<const char*, const char*> found[] = {
+        {"LN4Data.bak", "Lanternova files are aready located"},
+        {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
+        {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
+    for (const auto& [file, sentence] : found)
+        if (site.FindFile(file) == CWebden::Presence::Present) {
+            site.Logoff();
+            site.Say(
+                QString("%1 on the Webden FTP site. Only one set of data files may be stored on your FTP site at a "
+                        "time.\n\nIf you would like to upload a new set of files to the site or are upgrading from "
+                        "a previous version, you should first click the Delete Webden Database button to remove "
+                        "the old files from the site and then you can upload the new set by clicking the "
+                        "Initialize button again.\n\nNOTE: If you are connecting to Webden for the first time and "
+                        "wish to download an existing set of data that has already been uploaded to the server, "
+                        "click the OK button on the Webden Settings dialog instead of the Initialize button.")
+                    .arg(sentence));
+            return false;
+        }
+    if (!UploadWebdenDatabase(site, false))
+        return false;
+    if (!site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone)) {
+        stored.inUse = 0;
+        return false;
+    }
+    site.Logoff();
+    return true;
 }
 
 void CWebdenSettings::Unlock()
@@ -316,23 +326,27 @@ void CWebdenSettings::DeleteDatabase()
                "discontinue using Webden.\n\nAre you sure you wish to erase these files?",
                "Delete Webden Database!", false))
         return;
-    WebdenSite site(this, "Delete Webden Database");
-    if (!site.Logon(true))
-        return;
-    QStringList names = SetFiles("LN4") + SetFiles("LN06");
-    names << WebdenStatusFile << "status.kvl.new"
-          << "status.kvl.old"
-          << "LNWebData.bak"
-          << "LNWebDataPhoto.bak"
-          << "OldData.tmp"
-          << "NewData.tmp"
-          << "PackTransfer.xfr";
     QStringList left;
-    for (const QString& name : names)
-        if (site.FindFile(name, "Removing Existing Files") != CWebden::Presence::Absent &&
-            !site.Delete(name, "Removing Existing Files", false))
-            left << name;
-    site.Logoff();
+    const bool loggedOn = WithWebdenSite(this, "Delete Webden Database", [&](WebdenSite& site) {
+        if (!site.Logon(true))
+            return false;
+        QStringList names = SetFiles("LN4") + SetFiles("LN06");
+        names << WebdenStatusFile << "status.kvl.new"
+              << "status.kvl.old"
+              << "LNWebData.bak"
+              << "LNWebDataPhoto.bak"
+              << "OldData.tmp"
+              << "NewData.tmp"
+              << "PackTransfer.xfr";
+        for (const QString& name : names)
+            if (site.FindFile(name, "Removing Existing Files") != CWebden::Presence::Absent &&
+                !site.Delete(name, "Removing Existing Files", false))
+                left << name;
+        site.Logoff();
+        return true;
+    });
+    if (!loggedOn)
+        return;
     if (left.isEmpty())
         Message("Files successfully removed.");
     else
@@ -343,18 +357,18 @@ void CWebdenSettings::ViewLog()
 {
     if (!TakeSettings())
         return;
-    WebdenSite site(this, "View Log File");
-    if (!site.Logon())
-        return;
-    if (!site.ReadStatus("Retrieving Log File")) {
+    QString shown;
+    const bool read = WithWebdenSite(this, "View Log File", [&](WebdenSite& site) {
+        const bool done = site.Logon() && site.ReadStatus("Retrieving Log File");
+        if (done)
+            shown = (site.Secured() ? "Connection: secure (TLS)"
+                                    : "Connection: not secure - the password was sent unprotected") +
+                    QString("\n\n") + site.GetUserLog();
         site.Logoff();
-        return;
-    }
-    const QString connection =
-        site.Secured() ? "Connection: secure (TLS)" : "Connection: not secure - the password was sent unprotected";
-    const QString log = site.GetUserLog();
-    site.Logoff();
-    Message(connection + "\n\n" + log, "Webden Log");
+        return done;
+    });
+    if (read)
+        Message(shown, "Webden Log");
 }
 
 void CWebdenSettings::PrintSettings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/widgets/form.h"
+#include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 
@@ -25,6 +26,8 @@ private:
     bool Deactivate();
 
     void Initialize();
+    // Puts the pack on a site that holds no database, and takes the lock.
+    bool InitializeSite(WebdenSite& site, WebdenSettings& stored);
     void Unlock();
     void DeleteDatabase();
     void ViewLog();

@@ -6,7 +6,6 @@
 #include "kvl/platform/settings.h"
 #include "kvl/services/secure_connection.h"
 #include "lanternova/comms/webden/webden_prompts.h"
-#include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 
 namespace {
@@ -41,12 +40,6 @@ QString RetryLogon(const QString& host, int port, const Transfer::Outcome& outco
 
 } // namespace
 
-WebdenSite::~WebdenSite()
-{
-    // Words that no message of the step took are told as it ends.
-    Tell();
-}
-
 void WebdenSite::Say(const QString& text, const QString& title, bool error)
 {
     if (said.isEmpty()) {
@@ -71,6 +64,12 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
         Error(box, boxTitle);
     else
         Message(box, boxTitle);
+}
+
+bool WebdenSite::Ask(const QString& question, const QString& title, bool defaultYes)
+{
+    Tell();
+    return YesNo(question, title, defaultYes);
 }
 
 bool WebdenSite::Logon(bool offerCreateFolder)
@@ -123,7 +122,7 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
             Say(outcome.message);
         return false;
     }
-    if (YesNo(question, title)) {
+    if (Ask(question, title)) {
         client.Reconnect();
         return true;
     }
@@ -132,10 +131,10 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
     return false;
 }
 
-bool WebdenSite::Download(const QString& name, const QString& statusText)
+bool WebdenSite::Download(const QString& name, const QString& statusText, const QString& source)
 {
     for (;;) {
-        const Transfer::Outcome outcome = client.Download(name, statusText);
+        const Transfer::Outcome outcome = client.Download(name, statusText, source);
         if (outcome)
             return true;
         if (outcome.fault == Transfer::Fault::TooLarge) {
@@ -155,8 +154,24 @@ bool WebdenSite::Upload(const QString& name, const QString& statusText, Transfer
     while (!(problem = client.Upload(name, statusText, confirm)))
         if (!Retry(problem, Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload"))
             return false;
-    while (!(problem = client.Replace(name, statusText)))
-        if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", name), "Webden File Upload"))
+    return true;
+}
+
+bool WebdenSite::Switch(QStringList names, const QString& statusText)
+{
+    while (!(problem = client.Switch(names, statusText)))
+        if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", names.join(", ")), "Webden File Upload"))
+            return false;
+    return true;
+}
+
+bool WebdenSite::Settle(const QStringList& set)
+{
+    while (!(problem = client.Settle(set)))
+        if (!Retry(problem,
+                   "The last upload to the Webden site was stopped before all its files were in place, and they "
+                   "could not be put in order.\n\nTry again?",
+                   "Webden Database"))
             return false;
     return true;
 }
@@ -195,8 +210,8 @@ bool WebdenSite::ReadStatus(const QString& statusText)
 
 bool WebdenSite::WriteStatus()
 {
-    return client.SaveStatus() &&
-           Upload(WebdenStatusFile, client.Status().locked ? "Locking Webden database" : "Unlocking Webden database");
+    const QString text = client.Status().locked ? "Locking Webden database" : "Unlocking Webden database";
+    return client.SaveStatus() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
 }
 
 bool WebdenSite::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder)
@@ -226,6 +241,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
                  WebdenHolderLines(status));
         return true;
     }
+    Tell(); // before the dialog
     if (!CWebdenLocked(status).SaveOver())
         return true;
     return !UnlockFiles(name, email, phone);

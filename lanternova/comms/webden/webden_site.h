@@ -4,13 +4,16 @@
 
 #include <QStringList>
 
+// The leader's word that the site has no TLS, as the settings dialog shows it.
+inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: send the password unprotected";
+
 // The Webden site as the leader meets it, over the client, which only reports: every question about the site is
 // asked here. A step that fails has its words said to the site, and the site tells them in one box with the step's
-// last message, or when it closes; after a No to trying again the box ends with the advice on the passive mode.
+// last message, before its next question, or as the step ends (WithWebdenSite); after a No to trying again the box
+// ends with the advice on the passive mode.
 class WebdenSite {
 public:
     WebdenSite(QWidget* parent, const QString& title) : client(parent, title) {}
-    ~WebdenSite();
     Q_DISABLE_COPY_MOVE(WebdenSite)
 
     // With the stored settings. After a failed connection the leader may try again; a missing folder may be created.
@@ -22,10 +25,17 @@ public:
     {
         return client.FindFile(name, statusText);
     }
-    // After the client's silent second try the leader is asked whether to try again; a No logs off.
-    bool Download(const QString& name, const QString& statusText = {});
+    std::optional<QStringList> List() { return client.List(); }
+    // After the client's silent second try the leader is asked whether to try again; a No logs off. The file may come
+    // from another of the site's files, its source.
+    bool Download(const QString& name, const QString& statusText = {}, const QString& source = {});
+    // As ".new" beside the site's file, confirmed; Switch then gives the copies their names.
     bool Upload(const QString& name, const QString& statusText = {},
                 Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
+    bool Switch(QStringList names, const QString& statusText = {});
+    // Finishes the renames of an upload that was stopped between them, or clears the copies of one that never
+    // reached them (see WebdenSetOnSite).
+    bool Settle(const QStringList& set);
     // Why the last upload failed.
     const Transfer::Outcome& Problem() const { return problem; }
     bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
@@ -43,6 +53,8 @@ public:
     void Say(const QString& text, const QString& title = "Info", bool error = false);
     // The box: what was said, then this.
     void Tell(const QString& text = {}, const QString& title = "Info", bool error = false);
+    // The question, after a box with what was said.
+    bool Ask(const QString& question, const QString& title, bool defaultYes = true);
 
 private:
     // Whether to try the failed step again.
@@ -56,3 +68,13 @@ private:
     bool boxError = false;
     bool declined = false;
 };
+
+// A step on the site, which gives whether it went through: what it left unsaid is told as it ends.
+template <class Step>
+bool WithWebdenSite(QWidget* parent, const QString& title, const Step& step)
+{
+    WebdenSite site(parent, title);
+    const bool done = step(site);
+    site.Tell();
+    return done;
+}

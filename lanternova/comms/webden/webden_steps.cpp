@@ -103,20 +103,12 @@ bool AskUploadPhotos()
 
 // The site has asked whether to try again; the leader hears, with what follows, which file did not reach it. Photo
 // archives may be large: the size that the site gives is taken for them, and only the rest are read back.
-bool UploadWebdenFile(WebdenSite& site, const BackupSet& set)
+bool UploadWebdenFile(WebdenSite& site, const BackupSet& set, const QStringList& listed)
 {
     const QString name = set.FileName();
     if (site.Upload(name, {}, set.photos ? Transfer::Confirm::Size : Transfer::Confirm::ReadBack))
         return true;
-    if (site.Problem().fault == Transfer::Fault::Incomplete)
-        site.Say(QString("The Webden site did not keep the whole of %1 (%2), so the copy on the site has not been "
-                         "replaced: it is still the one uploaded before.")
-                     .arg(name, site.Problem().message),
-                 "Webden Data Upload", true);
-    else
-        site.Say(QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
-                     .arg(name),
-                 "Webden Data Upload", true);
+    site.Say(WebdenUploadRefused(name, site.Problem(), listed), "Webden Data Upload", true);
     return false;
 }
 
@@ -129,6 +121,38 @@ bool WritePreferences()
 bool lockTakenThisRun = false;
 
 } // namespace
+
+QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed)
+{
+    const bool copy = listed.contains(name, Qt::CaseInsensitive);
+    const bool database = listed.contains(SiteDataFile, Qt::CaseInsensitive);
+    // No file of the upload has been put in place.
+    const QString left = QString("so %1, and no other file of this upload has been put in place either: %2.")
+                             .arg(copy ? "it has not replaced the site's copy" : "it has not been put on the site",
+                                  database ? "the site still holds the database uploaded before"
+                                           : "the site holds no Webden database yet");
+    switch (outcome.fault) {
+    case Transfer::Fault::Incomplete:
+        return QString("The Webden site did not keep the whole of %1 (%2), %3").arg(name, outcome.message, left);
+    case Transfer::Fault::Unchecked:
+        return QString("%1 reached the Webden site, but its copy there could not be read back to be checked (%2), %3")
+            .arg(name, outcome.message, left);
+    default:
+        return QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
+            .arg(name);
+    }
+}
+
+QStringList WebdenSiteSet()
+{
+    return {DataBackup.FileName(), ArchiveBackup.FileName(), DataPhotoBackup.FileName(), ArchivePhotoBackup.FileName()};
+}
+
+bool WebdenSiteHoldsData(WebdenSite& site)
+{
+    const std::optional<QStringList> listed = site.List();
+    return listed && !WebdenSetOnSite(*listed, WebdenSiteSet()).Source(SiteDataFile).isEmpty();
+}
 
 bool OpenWebdenDatabase(bool offerBypass)
 {
@@ -153,24 +177,25 @@ bool OpenWebdenDatabase(bool offerBypass)
                    "Overwrite Existing Files", false))
             return true;
     }
-    WebdenSite site(MainWindow(), "Downloading Database");
-    if (!site.Logon()) {
-        if (YesNo(LocalQuestion, "Bypass Webden Startup?", false)) {
-            WebdenDownloaded = false;
-            return true;
+    return WithWebdenSite(MainWindow(), "Downloading Database", [](WebdenSite& site) {
+        if (!site.Logon()) {
+            if (site.Ask(LocalQuestion, "Bypass Webden Startup?", false)) {
+                WebdenDownloaded = false;
+                return true;
+            }
+            return false;
         }
-        return false;
-    }
-    if (!DownloadWebdenDatabase(site, true))
-        return false;
-    site.Logoff();
-    return true;
+        if (!DownloadWebdenDatabase(site, true))
+            return false;
+        site.Logoff();
+        return true;
+    });
 }
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
-    while (site.FindFile(SiteDataFile) != CWebden::Presence::Present)
-        if (!YesNo(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
+    while (!WebdenSiteHoldsData(site))
+        if (!site.Ask(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
             WebdenDownloaded = false;
             if (offerLocalFiles && YesNo("Do you want to continue starting Lanternova and load the most recent "
                                          "database from your hard drive.",
@@ -193,26 +218,35 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     }
     if (checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true)) {
         WebdenDownloaded = false;
-        site.Tell(); // a record that could not be read is told before the question
-        if (!YesNo("The Webden database is currently locked. Would you like to open the database in read-only mode?",
-                   "Webden Database Locked", false))
+        if (!site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
+                      "mode?",
+                      "Webden Database Locked", false))
             return false;
     }
 
+    // The leader who takes the lock finishes what an upload left between its renames; a reader changes nothing on the
+    // site, and takes the set that its files make whole.
+    std::optional<QStringList> listed;
+    if ((WebdenDownloaded && !site.Settle(WebdenSiteSet())) || !(listed = site.List())) {
+        site.Tell("The Webden database has not been downloaded, and your pack is as it was.", "Error", true);
+        WebdenDownloaded = false;
+        return false;
+    }
+    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
     QStringList wanted{SiteDataFile};
     // A pack without archives leaves none on the site.
-    if (site.FindFile("LN4Archive.bak") == CWebden::Presence::Present)
-        wanted << "LN4Archive.bak";
+    if (!onSite.Source(ArchiveBackup.FileName()).isEmpty())
+        wanted << ArchiveBackup.FileName();
     if (settings.downloadPhotos != PhotoTransfer::Never) {
         QStringList photos;
-        for (const char* name : {"LN4DataPhoto.bak", "LN4ArchivePhoto.bak"})
-            if (site.FindFile(name) == CWebden::Presence::Present)
-                photos << name;
+        for (const BackupSet& set : {DataPhotoBackup, ArchivePhotoBackup})
+            if (!onSite.Source(set.FileName()).isEmpty())
+                photos << set.FileName();
         if (!photos.isEmpty() && AskDownloadPhotos())
             wanted << photos;
     }
     for (const QString& name : wanted)
-        if (!site.Download(name)) {
+        if (!site.Download(name, {}, onSite.Source(name))) {
             site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
                               "reinitialize the database.")
                           .arg(name),
@@ -225,7 +259,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     options.removeExisting = DBAccess.CanUpdate();
     options.confirm = false;
     if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
-        Error("Unable to restore data files. Webden download terminated");
+        site.Tell("Unable to restore data files. Webden download terminated", "Error", true);
         WebdenDownloaded = false;
         return false;
     }
@@ -257,20 +291,21 @@ bool CloseWebdenDatabase()
     }
     if (!WebdenDownloaded)
         return true;
-    WebdenSite site(MainWindow(), "Uploading Database");
-    const WebdenSettings& settings = Settings();
-    bool uploaded = false;
-    if (site.Logon())
-        uploaded = !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true, false) &&
-                   UploadWebdenDatabase(site, true);
-    site.Logoff();
-    if (!uploaded)
-        site.Tell(
-            "Data entries you have made have been saved to your local hard drive but have not been uploaded to "
-            "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "
-            "files or overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will "
-            "remain locked.",
-            "Lanternova Webden");
+    WithWebdenSite(MainWindow(), "Uploading Database", [](WebdenSite& site) {
+        const WebdenSettings& settings = Settings();
+        const bool uploaded =
+            site.Logon() &&
+            !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true, false) &&
+            UploadWebdenDatabase(site, true);
+        site.Logoff();
+        if (!uploaded)
+            site.Say("Data entries you have made have been saved to your local hard drive but have not been uploaded "
+                     "to the FTP site.\n\nThe next time you start the program, it will ask you if you want to load "
+                     "these local files or overwrite them with the files from the FTP site.\n\nIn the meantime, your "
+                     "web database will remain locked.",
+                     "Lanternova Webden");
+        return uploaded;
+    });
     return true;
 }
 
@@ -282,20 +317,42 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         sets.insert(sets.end(), {DataPhotoBackup, ArchivePhotoBackup});
     for (const BackupSet& set : sets)
         QFile::remove(JoinPath(folder, set.FileName()));
-    if (!WriteBackupSets(sets, folder)) {
+    // What an earlier upload left between its renames is put in order before this one begins.
+    std::optional<QStringList> listed;
+    if (!WriteBackupSets(sets, folder) || !site.Settle(WebdenSiteSet()) || !(listed = site.List())) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }
-    for (const BackupSet& set : sets)
-        if (!UploadWebdenFile(site, set))
+    // Every file is on the site and confirmed before the first takes its name, so that the site never holds two
+    // backups.
+    QStringList staged;
+    for (const BackupSet& set : sets) {
+        if (!QFile::exists(JoinPath(folder, set.FileName())))
+            continue;
+        if (!UploadWebdenFile(site, set, *listed)) {
+            for (const QString& name : staged)
+                site.Delete(name + ".new", {}, false);
             return false;
+        }
+        staged << set.FileName();
+    }
+    if (!site.Switch(staged)) {
+        site.Say("Unable to put the uploaded files in place on the Webden site - please ensure that your Internet "
+                 "connection is operating properly.",
+                 "Webden Data Upload", true);
+        return false;
+    }
     // Without archives here, the site's old ones would come back with the next download.
-    if (!QFile::exists(JoinPath(folder, ArchiveBackup.FileName())) &&
-        site.FindFile(ArchiveBackup.FileName()) == CWebden::Presence::Present && !site.Delete(ArchiveBackup.FileName()))
+    if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
+        !site.Delete(ArchiveBackup.FileName()))
         return false;
     if (final) {
         const WebdenSettings& settings = Settings();
-        site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+        if (!site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone))
+            site.Say("Data entries you have made have been uploaded to the FTP site, but the site could not be "
+                     "unlocked.\n\nYour web database will remain locked until the next time you exit Lanternova and "
+                     "upload your database.",
+                     "Lanternova Webden");
         Settings().notUploaded = 0;
         lockTakenThisRun = false;
         WritePreferences();
@@ -305,14 +362,15 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
 
 bool ReleaseWebdenLock(QWidget* parent, const QString& title)
 {
-    WebdenSite site(parent, title);
-    if (!site.Logon())
-        return false;
-    const bool released = site.UnlockFiles({}, {}, {});
-    site.Logoff();
-    if (!released)
-        site.Tell("Unable to unlock Webden database.");
-    return released;
+    return WithWebdenSite(parent, title, [](WebdenSite& site) {
+        if (!site.Logon())
+            return false;
+        const bool released = site.UnlockFiles({}, {}, {});
+        site.Logoff();
+        if (!released)
+            site.Say("Unable to unlock Webden database.");
+        return released;
+    });
 }
 
 void ForgetWebdenLock()

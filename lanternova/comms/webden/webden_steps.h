@@ -1,5 +1,9 @@
 #pragma once
 
+#include "kvl/services/transfer.h"
+
+#include <QStringList>
+
 class QWidget;
 class WebdenSite;
 
@@ -8,11 +12,17 @@ inline constexpr char WebdenNotFound[] =
     "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
     "initialized and that you are using the correct path to those files.";
 
-// The leader's word that the site has no TLS, as the settings dialog shows it.
-inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: send the password unprotected";
-
 // The Webden steps of opening and closing the database, through which several leaders share one database on an
 // FTP site. The leader who downloads it for update holds the site's lock until he uploads it again.
+
+// The site's archives, which change there as one set, the data's first (see WebdenSetOnSite).
+QStringList WebdenSiteSet();
+// Why an upload of the set failed, and what the site holds, as it listed its files before the upload: no file of the
+// upload has been put in place.
+QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed);
+// Whether the site holds the pack's data: in its own file or, while an upload that was stopped between its renames
+// waits to be finished, in its ".new".
+bool WebdenSiteHoldsData(WebdenSite& site);
 
 // Imports the converter's "webden_settings.txt", then decides how this run works: read-only on the local files, on
 // the local files that the last exit did not upload, or on a fresh download with the site locked. False when the

@@ -139,7 +139,12 @@ def ftp(args):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
-            return super().ftp_RNTO(path)
+            answer = super().ftp_RNTO(path)
+            # A client killed as soon as this rename is made, before it hears of it.
+            if args.kill_after_rename and os.path.basename(path) == args.kill_after_rename:
+                with open(args.kill_pid_file) as pid:
+                    os.kill(int(pid.read()), signal.SIGKILL)
+            return answer
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.folder, perm="elradfmwMT")
@@ -266,6 +271,8 @@ parser.add_argument("--cut-read", default="")
 parser.add_argument("--cut-reads", type=int, default=0)  # how many of its downloads are cut; 0 for all
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
+parser.add_argument("--kill-after-rename", default="")
+parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--lie-size", action="store_true")
