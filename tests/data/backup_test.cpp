@@ -1,7 +1,7 @@
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/files/folders.h"
-#include "kvl/foundation/files/pictures.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/burn_cd.h"
