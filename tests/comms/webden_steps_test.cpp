@@ -229,20 +229,8 @@ TEST_F(WebdenSteps, ACutPhotoOnTheSiteIsLeftOutAndThePackOpens)
     const std::optional<BackupNote> note = BackupNote::Of(Path("site/pack57/LN4DataPhoto.bak"));
     ASSERT_TRUE(note);
     BecomeLeader("Bob Baloo", "bob@pack.test");
-    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
-    const auto [gif60, gif95, gifWithoutTrailer, gifWithoutLastBlock] = CutGifs();
-    const std::pair<const char*, QByteArray> cuts[] = {
-        {"Scout000.jpg", jpeg60},
-        {"Scout000.jpg", jpeg95},
-        {"Scout000.jpg", withoutEnd},
-        {"Scout000.bmp", shortBmp},
-        {"Scout000.gif", gif60},
-        {"Scout000.gif", gif95},
-        {"Scout000.gif", gifWithoutTrailer},
-        {"Scout000.gif", gifWithoutLastBlock},
-    };
-    for (const auto& [name, cut] : cuts) {
-        SCOPED_TRACE(name + QString(" %1 bytes").arg(cut.size()).toStdString());
+    for (const auto& [name, cut] : PhotosNotWhole()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(cut.size())).toStdString());
         // The site's photo file as an upload of the cut photo made it before photos were checked.
         EraseFolder(Path("forge"));
         PutFile(QString("forge/Photo/") + name, cut);

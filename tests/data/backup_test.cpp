@@ -301,24 +301,10 @@ TEST_F(Backup, APhotoThatIsNotWholeIsLeftOutOfTheRestore)
     const QByteArray scouts = FileContent("home/Data/ScoutData.ln4");
     const std::optional<BackupNote> note = BackupNote::Of(Path("stick/LN4DataPhoto.bak"));
     ASSERT_TRUE(note);
-    const auto [strayMarker, giant] = BrokenPictures();
-    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
-    const auto [gif60, gif95, gifWithoutTrailer, gifWithoutLastBlock] = CutGifs();
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"Scout000.jpg", "a script, not a picture"},
-        {"Scout000.jpg", strayMarker},
-        {"Scout000.bmp", giant},
-        {"Scout000.jpg", jpeg60},
-        {"Scout000.jpg", jpeg95},
-        {"Scout000.jpg", withoutEnd},
-        {"Scout000.bmp", shortBmp},
-        {"Scout000.gif", gif60},
-        {"Scout000.gif", gif95},
-        {"Scout000.gif", gifWithoutTrailer},
-        {"Scout000.gif", gifWithoutLastBlock},
-    };
+    auto cases = PhotosNotWhole();
+    cases.emplace_back("Scout000.jpg", "a script, not a picture");
     for (const auto& [name, content] : cases) {
-        SCOPED_TRACE(name + QString(" %1 bytes").arg(content.size()).toStdString());
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(content.size())).toStdString());
         PutBack(good, Path("stick"));
         // The backup's photo of Tom is the broken one.
         BackupNote forged = *note;

@@ -411,27 +411,12 @@ TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
 // A photo of the transfer file that is not a whole picture is left out and named, and its member comes without it.
 TEST_F(SmithFamily, APhotoThatIsNotWholeIsLeftOutOfTheTransfer)
 {
-    const auto [strayMarker, giant] = BrokenPictures();
-    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
-    const auto [gif60, gif95, gifWithoutTrailer, gifWithoutLastBlock] = CutGifs();
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"Scout000.jpg", strayMarker},
-        {"Scout000.bmp", giant},
-        {"Scout000.jpg", jpeg60},
-        {"Scout000.jpg", jpeg95},
-        {"Scout000.jpg", withoutEnd},
-        {"Scout000.bmp", shortBmp},
-        {"Scout000.gif", gif60},
-        {"Scout000.gif", gif95},
-        {"Scout000.gif", gifWithoutTrailer},
-        {"Scout000.gif", gifWithoutLastBlock},
-    };
     Launch();
     StartTransfer().Choose("Smith,   Tom").Press("Transfer Members").Press("Close");
     const QByteArray sound = FileContent("stick/LN4Transfer.bak");
-    for (const auto& [name, content] : cases) {
-        SCOPED_TRACE(name + QString(" %1 bytes").arg(content.size()).toStdString());
-        const QString entry = QString("Transfer\\Photo\\") + name;
+    for (const auto& [name, content] : PhotosNotWhole()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(content.size())).toStdString());
+        const QString entry = "Transfer\\Photo\\" + name;
         PutFile("forge/" + QString(entry).replace('\\', '/'), content);
         ArchiveWriter forged(Path("stick/LN4TransferPhoto.bak"), GetZipHeader(RunningProgram().productName));
         ASSERT_TRUE(forged.CompressFileToZIP(Path("forge"), entry) && forged.Finish());

@@ -144,6 +144,18 @@ std::array<QByteArray, 4> Scratch::CutGifs()
     return {gif.left(gif.size() * 60 / 100), gif.left(gif.size() * 95 / 100), gif.chopped(1), Gif(false)};
 }
 
+std::vector<std::pair<QString, QByteArray>> Scratch::PhotosNotWhole()
+{
+    const auto [strayMarker, giant] = BrokenPictures();
+    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
+    std::vector<std::pair<QString, QByteArray>> photos{{"Scout000.jpg", strayMarker}, {"Scout000.bmp", giant},
+                                                       {"Scout000.jpg", jpeg60},      {"Scout000.jpg", jpeg95},
+                                                       {"Scout000.jpg", withoutEnd},  {"Scout000.bmp", shortBmp}};
+    for (const QByteArray& gif : CutGifs())
+        photos.emplace_back("Scout000.gif", gif);
+    return photos;
+}
+
 const QList<QUrl>& Scratch::Opened() const
 {
     return HandedOver();
