@@ -131,10 +131,20 @@ TEST_F(Pictures, ThePhotoCheckDecodesWithinItsMemoryBudget)
 {
     constexpr qint64 MB = 1 << 20;
     const QScopedValueRollback budget(PhotoCheckMemory, 40 * MB);
-    PutPicture("photo.jpg", 2048, 2048); // 16 MB decoded
+    // Coded in several scans, the decoder keeps every coefficient until the last: 12 MB, whatever the scale. A BMP is
+    // decoded whole: 16 MB.
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    QImage picture(2048, 2048, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(writer.write(picture));
+    PutPicture("photo.bmp", 2048, 2048);
     QStringList photos;
     for (int copy = 0; copy < 16; ++copy)
-        photos << PutFile(QString("copy%1.jpg").arg(copy), FileContent("photo.jpg"));
+        photos << (copy % 2 ? PutFile(QString("copy%1.jpg").arg(copy), progressive)
+                            : PutFile(QString("copy%1.bmp").arg(copy), FileContent("photo.bmp")));
 
     // Every block of a megabyte or more is mapped on its own, and so counted in one total that is always true; the
     // sum over the threads' heaps is not, as a block freed on one and taken on another may be counted twice.
