@@ -147,6 +147,9 @@ public:
                               : Fail(Format("Unable to write to %s.", FileDir[DataSet::Active]))));
     }
 
+    // What was left out, such as photos that are not whole, for the leader once the restore is done.
+    const QStringList& LeftOut() const { return leftOut; }
+
 private:
     bool MakeStagingFolders() const
     {
@@ -425,10 +428,6 @@ private:
                 removals.push_back({RestoreTarget::DataFolder, entry});
     }
 
-public:
-    QStringList leftOut; // what the leader is told once the restore is done
-
-private:
     const QString source;
     const RestoreOptions& options;
     const QString staged = StagingFolder(RestoreTarget::DataFolder);
@@ -439,6 +438,7 @@ private:
     std::vector<Removal> removals;
     const QString earlyPassword = Preferences.encryptionPassword.encoded.Text();
     std::map<QString, std::future<Decryption>> early; // by file name
+    QStringList leftOut;                              // what the leader is told once the restore is done
 };
 
 } // namespace
@@ -461,7 +461,7 @@ RestoreResult RestoreBackupSets(const QString& folder, const RestoreOptions& opt
     if (!CompleteRestore())
         return RestoreResult::Unfinished;
     FileDir[DataSet::Archive] = BuildArchivePath(GetArchiveNumber(FileDir[DataSet::Archive]));
-    for (const QString& text : restore.leftOut)
+    for (const QString& text : restore.LeftOut())
         Message(text, "File Restore");
     return RestoreResult::Restored;
 }
