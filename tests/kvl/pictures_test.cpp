@@ -31,6 +31,16 @@ protected:
     }
 
     static PhotoFormat Save(QString source) { return SavePhoto(source, "Scout", 7); }
+
+    // The pictures cut short that a decoder shows, filled in, each named for its format.
+    static std::vector<std::pair<QString, QByteArray>> CutPhotos()
+    {
+        auto cut = PhotosNotWhole();
+        cut.erase(cut.begin(), cut.begin() + 2); // the broken ones, which no decoder shows
+        for (auto& [name, content] : cut)
+            name.replace("Scout000", "cut");
+        return cut;
+    }
 };
 
 TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
@@ -47,9 +57,12 @@ TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
     // One that no backup could bring back, as a restore refuses a photo of that size.
     leader.WillAnswer("This picture is larger than a photo may be (64 MB)");
     EXPECT_EQ(Save(PutFile("huge.jpg", Picture({}) + QByteArray(LargestPhoto, 0))), NoPhoto);
-    // One that a decoder shows with its missing rows filled in, and that no backup could carry.
-    leader.WillAnswer("This picture is damaged: part of the file is missing.\n\n" + Path("cut.jpg"));
-    EXPECT_EQ(Save(PutFile("cut.jpg", CutPictures()[0])), NoPhoto);
+    // Those that a decoder shows with their missing rows filled in, and that no backup could carry.
+    for (const auto& [name, cut] : CutPhotos()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(cut.size())).toStdString());
+        leader.WillAnswer("This picture is damaged: part of the file is missing.\n\n" + Path(name));
+        EXPECT_EQ(Save(PutFile(name, cut)), NoPhoto);
+    }
     const QString newer = PutPicture("newer.jpg", 80, 60);
     leader.WillAnswer("Unable to copy picture to Photo folder.");
     const FullDisk full;
@@ -210,9 +223,9 @@ TEST_F(Pictures, OnlyAPictureThatCanBeStoredIsHandedBack)
     EXPECT_EQ(std::pair(changed, path), std::pair(false, large));
 
     // A picture that is not whole shows, filled in by the decoder, but is refused, and the photo stays as it was.
-    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
-    for (const QByteArray& cut : {jpeg60, jpeg95}) {
-        const QString chosen = PutFile("cut.jpg", cut);
+    for (const auto& [name, cut] : CutPhotos()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(cut.size())).toStdString());
+        const QString chosen = PutFile(name, cut);
         leader.Start(choose).Press("Browse").PickFile(chosen);
         leader.Press("OK").Answer("This picture is damaged: part of the file is missing.\n\n" + chosen);
         leader.Press("Cancel").Answer("Save changes?", "No");
