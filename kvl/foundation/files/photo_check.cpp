@@ -126,7 +126,7 @@ class GifBlocks {
 public:
     GifBlocks(QByteArrayView bytes, qsizetype& at) : bytes(bytes), at(at) {}
 
-    // Past the end that ends them; false when they run beyond the file.
+    // Moves past the empty block that ends them; false when they run beyond the file.
     bool Skip()
     {
         while (int size = NextBlock())
@@ -134,8 +134,8 @@ public:
         return ended;
     }
 
-    // The pixels that an image's coded data gives up to its end code, which may be missing once all are given. -1
-    // when the data holds a code that no coder writes.
+    // The pixels that an image's coded data gives up to its end code, which may be missing once all are given; the
+    // blocks are passed over to their end. -1 when they run beyond the file, or hold a code that no coder writes.
     qint64 CountPixels(int rootBits)
     {
         if (rootBits < 2 || rootBits > 8)
