@@ -1,7 +1,7 @@
 // The photo check on a folder of photos, for a measure of its memory: photo-check FOLDER [BUDGET_MB].
 // With "make" first it fills the folder instead: photo-check make FOLDER COUNT SIDE.
 
-#include "kvl/foundation/files/pictures.h"
+#include "kvl/foundation/files/photo_check.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +34,8 @@ int main(int argc, char** argv)
         paths << QDir(arguments[0]).filePath(name);
     QElapsedTimer timer;
     timer.start();
-    const qsizetype broken = FirstBrokenPhoto(paths);
-    std::printf("%lld photos, first broken %lld, %lld ms\n", qlonglong(paths.size()), qlonglong(broken),
+    const qsizetype broken = BrokenPhotos(paths).size();
+    std::printf("%lld photos, %lld broken, %lld ms\n", qlonglong(paths.size()), qlonglong(broken),
                 qlonglong(timer.elapsed()));
-    return broken == paths.size() ? 0 : 1;
+    return broken == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
+#include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_prompts.h"
@@ -391,8 +393,9 @@ TEST_F(WebdenSteps, ASiteFileLargerThanABackupLeavesThePackAsItWas)
     EXPECT_FALSE(QFile::exists(CWebden::TempFolder()));
 }
 
-// A photo cut short on its way to the site is no photo, and the download that brings it changes nothing.
-TEST_F(WebdenSteps, ACutPhotoOnTheSiteLeavesThePackAsItWas)
+// A photo stored cut short, by an earlier version, is left out of the opening, which brings everything else; the
+// photo here stays as it was.
+TEST_F(WebdenSteps, ACutPhotoOnTheSiteIsLeftOutAndThePackOpens)
 {
     Serve();
     Preferences.webden.uploadPhotos = Preferences.webden.downloadPhotos = PhotoTransfer::Always;
@@ -401,14 +404,57 @@ TEST_F(WebdenSteps, ACutPhotoOnTheSiteLeavesThePackAsItWas)
     const QString photo = PutFile("home/Data/Photo/Scout000.jpg", sound);
     Initialize();
     leader.Start([] { CloseWebdenDatabase(); });
+    const std::optional<BackupNote> note = BackupNote::Of(Path("site/pack57/LN4DataPhoto.bak"));
+    ASSERT_TRUE(note);
     BecomeLeader("Bob Baloo", "bob@pack.test");
-    for (const QByteArray& cut : CutPictures()) {
-        // The sets that an upload of this pack makes, with the photo cut.
-        ASSERT_TRUE(ReplaceFile(photo, cut) && WriteBackupSets({DataBackup, DataPhotoBackup}, Path("site/pack57")));
-        ASSERT_TRUE(ReplaceFile(photo, sound));
-        ExpectDownloadRefused("This photo of the backup is not a picture:  Photo\\Scout000.jpg",
-                              "Unable to restore data files. Webden download terminated");
+    for (const auto& [name, cut] : PhotosNotWhole()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(cut.size())).toStdString());
+        // The site's photo file as an upload of the cut photo made it before photos were checked.
+        EraseFolder(Path("forge"));
+        PutFile(QString("forge/Photo/") + name, cut);
+        BackupNote forged = *note;
+        forged.sizes = {{QString("Photo\\") + name, cut.size()}};
+        ArchiveWriter writer(Path("site/pack57/LN4DataPhoto.bak"), GetZipHeader("Lanternova"));
+        ASSERT_TRUE(writer.CompressFileToZIP(Path("forge"), QString("Photo/") + name) &&
+                    writer.AddEntry(BackupNoteEntry, forged.Text()) && writer.Finish());
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        leader.Answer(QString("These photos of the backup are damaged (they are not whole pictures), and were left "
+                              "out:\n\n\tPhoto\\") +
+                      name);
+        EXPECT_TRUE(opened && WebdenDownloaded);
+        // The photo of that name here stays; the others go, as the site's photos replace them.
+        if (QString(name) == "Scout000.jpg")
+            EXPECT_EQ(FileContent(photo), sound);
+        else
+            EXPECT_THAT(ListFiles(Path("home/Data/Photo")), IsEmpty());
+        PutFile("home/Data/Photo/Scout000.jpg", sound);
+        UnlockWebdenDatabase();
     }
+}
+
+// A site that keeps half of the photo file and gives the size that it was sent: the next leader opens the records,
+// keeps his own photos, and is told that the site's were not brought over.
+TEST_F(WebdenSteps, APhotoFileThatTheSiteKeptShortCostsOnlyThePhotos)
+{
+    Serve({"--shorten", "LN4DataPhoto.bak.new", "--lie-size"});
+    Preferences.webden.uploadPhotos = Preferences.webden.downloadPhotos = PhotoTransfer::Always;
+    AddScout("Smith", "Tom", {.fill = [] { ScoutData.photoKind = JpgPhoto; }});
+    const QString photo = PutFile("home/Data/Photo/Scout000.jpg", Picture("Ann's photo of Tom", {400, 300}));
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    const QByteArray sites = FileContent("home/Data/ScoutIndex.ln4");
+
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    AddScout("Jones", "Ben");
+    PutFile("home/Data/Photo/Scout000.jpg", Picture("Bob's photo of Tom"));
+    const QByteArray own = FileContent(photo);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    leader.Answer("The photos were not brought over: this photo file of the backup is damaged and cannot be read.");
+    EXPECT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(FileContent("home/Data/ScoutIndex.ln4"), sites);
+    EXPECT_EQ(FileContent(photo), own);
 }
 
 TEST_F(WebdenSteps, TheLogNamesWhoTookTheLockAndSwitchingOffReleasesIt)

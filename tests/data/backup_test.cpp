@@ -1,7 +1,7 @@
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/files/folders.h"
-#include "kvl/foundation/files/pictures.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/burn_cd.h"
@@ -137,8 +137,6 @@ TEST_F(Backup, ARefusedRestoreChangesNothing)
         {"LN4Data.bak", good["LN4Data.bak"], [&] { leader.Answer(Question, "No"); }},
         {"LN4Data.bak", good["LN4Archive.bak"], [&] { leader.Answer("Unable to locate file:  ScoutIndex"); }},
         {"LN4Archive.bak", flip(good["LN4Archive.bak"]), [&] { leader.Answer(Question, "Yes"), giveUp(); }},
-        {"LN4DataPhoto.bak", good["LN4DataPhoto.bak"].chopped(2),
-         [&] { leader.Answer(Question, "Yes").Answer("truncated"); }},
     };
     for (const auto& [name, content, answer] : cases) {
         QFile::remove(Path("stick/" + name));
@@ -256,8 +254,6 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
                     writer.AddEntry(BackupNoteEntry, note.Text()) && writer.Finish());
         return FileContent("made.bak");
     };
-    const auto [strayMarker, giant] = BrokenPictures();
-    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
     QByteArray badName = good["LN4DataPhoto.bak"];
     ASSERT_EQ(badName.mid(FirstEntryName, 6), "Photo\\");
     badName.replace(FirstEntryName, 6, "..\\..\\");
@@ -275,13 +271,6 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
          "Unable to decompress data file:\n\nScoutData.ln4"},
         {"LN4DataPhoto.bak", photos(Picture(QByteArray(2 << 20, 'x'))), true, "Unable to decompress file"},
         {"LN4DataPhoto.bak", bomb(), true, "Unable to decompress file"},
-        {"LN4DataPhoto.bak", photos("a script, not a picture"), true, "is not a picture:  Photo\\Scout000.jpg"},
-        {"LN4DataPhoto.bak", photos(strayMarker), true, "is not a picture:  Photo\\Scout000.jpg"},
-        {"LN4DataPhoto.bak", photos(giant), true, "is not a picture:  Photo\\Scout000.jpg"},
-        {"LN4DataPhoto.bak", photos(jpeg60, true), true, "is not a picture:  Photo\\Scout000.jpg"},
-        {"LN4DataPhoto.bak", photos(jpeg95, true), true, "is not a picture:  Photo\\Scout000.jpg"},
-        {"LN4DataPhoto.bak", photos(withoutEnd, true), true, "is not a picture:  Photo\\Scout000.jpg"},
-        {"LN4DataPhoto.bak", photos(shortBmp, true), true, "is not a picture:  Photo\\Scout000.jpg"},
         {"LN4DataPhoto.bak", badName, true, "Unable to read file header"},
         {"LN4DataPhoto.bak", otherPhotos, true, "LN4DataPhoto.bak belongs to another backup than LN4Data.bak"},
     };
@@ -300,6 +289,81 @@ TEST_F(Backup, AHandMadeSetIsRefusedAndChangesNothing)
         EXPECT_THAT(Differences(before, PackFiles()), ElementsAre());
         EXPECT_FALSE(FileExists(Path("home/Data/TempRestore")) || FileExists(Path("home/TempDecrypt")));
     }
+}
+
+// A photo of the backup that is not a whole picture, such as one that an earlier version stored cut short, is left
+// out and named; everything else is restored, and the photo of that name here stays as it was.
+TEST_F(Backup, APhotoThatIsNotWholeIsLeftOutOfTheRestore)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    const FileSnapshot good = SnapshotOf(Path("stick"));
+    const QByteArray scouts = FileContent("home/Data/ScoutData.ln4");
+    const std::optional<BackupNote> note = BackupNote::Of(Path("stick/LN4DataPhoto.bak"));
+    ASSERT_TRUE(note);
+    auto cases = PhotosNotWhole();
+    cases.emplace_back("Scout000.jpg", "a script, not a picture");
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(content.size())).toStdString());
+        PutBack(good, Path("stick"));
+        // The backup's photo of Tom is the broken one.
+        BackupNote forged = *note;
+        forged.sizes[QString("Photo\\") + name] = content.size();
+        EraseFolder(Path("made"));
+        PutFile(QString("made/Photo/") + name, content);
+        ArchiveWriter writer(Path("stick/LN4DataPhoto.bak"), GetZipHeader(RunningProgram().productName));
+        ASSERT_TRUE(writer.CompressFileToZIP(Path("made"), QString("Photo/") + name) &&
+                    writer.AddEntry(BackupNoteEntry, forged.Text()) && writer.Finish());
+        ChangeEverything();
+        const QString own = Path("home/Data/Photo/") + name;
+        const QByteArray ownPhoto = FileContent(own);
+        Restore().Answer(Question, "Yes");
+        leader.Answer(QString("These photos of the backup are damaged (they are not whole pictures), and were left "
+                              "out:\n\n\tPhoto\\") +
+                      name);
+        leader.Answer("Files successfully restored");
+        EXPECT_EQ(FileContent("home/Data/ScoutData.ln4"), scouts);
+        EXPECT_EQ(FileContent(own), ownPhoto);
+    }
+}
+
+// A photo file that cannot be read, cut short on its way, costs only the photos: the records are restored, the photos
+// here stay as they were, and the leader is told.
+TEST_F(Backup, ADamagedPhotoFileCostsOnlyThePhotos)
+{
+    Launch();
+    BackUp().Answer("Backup successful");
+    const FileSnapshot good = SnapshotOf(Path("stick"));
+    const QByteArray scouts = FileContent("home/Data/ScoutData.ln4");
+    for (const QByteArray& cut : {good["LN4DataPhoto.bak"].chopped(2), good["LN4DataPhoto.bak"].left(150)}) {
+        SCOPED_TRACE(cut.size());
+        PutBack(good, Path("stick"));
+        PutFile("stick/LN4DataPhoto.bak", cut);
+        ChangeEverything();
+        Restore().Answer(Question, "Yes");
+        leader.Answer("The photos were not brought over: this photo file of the backup is damaged and cannot be "
+                      "read.\n\n" +
+                      Path("stick/LN4DataPhoto.bak"));
+        leader.Answer("Files successfully restored");
+        EXPECT_EQ(FileContent("home/Data/ScoutData.ln4"), scouts);
+        // Tom keeps the photo that he has here, where the backup's would have replaced it.
+        EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("new"));
+    }
+}
+
+// A photo stored before photos were checked, cut short, is left out of every backup and named, so that the backup is
+// one that a restore takes whole.
+TEST_F(Backup, AStoredPhotoThatIsNotWholeIsLeftOutOfTheBackup)
+{
+    // Tom's photo, written as it was stored before it could be refused.
+    const QString cut = PutFile("home/Data/Photo/Scout000.jpg", CutPictures()[0]);
+    Launch();
+    BackUp().Answer("These photos are damaged (they are not whole pictures), and were left out:\n\n\t" + cut);
+    leader.Answer("Backup successful");
+    ChangeEverything();
+    Restore().Answer(Question, "Yes").Answer("Files successfully restored");
+    EXPECT_EQ(StoredScout(tom).school, "");
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("new"));
 }
 
 // A run killed in a restore or a backup leaves its work for the next start, which finishes it or clears it away.

@@ -1,10 +1,14 @@
 #include "kvl/foundation/dialogs/photograph.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/pictures.h"
+#include "kvl/platform/paths.h"
 #include "tests/support/scratch.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
+#include <QProcess>
 #include <QScopedValueRollback>
 
 #include <malloc.h>
@@ -27,6 +31,16 @@ protected:
     }
 
     static PhotoFormat Save(QString source) { return SavePhoto(source, "Scout", 7); }
+
+    // The pictures cut short that a decoder shows, filled in, each named for its format.
+    static std::vector<std::pair<QString, QByteArray>> CutPhotos()
+    {
+        auto cut = PhotosNotWhole();
+        cut.erase(cut.begin(), cut.begin() + 2); // the broken ones, which no decoder shows
+        for (auto& [name, content] : cut)
+            name.replace("Scout000", "cut");
+        return cut;
+    }
 };
 
 TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
@@ -43,6 +57,12 @@ TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
     // One that no backup could bring back, as a restore refuses a photo of that size.
     leader.WillAnswer("This picture is larger than a photo may be (64 MB)");
     EXPECT_EQ(Save(PutFile("huge.jpg", Picture({}) + QByteArray(LargestPhoto, 0))), NoPhoto);
+    // Those that a decoder shows with their missing rows filled in, and that no backup could carry.
+    for (const auto& [name, cut] : CutPhotos()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(cut.size())).toStdString());
+        leader.WillAnswer("This picture is damaged: part of the file is missing.\n\n" + Path(name));
+        EXPECT_EQ(Save(PutFile(name, cut)), NoPhoto);
+    }
     const QString newer = PutPicture("newer.jpg", 80, 60);
     leader.WillAnswer("Unable to copy picture to Photo folder.");
     const FullDisk full;
@@ -61,11 +81,13 @@ TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(writer.write(picture));
     QStringList whole{PutFile("trailer.jpg", Picture("what a camera adds after the picture")),
-                      PutFile("progressive.jpg", progressive), PutPicture("plain.bmp", 33, 7)};
-    EXPECT_EQ(FirstBrokenPhoto(whole), whole.size());
+                      PutFile("progressive.jpg", progressive), PutPicture("plain.bmp", 33, 7),
+                      PutFile("plain.gif", Gif()), ShippedFile("lanternova.gif")};
+    EXPECT_EQ(BrokenPhotos(whole), QList<qsizetype>());
 
     const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
     const auto [strayMarker, giant] = BrokenPictures();
+    const auto [gif60, gif95, gifWithoutTrailer, gifWithoutLastBlock] = CutGifs();
     QByteArray png;
     QBuffer pngBuffer(&png);
     picture.save(&pngBuffer, "PNG");
@@ -81,11 +103,39 @@ TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
         {"empty.jpg", {}},
         // Its end marker put back after the cut: only the decoder finds the picture short.
         {"cut and ended.jpg", jpeg60 + "\xFF\xD9"},
+        {"cut at 60 %.gif", gif60},
+        {"cut at 95 %.gif", gif95},
+        {"without its trailer.gif", gifWithoutTrailer},
+        {"without its last block.gif", gifWithoutLastBlock},
     };
     for (const auto& [name, content] : broken) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(FirstBrokenPhoto(whole + QStringList{PutFile(name, content)} + whole), whole.size());
+        const QString path = PutFile(name, content);
+        EXPECT_EQ(BrokenPhotos(whole + QStringList{path} + whole + QStringList{path}),
+                  (QList<qsizetype>{whole.size(), 2 * whole.size() + 1}));
+        EXPECT_FALSE(IsWholePhoto(path));
     }
+}
+
+// The decoder's word that a JPEG's data stopped short reaches the check however the log is set up, as each leader's
+// computer may switch Qt's warnings off.
+TEST_F(Pictures, TheJpegCheckNeedsNoLog)
+{
+    const QString cut = PutFile("photos/Scout000.jpg", CutPictures()[0] + "\xFF\xD9");
+    PutFile("config/QtProject/qtlogging.ini", "[Rules]\n*.warning=false\n");
+    const std::pair<const char*, const char*> settings[] = {
+        {"QT_LOGGING_RULES", "*.warning=false"}, {"QT_LOGGING_RULES", "qt.*=false"}, {"XDG_CONFIG_HOME", "config"}};
+    for (const auto& [variable, value] : settings) {
+        SCOPED_TRACE(value);
+        QProcess check;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(variable, QString(value) == "config" ? Path("config") : value);
+        check.setProcessEnvironment(environment);
+        check.start(QCoreApplication::applicationDirPath() + "/photo-check", {Path("photos")});
+        ASSERT_TRUE(check.waitForFinished(60'000));
+        EXPECT_EQ(check.exitCode(), 1) << check.readAllStandardOutput().toStdString();
+    }
+    EXPECT_FALSE(IsWholePhoto(cut));
 }
 
 // However many threads share the check, the pictures that they decode at once fit in the budget; one larger than the
@@ -94,10 +144,20 @@ TEST_F(Pictures, ThePhotoCheckDecodesWithinItsMemoryBudget)
 {
     constexpr qint64 MB = 1 << 20;
     const QScopedValueRollback budget(PhotoCheckMemory, 40 * MB);
-    PutPicture("photo.jpg", 2048, 2048); // 16 MB decoded
+    // Coded in several scans, the decoder keeps every coefficient until the last: 12 MB, whatever the scale. A BMP is
+    // decoded whole: 16 MB.
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    QImage picture(2048, 2048, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(writer.write(picture));
+    PutPicture("photo.bmp", 2048, 2048);
     QStringList photos;
     for (int copy = 0; copy < 16; ++copy)
-        photos << PutFile(QString("copy%1.jpg").arg(copy), FileContent("photo.jpg"));
+        photos << (copy % 2 ? PutFile(QString("copy%1.jpg").arg(copy), progressive)
+                            : PutFile(QString("copy%1.bmp").arg(copy), FileContent("photo.bmp")));
 
     // Every block of a megabyte or more is mapped on its own, and so counted in one total that is always true; the
     // sum over the threads' heaps is not, as a block freed on one and taken on another may be counted twice.
@@ -112,13 +172,13 @@ TEST_F(Pictures, ThePhotoCheckDecodesWithinItsMemoryBudget)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
-    EXPECT_EQ(FirstBrokenPhoto(photos), photos.size());
+    EXPECT_EQ(BrokenPhotos(photos), QList<qsizetype>());
     done = true;
     watch.join();
     EXPECT_LT(peak - before, 40 * MB + 8 * MB);
 
     PhotoCheckMemory = MB;
-    EXPECT_EQ(FirstBrokenPhoto(photos.mid(0, 3)), 3);
+    EXPECT_EQ(BrokenPhotos(photos.mid(0, 3)), QList<qsizetype>());
 }
 
 TEST_F(Pictures, ResamplingKeepsTheProportions)
@@ -161,6 +221,16 @@ TEST_F(Pictures, OnlyAPictureThatCanBeStoredIsHandedBack)
     leader.Fill("Image Path:", PutPicture("a.png", 9, 9)).Press("OK").Answer("must end in");
     leader.Press("Cancel").Answer("Save changes?", "No");
     EXPECT_EQ(std::pair(changed, path), std::pair(false, large));
+
+    // A picture that is not whole shows, filled in by the decoder, but is refused, and the photo stays as it was.
+    for (const auto& [name, cut] : CutPhotos()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(cut.size())).toStdString());
+        const QString chosen = PutFile(name, cut);
+        leader.Start(choose).Press("Browse").PickFile(chosen);
+        leader.Press("OK").Answer("This picture is damaged: part of the file is missing.\n\n" + chosen);
+        leader.Press("Cancel").Answer("Save changes?", "No");
+        EXPECT_EQ(std::pair(changed, path), std::pair(false, large));
+    }
 
     path.clear();
     leader.Start(choose).Press("Browse").PickFile(large).Answer("large image");

@@ -2,6 +2,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/text/format.h"
 #include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/data/store/archives.h"
@@ -370,8 +371,6 @@ TEST_F(SmithFamily, LockedFieldsCannotLeaveByTransfer)
 TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
 {
     const QByteArray garbage(sizeof(ADULT_INDEX), '\x93');
-    const auto [strayMarker, giant] = BrokenPictures();
-    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
     const struct {
         QString entry;
         QByteArray content;
@@ -380,12 +379,6 @@ TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
         {"ScoutIndex.ln4", garbage},
         {"Archive 1\\ScoutIndex.ln4a", garbage},
         {"Photo\\Scout001.bmp", garbage, "LN4TransferPhoto.bak"},
-        {"Transfer\\Photo\\Scout000.jpg", strayMarker, "LN4TransferPhoto.bak"},
-        {"Transfer\\Photo\\Scout000.bmp", giant, "LN4TransferPhoto.bak"},
-        {"Transfer\\Photo\\Scout000.jpg", jpeg60, "LN4TransferPhoto.bak"},
-        {"Transfer\\Photo\\Scout000.jpg", jpeg95, "LN4TransferPhoto.bak"},
-        {"Transfer\\Photo\\Scout000.jpg", withoutEnd, "LN4TransferPhoto.bak"},
-        {"Transfer\\Photo\\Scout000.bmp", shortBmp, "LN4TransferPhoto.bak"},
         {"Transfer\\ScoutIndex.ln4t", garbage},
         {"Transfer\\ScoutData.ln4t", garbage},
         {"Transfer\\ParentData.ln4t", garbage},
@@ -419,6 +412,28 @@ TEST_F(SmithFamily, AHostileTransferFileChangesNothing)
     ASSERT_TRUE(old.CompressFileToZIP(Path("stick"), "success.txt") && old.Finish());
     Receive().Answer("Unable to import transfer data from LNTS");
     EXPECT_TRUE(DataFiles() == before);
+}
+
+// A photo of the transfer file that is not a whole picture is left out and named, and its member comes without it.
+TEST_F(SmithFamily, APhotoThatIsNotWholeIsLeftOutOfTheTransfer)
+{
+    Launch();
+    StartTransfer().Choose("Smith,   Tom").Press("Transfer Members").Press("Close");
+    const QByteArray sound = FileContent("stick/LN4Transfer.bak");
+    for (const auto& [name, content] : PhotosNotWhole()) {
+        SCOPED_TRACE((name + QString(" %1 bytes").arg(content.size())).toStdString());
+        const QString entry = "Transfer\\Photo\\" + name;
+        PutFile("forge/" + QString(entry).replace('\\', '/'), content);
+        ArchiveWriter forged(Path("stick/LN4TransferPhoto.bak"), GetZipHeader(RunningProgram().productName));
+        ASSERT_TRUE(forged.CompressFileToZIP(Path("forge"), entry) && forged.Finish());
+        EraseFolder(Path("forge"));
+        Receive().Answer(Format("These photos of the transfer file are damaged (they are not whole pictures), and "
+                                "were left out:\n\n\tPhoto\\%s\n\n%s",
+                                name, Path("stick/LN4TransferPhoto.bak")));
+        leader.Expect("Receive Transfered Scout");
+        EXPECT_FALSE(QFile::exists(JoinPath(FileDir[DataSet::Transfer], QString("Photo/") + name)));
+        leader.Press("Close");
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/folders.h"
-#include "kvl/foundation/files/pictures.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/files/report_handover.h"
 #include "kvl/foundation/files/scramble.h"

@@ -99,6 +99,63 @@ std::array<QByteArray, 4> Scratch::CutPictures()
     return {jpeg.left(jpeg.size() * 60 / 100), jpeg.left(jpeg.size() * 95 / 100), jpeg.chopped(2), bmp.chopped(100)};
 }
 
+QByteArray Scratch::Gif(bool lastBlock)
+{
+    constexpr int Width = 64, Height = 48, RootBits = 4, Clear = 1 << RootBits, End = Clear + 1, CodesPerClear = 200;
+    const auto word = [](QByteArray& to, int value) { to += char(value & 0xFF), to += char(value >> 8); };
+    QByteArray gif = "GIF89a";
+    word(gif, Width), word(gif, Height);
+    gif += QByteArray("\xF3\x00\x00", 3); // a table of 16 colours
+    for (int colour = 0; colour < 16; ++colour)
+        gif += char(colour * 16), gif += char(255 - colour * 16), gif += char(colour * 8);
+    gif += QByteArray("\x21\xF9\x04\x00\x00\x00\x00\x00", 8); // a graphic control extension
+    gif += '\x2C', word(gif, 0), word(gif, 0), word(gif, Width), word(gif, Height), gif += '\0';
+    gif += char(RootBits);
+    // Only single pixels, with a clear code often enough that the codes stay narrow; the widths are the decoder's.
+    QByteArray coded;
+    quint32 held = 0;
+    int heldBits = 0, bits = RootBits + 1, sinceClear = 0;
+    const auto put = [&](int code) {
+        held |= quint32(code) << heldBits;
+        for (heldBits += bits; heldBits >= 8; heldBits -= 8, held >>= 8)
+            coded += char(held & 0xFF);
+    };
+    for (int pixel = 0; pixel < Width * Height; ++pixel) {
+        if (sinceClear == 0 || sinceClear == CodesPerClear)
+            put(Clear), bits = RootBits + 1, sinceClear = 0;
+        put((pixel % Width * 3 + pixel / Width * 5) % 16);
+        if (++sinceClear >= 2 && Clear + 1 + sinceClear == 1 << bits)
+            ++bits;
+    }
+    put(End);
+    if (heldBits > 0)
+        coded += char(held & 0xFF);
+    for (qsizetype at = 0; at < coded.size(); at += 255) {
+        const QByteArray block = coded.mid(at, 255);
+        if (lastBlock || at + 255 < coded.size())
+            gif += char(block.size()) + block;
+    }
+    return gif + QByteArray("\0\x3B", 2);
+}
+
+std::array<QByteArray, 4> Scratch::CutGifs()
+{
+    const QByteArray gif = Gif();
+    return {gif.left(gif.size() * 60 / 100), gif.left(gif.size() * 95 / 100), gif.chopped(1), Gif(false)};
+}
+
+std::vector<std::pair<QString, QByteArray>> Scratch::PhotosNotWhole()
+{
+    const auto [strayMarker, giant] = BrokenPictures();
+    const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
+    std::vector<std::pair<QString, QByteArray>> photos{{"Scout000.jpg", strayMarker}, {"Scout000.bmp", giant},
+                                                       {"Scout000.jpg", jpeg60},      {"Scout000.jpg", jpeg95},
+                                                       {"Scout000.jpg", withoutEnd},  {"Scout000.bmp", shortBmp}};
+    for (const QByteArray& gif : CutGifs())
+        photos.emplace_back("Scout000.gif", gif);
+    return photos;
+}
+
 const QList<QUrl>& Scratch::Opened() const
 {
     return HandedOver();

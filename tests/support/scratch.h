@@ -31,6 +31,15 @@ protected:
     // Pictures cut short, which a decoder fills out on its own: a JPEG cut at 60 % and at 95 % of its length, one
     // without its end marker, and a BMP without its last rows.
     static std::array<QByteArray, 4> CutPictures();
+    // A GIF of 64 by 48 pixels in 16 colours, whose coded data fills many blocks; without its last block of coded
+    // data on request.
+    static QByteArray Gif(bool lastBlock = true);
+    // GIFs cut short, which a decoder fills out on its own: cut at 60 % and at 95 % of its length, without its trailer,
+    // and without its last block of coded data.
+    static std::array<QByteArray, 4> CutGifs();
+    // Scout 0's photos that are no whole pictures, each named for its format: the broken pictures, the cut ones and the
+    // cut GIFs.
+    static std::vector<std::pair<QString, QByteArray>> PhotosNotWhole();
     // What was handed to the browser, the mail program or a document's viewer.
     const QList<QUrl>& Opened() const;
 

@@ -223,6 +223,22 @@ std::optional<QByteArray> ReadArchiveEntry(const QString& path, int headerSize, 
     return std::nullopt;
 }
 
+bool IsWholeArchive(const QString& path, int headerSize)
+{
+    QFile archive(MatchCase(path));
+    if (!OpenExisting(archive) || !archive.seek(headerSize) || archive.size() < headerSize)
+        return false;
+    ARCHIVE_ENTRY entry;
+    while (archive.pos() < archive.size()) {
+        if (archive.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry)
+            return false;
+        const qint64 next = archive.pos() + entry.compressedSize;
+        if (next > archive.size() || !archive.seek(next))
+            return false;
+    }
+    return true;
+}
+
 bool UnzipFileList(const QString& header, const QString& archive, const QString& folder, const QString& description)
 {
     const auto ask = [&](const QString& found) {

@@ -30,5 +30,9 @@ inline bool UncompressOldZIPFile(const QString& archive, const QString& folder, 
 // cannot be read. The header is passed over by its length.
 std::optional<QByteArray> ReadArchiveEntry(const QString& archive, int headerSize, const QString& name, qint64 limit);
 
+// Whether every entry's header and data lie within the archive, which ends where its last entry does: an archive cut
+// short is not. Nothing is unpacked and nothing is said. The header is passed over by its length.
+bool IsWholeArchive(const QString& archive, int headerSize);
+
 // The counterpart of ZipFileList.
 bool UnzipFileList(const QString& header, const QString& archive, const QString& folder, const QString& description);

@@ -71,7 +71,7 @@ private:
         const bool known = path.IsEmpty() || PhotoFormatOf(path.Value()) != NoPhoto;
         if (!known)
             Message("The name of the image file must end in .jpg, .gif or .bmp.");
-        return known;
+        return known && (path.IsEmpty() || IsStorablePhoto(path.Value()));
     }
 
     Text path;

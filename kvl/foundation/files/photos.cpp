@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/text/text_lists.h"
 #include "kvl/platform/code_page.h"
@@ -49,21 +50,33 @@ QString GetPhotoPath(int kind, const QString& prefix, int number, DataSet set)
     return MatchCase(Format("%s/Photo/%s%03d.%s", FileDir[set], prefix, number, Extensions[kind]));
 }
 
+bool IsStorablePhoto(const QString& path)
+{
+    // A larger photo would make every backup of the pack one that no restore takes.
+    if (QFileInfo(MatchCase(path)).size() > LargestPhoto) {
+        Error(Format("This picture is larger than a photo may be (%d MB):\n\n%s", LargestPhoto >> 20, path),
+              "File Error");
+        return false;
+    }
+    // It would show with its missing part filled in, and no backup could carry it.
+    if (!IsWholePhoto(path)) {
+        Error(Format("This picture is damaged: part of the file is missing.\n\n%s\n\nChoose a whole copy of the "
+                     "picture.",
+                     path),
+              "File Error");
+        return false;
+    }
+    return true;
+}
+
 PhotoFormat SavePhoto(QString& source, const QString& prefix, int number)
 {
     const QString path = MatchCase(std::exchange(source, {}));
     const PhotoFormat kind = PhotoFormatOf(path);
     const QString target = GetPhotoPath(kind, prefix, number);
     QImage picture;
-    if (kind == NoPhoto || !LoadPictureFile(path, picture, false))
-        return NoPhoto;
-    // A larger photo would make every backup of the pack one that no restore takes.
-    if (QFileInfo(path).size() > LargestPhoto) {
-        Error(Format("This picture is larger than a photo may be (%d MB):\n\n%s", LargestPhoto >> 20, path),
-              "File Error");
-        return NoPhoto;
-    }
-    if (!MakeDirectory(GetFolderName(target)))
+    if (kind == NoPhoto || !LoadPictureFile(path, picture, false) || !IsStorablePhoto(path) ||
+        !MakeDirectory(GetFolderName(target)))
         return NoPhoto;
     if (QFileInfo(path) == QFileInfo(target) || CopyOver(path, target))
         return kind;

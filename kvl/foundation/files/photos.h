@@ -12,6 +12,8 @@ enum PhotoFormat { NoPhoto = 0, BmpPhoto = 1, GifPhoto = 2, JpgPhoto = 3 };
 PhotoFormat PhotoFormatOf(const QString& path);
 // The prefix is "Scout", "Adult" or "Unit". Empty for no photo and for an unknown kind.
 QString GetPhotoPath(int kind, const QString& prefix, int number, DataSet set = FileSet);
+// Whether the picture may become a member's photo: it is not too large and it is whole. The leader is told why not.
+bool IsStorablePhoto(const QString& path);
 // Copies a picture into the open set and empties the source path. With NoPhoto nothing was stored, and any earlier
 // photo is still there.
 PhotoFormat SavePhoto(QString& source, const QString& prefix, int number);

@@ -4,7 +4,9 @@
 #include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/clock.h"
@@ -74,15 +76,32 @@ bool StampBackupDate()
     return false;
 }
 
+// The photos of a folder that are whole pictures, as entries. One that is not, stored before photos were checked
+// so, would make the backup one that no restore takes whole: it is left out, and its path goes to the list.
+QStringList WholePhotos(const QString& data, const QString& folder, QStringList& leftOut)
+{
+    QStringList names = FilterFiles(data, PhotoFiles, folder + "Photo");
+    QStringList paths;
+    for (const QString& name : names)
+        paths << JoinPath(data, QString(name).replace('\\', '/'));
+    const QList<qsizetype> broken = BrokenPhotos(paths);
+    for (const qsizetype at : broken)
+        leftOut << paths[at];
+    for (const qsizetype at : broken | std::views::reverse)
+        names.removeAt(at);
+    return names;
+}
+
 // The writer remembers a failure.
 bool Pack(const BackupSet& backup, const QStringList& folders, const QString& path, const Progress& progress,
-          BackupNote note)
+          BackupNote note, QStringList& leftOut)
 {
     const QString data = FileDir[DataSet::Active];
     ArchiveWriter writer(path, GetZipHeader(RunningProgram().productName), progress);
     for (const QString& folder : folders) {
         if (backup.photos)
-            writer.FilterCopyZip(data, PhotoFiles, folder + "Photo");
+            for (const QString& name : WholePhotos(data, folder, leftOut))
+                writer.CompressFileToZIP(data, name);
         else
             writer.BackupFilesZip(data, ListDataFiles(backup.set, folder), backup.set);
     }
@@ -110,12 +129,12 @@ bool Fail(const QString& text)
 }
 
 bool WriteBackupArchive(const BackupSet& backup, const QStringList& folders, const QString& target,
-                        const Progress& progress, const BackupNote& note)
+                        const Progress& progress, const BackupNote& note, QStringList& leftOut)
 {
     const QString work = DefaultTargetPath("backup.tmp");
     const auto removeWork = qScopeGuard([&] { QFile::remove(work); });
     const bool dated = backup.set == DataSet::Active && !backup.photos;
-    if ((dated && !StampBackupDate()) || !Pack(backup, folders, work, progress, note))
+    if ((dated && !StampBackupDate()) || !Pack(backup, folders, work, progress, note, leftOut))
         return false;
     ShowProgress(progress, Format("Copying %s file to target location.", backup.Title()));
     if (!CheckDiskSpace(work, target, !backup.photos))
@@ -165,12 +184,20 @@ bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, 
         if (!done)
             CompleteBackup();
     });
+    QStringList leftOut;
     for (const auto& [backup, folders] : filled | std::views::reverse)
         if (!WriteBackupArchive(backup, folders, JoinPath(TrimFolder(folder), backup.FileName()) + NotInPlaceYet,
-                                progress, note))
+                                progress, note, leftOut))
             return false;
     done = true;
-    return CompleteBackup() || Fail("Unable to copy file.");
+    if (!CompleteBackup())
+        return Fail("Unable to copy file.");
+    if (!leftOut.isEmpty())
+        Message(Format("These photos are damaged (they are not whole pictures), and were left out:\n\n\t%s\n\nChoose "
+                       "each of these photos again, from a whole copy of the picture.",
+                       leftOut.join("\n\t")),
+                "Damaged Photos");
+    return true;
 }
 
 bool CompleteBackup()

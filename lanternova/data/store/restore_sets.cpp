@@ -5,7 +5,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
-#include "kvl/foundation/files/pictures.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/db_access.h"
@@ -141,11 +141,14 @@ public:
         // The staged files are worth nothing until the journal is written, so they go to the disk all at once.
         const FlushTogether staging({staged, stagedOwn});
         return MakeStagingFolders() && RestoreDataSet() && RestoreArchiveSets() && RestoreDataPhotos() &&
-               RestoreArchivePhotos() && ArePictures() &&
+               RestoreArchivePhotos() && LeaveOutBrokenPhotos() &&
                ((staging.Flush() && CommitRestore(removals)) ||
                 (LackedRoom() ? NoRoom(FileDir[DataSet::Active])
                               : Fail(Format("Unable to write to %s.", FileDir[DataSet::Active]))));
     }
+
+    // What was left out, such as photos that are not whole, for the leader once the restore is done.
+    const QStringList& LeftOut() const { return leftOut; }
 
 private:
     bool MakeStagingFolders() const
@@ -195,7 +198,7 @@ private:
 
     bool RestoreDataPhotos()
     {
-        if (Holds(DataPhotoBackup) && !Unpack(DataPhotoBackup))
+        if (Holds(DataPhotoBackup) && IsReadable(DataPhotoBackup) && !Unpack(DataPhotoBackup))
             return false;
         ReplacePhotos("Photo");
         return true;
@@ -210,7 +213,7 @@ private:
             for (int number = 1; number <= MaxArchives; ++number)
                 if (!FileExists(BuildArchivePath(number)))
                     dropped.insert(number);
-        if (!Unpack(ArchivePhotoBackup))
+        if (IsReadable(ArchivePhotoBackup) && !Unpack(ArchivePhotoBackup))
             return false;
         for (int number = 1; number <= MaxArchives; ++number)
             ReplacePhotos(ArchiveName(number) + "\\Photo");
@@ -222,6 +225,21 @@ private:
     {
         return FileExists(source, backup.FileName()) &&
                (!dataNote || dataNote->archives.contains(backup.FileName(), Qt::CaseInsensitive));
+    }
+
+    // A photo file that was cut short or damaged on its way (a site that kept only part of it) costs the photos
+    // alone: the records are restored without them, and the photos here stay as they were.
+    bool IsReadable(const BackupSet& backup)
+    {
+        const QString archive = JoinPath(source, backup.FileName());
+        // Every whole photo file of a backup with a note has its own, as its last entry.
+        if (IsWholeArchive(archive, ArchiveHeaderSize) && (!dataNote || BackupNote::Of(archive)))
+            return true;
+        leftOut << Format("The photos were not brought over: this photo file of the backup is damaged and cannot be "
+                          "read.\n\n%s\n\nThe records have been restored, and the photos on this computer are as "
+                          "they were.",
+                          archive);
+        return false;
     }
 
     bool Unpack(const BackupSet& backup)
@@ -339,8 +357,9 @@ private:
     }
 
     // A photo that is not a picture to its end would stand in a member's page, and one that takes more memory than
-    // any photo would fail each time it is shown.
-    bool ArePictures() const
+    // any photo would fail each time it is shown. Such a photo is left out, as one that cannot be unpacked is, and
+    // the photo of that name here stays as it is.
+    bool LeaveOutBrokenPhotos()
     {
         QStringList folders{"Photo"};
         for (int number = 1; number <= MaxArchives; ++number)
@@ -351,10 +370,17 @@ private:
                 photos << folder + '\\' + name;
                 paths << JoinPath(staged, photos.back());
             }
-        if (const qsizetype broken = FirstBrokenPhoto(paths); broken < photos.size())
-            return Fail(Format("This photo of the backup is not a picture:  %s\n\nBackup files either missing or "
-                               "damaged.",
-                               photos[broken]));
+        QStringList broken;
+        for (const qsizetype at : BrokenPhotos(paths)) {
+            if (!QFile::remove(paths[at]))
+                return Fail(Format("Unable to delete file: %s", paths[at]));
+            broken << photos[at];
+        }
+        if (!broken.isEmpty())
+            leftOut << Format("These photos of the backup are damaged (they are not whole pictures), and were left "
+                              "out:\n\n\t%s\n\nEverything else has been restored. The photos of the same names on "
+                              "this computer, if any, are as they were.",
+                              broken.join("\n\t"));
         return true;
     }
 
@@ -412,6 +438,7 @@ private:
     std::vector<Removal> removals;
     const QString earlyPassword = Preferences.encryptionPassword.encoded.Text();
     std::map<QString, std::future<Decryption>> early; // by file name
+    QStringList leftOut;                              // what the leader is told once the restore is done
 };
 
 } // namespace
@@ -422,7 +449,8 @@ RestoreResult RestoreBackupSets(const QString& folder, const RestoreOptions& opt
         return RestoreResult::Refused;
     const StoredPassword access = Preferences.accessPassword;
     const StoredPassword encryption = Preferences.encryptionPassword;
-    if (!StagedRestore(folder, options).Commit()) {
+    StagedRestore restore(folder, options);
+    if (!restore.Commit()) {
         CompleteRestore();
         // Left in the preferences, a mistyped password would lock every later backup.
         Preferences.accessPassword = access;
@@ -433,5 +461,7 @@ RestoreResult RestoreBackupSets(const QString& folder, const RestoreOptions& opt
     if (!CompleteRestore())
         return RestoreResult::Unfinished;
     FileDir[DataSet::Archive] = BuildArchivePath(GetArchiveNumber(FileDir[DataSet::Archive]));
+    for (const QString& text : restore.LeftOut())
+        Message(text, "File Restore");
     return RestoreResult::Restored;
 }

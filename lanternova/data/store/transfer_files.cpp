@@ -2,8 +2,8 @@
 
 #include "kvl/foundation/archive/archive_reader.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/photos.h"
-#include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
@@ -59,14 +59,26 @@ bool Unpack(const QString& file)
            (!foreign || Refuse(file));
 }
 
-// The photos go with their members into the pack.
-bool ArePhotos()
+// The photos go with their members into the pack. One that is not a whole picture is left out, and its member comes
+// without it.
+bool LeaveOutBrokenPhotos(const QString& file)
 {
     const QString folder = JoinPath(FileDir[DataSet::Transfer], "Photo");
+    const QStringList names = ListFiles(folder, PhotoFiles);
     QStringList paths;
-    for (const QString& name : ListFiles(folder, PhotoFiles))
+    for (const QString& name : names)
         paths << JoinPath(folder, name);
-    return FirstBrokenPhoto(paths) == paths.size();
+    QStringList broken;
+    for (const qsizetype at : BrokenPhotos(paths)) {
+        if (!QFile::remove(paths[at]))
+            return Fail(Format("Unable to delete file: %s", paths[at]));
+        broken << "Photo\\" + names[at];
+    }
+    if (!broken.isEmpty())
+        Message(Format("These photos of the transfer file are damaged (they are not whole pictures), and were left "
+                       "out:\n\n\t%s\n\n%s\n\nTheir members come without them.",
+                       broken.join("\n\t"), file));
+    return true;
 }
 
 // The files that the converter could not read, which it names by their paths in the transfer folder, as the
@@ -193,8 +205,8 @@ bool ReceiveTransferFile(const QString& folder)
         return false;
     if (const QString file = JoinPath(folder, TransferBackup.FileName()); FileExists(file)) {
         const QString photos = JoinPath(folder, TransferPhotoBackup.FileName());
-        return Unpack(file) && (!FileExists(photos) || Unpack(photos)) &&
-               ((IsSoundTransferSet() && ArePhotos()) || Refuse(file));
+        return Unpack(file) && (!FileExists(photos) || Unpack(photos)) && (IsSoundTransferSet() || Refuse(file)) &&
+               LeaveOutBrokenPhotos(photos);
     }
     if (const QString file = JoinPath(folder, OldTransferFile); FileExists(file))
         return UnpackOldEdition(folder) && (IsSoundTransferSet() || Refuse(file));
