@@ -121,8 +121,6 @@ CARRIED = {
                          "unflushedOrder", "heldPaths"], GUARDED)},
     "kvl/platform/safe_file.cpp": dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
-    "kvl/foundation/files/pictures.cpp": dict.fromkeys(["otherHandler", "watchingDecoder", "decoderFoundItShort"],
-                                                       "set and put back within one picture's check"),
     "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],
                                                         "used only while the one application of a process is made"),
     "kvl/foundation/files/program_info.cpp": {"generator": "a random source, which a caller seeds when it must"},
@@ -155,6 +153,10 @@ for folder in ("kvl", "lanternova", CONVERTER):
             if name not in kept | named | set(carried) and not (kind == "function" and function in named):
                 faults.append(f"{file}:{line} keeps {name} from call to call, which {' or '.join(RESETS)} does not "
                               "put back")
+        # A reason kept for state that has gone would let new state of the same name through unseen.
+        faults += [f"{file}: CARRIED names {name}, which it no longer keeps"
+                   for name in set(carried) - {name for _, name, _, _ in state}]
+faults += [f"CARRIED names {file}, which does not exist" for file in CARRIED if not pathlib.Path(file).is_file()]
 
 # A box shown while an object goes would come at a moment that nobody chose, an exception's unwinding included.
 ASKS = re.compile(r"QMessageBox::\w+\(|(?<![\w:])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|Tell|Ask|DoModal|exec)\(")
