@@ -6,6 +6,7 @@
 #include "convertln/run_summary.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/widgets/progress.h"
@@ -134,7 +135,7 @@ bool CConvertArchiveDlg::Save()
     }
     bar->SetRange(0, FactsOf(Edition(edition)).barMaximum);
     bar->show();
-    if (Convert(older))
+    if (Convert(older) || flags.stoppedByFullDisk)
         return true;
     bar->hide();
     return false;
@@ -148,7 +149,12 @@ bool CConvertArchiveDlg::Convert(const QString& older)
         DataFilesDamaged = false;
         ClearConversionNotes();
         QString staged = older;
+        const FullDiskNotes full(FullDiskNotes::Then::Stop);
         if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, ArchiveFolder(archives.Value()), flags, bar)) {
+            if (flags.stoppedByFullDisk) {
+                TellConversionStopped(full.Unwritten().value(0));
+                return false;
+            }
             // A backup of edition 2006 archives was unpacked: the user converts them one by one.
             if (Edition(edition) == Edition::Lanternova2006)
                 locationField.Set(staged);

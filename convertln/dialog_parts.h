@@ -24,10 +24,11 @@ const EditionFacts& FactsOf(Edition edition);
 
 // What a conversion dialog tells the main dialog once it has closed.
 struct ConversionFlags {
-    bool converted = false; // to the end, at least once
-    bool errors = false;    // a step could not convert one or more areas
-    bool abandoned = false; // the user chose to leave after a failed area
-    int blankRecords = 0;   // records that could not be read, converted empty
+    bool converted = false;         // to the end, at least once
+    bool errors = false;            // a step could not convert one or more areas
+    bool abandoned = false;         // the user chose to leave after a failed area
+    int blankRecords = 0;           // records that could not be read, converted empty
+    bool stoppedByFullDisk = false; // the whole conversion ended there, and is offered again
 };
 
 class CProgressBar;
@@ -44,6 +45,9 @@ enum class Step { From2000, FromTS, From2006 };
 // Runs the step into the set's folder; its errors go into the flags. False when the run ends there.
 bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, ConversionFlags& flags,
              CProgressBar* bar);
+
+// The one box of a conversion that a full disk has stopped, naming the file that found no room.
+void TellConversionStopped(const QString& path);
 
 Radio EditionChoice(const QString& title, int& edition);
 
