@@ -6,12 +6,12 @@
 
 namespace {
 
-using ConversionRestart = Scratch;
+using Restarts = Scratch;
 
 // The built programs, started again and again on one program folder by conversion_restart.py: a conversion killed as
 // it writes the first adult is offered again at every start until one finishes. The older files that it converts are
 // written here, through edition 2006's layouts.
-TEST_F(ConversionRestart, AConversionKilledAtTheAdultsIsOfferedAgainUntilOneFinishes)
+TEST_F(Restarts, AConversionKilledAtTheAdultsIsOfferedAgainUntilOneFinishes)
 {
     // The converter is killed by strace.
     if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0)
