@@ -38,6 +38,7 @@ CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder, const std::option
       edition(std::clamp(unfinished ? unfinished->edition : int(Edition::Lanternova2006), int(Edition::Lanternova2000),
                          int(Edition::Lanternova2006))),
       newFolder(newFolder),
+      cutShort(unfinished ? unfinished->archives : QStringList()),
       locationField("Location:", location, "Location of Active Data Files"),
       bar(new CProgressBar)
 {
@@ -113,7 +114,7 @@ bool CConvertActiveDlg::Convert()
 {
     const QString older = location;
     // Until the whole conversion has ended, the next start offers it again.
-    if (!MarkConversionBegun({.edition = edition, .location = older}))
+    if (!MarkConversionBegun({.edition = edition, .location = older, .archives = cutShort}))
         return false;
     {
         const WaitCursor wait;

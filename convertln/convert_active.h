@@ -29,6 +29,7 @@ private:
     void CopyNotes(const QString& older) const;
 
     const QString newFolder;
+    const QStringList cutShort; // the archives that the unfinished conversion had begun, which its mark keeps
     FolderField locationField;
     CProgressBar* bar;
 };

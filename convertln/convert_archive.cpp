@@ -11,14 +11,17 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/widgets/progress.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/store/conversion_mark.h"
 
 #include <QScopedValueRollback>
 
-CConvertArchiveDlg::CConvertArchiveDlg(const QString& newFolder, int edition, const QString& olderData)
+CConvertArchiveDlg::CConvertArchiveDlg(const QString& newFolder, int edition, const QString& olderData,
+                                       const QStringList& cutShort)
     : FormDialog("Convert Archive Data Files", "12.03"),
       edition(edition),
       newFolder(newFolder),
       olderData(TrimFolder(olderData)),
+      cutShort(cutShort),
       locationField("Location:", location, "Location of Archive Data Files"),
       archives("Archive:"),
       bar(new CProgressBar)
@@ -91,7 +94,7 @@ bool CConvertArchiveDlg::SelectNextFree()
     int number = 1;
     for (; number <= MaxArchives; ++number) {
         const QString folder = ArchiveFolder(number);
-        if (!FileExists(folder))
+        if (!FileExists(folder) || cutShort.contains(folder))
             break;
         if (FileExists(folder, "ScoutIndex.ln4a"))
             scouts->Read(folder);
@@ -143,6 +146,14 @@ bool CConvertArchiveDlg::Save()
 
 bool CConvertArchiveDlg::Convert(const QString& older)
 {
+    // The archive is the conversion's until the whole of it has ended: one that does not finish is made anew.
+    const QString folder = ArchiveFolder(archives.Value());
+    UnfinishedConversion mark = FindUnfinishedConversion().value_or(UnfinishedConversion{edition, older});
+    if (!mark.archives.contains(folder))
+        mark.archives << folder;
+    if (!MarkConversionBegun(mark))
+        return false;
+    cutShort.removeAll(folder);
     {
         const WaitCursor wait;
         // The errors of an earlier archive stay, so that the end does not call the whole conversion a success.
@@ -150,7 +161,7 @@ bool CConvertArchiveDlg::Convert(const QString& older)
         ClearConversionNotes();
         QString staged = older;
         const FullDiskNotes full(FullDiskNotes::Then::Stop);
-        if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, ArchiveFolder(archives.Value()), flags, bar)) {
+        if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, folder, flags, bar)) {
             if (flags.stoppedByFullDisk) {
                 TellConversionStopped(full.Unwritten().value(0));
                 return false;

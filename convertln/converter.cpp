@@ -100,7 +100,8 @@ bool CConvertLNDlg::Save()
     FileExt[DataSet::Archive] = ".ln4a";
     CConvertActiveDlg active(newFolder, unfinished);
     active.DoModal();
-    CConvertArchiveDlg archive(newFolder, active.edition, active.location);
+    CConvertArchiveDlg archive(newFolder, active.edition, active.location,
+                               unfinished ? unfinished->archives : QStringList());
     if (!active.flags.abandoned && !active.flags.stoppedByFullDisk)
         archive.Run();
     // The leader has been told, and the next start offers the whole conversion again.
@@ -109,7 +110,8 @@ bool CConvertLNDlg::Save()
         EraseTempDecryptFolder();
         return true;
     }
-    if (active.flags.converted && !active.flags.abandoned)
+    // A conversion that did not finish has ended once its active files have been converted again.
+    if (!active.flags.abandoned && (active.flags.converted || !unfinished))
         static_cast<void>(ClearConversionMark());
     const std::optional<int> status = Report(active.flags, archive.flags);
     if (status)

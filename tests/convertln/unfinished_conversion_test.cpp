@@ -61,4 +61,33 @@ TEST_F(UnfinishedConversion, AFullDiskStopsItWithOneBoxAndItIsOfferedAgain)
     EXPECT_FALSE(leader.Shows("did not finish"));
 }
 
+// An archive that a cut conversion had begun to fill is no archive of the pack: converted again, it takes the same
+// place.
+TEST_F(UnfinishedConversion, AnArchiveThatWasCutShortIsMadeAnew)
+{
+    Pack2006 archive(".ln3a");
+    archive.AddScout("Smith", "Archived");
+    archive.Write(stick + "/Archive 1");
+    const auto convert = [&](bool again) {
+        StartActive().Fill("Location:", stick).Press("Convert ACTIVE Files");
+        if (again)
+            leader.Answer("This location currently contains data.", "Yes");
+        leader.Answer("Active data conversion complete");
+        leader.Answer("Do you have any members in the archive that need to be converted?", "Yes");
+        leader.Expect("Convert Archive Data Files");
+        EXPECT_EQ(leader.Value("Archive:"), Path("home/Data/Archive 1"));
+        leader.Press("Convert ARCHIVE Files")
+            .Answer("Archive data conversion complete")
+            .Answer("another archive", "No");
+        leader.Answer("appears to have been successful");
+    };
+    convert(false);
+    EXPECT_FALSE(QFileInfo::exists(Path("home/Conversion.pending")));
+    // As a conversion killed in the archive leaves its mark.
+    PutFile("home/Conversion.pending", ("2\n" + stick + "\n" + Path("home/Data/Archive 1") + "\n").toUtf8());
+    convert(true);
+    EXPECT_FALSE(QFileInfo::exists(Path("home/Conversion.pending")));
+    EXPECT_FALSE(QFileInfo::exists(Path("home/Data/Archive 2")));
+}
+
 } // namespace

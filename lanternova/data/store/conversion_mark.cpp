@@ -19,7 +19,9 @@ QString MarkPath()
 bool MarkConversionBegun(const UnfinishedConversion& conversion)
 {
     const QString path = MarkPath();
-    if (ReplaceFile(path, (QString::number(conversion.edition) + '\n' + conversion.location + '\n').toUtf8()))
+    const QStringList lines =
+        QStringList{QString::number(conversion.edition), conversion.location} + conversion.archives;
+    if (ReplaceFile(path, (lines.join('\n') + '\n').toUtf8()))
         return true;
     if (LackedRoom())
         return DiskFull(path, "Convert Data");
@@ -35,7 +37,9 @@ std::optional<UnfinishedConversion> FindUnfinishedConversion()
         return std::nullopt;
     // A mark that cannot be read still says that the conversion did not finish.
     const QStringList lines = QString::fromUtf8(ReadWholeFile(path).value_or(QByteArray())).split('\n');
-    return UnfinishedConversion{.edition = lines.value(0).toInt(), .location = lines.value(1)};
+    QStringList archives = lines.mid(2);
+    archives.removeAll(QString());
+    return UnfinishedConversion{.edition = lines.value(0).toInt(), .location = lines.value(1), .archives = archives};
 }
 
 bool ClearConversionMark()

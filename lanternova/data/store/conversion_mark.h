@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +12,7 @@
 struct UnfinishedConversion {
     int edition = 0; // as the converter numbers the editions
     QString location;
+    QStringList archives; // the pack's archive folders that it had begun to fill, which are no archives of the pack
 };
 
 // Left before the conversion writes its first file; false, after telling the user, when it cannot be.
