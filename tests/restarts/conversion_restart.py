@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A new pack's leader converts his older edition's files, and the converter is killed as it writes the first adult.
 Every later start says that the conversion did not finish and offers it again; the leader first declines and is told
-what the pack holds, then converts again from the same older files, which stay as they were; once that has finished,
-the pack opens with nothing more said."""
+what the pack holds, then converts again, and the disk is full at the adults: one box names the file. The third time it
+finishes, from the same older files, which stay as they were, and the pack opens with nothing more said."""
 import argparse
 import hashlib
 import os
@@ -73,8 +73,8 @@ with Scene("conversion") as scene:
     desk = scene.desktop
     built = os.path.dirname(os.path.realpath(scene.program))
     converter = os.path.join(built, "convertln")
-    # The program starts the converter that stands beside it: here one that is killed as it writes the first adult,
-    # the first time that it runs.
+    # The program starts the converter that stands beside it: here one that is killed as it writes the first adult
+    # the first time that it runs, and finds the disk full there the second time.
     for name in ("lib", "share"):
         os.symlink(os.path.join(built, "..", name), scene.path(name))
     os.makedirs(scene.path("bin"))
@@ -83,9 +83,13 @@ with Scene("conversion") as scene:
     stand_in = scene.path("bin", "convertln")
     with open(stand_in, "w") as script:
         script.write(f"""#!/bin/sh
-if [ -e "$0.killed" ]; then exec "{converter}" "$@"; fi
-touch "$0.killed"
-exec strace -f -qq -o /dev/null -e trace=pwrite64 -P "$1/AdultData.ln4" -e inject=pwrite64:signal=KILL:when=1 \\
+echo >> "$0.runs"
+case $(wc -l < "$0.runs") in
+1) mishap=signal=KILL ;;
+2) mishap=error=ENOSPC ;;
+*) exec "{converter}" "$@" ;;
+esac
+exec strace -f -qq -o /dev/null -e trace=pwrite64 -P "$1/AdultData.ln4" -e inject=pwrite64:$mishap:when=1 \\
     "{converter}" "$@"
 """)
     os.chmod(stand_in, os.stat(stand_in).st_mode | stat.S_IXUSR)
@@ -132,6 +136,19 @@ exec strace -f -qq -o /dev/null -e trace=pwrite64 -P "$1/AdultData.ln4" -e injec
         desk.press("Close", tips)
         scene.opened("Pack 57")
         scene.leave()
+
+        # The start after that offers it again, and the disk is full at the adults: one box names the file, and the
+        # conversion is still to be done.
+        run = desk.use(scene.start(home))
+        desk.answer(UNFINISHED, "Yes")
+        desk.wait(lambda: run.process.poll() is not None, "the program to leave the pack to the converter")
+        run = convert(again=True)
+        desk.answer("This location currently contains data.", "Yes")
+        desk.answer(f"The disk is full. There is no room for {home}/Data/AdultData.ln4 The conversion has stopped.",
+                    seconds=120)
+        desk.wait(lambda: run.process.poll() is not None, "the end of the converter", seconds=60)
+        if not os.path.exists(os.path.join(home, "Conversion.pending")):
+            raise Unexpected("the conversion that the full disk stopped left no mark")
 
         # The start after that offers it again, and this time it is done, from the same older files.
         run = desk.use(scene.start(home))

@@ -9,8 +9,8 @@ namespace {
 using Restarts = Scratch;
 
 // The built programs, started again and again on one program folder by conversion_restart.py: a conversion killed as
-// it writes the first adult is offered again at every start until one finishes. The older files that it converts are
-// written here, through edition 2006's layouts.
+// it writes the first adult, and then stopped there by a full disk, is offered again at every start until one
+// finishes. The older files that it converts are written here, through edition 2006's layouts.
 TEST_F(Restarts, AConversionKilledAtTheAdultsIsOfferedAgainUntilOneFinishes)
 {
     // The converter is killed by strace.
