@@ -113,9 +113,10 @@ bool CConvertActiveDlg::Save()
 bool CConvertActiveDlg::Convert()
 {
     const QString older = location;
-    // Until the whole conversion has ended, the next start offers it again.
-    if (!MarkConversionBegun({.edition = edition, .location = older, .archives = cutShort}))
-        return false;
+    // From the first file written into the pack until the whole conversion has ended, the next start offers it again.
+    const auto mark = [&] {
+        return MarkConversionBegun({.edition = edition, .location = older, .archives = cutShort});
+    };
     {
         const WaitCursor wait;
         flags.errors = flags.abandoned = false;
@@ -124,7 +125,7 @@ bool CConvertActiveDlg::Convert()
         ClearConversionNotes();
         QString staged = location;
         const FullDiskNotes full(FullDiskNotes::Then::Stop);
-        if (!ConvertEdition(Edition(edition), DataSet::Active, staged, newFolder, flags, bar)) {
+        if (!ConvertEdition(Edition(edition), DataSet::Active, staged, newFolder, flags, bar, mark)) {
             if (flags.stoppedByFullDisk)
                 TellConversionStopped(full.Unwritten().value(0));
             return false;

@@ -146,14 +146,16 @@ bool CConvertArchiveDlg::Save()
 
 bool CConvertArchiveDlg::Convert(const QString& older)
 {
-    // The archive is the conversion's until the whole of it has ended: one that does not finish is made anew.
+    // From its first file the archive is the conversion's until the whole of it has ended: one that does not finish
+    // is made anew.
     const QString folder = ArchiveFolder(archives.Value());
-    UnfinishedConversion mark = FindUnfinishedConversion().value_or(UnfinishedConversion{edition, older});
-    if (!mark.archives.contains(folder))
-        mark.archives << folder;
-    if (!MarkConversionBegun(mark))
-        return false;
-    cutShort.removeAll(folder);
+    const auto mark = [&] {
+        UnfinishedConversion unfinished = FindUnfinishedConversion().value_or(UnfinishedConversion{edition, older});
+        if (!unfinished.archives.contains(folder))
+            unfinished.archives << folder;
+        cutShort.removeAll(folder);
+        return MarkConversionBegun(unfinished);
+    };
     {
         const WaitCursor wait;
         // The errors of an earlier archive stay, so that the end does not call the whole conversion a success.
@@ -161,7 +163,7 @@ bool CConvertArchiveDlg::Convert(const QString& older)
         ClearConversionNotes();
         QString staged = older;
         const FullDiskNotes full(FullDiskNotes::Then::Stop);
-        if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, folder, flags, bar)) {
+        if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, folder, flags, bar, mark)) {
             if (flags.stoppedByFullDisk) {
                 TellConversionStopped(full.Unwritten().value(0));
                 return false;

@@ -53,7 +53,7 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
 }
 
 bool ConvertEdition(Edition edition, DataSet set, QString& location, const QString& folder, ConversionFlags& flags,
-                    CProgressBar* bar)
+                    CProgressBar* bar, const std::function<bool()>& beforeWriting)
 {
     // The staged copies and what the steps between editions write are erased at the end: nothing waits for the disk.
     const LeaveUnflushed work({TempFolder(), TempDecryptFolder()});
@@ -90,6 +90,8 @@ bool ConvertEdition(Edition edition, DataSet set, QString& location, const QStri
             return false;
         location = temp;
     }
+    if (beforeWriting && !beforeWriting())
+        return false;
     return RunStep(Step::From2006, set, folder, outcome, flags, bar);
 }
 

@@ -36,9 +36,10 @@ class CProgressBar;
 // Brings the edition's files of the location into the temporary folder and converts them step by step into the
 // folder of the set, telling the user of a step that could not convert every area. The location becomes the folder
 // that the last step read from (or, for a backup of edition 2006 archives, the first archive unpacked). False when
-// the run ends there: staging failed, a folder cannot be made, or the user chose to leave.
+// the run ends there: staging failed, a folder cannot be made, or the user chose to leave. Before the first file of
+// the set's folder is written, beforeWriting is asked whether to go on.
 bool ConvertEdition(Edition edition, DataSet set, QString& location, const QString& folder, ConversionFlags& flags,
-                    CProgressBar* bar);
+                    CProgressBar* bar, const std::function<bool()>& beforeWriting = {});
 
 // The conversion steps, each from the editions' files of the temporary folder into the files of the next edition.
 enum class Step { From2000, FromTS, From2006 };
