@@ -57,8 +57,11 @@ TEST_F(UnfinishedConversion, AFullDiskStopsItWithOneBoxAndItIsOfferedAgain)
     EXPECT_EQ(AdultIndex.count, 1);
 
     // Once it has finished, nothing more is said of it.
+    ended = false;
     Start().Expect("ConvertLN");
     EXPECT_FALSE(leader.Shows("did not finish"));
+    leader.Press("Cancel");
+    EXPECT_TRUE(ended);
 }
 
 // An archive that a cut conversion had begun to fill is no archive of the pack: converted again, it takes the same
