@@ -22,7 +22,8 @@ bool CopyIfThere(const QString& from, const QString& to)
     const std::optional<QByteArray> content = ReadWholeFile(from);
     if (content && ReplaceFile(to, *content))
         return true;
-    Error(Format("Unable to copy %s to %s", from, to), "Error");
+    if (!NoteFullDisk(to))
+        Error(Format("Unable to copy %s to %s", from, to), "Error");
     return false;
 }
 
@@ -82,6 +83,11 @@ bool RunAreas(std::span<const Area> areas, const QString& source, const QString&
 {
     bool converted = true;
     for (const Area& area : areas) {
+        // A full disk ends the whole conversion, which is offered again once there is room.
+        if (StoppedByFullDisk()) {
+            outcome = Outcome::Leave;
+            return false;
+        }
         Advance(bar);
         // A failure in one area must not refuse every read and write of the areas after it.
         DataFilesDamaged = false;
@@ -96,6 +102,10 @@ bool RunAreas(std::span<const Area> areas, const QString& source, const QString&
         if (done)
             continue;
         converted = false;
+        if (StoppedByFullDisk()) {
+            outcome = Outcome::Leave;
+            return false;
+        }
         NoteFailedArea(area.name);
         if (AskToLeave(area.name, edition, outcome))
             return false;

@@ -7,6 +7,7 @@
 #include "convertln/run_summary.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/widgets/links.h"
@@ -14,6 +15,7 @@
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/store/conversion_mark.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
@@ -31,9 +33,12 @@ QString WholeText(const FixedText<N>& field)
 
 } // namespace
 
-CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder)
+CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder, const std::optional<UnfinishedConversion>& unfinished)
     : FormDialog("Convert Active Data Files", "12.02"),
+      edition(std::clamp(unfinished ? unfinished->edition : int(Edition::Lanternova2006), int(Edition::Lanternova2000),
+                         int(Edition::Lanternova2006))),
       newFolder(newFolder),
+      cutShort(unfinished ? unfinished->archives : QStringList()),
       locationField("Location:", location, "Location of Active Data Files"),
       bar(new CProgressBar)
 {
@@ -59,7 +64,7 @@ CConvertActiveDlg::CConvertActiveDlg(const QString& newFolder)
     bar->hide();
     SetButtons("Convert ACTIVE Files", "Skip Active File Conversion");
     NeverAskToSave();
-    location = FactsOf(Edition(edition)).folder;
+    location = unfinished && !unfinished->location.isEmpty() ? unfinished->location : FactsOf(Edition(edition)).folder;
 }
 
 void CConvertActiveDlg::SetDefaults()
@@ -99,7 +104,7 @@ bool CConvertActiveDlg::Save()
         return false;
     bar->SetRange(0, FactsOf(Edition(edition)).barMaximum);
     bar->show();
-    if (Convert())
+    if (Convert() || flags.stoppedByFullDisk)
         return true;
     bar->hide();
     return false;
@@ -108,6 +113,10 @@ bool CConvertActiveDlg::Save()
 bool CConvertActiveDlg::Convert()
 {
     const QString older = location;
+    // From the first file written into the pack until the whole conversion has ended, the next start offers it again.
+    const auto mark = [&] {
+        return MarkConversionBegun({.edition = edition, .location = older, .archives = cutShort});
+    };
     {
         const WaitCursor wait;
         flags.errors = flags.abandoned = false;
@@ -115,8 +124,12 @@ bool CConvertActiveDlg::Convert()
         DataFilesDamaged = false;
         ClearConversionNotes();
         QString staged = location;
-        if (!ConvertEdition(Edition(edition), DataSet::Active, staged, newFolder, flags, bar))
+        const FullDiskNotes full(FullDiskNotes::Then::Stop);
+        if (!ConvertEdition(Edition(edition), DataSet::Active, staged, newFolder, flags, bar, mark)) {
+            if (flags.stoppedByFullDisk)
+                TellConversionStopped(full.Unwritten().value(0));
             return false;
+        }
         // The archive dialog looks for the archives beside where the last step read.
         location = staged;
     }

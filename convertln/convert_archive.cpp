@@ -6,18 +6,22 @@
 #include "convertln/run_summary.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/widgets/progress.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/store/conversion_mark.h"
 
 #include <QScopedValueRollback>
 
-CConvertArchiveDlg::CConvertArchiveDlg(const QString& newFolder, int edition, const QString& olderData)
+CConvertArchiveDlg::CConvertArchiveDlg(const QString& newFolder, int edition, const QString& olderData,
+                                       const QStringList& cutShort)
     : FormDialog("Convert Archive Data Files", "12.03"),
       edition(edition),
       newFolder(newFolder),
       olderData(TrimFolder(olderData)),
+      cutShort(cutShort),
       locationField("Location:", location, "Location of Archive Data Files"),
       archives("Archive:"),
       bar(new CProgressBar)
@@ -90,7 +94,7 @@ bool CConvertArchiveDlg::SelectNextFree()
     int number = 1;
     for (; number <= MaxArchives; ++number) {
         const QString folder = ArchiveFolder(number);
-        if (!FileExists(folder))
+        if (!FileExists(folder) || cutShort.contains(folder))
             break;
         if (FileExists(folder, "ScoutIndex.ln4a"))
             scouts->Read(folder);
@@ -134,7 +138,7 @@ bool CConvertArchiveDlg::Save()
     }
     bar->SetRange(0, FactsOf(Edition(edition)).barMaximum);
     bar->show();
-    if (Convert(older))
+    if (Convert(older) || flags.stoppedByFullDisk)
         return true;
     bar->hide();
     return false;
@@ -142,13 +146,28 @@ bool CConvertArchiveDlg::Save()
 
 bool CConvertArchiveDlg::Convert(const QString& older)
 {
+    // From its first file the archive is the conversion's until the whole of it has ended: one that does not finish
+    // is made anew.
+    const QString folder = ArchiveFolder(archives.Value());
+    const auto mark = [&] {
+        UnfinishedConversion unfinished = FindUnfinishedConversion().value_or(UnfinishedConversion{edition, older});
+        if (!unfinished.archives.contains(folder))
+            unfinished.archives << folder;
+        cutShort.removeAll(folder);
+        return MarkConversionBegun(unfinished);
+    };
     {
         const WaitCursor wait;
         // The errors of an earlier archive stay, so that the end does not call the whole conversion a success.
         DataFilesDamaged = false;
         ClearConversionNotes();
         QString staged = older;
-        if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, ArchiveFolder(archives.Value()), flags, bar)) {
+        const FullDiskNotes full(FullDiskNotes::Then::Stop);
+        if (!ConvertEdition(Edition(edition), DataSet::Archive, staged, folder, flags, bar, mark)) {
+            if (flags.stoppedByFullDisk) {
+                TellConversionStopped(full.Unwritten().value(0));
+                return false;
+            }
             // A backup of edition 2006 archives was unpacked: the user converts them one by one.
             if (Edition(edition) == Edition::Lanternova2006)
                 locationField.Set(staged);

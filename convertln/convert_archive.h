@@ -9,8 +9,9 @@ class CProgressBar;
 // "Convert Archive Data Files": one older archive at a time becomes a numbered archive of the new data folder.
 class CConvertArchiveDlg : public FormDialog {
 public:
-    // The edition and the location of the older active data, as the active dialog left them.
-    CConvertArchiveDlg(const QString& newFolder, int edition, const QString& olderData);
+    // The edition and the location of the older active data, as the active dialog left them, and the archive folders
+    // that a conversion which did not finish had begun to fill, which count as free.
+    CConvertArchiveDlg(const QString& newFolder, int edition, const QString& olderData, const QStringList& cutShort);
 
     // Asks first whether there are archives to convert, and finds a free archive; then runs the dialog.
     int Run();
@@ -35,6 +36,7 @@ private:
     const QString newFolder;
     const QString olderData;
     QStringList converted; // the locations converted while the dialog is open
+    QStringList cutShort;
     FolderField locationField;
     Combo archives;
     CProgressBar* bar;

@@ -11,6 +11,7 @@
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/record_files.h"
+#include "lanternova/data/store/conversion_mark.h"
 
 #include <QDir>
 
@@ -32,12 +33,16 @@ QString HowItWent(int blankRecords)
 
 class CConvertLNDlg : public FormDialog {
 public:
-    explicit CConvertLNDlg(const QString& newFolder) : FormDialog("ConvertLN", "12.01"), newFolder(newFolder)
+    explicit CConvertLNDlg(const QString& newFolder)
+        : FormDialog("ConvertLN", "12.01"), newFolder(newFolder), unfinished(FindUnfinishedConversion())
     {
-        SetContent(Stack{Label("This utility will allow you to convert your existing data and/or archive files from "
-                               "Lanternova 2006 or older into the new file formats for use with this version of "
-                               "Lanternova.")
-                             .Wrap(60)});
+        QString text = "This utility will allow you to convert your existing data and/or archive files from "
+                       "Lanternova 2006 or older into the new file formats for use with this version of Lanternova.";
+        if (unfinished)
+            text += "\n\nThe last conversion did not finish: it was stopped before it had converted everything. "
+                    "This one starts again from the beginning, from the files of your previous version, which are "
+                    "as they were.";
+        SetContent(Stack{Label(text).Wrap(60)});
         NeverAskToSave();
     }
 
@@ -47,6 +52,7 @@ private:
     std::optional<int> Report(const ConversionFlags& active, const ConversionFlags& archive) const;
 
     const QString newFolder;
+    const std::optional<UnfinishedConversion> unfinished; // which this one does again
 };
 
 std::optional<int> CConvertLNDlg::Report(const ConversionFlags& active, const ConversionFlags& archive) const
@@ -92,11 +98,21 @@ bool CConvertLNDlg::Save()
 {
     FileExt[DataSet::Active] = ".ln4";
     FileExt[DataSet::Archive] = ".ln4a";
-    CConvertActiveDlg active(newFolder);
+    CConvertActiveDlg active(newFolder, unfinished);
     active.DoModal();
-    CConvertArchiveDlg archive(newFolder, active.edition, active.location);
-    if (!active.flags.abandoned)
+    CConvertArchiveDlg archive(newFolder, active.edition, active.location,
+                               unfinished ? unfinished->archives : QStringList());
+    if (!active.flags.abandoned && !active.flags.stoppedByFullDisk)
         archive.Run();
+    // The leader has been told, and the next start offers the whole conversion again.
+    if (active.flags.stoppedByFullDisk || archive.flags.stoppedByFullDisk) {
+        EraseTempFolder();
+        EraseTempDecryptFolder();
+        return true;
+    }
+    // A conversion that did not finish has ended once its active files have been converted again.
+    if (!active.flags.abandoned && (active.flags.converted || !unfinished))
+        static_cast<void>(ClearConversionMark());
     const std::optional<int> status = Report(active.flags, archive.flags);
     if (status)
         static_cast<void>(

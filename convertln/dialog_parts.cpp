@@ -5,6 +5,7 @@
 #include "convertln/edition_ts/convert.h"
 #include "convertln/staging.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/platform/safe_file.h"
@@ -40,6 +41,10 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
     const StepFacts& facts = steps[std::size_t(step)];
     if (facts.convert(TempFolder(), outcome, bar))
         return true;
+    if (StoppedByFullDisk()) {
+        flags.stoppedByFullDisk = true;
+        return false;
+    }
     Error(Format("One or more errors occured while converting your %s %s Data Files.", facts.edition,
                  set == DataSet::Active ? "Active" : "Archive"));
     flags.errors = true;
@@ -48,7 +53,7 @@ bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, Co
 }
 
 bool ConvertEdition(Edition edition, DataSet set, QString& location, const QString& folder, ConversionFlags& flags,
-                    CProgressBar* bar)
+                    CProgressBar* bar, const std::function<bool()>& beforeWriting)
 {
     // The staged copies and what the steps between editions write are erased at the end: nothing waits for the disk.
     const LeaveUnflushed work({TempFolder(), TempDecryptFolder()});
@@ -85,7 +90,18 @@ bool ConvertEdition(Edition edition, DataSet set, QString& location, const QStri
             return false;
         location = temp;
     }
+    if (beforeWriting && !beforeWriting())
+        return false;
     return RunStep(Step::From2006, set, folder, outcome, flags, bar);
+}
+
+void TellConversionStopped(const QString& path)
+{
+    Error(Format("The disk is full. There is no room for\n\n%s\n\nThe conversion has stopped. The files of your "
+                 "previous version are as they were, and the conversion will be offered again the next time you start "
+                 "Lanternova: make room on the disk first.",
+                 path),
+          "Disk Full");
 }
 
 Radio EditionChoice(const QString& title, int& edition)

@@ -24,10 +24,11 @@ const EditionFacts& FactsOf(Edition edition);
 
 // What a conversion dialog tells the main dialog once it has closed.
 struct ConversionFlags {
-    bool converted = false; // to the end, at least once
-    bool errors = false;    // a step could not convert one or more areas
-    bool abandoned = false; // the user chose to leave after a failed area
-    int blankRecords = 0;   // records that could not be read, converted empty
+    bool converted = false;         // to the end, at least once
+    bool errors = false;            // a step could not convert one or more areas
+    bool abandoned = false;         // the user chose to leave after a failed area
+    int blankRecords = 0;           // records that could not be read, converted empty
+    bool stoppedByFullDisk = false; // the whole conversion ended there, and is offered again
 };
 
 class CProgressBar;
@@ -35,15 +36,19 @@ class CProgressBar;
 // Brings the edition's files of the location into the temporary folder and converts them step by step into the
 // folder of the set, telling the user of a step that could not convert every area. The location becomes the folder
 // that the last step read from (or, for a backup of edition 2006 archives, the first archive unpacked). False when
-// the run ends there: staging failed, a folder cannot be made, or the user chose to leave.
+// the run ends there: staging failed, a folder cannot be made, or the user chose to leave. Before the first file of
+// the set's folder is written, beforeWriting is asked whether to go on.
 bool ConvertEdition(Edition edition, DataSet set, QString& location, const QString& folder, ConversionFlags& flags,
-                    CProgressBar* bar);
+                    CProgressBar* bar, const std::function<bool()>& beforeWriting = {});
 
 // The conversion steps, each from the editions' files of the temporary folder into the files of the next edition.
 enum class Step { From2000, FromTS, From2006 };
 // Runs the step into the set's folder; its errors go into the flags. False when the run ends there.
 bool RunStep(Step step, DataSet set, const QString& folder, Outcome& outcome, ConversionFlags& flags,
              CProgressBar* bar);
+
+// The one box of a conversion that a full disk has stopped, naming the file that found no room.
+void TellConversionStopped(const QString& path);
 
 Radio EditionChoice(const QString& title, int& edition);
 

@@ -7,6 +7,7 @@
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/mapping.h"
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
@@ -316,6 +317,7 @@ bool Edition2006::Convert(const QString& source, Outcome& outcome, CProgressBar*
     // Even a step that was left keeps what it converted.
     if (pack.Flush())
         return converted;
-    Error(Format("Unable to write the converted files to %s.", target));
+    if (!NoteFullDisk(target))
+        Error(Format("Unable to write the converted files to %s.", target));
     return false;
 }

@@ -14,8 +14,10 @@
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/setup.h"
+#include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/conversion_mark.h"
 #include "lanternova/data/store/open_set.h"
 #include "lanternova/data/store/transfer_files.h"
 #include "lanternova/shell/application.h"
@@ -36,19 +38,54 @@ constexpr int OfferRetryMs = 500;
 // The look for an update begins this long after the window is ready.
 constexpr int UpdateCheckDelayMs = 2000;
 
+// The converter on the data folder. It leaves its hand-over files in its working folder, which must be this
+// program's.
+bool StartConverter()
+{
+    return QProcess::startDetached(ConverterPath(), {FileDir[DataSet::Active]}, ProgramFolder());
+}
+
+// "no adults", "1 adult", "2 adults"
+QString Counted(int count, const QString& kind)
+{
+    if (count <= 0)
+        return "no " + kind + 's';
+    return Format("%d %s%s", count, kind, count == 1 ? "" : "s");
+}
+
+// A conversion that was cut short left only part of the older data in the pack, which is not to be taken for the
+// whole: it is offered again until one finishes, and a leader who declines hears what he has.
+bool OfferUnfinishedConversion()
+{
+    if (YesNo("The conversion of your data from your previous version did not finish: it was stopped before it had "
+              "converted everything, so this pack holds only part of your data.\n\nThe files of your previous "
+              "version are as they were. Do you want to convert them again now? The conversion starts again from the "
+              "beginning, and replaces what this pack holds.",
+              "Conversion Not Finished", false))
+        return StartConverter();
+    Message(Format("This pack holds only what the stopped conversion had written: %s and %s. The rest of the data of "
+                   "your previous version is not in it.\n\nLanternova will offer the conversion again each time it "
+                   "starts, until one has finished.",
+                   Counted(ScoutIndex.count, "scout"), Counted(AdultIndex.count, "adult")),
+            "Conversion Not Finished");
+    return false;
+}
+
 // True when the converter has been started on the data folder, which this program must then leave alone.
 bool OfferConversion()
 {
-    const QString converter = ConverterPath();
-    if (!IsDatabaseEmpty() || !QFileInfo(converter).isExecutable() ||
+    if (!QFileInfo(ConverterPath()).isExecutable())
+        return false;
+    if (FindUnfinishedConversion())
+        return OfferUnfinishedConversion();
+    if (!IsDatabaseEmpty() ||
         !YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data files "
                "from a previous version (Lanternova 2006, Lanternova TS, or Lanternova 2000) that you would like to "
                "convert at this time?\n\nNOTE: If you are not the administrator or if another leader in your unit has "
                "already converted the files to the new formats, you should skip this step.",
                "Convert Data From Previous Version", false))
         return false;
-    // The converter leaves its hand-over files in its working folder, which must be this program's.
-    return QProcess::startDetached(converter, {FileDir[DataSet::Active]}, ProgramFolder());
+    return StartConverter();
 }
 
 // The work files of a backup, an export or an archive, and what a write that was cut short left beside them.

@@ -139,6 +139,8 @@ TEST_F(Conversion, RefusesWhatItCannotConvert)
     EXPECT_TRUE(ended);
     EXPECT_EQ(NewFiles(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(Path("home/ConvertStatus.kvl")));
+    // Nothing was written into the pack, so there is no conversion to offer again.
+    EXPECT_FALSE(QFileInfo::exists(Path("home/Conversion.pending")));
 }
 
 TEST_F(Conversion, SearchesForTheOldFiles)

@@ -175,9 +175,11 @@ bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, boo
     const bool noRoom = lacked || (disk.isValid() && disk.bytesAvailable() < size + MinimumFreeSpace);
     if (!noRoom)
         Fail(place, path, "Unable to Write File");
-    else if (whole && fullDiskNotes)
+    else if (fullDiskNotes && (whole || fullDiskNotes->Stops())) {
         fullDiskNotes->Note(path);
-    else
+        if (fullDiskNotes->Stops() && place.report)
+            DataFilesDamaged = true;
+    } else
         Fail(place,
              Format("There is no room left on the disk for %s.\n\nThis change was not saved. Please make room on the "
                     "disk before you go on.",
@@ -285,11 +287,24 @@ bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, 
     return !Refused(place) && Replace(place, BuildPath(place.name, place.folder, FileSet), content);
 }
 
-FullDiskNotes::FullDiskNotes() : outer(std::exchange(fullDiskNotes, this)) {}
+FullDiskNotes::FullDiskNotes(Then then) : then(then), outer(std::exchange(fullDiskNotes, this)) {}
 
 FullDiskNotes::~FullDiskNotes()
 {
     fullDiskNotes = outer;
+}
+
+bool StoppedByFullDisk()
+{
+    return fullDiskNotes && fullDiskNotes->Stops() && !fullDiskNotes->Unwritten().isEmpty();
+}
+
+bool NoteFullDisk(const QString& path)
+{
+    if (!LackedRoom() || !fullDiskNotes || !fullDiskNotes->Stops())
+        return false;
+    fullDiskNotes->Note(path);
+    return true;
 }
 
 HeldFileReads::HeldFileReads()

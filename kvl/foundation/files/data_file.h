@@ -47,7 +47,10 @@ public:
 // file is still there whole: it is only noted, and the caller tells the user of all of them at once.
 class FullDiskNotes {
 public:
-    FullDiskNotes();
+    // Stop is for work that is done again as a whole, such as a conversion: a record that finds no room is only noted
+    // too, and every record operation after it fails at once without a word, so that the work ends at the first.
+    enum class Then { GoOn, Stop };
+    explicit FullDiskNotes(Then then = Then::GoOn);
     ~FullDiskNotes();
     FullDiskNotes(const FullDiskNotes&) = delete;
     FullDiskNotes& operator=(const FullDiskNotes&) = delete;
@@ -56,11 +59,19 @@ public:
     const QStringList& Unwritten() const { return unwritten; }
     void Note(const QString& path) { unwritten << path; }
     void Clear() { unwritten.clear(); }
+    bool Stops() const { return then == Then::Stop; }
 
 private:
     QStringList unwritten;
+    Then then;
     FullDiskNotes* outer;
 };
+
+// True when a FullDiskNotes that stops lives and has noted a file: the work is to end now, and say nothing more.
+bool StoppedByFullDisk();
+// After a write outside the record files has failed: when it found no room and a FullDiskNotes that stops lives, notes
+// the path there and gives true, and the caller says nothing. Ask at once, as LackedRoom is asked.
+bool NoteFullDisk(const QString& path);
 
 // For work that writes the records of many members, such as a merge or a group credit. While one lives, reads are
 // held as above, a record that is written stays on its file's handle without a flush, and a record that would not

@@ -1,0 +1,35 @@
+#include "tests/convertln/edition_2006.h"
+#include "tests/support/scratch.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace {
+
+using Restarts = Scratch;
+
+// The built programs, started again and again on one program folder by conversion_restart.py: a conversion killed as
+// it writes the first adult, and then stopped there by a full disk, is offered again at every start until one
+// finishes. The older files that it converts are written here, through edition 2006's layouts.
+TEST_F(Restarts, AConversionKilledAtTheAdultsIsOfferedAgainUntilOneFinishes)
+{
+    // The converter is killed by strace.
+    if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
+    Pack2006 pack;
+    pack.AddScout("Smith", "Ben", pack.HouseholdOf(pack.AddScout("Smith", "Tom")));
+    pack.AddAdult("Jones", "Ann");
+    pack.SetPassword(0, ""); // so that the converted pack asks for no password
+    pack.Write(Path("stick/Lanternova 2006/Data"));
+
+    QProcess scene;
+    scene.setProcessChannelMode(QProcess::MergedChannels);
+    scene.start("/usr/bin/python3",
+                {QFileInfo(TestFile(".")).canonicalFilePath() + "/../restarts/conversion_restart.py", "--program",
+                 QCoreApplication::applicationDirPath() + "/lanternova", "--older",
+                 Path("stick/Lanternova 2006/Data")});
+    ASSERT_TRUE(scene.waitForFinished(280'000)) << scene.readAll().toStdString();
+    EXPECT_EQ(scene.exitCode(), 0) << scene.readAll().toStdString();
+}
+
+} // namespace
