@@ -338,6 +338,34 @@ TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
     EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+// A read-back that the site cuts says nothing of the copy: it is told as not checked, never as a short copy, and the
+// site keeps the files that it held.
+TEST_F(WebdenSteps, AReadBackThatTheSiteCutsAtExitIsToldAsNotChecked)
+{
+    Serve();
+    Initialize();
+    AddScout("Smith", "Tom");
+    const QByteArray before = SiteFile("LN4Data.bak");
+    Serve({"--cut-read", "LN4Data.bak.new"});
+    bool closed = false;
+    leader.Start([&] { closed = CloseWebdenDatabase(); }).Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("the site still holds the database uploaded before"));
+    EXPECT_FALSE(leader.Shows("came back from the server"));
+    leader.Answer("LN4Data.bak reached the Webden site, but its copy there could not be read back to be checked (");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(SiteFile("LN4Data.bak"), before);
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+
+    Serve({"--cut-read", "status.kvl.new"});
+    closed = false;
+    leader.Start([&] { closed = CloseWebdenDatabase(); }).Answer("Unable to upload: status.kvl\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
+    leader.Answer("Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
+    EXPECT_TRUE(closed);
+    EXPECT_NE(SiteFile("LN4Data.bak"), before);
+    EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
+}
+
 // A failed upload is told by what the site really holds: its copy of the file, the database uploaded before, or none.
 TEST(WebdenUploadRefused, SaysWhatTheSiteStillHolds)
 {

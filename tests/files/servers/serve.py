@@ -90,13 +90,15 @@ def ftp(args):
                 self.cut()
 
         # A server that ends a download of the file early, as a network that drops the data connection would.
+        # Checked before each write, so that a file smaller than one write is cut too.
         def handle_write(self):
-            super().handle_write()
             name = os.path.basename(self.file_obj.name) if self.file_obj else ""
             if args.cut_read and name == args.cut_read and self.tot_bytes_sent >= args.cut_after and \
                     not self._closed and (args.cut_reads == 0 or cut_reads[0] < args.cut_reads):
                 cut_reads[0] += 1
                 self.cut()
+                return
+            super().handle_write()
 
         def cut(self):
             self._resp = ("426 Connection closed; transfer aborted.", lambda text: None)
