@@ -94,8 +94,17 @@ protected:
         EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
     }
 
+    // Ann exits, the upload of the file fails and she does not try again; exited tells whether the exit ended.
+    Leader& ExitWithoutRetrying(const QString& file)
+    {
+        exited = false;
+        return leader.Start([this] { exited = CloseWebdenDatabase(); })
+            .Answer("Unable to upload: " + file + "\n\nTry again?", "No");
+    }
+
     TestAuthority keys;
     std::unique_ptr<TestServer> server;
+    bool exited = false;
 };
 
 TEST_F(WebdenSteps, TheSecondLeaderReadsWhileTheFirstHoldsTheLockAndGetsItAfterHisUpload)
@@ -169,9 +178,7 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
     const QByteArray before = SiteFile("LN4Data.bak");
     Serve({"--cut", "LN4Data.bak.new", "--cut-after", "100"});
     AddScout("Smith", "Tom");
-    bool closed = false;
-    leader.Start([&] { closed = CloseWebdenDatabase(); });
-    leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    ExitWithoutRetrying("LN4Data.bak");
     // One box says it all: the file, what became of the entries, and the advice.
     for (const char* words :
          {"Unable to upload LN4Data.bak - please ensure that your Internet connection is operating properly.",
@@ -179,7 +186,7 @@ TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
           "adjust the Passive Mode setting"})
         EXPECT_TRUE(leader.Shows(words)) << words;
     leader.Answer("Unable to upload LN4Data.bak");
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(exited);
     EXPECT_EQ(SiteFile("LN4Data.bak"), before);
     EXPECT_EQ(Preferences.webden.notUploaded, 1);
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
@@ -218,12 +225,10 @@ TEST_F(WebdenSteps, AnExitThatTheSiteKeepsShortLeavesTheSitesCopyAndSaysSo)
     AddScout("Smith", "Tom");
     for (const QStringList& sizes : {QStringList(), QStringList{"--hide-size"}, QStringList{"--lie-size"}}) {
         Serve(QStringList{"--shorten", "LN4Data.bak.new"} + sizes);
-        bool closed = false;
-        leader.Start([&] { closed = CloseWebdenDatabase(); });
-        leader.Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+        ExitWithoutRetrying("LN4Data.bak");
         EXPECT_TRUE(leader.Shows("Data entries you have made") && leader.Shows("adjust the Passive Mode setting"));
         leader.Answer("The Webden site did not keep the whole of LN4Data.bak (");
-        EXPECT_TRUE(closed) << "one box";
+        EXPECT_TRUE(exited) << "one box";
         EXPECT_EQ(SiteFile("LN4Data.bak"), before) << sizes.join(' ').toStdString();
         EXPECT_EQ(Preferences.webden.notUploaded, 1);
         EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
@@ -328,12 +333,11 @@ TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
     Initialize();
     AddScout("Smith", "Tom");
     Serve({"--shorten", "status.kvl.new"});
-    bool closed = false;
-    leader.Start([&] { closed = CloseWebdenDatabase(); }).Answer("Unable to upload: status.kvl\n\nTry again?", "No");
+    ExitWithoutRetrying("status.kvl");
     EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
     EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
     leader.Answer("Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(exited);
     EXPECT_EQ(Preferences.webden.notUploaded, 0);
     EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
 }
@@ -347,21 +351,19 @@ TEST_F(WebdenSteps, AReadBackThatTheSiteCutsAtExitIsToldAsNotChecked)
     AddScout("Smith", "Tom");
     const QByteArray before = SiteFile("LN4Data.bak");
     Serve({"--cut-read", "LN4Data.bak.new"});
-    bool closed = false;
-    leader.Start([&] { closed = CloseWebdenDatabase(); }).Answer("Unable to upload: LN4Data.bak\n\nTry again?", "No");
+    ExitWithoutRetrying("LN4Data.bak");
     EXPECT_TRUE(leader.Shows("the site still holds the database uploaded before"));
     EXPECT_FALSE(leader.Shows("came back from the server"));
     leader.Answer("LN4Data.bak reached the Webden site, but its copy there could not be read back to be checked (");
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(exited);
     EXPECT_EQ(SiteFile("LN4Data.bak"), before);
     EXPECT_EQ(Preferences.webden.notUploaded, 1);
 
     Serve({"--cut-read", "status.kvl.new"});
-    closed = false;
-    leader.Start([&] { closed = CloseWebdenDatabase(); }).Answer("Unable to upload: status.kvl\n\nTry again?", "No");
+    ExitWithoutRetrying("status.kvl");
     EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
     leader.Answer("Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(exited);
     EXPECT_NE(SiteFile("LN4Data.bak"), before);
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }

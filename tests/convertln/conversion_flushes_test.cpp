@@ -15,9 +15,7 @@ class ConversionFlushes : public ConverterRun {
 protected:
     ConversionFlushes()
     {
-        Pack2006 pack;
-        pack.AddScout("Smith", "Ben", pack.HouseholdOf(pack.AddScout("Smith", "Tom")));
-        pack.AddAdult("Jones", "Ann");
+        Pack2006 pack = BrothersAndALeader();
         pack.AddActivity("Meeting", "20060301", "7:00", false);
         pack.Write(old);
     }

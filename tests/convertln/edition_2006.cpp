@@ -145,3 +145,11 @@ void Pack2006::WriteBackup(const QString& path, const std::vector<std::pair<QStr
     ASSERT_TRUE(archive.Finish());
     ASSERT_TRUE(EncryptData(path, password.isEmpty() ? QString() : EncodePassword2006(password).value()));
 }
+
+Pack2006 BrothersAndALeader()
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Ben", pack.HouseholdOf(pack.AddScout("Smith", "Tom")));
+    pack.AddAdult("Jones", "Ann");
+    return pack;
+}

@@ -48,3 +48,6 @@ private:
     std::map<int, std::pair<Record2006, Record2006>> scouts; // with the advancement; their sales are empty
     std::map<int, Record2006> households, adults, pocs, dens;
 };
+
+// The smallest pack that has every member area to convert: Tom and his brother Ben Smith, and Ann Jones, a leader.
+Pack2006 BrothersAndALeader();

@@ -12,9 +12,7 @@ class UnfinishedConversion : public ConverterRun {
 protected:
     UnfinishedConversion()
     {
-        Pack2006 pack;
-        pack.AddScout("Smith", "Ben", pack.HouseholdOf(pack.AddScout("Smith", "Tom")));
-        pack.AddAdult("Jones", "Ann");
+        Pack2006 pack = BrothersAndALeader();
         pack.Write(stick);
         MakePrivateFolder(Path("home/Data"));
     }

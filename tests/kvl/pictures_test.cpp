@@ -22,6 +22,19 @@ using testing::HasSubstr;
 
 class Pictures : public Scratch {
 protected:
+    // A JPEG coded in several scans, which its decoder holds whole until the last.
+    static QByteArray ProgressiveJpeg(int width, int height)
+    {
+        QByteArray progressive;
+        QBuffer buffer(&progressive);
+        QImageWriter writer(&buffer, "JPG");
+        writer.setProgressiveScanWrite(true);
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        EXPECT_TRUE(writer.write(picture));
+        return progressive;
+    }
+
     QString PutPicture(const QString& name, int width, int height) const
     {
         QImage picture(width, height, QImage::Format_RGB32);
@@ -73,13 +86,8 @@ TEST_F(Pictures, AStoredPhotoSurvivesEveryFailedReplacement)
 // A photo from another computer is taken only when it is a whole picture, however well a decoder fills what is missing.
 TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
 {
-    QByteArray progressive;
-    QBuffer buffer(&progressive);
-    QImageWriter writer(&buffer, "JPG");
-    writer.setProgressiveScanWrite(true);
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    ASSERT_TRUE(writer.write(picture));
+    const QByteArray progressive = ProgressiveJpeg(40, 30);
+    ASSERT_FALSE(progressive.isEmpty());
     QStringList whole{PutFile("trailer.jpg", Picture("what a camera adds after the picture")),
                       PutFile("progressive.jpg", progressive), PutPicture("plain.bmp", 33, 7),
                       PutFile("plain.gif", Gif()), ShippedFile("lanternova.gif")};
@@ -90,6 +98,8 @@ TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
     const auto [gif60, gif95, gifWithoutTrailer, gifWithoutLastBlock] = CutGifs();
     QByteArray png;
     QBuffer pngBuffer(&png);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
     picture.save(&pngBuffer, "PNG");
     const std::pair<const char*, QByteArray> broken[] = {
         {"cut at 60 %.jpg", jpeg60},
@@ -146,13 +156,8 @@ TEST_F(Pictures, ThePhotoCheckDecodesWithinItsMemoryBudget)
     const QScopedValueRollback budget(PhotoCheckMemory, 40 * MB);
     // Coded in several scans, the decoder keeps every coefficient until the last: 12 MB, whatever the scale. A BMP is
     // decoded whole: 16 MB.
-    QByteArray progressive;
-    QBuffer buffer(&progressive);
-    QImageWriter writer(&buffer, "JPG");
-    writer.setProgressiveScanWrite(true);
-    QImage picture(2048, 2048, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    ASSERT_TRUE(writer.write(picture));
+    const QByteArray progressive = ProgressiveJpeg(2048, 2048);
+    ASSERT_FALSE(progressive.isEmpty());
     PutPicture("photo.bmp", 2048, 2048);
     QStringList photos;
     for (int copy = 0; copy < 16; ++copy)

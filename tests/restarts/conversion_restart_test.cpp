@@ -16,9 +16,7 @@ TEST_F(Restarts, AConversionKilledAtTheAdultsIsOfferedAgainUntilOneFinishes)
     // The converter is killed by strace.
     if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0)
         GTEST_SKIP() << "strace is missing, or this system forbids tracing";
-    Pack2006 pack;
-    pack.AddScout("Smith", "Ben", pack.HouseholdOf(pack.AddScout("Smith", "Tom")));
-    pack.AddAdult("Jones", "Ann");
+    Pack2006 pack = BrothersAndALeader();
     pack.SetPassword(0, ""); // so that the converted pack asks for no password
     pack.Write(Path("stick/Lanternova 2006/Data"));
 
