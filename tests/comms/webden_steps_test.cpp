@@ -325,21 +325,27 @@ TEST_F(WebdenSteps, AnExitKilledBetweenItsRenamesLeavesASiteThatOpensWhole)
         EXPECT_EQ(ScoutIndex.count, scouts);
     }
 }
-// The lock record goes last: when the site keeps it short, the entries are on the site but the lock stays, and the
-// leader hears so.
+// The lock record goes last: when the site keeps it short, or cuts its read-back, the entries are on the site but the
+// lock stays, and the leader hears so.
 TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
 {
     Serve();
     Initialize();
-    AddScout("Smith", "Tom");
-    Serve({"--shorten", "status.kvl.new"});
-    ExitWithoutRetrying("status.kvl");
-    EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
-    EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
-    leader.Answer("Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
-    EXPECT_TRUE(exited);
-    EXPECT_EQ(Preferences.webden.notUploaded, 0);
-    EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
+    for (const auto& [fault, first] : {std::pair{"--shorten", "Tom"}, std::pair{"--cut-read", "Ben"}}) {
+        AddScout("Smith", first);
+        const QByteArray before = SiteFile("LN4Data.bak");
+        Serve({fault, "status.kvl.new"});
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        ExitWithoutRetrying("status.kvl");
+        EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
+        EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
+        leader.Answer(
+            "Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
+        EXPECT_TRUE(exited) << fault;
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_NE(SiteFile("LN4Data.bak"), before) << "the entries are on the site";
+        EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
+    }
 }
 
 // A read-back that the site cuts says nothing of the copy: it is told as not checked, never as a short copy, and the
@@ -358,14 +364,6 @@ TEST_F(WebdenSteps, AReadBackThatTheSiteCutsAtExitIsToldAsNotChecked)
     EXPECT_TRUE(exited);
     EXPECT_EQ(SiteFile("LN4Data.bak"), before);
     EXPECT_EQ(Preferences.webden.notUploaded, 1);
-
-    Serve({"--cut-read", "status.kvl.new"});
-    ExitWithoutRetrying("status.kvl");
-    EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
-    leader.Answer("Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
-    EXPECT_TRUE(exited);
-    EXPECT_NE(SiteFile("LN4Data.bak"), before);
-    EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }
 
 // A failed upload is told by what the site really holds: its copy of the file, the database uploaded before, or none.
