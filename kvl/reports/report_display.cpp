@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr char HelpTopic[] = "10.00";
 constexpr int Percentages[] = {50, 75, 100, 125, 150, 200, 300};
 
 } // namespace
@@ -22,7 +21,7 @@ constexpr int Percentages[] = {50, 75, 100, 125, 150, 200, 300};
 CReportDisplay::CReportDisplay(ReportDisplayOptions displayOptions)
     : QDialog(FrontWindow(), Qt::Window), options(std::move(displayOptions)), view(new PageView)
 {
-    setProperty("helpTopic", HelpTopic);
+    setProperty("helpTopic", ReportWindowTopic);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
     whole->setSpacing(0);
@@ -37,7 +36,7 @@ CReportDisplay::CReportDisplay(ReportDisplayOptions displayOptions)
     AddDivider();
     AddViewTools();
     tools->addStretch();
-    const auto help = [] { ViewHelp(HelpTopic); };
+    const auto help = [] { ViewHelp(ReportWindowTopic); };
     AddTool("&Help", "report_help", help);
     AddTool("&Close", "report_close", [this] { done(Closed); });
     new QShortcut(QKeySequence::HelpContents, this, help);

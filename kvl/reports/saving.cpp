@@ -103,7 +103,7 @@ std::optional<bool> AskSeparate(const QString& title, const char* separate, cons
     if (!Report.perMember || std::ranges::all_of(Report.pages, [](auto& page) { return page.member.name.isEmpty(); }))
         return false;
     int choice = 0;
-    if (!PromptDialog(title, "This report has separate pages for each member.")
+    if (!PromptDialog(title, "This report has separate pages for each member.", ReportWindowTopic)
              .Ask(Radio("", {separate, single}, choice)))
         return std::nullopt;
     return choice == 0;

@@ -2,6 +2,9 @@
 
 #include "kvl/reports/writers.h"
 
+// The help page of the report window and of its saving and mailing questions.
+inline constexpr char ReportWindowTopic[] = "10.00";
+
 struct ReportFileKind {
     SaveFormat format;
     const char* name;

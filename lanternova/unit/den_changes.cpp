@@ -12,14 +12,14 @@ namespace {
 
 class CDenLevelChanged : public FormDialog {
 public:
-    CDenLevelChanged() : FormDialog("Den Level Changed")
+    CDenLevelChanged() : FormDialog("Den Level Changed", "04.02")
     {
         SetContent(Stack{
-            Label("One or more of the changes your have made affect other data items in the system "
+            Label("One or more of the changes you have made affect other data items in the system "
                   "(i.e., scout 'Became Cub/Webelos' dates, den leader positions names, etc.)")
                 .Wrap(),
             Gap(),
-            Label("If you woud like Lanternova to automatically update these other items, please enter the effective "
+            Label("If you would like Lanternova to automatically update these other items, please enter the effective "
                   "date of these changes below.")
                 .Wrap(),
             Gap(),

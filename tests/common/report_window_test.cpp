@@ -1,4 +1,5 @@
 #include "kvl/foundation/files/report_handover.h"
+#include "kvl/foundation/widgets/help_window.h"
 #include "kvl/reports/printing.h"
 #include "lanternova/common/label_settings.h"
 #include "lanternova/common/report_start.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QTextBrowser>
 
 void PrintTo(const ReportMail& mail, std::ostream* out)
 {
@@ -155,7 +157,11 @@ TEST_F(ReportWindow, EachFamilyGetsItsOwnPagesOnly)
         PrintLine({{"totals", Left(20)}});
         return EndReport();
     });
-    leader.Press("E-mail").Menu("Text...").Expect("Email Options").Press("OK");
+    leader.Press("E-mail").Menu("Text...").Expect("Email Options").Key(Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow() && HelpWindow()->isVisible());
+    EXPECT_EQ(HelpWindow()->findChild<QTextBrowser*>()->documentTitle(), "The Report Window");
+    HelpWindow()->close();
+    leader.Press("OK");
     EXPECT_EQ(mailed, 1);
     const QString file = Path("home/TempEmail/SPD_Smith_Tom");
     EXPECT_THAT(EmailList, ElementsAre(ReportMail{"Smith_Tom", "mom@home.org", file + ".txt"},
@@ -246,7 +252,11 @@ TEST_F(ReportWindow, ThePrinterStartsOnTheReportsPaperAndThePageFitsThePaperChos
 // A print service gives its printer's own paper to the print dialog, whatever the printer was given.
 TEST_F(ReportWindow, ThePrintDialogOpensOnTheReportsPaperAndKeepsTheLeadersChoice)
 {
+    // Started with the PATH of a user who is not root, which has no sbin folder.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/usr/local/bin:/usr/bin:/bin");
     const TestPrintService service(Path("printing"));
+    qputenv("PATH", path);
     ASSERT_TRUE(service.Ready());
     const auto nextPaper = [] {
         QPrinter next;

@@ -1,5 +1,6 @@
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/widgets/help_window.h"
+#include "lanternova/data/rules/select_den.h"
 #include "tests/support/pack.h"
 
 #include <QTest>
@@ -74,6 +75,38 @@ TEST_F(Help, F1OpensThePageOfEachSmallWindow)
         EXPECT_EQ(Topic(), page) << menu.join(" > ").toStdString();
         leader.Dismiss();
     }
+}
+
+// Windows that open on the way through another: F1 opens the page that tells how to do the job there.
+TEST_F(Help, F1OpensThePageOfEachWindowOnTheWay)
+{
+    DefineDen(0, DenLevel::Wolf);
+    AddScout("Smith", "Tom", {.den = 0});
+    const auto openTheHelp = [&](const QString& window, const QString& page) {
+        leader.Expect(window).Key(Qt::Key_F1);
+        ASSERT_TRUE(HelpWindow() && HelpWindow()->isVisible()) << window.toStdString();
+        EXPECT_EQ(Topic(), page) << window.toStdString();
+        HelpWindow()->close();
+    };
+    Launch().Menu("Help", "Tip Of The Day...");
+    openTheHelp("Tip of the Day", "Contents");
+    leader.Press("Close");
+
+    leader.Menu("Unit", "Define Dens...").Choose("Level 1", "Webelos").Press("OK");
+    openTheHelp("Den Level Changed", "Define Dens");
+    leader.Press("Cancel");
+
+    leader.Start([] { SelectDen(true); });
+    openTheHelp("Den Assignment", "Choosing a Member's Den");
+    leader.Press("Cancel");
+
+    leader.Menu("Scouts", "Scout Management...").Press("Personal Data").Press("Photo...");
+    openTheHelp("Scout - Tom Smith", "Photos");
+    leader.Press("Cancel").Dismiss();
+
+    leader.Press("Add New").Enter("Last:", "Smith");
+    openTheHelp("Select Sibling", "Scout Management");
+    leader.Press("Cancel").Dismiss().Dismiss();
 }
 
 class Desktop : public Scratch {};

@@ -49,7 +49,9 @@ TEST_F(Dens, TitlesFollowTheLevelOfTheDen)
 TEST_F(Dens, MovingUpAsksOnceAndUpdatesScoutsAndLeaders)
 {
     leader.Open<CDefineDens>().Choose("Level 1", "Webelos").Choose("Level 2", "Wolf").Press("OK");
-    leader.Expect("Den Level Changed").Fill("Effective Date:", "13/45/26").Press("OK").Answer("date");
+    EXPECT_TRUE(leader.Expect("Den Level Changed").Shows("One or more of the changes you have made affect"));
+    EXPECT_TRUE(leader.Shows("If you would like Lanternova to automatically update these other items"));
+    leader.Fill("Effective Date:", "13/45/26").Press("OK").Answer("date");
     leader.Fill("Effective Date:", "6/1/26").Press("OK");
     EXPECT_EQ(leader.Title(), "");
 

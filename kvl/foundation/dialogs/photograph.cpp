@@ -12,7 +12,7 @@ constexpr qint64 LargePicture = 600 * 600;
 
 class CPhotograph : public FormDialog {
 public:
-    CPhotograph(const QString& caption, QString& stored) : FormDialog(caption), path("Image Path:", stored)
+    CPhotograph(const QString& caption, QString& stored) : FormDialog(caption, "02.13"), path("Image Path:", stored)
     {
         path.MinChars(40).OnChange([this] { edited = checkDue = true; });
         path.OnLeave([this] {

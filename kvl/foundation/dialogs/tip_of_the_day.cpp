@@ -46,6 +46,8 @@ public:
         state.current = (state.current + by + count) % count;
         title.Set(state.tips[state.current].title);
         text.Set(state.tips[state.current].text);
+        // F1 opens the tip's own page, as "?" does.
+        helpTopic = state.tips[state.current].helpCode;
     }
 
     Check atStartup{"Display tips at startup"};
@@ -76,7 +78,6 @@ private:
     }
 
     void OnShown() override { cancelButton.Focus(); }
-    void OnHelp() override { ViewHelp(state.tips[state.current].helpCode); }
 
     CTipOfTheDay& state;
     Label title;

@@ -134,7 +134,8 @@ SiblingChoice LinkSibling(const QString& last, bool listAll)
     CGetSelection picker{.caption = "Select Sibling",
                          .prompt = "If this scout already has a sibling in the unit, please select him from the list",
                          .itemName = "member",
-                         .selectCaption = "OK"};
+                         .selectCaption = "OK",
+                         .helpTopic = "05.01"};
     for (const int scout : ScoutIndex.Records()) {
         if (!ParentData.HasScout(scout) && (listAll || (!last.isEmpty() && ScoutIndex.last[scout] == last)))
             picker.items.push_back({ScoutIndex.FormatName(scout), scout});

@@ -17,6 +17,7 @@ int SelectDen(bool offerUnassigned)
                          .prompt = "Select Den",
                          .items = DenEntries(),
                          .itemName = "den",
+                         .helpTopic = "04.03a",
                          .sortedFrom = CGetSelection::Unsorted,
                          .selected = UnassignedDen};
     if (offerUnassigned)
