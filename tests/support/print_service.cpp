@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <dlfcn.h>
@@ -30,6 +31,13 @@ void UseServer(const char* address)
     ::dlclose(library);
 }
 
+// The administrator's tools are where Debian puts them, which a user's PATH leaves out.
+QString AdministratorTool(const QString& name)
+{
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/local/sbin", "/usr/sbin", "/sbin"}) : found;
+}
+
 } // namespace
 
 TestPrintService::TestPrintService(const QString& folder)
@@ -53,7 +61,8 @@ TestPrintService::TestPrintService(const QString& folder)
     if (!configured)
         return;
     daemon.setProcessChannelMode(QProcess::ForwardedChannels);
-    daemon.start("/usr/sbin/cupsd", {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
+    daemon.start(AdministratorTool("cupsd"),
+                 {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
     if (!daemon.waitForStarted())
         return;
     for (int wait = 0; wait < 100 && !QFileInfo::exists(socket); ++wait)
@@ -61,7 +70,7 @@ TestPrintService::TestPrintService(const QString& folder)
     server = QFile::encodeName(socket);
     QProcess admin;
     admin.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    admin.start("lpadmin",
+    admin.start(AdministratorTool("lpadmin"),
                 {"-h", socket, "-p", "Office", "-E", "-v", "file:///dev/null", "-P", TestFile("office_printer.ppd")});
     ready = admin.waitForFinished() && admin.exitStatus() == QProcess::NormalExit && admin.exitCode() == 0;
     qputenv("CUPS_SERVER", server);
