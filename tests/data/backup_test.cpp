@@ -366,6 +366,18 @@ TEST_F(Backup, AStoredPhotoThatIsNotWholeIsLeftOutOfTheBackup)
     EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("new"));
 }
 
+// A whole photo with stray bytes between its segments, which the decoder passes over, goes into the backup and comes
+// back with the restore.
+TEST_F(Backup, AWholePhotoWithStrayBytesIsBackedUpAndRestored)
+{
+    PutFile("home/Data/Photo/Scout000.jpg", PictureWithStrayBytes());
+    Launch();
+    BackUp().Answer("Backup successful");
+    ChangeEverything();
+    Restore().Answer(Question, "Yes").Answer("Files successfully restored");
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), PictureWithStrayBytes());
+}
+
 // A run killed in a restore or a backup leaves its work for the next start, which finishes it or clears it away.
 TEST_F(Backup, TheNextStartClearsAwayWhatAKillLeft)
 {

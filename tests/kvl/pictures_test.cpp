@@ -10,11 +10,16 @@
 #include <QImageWriter>
 #include <QProcess>
 #include <QScopedValueRollback>
+#include <QtEndian>
 
 #include <malloc.h>
 
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <thread>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -33,6 +38,88 @@ protected:
         picture.fill(Qt::darkCyan);
         EXPECT_TRUE(writer.write(picture));
         return progressive;
+    }
+
+    struct Coding {
+        int components = 3;
+        bool progressive = false;
+        bool arithmetic = false;
+        bool scanPerComponent = false; // sequential, in one scan for each component
+    };
+
+    // A JPEG of 64 by 48 pixels with detail in every component, coded as asked.
+    static QByteArray EncodedJpeg(const Coding& coding)
+    {
+        jpeg_compress_struct encoder{};
+        jpeg_error_mgr errors{};
+        encoder.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&encoder);
+        unsigned char* coded = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&encoder, &coded, &size);
+        constexpr int Width = 64, Height = 48;
+        encoder.image_width = Width;
+        encoder.image_height = Height;
+        encoder.input_components = coding.components;
+        const J_COLOR_SPACE spaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB, JCS_CMYK};
+        encoder.in_color_space = coding.components <= 4 ? spaces[coding.components] : JCS_UNKNOWN;
+        jpeg_set_defaults(&encoder);
+        encoder.arith_code = coding.arithmetic;
+        if (coding.progressive)
+            jpeg_simple_progression(&encoder);
+        std::vector<jpeg_scan_info> scans(coding.components);
+        if (coding.scanPerComponent) {
+            for (int component = 0; component < coding.components; ++component)
+                scans[component] = {.comps_in_scan = 1, .component_index = {component}, .Se = 63};
+            encoder.scan_info = scans.data();
+            encoder.num_scans = coding.components;
+        }
+        jpeg_start_compress(&encoder, TRUE);
+        std::vector<JSAMPLE> row(Width * coding.components);
+        while (encoder.next_scanline < Height) {
+            for (int at = 0; at < int(row.size()); ++at)
+                row[at] = JSAMPLE((at * 7 + encoder.next_scanline * 5) * (at % coding.components + 1));
+            JSAMPROW rows[] = {row.data()};
+            jpeg_write_scanlines(&encoder, rows, 1);
+        }
+        jpeg_finish_compress(&encoder);
+        jpeg_destroy_compress(&encoder);
+        QByteArray jpeg(reinterpret_cast<const char*>(coded), qsizetype(size));
+        std::free(coded);
+        return jpeg;
+    }
+
+    // The JPEG cut where its first scan ends, and given its end marker back.
+    static QByteArray CutAfterFirstScan(const QByteArray& jpeg)
+    {
+        const auto byte = [&](qsizetype at) { return uchar(jpeg[at]); };
+        const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+        qsizetype at = scan + 2 + (byte(scan + 2) << 8 | byte(scan + 3));
+        while (byte(at) != 0xFF || byte(at + 1) == 0 || (byte(at + 1) >= 0xD0 && byte(at + 1) <= 0xD7))
+            ++at;
+        return jpeg.left(at) + "\xFF\xD9";
+    }
+
+    // The most memory that the work takes at once beyond what was in use before it. Every block of a megabyte or more
+    // is mapped on its own, and so counted in one total that is always true; the sum over the threads' heaps is not, as
+    // a block freed on one and taken on another may be counted twice.
+    static qint64 PeakMemory(const std::function<void()>& work)
+    {
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        const auto inUse = [] { return qint64(mallinfo2().hblkhd); };
+        const qint64 before = inUse();
+        std::atomic<bool> done = false;
+        std::atomic<qint64> peak = before;
+        std::thread watch([&] {
+            while (!done) {
+                peak = std::max<qint64>(peak, inUse());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        work();
+        done = true;
+        watch.join();
+        return peak - before;
     }
 
     QString PutPicture(const QString& name, int width, int height) const
@@ -88,9 +175,17 @@ TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
 {
     const QByteArray progressive = ProgressiveJpeg(40, 30);
     ASSERT_FALSE(progressive.isEmpty());
+    const QByteArray perComponent = EncodedJpeg({.scanPerComponent = true});
+    const QByteArray arithmetic = EncodedJpeg({.arithmetic = true});
     QStringList whole{PutFile("trailer.jpg", Picture("what a camera adds after the picture")),
-                      PutFile("progressive.jpg", progressive), PutPicture("plain.bmp", 33, 7),
-                      PutFile("plain.gif", Gif()), ShippedFile("lanternova.gif")};
+                      PutFile("progressive.jpg", progressive),
+                      PutFile("stray bytes.jpg", PictureWithStrayBytes()),
+                      PutFile("a scan per component.jpg", perComponent),
+                      PutFile("grey.jpg", EncodedJpeg({.components = 1})),
+                      PutFile("printer's inks.jpg", EncodedJpeg({.components = 4, .progressive = true})),
+                      PutPicture("plain.bmp", 33, 7),
+                      PutFile("plain.gif", Gif()),
+                      ShippedFile("lanternova.gif")};
     EXPECT_EQ(BrokenPhotos(whole), QList<qsizetype>());
 
     const auto [jpeg60, jpeg95, withoutEnd, shortBmp] = CutPictures();
@@ -113,6 +208,15 @@ TEST_F(Pictures, OnlyAWholePictureIsAPhoto)
         {"empty.jpg", {}},
         // Its end marker put back after the cut: only the decoder finds the picture short.
         {"cut and ended.jpg", jpeg60 + "\xFF\xD9"},
+        // Cut where a scan ends, which the decoder takes without a word: components or bits of them are missing.
+        {"cut after its first scan.jpg", CutAfterFirstScan(perComponent)},
+        {"progressive, cut after its first scan.jpg", CutAfterFirstScan(progressive)},
+        // No photo has so many components, or so few.
+        {"two components.jpg", EncodedJpeg({.components = 2})},
+        {"ten components.jpg", EncodedJpeg({.components = 10, .progressive = true})},
+        // A decoder of arithmetic coding fills in what is missing without a word, so no such picture is shown whole.
+        {"arithmetic coding.jpg", EncodedJpeg({.arithmetic = true})},
+        {"arithmetic coding, cut and ended.jpg", arithmetic.left(arithmetic.size() * 60 / 100) + "\xFF\xD9"},
         {"cut at 60 %.gif", gif60},
         {"cut at 95 %.gif", gif95},
         {"without its trailer.gif", gifWithoutTrailer},
@@ -164,26 +268,24 @@ TEST_F(Pictures, ThePhotoCheckDecodesWithinItsMemoryBudget)
         photos << (copy % 2 ? PutFile(QString("copy%1.jpg").arg(copy), progressive)
                             : PutFile(QString("copy%1.bmp").arg(copy), FileContent("photo.bmp")));
 
-    // Every block of a megabyte or more is mapped on its own, and so counted in one total that is always true; the
-    // sum over the threads' heaps is not, as a block freed on one and taken on another may be counted twice.
-    mallopt(M_MMAP_THRESHOLD, MB);
-    const auto inUse = [] { return qint64(mallinfo2().hblkhd); };
-    const qint64 before = inUse();
-    std::atomic<bool> done = false;
-    std::atomic<qint64> peak = before;
-    std::thread watch([&] {
-        while (!done) {
-            peak = std::max<qint64>(peak, inUse());
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
-    EXPECT_EQ(BrokenPhotos(photos), QList<qsizetype>());
-    done = true;
-    watch.join();
-    EXPECT_LT(peak - before, 40 * MB + 8 * MB);
+    EXPECT_LT(PeakMemory([&] { EXPECT_EQ(BrokenPhotos(photos), QList<qsizetype>()); }), 40 * MB + 8 * MB);
 
     PhotoCheckMemory = MB;
     EXPECT_EQ(BrokenPhotos(photos.mid(0, 3)), QList<qsizetype>());
+}
+
+// A small file may declare a picture of more components than any photo has, whose coefficients would take far more
+// than the budget: it is refused before the decoder takes any of it.
+TEST_F(Pictures, APictureOfMoreComponentsThanAPhotoTakesNoMemory)
+{
+    // Ten components of 8000 by 8000 pixels, coded in several scans: 1.28 GB of coefficients.
+    QByteArray many = EncodedJpeg({.components = 10, .progressive = true});
+    const qsizetype frame = many.indexOf("\xFF\xC2");
+    ASSERT_GT(frame, 0);
+    qToBigEndian<quint16>(8000, many.data() + frame + 5);
+    qToBigEndian<quint16>(8000, many.data() + frame + 7);
+    const QString path = PutFile("many.jpg", many);
+    EXPECT_LT(PeakMemory([&] { EXPECT_EQ(BrokenPhotos({path}), QList<qsizetype>{0}); }), 8 << 20);
 }
 
 TEST_F(Pictures, ResamplingKeepsTheProportions)
@@ -227,15 +329,27 @@ TEST_F(Pictures, OnlyAPictureThatCanBeStoredIsHandedBack)
     leader.Press("Cancel").Answer("Save changes?", "No");
     EXPECT_EQ(std::pair(changed, path), std::pair(false, large));
 
-    // A picture that is not whole shows, filled in by the decoder, but is refused, and the photo stays as it was.
-    for (const auto& [name, cut] : CutPhotos()) {
+    // A picture that is not whole is refused before it shows, filled in by the decoder, or is weighed for its size,
+    // and again at OK; the photo stays as it was. So is one whose wholeness no check can show.
+    auto refused = CutPhotos();
+    refused.emplace_back("large cut.jpg", FileContent("large.jpg").left(FileContent("large.jpg").size() * 60 / 100));
+    refused.emplace_back("arithmetic coding.jpg", EncodedJpeg({.arithmetic = true}));
+    for (const auto& [name, cut] : refused) {
         SCOPED_TRACE((name + QString(" %1 bytes").arg(cut.size())).toStdString());
         const QString chosen = PutFile(name, cut);
-        leader.Start(choose).Press("Browse").PickFile(chosen);
-        leader.Press("OK").Answer("This picture is damaged: part of the file is missing.\n\n" + chosen);
+        const QString why = name.startsWith("arithmetic")
+                                ? "This picture cannot be checked to be whole: it is a JPEG in arithmetic coding"
+                                : "This picture is damaged: part of the file is missing.\n\n" + chosen;
+        leader.Start(choose).Press("Browse").PickFile(chosen).Answer(why);
+        leader.Press("OK").Answer(why);
         leader.Press("Cancel").Answer("Save changes?", "No");
         EXPECT_EQ(std::pair(changed, path), std::pair(false, large));
     }
+
+    // A whole picture with stray bytes between its segments, as some cameras write them, is taken.
+    const QString stray = PutFile("stray bytes.jpg", PictureWithStrayBytes());
+    leader.Start(choose).Press("Browse").PickFile(stray).Press("OK");
+    EXPECT_EQ(std::pair(changed, path), std::pair(true, stray));
 
     path.clear();
     leader.Start(choose).Press("Browse").PickFile(large).Answer("large image");

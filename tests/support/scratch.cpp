@@ -83,6 +83,13 @@ std::array<QByteArray, 2> Scratch::BrokenPictures()
     return {jpeg, bmp};
 }
 
+QByteArray Scratch::PictureWithStrayBytes()
+{
+    QByteArray jpeg = Picture({});
+    jpeg.insert(jpeg.indexOf("\xFF\xDB"), QByteArray("\0\x17\x2A", 3)); // before its quantisation tables
+    return jpeg;
+}
+
 std::array<QByteArray, 4> Scratch::CutPictures()
 {
     // Enough detail that most of the JPEG is its coded scan.

@@ -28,6 +28,8 @@ protected:
     // Pictures whose headers are sound and whose bodies are not: a JPEG with a stray marker inside its scan, and a BMP
     // of 30000 by 30000 pixels, with no pixels.
     static std::array<QByteArray, 2> BrokenPictures();
+    // A whole JPEG with a few stray bytes between two of its header segments, which the decoder passes over.
+    static QByteArray PictureWithStrayBytes();
     // Pictures cut short, which a decoder fills out on its own: a JPEG cut at 60 % and at 95 % of its length, one
     // without its end marker, and a BMP without its last rows.
     static std::array<QByteArray, 4> CutPictures();

@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/widgets/form.h"
 #include "kvl/foundation/widgets/path_field.h"
 #include "kvl/foundation/widgets/picture_box.h"
@@ -54,7 +55,16 @@ private:
 
     bool LoadPicture()
     {
-        const bool check = std::exchange(checkDue, false);
+        // A newly chosen picture shows only once it can be stored, so that one cut short is neither shown filled in
+        // nor weighed for its size. One refused is refused again, unseen, at OK.
+        const bool check = std::exchange(checkDue, false) || refused;
+        QImage unseen;
+        refused =
+            check && !path.IsEmpty() && !(LoadPictureFile(path.Value(), unseen, true) && IsStorablePhoto(path.Value()));
+        if (refused) {
+            frame->Load({});
+            return false;
+        }
         const bool loaded = frame->Load(path.Value(), true);
         if (check && qint64(frame->Picture().width()) * frame->Picture().height() > LargePicture) {
             Message("You have selected a large image, which may cause certain displays and reports to be slow. "
@@ -77,6 +87,7 @@ private:
     Text path;
     PictureBox* frame = new PictureBox({240, 240}, ShippedIcon("no_photo"));
     bool checkDue = false;
+    bool refused = false;
 };
 
 } // namespace

@@ -54,16 +54,14 @@ private:
 };
 
 // From the start-of-image marker, segment by segment and through the coded data of each scan, to the end-of-image
-// marker. What follows that marker, such as a camera's trailer, is no part of the picture.
+// marker. What follows that marker, such as a camera's trailer, is no part of the picture. Between the segments the
+// decoder passes over stray bytes, as some cameras and editors leave them, and markers without parameters.
 bool JpegReachesItsEnd(QByteArrayView bytes)
 {
     const auto byte = [&](qsizetype at) { return uchar(bytes[at]); };
-    bool inScan = false;
     qsizetype at = 2;
     while (at + 1 < bytes.size()) {
         if (byte(at) != 0xFF) {
-            if (!inScan)
-                return false;
             const void* next = std::memchr(bytes.data() + at, 0xFF, bytes.size() - at);
             at = next ? static_cast<const char*>(next) - bytes.data() : bytes.size();
             continue;
@@ -73,21 +71,20 @@ bool JpegReachesItsEnd(QByteArrayView bytes)
             ++at;
             continue;
         }
-        if (inScan && (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7))) { // a coded 0xFF, or a restart
+        // A coded 0xFF, a restart, or a marker that stands alone.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             at += 2;
             continue;
         }
         if (marker == 0xD9)
             return true;
         // Only segments with a length may follow; the others are no markers of a picture.
-        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD8) || (marker >= 0xF0 && marker <= 0xFD) ||
-            at + 3 >= bytes.size())
+        if (marker < 0xC0 || marker == 0xD8 || (marker >= 0xF0 && marker <= 0xFD) || at + 3 >= bytes.size())
             return false;
         const int length = byte(at + 2) << 8 | byte(at + 3);
         if (length < 2)
             return false;
         at += 2 + length;
-        inScan = marker == 0xDA;
     }
     return false;
 }
@@ -269,10 +266,41 @@ void CountWarning(j_common_ptr decoder, int level)
         ++faults->cutShort;
 }
 
+// Each component has been in a scan, as the decoder keeps a component's table from its first, and in a picture coded
+// in several scans each coefficient has its last bit. A picture cut short after one of its scans and given its end
+// marker back gives no other sign.
+bool EveryPartCoded(const jpeg_decompress_struct& decoder)
+{
+    for (int component = 0; component < decoder.num_components; ++component) {
+        if (!decoder.comp_info[component].quant_table)
+            return false;
+        if (decoder.progressive_mode)
+            for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient)
+                if (decoder.coef_bits[component][coefficient] != 0)
+                    return false;
+    }
+    return true;
+}
+
+// The memory in which the decoder keeps the coefficients of a picture coded in several scans until the last: two
+// bytes for every sample, each component rounded up to whole groups of its blocks.
+qint64 CoefficientMemory(jpeg_decompress_struct& decoder)
+{
+    if (!jpeg_has_multiple_scans(&decoder))
+        return 0;
+    const auto roundUp = [](qint64 count, qint64 group) { return (count + group - 1) / group * group; };
+    qint64 bytes = 0;
+    for (int component = 0; component < decoder.num_components; ++component) {
+        const jpeg_component_info& info = decoder.comp_info[component];
+        bytes += qint64(sizeof(JBLOCK)) * roundUp(info.width_in_blocks, info.h_samp_factor) *
+                 roundUp(info.height_in_blocks, info.v_samp_factor);
+    }
+    return bytes;
+}
+
 // An eighth of the width and height is the least that the decoder gives, and still reads every byte of the coded
-// data. A picture coded in several scans keeps all its coefficients until the last, two bytes for every sample.
-// Nothing here may need destroying, since a fault jumps back to the start.
-bool JpegDecodesWhole(QByteArrayView bytes, MemoryBudget& budget)
+// data. Nothing here may need destroying, since a fault jumps back to the start.
+PhotoCheck JpegCheck(QByteArrayView bytes, MemoryBudget& budget)
 {
     jpeg_decompress_struct decoder{};
     JpegFaults faults{};
@@ -283,36 +311,37 @@ bool JpegDecodesWhole(QByteArrayView bytes, MemoryBudget& budget)
     if (setjmp(faults.leave)) {
         jpeg_destroy_decompress(&decoder);
         budget.Release(reserved);
-        return false;
+        return PhotoCheck::Damaged;
     }
     jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK)
         LeaveDecoder(reinterpret_cast<j_common_ptr>(&decoder));
-    // As many pixels as a picture that the other decoders take.
+    // As many pixels as a picture that the other decoders take, in as many components as a photo has: grey, colour
+    // or the four inks of a printer's colour.
     constexpr qint64 MostPixels = (qint64(LargestPictureMemory) << 20) / 4;
-    if (qint64(decoder.image_width) * decoder.image_height > MostPixels)
+    if (qint64(decoder.image_width) * decoder.image_height > MostPixels ||
+        (decoder.num_components != 1 && decoder.num_components != 3 && decoder.num_components != 4))
         LeaveDecoder(reinterpret_cast<j_common_ptr>(&decoder));
+    if (decoder.arith_code) {
+        jpeg_destroy_decompress(&decoder);
+        return PhotoCheck::Unconfirmed;
+    }
     decoder.scale_num = 1;
     decoder.scale_denom = 8;
     decoder.dct_method = JDCT_IFAST;
     decoder.do_fancy_upsampling = FALSE;
-    qint64 needed = 0;
-    constexpr qint64 BlockBytes = sizeof(JBLOCK);
-    if (jpeg_has_multiple_scans(&decoder))
-        for (int component = 0; component < decoder.num_components; ++component)
-            needed += BlockBytes * decoder.comp_info[component].width_in_blocks *
-                      decoder.comp_info[component].height_in_blocks;
-    reserved = budget.Reserve(needed);
+    reserved = budget.Reserve(CoefficientMemory(decoder));
     jpeg_start_decompress(&decoder);
     JSAMPARRAY row = (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
                                                   decoder.output_width * decoder.output_components, 1);
     while (decoder.output_scanline < decoder.output_height)
         jpeg_read_scanlines(&decoder, row, 1);
+    const bool coded = EveryPartCoded(decoder);
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
     budget.Release(reserved);
-    return faults.cutShort == 0;
+    return faults.cutShort == 0 && coded ? PhotoCheck::Whole : PhotoCheck::Damaged;
 }
 
 // Other kinds are decoded whole, within the memory that a photo may take and the budget has room for.
@@ -330,28 +359,31 @@ bool DecodesWhole(QFile& file, MemoryBudget& budget)
     return decoded;
 }
 
-bool IsWhole(const QString& path, MemoryBudget& budget)
+PhotoCheck Check(const QString& path, MemoryBudget& budget)
 {
     QFile file(MatchCase(path));
     if (!OpenExisting(file) || file.size() > LargestPhoto)
-        return false;
+        return PhotoCheck::Damaged;
     const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
     if (file.size() > 0 && !mapped)
-        return false;
+        return PhotoCheck::Damaged;
     const QByteArrayView bytes(mapped, file.size());
-    const bool whole = ReachesItsEnd(bytes) &&
-                       (bytes.startsWith("\xFF\xD8") ? JpegDecodesWhole(bytes, budget) : DecodesWhole(file, budget));
+    PhotoCheck check = PhotoCheck::Damaged;
+    if (ReachesItsEnd(bytes))
+        check = bytes.startsWith("\xFF\xD8") ? JpegCheck(bytes, budget)
+                : DecodesWhole(file, budget) ? PhotoCheck::Whole
+                                             : PhotoCheck::Damaged;
     if (mapped)
         file.unmap(const_cast<uchar*>(mapped));
-    return whole;
+    return check;
 }
 
 } // namespace
 
-bool IsWholePhoto(const QString& path)
+PhotoCheck CheckPhoto(const QString& path)
 {
     MemoryBudget budget(PhotoCheckMemory);
-    return IsWhole(path, budget);
+    return Check(path, budget);
 }
 
 QList<qsizetype> BrokenPhotos(const QStringList& paths)
@@ -361,7 +393,7 @@ QList<qsizetype> BrokenPhotos(const QStringList& paths)
     const auto brokenIn = [&](qsizetype from, qsizetype to) {
         QList<qsizetype> broken;
         for (qsizetype i = from; i < to; ++i)
-            if (!IsWhole(paths[i], budget))
+            if (Check(paths[i], budget) != PhotoCheck::Whole)
                 broken << i;
         return broken;
     };

@@ -10,10 +10,23 @@
 // The most that a member's photo may be on the disk: far more than any camera's picture.
 inline constexpr qint64 LargestPhoto = 64 << 20;
 
-// Not larger than a photo may be, a JPEG, GIF or BMP that reaches the end that its header promises, and a picture
-// that decodes to its end within the memory that a photo may take, with no word from the decoder that its data
-// stopped short. No message.
-bool IsWholePhoto(const QString& path);
+enum class PhotoCheck {
+    Whole,
+    Damaged,
+    // A JPEG in arithmetic coding, whose decoder fills in what is missing without a word: no check can tell a whole
+    // one from one cut short and given its end marker back.
+    Unconfirmed,
+};
+
+// Whole when not larger than a photo may be, a JPEG, GIF or BMP that reaches the end that its header promises, and a
+// picture that decodes to its end within the memory that a photo may take, with no word from the decoder that its
+// data stopped short and every part of it coded: each component of a JPEG in its scans, to the last bit of each
+// coefficient. A JPEG has one, three or four components, as photos do. No message.
+PhotoCheck CheckPhoto(const QString& path);
+inline bool IsWholePhoto(const QString& path)
+{
+    return CheckPhoto(path) == PhotoCheck::Whole;
+}
 // The places in the list of the files that are no whole photos, in order. No message.
 QList<qsizetype> BrokenPhotos(const QStringList& paths);
 

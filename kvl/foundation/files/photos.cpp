@@ -59,14 +59,24 @@ bool IsStorablePhoto(const QString& path)
         return false;
     }
     // It would show with its missing part filled in, and no backup could carry it.
-    if (!IsWholePhoto(path)) {
+    switch (CheckPhoto(path)) {
+    case PhotoCheck::Whole:
+        return true;
+    case PhotoCheck::Damaged:
         Error(Format("This picture is damaged: part of the file is missing.\n\n%s\n\nChoose a whole copy of the "
                      "picture.",
                      path),
               "File Error");
         return false;
+    case PhotoCheck::Unconfirmed:
+        Error(Format("This picture cannot be checked to be whole: it is a JPEG in arithmetic coding, which few "
+                     "programs show, and whose missing part would be filled in without a word.\n\n%s\n\nSave it "
+                     "again as an ordinary JPEG in a picture program, and choose that copy.",
+                     path),
+              "File Error");
+        return false;
     }
-    return true;
+    return false;
 }
 
 PhotoFormat SavePhoto(QString& source, const QString& prefix, int number)
