@@ -4,9 +4,9 @@
 #include "kvl/foundation/widgets/pick_lists.h"
 #include "lanternova/common/member_selection.h"
 #include "lanternova/common/select_member_groups.h"
+#include "lanternova/data/dialogs/select_den.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/unit_info.h"
-#include "lanternova/data/rules/select_den.h"
 
 namespace {
 

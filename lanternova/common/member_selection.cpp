@@ -1,9 +1,9 @@
 #include "lanternova/common/member_selection.h"
 
 #include "kvl/foundation/text/format.h"
+#include "lanternova/data/dialogs/select_den.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/unit_info.h"
-#include "lanternova/data/rules/select_den.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/files/photos.h"
 #include "lanternova/common/member_filters.h"
+#include "lanternova/data/dialogs/link_pickers.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/fund_data.h"
 #include "lanternova/data/records/indexes.h"
@@ -9,7 +10,6 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/gates.h"
-#include "lanternova/data/rules/link_pickers.h"
 #include "lanternova/data/rules/missing_data.h"
 #include "lanternova/data/store/attendance_clearing.h"
 #include "lanternova/data/store/record_updates.h"

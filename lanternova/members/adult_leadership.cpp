@@ -1,10 +1,10 @@
 #include "lanternova/members/adult_leadership.h"
 
 #include "lanternova/common/member_selection.h"
+#include "lanternova/data/dialogs/select_den.h"
 #include "lanternova/data/records/dated_entries.h"
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/leadership_positions.h"
-#include "lanternova/data/rules/select_den.h"
 #include "lanternova/members/define_leadership.h"
 
 #include <QHeaderView>

@@ -1,6 +1,7 @@
 #include "lanternova/members/member_editor.h"
 
 #include "lanternova/common/member_selection.h"
+#include "lanternova/data/dialogs/link_pickers.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
@@ -8,7 +9,6 @@
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/gates.h"
-#include "lanternova/data/rules/link_pickers.h"
 #include "lanternova/members/adult_editor.h"
 #include "lanternova/members/poc_editor.h"
 #include "lanternova/members/scout_editor.h"

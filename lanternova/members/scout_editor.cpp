@@ -1,6 +1,8 @@
 #include "lanternova/members/scout_editor.h"
 
 #include "kvl/foundation/files/photos.h"
+#include "lanternova/data/dialogs/link_pickers.h"
+#include "lanternova/data/dialogs/select_den.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/db_access.h"
@@ -10,9 +12,7 @@
 #include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/gates.h"
 #include "lanternova/data/rules/households.h"
-#include "lanternova/data/rules/link_pickers.h"
 #include "lanternova/data/rules/missing_data.h"
-#include "lanternova/data/rules/select_den.h"
 #include "lanternova/data/store/attendance_clearing.h"
 #include "lanternova/data/store/record_updates.h"
 

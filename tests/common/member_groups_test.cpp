@@ -1,7 +1,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "lanternova/common/group_members.h"
+#include "lanternova/data/dialogs/select_den.h"
 #include "lanternova/data/rules/current_rank.h"
-#include "lanternova/data/rules/select_den.h"
 #include "lanternova/data/store/attendance_clearing.h"
 #include "tests/support/empty_pack.h"
 

@@ -1,5 +1,5 @@
+#include "lanternova/data/dialogs/link_pickers.h"
 #include "lanternova/data/rules/family_links.h"
-#include "lanternova/data/rules/link_pickers.h"
 #include "tests/support/empty_pack.h"
 
 namespace {

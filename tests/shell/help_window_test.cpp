@@ -1,6 +1,6 @@
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/widgets/help_window.h"
-#include "lanternova/data/rules/select_den.h"
+#include "lanternova/data/dialogs/select_den.h"
 #include "tests/support/pack.h"
 
 #include <QTest>

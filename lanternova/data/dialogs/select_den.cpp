@@ -1,4 +1,4 @@
-#include "lanternova/data/rules/select_den.h"
+#include "lanternova/data/dialogs/select_den.h"
 
 #include "kvl/foundation/dialogs/selection.h"
 #include "lanternova/data/records/unit_info.h"

@@ -1,4 +1,4 @@
-#include "lanternova/data/rules/link_pickers.h"
+#include "lanternova/data/dialogs/link_pickers.h"
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/dialogs/selection.h"
