@@ -85,7 +85,8 @@ CSendEmail::CSendEmail(const SendEmailOptions& options)
         if (available->ItemsSelected() > 0 && !otherAddress.Value().isEmpty())
             otherAddress.Set({});
     });
-    otherAddress.Limit(49).NotAChange().OnChange([this] {
+    // Its field takes the same two addresses as a member's entry.
+    otherAddress.Limit(49).NotAChange().EmailAddresses(2).OnChange([this] {
         if (!otherAddress.Value().trimmed().isEmpty())
             available->clearSelection();
     });
@@ -281,7 +282,10 @@ void CSendEmail::AddToRecipients(const List& target)
         return;
     }
     if (!typed.isEmpty()) {
-        const Recipient entry{typed, typed};
+        if (!otherAddress.Valid())
+            return;
+        const QString address = TidiedEmail(typed);
+        const Recipient entry{address, address};
         if (!ListHolds(target, entry))
             AddRow(target, entry);
     } else {
