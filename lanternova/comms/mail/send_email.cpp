@@ -353,10 +353,11 @@ void CSendEmail::ApplySignature(const QString& previous)
 void CSendEmail::LoadEmailList()
 {
     QString missing;
+    QString unticked;
     for (const ReportMail& mail : std::exchange(EmailList, {})) {
         const QString name = ReportMemberName(mail.member);
         if (mail.address.trimmed().isEmpty()) {
-            missing += name + "\n";
+            (mail.unticked ? unticked : missing) += name + "\n";
             continue;
         }
         // Only a mailing of one report a member attaches them, and only the files written for it.
@@ -368,8 +369,19 @@ void CSendEmail::LoadEmailList()
         saveGroupButton.SetVisible(false);
         deleteGroupButton.SetVisible(false);
     }
+    QStringList told;
     if (!missing.isEmpty())
-        Message("The following members do not have email addresses:\n\n" + missing);
+        told << "The following members do not have email addresses:\n\n" + missing;
+    if (!unticked.isEmpty())
+        told << "The following members have email addresses, but none of them has \"Email reports\" ticked, so "
+                "their reports have no address to go to:\n\n" +
+                    unticked +
+                    "\nTo send a member his reports, tick \"Email reports\" beside the addresses that should get them "
+                    "in his record: for a scout on the Personal #1, Parents and Alt Relative pages of Scout "
+                    "Management, for an adult on the Personal #1 page of Adult Management, and for a point of "
+                    "contact in POC Management.";
+    if (!told.isEmpty())
+        Message(told.join("\n"));
 }
 
 void CSendEmail::LoadScheduledMessage()
