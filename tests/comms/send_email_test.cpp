@@ -201,6 +201,7 @@ TEST_F(SendEmail, AReportGoesOnlyWithAMailingOfOneReportAMember)
 TEST_F(SendEmail, AScheduledMessageKeepsANameThatHoldsTabsAsAName)
 {
     ASSERT_TRUE(MakeOutbox());
+    Preferences.mail.secureLogin = 0; // as in a new pack
     const int doe = AddAdultWithAddress("Doe", "\ta@b.co\tsecret", "doe@own.test");
     leader.Open<CEmailScheduleManagement>().Press("Add New");
     leader.Choose(AdultIndex.FormatName(doe) + "\tdoe@own.test").Press("To >>");
@@ -211,6 +212,8 @@ TEST_F(SendEmail, AScheduledMessageKeepsANameThatHoldsTabsAsAName)
     EXPECT_EQ(message->names[0].Text(), "Doe,    a@b.co secret");
     EXPECT_EQ(message->addresses[0].Text(), "doe@own.test");
     EXPECT_TRUE(message->addresses[1].IsEmpty());
+    // The scheduled-mail program too is asked to keep the password back until TLS.
+    EXPECT_EQ(message->secureLogin, 1);
 
     leader.Expect("Email Schedule Management").Choose(leader.Entries("Scheduled messages").value(0)).Press("Edit");
     EXPECT_EQ(leader.Entries("To:"), QStringList{"Doe,    a@b.co secret\tdoe@own.test"});
