@@ -26,6 +26,7 @@ struct PageMember {
     QString name;
     int id = 0; // tells members of one name apart
     std::vector<ReportRecipient> recipients;
+    bool hasAddress = false; // an address of his, ticked for reports or not
 };
 
 struct PageLine {

@@ -153,7 +153,7 @@ std::vector<ReportMail> EmailEntries(const SavedFile& file)
             entries.push_back({member, address, file.path});
     }
     if (entries.empty())
-        entries.push_back({member, {}, file.path});
+        entries.push_back({member, {}, file.path, file.member->hasAddress});
     return entries;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -25,14 +24,6 @@ QString MailProgram()
     return QStandardPaths::findExecutable(named);
 }
 
-QString WithoutPrefix(QString address)
-{
-    address = address.trimmed();
-    if (address.startsWith("SMTP:", Qt::CaseInsensitive))
-        address = address.mid(5).trimmed();
-    return address;
-}
-
 // The parts of a link keep their own characters only where no reader can take them for a separator.
 QString Encoded(const QString& text, const QByteArray& kept = {})
 {
@@ -43,7 +34,7 @@ QString EncodedAddresses(const QStringList& addresses)
 {
     QStringList encoded;
     for (const QString& address : addresses)
-        if (const QString plain = WithoutPrefix(address); !plain.isEmpty())
+        if (const QString plain = WithoutSmtpPrefix(address); !plain.isEmpty())
             encoded << Encoded(plain, "@");
     return encoded.join(',');
 }
@@ -86,23 +77,6 @@ bool OpenMAPIEmail()
 void CloseMAPIEmail()
 {
     sessionOpen = false;
-}
-
-bool IsPlainAddress(const QString& address)
-{
-    static const QString label = "[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?";
-    static const QRegularExpression plain(
-        QRegularExpression::anchoredPattern("[A-Za-z0-9_+][A-Za-z0-9._+'-]*@" + label + "(?:\\." + label + ")*"));
-    return plain.match(WithoutPrefix(address)).hasMatch();
-}
-
-QString AddressRefusal(const QString& address)
-{
-    if (WithoutPrefix(address).isEmpty() || IsPlainAddress(address))
-        return {};
-    return Format("\"%s\" is not a plain email address. It holds marks that a mail server or mail program could take "
-                  "for more than an address.",
-                  WithoutPrefix(address));
 }
 
 bool ArePlainAddresses(const QStringList& addresses)

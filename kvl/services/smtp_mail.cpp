@@ -154,6 +154,19 @@ QString CSMTPMail::Failure(const QString& words, const Transfer::Outcome& outcom
                                                .host = login.host,
                                                .port = login.port,
                                                .starttls = login.port == ImplicitTlsPort ? "" : "smtp"});
+    // Nothing of the login went out: the leader learns why, and which ticks would let it go.
+    if (outcome.fault == Transfer::Fault::NotSecure) {
+        QStringList steps;
+        if (secureTicked)
+            steps << Format("untick \"%s\"", SmtpSecureCaption);
+        if (!login.user.isEmpty() && !plainTicked)
+            steps << Format("tick \"%s\"", SmtpPlainCaption);
+        return Format("The mail server %s does not offer a secure connection, so %s.\n\nIf your server has no secure "
+                      "connection, %s in Email Options (the \"Email Options...\" button of Send Email).",
+                      login.host,
+                      login.user.isEmpty() ? "nothing has been sent" : "your user name and password have not been sent",
+                      steps.join(" and "));
+    }
     return words + "\n\n" + outcome.message;
 }
 
@@ -163,7 +176,7 @@ CSMTPMail::CSMTPMail(QWidget* parent) : status(parent, "Sending Mail")
 }
 
 bool CSMTPMail::Logon(const QString& server, const QString& port, const QString& user, const QString& password,
-                      bool secure)
+                      bool secure, bool plainAllowed)
 {
     loggedOn = false;
     if (!SafeForServer(server, "mail server") || !SafeForServer(user, "user name") ||
@@ -175,7 +188,13 @@ bool CSMTPMail::Logon(const QString& server, const QString& port, const QString&
         Error(Format("The port of the mail server is not a number: %s", port), "Sending Mail");
         return false;
     }
-    login = {.host = server.trimmed(), .port = number, .user = user, .password = password, .tlsRequired = secure};
+    secureTicked = secure;
+    plainTicked = plainAllowed;
+    login = {.host = server.trimmed(),
+             .port = number,
+             .user = user,
+             .password = password,
+             .tlsRequired = secure || (!user.isEmpty() && !plainAllowed)};
     status.Show(Format("Connecting to %s", login.host));
     const Transfer::Outcome outcome = transfer.SmtpLogon(login);
     status.Hide();

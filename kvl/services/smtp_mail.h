@@ -13,25 +13,35 @@ struct MailRecipient {
     QString addresses;
 };
 
+// The two ticks of Email Options that say how the login goes, as the dialog shows them.
+inline constexpr char SmtpSecureCaption[] = "Login using secure password authentication";
+inline constexpr char SmtpPlainCaption[] = "My mail server has no secure connection: send the password unprotected";
+
 // Mail by SMTP, under the "Sending Mail" window.
 class CSMTPMail {
 public:
     explicit CSMTPMail(QWidget* parent = nullptr);
 
-    // An empty port is 25. With secure set the login goes only over TLS. Tells the user of a failure.
-    bool Logon(const QString& server, const QString& port, const QString& user, const QString& password, bool secure);
+    // An empty port is 25. With secure set everything goes only over TLS. A user name and password go only over TLS
+    // too, unless plainAllowed says that the server has none; a server that needs no login is reached without TLS
+    // when it offers none. Tells the user of a failure.
+    bool Logon(const QString& server, const QString& port, const QString& user, const QString& password, bool secure,
+               bool plainAllowed = false);
     // One message to every address of the recipients, with the files attached under their names.
     bool Send(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
               const QString& body, const QStringList& attachments);
     void Logoff();
 
 private:
-    // The words of a failure, followed by the server's; or those of a secure connection that failed.
+    // The words of a failure, followed by the server's; or those of a secure connection that failed or was not
+    // offered.
     QString Failure(const QString& words, const Transfer::Outcome& outcome) const;
 
     StatusWindow status;
     Transfer transfer;
     ServerLogin login;
+    bool secureTicked = false;
+    bool plainTicked = false;
     bool loggedOn = false;
 };
 

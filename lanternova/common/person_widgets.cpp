@@ -185,7 +185,7 @@ std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<
     std::vector<Item> rows;
     for (int i = 0; i < 2; ++i) {
         const Text address =
-            Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).StoredAs(TidiedEmail).Name(Format("Email %d", i + 1));
+            Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).EmailAddresses().Name(Format("Email %d", i + 1));
         const Check report = Check("Email reports", reports[i])
                                  .Tip("Use this address when sending individual member reports from within Lanternova");
         // One letter takes the keyboard to one button.
@@ -196,7 +196,7 @@ std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<
         Item& row = rows.emplace_back(Row{address, report});
         row.caption = write.Get();
         row.fields.push_back(Item(write).fields.front());
-        AddJointCheck(AddJointSteps(row, address.Get()), [address] { return BadEmail(address); });
+        AddJointSteps(row, address.Get());
     }
     rows.back().fields.back()->store = [&addresses, &reports, oneReports] {
         for (int i = 0; i < 2; ++i)

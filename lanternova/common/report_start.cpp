@@ -50,7 +50,10 @@ int ShowReport(bool maySave, bool mayChangeSettings)
 
 void AddRecipient(const QString& name, const QString& address, bool wantsReports)
 {
-    if (wantsReports && !address.isEmpty())
+    if (address.isEmpty())
+        return;
+    Page.member.hasAddress = true;
+    if (wantsReports)
         Page.member.recipients.push_back({name, address});
 }
 
@@ -93,8 +96,8 @@ void SetScoutPageRecipients(int scout)
     for (std::size_t slot = 0; slot < ScoutData.email.size(); ++slot) {
         AddRecipient(name, ScoutData.email[slot], ScoutData.emailReports[slot]);
         for (const FamilyMember* person : {&ParentData.parent1, &ParentData.parent2, &ParentData.altRelative})
-            AddRecipient(BuildFullName(person->name, true), person->email[slot],
-                         haveFamily && person->emailReports[slot]);
+            if (haveFamily)
+                AddRecipient(BuildFullName(person->name, true), person->email[slot], person->emailReports[slot]);
     }
 }
 

@@ -1,16 +1,20 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/report_handover.h"
 #include "kvl/platform/settings.h"
+#include "kvl/services/smtp_mail.h"
+#include "lanternova/common/report_start.h"
 #include "lanternova/comms/mail/email_database.h"
 #include "lanternova/comms/mail/email_options.h"
 #include "lanternova/comms/mail/email_schedule.h"
 #include "lanternova/comms/mail/outbox_message.h"
 #include "lanternova/comms/mail/send_email.h"
 #include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/upward_calls.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -197,6 +201,7 @@ TEST_F(SendEmail, AReportGoesOnlyWithAMailingOfOneReportAMember)
 TEST_F(SendEmail, AScheduledMessageKeepsANameThatHoldsTabsAsAName)
 {
     ASSERT_TRUE(MakeOutbox());
+    Preferences.mail.secureLogin = 0; // as in a new pack
     const int doe = AddAdultWithAddress("Doe", "\ta@b.co\tsecret", "doe@own.test");
     leader.Open<CEmailScheduleManagement>().Press("Add New");
     leader.Choose(AdultIndex.FormatName(doe) + "\tdoe@own.test").Press("To >>");
@@ -207,6 +212,8 @@ TEST_F(SendEmail, AScheduledMessageKeepsANameThatHoldsTabsAsAName)
     EXPECT_EQ(message->names[0].Text(), "Doe,    a@b.co secret");
     EXPECT_EQ(message->addresses[0].Text(), "doe@own.test");
     EXPECT_TRUE(message->addresses[1].IsEmpty());
+    // The scheduled-mail program too is asked to keep the password back until TLS.
+    EXPECT_EQ(message->secureLogin, 1);
 
     leader.Expect("Email Schedule Management").Choose(leader.Entries("Scheduled messages").value(0)).Press("Edit");
     EXPECT_EQ(leader.Entries("To:"), QStringList{"Doe,    a@b.co secret\tdoe@own.test"});
@@ -343,6 +350,104 @@ TEST_F(SendEmail, AStoredAddressThatIsMoreThanAnAddressStopsTheMailingAndTheSche
     }
     EXPECT_FALSE(QFile::exists(Path("smtp/rcpt.log")));
     EXPECT_EQ(FileContent("home/Letterkite/index.mailer"), emptyOutbox);
+}
+
+TEST_F(SendEmail, NoPasswordGoesToAServerWithoutTlsUntilTheLeaderTicksThatItMay)
+{
+    Preferences.mail.secureLogin = 0; // as in a new pack
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    const TestServer server("smtp", keys, Path("smtp"), {"--plain"});
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    const auto send = [&]() -> Leader& {
+        leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+        return leader.Fill("Subject:", "Derby").Press("Send");
+    };
+    const QString refused = "The mail server 127.0.0.1 does not offer a secure connection, so your user name and "
+                            "password have not been sent.\n\nIf your server has no secure connection, ";
+    send().Answer(refused + "tick \"" + SmtpPlainCaption +
+                  "\" in Email Options (the \"Email Options...\" "
+                  "button of Send Email).");
+    EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
+    EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
+    // With both ticks the secure one holds.
+    leader.Expect("Send Email").Press("Email Options...").Tick(SmtpSecureCaption).Tick(SmtpPlainCaption).Press("OK");
+    leader.Press("Send").Answer(refused + "untick \"" + SmtpSecureCaption + "\" in Email Options");
+    EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
+
+    leader.Expect("Send Email").Press("Email Options...").Tick(SmtpSecureCaption, false).Press("OK");
+    leader.Press("Send").Answer("Email messages sent.").Press("Cancel");
+    EXPECT_EQ(FileContent("smtp/auth.log"), "PLAIN\n");
+    EXPECT_EQ(Preferences.mail.plainLogin, 1);
+
+    // A server that takes no login needs no password, and gets the mail without TLS and without the tick.
+    const TestServer open("smtp", keys, Path("open"), {"--plain", "--no-auth"});
+    Preferences.mail.smtpPort = QString::number(open.Port());
+    Preferences.mail.plainLogin = 0;
+    Preferences.mail.smtpUser = "";
+    Preferences.mail.SetSmtpPassword("");
+    send().Answer("Email messages sent.").Press("Cancel");
+    EXPECT_EQ(FileContent("open/message1.rcpt"), "akela@pack.test\nann@a.test\n");
+}
+
+TEST_F(SendEmail, ATypedOrPastedAddressIsRefusedAsItIsEnteredInTheWordsOfTheMailing)
+{
+    const auto paste = [&](const QString& text) -> Leader& {
+        leader.Fill("Other email address:", "");
+        QGuiApplication::clipboard()->setText(text);
+        return leader.Key(Qt::Key_V, Qt::ControlModifier);
+    };
+    const QString notPlain = "\" is not a plain email address. It holds marks that a mail server or mail program "
+                             "could take for more than an address.";
+    leader.Open<CSendEmail>().Fill("Other email address:", "x@example.org?attach=/etc/passwd").Press("To >>");
+    leader.Answer("\"x@example.org?attach=/etc/passwd" + notPlain);
+    EXPECT_EQ(leader.Focused(), "Other email address:");
+    // Pasted lines stay apart, and each is judged.
+    paste("y@example.org\r\nBcc: spy2@evil.test").Press("CC >>").Answer("\"Bcc:spy2@evil.test" + notPlain);
+    EXPECT_TRUE(leader.Entries("To:").isEmpty() && leader.Entries("Carbon Copy:").isEmpty());
+    paste("ann@a.test\r\nbob@b.test\r\n").Press("To >>");
+    EXPECT_EQ(leader.Entries("To:"), QStringList{"ann@a.test;bob@b.test\tann@a.test;bob@b.test"});
+
+    // The sender's own address is judged the same in Email Options.
+    leader.Press("Email Options...").Fill("E-mail Address:", "akela@pack.test> RET=FULL").Press("OK");
+    leader.Answer("\"akela@pack.test>RET=FULL" + notPlain).Press("Cancel");
+    EXPECT_EQ(Preferences.mail.senderAddress.Text(), "akela@pack.test");
+    leader.Expect("Send Email").Press("Cancel");
+}
+
+// Ten adults were said to have no address when none of their addresses was ticked for reports.
+TEST_F(SendEmail, BeforeReportsAreMailedTheLeaderLearnsWhoHasNoAddressAndWhoHasNoneTicked)
+{
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    const int cy = AddAdult("Moss", "Cy");
+    const int bo = AddAdult("Ray", "Bo", [](ADULT_DATA& adult) {
+        adult.email = {"bo@a.test", "bo@home.test"};
+        adult.emailReports = {0, 1};
+    });
+    Upward.sendEmail = [](const QString&) { CSendEmail({.individual = !EmailList.empty()}).DoModal(); };
+    leader.Start([=] {
+        StartReport();
+        Report.perMember = true;
+        Report.key = "ADS";
+        for (const int adult : {ann, cy, bo}) {
+            FormFeed(1);
+            AdultData.Read(adult);
+            SetPageRecipients(AdultIndex.FormatName(adult), AdultData.email, AdultData.emailReports);
+            PrintLine({{AdultIndex.FormatName(adult), Left(30)}});
+        }
+        if (EndReport())
+            PreviewReport(nullptr);
+    });
+    leader.Press("E-mail").Menu("Text...").Expect("Email Options").Press("OK");
+    leader.Answer("The following members do not have email addresses:\n\nCy Moss\n\nThe following members have "
+                  "email addresses, but none of them has \"Email reports\" ticked, so their reports have no address "
+                  "to go to:\n\nAnn Lee\n\nTo send a member his reports, tick \"Email reports\" beside the "
+                  "addresses that should get them in his record: for a scout on the Personal #1, Parents and Alt "
+                  "Relative pages of Scout Management, for an adult on the Personal #1 page of Adult Management, and "
+                  "for a point of contact in POC Management.");
+    const QStringList to = leader.Expect("Send Email").Entries("To:");
+    ASSERT_EQ(to.size(), 1);
+    EXPECT_TRUE(to[0].startsWith("Bo Ray\tbo@home.test")) << to[0].toStdString();
+    leader.Press("Cancel").Press("Close");
 }
 
 TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)

@@ -4,6 +4,9 @@
 #include "lanternova/members/scout_editor.h"
 #include "tests/support/pack.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 class AdultAndPOCEditors : public Pack {
@@ -42,6 +45,27 @@ TEST_F(AdultAndPOCEditors, AParentWhoIsAnAdultHasOneAddress)
     leader.Tick("Parent", false).Press("OK");
     EXPECT_EQ(StoredHouseholdOf(tom).parent2.adultLink, NoRecord);
     EXPECT_EQ(StoredAdult(0).householdLink, NoRecord);
+}
+
+// As a leader met them: typed with a parameter, and pasted with a header on a line of its own. The scout's, the
+// family's and the POC's addresses are the same rows.
+TEST_F(AdultAndPOCEditors, AnAddressIsRefusedAsItIsEnteredInTheWordsOfTheMailing)
+{
+    const int ann = AddAdult("Lee", "Ann");
+    const auto paste = [&](const QString& text) -> Leader& {
+        leader.Fill("Email 1", "");
+        QGuiApplication::clipboard()->setText(text);
+        return leader.Key(Qt::Key_V, Qt::ControlModifier);
+    };
+    leader.Open<CAdultMain>(EditMode::Edit, AllMembers).Fill("Email 1", "x@example.org?attach=/etc/passwd").Press("OK");
+    leader.Answer("\"x@example.org?attach=/etc/passwd\" is not a plain email address. It holds marks that a mail "
+                  "server or mail program could take for more than an address.");
+    EXPECT_EQ(leader.Focused(), "Email 1");
+    EXPECT_EQ(paste("y@example.org\r\nBcc: spy2@evil.test").Value("Email 1"), "y@example.org;Bcc: spy2@evil.test");
+    leader.Press("OK").Answer("You cannot enter more than 1 email address in this field.");
+    EXPECT_TRUE(StoredAdult(ann).email[0].IsEmpty());
+    paste("y@example.org\r\n").Press("OK");
+    EXPECT_EQ(StoredAdult(ann).email[0], "y@example.org");
 }
 
 TEST_F(AdultAndPOCEditors, PickedRecordsAreLinkedOnBothSides)

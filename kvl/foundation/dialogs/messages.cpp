@@ -3,6 +3,7 @@
 #include "kvl/foundation/dialogs/held_messages.h"
 
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/widgets/windows.h"
 
@@ -115,12 +116,17 @@ QString TidiedEmail(QString addresses)
 
 bool BadEmail(const QString& addresses, int maxCount)
 {
-    QStringList entries = ParseString(TidiedEmail(addresses), ";,", {.maxCount = 3, .maxLength = 59});
+    const QStringList entries = ParseString(TidiedEmail(addresses), ";,", {.maxCount = 3, .maxLength = 59});
+    QStringList mended = entries;
+    // Judged as stored, not as mended: the mailing refuses the same.
+    const auto unplain = std::ranges::find_if(entries, [](const QString& entry) { return !IsPlainAddress(entry); });
     if (entries.size() > maxCount)
         Message(Format("You cannot enter more than %d email address%s in this field.", maxCount,
                        maxCount == 1 ? "" : "es"));
-    else if (!std::ranges::all_of(entries, ValidateEmail))
+    else if (!std::ranges::all_of(mended, ValidateEmail))
         Message("Invalid email address.");
+    else if (unplain != entries.end())
+        Message(AddressRefusal(*unplain));
     else
         return false;
     return true;

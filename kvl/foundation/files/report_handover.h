@@ -15,9 +15,10 @@ inline ACTIVITY_DEFAULT ActivityDefault;
 
 // One member's own file of a report saved for mailing as one file a member, for one of his addresses.
 struct ReportMail {
-    QString member;  // "Last_First"
-    QString address; // empty when he has none
-    QString path;    // a file that the report window wrote for this mailing
+    QString member;        // "Last_First"
+    QString address;       // empty when he has none
+    QString path;          // a file that the report window wrote for this mailing
+    bool unticked = false; // without an address: he has addresses, but none of them is ticked for reports
 
     bool operator==(const ReportMail&) const = default;
 };

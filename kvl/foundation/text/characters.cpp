@@ -30,7 +30,7 @@ bool IsControl(QChar character)
     return character.category() == QChar::Other_Control || IsLineBreak(character);
 }
 
-QString WithoutControls(const QString& text, QStringView lineBreak)
+QString WithoutControls(const QString& text, QStringView lineBreak, QStringView tab = u" ")
 {
     if (!HasControlCharacters(text))
         return text;
@@ -44,7 +44,7 @@ QString WithoutControls(const QString& text, QStringView lineBreak)
                 ++at;
             clean += lineBreak;
         } else if (character == '\t') {
-            clean += ' ';
+            clean += tab;
         } else if (!IsControl(character)) {
             clean += character;
         }
@@ -62,6 +62,11 @@ bool HasControlCharacters(QStringView text)
 QString OneLineText(const QString& text)
 {
     return WithoutControls(text, u" ");
+}
+
+QString OneLineList(const QString& text, QStringView separator)
+{
+    return WithoutControls(text, separator, separator);
 }
 
 QString ManyLineText(const QString& text)

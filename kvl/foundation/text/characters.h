@@ -28,6 +28,8 @@ QString ConvertChars(QString text, const QString& from, const QString& to = {});
 // each tab and line break; a many-line text keeps its line breaks, as CR LF, and has a blank for each tab. Both drop
 // every other control character. A text that has none comes back as it is.
 QString OneLineText(const QString& text);
+// The same with a separator for each tab and line break, for a field that holds a list: its lines stay apart.
+QString OneLineList(const QString& text, QStringView separator);
 QString ManyLineText(const QString& text);
 bool HasControlCharacters(QStringView text);
 

@@ -125,6 +125,14 @@ Text& Text::StoredAs(std::function<QString(const QString&)> tidy)
     return *this;
 }
 
+Text& Text::EmailAddresses(int maxCount)
+{
+    Get()->SetBreaksAs(";");
+    return StoredAs(TidiedEmail).Rule([edit = Get(), maxCount] {
+        return !edit->isEnabled() || !BadEmail(TextOf(edit), maxCount);
+    });
+}
+
 QString Text::Value() const
 {
     return TextOf(Get());

@@ -52,6 +52,9 @@ public:
     Text& Password();
     // Stores what this makes of the text; the control goes on showing what was typed.
     Text& StoredAs(std::function<QString(const QString&)> tidy);
+    // Up to so many e-mail addresses, separated by ';' or ',', each refused unless it is a plain address, as the
+    // mailing would refuse it. Pasted lines become separate addresses. Stored with TidiedEmail.
+    Text& EmailAddresses(int maxCount = 1);
 
     QString Value() const;
     void Set(const QString& text) const { Get()->Show(text); }

@@ -39,8 +39,8 @@ public:
             text = text.toUpper();
         // Pasted text is one line: a tab or a line break becomes a blank, another control character goes.
         if (edit.echoMode() != QLineEdit::Password && HasControlCharacters(text)) {
-            cursor = int(OneLineText(text.left(cursor)).size());
-            text = OneLineText(text);
+            cursor = int(OneLineList(text.left(cursor), edit.breaks).size());
+            text = OneLineList(text, edit.breaks);
         }
         if ((edit.limit > 0 && !FitsCodePage(text)) || (edit.digitsOnly && !deleting && !AllDigits(text)))
             return Invalid;

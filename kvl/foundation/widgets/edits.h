@@ -16,6 +16,8 @@ public:
     void SetLimit(int characters) { limit = characters; }
     void SetDigitsOnly() { digitsOnly = true; }
     void SetUpperCase() { upperCase = true; }
+    // A pasted tab or line break becomes this instead of a blank, so that pasted lines stay apart.
+    void SetBreaksAs(const QString& separator) { breaks = separator; }
 
     // Shows a text that the user did not type.
     void Show(const QString& text);
@@ -42,6 +44,7 @@ private:
     bool showing = false;
     bool masked = false;
     QString hidden;
+    QString breaks = " ";
 };
 
 // A number, an amount, a marker, a phone number, an SSN, a ZIP code or a time.

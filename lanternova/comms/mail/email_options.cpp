@@ -1,10 +1,13 @@
 #include "lanternova/comms/mail/email_options.h"
 
 #include "kvl/foundation/text/edit_format.h"
+#include "kvl/services/smtp_mail.h"
 
 CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
 {
     NeverAskToSave();
+    // Only the leader's tick allows a plain login, never stray bytes of an older record.
+    settings.plainLogin = settings.plainLogin == 1 ? 1 : 0;
     port.Limit(5).Chars(6);
     SetContent(Stack{
         Radio({},
@@ -12,15 +15,16 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
                "MAPI (send through 3rd party software - e.g., Windows Mail, Outlook, etc.)"},
               settings.method),
         Group("SMTP Settings",
-              Row{Stack{Row{Text("SMTP Server:", settings.smtpServer).MinChars(30), port},
-                        Text("User Name:", settings.smtpUser).Tip("(if required)"),
-                        Text("Password:", password).Limit(59).Password().Tip("(if required)"),
-                        Text("E-mail Address:", settings.senderAddress),
-                        Check("Login using secure password authentication", settings.secureLogin)},
-                  Stack{Label("NOTE:").Bold(),
-                        Label("To obtain these settings, please contact your Internet Service Provider (e.g., "
-                              "Earthlink, AOL, etc.).")
-                            .Wrap(28),
+              Stack{Row{Stack{Row{Text("SMTP Server:", settings.smtpServer).MinChars(30), port},
+                              Text("User Name:", settings.smtpUser).Tip("(if required)"),
+                              Text("Password:", password).Limit(59).Password().Tip("(if required)"),
+                              Text("E-mail Address:", settings.senderAddress).EmailAddresses()},
+                        Stack{Label("NOTE:").Bold(),
+                              Label("To obtain these settings, please contact your Internet Service Provider (e.g., "
+                                    "Earthlink, AOL, etc.).")
+                                  .Wrap(28),
+                              Stretch()}},
+                    Row{Check(SmtpSecureCaption, settings.secureLogin), Check(SmtpPlainCaption, settings.plainLogin),
                         Stretch()}}),
         Group("Email Delay",
               Stack{Label("Some email providers will limit the number or frequency of email messages you are allowed "
@@ -52,6 +56,7 @@ bool CEmailOptions::OnCheck()
 bool CEmailOptions::Save()
 {
     settings.secureLogin = settings.secureLogin != 0;
+    settings.plainLogin = settings.plainLogin != 0;
     settings.SetSmtpPassword(password);
     Preferences.mail = settings;
     return true;

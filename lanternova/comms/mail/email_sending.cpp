@@ -121,7 +121,7 @@ bool CSendEmail::SendBySmtp()
     const MailSettings& settings = Preferences.mail;
     CSMTPMail mail(this);
     if (!mail.Logon(settings.smtpServer, settings.smtpPort, settings.smtpUser, settings.SmtpPassword(),
-                    settings.secureLogin != 0))
+                    settings.secureLogin != 0, settings.plainLogin == 1))
         return false;
 
     SentAddresses sent(noDuplicates != 0);
@@ -264,7 +264,8 @@ bool CSendEmail::StoreScheduled()
     message->smtpUser = settings.smtpUser;
     message->smtpPassword = settings.SmtpPassword();
     message->senderAddress = settings.senderAddress;
-    message->secureLogin = settings.secureLogin != 0;
+    // The scheduled-mail program is asked for the secure login too, unless the leader allowed a plain one.
+    message->secureLogin = settings.secureLogin != 0 || (!settings.smtpUser.IsEmpty() && settings.plainLogin != 1);
     message->delaySeconds = settings.delaySeconds;
     if (!attachments.isEmpty()) {
         const QString attachFolder = EmailIndex.AttachFolder(folder);

@@ -85,7 +85,8 @@ CSendEmail::CSendEmail(const SendEmailOptions& options)
         if (available->ItemsSelected() > 0 && !otherAddress.Value().isEmpty())
             otherAddress.Set({});
     });
-    otherAddress.Limit(49).NotAChange().OnChange([this] {
+    // Its field takes the same two addresses as a member's entry.
+    otherAddress.Limit(49).NotAChange().EmailAddresses(2).OnChange([this] {
         if (!otherAddress.Value().trimmed().isEmpty())
             available->clearSelection();
     });
@@ -281,7 +282,10 @@ void CSendEmail::AddToRecipients(const List& target)
         return;
     }
     if (!typed.isEmpty()) {
-        const Recipient entry{typed, typed};
+        if (!otherAddress.Valid())
+            return;
+        const QString address = TidiedEmail(typed);
+        const Recipient entry{address, address};
         if (!ListHolds(target, entry))
             AddRow(target, entry);
     } else {
@@ -349,10 +353,11 @@ void CSendEmail::ApplySignature(const QString& previous)
 void CSendEmail::LoadEmailList()
 {
     QString missing;
+    QString unticked;
     for (const ReportMail& mail : std::exchange(EmailList, {})) {
         const QString name = ReportMemberName(mail.member);
         if (mail.address.trimmed().isEmpty()) {
-            missing += name + "\n";
+            (mail.unticked ? unticked : missing) += name + "\n";
             continue;
         }
         // Only a mailing of one report a member attaches them, and only the files written for it.
@@ -364,8 +369,19 @@ void CSendEmail::LoadEmailList()
         saveGroupButton.SetVisible(false);
         deleteGroupButton.SetVisible(false);
     }
+    QStringList told;
     if (!missing.isEmpty())
-        Message("The following members do not have email addresses:\n\n" + missing);
+        told << "The following members do not have email addresses:\n\n" + missing;
+    if (!unticked.isEmpty())
+        told << "The following members have email addresses, but none of them has \"Email reports\" ticked, so "
+                "their reports have no address to go to:\n\n" +
+                    unticked +
+                    "\nTo send a member his reports, tick \"Email reports\" beside the addresses that should get them "
+                    "in his record: for a scout on the Personal #1, Parents and Alt Relative pages of Scout "
+                    "Management, for an adult on the Personal #1 page of Adult Management, and for a point of "
+                    "contact in POC Management.";
+    if (!told.isEmpty())
+        Message(told.join("\n"));
 }
 
 void CSendEmail::LoadScheduledMessage()

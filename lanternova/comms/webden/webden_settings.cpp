@@ -69,7 +69,7 @@ CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
     passwordText.Limit(StoredPassword::Limit).Password();
     path.Limit(259);
     contactName.Limit(39).NotAChange();
-    contactEmail.Limit(49).NotAChange();
+    contactEmail.Limit(49).NotAChange().EmailAddresses();
     contactPhone.Limit(19).NotAChange();
     activate.Follow([this](bool) { EnableControls(); });
     const auto photoNote = [this](int choice) {

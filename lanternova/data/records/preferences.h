@@ -27,7 +27,9 @@ struct MailSettings {
     FixedText<260> outboxFolder;
     std::int32_t secureLogin = 0;
     std::int32_t delaySeconds = 0;
-    char unused1864[4]{};
+    // 1 when the leader has said that the server has no secure connection, so that the login may go unprotected;
+    // anything else, as in every older record, keeps the user name and password back until TLS.
+    std::int32_t plainLogin = 0;
     FixedText<6> smtpPort = "25"; // up to 65535
     char unused1874[246]{};
 
@@ -156,6 +158,7 @@ struct PREFERENCES : SingleRecord<PREFERENCES, RecordFile::Preferences> {
     void SetDefaultFonts();
 };
 static_assert(sizeof(PREFERENCES) == 18708 && offsetof(PREFERENCES, mail) == 1124 &&
+              offsetof(PREFERENCES, mail.secureLogin) == 1856 && offsetof(PREFERENCES, mail.plainLogin) == 1864 &&
               offsetof(PREFERENCES, webden) == 2120 && offsetof(PREFERENCES, webden.plainLogin) == 2640 &&
               offsetof(PREFERENCES, handheld) == 3640 && offsetof(PREFERENCES, page) == 4208 &&
               offsetof(PREFERENCES, fonts) == 4312 && offsetof(PREFERENCES, hide) == 17304 &&

@@ -26,8 +26,11 @@ def ready(port):
 
 
 def smtp(args):
+    import logging
     from aiosmtpd.controller import Controller
     from aiosmtpd.smtp import AuthResult, LoginPassword
+
+    logging.getLogger("mail.log").setLevel(logging.ERROR)  # a login in the clear is what the tests want
 
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(args.cert, args.key)
@@ -58,10 +61,12 @@ def smtp(args):
                 out.write(envelope.mail_from + "\n" + "\n".join(envelope.rcpt_tos) + "\n")
             return "250 OK"
 
+    # With --plain, a server without STARTTLS that takes the login in the clear; with --no-auth too, one that
+    # offers no login at all.
     port = free_port()
-    controller = Controller(Keeper(), hostname="127.0.0.1", port=port, tls_context=context,
-                            require_starttls=True, auth_required=True, auth_require_tls=True,
-                            authenticator=authenticate)
+    controller = Controller(Keeper(), hostname="127.0.0.1", port=port, tls_context=None if args.plain else context,
+                            require_starttls=not args.plain, auth_required=not args.no_auth,
+                            auth_require_tls=args.no_auth or not args.plain, authenticator=authenticate)
     controller.start()
     ready(port)
     while True:
@@ -279,6 +284,7 @@ parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--lie-size", action="store_true")
 parser.add_argument("--plain", action="store_true")
+parser.add_argument("--no-auth", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
 parser.add_argument("--tls-max", default="")
 arguments = parser.parse_args()
