@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,12 @@ QString FromTextFile(QByteArrayView bytes)
     constexpr QByteArrayView Mark("\xEF\xBB\xBF");
     if (bytes.startsWith(Mark))
         return QString::fromUtf8(bytes.sliced(Mark.size()));
+    // A spreadsheet's "Unicode text" is UTF-16, little-endian, behind its mark.
+    for (const auto& [mark, encoding] : {std::pair{QByteArrayView("\xFF\xFE"), QStringDecoder::Utf16LE},
+                                         std::pair{QByteArrayView("\xFE\xFF"), QStringDecoder::Utf16BE}}) {
+        if (bytes.startsWith(mark))
+            return QStringDecoder(encoding).decode(bytes.sliced(mark.size()));
+    }
     if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
         return QString::fromLatin1(bytes);
     // Qt's decoder refuses what is not UTF-8: stray continuation bytes, overlong forms, surrogates, cut sequences.

@@ -11,8 +11,9 @@ QByteArray ToCodePage(QStringView text);
 void AppendCodePage(QByteArray& bytes, QStringView text);
 bool FitsCodePage(QStringView text);
 
-// The text of a file that another program or a spreadsheet wrote: UTF-8 when it begins with a byte-order mark, or
-// when it holds bytes above 127 and is valid UTF-8 throughout; otherwise Windows-1252. The mark is no part of the text.
+// The text of a file that another program or a spreadsheet wrote: UTF-8 when it begins with its byte-order mark, or
+// when it holds bytes above 127 and is valid UTF-8 throughout; UTF-16 when it begins with the mark of either byte
+// order; otherwise Windows-1252. The mark is no part of the text.
 QString FromTextFile(QByteArrayView bytes);
 
 // Line breaks are CR LF in files and LF on the screen.

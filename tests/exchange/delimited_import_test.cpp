@@ -2,6 +2,8 @@
 #include "lanternova/exchange/delimited/award_import.h"
 #include "tests/exchange/delimited_pack.h"
 
+#include <QStringEncoder>
+
 #include <ranges>
 
 namespace {
@@ -457,6 +459,124 @@ TEST_F(DelimitedImport, SpecialAwardsWithoutADateAreLeftOut)
     EXPECT_EQ(Advancement.SpecialAwardCount(), 3);
     EXPECT_TRUE(Advancement.HasSpecialAward("D", "20250104"));
     EXPECT_FALSE(Advancement.HasSpecialAward("C"));
+}
+
+} // namespace
+
+namespace {
+
+// As a spreadsheet saves a sheet: UTF-8, a names line, quotes only around a value that holds the separator, a quote or
+// a line break, which is LF inside a cell and CR LF at the end of a row.
+TEST_F(DelimitedImport, ASpreadsheetsQuotedValuesComeInWhole)
+{
+    const char* names = "Last Name,First Name,Home Address Line 1,Home City,Home State,Home Zip,Home Phone,Email #1,"
+                        "Parent #1 Last Name,Parent #1 First Name,Parent #1 Cell Phone,Parent #1 Email #1,Remarks";
+    const char* rows[] = {
+        "Dubois,L\xC3\xA9o,\"12 Rue de l'\xC3\x89glise, Apt 3\",Maplewood,MN,55109,651-555-0300,leo@example.org,"
+        "Dubois,Claire,651-555-0301,claire@example.org,\"Says \"\"hi\"\" to all\"",
+        "Tran,Bao,\"88 Lake Rd\nUnit 4\",Roseville,MN,55113,651-555-0400,bao@example.org,"
+        "Tran,Mai,651-555-0401,mai@example.org,\"Bring his inhaler.\nAsk before photos.\"",
+        "Khan,Omar,5 Elm St,St Paul,MN,55101,651-555-0500,omar@example.org,Khan,Sara,651-555-0501,,",
+        "Lee,Sam,\"9 Pine Ct, Rear\",Woodbury,MN,55125,,,Lee,Jo,,jo@example.org,Quiet",
+    };
+    QByteArray file = QByteArray(names) + "\r\n";
+    for (const char* row : rows)
+        file += QByteArray(row) + "\r\n";
+
+    OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
+    AddFields({"Home Address Line 1", "Home City", "Home State", "Home Zip", "Home Phone", "Email #1",
+               "Parent #1 Last Name", "Parent #1 First Name", "Parent #1 Cell Phone", "Parent #1 Email #1", "Remarks"});
+    Continue(file).Answer("Import complete - (4 records imported)\n\nThe first line of the file names the fields, and "
+                          "was not imported. Each column was taken by its name.");
+    leader.Press("Close");
+    Reread();
+
+    const struct {
+        QString first, line1, city, zip, home, email, parent, cell, parentEmail, remarks;
+    } families[] = {
+        {QString::fromUtf8("L\u00e9o"), QString::fromUtf8("12 Rue de l'\u00c9glise, Apt 3"), "Maplewood", "55109",
+         "555-0300", "leo@example.org", "Claire", "555-0301", "claire@example.org", "Says \"hi\" to all"},
+        // A line break is a blank in a field of one line, and stays in the remarks.
+        {"Bao", "88 Lake Rd Unit 4", "Roseville", "55113", "555-0400", "bao@example.org", "Mai", "555-0401",
+         "mai@example.org", "Bring his inhaler.\r\nAsk before photos."},
+        {"Omar", "5 Elm St", "St Paul", "55101", "555-0500", "omar@example.org", "Sara", "555-0501", "", ""},
+        {"Sam", "9 Pine Ct, Rear", "Woodbury", "55125", "", "", "Jo", "", "jo@example.org", "Quiet"},
+    };
+    EXPECT_EQ(ScoutIndex.count, 5);
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.first.toStdString());
+        const int number = ScoutNamed(family.first);
+        ASSERT_NE(number, NoRecord);
+        const SCOUT_DATA scout = StoredScout(number);
+        const PARENT_DATA household = StoredHouseholdOf(number);
+        const QString last = scout.name.last.Text();
+        EXPECT_EQ(scout.name.nickname, family.first);
+        EXPECT_EQ(household.homeAddress.line1, family.line1);
+        EXPECT_EQ(household.homeAddress.city, family.city);
+        EXPECT_EQ(household.homeAddress.state, "MN");
+        EXPECT_EQ(household.homeAddress.zip, family.zip);
+        EXPECT_EQ(household.homePhone.areaCode, family.home.isEmpty() ? "" : "651");
+        EXPECT_EQ(household.homePhone.number, family.home);
+        EXPECT_EQ(scout.email[0], family.email);
+        EXPECT_EQ(household.parent1.name.last, last);
+        EXPECT_EQ(household.parent1.name.first, family.parent);
+        EXPECT_EQ(household.parent1.phones[0].number, family.cell);
+        EXPECT_EQ(household.parent1.email[0], family.parentEmail);
+        EXPECT_EQ(scout.remarks, family.remarks);
+        EXPECT_TRUE(household.parent2.name.last.IsEmpty());
+        EXPECT_TRUE(household.altRelative.name.last.IsEmpty());
+    }
+}
+
+// A first line that names the required fields is names, whatever else it names and however it writes them.
+TEST_F(DelimitedImport, ANamesLineWithColumnsOfItsOwnIsTakenByName)
+{
+    const struct {
+        const char* file;
+        const char* passedOver;
+        const char* first;
+        const char* grade;
+    } cases[] = {
+        {"First Name,Last Name,Grade,Email,T-Shirt Size\r\nOmar,Khan,3,omar@example.org,YS\r\n",
+         "\n\nThese columns were passed over, as the import has no field for them: Email, T-Shirt Size.", "Omar", "3"},
+        {"\"LAST NAME\",\" first  name \",GRADE,,Den,\r\nRay,Al,4,x,Wolves,\r\n",
+         "\n\nThese columns were passed over, as the import has no field for them: column 4, Den.", "Al", "4"},
+        // The first column of a name takes its field; a second is passed over, and the leader hears of it.
+        {"Last Name,First Name,Grade,Grade\r\nLee,Sam,2,5\r\n",
+         "\n\nThese columns were passed over, as an earlier column has the same name: Grade.", "Sam", "2"},
+    };
+    OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
+    AddFields({"Grade"});
+    for (const auto& [file, passedOver, first, grade] : cases) {
+        Continue(file).Answer(QString("Import complete - (1 record imported)\n\nThe first line of the file names the "
+                                      "fields, and was not imported. Each column was taken by its name.") +
+                              passedOver);
+    }
+    leader.Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 4);
+    for (const auto& [file, passedOver, first, grade] : cases) {
+        const int scout = ScoutNamed(first);
+        ASSERT_NE(scout, NoRecord) << first;
+        EXPECT_EQ(StoredScout(scout).grade, grade) << first;
+    }
+}
+
+// A spreadsheet's "Unicode text": UTF-16 behind its mark, with tabs.
+TEST_F(DelimitedImport, AUtf16FileIsReadAsUtf16)
+{
+    const QString text = QString::fromUtf8("Last Name\tFirst Name\tGrade\r\nL\u00f3pez\tJos\u00e9\t4\r\n");
+    const QByteArray file = "\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
+    OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Data");
+    AddFields({"Grade"});
+    Continue(file).Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
+    leader.Press("Close");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+    const int jose = ScoutNamed(QString::fromUtf8("Jos\u00e9"));
+    ASSERT_NE(jose, NoRecord);
+    EXPECT_EQ(StoredScout(jose).name.last, QString::fromUtf8("L\u00f3pez"));
+    EXPECT_EQ(StoredScout(jose).grade, "4");
 }
 
 } // namespace

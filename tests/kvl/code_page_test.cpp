@@ -1,5 +1,7 @@
 #include "kvl/platform/code_page.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 TEST(CodePage, ATextFileIsUtf8OnlyWhenItIsValidUtf8Throughout)
@@ -31,4 +33,11 @@ TEST(CodePage, ATextFileIsUtf8OnlyWhenItIsValidUtf8Throughout)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FromTextFile(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+TEST(CodePage, ATextFileWithTheMarkOfUtf16IsUtf16InEitherByteOrder)
+{
+    const QString text = QString::fromUtf8("L\u00f3pez\tJos\u00e9\r\n");
+    EXPECT_EQ(FromTextFile("\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text))), text);
+    EXPECT_EQ(FromTextFile("\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text))), text);
 }

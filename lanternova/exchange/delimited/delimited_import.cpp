@@ -3,7 +3,6 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/format.h"
-#include "kvl/foundation/text/parse.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/activity.h"
@@ -16,6 +15,7 @@
 #include "lanternova/data/store/index_rebuild.h"
 #include "lanternova/exchange/delimited/award_import.h"
 #include "lanternova/exchange/delimited/borrowed_records.h"
+#include "lanternova/exchange/delimited/delimited_reader.h"
 #include "lanternova/exchange/delimited/import_columns.h"
 
 namespace {
@@ -34,26 +34,7 @@ constexpr std::array<ImportAreaInfo, ImportAreaCount> Areas{{
     {"POC Data", CatalogueKind::POCs, ""},
 }};
 
-constexpr int LongestLine = 19999;
-constexpr int MostFields = 300;
-constexpr int LongestField = 399;
 constexpr int MostSkills = 20;
-
-// Lines end at LF, a CR before it is dropped, and an overlong line goes on as the next one.
-QStringList ReadLines(const QByteArray& content)
-{
-    const QString text = FromTextFile(content);
-    QStringList lines;
-    for (QString line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        do {
-            lines << line.left(LongestLine);
-            line.remove(0, LongestLine);
-        } while (!line.isEmpty());
-    }
-    return lines;
-}
 
 // The line of a new record: the imported phones are staged by type until the record takes them.
 FieldLine NewLine(int number)
@@ -83,21 +64,19 @@ public:
           catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
     {
         result.passedOver = this->columns.unknown;
+        result.repeated = this->columns.repeated;
         result.unchosen = this->columns.unchosen;
     }
 
-    // The lines after a names line, if there was one.
-    ImportResult Run(const QStringList& lines, bool namesSkipped)
+    // The records after a names line, if there was one.
+    ImportResult Run(std::span<QStringList> records, bool namesSkipped)
     {
-        const QChar separator = settings.tabs ? '\t' : ',';
         result.namesSkipped = namesSkipped;
         std::vector<QStringList> rows;
-        for (const QString& line : lines) {
-            QStringList fields =
-                ParseString(line, separator, {.keepEmpty = true, .maxCount = MostFields, .maxLength = LongestField});
-            // A line holds one-line values only, as the export writes even remarks; a stray tab or CR is a blank.
-            for (QString& field : fields)
-                field = OneLineText(field);
+        for (QStringList& fields : records) {
+            // A value from outside holds no tabs, and a line break only where the field keeps many lines.
+            for (int column = 0; column < std::ssize(fields); ++column)
+                fields[column] = HoldsLines(column) ? ManyLineText(fields[column]) : OneLineText(fields[column]);
             if (Key(fields, 0).isEmpty() || Key(fields, 1).isEmpty())
                 break;
             rows.push_back(std::move(fields));
@@ -138,6 +117,11 @@ public:
 private:
     // One of the two required fields of a line: the names, or an activity's type and date.
     QString Key(const QStringList& fields, int key) const { return fields.value(columns.keys[key]); }
+
+    bool HoldsLines(int column) const
+    {
+        return column < std::ssize(columns.fields) && catalogue[columns.fields[column]].manyLines;
+    }
 
     void Check(bool written)
     {
@@ -264,7 +248,7 @@ private:
             const int field = columns.fields[column];
             if (field == FieldCatalogue::SkillsLine) {
                 for (int skill = 0; skill < MostSkills && !fields.value(column).isEmpty(); ++skill)
-                    POCData.skills[skill] = fields[column++];
+                    POCData.skills[skill] = OneLineText(fields[column++]);
                 ++column;
                 continue;
             }
@@ -336,22 +320,19 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         Error("Unable to open import file.");
         return std::nullopt;
     }
-    QStringList lines = ReadLines(file.readAll());
     const QChar separator = settings.tabs ? '\t' : ',';
+    std::vector<QStringList> records = ReadDelimitedRecords(FromTextFile(file.readAll()), separator);
     const CatalogueKind kind = InfoOf(settings.area).catalogue;
-    const bool named = !lines.isEmpty() && NamesFields(kind, lines[0], separator);
+    const bool named = !records.empty() && NamesFields(kind, settings.fields, records.front());
     // The award areas have fixed columns, whatever a names line says.
-    ImportColumns columns = named && AddsRecords(settings.area)
-                                ? ColumnsByName(kind, settings.fields, lines[0], separator)
-                                : ColumnsInOrder(settings.fields);
+    ImportColumns columns = named && AddsRecords(settings.area) ? ColumnsByName(kind, settings.fields, records.front())
+                                                                : ColumnsInOrder(settings.fields);
     if (!columns.missing.isEmpty()) {
         Error(Format("%s\n\nThe first line of this file names its columns, and none of them is %s, which every record "
                      "needs. Nothing has been imported.",
                      path, columns.missing));
         return std::nullopt;
     }
-    if (named)
-        lines.removeFirst();
     const BorrowedRecords borrowed;
-    return Import(settings, std::move(columns), counted).Run(lines, named);
+    return Import(settings, std::move(columns), counted).Run(std::span(records).subspan(named ? 1 : 0), named);
 }

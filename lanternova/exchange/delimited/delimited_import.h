@@ -4,9 +4,10 @@
 #include "lanternova/exchange/delimited/delimited_options.h"
 #include "lanternova/exchange/delimited/field_catalogue.h"
 
-// What the Import Data dialog reads: a delimited file, one record to a line, in UTF-8 or Windows-1252. A first line
-// that names fields of the area, as an export with field names begins, is no record: the chosen fields are found by
-// those names, except in the award areas, whose columns are fixed. Activities, adults, scouts and points of contact are
+// What the Import Data dialog reads: a delimited file as our export writes it or a spreadsheet saves it, in UTF-8,
+// UTF-16 or Windows-1252. A first line that names fields of the area, as an export with field names or a spreadsheet
+// begins, is no record: the chosen fields are found by those names, except in the award areas, whose columns are
+// fixed. Activities, adults, scouts and points of contact are
 // added; the award areas replace a list of members found by name.
 
 enum class ImportArea {
@@ -42,6 +43,7 @@ struct ImportResult {
     bool failed = false; // a record could not be read or written; the user has been told
     bool namesSkipped = false;
     QStringList passedOver; // the named columns that the area has no field for
+    QStringList repeated;   // the columns named as an earlier one was, which took the field
     int unchosen = 0;       // the named columns of fields that were not chosen
 };
 

@@ -148,7 +148,7 @@ void BuildScouts(Builder& build)
     rankDate.type = FieldType::Date;
     build.Add(rankDate);
     build.Add(ExportOnly("Den", 19, [](const FieldLine& line) { return DenDisplayName(UnitInfo.DenOf(line.number)); }));
-    build.Add(TextField("Remarks", 399, own(&SCOUT_DATA::remarks), ProtectedField::Remarks));
+    build.Add(ManyLines(TextField("Remarks", 399, own(&SCOUT_DATA::remarks), ProtectedField::Remarks)));
     build.AddMedical([]() -> auto& { return ScoutData.medical; });
     build.AddOtherFieldLabels(
         UnitInfo.scoutLabels, []() -> auto& { return ScoutData.otherFields; });
@@ -197,7 +197,7 @@ void BuildAdults(Builder& build)
     build.Add(FlagField("Unit Leader (Y/N)", own(&ADULT_DATA::leader)));
     build.Add(DateField("Became Leader", own(&ADULT_DATA::becameLeader)));
     build.Add(FlagField("Boys' Life (Y/N)", own(&ADULT_DATA::boysLife)));
-    build.Add(TextField("Remarks", 399, own(&ADULT_DATA::remarks), ProtectedField::Remarks));
+    build.Add(ManyLines(TextField("Remarks", 399, own(&ADULT_DATA::remarks), ProtectedField::Remarks)));
     build.AddMedical(own(&ADULT_DATA::medical));
     build.AddVehicle(
         " #1", "", []() -> auto& { return AdultData.vehicles[0]; });
@@ -242,7 +242,7 @@ void BuildPOCs(Builder& build, FieldCatalogue& catalogue)
     build.Add({"Category", FieldType::Text, 19, false,
                [](const FieldLine&) { return OneValue(CategoryName(POCData.category)); },
                [](FieldLine&, const QString& text) { POCData.category = CategoryOf(text); }});
-    build.Add(TextField("Remarks", 399, own(&POC_DATA::remarks), ProtectedField::Remarks));
+    build.Add(ManyLines(TextField("Remarks", 399, own(&POC_DATA::remarks), ProtectedField::Remarks)));
     build.Add(Spacer());
     // The reader gives the skills the columns that follow, as many as there are.
     catalogue.fields[FieldCatalogue::SkillsLine] = {"*Skills/Interests",

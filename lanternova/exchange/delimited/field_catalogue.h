@@ -66,6 +66,8 @@ struct FieldDef {
     std::function<FieldValues(const FieldLine&)> get;
     // Stores a column of an import line. Without it the column is skipped.
     std::function<void(FieldLine&, const QString&)> set;
+    // The field keeps the line breaks of an imported value; others have a blank for each.
+    bool manyLines = false;
 
     bool Exists() const { return !name.isEmpty(); }
     // "Last Name\tAlphanumeric\t19", as the lists show it.

@@ -48,6 +48,13 @@ FieldDef TextField(const QString& name, int width, auto access, std::optional<Pr
             [=](FieldLine&, const QString& text) { StoreGuarded(locked, access(), text); }};
 }
 
+// A text of many lines, such as remarks.
+inline FieldDef ManyLines(FieldDef field)
+{
+    field.manyLines = true;
+    return field;
+}
+
 FieldDef DateField(const QString& name, auto access, std::optional<ProtectedField> locked = {})
 {
     return {name,
@@ -203,7 +210,8 @@ public:
         Add(TextField("Insurance Group", 19, field(&MedicalData::policyGroup)));
         Add(TextField("Medications", 79, field(&MedicalData::medications)));
         Add(TextField("Allergies", 79, field(&MedicalData::allergies)));
-        Add(TextField("Other Health Information", 149, field(&MedicalData::other), ProtectedField::MedicalOther));
+        Add(ManyLines(
+            TextField("Other Health Information", 149, field(&MedicalData::other), ProtectedField::MedicalOther)));
         Add(DateField("Health Form A", field(&MedicalData::healthFormA)));
         Add(DateField("Health Form B", field(&MedicalData::healthFormB)));
         Add(DateField("Health Form C", field(&MedicalData::healthFormC)));

@@ -1,34 +1,47 @@
 #include "lanternova/exchange/delimited/import_columns.h"
 
+#include "kvl/foundation/text/format.h"
 #include "lanternova/exchange/delimited/delimited_export.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <deque>
+#include <ranges>
 
 namespace {
 
 // The values of a names line, without the empty ones that a spreadsheet adds at its end.
-QStringList NamesOfLine(const QString& line, QChar separator)
+QStringList NamesOfLine(QStringList values)
 {
-    QStringList values = line.split(separator);
     while (!values.isEmpty() && values.back().isEmpty())
         values.removeLast();
     return values;
 }
 
-// The name that the export writes for a line of the catalogue, which loses the delimiter as every value does.
-QString ExportedName(const FieldCatalogue& catalogue, int number, QChar separator)
+// A name as it is compared: blanks, quotes and commas are left out, since a spreadsheet or the delimiter may have
+// changed them, and case does not count.
+QString Compared(const QString& name)
 {
-    return ExportedFieldNames({{catalogue.Line(number), number}}).value(0).replace(separator, ' ');
+    QString compared;
+    for (const QChar c : name) {
+        if (!c.isSpace() && c != '"' && c != ',')
+            compared += c;
+    }
+    return compared.toCaseFolded();
 }
 
-QSet<QString> NamesOf(const FieldCatalogue& catalogue, QChar separator)
+// The name that the export writes for a line of the catalogue.
+QString ExportedName(const FieldCatalogue& catalogue, int number)
+{
+    return ExportedFieldNames({{catalogue.Line(number), number}}).value(0);
+}
+
+QSet<QString> NamesOf(const FieldCatalogue& catalogue)
 {
     QSet<QString> names;
     for (const int number : catalogue.Numbers())
-        names.insert(ExportedName(catalogue, number, separator));
+        names.insert(Compared(ExportedName(catalogue, number)));
     return names;
 }
 
@@ -42,42 +55,59 @@ ImportColumns ColumnsInOrder(const Entries& chosen)
     return columns;
 }
 
-bool NamesFields(CatalogueKind kind, const QString& line, QChar separator)
+bool NamesFields(CatalogueKind kind, const Entries& chosen, const QStringList& values)
 {
-    const QStringList values = NamesOfLine(line, separator);
-    if (values.isEmpty())
+    QSet<QString> named;
+    for (const QString& value : NamesOfLine(values))
+        named.insert(Compared(value));
+    if (named.isEmpty())
         return false;
-    const QSet<QString> names =
-        NamesOf(BuildFieldCatalogue(kind, false), separator) + NamesOf(BuildFieldCatalogue(kind, true), separator);
-    return std::ranges::all_of(values, [&](const QString& value) { return names.contains(value); });
+    const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
+    if (chosen.size() >= 2 && std::ranges::all_of(chosen | std::views::take(2), [&](const Entry& field) {
+            return named.contains(Compared(ExportedName(catalogue, field.data)));
+        }))
+        return true;
+    const QSet<QString> names = NamesOf(catalogue) + NamesOf(BuildFieldCatalogue(kind, true));
+    return std::ranges::all_of(named, [&](const QString& name) { return names.contains(name); });
 }
 
-ImportColumns ColumnsByName(CatalogueKind kind, const Entries& chosen, const QString& line, QChar separator)
+ImportColumns ColumnsByName(CatalogueKind kind, const Entries& chosen, const QStringList& values)
 {
     const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
-    const QSet<QString> offered = NamesOf(catalogue, separator);
+    const QSet<QString> offered = NamesOf(catalogue);
     QHash<QString, std::deque<int>> waiting;
     for (const Entry& field : chosen)
-        waiting[ExportedName(catalogue, field.data, separator)].push_back(field.data);
+        waiting[Compared(ExportedName(catalogue, field.data))].push_back(field.data);
+    QSet<QString> taken;
 
     ImportColumns columns;
-    for (const QString& name : NamesOfLine(line, separator)) {
-        std::deque<int>& fields = waiting[name];
+    const QStringList names = NamesOfLine(values);
+    for (int column = 0; column < names.size(); ++column) {
+        const QString& name = names[column];
+        const QString compared = Compared(name);
+        std::deque<int>& fields = waiting[compared];
         if (!fields.empty()) {
             columns.fields.push_back(fields.front());
             fields.pop_front();
+            taken.insert(compared);
             continue;
         }
         columns.fields.push_back(0);
-        if (!offered.contains(name))
+        if (compared == Compared(FieldCatalogue::SpacerName))
+            continue; // a spacer is always empty
+        if (compared.isEmpty())
+            columns.unknown << Format("column %d", column + 1);
+        else if (taken.contains(compared))
+            columns.repeated << name;
+        else if (!offered.contains(compared))
             columns.unknown << name;
-        else if (name != FieldCatalogue::SpacerName)
+        else
             ++columns.unchosen;
     }
     for (std::size_t key = 0; key < columns.keys.size() && key < chosen.size(); ++key) {
         const auto found = std::ranges::find(columns.fields, chosen[key].data);
         if (found == columns.fields.end()) {
-            columns.missing = ExportedName(catalogue, chosen[key].data, separator);
+            columns.missing = ExportedName(catalogue, chosen[key].data);
             break;
         }
         columns.keys[key] = int(found - columns.fields.begin());

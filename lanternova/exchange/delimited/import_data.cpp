@@ -39,6 +39,9 @@ QString NamesNote(ImportArea area, const ImportResult& result)
     if (!result.passedOver.isEmpty())
         note += Format("\n\nThese columns were passed over, as the import has no field for them: %s.",
                        result.passedOver.join(", "));
+    if (!result.repeated.isEmpty())
+        note += Format("\n\nThese columns were passed over, as an earlier column has the same name: %s.",
+                       result.repeated.join(", "));
     if (result.unchosen > 0)
         note += Format("\n\n%d column%s of fields not chosen under Fields to Import %s passed over.", result.unchosen,
                        Plural(result.unchosen), result.unchosen == 1 ? "was" : "were");
