@@ -54,6 +54,15 @@ QString LettersNote(const QString& typed)
     return note;
 }
 
+// A note that a click puts away.
+class LettersNoteLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+private:
+    void mousePressEvent(QMouseEvent*) override { deleteLater(); }
+};
+
 // Says so beneath the edit, once in each window, for long enough to be read; it takes neither the focus nor a key.
 void NoteNearestLetters(const QWidget* edit, const QString& typed)
 {
@@ -61,7 +70,7 @@ void NoteNearestLetters(const QWidget* edit, const QString& typed)
     if (window->property("lettersNoted").toBool())
         return;
     window->setProperty("lettersNoted", true);
-    auto* note = new QLabel(LettersNote(typed), window, Qt::ToolTip);
+    auto* note = new LettersNoteLabel(LettersNote(typed), window, Qt::ToolTip);
     note->setAttribute(Qt::WA_ShowWithoutActivating);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
