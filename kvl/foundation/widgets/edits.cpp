@@ -104,10 +104,9 @@ public:
             cursor = int(OneLineText(text.left(cursor)).size());
             text = OneLineText(text);
         }
-        // A letter that cannot be stored goes in as the nearest one, and the user is told.
-        if (edit.limit > 0 && !FitsCodePage(text)) {
-            QMetaObject::invokeMethod(
-                &edit, [edit = &edit, typed = text] { NoteNearestLetters(edit, typed); }, Qt::QueuedConnection);
+        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in.
+        const QString typed = edit.limit > 0 && !FitsCodePage(text) ? text : QString();
+        if (!typed.isEmpty()) {
             cursor = int(NearestLetters(QStringView(text).left(cursor), QChar()).size());
             text = NearestLetters(text, QChar());
         }
@@ -123,6 +122,9 @@ public:
             QMetaObject::invokeMethod(
                 &edit, [edit = &edit] { emit edit->textEdited(edit->text()); }, Qt::QueuedConnection);
         }
+        if (!typed.isEmpty())
+            QMetaObject::invokeMethod(
+                &edit, [edit = &edit, typed] { NoteNearestLetters(edit, typed); }, Qt::QueuedConnection);
         return Acceptable;
     }
 
