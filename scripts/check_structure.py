@@ -120,6 +120,7 @@ CARRIED = {
         **dict.fromkeys(["fullDiskNotes", "heldFileReaders", "heldFileWriters", "heldFiles", "heldOrder",
                          "unflushedOrder", "heldPaths"], GUARDED)},
     "kvl/platform/safe_file.cpp": dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
+    "kvl/platform/code_page.cpp": {"replacedTexts": "a count that each watch reads from where it stood at its start"},
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
     "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],
                                                         "used only while the one application of a process is made"),

@@ -27,6 +27,34 @@ int ByteOf(QChar character)
     return position == Specials.npos ? -1 : int(FirstSpecial + position);
 }
 
+// Letters that no decomposition takes to one that the code page has.
+constexpr std::u16string_view Undecomposed = u"łŁđĐıħĦŧŦŀĿĸŋŊƀɓɗƊǥǤɨƚƶƵəƏʉ";
+constexpr std::u16string_view Plain = u"lLdDihHtTlLknNbbdDgGilzZeEu";
+static_assert(Undecomposed.size() == Plain.size());
+
+thread_local int replacedTexts = 0;
+
+// A character alone: itself in the code page, a letter without its marks, a letter that stands for it, or nothing.
+QString NearestLetter(char32_t code, QChar none)
+{
+    const QString character = QString::fromUcs4(&code, 1);
+    if (FitsCodePage(character))
+        return character;
+    for (const auto form : {QString::NormalizationForm_D, QString::NormalizationForm_KD}) {
+        QString letters = character.normalized(form);
+        letters.removeIf([](QChar c) { return c.isMark(); });
+        if (letters.isEmpty())
+            return {}; // a mark alone
+        for (QChar& letter : letters) {
+            if (const auto at = Undecomposed.find(letter.unicode()); at != Undecomposed.npos)
+                letter = Plain[at];
+        }
+        if (FitsCodePage(letters))
+            return letters;
+    }
+    return none.isNull() ? QString() : QString(none);
+}
+
 } // namespace
 
 QString FromCodePage(QByteArrayView bytes)
@@ -64,6 +92,34 @@ void AppendCodePage(QByteArray& bytes, QStringView text)
 bool FitsCodePage(QStringView text)
 {
     return std::ranges::all_of(text, [](QChar character) { return ByteOf(character) >= 0; });
+}
+
+QString NearestLetters(QStringView text, QChar none)
+{
+    if (FitsCodePage(text))
+        return text.toString();
+    // Composed first, so that a letter typed as a base and its mark is the code page's letter when it has one.
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QString nearest;
+    for (const char32_t code : composed.toUcs4())
+        nearest += NearestLetter(code, none);
+    return nearest;
+}
+
+QByteArray StoredText(QStringView text, qsizetype limit)
+{
+    const QStringView kept = text.left(limit);
+    if (FitsCodePage(kept))
+        return ToCodePage(kept);
+    ++replacedTexts;
+    return ToCodePage(QStringView(NearestLetters(text)).left(limit));
+}
+
+NearestLetterWatch::NearestLetterWatch() : start(replacedTexts) {}
+
+bool NearestLetterWatch::Replaced() const
+{
+    return replacedTexts != start;
 }
 
 QString FromTextFile(QByteArrayView bytes)

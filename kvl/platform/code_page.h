@@ -11,6 +11,24 @@ QByteArray ToCodePage(QStringView text);
 void AppendCodePage(QByteArray& bytes, QStringView text);
 bool FitsCodePage(QStringView text);
 
+// The text in characters that the code page holds: a letter that it lacks becomes the nearest one that it has (ễ e,
+// ł l, ś s, đ d), and a character without one becomes none, or goes when none is null.
+QString NearestLetters(QStringView text, QChar none = '?');
+
+// A stored text of at most limit characters, in nearest letters. A text that needed them is counted for the
+// NearestLetterWatch that is alive.
+QByteArray StoredText(QStringView text, qsizetype limit);
+
+// Whether a stored text took nearest letters while it lived, on this thread: who brings texts in tells the user.
+class NearestLetterWatch {
+public:
+    NearestLetterWatch();
+    bool Replaced() const;
+
+private:
+    int start;
+};
+
 // The text of a file that another program or a spreadsheet wrote: UTF-8 when it begins with its byte-order mark, or
 // when it holds bytes above 127 and is valid UTF-8 throughout; UTF-16 when it begins with the mark of either byte
 // order; otherwise Windows-1252. The mark is no part of the text.

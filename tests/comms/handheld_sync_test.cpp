@@ -133,6 +133,32 @@ TEST_F(HandheldSync, TabsAndLineBreaksComeBackAsBlanksButRemarksKeepTheirLines)
     EXPECT_EQ(activities.location[activities.RecordAt(1)], "Park gate");
 }
 
+TEST_F(HandheldSync, LettersThatCannotBeStoredComeBackAsTheNearestOnesAndAreNamed)
+{
+    const int tom = AddScout("Smith", "Tom", {.fill = [] {
+                                 ParentData.parent1.name.last = "Smith";
+                                 ParentData.parent1.name.first = "Ann";
+                             }});
+    const int household = StoredScout(tom).household;
+    const int hike = AddActivity("Hike", "20260915");
+    PutTool(QString("c.execute('UPDATE \"LN_Scouts\" SET \"EmContact\"=? WHERE \"KVLRecno\"=?', ('Paweł Nowak', %1))\n"
+                    "c.execute('UPDATE \"LN_Parents\" SET \"City\"=? WHERE \"KVLRecno\"=?', ('Hà Nội', %2))\n"
+                    "c.execute('UPDATE \"LN_Activities\" SET \"Location\"=? WHERE \"KVLRecno\"=?', ('Błonia', %3))")
+                .arg(tom)
+                .arg(household)
+                .arg(hike));
+    Sync().Answer(
+        "Letters that Lanternova cannot store were replaced with the nearest ones in: Smith, Tom; Smith, Ann; "
+        "Hike, 09/15/26.");
+    leader.Press("Close");
+
+    EXPECT_STREQ(StoredScout(tom).medical.emergencyContact[0].bytes, "Pawel Nowak");
+    EXPECT_STREQ(StoredHouseholdOf(tom).homeAddress.city.bytes, "H\xE0 Noi");
+    ACTIVITY activities;
+    ASSERT_TRUE(activities.Read());
+    EXPECT_STREQ(activities.location[hike].bytes, "Blonia");
+}
+
 TEST_F(HandheldSync, ANewActivityKeepsItsAttendanceUnderTheNumberThatItGets)
 {
     const int tom = AddScout("Smith", "Tom");

@@ -320,6 +320,29 @@ TEST_F(DelimitedImport, AUtf8FileWithoutAMarkComesInWhole)
     EXPECT_TRUE(Advancement.HasSpecialAward(QString::fromUtf8("Se\u00f1or Derby"), "20260301"));
 }
 
+// Letters that the pack cannot store come in as the nearest ones, and the summary names whose they were; the award
+// areas find the members under the names that were stored.
+TEST_F(DelimitedImport, LettersThatCannotBeStoredComeInAsTheNearestOnesAndAreNamed)
+{
+    OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
+    AddFields({"Parent #1 First Name"});
+    Continue("Nguyễn,Minh,Lâm\r\nLee,Sam,Łucja\r\nMüller,Zoë,Jürgen\r\n")
+        .Answer("Import complete - (3 records imported)\n\nLetters that Lanternova cannot store were replaced with the "
+                "nearest ones in: Nguyen, Minh; Lee, Sam.");
+    leader.Choose("Select area:", "Scout Special Awards");
+    Continue("Nguyễn,Minh,,,Pinewood Derby,3/1/2026\r\n").Answer("Import complete - (1 record imported)");
+    leader.Press("Close");
+    Reread();
+    const int minh = ScoutNamed("Minh");
+    ASSERT_NE(minh, NoRecord);
+    EXPECT_STREQ(StoredScout(minh).name.last.bytes, "Nguyen");
+    EXPECT_STREQ(StoredHouseholdOf(minh).parent1.name.first.bytes, "L\xE2m");
+    EXPECT_EQ(StoredHouseholdOf(ScoutNamed("Sam")).parent1.name.first, "Lucja");
+    EXPECT_EQ(StoredScout(ScoutNamed("Zoë")).name.last, "Müller");
+    ASSERT_TRUE(Advancement.Read(minh));
+    EXPECT_TRUE(Advancement.HasSpecialAward("Pinewood Derby", "20260301"));
+}
+
 TEST_F(DelimitedImport, TabsAndLineBreaksInAValueBecomeBlanks)
 {
     OpenImport().Choose("Select area:", "Adult Data");

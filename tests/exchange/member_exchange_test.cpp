@@ -117,6 +117,24 @@ TEST_F(Ward, AUtf8FileWithoutAMarkKeepsItsAccents)
     EXPECT_EQ(StoredHouseholdOf(mateo).parent2.name.first.Text(), QString::fromUtf8("Sof\u00eda"));
 }
 
+TEST_F(Ward, LettersThatCannotBeStoredComeInAsTheNearestOnesAndAreNamed)
+{
+    const QString file =
+        PutFile("ward.csv", ("\"heading\"\r\n" + Row("Wiśniewski, Łukasz", 1, "M", Born(40)) +
+                             Row("Wiśniewski, Zoë", 2, "F", Born(38)) + Row("Wiśniewski, Kubuś", 3, "M", Born(8)))
+                                .toUtf8());
+    Launch().Menu("File", "Import", "From LDS MIS/MLS Export File...").Press("Continue >>").PickFile(file);
+    leader.Answer("erase any existing scouts", "Yes")
+        .Answer("Import complete - (1 record imported)\n\nLetters that Lanternova cannot store were replaced with the "
+                "nearest ones in: Wisniewski, Lukasz; Wisniewski, Zoë; Wisniewski, Kubus.");
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    const int kuba = ScoutIndex.RecordAt(1);
+    EXPECT_STREQ(StoredScout(kuba).name.first.bytes, "Kubus");
+    EXPECT_STREQ(StoredHouseholdOf(kuba).parent1.name.first.bytes, "Lukasz");
+    EXPECT_STREQ(StoredHouseholdOf(kuba).parent2.name.last.bytes, "Wisniewski");
+}
+
 TEST(WardFiles, DatesAndStatesAreReadAsTheWardWritesThem)
 {
     EXPECT_EQ(ConvertMLSDate("05-Mar-1998"), "19980305");
@@ -385,6 +403,32 @@ TEST_F(Council, AUtf8RosterWithoutAMarkKeepsItsAccents)
     EXPECT_EQ(StoredScout(*sofia).name.first.Text(), QString::fromUtf8("Sof\u00eda"));
     EXPECT_EQ(StoredScout(*sofia).name.last.Text(), QString::fromUtf8("Ram\u00edrez, Jr"));
     EXPECT_EQ(StoredHouseholdOf(*sofia).homeAddress.line1.Text(), QString::fromUtf8("12 Ca\u00f1on St"));
+}
+
+TEST_F(Council, LettersThatCannotBeStoredComeInAsTheNearestOnesAndAreNamed)
+{
+    const QString file = PutFile("LODC0123.CSV", "11,x,x,,,,x,Minh,,Nguyễn,,x,x,x,20180105,M,,,M,x,x,3\r\n"
+                                                 "12,x,H,Y,12 Đường Láng,,x,x,Hà Nội,,100000,VN,,,,\r\n"
+                                                 "11,x,x,,,,x,Ann,,Jones,,x,x,x,19800101,F,,,L,x,x,\r\n"
+                                                 "12,x,H,Y,1 Łódź St,,x,x,Springfield,IL,62701,US,217,555,0122,\r\n"
+                                                 "11,x,x,,,,x,Zoë,,Müller,,x,x,x,19800101,F,,,L,x,x,\r\n");
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...")
+        .PickFile(file)
+        .Answer("Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 2\n\nLetters that Lanternova cannot "
+                "store were replaced with the nearest ones in: Nguyen, Minh; Jones, Ann.");
+    Reread();
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto minh = std::ranges::find_if(scouts, [](int scout) { return ScoutIndex.first[scout] == "Minh"; });
+    ASSERT_NE(minh, scouts.end());
+    EXPECT_STREQ(StoredScout(*minh).name.last.bytes, "Nguyen");
+    EXPECT_STREQ(StoredHouseholdOf(*minh).homeAddress.line1.bytes, "12 Duong L\xE1ng");
+    EXPECT_STREQ(StoredHouseholdOf(*minh).homeAddress.city.bytes, "H\xE0 Noi");
+    const std::vector<int> adults = AdultIndex.Records();
+    const auto ann = std::ranges::find_if(adults, [](int adult) { return AdultIndex.first[adult] == "Ann"; });
+    ASSERT_NE(ann, adults.end());
+    EXPECT_STREQ(StoredAdult(*ann).homeAddress.line1.bytes, "1 L\xF3"
+                                                            "dz St");
 }
 
 TEST(CouncilRoster, QuotesKeepTheirCommasAndPlainLinesReadAsBefore)

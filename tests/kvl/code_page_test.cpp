@@ -41,3 +41,37 @@ TEST(CodePage, ATextFileWithTheMarkOfUtf16IsUtf16InEitherByteOrder)
     EXPECT_EQ(FromTextFile("\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text))), text);
     EXPECT_EQ(FromTextFile("\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text))), text);
 }
+
+TEST(CodePage, ALetterThatTheCodePageLacksIsStoredAsTheNearestOne)
+{
+    struct Case {
+        QString text;
+        QString nearest;
+    };
+    const Case cases[] = {
+        {"Nguyễn Trần Đặng", "Nguyen Tran Dang"},
+        {"Wiśniewski, Łukasz; Paweł", "Wisniewski, Lukasz; Pawel"},
+        {"Şahin Yıldız, Çağrı", "Sahin Yildiz, Çagri"},
+        {"Dvořák Ħal Ŧ ĳ", "Dvorák Hal T ij"},
+        // What the code page has stays, and a letter written with a separate mark is taken composed.
+        {"Müller, Zoë, Œuvre, Straße, Æsa, Søren, €5", "Müller, Zoë, Œuvre, Straße, Æsa, Søren, €5"},
+        {"Rene\u0301e", "Renée"},
+        {"Иван 🌲 世", "???? ? ?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NearestLetters(c.text), c.nearest) << c.text.toStdString();
+    EXPECT_EQ(NearestLetters(u"Jr世 III", QChar()), "Jr III");
+}
+
+TEST(CodePage, AStoredTextIsCutAfterItsNearestLettersAndTheWatchSeesOnlyWhatItKept)
+{
+    const NearestLetterWatch outer;
+    EXPECT_EQ(StoredText(u"Kubuś", 5), "Kubus");
+    EXPECT_EQ(StoredText(u"Rene\u0301e", 5), "Ren\xE9"
+                                             "e");
+    EXPECT_TRUE(outer.Replaced());
+    const NearestLetterWatch inner;
+    EXPECT_EQ(StoredText(u"Smithł", 5), "Smith");
+    EXPECT_EQ(StoredText(u"Zoë", 5), "Zo\xEB");
+    EXPECT_FALSE(inner.Replaced());
+}

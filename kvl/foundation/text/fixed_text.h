@@ -6,7 +6,8 @@
 #include <cstring>
 
 // A text field of a stored record: N bytes that hold up to N - 1 characters and a terminator.
-// It cuts on assignment and never reads past its width, terminated or not.
+// It cuts on assignment and never reads past its width, terminated or not. A letter that the code page lacks is
+// stored as the nearest one that it has.
 template <std::size_t N>
 struct FixedText {
     static constexpr int Limit = N - 1;
@@ -23,7 +24,7 @@ struct FixedText {
 
     FixedText& operator=(const QString& text)
     {
-        const QByteArray stored = ToCodePage(QStringView(text).left(Limit));
+        const QByteArray stored = StoredText(text, Limit);
         Clear();
         std::copy(stored.begin(), stored.end(), bytes);
         return *this;

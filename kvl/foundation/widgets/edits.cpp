@@ -3,12 +3,16 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/foundation/widgets/date_picker.h"
+#include "kvl/platform/code_page.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -22,6 +26,64 @@ QString Asterisks(const QString& text)
 int TypingLimit(const EditFormat& format)
 {
     return format.Limit() + (format.kind == EditKind::Number && format.decimals > 0);
+}
+
+// What became of the letters of a typed or pasted text that the code page lacks.
+QString LettersNote(const QString& typed)
+{
+    QStringList nearest;
+    QStringList none;
+    for (const char32_t code : typed.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const QString letter = QString::fromUcs4(&code, 1);
+        const QString replaced = NearestLetters(letter, QChar());
+        if (letter == replaced)
+            continue;
+        QStringList& list = replaced.isEmpty() ? none : nearest;
+        const QString entry = replaced.isEmpty() ? letter : Format("%s as %s", letter, replaced);
+        if (!list.contains(entry))
+            list << entry;
+    }
+    QString note;
+    if (!nearest.isEmpty())
+        note =
+            Format("Lanternova cannot store every letter, so it has entered the nearest ones: %s.", nearest.join(", "));
+    if (!none.isEmpty())
+        note += Format(note.isEmpty() ? "Lanternova cannot store %s, which has no near letter, and has left it out."
+                                      : " It has left out %s, which has no near letter.",
+                       none.join(" "));
+    return note;
+}
+
+// A note that a click puts away.
+class LettersNoteLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+private:
+    void mousePressEvent(QMouseEvent*) override { deleteLater(); }
+};
+
+// Says so beneath the edit, once in each window, for long enough to be read; it takes neither the focus nor a key.
+void NoteNearestLetters(const QWidget* edit, const QString& typed)
+{
+    QWidget* window = edit->window();
+    if (window->property("lettersNoted").toBool())
+        return;
+    window->setProperty("lettersNoted", true);
+    auto* note = new LettersNoteLabel(LettersNote(typed), window, Qt::ToolTip);
+    note->setAttribute(Qt::WA_ShowWithoutActivating);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setMargin(4);
+    note->setFrameStyle(QFrame::Box | QFrame::Plain);
+    note->setForegroundRole(QPalette::ToolTipText);
+    note->setBackgroundRole(QPalette::ToolTipBase);
+    note->setAutoFillBackground(true);
+    const int width = note->fontMetrics().averageCharWidth() * 48;
+    note->resize(width, note->heightForWidth(width));
+    note->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
+    note->show();
+    QTimer::singleShot(10000, note, &QObject::deleteLater);
 }
 
 } // namespace
@@ -42,7 +104,13 @@ public:
             cursor = int(OneLineList(text.left(cursor), edit.breaks).size());
             text = OneLineList(text, edit.breaks);
         }
-        if ((edit.limit > 0 && !FitsCodePage(text)) || (edit.digitsOnly && !deleting && !AllDigits(text)))
+        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in.
+        const QString typed = edit.limit > 0 && !FitsCodePage(text) ? text : QString();
+        if (!typed.isEmpty()) {
+            cursor = int(NearestLetters(QStringView(text).left(cursor), QChar()).size());
+            text = NearestLetters(text, QChar());
+        }
+        if (edit.digitsOnly && !deleting && !AllDigits(text))
             return Invalid;
         // What does not fit is taken off the end of the insertion, which lies before the cursor.
         const int excess = int(text.size() - std::max<qsizetype>(edit.limit, edit.length));
@@ -54,6 +122,9 @@ public:
             QMetaObject::invokeMethod(
                 &edit, [edit = &edit] { emit edit->textEdited(edit->text()); }, Qt::QueuedConnection);
         }
+        if (!typed.isEmpty())
+            QMetaObject::invokeMethod(
+                &edit, [edit = &edit, typed] { NoteNearestLetters(edit, typed); }, Qt::QueuedConnection);
         return Acceptable;
     }
 
@@ -296,9 +367,12 @@ QString CMemoEdit::Fitting(QString text) const
 {
     if (limit == 0)
         return text;
+    if (!FitsCodePage(text)) {
+        NoteNearestLetters(this, text);
+        text = NearestLetters(text, QChar());
+    }
     const QString selected = textCursor().selectedText();
     const qsizetype room = limit - Text().size() + selected.size() + selected.count(QChar::ParagraphSeparator);
-    text.removeIf([](QChar character) { return !FitsCodePage(QStringView(&character, 1)); });
     text = ToStoredLineBreaks(ManyLineText(text)).left(std::max<qsizetype>(room, 0));
     return FromStoredLineBreaks(RemoveChars(text, "\r"));
 }
@@ -308,8 +382,13 @@ void CMemoEdit::keyPressEvent(QKeyEvent* event)
     const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = newLine ? "\n" : event->text();
     const bool inserts = newLine || (!typed.isEmpty() && typed.front().isPrint());
-    if (!inserts || Fitting(typed) == typed)
+    if (!inserts)
+        return QPlainTextEdit::keyPressEvent(event);
+    const QString fitting = Fitting(typed);
+    if (fitting == typed)
         QPlainTextEdit::keyPressEvent(event);
+    else if (!FitsCodePage(typed))
+        insertPlainText(fitting);
 }
 
 void CMemoEdit::inputMethodEvent(QInputMethodEvent* event)

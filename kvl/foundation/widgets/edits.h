@@ -8,7 +8,8 @@
 
 // The edit widgets under the form kit's controls. Dialogs use them through controls.h.
 
-// A line of text. A limit stops typing, also of characters that cannot be stored; it never cuts a loaded text.
+// A line of text. A limit stops typing; it never cuts a loaded text. In an edit with a limit, a letter that cannot be
+// stored goes in as the nearest one that can, and a note says so, once in each window.
 class CLineEdit : public QLineEdit {
 public:
     CLineEdit();
@@ -96,7 +97,7 @@ private:
     CDate8 value;
 };
 
-// Several lines of text. A line break counts as the two characters that it is stored as.
+// Several lines of text. A line break counts as the two characters that it is stored as. Letters go in as in CLineEdit.
 class CMemoEdit : public QPlainTextEdit {
 public:
     CMemoEdit();
@@ -116,7 +117,7 @@ private:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
-    // As much of the text as can be put in place of the selection.
+    // As much of the text as can be put in place of the selection, in letters that can be stored.
     QString Fitting(QString text) const;
 
     int limit = 0;

@@ -17,6 +17,7 @@
 #include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/rules/family_links.h"
 #include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/replaced_letters.h"
 #include "lanternova/data/rules/validate_advancement.h"
 #include "lanternova/data/store/record_updates.h"
 
@@ -50,7 +51,19 @@ struct Walk {
     std::function<bool(int)> read;
     std::function<void(int, const Row&)> change;
     std::function<bool(int)> write;
+    // Where the records whose texts took the nearest letters are named, and how.
+    QStringList* replaced;
+    std::function<QString()> name;
 };
+
+// A household by the first of its persons who has a name.
+QString HouseholdName(const PARENT_DATA& household)
+{
+    for (const int person : {Parent1, Parent2, AltRelative})
+        if (!household.Person(person).name.last.IsEmpty())
+            return NoteName(household.Person(person).name);
+    return {};
+}
 
 bool WalkRows(HandheldDatabase& db, const Walk& walk)
 {
@@ -60,7 +73,10 @@ bool WalkRows(HandheldDatabase& db, const Walk& walk)
             continue;
         if (!walk.read(number))
             return false;
+        const NearestLetterWatch letters;
         walk.change(number, row);
+        if (letters.Replaced())
+            *walk.replaced << walk.name();
         if (!walk.write(number))
             return false;
     }
@@ -77,9 +93,11 @@ bool MayChangeAdult(int adult)
     return AdultIndex.Find(adult) != 0;
 }
 
-void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows);
+void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows,
+                     QStringList& replaced);
 
-void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
+void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows,
+                  QStringList& replaced)
 {
     std::map<int, int> householdOf; // of the scouts read, by scout
     const auto readScout = [&](int n) {
@@ -93,7 +111,7 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
                       ImportFields(scoutFields, row);
                       TidyTexts(ScoutData);
                   },
-                  writeScout});
+                  writeScout, &replaced, [] { return NoteName(ScoutData.name); }});
 
     // A household comes back only for a scout of it whom the user may change.
     std::array<bool, MaxHouseholds> households{};
@@ -127,14 +145,16 @@ void ImportScouts(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool
                                   CopyParentToAdult(person, false);
                           }
                       return true;
-                  }});
+                  },
+                  &replaced, [] { return HouseholdName(ParentData); }});
 
-    AdvancementRows(db, ranks, advancementRows);
+    AdvancementRows(db, ranks, advancementRows, replaced);
 }
 
 // The scouts' advancement, which five tables change in turn: each scout's record is read once, takes his rows of all
 // five, and is written once, when they changed it. When the engine fails at a table, the tables before it still count.
-void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows)
+void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, bool& advancementRows,
+                     QStringList& replaced)
 {
     using Change = std::function<void(int, const Row&, ADVANCEMENT&)>;
     const std::pair<QString, Change> tables[] = {
@@ -173,9 +193,12 @@ void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, b
         if (!record->Read(n))
             break;
         *stored = *record;
+        const NearestLetterWatch letters;
         for (const auto& [change, row] : rows)
             (*change)(n, *row, *record);
         TidyTexts(*record);
+        if (letters.Replaced())
+            replaced << ScoutIndex.last[n].Text() + ", " + ScoutIndex.first[n].Text();
         if (!SameBytes(*record, *stored) && !record->Write(n))
             break;
     }
@@ -185,7 +208,7 @@ void AdvancementRows(HandheldDatabase& db, std::array<Rank, MaxScouts>& ranks, b
 
 // The adults' awards and training come back in tables of their own, which change nothing but his record: they are
 // taken with his row, so that each adult is read and written once.
-void ImportAdults(HandheldDatabase& db)
+void ImportAdults(HandheldDatabase& db, QStringList& replaced)
 {
     const std::vector<Row> awardRows = ReadTable(db, "LN_AdultAwards");
     const std::vector<Row> trainingRows = ReadTable(db, "LN_AdultTraining");
@@ -225,7 +248,8 @@ void ImportAdults(HandheldDatabase& db)
                                           if (updated && AdultData.householdLink != NoRecord)
                                               CopyAdultToParent(n, false);
                                           return true;
-                                      }});
+                                      },
+                                      &replaced, [] { return NoteName(AdultData.name); }});
     if (!walked)
         return;
     // The lists of adults whose own row did not come back.
@@ -237,7 +261,10 @@ void ImportAdults(HandheldDatabase& db)
             continue;
         if (!read(n))
             return;
+        const NearestLetterWatch letters;
         takeLists(n);
+        if (letters.Replaced())
+            replaced << NoteName(AdultData.name);
         if (!AdultData.Write(n))
             return;
     }
@@ -261,7 +288,7 @@ QStringList Markers(const Row& row, int count)
     return entries;
 }
 
-bool ImportActivities(HandheldDatabase& db)
+bool ImportActivities(HandheldDatabase& db, QStringList& replacedLetters)
 {
     const int den = DBAccess.CurrentDen();
     const bool denUser = DBAccess.IsDenRestricted();
@@ -300,6 +327,7 @@ bool ImportActivities(HandheldDatabase& db)
         const QString day = ImportedDate(FieldText(row, "Date"), oldDate).GetDate();
         // An activity's texts are one line each, as its editor keeps them.
         const auto text = [&](const char* field) { return OneLineText(FieldText(row, field)).trimmed(); };
+        const NearestLetterWatch letters;
         const int added = activities.Add(day, Time(row, "Time"), text("Type"), denUser);
         if (added == 0)
             break;
@@ -310,6 +338,8 @@ bool ImportActivities(HandheldDatabase& db)
         activities.amount[number] = CMarker.GetValue(FieldText(row, "Amount").trimmed());
         activities.onCalendar[number] = replaced ? onCalendar : 0;
         activities.attendancePercent[number] = replaced ? percent : 0;
+        if (letters.Replaced())
+            replacedLetters << activities.type[number].Text() + ", " + CDate8(day).Display();
         numbers[n] = number;
         if (FieldLong(row, "RecalcAttend") != 0)
             recalculate.insert(number);
@@ -388,6 +418,7 @@ bool ImportHandheldData(bool report)
     std::array<Rank, MaxScouts> ranks{};
     bool advancementRows = false;
     bool validated = true;
+    QStringList replaced; // the records whose texts took the nearest letters
     {
         // Every member's records come back; each file is flushed once, when all are written.
         const HeldFileWrites writes;
@@ -404,10 +435,10 @@ bool ImportHandheldData(bool report)
             return false;
         try {
             if (changes) {
-                ImportScouts(db, ranks, advancementRows);
+                ImportScouts(db, ranks, advancementRows, replaced);
                 if (ConfirmSavePackData(false))
-                    ImportAdults(db);
-                ImportActivities(db);
+                    ImportAdults(db, replaced);
+                ImportActivities(db, replaced);
             }
         } catch (const EngineFailed&) {
             Error(db.Error(), "Handheld Database Error");
@@ -419,6 +450,9 @@ bool ImportHandheldData(bool report)
         }
     }
     QFile::remove(UnfinishedSyncMark()); // every record written is on the disk now
+    replaced.removeDuplicates();
+    if (!replaced.isEmpty())
+        Message(ReplacedLettersNote(replaced).trimmed(), "Handheld Sync");
     const bool corrected = !validated;
     if (corrected)
         Message("One or more of your scouts appear to have been improperly promoted in your handheld. These "

@@ -115,10 +115,11 @@ int FindAdultByName(const QString& last, const QString& first, const QString& in
 
 AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
 {
-    const QString last = fields.value(0).left(19);
-    const QString first = fields.value(1).left(15);
-    const QString initial = fields.value(2).left(1);
-    const QString suffix = fields.value(3).left(4);
+    // Names are matched as they are stored, in the nearest letters.
+    const QString last = NearestLetters(fields.value(0)).left(19);
+    const QString first = NearestLetters(fields.value(1)).left(15);
+    const QString initial = NearestLetters(fields.value(2)).left(1);
+    const QString suffix = NearestLetters(fields.value(3)).left(4);
     const bool adult = area == ImportArea::AdultAwards || area == ImportArea::AdultTraining;
     const int number =
         adult ? FindAdultByName(last, first, initial, suffix) : FindScoutByName(last, first, initial, suffix);

@@ -133,7 +133,10 @@ private:
     void AddAll(const std::vector<QStringList>& rows, auto add)
     {
         for (const QStringList& fields : rows) {
+            const NearestLetterWatch letters;
             const AwardUpdate done = add(fields);
+            if (done == AwardUpdate::Done && letters.Replaced())
+                result.replacedLetters << NearestLetters(Key(fields, 0) + ", " + Key(fields, 1));
             if (done == AwardUpdate::Done) {
                 ++result.count;
                 if (counted)

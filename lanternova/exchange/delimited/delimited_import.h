@@ -42,9 +42,10 @@ struct ImportResult {
     int count = 0;       // records added or updated
     bool failed = false; // a record could not be read or written; the user has been told
     bool namesSkipped = false;
-    QStringList passedOver; // the named columns that the area has no field for
-    QStringList repeated;   // the columns named as an earlier one was, which took the field
-    int unchosen = 0;       // the named columns of fields that were not chosen
+    QStringList passedOver;      // the named columns that the area has no field for
+    QStringList repeated;        // the columns named as an earlier one was, which took the field
+    int unchosen = 0;            // the named columns of fields that were not chosen
+    QStringList replacedLetters; // the records that took the nearest letters for some, by their two first columns
 };
 
 // Calls counted after each record. Nothing, after telling the user, when the file cannot be opened or its names line

@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/file_sets.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/rules/gates.h"
+#include "lanternova/data/rules/replaced_letters.h"
 #include "lanternova/data/rules/validate_advancement.h"
 #include "lanternova/exchange/delimited/exchange_choices.h"
 #include "lanternova/exchange/delimited/field_format_report.h"
@@ -129,7 +130,8 @@ void CImportData::OnOK()
     }
     if (!result)
         return;
-    const QString names = result->namesSkipped ? NamesNote(settings.area, *result) : QString();
+    const QString names = (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
+                          ReplacedLettersNote(result->replacedLetters);
     if (result->failed)
         Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
                      result->count, Plural(result->count), names));

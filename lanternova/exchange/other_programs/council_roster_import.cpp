@@ -11,6 +11,7 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/record_texts.h"
 #include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/rules/replaced_letters.h"
 #include "lanternova/exchange/other_programs/member_intake.h"
 
 #include <QDate>
@@ -27,6 +28,9 @@ struct RosterMember {
     ADULT_DATA adult;
     bool haveHome = false;
     bool haveMailing = false;
+    bool replacedLetters = false; // some of his texts took the nearest letters
+
+    QString Name() const { return NoteName(youth ? scout.name : adult.name); }
 
     ADDRESS& Home() { return youth ? household.homeAddress : adult.homeAddress; }
     ADDRESS& Mailing() { return youth ? household.mailingAddress : adult.mailingAddress; }
@@ -36,7 +40,8 @@ struct RosterMember {
 struct Roster {
     std::optional<UNIT_INFO> unit;
     std::vector<RosterMember> members;
-    int nameless = 0; // member lines skipped for want of a first or last name
+    int nameless = 0;         // member lines skipped for want of a first or last name
+    bool unitLetters = false; // the unit line's texts took the nearest letters
 };
 
 // A nine-digit ZIP code gets its hyphen.
@@ -93,16 +98,22 @@ public:
         for (const QString& line : lines) {
             // Columns count from 1, as the council numbers them.
             const QStringList column = QStringList{QString()} + SplitRosterLine(line);
+            const NearestLetterWatch letters;
             switch (column.value(1).trimmed().toInt()) {
             case 10:
                 ReadUnit(column);
+                roster.unitLetters |= letters.Replaced();
                 break;
             case 11:
                 ReadMember(column);
+                if (!skipping)
+                    roster.members.back().replacedLetters |= letters.Replaced();
                 break;
             case 12:
-                if (!skipping && !roster.members.empty())
+                if (!skipping && !roster.members.empty()) {
                     ReadAddress(roster.members.back(), column);
+                    roster.members.back().replacedLetters |= letters.Replaced();
+                }
                 break;
             default:
                 break;
@@ -299,6 +310,9 @@ bool CImportFromScoutNET::Save()
     }
     int scouts = 0;
     int adults = 0;
+    QStringList replaced;
+    if (roster.unit && roster.unitLetters)
+        replaced << "the pack's General Information";
     HeldFileWrites writes; // each file is flushed once, after the members are added
     for (const RosterMember& member : roster.members) {
         // A name that the pack has is asked about only until one of its kind has been added.
@@ -307,16 +321,20 @@ bool CImportFromScoutNET::Save()
         if (added == NoRecord) {
             if (!writes.Flush())
                 return false;
-            Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped);
+            Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +
+                    ReplacedLettersNote(replaced));
             return true;
         }
         ++(member.youth ? scouts : adults);
+        if (member.replacedLetters)
+            replaced << member.Name();
     }
     if (!writes.Flush())
         return false; // which the user has been told
     if (scouts + adults == 0)
         Message(invalid);
     else
-        Message(Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped);
+        Message(Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +
+                ReplacedLettersNote(replaced));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "kvl/foundation/widgets/layout.h"
 #include "kvl/platform/code_page.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/rules/replaced_letters.h"
 #include "lanternova/data/store/pack_replacement.h"
 #include "lanternova/exchange/other_programs/member_intake.h"
 
@@ -35,6 +36,7 @@ struct WardRow {
 struct WardFamily {
     PARENT_DATA household;
     std::vector<SCOUT_DATA> scouts;
+    QStringList replacedLetters; // the persons whose texts took the nearest letters
 };
 
 void SplitName(WardRow& row, const QString& name)
@@ -138,7 +140,11 @@ std::vector<WardFamily> Families(std::vector<WardRow>& rows)
         const auto ofFamily = [&](WardRow& row) { return !row.key.isEmpty() && row.key == key; };
         for (std::size_t j = i; j < rows.size(); ++j)
             if (ofFamily(rows[j]) && (rows[j].position == 1 || rows[j].position == 2)) {
+                const NearestLetterWatch letters;
                 TakeParent(family.household, rows[j]);
+                if (letters.Replaced())
+                    family.replacedLetters
+                        << NoteName(family.household.Person(rows[j].position == 1 ? Parent1 : Parent2).name);
                 rows[j].key.clear();
             }
         for (std::size_t j = i; j < rows.size(); ++j) {
@@ -148,11 +154,14 @@ std::vector<WardFamily> Families(std::vector<WardRow>& rows)
                 age > 10)
                 continue;
             row.key.clear();
+            const NearestLetterWatch letters;
             SCOUT_DATA scout;
             scout.name.last = row.last;
             scout.name.first = scout.name.nickname = row.first.left(15);
             scout.birthDate = row.birthDate;
             scout.email[0] = row.email;
+            if (letters.Replaced())
+                family.replacedLetters << NoteName(scout.name);
             family.scouts.push_back(scout);
         }
         // A household holds ten scouts; further brothers get a copy of it.
@@ -160,7 +169,8 @@ std::vector<WardFamily> Families(std::vector<WardRow>& rows)
             const auto brothers = std::span(family.scouts).subspan(first);
             families.push_back({family.household,
                                 {brothers.begin(),
-                                 brothers.begin() + std::min<std::size_t>(brothers.size(), PARENT_DATA::MaxBrothers)}});
+                                 brothers.begin() + std::min<std::size_t>(brothers.size(), PARENT_DATA::MaxBrothers)},
+                                first == 0 ? family.replacedLetters : QStringList()});
         }
     }
     return families;
@@ -268,7 +278,11 @@ bool CImportFromMIS::Save()
         if (!StoreFamilies(families) || !writes.Flush())
             return false;
     }
-    Success(Format("Import complete - (%d record%s imported)", ScoutIndex.count, ScoutIndex.count == 1 ? "" : "s"),
+    QStringList replaced;
+    for (const WardFamily& family : families)
+        replaced << family.replacedLetters;
+    Success(Format("Import complete - (%d record%s imported)", ScoutIndex.count, ScoutIndex.count == 1 ? "" : "s") +
+                ReplacedLettersNote(replaced),
             "Info");
     return true;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "kvl/foundation/text/person_fields.h"
+
+#include <QStringList>
+
+// What an import's summary adds for the records whose texts took the nearest letters of the code page: nothing when
+// there are none, else a paragraph that names them, as many as a message box can show.
+QString ReplacedLettersNote(const QStringList& records);
+// A person as the note names him: "Last, First".
+QString NoteName(const FULL_NAME& name);
