@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Two leaders, each in a program folder of his own, save over each other's lock on one Webden site. The site's
-server holds the upload of the data file at the moment of the save, while the other leader opens the pack: he must
-find the site locked, and no leader's upload may be lost or his lock erased."""
+server holds the upload of the data file at the moment of the save, while the other leader opens the pack or a third
+takes the lock: the site must stay locked while the upload goes, the upload must free no lock but its leader's own,
+and a leader whose download is older than the site's last upload is told so before he saves over it."""
 import os
 import time
 
@@ -9,6 +10,7 @@ from scene import Scene, Unexpected
 from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join_read_only, look
 
 HELD = "LN4Data.bak.new"
+CY = ("Cy Chil", "cy@pack.test")
 
 
 def free_the_lock(scene):
@@ -18,6 +20,19 @@ def free_the_lock(scene):
     with open(record, "rb") as status:
         content = bytearray(status.read())
     content[0:127] = bytes(127)
+    with open(record, "wb") as status:
+        status.write(content)
+
+
+def lock_for(scene, contact):
+    """The lock of a third leader, as his program writes it when it takes a freed site."""
+    record = scene.path("site", "pack57", "status.kvl")
+    with open(record, "rb") as status:
+        content = bytearray(status.read())
+    content[0:127] = bytes(127)
+    content[0] = 1
+    content[1:1 + len(contact[0])] = contact[0].encode()
+    content[41:41 + len(contact[1])] = contact[1].encode()
     with open(record, "wb") as status:
         status.write(content)
 
@@ -99,29 +114,35 @@ with Scene("webden-save-over") as scene:
     check_lock(scene, ANN)
     add_scout(scene, 1, "Brown", "Ben")
 
-    # Bob saves over Ann's lock: he takes it back before his upload begins, and frees only his own.
+    # Bob saves over Ann's lock: he takes it back before his upload begins. Cy takes the site while it goes (after
+    # another emergency unlock), and Bob's upload leaves Cy's lock in place.
     to_front(scene, bobRun)
     desk.menu("File", "Exit")
     desk.answer("Backup database?", "No")
     release = held_save(scene, locked)
     check_lock(scene, BOB)
+    lock_for(scene, CY)
     release()
+    shows(scene, "Lanternova Webden", "Data entries you have made have been uploaded to the FTP site.")
+    desk.answer("Another person has locked the Webden database meanwhile, so their lock has been left in place.")
     exited(scene)
-    check_lock(scene, None)
+    check_lock(scene, CY)
 
     # Ann is told that Bob's upload came after her download, and keeps her entries on her computer.
     to_front(scene, annRun)
     desk.menu("File", "Exit")
     desk.answer("Backup database?", "No")
-    shows(scene, "Webden Database Locked", unlocked)
+    shows(scene, "Webden Database Locked", locked)
     shows(scene, "Webden Database Locked", uploaded)
     desk.answer("Webden Database Locked", "Cancel")
     desk.answer("Data entries you have made have been saved to your local hard drive")
     exited(scene)
-    check_lock(scene, None)
+    check_lock(scene, CY)
 
     # Bob's upload is the site's: the next opening gets both of his scouts.
-    scene.evening(bob)
+    scene.evening(bob, read_only=True,
+                  answers=[("Locked By:  Cy Chil", "OK"), ("Would you like to open the database in read-only mode?",
+                                                           "Yes")])
     look(scene, 2)
     scene.leave()
-    check_lock(scene, None)
+    check_lock(scene, CY)
