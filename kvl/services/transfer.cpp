@@ -491,6 +491,24 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     return {};
 }
 
+Transfer::Outcome Transfer::FtpStamp(const ServerLogin& server, const QString& path, qint64& written, qint64& size)
+{
+    written = size = -1;
+    if (Outcome refused = handle->Prepare(FtpUrl(server, path, false), "ftp,ftps", &server); !refused)
+        return refused;
+    Curl().easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(handle->curl, CURLOPT_FILETIME, 1L);
+    Outcome outcome = handle->Perform();
+    if (!outcome)
+        return outcome;
+    curl_off_t time = -1, length = -1;
+    if (Curl().easy_getinfo(handle->curl, CURLINFO_FILETIME_T, &time) == CURLE_OK)
+        written = time;
+    if (Curl().easy_getinfo(handle->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        size = length;
+    return outcome;
+}
+
 Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString& folder, const QStringList& commands)
 {
     Options options;

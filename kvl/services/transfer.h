@@ -84,6 +84,9 @@ public:
     enum class Confirm { ReadBack, Size };
     Outcome FtpPut(const ServerLogin& server, const QString& path, const QString& localFile,
                    Confirm confirm = Confirm::ReadBack);
+    // When the server's file was last written (seconds since 1970, UTC; -1 when the server does not say) and its size
+    // (-1 likewise), as MDTM and SIZE give them.
+    Outcome FtpStamp(const ServerLogin& server, const QString& path, qint64& written, qint64& size);
     // Whether the connection of the last request went over TLS.
     bool Secured() const;
     // Raw commands such as "RNFR b" "RNTO c", "DELE b" or "MKD a", given in the folder; one starting with '*' may

@@ -285,6 +285,20 @@ Transfer::Outcome CWebden::Delete(const QString& name, const QString& statusText
     return outcome;
 }
 
+QString CWebden::Stamp(const QString& name)
+{
+    if (!Ready(name))
+        return {};
+    qint64 written = -1, size = -1;
+    const Transfer::Outcome outcome = Twice([&] {
+        window.Show("Checking file: " + name);
+        return transfer.FtpStamp(login, SitePath(name), written, size);
+    });
+    if (!outcome || (written < 0 && size < 0))
+        return {};
+    return Format("%d %d", written, size);
+}
+
 CWebden::StatusKind CWebden::LoadStatus(QString& olderHolder)
 {
     const std::optional<QByteArray> content = ReadWholeFile(JoinPath(TempFolder(), WebdenStatusFile));
@@ -324,13 +338,15 @@ bool CWebden::HeldBy(const QString& name, const QString& email) const
            status.email.Text().compare(email, Qt::CaseInsensitive) == 0;
 }
 
-void CWebden::SetLock(bool locked, const QString& name, const QString& email, const QString& phone)
+void CWebden::SetLock(bool locked, const QString& name, const QString& email, const QString& phone, bool logged)
 {
     if (!locked) {
         SetHolder(status, false, {name, email, phone}, {}, {});
         return;
     }
     SetHolder(status, true, {name, email, phone}, GetTodaysDate(), LockTime(Now().time()));
+    if (!logged)
+        return;
     std::shift_right(status.logNames.begin(), status.logNames.end(), 1);
     std::shift_right(status.logDates.begin(), status.logDates.end(), 1);
     std::shift_right(status.logTimes.begin(), status.logTimes.end(), 1);

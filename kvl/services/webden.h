@@ -102,6 +102,9 @@ public:
     // ".new" files that never reached them.
     Transfer::Outcome Settle(const QStringList& set);
     Transfer::Outcome Delete(const QString& name, const QString& statusText = {});
+    // When the site's file was written and how large it is, as one text that changes with each upload of it; empty
+    // when the site does not say.
+    QString Stamp(const QString& name);
 
     // The lock record, from the "status.kvl" that Download brought. The older edition's is taken as none, after its
     // holder's name has gone to olderHolder.
@@ -110,8 +113,8 @@ public:
     void RemoveOlderFiles();
     // Into the work folder, for an upload.
     bool SaveStatus();
-    // Taken, the lock enters the user log.
-    void SetLock(bool locked, const QString& name, const QString& email, const QString& phone);
+    // Taken, the lock enters the user log unless logged is false.
+    void SetLock(bool locked, const QString& name, const QString& email, const QString& phone, bool logged = true);
     bool HeldBy(const QString& name, const QString& email) const;
     QString GetUserLog() const;
     const WEBDEN_STATUS& Status() const { return status; }

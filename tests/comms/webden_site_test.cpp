@@ -90,9 +90,11 @@ TEST_F(WebdenLocks, AtExitALeaderMaySaveOverAnotherLock)
         .Expect("Webden Database Locked")
         .Press("Save");
     EXPECT_FALSE(locked);
-    EXPECT_EQ(b.Status().locked, 0);
+    // Saving takes the lock for the upload, on the site too, so that nobody downloads while it changes.
+    EXPECT_EQ(b.Status().locked, 1);
     EXPECT_EQ(b.Status().name, "Ben Cole");
     EXPECT_EQ(b.Status().logNames[0], "Ana Ruiz"); // the user log is kept
+    EXPECT_EQ(FileContent(QString(Site) + "status.kvl").mid(0, 9), QByteArray("\1Ben Cole"));
 
     std::optional<WebdenExit> choice;
     leader.Start([&] { choice = CWebdenUploadPrompt().Ask(); })
@@ -100,6 +102,36 @@ TEST_F(WebdenLocks, AtExitALeaderMaySaveOverAnotherLock)
         .Press("Exit program without uploading database and leave web database locked.")
         .Press("OK");
     EXPECT_EQ(choice, WebdenExit::LeaveLocked);
+}
+
+TEST_F(WebdenLocks, AnUnlockFreesOnlyTheLeadersOwnLock)
+{
+    Serve();
+    const QString record = QString(Site) + "status.kvl";
+    WebdenSite a(nullptr, "Downloading Webden Database"), b(nullptr, "Uploading Webden Database");
+    ASSERT_TRUE(a.Logon() && b.Logon());
+    ASSERT_TRUE(a.LockFiles("Ana Ruiz", "ana@ruiz.test", "555-0101"));
+    const QByteArray anas = FileContent(record);
+
+    // Another's lock is left in place, and the leader hears whose it is.
+    EXPECT_FALSE(b.UnlockFiles("Ben Cole", "ben@cole.test", "555-0102"));
+    leader.WillAnswer("Another person has locked the Webden database meanwhile, so their lock has been left in "
+                      "place.\n\nLocked By:  Ana Ruiz");
+    b.Tell();
+    EXPECT_EQ(FileContent(record), anas);
+
+    // Her own is freed, and names her as its last holder; a free lock is then left as it is.
+    EXPECT_TRUE(a.UnlockFiles("ANA RUIZ", "ana@ruiz.test", "555-0101"));
+    const QByteArray freed = FileContent(record);
+    EXPECT_EQ(freed.mid(0, 9), QByteArray("\0ANA RUIZ", 9));
+    EXPECT_TRUE(b.UnlockFiles("Ben Cole", "ben@cole.test", "555-0102"));
+    EXPECT_EQ(FileContent(record), freed);
+
+    // The administrator's emergency unlock frees anyone's, and names nobody.
+    ASSERT_TRUE(a.LockFiles("Ana Ruiz", "ana@ruiz.test", "555-0101"));
+    EXPECT_TRUE(b.UnlockFiles({}, {}, {}, true));
+    EXPECT_EQ(FileContent(record).mid(0, 2), QByteArray(2, '\0'));
+    EXPECT_EQ(FileContent(record).size(), 2500);
 }
 
 TEST_F(WebdenLocks, ALookThatFailsCountsAsLocked)

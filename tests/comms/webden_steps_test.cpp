@@ -171,6 +171,40 @@ TEST_F(WebdenSteps, AnExitWithoutUploadKeepsTheEditsAndTheLock)
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+// The lock is still Ann's, but the site's data file has been written since her download, as another leader's upload
+// leaves it: she is told before she saves over it.
+TEST_F(WebdenSteps, AnUploadThatCameAfterTheDownloadIsToldBeforeItIsSavedOver)
+{
+    Serve();
+    Initialize();
+    AddScout("Smith", "Tom");
+    const QByteArray others = SiteFile("LN4Data.bak");
+    {
+        QFile site(Path("site/pack57/LN4Data.bak"));
+        ASSERT_TRUE(site.open(QIODevice::ReadWrite) &&
+                    site.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
+    const auto leave = [this]() -> Leader& {
+        return leader.Start([this] { exited = CloseWebdenDatabase(); }).Expect("Webden Database Changed");
+    };
+    leave();
+    EXPECT_TRUE(leader.Shows("Another leader has uploaded the Webden database since you downloaded it. If you save, "
+                             "your changes will replace that upload, and the changes made in it will be lost."));
+    EXPECT_FALSE(leader.Shows("Another person has"));
+    leader.Press("Cancel").Answer("Data entries you have made have been saved to your local hard drive");
+    EXPECT_TRUE(exited);
+    EXPECT_EQ(SiteFile("LN4Data.bak"), others);
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+    EXPECT_EQ(SiteFile("status.kvl").mid(0, 10), QByteArray("\1Ann Akela"));
+
+    // Saved over, her upload is the site's and the lock is free.
+    leave().Press("Save");
+    EXPECT_TRUE(exited);
+    EXPECT_NE(SiteFile("LN4Data.bak"), others);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    EXPECT_EQ(SiteFile("status.kvl").mid(0, 10), QByteArray("\0Ann Akela", 10));
+}
+
 TEST_F(WebdenSteps, ACutUploadLeavesTheSitesCopyAndTheLock)
 {
     Serve();

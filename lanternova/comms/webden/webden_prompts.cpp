@@ -19,14 +19,20 @@ QString WebdenHolderLines(const WEBDEN_STATUS& status)
                   status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
 }
 
-CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder) : FormDialog("Webden Database Locked")
+CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince)
+    : FormDialog(lockChanged ? "Webden Database Locked" : "Webden Database Changed")
 {
-    const QString change = holder.locked ? "locked" : "unlocked";
-    SetContent(Label("Another person has " + change + " the Webden database since you downloaded it.\n\n" +
-                     WebdenHolderLines(holder) +
-                     "\n\nSave uploads your changes over the site's files and unlocks them. Cancel keeps your "
-                     "changes on this computer only.")
-                   .Wrap());
+    QStringList text;
+    if (lockChanged)
+        text << "Another person has " + QString(holder.locked ? "locked" : "unlocked") +
+                    " the Webden database since you downloaded it."
+             << WebdenHolderLines(holder);
+    if (uploadedSince)
+        text << "Another leader has uploaded the Webden database since you downloaded it. If you save, your changes "
+                "will replace that upload, and the changes made in it will be lost.";
+    text << "Save uploads your changes over the site's files and unlocks them. Cancel keeps your changes on this "
+            "computer only.";
+    SetContent(Label(text.join("\n\n")).Wrap());
     SetButtons("Save", "Cancel");
     NeverAskToSave();
 }

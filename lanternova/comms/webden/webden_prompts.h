@@ -8,10 +8,11 @@
 // Who holds the lock, as the messages and the dialog show him.
 QString WebdenHolderLines(const WEBDEN_STATUS& status);
 
-// Offered at exit to a leader whose lock another has taken or released meanwhile.
+// Offered at exit to a leader whose lock another has taken or released meanwhile (lockChanged), or whose download
+// another leader's upload has come after (uploadedSince).
 class CWebdenLocked : public FormDialog {
 public:
-    explicit CWebdenLocked(const WEBDEN_STATUS& holder);
+    CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince);
     // True for Save: this leader's changes go over the site's files and unlock them.
     bool SaveOver() { return DoModal() == Accepted; }
 };

@@ -230,11 +230,11 @@ bool CWebdenSettings::UpdateContact()
 
 bool CWebdenSettings::Deactivate()
 {
-    const WebdenSettings& stored = Preferences.webden;
+    // The lock was taken under the contact that the dialog opened with.
     Preferences.webden.inUse = opening.inUse; // the logon uses the site that holds our lock
     const bool released = WithWebdenSite(this, "Deactivating Webden", [&](WebdenSite& site) {
         const bool done =
-            site.Logon() && site.UnlockFiles(stored.contactName, stored.contactEmail, stored.contactPhone);
+            site.Logon() && site.UnlockFiles(opening.contactName, opening.contactEmail, opening.contactPhone);
         site.Logoff();
         return done;
     });

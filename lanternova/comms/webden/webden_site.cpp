@@ -38,6 +38,19 @@ QString RetryLogon(const QString& host, int port, const Transfer::Outcome& outco
                   host, outcome.message);
 }
 
+// Whether two stamps of a file (see CWebden::Stamp) tell another upload: by what both of them know, so that a server
+// that gives the time or the size only at times is not taken for a change.
+bool Changed(const QString& before, const QString& now)
+{
+    const QStringList a = before.split(' '), b = now.split(' ');
+    if (a.size() != 2 || b.size() != 2)
+        return false;
+    for (int i = 0; i < 2; ++i)
+        if (a[i] != "-1" && b[i] != "-1" && a[i] != b[i])
+            return true;
+    return false;
+}
+
 } // namespace
 
 void WebdenSite::Say(const QString& text, const QString& title, bool error)
@@ -214,7 +227,8 @@ bool WebdenSite::WriteStatus()
     return client.SaveStatus() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
 }
 
-bool WebdenSite::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder)
+bool WebdenSite::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder,
+                        const QString& downloaded, const QString& data)
 {
     if (!client.Connected())
         return false;
@@ -231,20 +245,27 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
     if (!ReadStatus())
         return true;
     const WEBDEN_STATUS& status = client.Status();
-    if (client.HeldBy(name, email))
-        return false;
     if (!atExit) {
-        if (!status.locked)
+        if (!status.locked || client.HeldBy(name, email))
             return false;
         if (showHolder)
             Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
                  WebdenHolderLines(status));
         return true;
     }
-    Tell(); // before the dialog
-    if (!CWebdenLocked(status).SaveOver())
-        return true;
-    return !UnlockFiles(name, email, phone);
+    const bool held = client.HeldBy(name, email);
+    // Only an upload changes the site's data file.
+    const bool uploadedSince = !downloaded.isEmpty() && Changed(downloaded, Stamp(data));
+    if (!held || uploadedSince) {
+        Tell(); // before the dialog
+        if (!CWebdenLocked(status, !held, uploadedSince).SaveOver())
+            return true;
+    }
+    if (held && status.locked)
+        return false;
+    // The upload goes under this leader's lock, so that nobody downloads the site's files while they change.
+    client.SetLock(true, name, email, phone, false);
+    return !WriteStatus();
 }
 
 bool WebdenSite::LockFiles(const QString& name, const QString& email, const QString& phone)
@@ -255,11 +276,20 @@ bool WebdenSite::LockFiles(const QString& name, const QString& email, const QStr
     return WriteStatus();
 }
 
-bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QString& phone)
+bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QString& phone, bool anyHolder)
 {
     // A record that could not be read is not written over, or the user log would be lost.
     if (!client.Connected() || !ReadStatus())
         return false;
+    const WEBDEN_STATUS& status = client.Status();
+    if (!anyHolder && status.locked && !client.HeldBy(name, email)) {
+        Say("Another person has locked the Webden database meanwhile, so their lock has been left in place.\n\n" +
+                WebdenHolderLines(status),
+            "Lanternova Webden");
+        return false;
+    }
+    if (!anyHolder && !status.locked)
+        return true;
     client.SetLock(false, name, email, phone);
     return WriteStatus();
 }

@@ -40,13 +40,23 @@ public:
     const Transfer::Outcome& Problem() const { return problem; }
     bool Delete(const QString& name, const QString& statusText = {}, bool report = true);
 
+    // See CWebden::Stamp.
+    QString Stamp(const QString& name) { return client.Stamp(name); }
+
     bool ReadStatus(const QString& statusText = {});
-    // Whether another holds the lock. At exit the leader may save over another's lock; a record that cannot be read
-    // counts as locked, and the caller tells that the entries stay on this computer.
-    bool Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder);
+    // Whether another holds the lock. At exit the leader may save over another's lock, or over another's upload that
+    // came after his download (downloaded, the stamp of the site's data as he downloaded it, differs from the site's
+    // stamp of that file now); saving takes the lock for the upload. A record that cannot be read counts as locked,
+    // and the caller tells that the entries stay on this computer.
+    bool Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder,
+                const QString& downloaded = {}, const QString& data = {});
     bool LockFiles(const QString& name, const QString& email, const QString& phone);
-    bool UnlockFiles(const QString& name, const QString& email, const QString& phone);
+    // Frees the lock only while this leader (name and e-mail) holds it, and names him as its last holder: another's
+    // lock is left in place and said, and a free one is left as it is. With anyHolder, the administrator's emergency
+    // unlock, whoever holds it.
+    bool UnlockFiles(const QString& name, const QString& email, const QString& phone, bool anyHolder = false);
     QString GetUserLog() const { return client.GetUserLog(); }
+    bool HeldBy(const QString& name, const QString& email) const { return client.HeldBy(name, email); }
     const WEBDEN_STATUS& Status() const { return client.Status(); }
 
     // For the box that tells the failure; the first words give the box its title and kind.

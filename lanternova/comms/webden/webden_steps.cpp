@@ -5,6 +5,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
+#include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/db_access.h"
@@ -115,6 +116,15 @@ bool UploadWebdenFile(WebdenSite& site, const BackupSet& set, const QStringList&
 bool WritePreferences()
 {
     return Preferences.Write();
+}
+
+// The stamp of the site's data file as this leader last downloaded or uploaded it, kept until the exit that uploads
+// his changes, in this run or a later one.
+constexpr char SiteDataStamp[] = "Webden/SiteDataStamp";
+
+void RememberSiteData(const QString& stamp)
+{
+    StoreSetting(SiteDataStamp, stamp);
 }
 
 // This run's download took the lock: only such a lock may be released without an upload.
@@ -245,6 +255,8 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         if (!photos.isEmpty() && AskDownloadPhotos())
             wanted << photos;
     }
+    // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded.
+    const QString stamp = site.Stamp(onSite.Source(SiteDataFile));
     for (const QString& name : wanted)
         if (!site.Download(name, {}, onSite.Source(name))) {
             site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
@@ -263,6 +275,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         WebdenDownloaded = false;
         return false;
     }
+    RememberSiteData(stamp);
     EraseTempFolder();
     EraseTempDecryptFolder();
     DBAccess.Read();
@@ -293,10 +306,10 @@ bool CloseWebdenDatabase()
         return true;
     WithWebdenSite(MainWindow(), "Uploading Database", [](WebdenSite& site) {
         const WebdenSettings& settings = Settings();
-        const bool uploaded =
-            site.Logon() &&
-            !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true, false) &&
-            UploadWebdenDatabase(site, true);
+        const bool uploaded = site.Logon() &&
+                              !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true,
+                                           false, Setting(SiteDataStamp), SiteDataFile) &&
+                              UploadWebdenDatabase(site, true);
         site.Logoff();
         if (!uploaded)
             site.Say("Data entries you have made have been saved to your local hard drive but have not been uploaded "
@@ -342,6 +355,7 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
                  "Webden Data Upload", true);
         return false;
     }
+    RememberSiteData(site.Stamp(SiteDataFile));
     // Without archives here, the site's old ones would come back with the next download.
     if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
         !site.Delete(ArchiveBackup.FileName()))
@@ -349,9 +363,11 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
     if (final) {
         const WebdenSettings& settings = Settings();
         if (!site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone))
-            site.Say("Data entries you have made have been uploaded to the FTP site, but the site could not be "
-                     "unlocked.\n\nYour web database will remain locked until the next time you exit Lanternova and "
-                     "upload your database.",
+            site.Say(site.Status().locked && !site.HeldBy(settings.contactName, settings.contactEmail)
+                         ? "Data entries you have made have been uploaded to the FTP site."
+                         : "Data entries you have made have been uploaded to the FTP site, but the site could not be "
+                           "unlocked.\n\nYour web database will remain locked until the next time you exit "
+                           "Lanternova and upload your database.",
                      "Lanternova Webden");
         Settings().notUploaded = 0;
         lockTakenThisRun = false;
@@ -365,7 +381,7 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
     return WithWebdenSite(parent, title, [](WebdenSite& site) {
         if (!site.Logon())
             return false;
-        const bool released = site.UnlockFiles({}, {}, {});
+        const bool released = site.UnlockFiles({}, {}, {}, true);
         site.Logoff();
         if (!released)
             site.Say("Unable to unlock Webden database.");
@@ -380,7 +396,17 @@ void ForgetWebdenLock()
 
 void UnlockWebdenDatabase()
 {
-    if (!WebdenDownloaded || !lockTakenThisRun || !ReleaseWebdenLock(MainWindow(), "Unlocking Database"))
+    if (!WebdenDownloaded || !lockTakenThisRun)
+        return;
+    // Only this leader's lock: another may have taken the site since.
+    const bool released = WithWebdenSite(MainWindow(), "Unlocking Database", [](WebdenSite& site) {
+        const WebdenSettings& settings = Settings();
+        const bool done =
+            site.Logon() && site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+        site.Logoff();
+        return done;
+    });
+    if (!released)
         return;
     lockTakenThisRun = false;
     Settings().notUploaded = 0;

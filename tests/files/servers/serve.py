@@ -76,7 +76,7 @@ def smtp(args):
 def ftp(args):
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
-    from pyftpdlib.servers import FTPServer
+    from pyftpdlib.servers import FTPServer, ThreadedFTPServer
 
     # A site without TLS offers no AUTH TLS at all.
     BaseDTP, BaseHandler = (DTPHandler, FTPHandler) if args.plain else (TLS_DTPHandler, TLS_FTPHandler)
@@ -142,6 +142,17 @@ def ftp(args):
                 sent_sizes[file] = os.path.getsize(file)
                 os.truncate(file, os.path.getsize(file) // 2)
 
+        # A command held until the test lets it go: while the flag file is there, an upload of the file waits before
+        # it begins, and says so beside the flag.
+        def ftp_STOR(self, file, mode="w"):
+            if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag):
+                open(args.hold_flag + ".held", "w").close()
+                deadline = time.monotonic() + 50
+                while os.path.exists(args.hold_flag) and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                os.remove(args.hold_flag + ".held")
+            return super().ftp_STOR(file, mode)
+
         def ftp_RNTO(self, path):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
@@ -167,7 +178,8 @@ def ftp(args):
     Handler.passive_ports = None
     import logging
     logging.basicConfig(level=logging.WARNING)
-    server = FTPServer(("127.0.0.1", 0), Handler)
+    # A held command must not stop the other leaders' connections.
+    server = (ThreadedFTPServer if args.hold else FTPServer)(("127.0.0.1", 0), Handler)
     ready(server.address[1])
     server.serve_forever()
 
@@ -280,6 +292,8 @@ parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
+parser.add_argument("--hold", default="")  # the file whose upload waits while --hold-flag exists
+parser.add_argument("--hold-flag", default="")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--lie-size", action="store_true")

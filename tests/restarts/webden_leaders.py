@@ -1,0 +1,85 @@
+"""What the Webden scenes share: the leaders, the settings that put a program on the site, the scouts of the pack and
+the site's lock."""
+from scene import Unexpected
+
+ANN = ("Ann Akela", "ann@pack.test")
+BOB = ("Bob Baloo", "bob@pack.test")
+
+
+def webden_settings(scene, port, contact):
+    desk = scene.desktop
+    desk.menu("File", "Lanternova Webden...")
+    window = desk.expect("Lanternova Webden")
+    desk.tick("Activate Lanternova Webden", window=window)
+    for caption, text in [("Server:", "ftp://127.0.0.1"), ("Port:", str(port)), ("User ID:", "leader"),
+                          ("Password:", "secret"), ("Web Data Path:", "\\pack57\\"), ("Your Name:", contact[0]),
+                          ("Your Email:", contact[1])]:
+        desk.fill(caption, text, window)
+    return window
+
+
+def initialize(scene, port, home, contact):
+    """A leader's first start, which puts the pack on the empty site and leaves it locked for him; gives the run."""
+    desk = scene.desktop
+    run = desk.use(scene.first_start(home))
+    window = webden_settings(scene, port, contact)
+    desk.press("Initialize Database", window)
+    desk.answer("Webden comes with an FTP site", "Yes")
+    desk.answer("This operation should ONLY be performed", "Yes")
+    desk.answer("Webden database successfully initialized")
+    return run
+
+
+def join_read_only(scene, port, home, contact, holder):
+    """A leader's first start while another holds the lock: he may only read. Gives the run."""
+    desk = scene.desktop
+    run = desk.use(scene.first_start(home))
+    desk.press("OK", webden_settings(scene, port, contact))
+    desk.answer("Lanternova will now download the Webden database from your FTP site.")
+    desk.answer(f"Locked By:  {holder[0]}")
+    desk.answer("Would you like to open the database in read-only mode?", "Yes")
+    scene.opened("Pack 57", read_only=True)
+    return run
+
+
+def management(count):
+    return f"Scout Management  ({count} scout{'' if count == 1 else 's'})"
+
+
+def scouts(scene, count):
+    """Scout Management lists the pack's scouts: the first list after an opening."""
+    scene.desktop.menu("Scouts", "Scout Management...")
+    return scene.desktop.expect(management(count))
+
+
+def add_scout(scene, count, last, first):
+    desk = scene.desktop
+    window = scouts(scene, count)
+    desk.press("Add New", window)
+    editor = desk.expect("Add New Scout")
+    desk.fill("Last:", last, editor)
+    desk.fill("First:", first, editor)
+    desk.press("OK", editor)
+    desk.answer("Missing Data", "No")
+    den = desk.expect("Den Assignment")
+    desk.press("Unassigned", den)
+    desk.press("Select", den)
+    desk.press("Cancel", desk.expect("Add New Scout"))
+    desk.press("Close", desk.expect(management(count + 1)))
+
+
+def look(scene, count):
+    desk = scene.desktop
+    desk.press("Close", scouts(scene, count))
+
+
+def site_lock(scene):
+    """Who holds the site's lock, from its status record: a flag, then the holder's name."""
+    with open(scene.path("site", "pack57", "status.kvl"), "rb") as status:
+        content = status.read(41)
+    return content[1:].split(b"\0")[0].decode() if content[0] else None
+
+
+def check_lock(scene, holder):
+    if site_lock(scene) != (holder and holder[0]):
+        raise Unexpected(f"the site's lock is held by {site_lock(scene)}, not by {holder and holder[0]}")
