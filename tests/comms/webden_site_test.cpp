@@ -188,6 +188,33 @@ TEST_F(WebdenLocks, AnUntrustedCertificateIsToldWithHowToTrustIt)
     EXPECT_EQ(FileContent("ftp-logins.log"), "TLS secret\n");
 }
 
+// A certificate that has expired, or that is another host's, is told as such, without the way to trust it: the
+// authority that signed it is trusted already, and trusting would not help.
+TEST_F(WebdenLocks, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
+{
+    const struct {
+        TestAuthority certificate;
+        QString says;
+    } cases[] = {
+        {MakeExpired(keys, Path("expired")), "The certificate of the Webden site 127.0.0.1 expired on June 1, 2025, so "
+                                             "your user ID and password have not been sent."},
+        {MakeForOtherHosts(keys, Path("other")),
+         "The certificate of the Webden site 127.0.0.1 names other hosts, www.example.org and example.org, so your "
+         "user ID and password have not been sent."},
+    };
+    for (const auto& [certificate, says] : cases) {
+        ServeAs(certificate);
+        WebdenSite webden(nullptr, "Webden Settings");
+        bool connected = true;
+        leader.Start([&] { connected = webden.Logon(); });
+        for (const char* remedy : {"not trusted", "Keys/TrustedCertificates", "openssl s_client"})
+            EXPECT_FALSE(leader.Shows(remedy)) << remedy;
+        leader.Answer(says);
+        EXPECT_FALSE(connected);
+        EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
+    }
+}
+
 // A handshake that fails is no refused login either, and trying again may help.
 TEST_F(WebdenLocks, AFailedHandshakeIsToldAsSuchAndMayBeTriedAgain)
 {

@@ -77,6 +77,34 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
     EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
 }
 
+// A certificate that has expired, or that is another host's, is told as such, without the way to trust it.
+TEST_F(Mail, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
+{
+    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    const struct {
+        TestAuthority certificate;
+        QString says;
+    } cases[] = {
+        {MakeExpired(keys, Path("expired")), "The certificate of the mail server 127.0.0.1 expired on June 1, 2025, so "
+                                             "your user ID and password have not been sent."},
+        {MakeForOtherHosts(keys, Path("other")),
+         "The certificate of the mail server 127.0.0.1 names other hosts, www.example.org and example.org, so your "
+         "user ID and password have not been sent."},
+    };
+    for (const auto& [certificate, says] : cases) {
+        const TestServer server("smtp", certificate, Path("smtp"));
+        CSMTPMail mail;
+        bool connected = true;
+        leader.Start(
+            [&] { connected = mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true); });
+        for (const char* remedy : {"not trusted", "Keys/TrustedCertificates", "openssl s_client"})
+            EXPECT_FALSE(leader.Shows(remedy)) << remedy;
+        leader.Answer(says);
+        EXPECT_FALSE(connected);
+        EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
+    }
+}
+
 // Stored fields come back from restores and downloads as they were, so the check is made as the message goes.
 const QStringList HostileAddresses{
     "x@example.org?attach=/etc/passwd",

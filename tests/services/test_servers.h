@@ -12,6 +12,10 @@ struct TestAuthority {
 TestAuthority MakeTestAuthority(const QString& folder);
 // A certificate for 127.0.0.1 that signs itself, as a site without an authority has: its own authority.
 TestAuthority MakeSelfSigned(const QString& folder);
+// Certificates that the authority signed for 127.0.0.1 but that no check passes: one that ran out at noon on 1 June
+// 2025 (UTC), and one for www.example.org and example.org.
+TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder);
+TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder);
 // One that the program trusts, as the settings name it.
 TestAuthority TrustedTestAuthority(const QString& folder);
 
