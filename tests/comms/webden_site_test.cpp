@@ -192,23 +192,13 @@ TEST_F(WebdenLocks, AnUntrustedCertificateIsToldWithHowToTrustIt)
 // authority that signed it is trusted already, and trusting would not help.
 TEST_F(WebdenLocks, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
 {
-    const struct {
-        TestAuthority certificate;
-        QString says;
-    } cases[] = {
-        {MakeExpired(keys, Path("expired")), "The certificate of the Webden site 127.0.0.1 expired on June 1, 2025, so "
-                                             "your user ID and password have not been sent."},
-        {MakeForOtherHosts(keys, Path("other")),
-         "The certificate of the Webden site 127.0.0.1 names other hosts, www.example.org and example.org, so your "
-         "user ID and password have not been sent."},
-    };
-    for (const auto& [certificate, says] : cases) {
+    for (const auto& [certificate, says] : RefusedCertificates(keys, Path("refused"), "the Webden site")) {
         ServeAs(certificate);
         WebdenSite webden(nullptr, "Webden Settings");
         bool connected = true;
         leader.Start([&] { connected = webden.Logon(); });
-        for (const char* remedy : {"not trusted", "Keys/TrustedCertificates", "openssl s_client"})
-            EXPECT_FALSE(leader.Shows(remedy)) << remedy;
+        for (const QString& remedy : TrustRemedy)
+            EXPECT_FALSE(leader.Shows(remedy)) << remedy.toStdString();
         leader.Answer(says);
         EXPECT_FALSE(connected);
         EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));

@@ -81,24 +81,14 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
 TEST_F(Mail, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
 {
     StoreSetting("Keys/TrustedCertificates", keys.authority);
-    const struct {
-        TestAuthority certificate;
-        QString says;
-    } cases[] = {
-        {MakeExpired(keys, Path("expired")), "The certificate of the mail server 127.0.0.1 expired on June 1, 2025, so "
-                                             "your user ID and password have not been sent."},
-        {MakeForOtherHosts(keys, Path("other")),
-         "The certificate of the mail server 127.0.0.1 names other hosts, www.example.org and example.org, so your "
-         "user ID and password have not been sent."},
-    };
-    for (const auto& [certificate, says] : cases) {
+    for (const auto& [certificate, says] : RefusedCertificates(keys, Path("refused"), "the mail server")) {
         const TestServer server("smtp", certificate, Path("smtp"));
         CSMTPMail mail;
         bool connected = true;
         leader.Start(
             [&] { connected = mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true); });
-        for (const char* remedy : {"not trusted", "Keys/TrustedCertificates", "openssl s_client"})
-            EXPECT_FALSE(leader.Shows(remedy)) << remedy;
+        for (const QString& remedy : TrustRemedy)
+            EXPECT_FALSE(leader.Shows(remedy)) << remedy.toStdString();
         leader.Answer(says);
         EXPECT_FALSE(connected);
         EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));

@@ -94,6 +94,16 @@ TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& fold
     return {signer.authority, folder + "/other.pem", folder + "/other.key"};
 }
 
+std::vector<RefusedCertificate> RefusedCertificates(const TestAuthority& signer, const QString& folder,
+                                                    const QString& server)
+{
+    const QString refused = "The certificate of " + server + " 127.0.0.1 ";
+    const QString unsent = ", so your user ID and password have not been sent.";
+    return {{MakeExpired(signer, folder + "/expired"), refused + "expired on June 1, 2025" + unsent},
+            {MakeForOtherHosts(signer, folder + "/other"),
+             refused + "names other hosts, www.example.org and example.org" + unsent}};
+}
+
 TestAuthority TrustedTestAuthority(const QString& folder)
 {
     TestAuthority keys = MakeTestAuthority(folder);
