@@ -40,8 +40,8 @@ public:
                        "Lanternova 2006 or older into the new file formats for use with this version of Lanternova.";
         if (unfinished)
             text += "\n\nThe last conversion did not finish: it was stopped before it had converted everything. "
-                    "This one starts again from the beginning, from the files of your previous version, which are "
-                    "as they were.";
+                    "This one starts again from the beginning. " +
+                    OlderFilesOf(*unfinished);
         SetContent(Stack{Label(text).Wrap(60)});
         NeverAskToSave();
     }

@@ -125,6 +125,7 @@ CARRIED = {
     "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],
                                                         "used only while the one application of a process is made"),
     "kvl/foundation/files/program_info.cpp": {"generator": "a random source, which a caller seeds when it must"},
+    "kvl/services/server_certificate.cpp": {"catching": GUARDED},
     "kvl/services/disc_image.cpp": dict.fromkeys(["Never", "Sorry", "Nothing"],
                                                  "constant texts that the disc libraries take as char*"),
     "lanternova/comms/handheld/handheld_database.cpp": {"serial": "connection names, which need only differ"},

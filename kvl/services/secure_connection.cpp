@@ -1,8 +1,10 @@
 #include "kvl/services/secure_connection.h"
 
+#include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
+#include "kvl/services/server_certificate.h"
 
 bool SecureConnectionFault(Transfer::Fault fault)
 {
@@ -10,11 +12,48 @@ bool SecureConnectionFault(Transfer::Fault fault)
            fault == Transfer::Fault::TrustedCertificates;
 }
 
+namespace {
+
+constexpr int MostHostsNamed = 8;
+
+// "a", "a and b", "a, b and c", "a, b, ... and 4 more"
+QString HostList(const QStringList& hosts)
+{
+    if (hosts.size() > MostHostsNamed)
+        return Format("%s and %d more", hosts.mid(0, MostHostsNamed).join(", "), int(hosts.size()) - MostHostsNamed);
+    if (hosts.size() < 2)
+        return hosts.value(0);
+    return hosts.mid(0, hosts.size() - 1).join(", ") + " and " + hosts.back();
+}
+
+// A certificate that has run out, or that is another host's, is not mended by trusting it here.
+QString CertificateWords(const CertificateFacts& facts, const Transfer::Outcome& outcome, const SecureServer& server)
+{
+    if (facts.expired)
+        return Format("The certificate of %s %s expired on %s, so your user ID and password have not been "
+                      "sent.\n\n%s\n\nThe server's host must renew it: trusting it on this computer would not help. "
+                      "If that day is still to come, the clock of this computer is wrong: set it right, then try "
+                      "again.",
+                      server.name, server.host,
+                      CDate8(facts.expired->toLocalTime().date()).Display(DateFormat::FullName), outcome.message);
+    return Format("The certificate of %s %s %s, so your user ID and password have not been sent.\n\n%s\n\nIf one of "
+                  "those is the server's own name, enter that name for the server in the settings. Otherwise tell the "
+                  "server's host: trusting the certificate on this computer would not help.",
+                  server.name, server.host,
+                  facts.hosts.isEmpty() ? QString("names no host") : "names other hosts, " + HostList(facts.hosts),
+                  outcome.message);
+}
+
+} // namespace
+
 QString SecureConnectionWords(const Transfer::Outcome& outcome, const SecureServer& server)
 {
     const QString settings = ProgramFolder() + "/settings.ini";
     switch (outcome.fault) {
     case Transfer::Fault::Certificate: {
+        if (const std::optional<CertificateFacts> facts = ReadServerCertificate(outcome.certificate, server.host);
+            facts && (facts->expired || !facts->namesHost))
+            return CertificateWords(*facts, outcome, server);
         const QString fetch = Format("openssl s_client -connect %s:%d%s -showcerts", server.host, server.port,
                                      server.starttls.isEmpty() ? QString() : " -starttls " + server.starttls);
         return Format("The certificate of %s %s is not trusted on this computer, so your user ID and password have not "

@@ -15,6 +15,7 @@ struct SecureServer {
 // does not trust, a handshake that failed, or a file of trusted certificates that cannot be used.
 bool SecureConnectionFault(Transfer::Fault fault);
 
-// What the leader is told of such a fault: that no password was sent, and how to trust the server's certificate or
-// mend the setting. Empty for any other fault.
+// What the leader is told of such a fault: that no password was sent, and why. A certificate that has expired, or
+// that names other hosts, is told as such; only one that is not trusted here is given the way to trust it. Empty for
+// any other fault.
 QString SecureConnectionWords(const Transfer::Outcome& outcome, const SecureServer& server);

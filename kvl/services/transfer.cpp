@@ -4,6 +4,7 @@
 #include "kvl/platform/late_library.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
+#include "kvl/services/server_certificate.h"
 #include "kvl/services/transfer_streams.h"
 
 #include <QBuffer>
@@ -187,6 +188,7 @@ struct Transfer::Handle {
         Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+        Curl().easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &WatchCertificates);
         if (QString problem; !TrustCertificates(problem))
             return {.fault = Fault::TrustedCertificates, .message = problem};
         if (login) {
@@ -233,8 +235,16 @@ struct Transfer::Handle {
         return true;
     }
 
+    // The server's certificate is noted as it is checked, so that a refusal can say why.
+    static CURLcode WatchCertificates(CURL*, void* sslContext, void*)
+    {
+        WatchServerCertificates(sslContext);
+        return CURLE_OK;
+    }
+
     Outcome Perform()
     {
+        const ServerCertificateCatch checked;
         code = Run();
         if (code == CURLE_OK)
             return {};
@@ -250,6 +260,7 @@ struct Transfer::Handle {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_ISSUER_ERROR:
             outcome.fault = Fault::Certificate;
+            outcome.certificate = checked.Caught();
             break;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_SSL_CERTPROBLEM:

@@ -51,7 +51,8 @@ public:
     };
     struct Outcome {
         Fault fault = Fault::None;
-        QString message; // for the user; never holds the password
+        QString message;        // for the user; never holds the password
+        QByteArray certificate; // of a Certificate fault: the server's own, as DER, when the check saw it
         explicit operator bool() const { return fault == Fault::None; }
     };
 

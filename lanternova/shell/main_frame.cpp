@@ -54,20 +54,28 @@ QString Counted(int count, const QString& kind)
 }
 
 // A conversion that was cut short left only part of the older data in the pack, which is not to be taken for the
-// whole: it is offered again until one finishes, and a leader who declines hears what he has.
-bool OfferUnfinishedConversion()
+// whole: it is offered again until one finishes or the leader keeps the pack as it is, and a leader who declines
+// hears what he has.
+bool OfferUnfinishedConversion(const UnfinishedConversion& conversion)
 {
     if (YesNo("The conversion of your data from your previous version did not finish: it was stopped before it had "
-              "converted everything, so this pack holds only part of your data.\n\nThe files of your previous "
-              "version are as they were. Do you want to convert them again now? The conversion starts again from the "
-              "beginning, and replaces what this pack holds.",
+              "converted everything, so this pack holds only part of your data.\n\n" +
+                  OlderFilesOf(conversion) +
+                  " Do you want to convert them again now? The conversion starts again from the beginning, and "
+                  "replaces what this pack holds.",
               "Conversion Not Finished", false))
         return StartConverter();
-    Message(Format("This pack holds only what the stopped conversion had written: %s and %s. The rest of the data of "
-                   "your previous version is not in it.\n\nLanternova will offer the conversion again each time it "
-                   "starts, until one has finished.",
-                   Counted(ScoutIndex.count, "scout"), Counted(AdultIndex.count, "adult")),
-            "Conversion Not Finished");
+    if (YesNo(Format("This pack holds only what the stopped conversion had written: %s and %s. The rest of the data "
+                     "of your previous version is not in it.\n\nDo you want Lanternova to offer the conversion again "
+                     "the next time it starts? If you answer No, the pack is kept as it is, and the conversion is not "
+                     "offered again.",
+                     Counted(ScoutIndex.count, "scout"), Counted(AdultIndex.count, "adult")),
+              "Conversion Not Finished") ||
+        ClearConversionMark())
+        return false;
+    Error(Format("Unable to delete file: %s\n\nThe conversion will be offered again the next time Lanternova starts.",
+                 ConversionMarkPath()),
+          "Conversion Not Finished");
     return false;
 }
 
@@ -76,8 +84,8 @@ bool OfferConversion()
 {
     if (!QFileInfo(ConverterPath()).isExecutable())
         return false;
-    if (FindUnfinishedConversion())
-        return OfferUnfinishedConversion();
+    if (const std::optional<UnfinishedConversion> unfinished = FindUnfinishedConversion())
+        return OfferUnfinishedConversion(*unfinished);
     if (!IsDatabaseEmpty() ||
         !YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data files "
                "from a previous version (Lanternova 2006, Lanternova TS, or Lanternova 2000) that you would like to "

@@ -220,6 +220,23 @@ TEST_F(WebdenLocks, AnUntrustedCertificateIsToldWithHowToTrustIt)
     EXPECT_EQ(FileContent("ftp-logins.log"), "TLS secret\n");
 }
 
+// A certificate that has expired, or that is another host's, is told as such, without the way to trust it: the
+// authority that signed it is trusted already, and trusting would not help.
+TEST_F(WebdenLocks, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
+{
+    for (const auto& [certificate, says] : RefusedCertificates(keys, Path("refused"), "the Webden site")) {
+        ServeAs(certificate);
+        WebdenSite webden(nullptr, "Webden Settings");
+        bool connected = true;
+        leader.Start([&] { connected = webden.Logon(); });
+        for (const QString& remedy : TrustRemedy)
+            EXPECT_FALSE(leader.Shows(remedy)) << remedy.toStdString();
+        leader.Answer(says);
+        EXPECT_FALSE(connected);
+        EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
+    }
+}
+
 // A handshake that fails is no refused login either, and trying again may help.
 TEST_F(WebdenLocks, AFailedHandshakeIsToldAsSuchAndMayBeTriedAgain)
 {

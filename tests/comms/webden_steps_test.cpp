@@ -667,6 +667,19 @@ TEST_F(WebdenStarts, TheNextStartDownloadsTheWholePackAndTakesTheLock)
     EXPECT_FALSE(SiteLocked());
 }
 
+// The start's download replaces the pack whole, and ends a stopped conversion's offer with it: the converter stands
+// beside the program, so the offer would come next.
+TEST_F(WebdenStarts, TheDownloadEndsAStoppedConversionsOffer)
+{
+    AnnSetsUpTheSite();
+    Exit();
+    PutFile("home/Conversion.pending", ("2\n" + Path("home") + "\n").toUtf8());
+    Launch().Expect("Lanternova");
+    EXPECT_TRUE(WebdenDownloaded);
+    EXPECT_FALSE(QFileInfo::exists(Path("home/Conversion.pending")));
+    Exit();
+}
+
 TEST_F(WebdenStarts, AReadOnlyEveningLeavesEveryRecordFileAsItCame)
 {
     AddScout("Smith", "Tom");

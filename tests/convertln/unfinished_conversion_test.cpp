@@ -62,6 +62,28 @@ TEST_F(UnfinishedConversion, AFullDiskStopsItWithOneBoxAndItIsOfferedAgain)
     EXPECT_TRUE(ended);
 }
 
+// A mark that names a folder which is gone, or that cannot be read, does not claim that the older files are as they
+// were: the leader gives where they are.
+TEST_F(UnfinishedConversion, AMarkWhoseFolderIsGoneOrThatCannotBeReadSaysSo)
+{
+    const std::pair<QByteArray, QString> marks[] = {
+        {("2\n" + Path("gone/Data") + "\n").toUtf8(),
+         "The files of your previous version were in " + Path("gone/Data") + ", which is no longer there"},
+        {"", "Where the files of your previous version were cannot be read from " + Path("home/Conversion.pending") +
+                 ", the note that Lanternova keeps of the stopped conversion. If you still have them, the conversion "
+                 "asks where they are."},
+    };
+    for (const auto& [mark, says] : marks) {
+        PutFile("home/Conversion.pending", mark);
+        ended = false;
+        Start().Expect("ConvertLN");
+        EXPECT_TRUE(leader.Shows(says)) << says.toStdString();
+        EXPECT_FALSE(leader.Shows("are as they were"));
+        leader.Press("Cancel");
+        EXPECT_TRUE(ended);
+    }
+}
+
 // An archive that a cut conversion had begun to fill is no archive of the pack: converted again, it takes the same
 // place.
 TEST_F(UnfinishedConversion, AnArchiveThatWasCutShortIsMadeAnew)

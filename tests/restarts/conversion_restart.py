@@ -2,7 +2,8 @@
 """A new pack's leader converts his older edition's files, and the converter is killed as it writes the first adult.
 Every later start says that the conversion did not finish and offers it again; the leader first declines and is told
 what the pack holds, then converts again, and the disk is full at the adults: one box names the file. The third time it
-finishes, from the same older files, which stay as they were, and the pack opens with nothing more said."""
+finishes, from the same older files, which stay as they were, and the pack opens with nothing more said. Later a
+restore of the pack's whole backup ends the offer of a conversion stopped once more."""
 import argparse
 import hashlib
 import os
@@ -130,7 +131,7 @@ exec strace -f -qq -o /dev/null -e trace=pwrite64 -P "$1/AdultData.ln4" -e injec
         # The next start says so; the leader declines, and hears what the pack holds.
         run = desk.use(scene.start(home))
         desk.answer(UNFINISHED, "No")
-        desk.answer("This pack holds only what the stopped conversion had written: 2 scouts and no adults.")
+        desk.answer("This pack holds only what the stopped conversion had written: 2 scouts and no adults.", "Yes")
         tips = desk.expect("Tip of the Day")
         desk.tick("Display tips at startup", False, tips)
         desk.press("Close", tips)
@@ -168,6 +169,33 @@ exec strace -f -qq -o /dev/null -e trace=pwrite64 -P "$1/AdultData.ln4" -e injec
         scene.leave()
         if snapshot(older) != before:
             raise Unexpected("the older files changed")
+
+        # A whole backup of the pack, and then a conversion stopped once more, which leaves its mark: the restore of
+        # that backup replaces the pack whole, and ends the offer with it.
+        scene.evening(home)
+        stick = scene.path("stick")
+        desk.menu("File", "Backup Data Files...")
+        desk.fill("Backup Files To:", stick)
+        desk.press("OK")
+        desk.answer("Backup successful")
+        scene.leave()
+        mark = os.path.join(home, "Conversion.pending")
+        with open(mark, "w") as pending:
+            pending.write(f"2\n{older}\n")
+        desk.use(scene.start(home))
+        desk.answer(UNFINISHED, "No")
+        desk.answer("This pack holds only what the stopped conversion had written", "Yes")
+        scene.opened("Pack 57")
+        desk.menu("File", "Restore Data Files...")
+        desk.fill("Folder to Restore Files From:", stick)
+        desk.press("OK")
+        desk.answer("Restore files from backup made on", "Yes")
+        desk.answer("Files successfully restored")
+        scene.leave()
+        if os.path.exists(mark):
+            raise Unexpected("the restore of a whole backup left the stopped conversion's mark")
+        scene.evening(home)
+        scene.leave()
     finally:
         for process in adopted:
             process.kill()

@@ -77,6 +77,24 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
     EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
 }
 
+// A certificate that has expired, or that is another host's, is told as such, without the way to trust it.
+TEST_F(Mail, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
+{
+    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    for (const auto& [certificate, says] : RefusedCertificates(keys, Path("refused"), "the mail server")) {
+        const TestServer server("smtp", certificate, Path("smtp"));
+        CSMTPMail mail;
+        bool connected = true;
+        leader.Start(
+            [&] { connected = mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true); });
+        for (const QString& remedy : TrustRemedy)
+            EXPECT_FALSE(leader.Shows(remedy)) << remedy.toStdString();
+        leader.Answer(says);
+        EXPECT_FALSE(connected);
+        EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
+    }
+}
+
 // Stored fields come back from restores and downloads as they were, so the check is made as the message goes.
 const QStringList HostileAddresses{
     "x@example.org?attach=/etc/passwd",

@@ -57,6 +57,53 @@ TestAuthority MakeSelfSigned(const QString& folder)
     return {folder + "/self.pem", folder + "/self.pem", folder + "/self.key"};
 }
 
+TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder)
+{
+    QDir().mkpath(folder);
+    Run(folder, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "expired.key",
+                 "-out", "expired.csr", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    // Only the authority's own tool signs for days that are past.
+    const std::pair<const char*, QByteArray> files[] = {
+        {"ca.cnf", "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\n"
+                   "default_md = sha256\npolicy = any\ncopy_extensions = copy\n[any]\ncommonName = supplied\n"},
+        {"index.txt", ""},
+        {"serial", "01\n"},
+    };
+    for (const auto& [name, content] : files) {
+        QFile file(folder + '/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) << name;
+    }
+    Run(folder, {"ca", "-batch", "-notext", "-config", "ca.cnf", "-cert", signer.authority, "-keyfile",
+                 QFileInfo(signer.authority).dir().filePath("authority.key"), "-in", "expired.csr", "-out",
+                 "expired.pem", "-startdate", "20250101120000Z", "-enddate", "20250601120000Z"});
+    return {signer.authority, folder + "/expired.pem", folder + "/expired.key"};
+}
+
+TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder)
+{
+    QDir().mkpath(folder);
+    Run(folder, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "other.key",
+                 "-out", "other.csr", "-subj", "/CN=www.example.org"});
+    QFile extensions(folder + "/other.ext");
+    if (extensions.open(QIODevice::WriteOnly))
+        extensions.write("subjectAltName=DNS:www.example.org,DNS:example.org\n");
+    extensions.close();
+    Run(folder, {"x509", "-req", "-in", "other.csr", "-CA", signer.authority, "-CAkey",
+                 QFileInfo(signer.authority).dir().filePath("authority.key"), "-CAcreateserial", "-out", "other.pem",
+                 "-days", "2", "-extfile", "other.ext"});
+    return {signer.authority, folder + "/other.pem", folder + "/other.key"};
+}
+
+std::vector<RefusedCertificate> RefusedCertificates(const TestAuthority& signer, const QString& folder,
+                                                    const QString& server)
+{
+    const QString refused = "The certificate of " + server + " 127.0.0.1 ";
+    const QString unsent = ", so your user ID and password have not been sent.";
+    return {{MakeExpired(signer, folder + "/expired"), refused + "expired on June 1, 2025" + unsent},
+            {MakeForOtherHosts(signer, folder + "/other"),
+             refused + "names other hosts, www.example.org and example.org" + unsent}};
+}
+
 TestAuthority TrustedTestAuthority(const QString& folder)
 {
     TestAuthority keys = MakeTestAuthority(folder);

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <vector>
+
 // A test authority, and a certificate that it signed for 127.0.0.1, made by openssl in a folder.
 struct TestAuthority {
     QString authority;
@@ -12,6 +14,19 @@ struct TestAuthority {
 TestAuthority MakeTestAuthority(const QString& folder);
 // A certificate for 127.0.0.1 that signs itself, as a site without an authority has: its own authority.
 TestAuthority MakeSelfSigned(const QString& folder);
+// Certificates that the authority signed for 127.0.0.1 but that no check passes: one that ran out at noon on 1 June
+// 2025 (UTC), and one for www.example.org and example.org.
+TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder);
+TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder);
+// Each of those two, made in a folder of its own there, with the first words that the leader must read of it for the
+// server so named ("the Webden site"), and the words that offer to trust it, which must not be there.
+struct RefusedCertificate {
+    TestAuthority certificate;
+    QString says;
+};
+std::vector<RefusedCertificate> RefusedCertificates(const TestAuthority& signer, const QString& folder,
+                                                    const QString& server);
+inline const QStringList TrustRemedy{"not trusted", "Keys/TrustedCertificates", "openssl s_client"};
 // One that the program trusts, as the settings name it.
 TestAuthority TrustedTestAuthority(const QString& folder);
 

@@ -1,5 +1,6 @@
 #include "lanternova/data/dialogs/setup.h"
 
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "lanternova/data/dialogs/create_data_files.h"
@@ -7,6 +8,7 @@
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/records/unit_info.h"
+#include "lanternova/data/store/conversion_mark.h"
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/upward_calls.h"
 
@@ -91,7 +93,9 @@ bool RunSetupAgain()
         return true;
     }
     if (YesNo("Do you want to replace the existing data files with a new, empty set of files?", Title, false)) {
-        CCreateDataFiles(true).DoModal();
+        // A new set replaces the pack whole, and with it what a stopped conversion had left.
+        if (CCreateDataFiles(true).DoModal() == QDialog::Accepted && !ClearConversionMark())
+            Error(Format("Unable to delete file: %s", ConversionMarkPath()), Title);
         if (!OpenDatabase(false))
             return false;
     }

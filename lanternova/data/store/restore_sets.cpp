@@ -16,6 +16,7 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/conversion_mark.h"
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/store/restore_swap.h"
 
@@ -172,7 +173,11 @@ private:
             if (!options.askAccessPassword || !options.askAccessPassword())
                 return false;
         const QString question = Format("Restore files from backup made on %s?", DisplayDate(access.lastBackup));
-        return (!options.confirm || YesNo(question, "Restore Database")) && StageUserFiles();
+        if (options.confirm && !YesNo(question, "Restore Database"))
+            return false;
+        // The pack is replaced whole, which ends what a stopped conversion had left of it, as one with the swap.
+        removals.push_back({RestoreTarget::ProgramFolder, ConversionMarkName});
+        return StageUserFiles();
     }
 
     bool RestoreArchiveSets()
