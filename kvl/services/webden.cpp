@@ -279,10 +279,10 @@ Transfer::Outcome CWebden::Settle(const QStringList& set, const QMap<QString, QS
             fresh << name;
             continue;
         }
-        // The file under its name is not of the set, and the copy that stepped aside is.
-        if (Transfer::Outcome outcome = Twice([&] {
-                return transfer.FtpCommands(login, folder, {"*DELE " + name, "RNFR " + copy, "RNTO " + name});
-            });
+        // The file under its name is not of the set, and the copy that stepped aside is. Not tried again here: after
+        // a lost answer the delete would take the copy that has just taken the name, so the next call lists first.
+        if (Transfer::Outcome outcome =
+                transfer.FtpCommands(login, folder, {"*DELE " + name, "RNFR " + copy, "RNTO " + name});
             !outcome)
             return outcome;
     }
@@ -294,7 +294,7 @@ Transfer::Outcome CWebden::Settle(const QStringList& set, const QMap<QString, QS
     const std::optional<QStringList> after = List();
     for (const QString& name : set)
         for (const QString& copy : {name + ".new", name + ".old"})
-            if (!after || after->contains(copy))
+            if (after && after->contains(copy))
                 transfer.FtpCommands(login, folder, {"*DELE " + copy});
     return {};
 }
