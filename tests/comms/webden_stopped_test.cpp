@@ -17,8 +17,8 @@ using namespace testing;
 // is, with the entries that she has not uploaded yet.
 class WebdenStopped : public WebdenSteps {
 protected:
-    // Bob opens the site read-only, and gets a whole backup: its number of scouts.
-    int BobReads()
+    // Bob opens the site read-only, and gets a whole backup: its number of scouts. He may be told something on the way.
+    int BobReads(const QString& told = {})
     {
         const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), ann = Path("ann").toStdString();
         std::filesystem::remove_all(ann);
@@ -28,6 +28,8 @@ protected:
         bool opened = false;
         leader.Start([&] { opened = OpenWebdenDatabase(false); })
             .Answer("Would you like to open the database in read-only mode?", "Yes");
+        if (!told.isEmpty())
+            leader.Answer(told);
         EXPECT_TRUE(opened && !WebdenDownloaded);
         Reread();
         const int scouts = opened ? ScoutIndex.count : -1;
@@ -261,6 +263,13 @@ TEST_F(WebdenStopped, StrayCopiesBesideAWholeSiteAreNeverTaken)
         archive = SiteFile("LN4Archive.bak");
         QFile::remove(Path(QString("site/pack57/") + name));
     }
+
+    // The site's own photo file, damaged, beside another backup's: the records come, and the leader hears that the
+    // photos did not.
+    const QByteArray photos = SiteFile("LN4DataPhoto.bak");
+    PutFile("site/pack57/LN4DataPhoto.bak", photos.left(photos.size() / 2));
+    PutFile("site/pack57/LN4DataPhoto.bak.new", olderPhotos);
+    EXPECT_EQ(BobReads("The photos were not brought over: this photo file of the backup is damaged"), 2);
 }
 
 } // namespace

@@ -38,21 +38,32 @@ Found FromLead(WebdenSite& site, const WebdenSetOnSite& onSite, const QString& l
             continue;
         const QString local = JoinPath(CWebden::TempFolder(), name);
         // The copies of the upload that brought this data first.
+        bool damaged = false;
         for (const QString& copy : onSite.Copies(name, lead.endsWith(".new"))) {
             if (!site.Download(name, {}, copy)) {
                 found.backup.failed = name;
                 return found;
             }
-            if (const std::optional<BackupNote> own = BackupNote::OfFile(set, local);
-                own && own->backup == note->backup) {
+            const std::optional<BackupNote> own = BackupNote::OfFile(set, local);
+            if (own && own->backup == note->backup) {
                 found.backup.copies[name] = copy;
                 break;
             }
+            damaged = damaged || (set.photos && copy == name && !own);
         }
-        if (!found.backup.copies.contains(name)) {
+        if (found.backup.copies.contains(name))
+            continue;
+        found.whole = false;
+        found.records = found.records && set.photos;
+        // The site's own photo file, which cannot be read, goes to the restore, which tells that the photos were not
+        // brought over; a copy of another backup is left out unsaid, as the restore passes over such a file.
+        if (!damaged) {
             QFile::remove(local);
-            found.whole = false;
-            found.records = found.records && set.photos;
+        } else if (site.Download(name)) {
+            found.backup.copies[name] = name;
+        } else {
+            found.backup.failed = name;
+            return found;
         }
     }
     return found;
