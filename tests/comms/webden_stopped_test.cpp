@@ -60,9 +60,11 @@ protected:
     {
         const QStringList nthOne{"--nth", QString::number(nth)};
         if (!kill) {
+            QFile::remove(Path("ftp-refused.log"));
             Serve(QStringList{"--refuse-once", command} + nthOne);
             leader.Start([] { CloseWebdenDatabase(); });
             AnswerEveryBox();
+            EXPECT_EQ(FileContent("ftp-refused.log"), command.toLatin1() + '\n');
             return;
         }
         Serve(QStringList{"--kill-after", command, "--kill-pid-file", Path("exit.pid")} + nthOne);

@@ -147,6 +147,8 @@ def ftp(args):
             chosen = changes[change] == args.nth
             if args.refuse_once == change and chosen:
                 self._rnfr = None
+                with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-refused.log"), "a") as log:
+                    log.write(change + "\n")
                 return self.respond("550 Refused this once.")
             super().process_command(cmd, *arguments, **kwargs)
             # Only a command that was done: a delete of a file that is not there changes nothing.
