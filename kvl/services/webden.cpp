@@ -41,25 +41,26 @@ QString LockTime(const QTime& time)
 
 } // namespace
 
-WebdenSetOnSite::WebdenSetOnSite(const QStringList& listed, const QStringList& set) : listed(listed)
+WebdenSetOnSite::WebdenSetOnSite(const QStringList& listed, const QStringList& set) : listed(listed), set(set) {}
+
+bool WebdenSetOnSite::Unsettled() const
 {
-    const auto has = [&](const QString& name) { return listed.contains(name, Qt::CaseInsensitive); };
-    for (const QString& name : set)
-        if (has(name + ".new"))
-            fresh << name;
-    if (fresh.isEmpty())
-        return;
-    const QString& lead = set.front();
-    // A lead that has stepped aside, but whose copy has not yet taken its name, began the renames too.
-    const bool begun = fresh.front() != lead || (!has(lead) && has(lead + ".old"));
-    stage = begun ? Stage::Switching : Stage::Staged;
+    return std::ranges::any_of(
+        set, [&](const QString& name) { return listed.contains(name + ".new") || listed.contains(name + ".old"); });
 }
 
-QString WebdenSetOnSite::Source(const QString& name) const
+QStringList WebdenSetOnSite::Copies(const QString& name, bool fresh) const
 {
-    if (stage == Stage::Switching && fresh.contains(name, Qt::CaseInsensitive))
-        return name + ".new";
-    return listed.contains(name, Qt::CaseInsensitive) ? name : QString();
+    QStringList copies;
+    for (const QString& copy : {fresh ? name + ".new" : name, fresh ? name : name + ".new", name + ".old"})
+        if (copy == name ? Has(name) : listed.contains(copy))
+            copies << copy;
+    return copies;
+}
+
+bool WebdenSetOnSite::Has(const QString& name) const
+{
+    return listed.contains(name, Qt::CaseInsensitive);
 }
 
 qint64 CWebden::LargestDownload = LargestBackupFile;
@@ -226,7 +227,11 @@ Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
     const std::optional<QStringList> listed = List(statusText);
     if (!listed)
         return {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
-    const auto has = [&](const QString& name) { return listed->contains(name, Qt::CaseInsensitive); };
+    // The copies are ours only as we spell them; the file itself may have been listed in another case.
+    const auto has = [&](const QString& name) {
+        return listed->contains(name, name.endsWith(".new") || name.endsWith(".old") ? Qt::CaseSensitive
+                                                                                     : Qt::CaseInsensitive);
+    };
     while (!names.isEmpty()) {
         const QString name = names.front(), fresh = name + ".new", old = name + ".old";
         if (!has(fresh)) {
@@ -243,8 +248,8 @@ Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
         });
         // A rename whose answer was lost may still have been made: the site's copy comes back only to an empty place.
         const std::optional<QStringList> after = outcome ? listed : List(statusText);
-        const bool renamed = outcome || (after && after->contains(name, Qt::CaseInsensitive) &&
-                                         !after->contains(fresh, Qt::CaseInsensitive));
+        const bool renamed =
+            outcome || (after && after->contains(name, Qt::CaseInsensitive) && !after->contains(fresh));
         if (!renamed) {
             if (aside && after && !after->contains(name, Qt::CaseInsensitive))
                 transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + name});
@@ -259,18 +264,38 @@ Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
     return {};
 }
 
-Transfer::Outcome CWebden::Settle(const QStringList& set)
+Transfer::Outcome CWebden::Settle(const QStringList& set, const QMap<QString, QString>& copies)
 {
     const std::optional<QStringList> listed = List();
     if (!listed)
         return {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
-    const WebdenSetOnSite onSite(*listed, set);
-    if (QStringList fresh = onSite.fresh; onSite.stage == WebdenSetOnSite::Stage::Switching)
-        return Switch(fresh, "Finishing the last upload");
-    // A copy left here would be renamed in with a later upload that lacks its file.
-    for (const QString& name : onSite.fresh)
-        if (Transfer::Outcome outcome = transfer.FtpCommands(login, folder, {"DELE " + name + ".new"}); !outcome)
+    // A copy that has taken its name already is not listed any more.
+    QStringList fresh;
+    for (const QString& name : set) {
+        const QString copy = copies.value(name);
+        if (copy.isEmpty() || copy == name || !listed->contains(copy))
+            continue;
+        if (copy == name + ".new") {
+            fresh << name;
+            continue;
+        }
+        // The file under its name is not of the set, and the copy that stepped aside is. Not tried again here: after
+        // a lost answer the delete would take the copy that has just taken the name, so the next call lists first.
+        if (Transfer::Outcome outcome =
+                transfer.FtpCommands(login, folder, {"*DELE " + name, "RNFR " + copy, "RNTO " + name});
+            !outcome)
             return outcome;
+    }
+    if (Transfer::Outcome outcome = fresh.isEmpty() ? Transfer::Outcome{} : Switch(fresh, "Finishing the last upload");
+        !outcome)
+        return outcome;
+    // What is left belongs to no whole set, and would be taken for a part of the next upload's. One that cannot be
+    // removed now is left for the next time, since no reader takes it.
+    const std::optional<QStringList> after = List();
+    for (const QString& name : set)
+        for (const QString& copy : {name + ".new", name + ".old"})
+            if (after && after->contains(copy))
+                transfer.FtpCommands(login, folder, {"*DELE " + copy});
     return {};
 }
 

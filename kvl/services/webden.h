@@ -4,6 +4,8 @@
 #include "kvl/services/status_window.h"
 #include "kvl/services/transfer.h"
 
+#include <QMap>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,28 +33,27 @@ static_assert(sizeof(WEBDEN_STATUS) == 2500 && offsetof(WEBDEN_STATUS, name) == 
 
 inline constexpr char WebdenStatusFile[] = "status.kvl";
 
-// How a set of files that changes on the site as a whole stands there, from the names that the site lists. Each file
-// of the set is uploaded as ".new" beside its own and confirmed before any takes its name, and the first of the set,
-// its lead, takes its name first. So a lead's ".new" means that no rename has begun and the site's files are the older
-// set, unless the lead has stepped aside as ".old"; any other ".new" means that the renames have begun, and that every
-// ".new" is whole.
+// The files of a set that changes on the site as a whole, as the site lists them. Each file of the set is uploaded
+// as ".new" beside its own and confirmed before any takes its name, the lead first, and the site's copy steps aside as
+// ".old" while it does. So an upload or a clean-up that was stopped leaves copies of two sets, or of parts of them,
+// under these names: which of them belong together is read from what they hold, never from the names, which only say
+// where to look. Only names spelt as ours are ours: the listing is matched without regard to case, but the commands
+// use our spelling.
 struct WebdenSetOnSite {
-    enum class Stage {
-        Whole,    // no file of the set has a ".new"
-        Staged,   // the ".new" files of an upload that never reached its renames, beside the older set
-        Switching // left between the renames: the ".new" files belong with the files already renamed
-    };
     // The set's names, the lead first.
     WebdenSetOnSite(const QStringList& listed, const QStringList& set);
 
-    Stage stage = Stage::Whole;
-    QStringList fresh; // the files of the set that have a ".new", in the set's order
-
-    // Where a reader finds the file of the set, empty when it is not there: while the set is switching, in its ".new".
-    QString Source(const QString& name) const;
+    // Whether an upload or its clean-up was stopped: a file of the set has a ".new" or an ".old" beside it.
+    bool Unsettled() const;
+    // The site's copies of a file of the set, where its place in a whole set may be: first the upload's copy when
+    // fresh is set, then the file under its name, then the copy that stepped aside.
+    QStringList Copies(const QString& name, bool fresh) const;
+    // Whether the file is on the site under its own name.
+    bool Has(const QString& name) const;
 
 private:
     QStringList listed;
+    QStringList set;
 };
 
 // The FTP client of the Webden service. Each operation on the site makes one, with a status window titled after
@@ -98,9 +99,10 @@ public:
     // site's file steps aside only for a whole copy, and is there again when the renaming fails. A name whose ".new"
     // is not on the site fails, so that a list that failed may be given again.
     Transfer::Outcome Switch(QStringList& names, const QString& statusText = {});
-    // Puts a set that an upload left unfinished (see WebdenSetOnSite) in order: finishes its renames, or clears the
-    // ".new" files that never reached them.
-    Transfer::Outcome Settle(const QStringList& set);
+    // Puts in place the whole set that an upload left unfinished (see WebdenSetOnSite): each file of the set that
+    // copies names, from the site's copy that was shown to hold it, takes its name; then every other ".new" and ".old"
+    // of the set goes. The set stays whole after each command, and the call may be made again after a failure.
+    Transfer::Outcome Settle(const QStringList& set, const QMap<QString, QString>& copies);
     Transfer::Outcome Delete(const QString& name, const QString& statusText = {});
     // When the site's file was written and how large it is, as one text that changes with each upload of it; empty
     // when the site does not say.

@@ -11,7 +11,7 @@
 #include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/members/member_management.h"
-#include "tests/services/test_servers.h"
+#include "tests/comms/webden_leaders.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
@@ -25,87 +25,6 @@
 namespace {
 
 using namespace testing;
-
-class WebdenSteps : public EmptyPack {
-protected:
-    WebdenSteps() : keys(TrustedTestAuthority(Path("keys"))) { QDir().mkpath(Path("site/pack57")); }
-
-    void Serve(const QStringList& faults = {})
-    {
-        server = std::make_unique<TestServer>("ftp", keys, Path("site"), faults);
-        Preferences.webden.port = server->Port();
-    }
-
-    // Leader A opens the settings and enters the site.
-    Leader& OpenFilledIn()
-    {
-        leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
-        leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server->Port()));
-        leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
-        return leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
-    }
-
-    Leader& PressInitialize()
-    {
-        leader.Press("Initialize Database").Answer("Continue anyway?", "Yes");
-        return leader.Answer("Do you wish to continue?", "Yes");
-    }
-
-    // Leader A puts the pack on the empty site through the settings dialog.
-    void Initialize()
-    {
-        OpenFilledIn();
-        PressInitialize().Answer("Webden database successfully initialized");
-    }
-
-    // Another leader has a program folder of his own: the same settings, but his own contact and state.
-    void BecomeLeader(const QString& name, const QString& email, bool notUploaded = false)
-    {
-        Preferences.webden.contactName = name;
-        Preferences.webden.contactEmail = email;
-        Preferences.webden.notUploaded = notUploaded;
-        WebdenDownloaded = notUploaded;
-    }
-
-    QByteArray SiteFile(const QString& name) const { return FileContent("site/pack57/" + name); }
-    // What an upload left beside the site's files.
-    QStringList SiteLeftovers() const { return QDir(Path("site/pack57")).entryList({"*.new", "*.old"}, QDir::Files); }
-
-    // A leader who opens the site while Ann holds its lock reads it, and gets this many scouts.
-    void ExpectReadOnlyOpening(int scouts)
-    {
-        bool opened = false;
-        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer("Locked By:  Ann Akela");
-        leader.Answer("Would you like to open the database in read-only mode?", "Yes");
-        EXPECT_TRUE(opened);
-        EXPECT_FALSE(WebdenDownloaded);
-        Reread();
-        EXPECT_EQ(ScoutIndex.count, scouts);
-    }
-
-    // The opening's download, refused with these two messages, leaves the pack as it was.
-    void ExpectDownloadRefused(const QString& first, const QString& second)
-    {
-        const FileSnapshot before = SnapshotOf(FileDir[DataSet::Active]);
-        bool opened = true;
-        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer(first).Answer(second);
-        EXPECT_FALSE(opened);
-        EXPECT_FALSE(WebdenDownloaded);
-        EXPECT_EQ(Differences(before, SnapshotOf(FileDir[DataSet::Active])), QStringList());
-    }
-
-    // Ann exits, the upload of the file fails and she does not try again; exited tells whether the exit ended.
-    Leader& ExitWithoutRetrying(const QString& file)
-    {
-        exited = false;
-        return leader.Start([this] { exited = CloseWebdenDatabase(); })
-            .Answer("Unable to upload: " + file + "\n\nTry again?", "No");
-    }
-
-    TestAuthority keys;
-    std::unique_ptr<TestServer> server;
-    bool exited = false;
-};
 
 TEST_F(WebdenSteps, TheSecondLeaderReadsWhileTheFirstHoldsTheLockAndGetsItAfterHisUpload)
 {

@@ -239,32 +239,34 @@ TEST_F(Webden, ADownloadStopsAtTheLargestFileThatABackupCanBe)
 
 } // namespace
 
-// Which files of a set a site holds, by the names that it lists, whenever an upload of the set was stopped.
-TEST(WebdenSetOnSite, TheLeadsCopyTellsWhetherTheRenamesHaveBegun)
+// Where the copies of a set's files may be, whenever an upload of the set or its clean-up was stopped: the names say
+// where to look, and only names spelt as ours are ours.
+TEST(WebdenSetOnSite, TheCopiesOfAFileAreThoseSpeltAsOurs)
 {
-    using Stage = WebdenSetOnSite::Stage;
     const QStringList set{"D", "A", "P"};
     const struct {
         QStringList listed;
-        Stage stage;
-        QStringList sources; // of D, A and P, "-" for none
+        bool unsettled;
+        QStringList copies; // of D, A and P, the upload's first, "-" for none
     } cases[] = {
-        {{"D", "A", "status.kvl"}, Stage::Whole, {"D", "A", "-"}},
-        // Stopped while uploading: the older set, whole.
-        {{"D", "A", "D.new", "A.new"}, Stage::Staged, {"D", "A", "-"}},
-        {{"D", "A", "D.old", "D.new"}, Stage::Staged, {"D", "A", "-"}},
-        {{"d.NEW"}, Stage::Staged, {"-", "-", "-"}},
-        // Stopped between the renames: the new set, wherever its files are.
-        {{"D.old", "D.new", "A", "A.new", "P.new"}, Stage::Switching, {"D.new", "A.new", "P.new"}},
-        {{"D", "A", "A.new", "P", "P.new"}, Stage::Switching, {"D", "A.new", "P.new"}},
-        {{"D", "A.old", "P.new"}, Stage::Switching, {"D", "-", "P.new"}},
+        {{"D", "A", "status.kvl"}, false, {"D", "A", "-"}},
+        {{"d", "A", "a.NEW", "P.NEW", "status.kvl.new"}, false, {"D", "A", "-"}},
+        {{"D", "A", "A.new"}, true, {"D", "A.new A", "-"}},
+        {{"D.old", "D.new", "A", "A.new", "P.new"}, true, {"D.new D.old", "A.new A", "P.new"}},
+        {{"D", "A.old", "P", "P.old"}, true, {"D", "A.old", "P P.old"}},
     };
-    for (const auto& [listed, stage, sources] : cases) {
+    for (const auto& [listed, unsettled, copies] : cases) {
         const WebdenSetOnSite onSite(listed, set);
-        EXPECT_EQ(onSite.stage, stage) << listed.join(' ').toStdString();
+        EXPECT_EQ(onSite.Unsettled(), unsettled) << listed.join(' ').toStdString();
         QStringList found;
-        for (const QString& name : set)
-            found << (onSite.Source(name).isEmpty() ? "-" : onSite.Source(name));
-        EXPECT_EQ(found, sources) << listed.join(' ').toStdString();
+        for (const QString& name : set) {
+            const QStringList own = onSite.Copies(name, true);
+            found << (own.isEmpty() ? "-" : own.join(' '));
+            // The file under its name comes first for a set that is not the upload's.
+            if (onSite.Has(name)) {
+                EXPECT_EQ(onSite.Copies(name, false).front(), name);
+            }
+        }
+        EXPECT_EQ(found, copies) << listed.join(' ').toStdString();
     }
 }

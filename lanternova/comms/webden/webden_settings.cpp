@@ -8,6 +8,7 @@
 #include "kvl/reports/cells.h"
 #include "kvl/reports/engine.h"
 #include "lanternova/common/report_start.h"
+#include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
@@ -274,8 +275,8 @@ void CWebdenSettings::Initialize()
 
 bool CWebdenSettings::InitializeSite(WebdenSite& site, WebdenSettings& stored)
 {
-    // An upload that was stopped between its renames is finished first, and its files are then the site's.
-    if (!site.Logon(true) || !site.Settle(WebdenSiteSet()))
+    // A backup that a stopped upload left whole is put in place first, and its files are then the site's.
+    if (!site.Logon(true) || !SettleWebdenSite(site))
         return false;
     const std::pair<const char*, const char*> found[] = {
         {"LN4Data.bak", "Lanternova files are aready located"},

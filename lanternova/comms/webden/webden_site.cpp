@@ -178,9 +178,9 @@ bool WebdenSite::Switch(QStringList names, const QString& statusText)
     return true;
 }
 
-bool WebdenSite::Settle(const QStringList& set)
+bool WebdenSite::Settle(const QStringList& set, const QMap<QString, QString>& copies)
 {
-    while (!(problem = client.Settle(set)))
+    while (!(problem = client.Settle(set, copies)))
         if (!Retry(problem,
                    "The last upload to the Webden site was stopped before all its files were in place, and they "
                    "could not be put in order.\n\nTry again?",

@@ -33,9 +33,9 @@ public:
     bool Upload(const QString& name, const QString& statusText = {},
                 Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
     bool Switch(QStringList names, const QString& statusText = {});
-    // Finishes the renames of an upload that was stopped between them, or clears the copies of one that never
-    // reached them (see WebdenSetOnSite).
-    bool Settle(const QStringList& set);
+    // Puts in place the whole set whose files are in the site's copies that copies names, and clears the other copies
+    // that stopped uploads left (see WebdenSetOnSite).
+    bool Settle(const QStringList& set, const QMap<QString, QString>& copies);
     // Why the last upload failed.
     const Transfer::Outcome& Problem() const { return problem; }
     bool Delete(const QString& name, const QString& statusText = {}, bool report = true);

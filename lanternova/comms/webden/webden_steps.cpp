@@ -6,6 +6,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/platform/settings.h"
+#include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/db_access.h"
@@ -15,6 +16,9 @@
 
 #include <QApplication>
 #include <QFile>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -161,7 +165,7 @@ QStringList WebdenSiteSet()
 bool WebdenSiteHoldsData(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();
-    return listed && !WebdenSetOnSite(*listed, WebdenSiteSet()).Source(SiteDataFile).isEmpty();
+    return listed && !WebdenSetOnSite(*listed, WebdenSiteSet()).Copies(SiteDataFile, true).isEmpty();
 }
 
 bool OpenWebdenDatabase(bool offerBypass)
@@ -234,38 +238,45 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
             return false;
     }
 
-    // The leader who takes the lock finishes what an upload left between its renames; a reader changes nothing on the
-    // site, and takes the set that its files make whole.
+    // The leader who takes the lock puts in place the whole backup that a stopped upload left; a reader changes nothing
+    // on the site, and takes the backup whose archives are there, wherever they are.
     std::optional<QStringList> listed;
-    if ((WebdenDownloaded && !site.Settle(WebdenSiteSet())) || !(listed = site.List())) {
+    if ((WebdenDownloaded && !SettleWebdenSite(site)) || !(listed = site.List())) {
         site.Tell("The Webden database has not been downloaded, and your pack is as it was.", "Error", true);
         WebdenDownloaded = false;
         return false;
     }
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
-    QStringList wanted{SiteDataFile};
-    // A pack without archives leaves none on the site.
-    if (!onSite.Source(ArchiveBackup.FileName()).isEmpty())
-        wanted << ArchiveBackup.FileName();
-    if (settings.downloadPhotos != PhotoTransfer::Never) {
-        QStringList photos;
-        for (const BackupSet& set : {DataPhotoBackup, ArchivePhotoBackup})
-            if (!onSite.Source(set.FileName()).isEmpty())
-                photos << set.FileName();
-        if (!photos.isEmpty() && AskDownloadPhotos())
-            wanted << photos;
-    }
-    // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded.
-    const QString stamp = site.Stamp(onSite.Source(SiteDataFile));
+    // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The lock
+    // holder has put the site in order, so his data is the site's file under its own name.
+    const QString stamp = site.Stamp(SiteDataFile);
+    bool photos = false;
+    if (settings.downloadPhotos != PhotoTransfer::Never)
+        photos =
+            std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup},
+                                [&](const BackupSet& set) { return !onSite.Copies(set.FileName(), true).isEmpty(); }) &&
+            AskDownloadPhotos();
+    const auto refused = [&](const QString& name) {
+        site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
+                          "reinitialize the database.")
+                      .arg(name),
+                  "Error", true);
+        WebdenDownloaded = false;
+        return false;
+    };
+    const WebdenBackupCopies found =
+        onSite.Unsettled() ? FindWebdenBackup(site, *listed, photos) : WebdenBackupCopies{};
+    if (!found.failed.isEmpty())
+        return refused(found.failed);
+    // Otherwise the site's files under their own names; a pack without archives leaves none on the site.
+    QStringList wanted;
+    if (found.copies.isEmpty())
+        for (const BackupSet& set : {DataBackup, ArchiveBackup, DataPhotoBackup, ArchivePhotoBackup})
+            if (set.FileName() == SiteDataFile || (onSite.Has(set.FileName()) && (!set.photos || photos)))
+                wanted << set.FileName();
     for (const QString& name : wanted)
-        if (!site.Download(name, {}, onSite.Source(name))) {
-            site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
-                              "reinitialize the database.")
-                          .arg(name),
-                      "Error", true);
-            WebdenDownloaded = false;
-            return false;
-        }
+        if (!site.Download(name))
+            return refused(name);
 
     RestoreOptions options;
     options.removeExisting = DBAccess.CanUpdate();
@@ -328,11 +339,12 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
     std::vector<BackupSet> sets{DataBackup, ArchiveBackup};
     if (AskUploadPhotos())
         sets.insert(sets.end(), {DataPhotoBackup, ArchivePhotoBackup});
-    for (const BackupSet& set : sets)
-        QFile::remove(JoinPath(folder, set.FileName()));
-    // What an earlier upload left between its renames is put in order before this one begins.
+    // What an earlier upload left is put in order before this one begins: its copies would be taken for this one's.
+    const bool settled = SettleWebdenSite(site);
+    for (const QString& name : WebdenSiteSet())
+        QFile::remove(JoinPath(folder, name));
     std::optional<QStringList> listed;
-    if (!WriteBackupSets(sets, folder) || !site.Settle(WebdenSiteSet()) || !(listed = site.List())) {
+    if (!settled || !WriteBackupSets(sets, folder) || !(listed = site.List())) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }

@@ -20,8 +20,8 @@ QStringList WebdenSiteSet();
 // Why an upload of the set failed, and what the site holds, as it listed its files before the upload: no file of the
 // upload has been put in place.
 QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed);
-// Whether the site holds the pack's data: in its own file or, while an upload that was stopped between its renames
-// waits to be finished, in its ".new".
+// Whether the site holds the pack's data: in its own file or in a copy that a stopped upload left (see
+// WebdenSetOnSite).
 bool WebdenSiteHoldsData(WebdenSite& site);
 
 // Imports the converter's "webden_settings.txt", then decides how this run works: read-only on the local files, on

@@ -260,6 +260,26 @@ std::optional<BackupNote> BackupNote::Of(const QString& archive)
     return text ? Parse(*text) : std::nullopt;
 }
 
+std::optional<BackupNote> BackupNote::OfFile(const BackupSet& backup, const QString& path)
+{
+    if (!backup.Encrypted())
+        return Of(path);
+    const Decryption decryption =
+        DecryptContent(path, GenerateFullPassword(Preferences.encryptionPassword.encoded.Text()), true);
+    if (decryption.result != DecryptResult::Done)
+        return std::nullopt;
+    // The plain copy lies beside the file, for as long as its note is read.
+    const QString plain = path + ".plain";
+    const auto removeCopy = qScopeGuard([&] { QFile::remove(plain); });
+    QFile file(plain);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(decryption.plain) != decryption.plain.size() || !file.flush())
+        return std::nullopt;
+    file.close();
+    return Of(plain);
+}
+
 QString UsualBackupFolder()
 {
     if (!Preferences.backupFolder.IsEmpty())

@@ -49,6 +49,9 @@ struct BackupNote {
     static std::optional<BackupNote> Parse(const QByteArray& text);
     // Nothing when the archive has no note, or one that cannot be read.
     static std::optional<BackupNote> Of(const QString& archive);
+    // The note of a backup's file as it was written, encrypted or not, with the encryption password of the
+    // preferences. Nothing when the file is damaged, sealed with another password or has no note; nothing is said.
+    static std::optional<BackupNote> OfFile(const BackupSet& backup, const QString& path);
 };
 
 // The sets of a backup of the whole database.

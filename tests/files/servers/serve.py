@@ -82,6 +82,12 @@ def ftp(args):
     BaseDTP, BaseHandler = (DTPHandler, FTPHandler) if args.plain else (TLS_DTPHandler, TLS_FTPHandler)
     sent_sizes = {}
     cut_reads = [0]
+    # How often each command that changes the site has come, by the command and the file's name: "DELE LN4Data.bak".
+    changes = {}
+
+    def kill_client():
+        with open(args.kill_pid_file) as pid:
+            os.kill(int(pid.read()), signal.SIGKILL)
 
     class CuttingDTP(BaseDTP):
         # A client may start the handshake of a data connection before it sends the command.
@@ -136,7 +142,36 @@ def ftp(args):
             with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-incomplete.log"), "a") as log:
                 log.write(os.path.basename(file) + "\n")
 
+        # Each command that changes the site may be logged, refused once, or followed by the client's death before it
+        # hears the answer: the nth of its kind, as --nth says.
+        def process_command(self, cmd, *arguments, **kwargs):
+            if cmd not in ("STOR", "DELE", "RNFR", "RNTO") or not arguments or not arguments[0]:
+                return super().process_command(cmd, *arguments, **kwargs)
+            change = cmd + " " + os.path.basename(arguments[0])
+            changes[change] = changes.get(change, 0) + 1
+            chosen = changes[change] == args.nth
+            if args.refuse_once == change and chosen:
+                self._rnfr = None
+                with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-refused.log"), "a") as log:
+                    log.write(change + "\n")
+                return self.respond("550 Refused this once.")
+            super().process_command(cmd, *arguments, **kwargs)
+            # Only a command that was done: a delete of a file that is not there changes nothing.
+            if cmd != "STOR" and self._last_response[:1] not in ("2", "3"):
+                changes[change] -= 1
+                return
+            if args.log_commands:
+                with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-commands.log"), "a") as log:
+                    log.write(change + "\n")
+            if args.kill_after == change and chosen:
+                if cmd == "STOR":
+                    self._kill_when_received = arguments[0]
+                else:
+                    kill_client()
+
         def on_file_received(self, file):
+            if getattr(self, "_kill_when_received", None) == file:
+                kill_client()
             # A server that takes a data connection's early end for the end of the file keeps a short copy.
             if args.shorten and os.path.basename(file) == args.shorten:
                 sent_sizes[file] = os.path.getsize(file)
@@ -160,8 +195,7 @@ def ftp(args):
             answer = super().ftp_RNTO(path)
             # A client killed as soon as this rename is made, before it hears of it.
             if args.kill_after_rename and os.path.basename(path) == args.kill_after_rename:
-                with open(args.kill_pid_file) as pid:
-                    os.kill(int(pid.read()), signal.SIGKILL)
+                kill_client()
             return answer
 
     authorizer = DummyAuthorizer()
@@ -294,6 +328,10 @@ parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--hold", default="")  # the file whose upload waits while --hold-flag exists
 parser.add_argument("--hold-flag", default="")
+parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done
+parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
+parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
+parser.add_argument("--log-commands", action="store_true")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--lie-size", action="store_true")

@@ -1,0 +1,103 @@
+#include "lanternova/comms/webden/webden_backup.h"
+
+#include "kvl/foundation/files/file_tools.h"
+#include "lanternova/comms/webden/webden_site.h"
+#include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/store/backup_sets.h"
+
+#include <QFile>
+
+namespace {
+
+// The backup of one copy of the data, as far as the site's copies hold it.
+struct Found {
+    WebdenBackupCopies backup;
+    bool whole = true;   // every archive that its note names, of those wanted
+    bool records = true; // every archive of records that its note names
+};
+
+Found FromLead(WebdenSite& site, const WebdenSetOnSite& onSite, const QString& lead, bool photos)
+{
+    Found found;
+    for (const QString& name : WebdenSiteSet())
+        QFile::remove(JoinPath(CWebden::TempFolder(), name));
+    const QString data = DataBackup.FileName();
+    if (!site.Download(data, {}, lead)) {
+        found.backup.failed = data;
+        return found;
+    }
+    const std::optional<BackupNote> note = BackupNote::OfFile(DataBackup, JoinPath(CWebden::TempFolder(), data));
+    if (!note) {
+        found.whole = found.records = false;
+        return found;
+    }
+    found.backup.copies[data] = lead;
+    for (const BackupSet& set : {ArchiveBackup, DataPhotoBackup, ArchivePhotoBackup}) {
+        const QString name = set.FileName();
+        if (!note->archives.contains(name, Qt::CaseInsensitive) || (set.photos && !photos))
+            continue;
+        const QString local = JoinPath(CWebden::TempFolder(), name);
+        // The copies of the upload that brought this data first.
+        bool damaged = false;
+        for (const QString& copy : onSite.Copies(name, lead.endsWith(".new"))) {
+            if (!site.Download(name, {}, copy)) {
+                found.backup.failed = name;
+                return found;
+            }
+            const std::optional<BackupNote> own = BackupNote::OfFile(set, local);
+            if (own && own->backup == note->backup) {
+                found.backup.copies[name] = copy;
+                break;
+            }
+            damaged = damaged || (set.photos && copy == name && !own);
+        }
+        if (found.backup.copies.contains(name))
+            continue;
+        found.whole = false;
+        found.records = found.records && set.photos;
+        // The site's own photo file, which cannot be read, goes to the restore, which tells that the photos were not
+        // brought over; a copy of another backup is left out unsaid, as the restore passes over such a file.
+        if (!damaged) {
+            QFile::remove(local);
+        } else if (site.Download(name)) {
+            found.backup.copies[name] = name;
+        } else {
+            found.backup.failed = name;
+            return found;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+WebdenBackupCopies FindWebdenBackup(WebdenSite& site, const QStringList& listed, bool photos)
+{
+    const WebdenSetOnSite onSite(listed, WebdenSiteSet());
+    // The upload's copy of the data is the newest: it had all its archives on the site before it took its name.
+    const QStringList leads = onSite.Copies(DataBackup.FileName(), true);
+    std::optional<QString> records;
+    for (const QString& lead : leads) {
+        const Found found = FromLead(site, onSite, lead, photos);
+        if (!found.backup.failed.isEmpty() || found.whole)
+            return found.backup;
+        if (found.records && !records)
+            records = lead;
+    }
+    if (records)
+        return FromLead(site, onSite, *records, photos).backup;
+    return {};
+}
+
+bool SettleWebdenSite(WebdenSite& site)
+{
+    const std::optional<QStringList> listed = site.List();
+    if (!listed)
+        return false;
+    if (!WebdenSetOnSite(*listed, WebdenSiteSet()).Unsettled())
+        return true;
+    const WebdenBackupCopies found = FindWebdenBackup(site, *listed, true);
+    if (!found.failed.isEmpty())
+        return false;
+    return found.copies.isEmpty() || site.Settle(WebdenSiteSet(), found.copies);
+}

@@ -1,0 +1,277 @@
+#include "kvl/foundation/files/photos.h"
+#include "lanternova/data/store/archives.h"
+#include "tests/comms/webden_leaders.h"
+#include "tests/survival/tracer.h"
+
+#include <QMessageBox>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace testing;
+
+// Ann and Bob share the pack through the site, each at a computer of his own: Bob's openings leave Ann's pack as it
+// is, with the entries that she has not uploaded yet.
+class WebdenStopped : public WebdenSteps {
+protected:
+    // Bob opens the site read-only, and gets a whole backup: its number of scouts. He may be told something on the way.
+    int BobReads(const QString& told = {})
+    {
+        const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), ann = Path("ann").toStdString();
+        std::filesystem::remove_all(ann);
+        std::filesystem::copy(data, ann, std::filesystem::copy_options::recursive);
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        Preferences.webden.promptReadOnly = 1;
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); })
+            .Answer("Would you like to open the database in read-only mode?", "Yes");
+        if (!told.isEmpty())
+            leader.Answer(told);
+        EXPECT_TRUE(opened && !WebdenDownloaded);
+        Reread();
+        const int scouts = opened ? ScoutIndex.count : -1;
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(ann, data, std::filesystem::copy_options::recursive);
+        Reread();
+        Preferences.webden.promptReadOnly = 0;
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        return scouts;
+    }
+
+    // What a stopped upload left of the set beside the site's files.
+    QStringList SetLeftovers() const
+    {
+        return QDir(Path("site/pack57")).entryList({"LN4*.new", "LN4*.old"}, QDir::Files);
+    }
+
+    // The boxes of a step that the site refuses: each question to try again is declined.
+    void AnswerEveryBox()
+    {
+        while (const auto* box = qobject_cast<QMessageBox*>(leader.Front()))
+            leader.Answer(box->text().section('\n', 0, 0), box->button(QMessageBox::No) ? "No" : "OK");
+    }
+
+    // Ann's exit, stopped by the server after a command ("RNTO LN4Data.bak", the nth such): the program is killed as
+    // the command is done, or the server refuses it once.
+    void StopExit(const QString& command, int nth, bool kill)
+    {
+        const QStringList nthOne{"--nth", QString::number(nth)};
+        if (!kill) {
+            QFile::remove(Path("ftp-refused.log"));
+            Serve(QStringList{"--refuse-once", command} + nthOne);
+            leader.Start([] { CloseWebdenDatabase(); });
+            AnswerEveryBox();
+            EXPECT_EQ(FileContent("ftp-refused.log"), command.toLatin1() + '\n');
+            return;
+        }
+        Serve(QStringList{"--kill-after", command, "--kill-pid-file", Path("exit.pid")} + nthOne);
+        const std::optional<TracedRun> exit = RunTraced(
+            Path("site"), [&] { PutFile("exit.pid", QByteArray::number(::getpid())); },
+            [] { return CloseWebdenDatabase() ? 0 : 1; });
+        if (!exit)
+            GTEST_SKIP() << "this system forbids tracing";
+        EXPECT_FALSE(exit->exitCode) << "killed";
+    }
+
+    // The commands that change the site in Ann's exit, and the number of each among its kind.
+    std::vector<std::pair<QString, int>> CommandsOfExit()
+    {
+        QFile::remove(Path("ftp-commands.log"));
+        Serve({"--log-commands"});
+        leader.Start([] { CloseWebdenDatabase(); });
+        std::vector<std::pair<QString, int>> commands;
+        QMap<QString, int> seen;
+        for (const QString& command : QString(FileContent("ftp-commands.log")).split('\n', Qt::SkipEmptyParts))
+            commands.emplace_back(command, ++seen[command]);
+        return commands;
+    }
+
+    // Every row starts from the same site and the same pack of Ann's, which has a scout more than the site.
+    void Save()
+    {
+        for (const char* folder : {"site", "home"}) {
+            std::filesystem::remove_all(Path(QString("saved/") + folder).toStdString());
+            std::filesystem::create_directories(Path("saved").toStdString());
+            std::filesystem::copy(Path(folder).toStdString(), Path(QString("saved/") + folder).toStdString(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+    void Load()
+    {
+        server.reset();
+        for (const char* folder : {"site", "home"}) {
+            std::filesystem::remove_all(Path(folder).toStdString());
+            std::filesystem::copy(Path(QString("saved/") + folder).toStdString(), Path(folder).toStdString(),
+                                  std::filesystem::copy_options::recursive);
+        }
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        Reread();
+    }
+
+    // Ann's exit, stopped after each command of the stage (those before its first upload when onlyBefore), and the
+    // evening that follows: Bob reads, Ann opens her own files and exits, and Bob reads again.
+    void EveryCommandStopped(bool kill, bool onlyBeforeUploads)
+    {
+        if (QFileInfo::exists(Path("saved")))
+            Load();
+        else
+            Save();
+        std::vector<std::pair<QString, int>> commands = CommandsOfExit();
+        if (onlyBeforeUploads) {
+            const auto upload =
+                std::ranges::find_if(commands, [](const auto& one) { return one.first.startsWith("STOR LN4Data"); });
+            commands.erase(upload, commands.end());
+        }
+        ASSERT_THAT(commands, Not(IsEmpty()));
+        for (const auto& [command, nth] : commands) {
+            SCOPED_TRACE(Format("%s (%d) %s", command, nth, kill ? "killed" : "refused").toStdString());
+            Load();
+            StopExit(command, nth, kill);
+            if (IsSkipped())
+                return;
+            Serve();
+            // One of the backups uploaded so far.
+            const int read = BobReads();
+            EXPECT_TRUE(read >= 1 && read <= scouts) << read;
+            bool opened = false;
+            leader.Start([&] { opened = OpenWebdenDatabase(false); })
+                .Answer("You did not upload your database the last time you exited the program", "Yes");
+            ASSERT_TRUE(opened && WebdenDownloaded);
+            leader.Start([] { CloseWebdenDatabase(); });
+            AnswerEveryBox();
+            EXPECT_EQ(Preferences.webden.notUploaded, 0);
+            EXPECT_THAT(SetLeftovers(), IsEmpty());
+            EXPECT_EQ(BobReads(), scouts) << "Ann's upload is on the site";
+        }
+    }
+
+    // The site holds a pack with an archive, and Ann, who holds its lock, has added a scout since.
+    void AnnAddsAScout(bool photos = false)
+    {
+        Serve();
+        if (photos) {
+            Preferences.webden.uploadPhotos = PhotoTransfer::Always;
+            PutFile("home/Data/Photo/Scout000.jpg", Picture("Tom"));
+        }
+        AddScout("Smith", "Tom", {.fill = [&] {
+                     if (photos)
+                         ScoutData.photoKind = JpgPhoto;
+                 }});
+        ASSERT_TRUE(CreateArchive(1));
+        Initialize();
+        AddScout("Jones", "Ned");
+        scouts = 2;
+    }
+
+    // Ann's exit was stopped after this command, and she has added another scout since.
+    void AnnsExitWasKilledAfter(const QString& command)
+    {
+        Serve({"--kill-after", command, "--kill-pid-file", Path("exit.pid")});
+        const std::optional<TracedRun> exit = RunTraced(
+            Path("site"), [&] { PutFile("exit.pid", QByteArray::number(::getpid())); },
+            [] { return CloseWebdenDatabase() ? 0 : 1; });
+        if (!exit)
+            GTEST_SKIP() << "this system forbids tracing";
+        ASSERT_FALSE(exit->exitCode);
+        AddScout("Brown", "Sam");
+        ++scouts;
+    }
+
+    int scouts = 0;
+};
+
+TEST_F(WebdenStopped, AnExitKilledAfterAnyCommandLeavesOneWholeBackup)
+{
+    AnnAddsAScout();
+    EveryCommandStopped(true, false);
+}
+
+TEST_F(WebdenStopped, AnExitRefusedAnyCommandOnceLeavesOneWholeBackup)
+{
+    AnnAddsAScout();
+    EveryCommandStopped(false, false);
+}
+
+// An upload stopped before its photos leaves a backup that is not whole beside the site's: the next exit clears it
+// away before its own upload.
+TEST_F(WebdenStopped, AClearingStoppedAfterAnyCommandLeavesOneWholeBackup)
+{
+    AnnAddsAScout(true);
+    AnnsExitWasKilledAfter("STOR LN4Archive.bak.new");
+    if (IsSkipped())
+        return;
+    ASSERT_THAT(SetLeftovers(), ElementsAre("LN4Archive.bak.new", "LN4Data.bak.new"));
+    for (const bool kill : {true, false})
+        EveryCommandStopped(kill, true);
+}
+
+// An upload stopped once every copy was on the site leaves a whole backup there: the next exit puts it in place
+// before its own upload.
+TEST_F(WebdenStopped, AFinishStoppedAfterAnyCommandLeavesOneWholeBackup)
+{
+    AnnAddsAScout();
+    AnnsExitWasKilledAfter("STOR LN4Archive.bak.new");
+    if (IsSkipped())
+        return;
+    for (const bool kill : {true, false})
+        EveryCommandStopped(kill, true);
+}
+
+// A whole site beside copies that no upload of its backup left: an older backup's archive, half of its own, one spelt
+// otherwise, and an older backup's photos. Every leader opens the site's backup, and no such copy is put in place.
+TEST_F(WebdenStopped, StrayCopiesBesideAWholeSiteAreNeverTaken)
+{
+    Serve();
+    Preferences.webden.uploadPhotos = Preferences.webden.downloadPhotos = PhotoTransfer::Always;
+    PutFile("home/Data/Photo/Scout000.jpg", Picture("Tom"));
+    AddScout("Smith", "Tom", {.fill = [] { ScoutData.photoKind = JpgPhoto; }});
+    ASSERT_TRUE(CreateArchive(1));
+    Initialize();
+    const QByteArray olderArchive = SiteFile("LN4Archive.bak"), olderPhotos = SiteFile("LN4DataPhoto.bak");
+    AddScout("Jones", "Ned");
+    leader.Start([] { CloseWebdenDatabase(); });
+    QByteArray archive = SiteFile("LN4Archive.bak");
+    const struct {
+        const char* name;
+        QByteArray content;
+    } strays[] = {
+        {"LN4Archive.bak.new", archive.left(archive.size() / 2)},
+        {"LN4Archive.bak.new", olderArchive},
+        {"LN4ARCHIVE.BAK.NEW", olderArchive},
+        {"LN4DataPhoto.bak.new", olderPhotos},
+    };
+    for (const auto& [name, content] : strays) {
+        SCOPED_TRACE(Format("%s of %d bytes", name, content.size()).toStdString());
+        PutFile(QString("site/pack57/") + name, content);
+        const FileSnapshot site = SnapshotOf(Path("site/pack57"));
+        EXPECT_EQ(BobReads(), 2);
+        EXPECT_THAT(Differences(site, SnapshotOf(Path("site/pack57"))), IsEmpty()) << "a reader changes nothing";
+
+        // Ann takes the lock: the stray copy of ours goes, and her exit uploads the pack again.
+        BecomeLeader("Ann Akela", "ann@pack.test");
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, 2);
+        EXPECT_EQ(QFile::exists(Path(QString("site/pack57/") + name)), QByteArray(name).endsWith(".NEW"));
+        EXPECT_EQ(SiteFile("LN4Archive.bak"), archive);
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_EQ(BobReads(), 2);
+        archive = SiteFile("LN4Archive.bak");
+        QFile::remove(Path(QString("site/pack57/") + name));
+    }
+
+    // The site's own photo file, damaged, beside another backup's: the records come, and the leader hears that the
+    // photos did not.
+    const QByteArray photos = SiteFile("LN4DataPhoto.bak");
+    PutFile("site/pack57/LN4DataPhoto.bak", photos.left(photos.size() / 2));
+    PutFile("site/pack57/LN4DataPhoto.bak.new", olderPhotos);
+    EXPECT_EQ(BobReads("The photos were not brought over: this photo file of the backup is damaged"), 2);
+}
+
+} // namespace
