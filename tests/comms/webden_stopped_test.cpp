@@ -89,24 +89,29 @@ protected:
         return commands;
     }
 
+    // A copy with the times of its files, which the site reports as the stamp of its data.
+    static void CopyTree(const QString& from, const QString& to)
+    {
+        namespace fs = std::filesystem;
+        fs::remove_all(to.toStdString());
+        fs::create_directories(fs::path(to.toStdString()).parent_path());
+        fs::copy(from.toStdString(), to.toStdString(), fs::copy_options::recursive);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from.toStdString()))
+            fs::last_write_time(to.toStdString() / fs::relative(entry.path(), from.toStdString()),
+                                entry.last_write_time());
+    }
+
     // Every row starts from the same site and the same pack of Ann's, which has a scout more than the site.
     void Save()
     {
-        for (const char* folder : {"site", "home"}) {
-            std::filesystem::remove_all(Path(QString("saved/") + folder).toStdString());
-            std::filesystem::create_directories(Path("saved").toStdString());
-            std::filesystem::copy(Path(folder).toStdString(), Path(QString("saved/") + folder).toStdString(),
-                                  std::filesystem::copy_options::recursive);
-        }
+        for (const char* folder : {"site", "home"})
+            CopyTree(Path(folder), Path(QString("saved/") + folder));
     }
     void Load()
     {
         server.reset();
-        for (const char* folder : {"site", "home"}) {
-            std::filesystem::remove_all(Path(folder).toStdString());
-            std::filesystem::copy(Path(QString("saved/") + folder).toStdString(), Path(folder).toStdString(),
-                                  std::filesystem::copy_options::recursive);
-        }
+        for (const char* folder : {"site", "home"})
+            CopyTree(Path(QString("saved/") + folder), Path(folder));
         BecomeLeader("Ann Akela", "ann@pack.test", true);
         Reread();
     }
