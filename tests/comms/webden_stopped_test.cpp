@@ -225,6 +225,38 @@ TEST_F(WebdenStopped, AFinishStoppedAfterAnyCommandLeavesOneWholeBackup)
         EveryCommandStopped(kill, true);
 }
 
+// A lock record whose write was stopped between its renames still holds the lock that it was to hold: Ann's opening,
+// killed as the site's record steps aside for hers, keeps the site hers, and her exit frees it.
+TEST_F(WebdenStopped, ALockStoppedBetweenItsRenamesIsStillHeld)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    BecomeLeader("Ann Akela", "ann@pack.test");
+    Serve({"--kill-after", "RNTO status.kvl.old", "--kill-pid-file", Path("open.pid")});
+    const std::optional<TracedRun> opening = RunTraced(
+        Path("site"), [&] { PutFile("open.pid", QByteArray::number(::getpid())); },
+        [] { return OpenWebdenDatabase(false) ? 0 : 1; });
+    if (!opening)
+        GTEST_SKIP() << "this system forbids tracing";
+    ASSERT_FALSE(QFileInfo::exists(Path("site/pack57/status.kvl")));
+
+    Serve();
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    ExpectReadOnlyOpening(1);
+
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    bool closed = false;
+    leader.Start([&] { closed = CloseWebdenDatabase(); });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    EXPECT_THAT(SiteLeftovers(), IsEmpty());
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    EXPECT_TRUE(opened && WebdenDownloaded);
+}
+
 // A whole site beside copies that no upload of its backup left: an older backup's archive, half of its own, one spelt
 // otherwise, and an older backup's photos. Every leader opens the site's backup, and no such copy is put in place.
 TEST_F(WebdenStopped, StrayCopiesBesideAWholeSiteAreNeverTaken)

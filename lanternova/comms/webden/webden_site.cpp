@@ -198,12 +198,39 @@ bool WebdenSite::Delete(const QString& name, const QString& statusText, bool rep
     return false;
 }
 
+std::optional<QStringList> WebdenSite::StatusSources(const QString& statusText)
+{
+    const std::optional<QStringList> listed = client.List(statusText);
+    if (!listed)
+        return std::nullopt;
+    if (listed->contains(WebdenStatusFile, Qt::CaseInsensitive))
+        return QStringList{WebdenStatusFile};
+    // A write stopped between its renames leaves the record under the names of its copies: the new one, which is on
+    // the site only once confirmed, else the one that stepped aside. They are ours only as we spell them.
+    QStringList copies;
+    for (const QString& copy : {QString(WebdenStatusFile) + ".new", QString(WebdenStatusFile) + ".old"})
+        if (listed->contains(copy))
+            copies << copy;
+    return copies;
+}
+
 bool WebdenSite::ReadStatus(const QString& statusText)
 {
-    if (!Download(WebdenStatusFile, statusText))
-        return false;
+    const std::optional<QStringList> sources = StatusSources(statusText);
+    return sources && ReadStatus(statusText, *sources);
+}
+
+bool WebdenSite::ReadStatus(const QString& statusText, const QStringList& sources)
+{
+    CWebden::StatusKind kind = CWebden::StatusKind::Damaged;
     QString holder;
-    switch (client.LoadStatus(holder)) {
+    for (const QString& source : sources) {
+        if (!Download(WebdenStatusFile, statusText, source))
+            return false;
+        if ((kind = client.LoadStatus(holder)) != CWebden::StatusKind::Damaged)
+            break;
+    }
+    switch (kind) {
     case CWebden::StatusKind::Damaged:
         return false;
     case CWebden::StatusKind::Current:
@@ -232,17 +259,15 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
 {
     if (!client.Connected())
         return false;
-    switch (client.FindFile(WebdenStatusFile)) {
-    case CWebden::Presence::Absent:
-        return false;
-    case CWebden::Presence::Failed:
+    const std::optional<QStringList> sources = StatusSources("Searching for file: " + QString(WebdenStatusFile));
+    if (!sources) {
         Tell("Unable to look for the lock record on the Webden site, so the database is taken as in use by another "
              "person.");
         return true;
-    case CWebden::Presence::Present:
-        break;
     }
-    if (!ReadStatus())
+    if (sources->isEmpty())
+        return false;
+    if (!ReadStatus({}, *sources))
         return true;
     const WEBDEN_STATUS& status = client.Status();
     if (!atExit) {

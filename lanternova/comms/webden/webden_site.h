@@ -43,6 +43,7 @@ public:
     // See CWebden::Stamp.
     QString Stamp(const QString& name) { return client.Stamp(name); }
 
+    // The lock record, from the copy that a write stopped between its renames left when the record is not there.
     bool ReadStatus(const QString& statusText = {});
     // Whether another holds the lock. At exit the leader may save over another's lock, or over another's upload that
     // came after his download (downloaded, the stamp of the site's data as he downloaded it, differs from the site's
@@ -67,6 +68,9 @@ public:
     bool Ask(const QString& question, const QString& title, bool defaultYes = true);
 
 private:
+    // The site's lock record, or the copies that stand for it; none when the site has no record.
+    std::optional<QStringList> StatusSources(const QString& statusText);
+    bool ReadStatus(const QString& statusText, const QStringList& sources);
     // Whether to try the failed step again.
     bool Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title);
     bool WriteStatus();
