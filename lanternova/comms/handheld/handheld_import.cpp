@@ -390,7 +390,7 @@ bool ImportHandheldData(bool report)
     bool validated = true;
     {
         // Every member's records come back; each file is flushed once, when all are written.
-        const HeldFileWrites writes;
+        HeldFileWrites writes;
         HandheldDatabase db(path);
         if (!db.IsOpen()) {
             if (report)
@@ -417,6 +417,7 @@ bool ImportHandheldData(bool report)
             ScoutIndex.Write();
             validated = ValidateAdvancementDates(ranks);
         }
+        static_cast<void>(writes.Flush()); // a failure has been told, and the database is damaged
     }
     QFile::remove(UnfinishedSyncMark()); // every record written is on the disk now
     const bool corrected = !validated;
