@@ -59,9 +59,10 @@ TEST_F(ActivityRecords, ADenFileWithAPackNumberIsDamage)
     EXPECT_FALSE(Activity.Read(true, 0));
 }
 
-// Work that reads other lists gives the window beneath its own list back as it returns, read again, since the work
-// may have changed the file. Ended by an exception, it puts the list back as it was lent, without a word, and marks
-// the database damaged: that list is never written over a file that may have changed.
+// Work that reads other lists gives the window beneath its own list back as it ends: as it was lent, or, after work
+// that may have changed the file, read again as the work returns. Work of changes that an exception ends puts the
+// list back as it was lent, without a word, and marks the database damaged: that list is never written over a file
+// that may have changed.
 TEST_F(ActivityRecords, ABorrowedListComesBackAsTheWorkEnds)
 {
     const int hike = AddActivity("Hike", "20260905");
@@ -73,6 +74,12 @@ TEST_F(ActivityRecords, ABorrowedListComesBackAsTheWorkEnds)
     EXPECT_TRUE(LoadedPackActivities);
     EXPECT_EQ(LoadedActivityDen, WholePack);
     EXPECT_THAT(Activity.Records(), ElementsAre(hike, meeting));
+    {
+        const BorrowedActivities borrowed;
+        ASSERT_TRUE(Activity.ReadOwn(3));
+    }
+    EXPECT_THAT(Activity.Records(), ElementsAre(hike, meeting));
+    EXPECT_FALSE(DataFilesDamaged);
 
     EXPECT_THROW(WithBorrowedActivities([this] {
                      AddActivity("Game", "20261101");

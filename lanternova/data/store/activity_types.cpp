@@ -32,7 +32,7 @@ public:
         }
     }
 
-    BorrowedActivities borrowed; // given back as the renaming ends
+    BorrowedActivities borrowed{BorrowedActivities::Work::Changes}; // given back as the renaming ends
     bool skippedDen = false;
 
 private:

@@ -9,7 +9,7 @@ BorrowedActivities::~BorrowedActivities()
     Activity = *lent;
     LoadedPackActivities = withPack;
     LoadedActivityDen = den;
-    if (!RepairDataFiles)
+    if (work == Work::Changes && !RepairDataFiles)
         DataFilesDamaged = true;
 }
 

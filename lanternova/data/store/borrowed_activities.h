@@ -7,23 +7,25 @@
 
 // There is one activity list in memory, and it is written to whichever file it was read from. Work that reads other
 // lists into it borrows the list, so that the dialog beneath finds its own list and current activity again:
-//     return WithBorrowedActivities([&] {
-//         for (const int den : DefinedDens())
-//             Activity.ReadOwn(den) ...
-//     });
-// The list is read anew from its file as the work ends, since the work may have changed that too.
+//     const BorrowedActivities borrowed;
+//     for (const int den : DefinedDens())
+//         Activity.ReadOwn(den) ...
+// As it goes, the list is put back as it was lent, without a word. Work that may change the lists' files borrows it
+// through WithBorrowedActivities instead, which reads the list anew from its file as the work ends.
 class BorrowedActivities {
 public:
-    BorrowedActivities() = default;
-    // Puts back the list as it was lent when GiveBack has not, as when an exception ends the work. Nobody is told:
-    // the file may have changed meanwhile, so the database is marked damaged, and the list is never written over it.
+    enum class Work { Reads, Changes };
+    explicit BorrowedActivities(Work work = Work::Reads) : work(work) {}
+    // Unless GiveBack has, puts back the list as it was lent. After work that changes the files, as when an exception
+    // ends it, the file may no longer be that list: the database is marked damaged, and the list is never written.
     ~BorrowedActivities();
     Q_DISABLE_COPY_MOVE(BorrowedActivities)
 
-    // Reads the list again, and tells the user when it cannot.
+    // Reads the list again from its file, and tells the user when it cannot.
     void GiveBack();
 
 private:
+    const Work work;
     const bool withPack = LoadedPackActivities;
     const int den = LoadedActivityDen;
     const int number = Activity.CurrentRecord();
@@ -31,11 +33,12 @@ private:
     bool givenBack = false;
 };
 
-// Runs the work with the list borrowed, and gives the list back as the work ends, at whichever of its returns.
+// Runs work that may change the lists' files with the list borrowed, and reads the list again as the work ends, at
+// whichever of its returns.
 template <class Work>
 std::invoke_result_t<Work&> WithBorrowedActivities(Work&& work)
 {
-    BorrowedActivities borrowed;
+    BorrowedActivities borrowed(BorrowedActivities::Work::Changes);
     if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
         work();
         borrowed.GiveBack();

@@ -200,23 +200,22 @@ private:
 
     bool WriteActivities()
     {
-        return WithBorrowedActivities([this] {
-            if (!Activity.ReadOwn(settings.den))
-                return true;
-            for (const int activity : Activity.Records()) {
-                const QString date = Activity.date[activity];
-                if (!settings.start.isEmpty() && (date.isEmpty() || date < settings.start))
-                    continue;
-                if (!settings.end.isEmpty() && date > settings.end)
-                    continue;
-                if (!settings.activityType.isEmpty() &&
-                    Activity.type[activity].Text().compare(settings.activityType, Qt::CaseInsensitive) != 0)
-                    continue;
-                line.number = activity;
-                WriteLine();
-            }
+        const BorrowedActivities borrowed;
+        if (!Activity.ReadOwn(settings.den))
             return true;
-        });
+        for (const int activity : Activity.Records()) {
+            const QString date = Activity.date[activity];
+            if (!settings.start.isEmpty() && (date.isEmpty() || date < settings.start))
+                continue;
+            if (!settings.end.isEmpty() && date > settings.end)
+                continue;
+            if (!settings.activityType.isEmpty() &&
+                Activity.type[activity].Text().compare(settings.activityType, Qt::CaseInsensitive) != 0)
+                continue;
+            line.number = activity;
+            WriteLine();
+        }
+        return true;
     }
 
     const ExportSettings& settings;
