@@ -8,7 +8,7 @@ import pathlib
 import re
 import sys
 
-from lasting_state import lasting_state, tokens
+from lasting_state import Project
 
 # From the top floor down: a file includes only its own floor and those after it.
 FLOORS = [
@@ -107,14 +107,18 @@ if shown != [folder for folders in FLOORS for folder in folders]:
     faults.append(f"the floors in {MAP} are not those of FLOORS, in the same order")
 
 # The tests run one after another in one process only while each starts with the program's state as the program
-# starts. State that outlives a call is put back by the reset list: named in its Keep(...), or named by a function of
-# its own file that the list calls (or that such a function calls in turn).
+# starts. State that outlives a call is put back by the reset list: named in its Keep(...) by its qualified name, from
+# a header that the list includes; or named by a function of its own file that the list calls by its qualified name
+# (or that such a function calls in turn).
 RESETS = ["tests/support/fresh_process.cpp", "tests/support/converter_globals.cpp"]
-# The state that no test can take over from the one before, and why. Keep it short: anything else is put back.
+# The state that no test can take over from the one before, by file and qualified name (a function's static after the
+# function's), and why. Keep it short: anything else is put back.
 GUARDED = "set by scope guards, which put it back as they end"
 CARRIED = {
-    "kvl/foundation/files/file_tools.cpp": {"made": "each wildcard's expression, which is the same every time"},
-    "kvl/foundation/files/scramble.cpp": {"made": "tables made from EncodeString, made again when it changes"},
+    "kvl/foundation/files/file_tools.cpp": {
+        "MatchesWildcard::made": "each wildcard's expression, which is the same every time"},
+    "kvl/foundation/files/scramble.cpp": {
+        "StepsFor::made": "tables made from EncodeString, made again when it changes"},
     "kvl/foundation/files/data_file.cpp": {
         "buffer": "memory for the reads, filled by each before it is used",
         **dict.fromkeys(["fullDiskNotes", "heldFileReaders", "heldFileWriters", "heldFiles", "heldOrder",
@@ -124,56 +128,28 @@ CARRIED = {
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
     "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],
                                                         "used only while the one application of a process is made"),
-    "kvl/foundation/files/program_info.cpp": {"generator": "a random source, which a caller seeds when it must"},
+    "kvl/foundation/files/program_info.cpp": {
+        "GetRandomNumber::generator": "a random source, which a caller seeds when it must"},
     "kvl/services/server_certificate.cpp": {"catching": GUARDED},
     "kvl/services/disc_image.cpp": dict.fromkeys(["Never", "Sorry", "Nothing"],
                                                  "constant texts that the disc libraries take as char*"),
-    "lanternova/comms/handheld/handheld_database.cpp": {"serial": "connection names, which need only differ"},
-    "lanternova/common/report_start.cpp": {"lastId": "ids for the pages of members but scouts, which need only differ"},
-    "lanternova/comms/handheld/handheld_fields.cpp": {"next": "where a search starts; any start finds the field"},
-    "lanternova/comms/handheld/roamer_transfer.cpp": {"calls": "tools still running, which end with the process"},
+    "lanternova/comms/handheld/handheld_database.cpp": {
+        "HandheldDatabase::HandheldDatabase::serial": "connection names, which need only differ"},
+    "lanternova/common/report_start.cpp": {
+        "SetPageRecipients::lastId": "ids for the pages of members but scouts, which need only differ"},
+    "lanternova/comms/handheld/handheld_fields.cpp": {
+        "ValueOf::next": "where a search starts; any start finds the field"},
+    "lanternova/comms/handheld/roamer_transfer.cpp": {
+        "ConduitCalls::Add::calls": "tools still running, which end with the process"},
 }
-resets = [token for file in RESETS for token in tokens(pathlib.Path(file).read_text())]
-called = {token for before, token, after in zip(resets, resets[1:], resets[2:])
-          if after == "(" and before not in (".", "->")} # a member's call puts back no state of the program
-kept = set(re.findall(r"\w+", " ".join(" ".join(re.findall(r"Keep\(([^)]*)\)", pathlib.Path(file).read_text(), re.S))
-                                           for file in RESETS)))
-for folder in ("kvl", "lanternova", CONVERTER):
-    for file in sorted(pathlib.Path(folder).rglob("*")):
-        if file.suffix not in (".h", ".cpp"):
-            continue
-        state, functions = lasting_state(file.read_text())
-        reached, waiting = set(), [name for name in functions if name in called]
-        while waiting:
-            name = waiting.pop()
-            if name not in reached:
-                reached.add(name)
-                waiting += [word for word in functions[name] if word in functions]
-        named = set().union(*(functions[name] for name in reached))
-        carried = CARRIED.get(file.as_posix(), {})
-        for line, name, kind, function in state:
-            if name not in kept | named | set(carried) and not (kind == "function" and function in named):
-                faults.append(f"{file}:{line} keeps {name} from call to call, which {' or '.join(RESETS)} does not "
-                              "put back")
-        # A reason kept for state that has gone would let new state of the same name through unseen.
-        faults += [f"{file}: CARRIED names {name}, which it no longer keeps"
-                   for name in set(carried) - {name for _, name, _, _ in state}]
+sources = {file.as_posix(): file.read_text() for folder in ("kvl", "lanternova", CONVERTER)
+           for file in sorted(pathlib.Path(folder).rglob("*")) if file.suffix in (".h", ".cpp")}
+project = Project(sources)
+faults += project.unreset_state({file: pathlib.Path(file).read_text() for file in RESETS}, CARRIED)
 faults += [f"CARRIED names {file}, which does not exist" for file in CARRIED if not pathlib.Path(file).is_file()]
 
-# A box shown while an object goes would come at a moment that nobody chose, an exception's unwinding included.
-ASKS = re.compile(r"QMessageBox::\w+\(|(?<![\w:])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|Tell|Ask|DoModal|exec)\(")
-DESTRUCTOR = re.compile(r"~(\w+)\(\)[^;{]*\{")
-for folder in ("kvl", "lanternova"):
-    for file in sorted(pathlib.Path(folder).rglob("*")):
-        if file.suffix not in (".h", ".cpp"):
-            continue
-        text = file.read_text()
-        for found in DESTRUCTOR.finditer(text):
-            depth, end = 1, found.end()
-            while depth and end < len(text):
-                depth += {"{": 1, "}": -1}.get(text[end], 0)
-                end += 1
-            if ASKS.search(text, found.end(), end):
-                faults.append(f"{file}: the destructor of {found.group(1)} asks or tells the user something")
+# A box shown while an object goes would come at a moment that nobody chose, an exception's unwinding included; the
+# check follows each call of a destructor, through the message helpers and every other function, to the boxes.
+faults += project.asking_destructors()
 
 sys.exit("\n".join(faults) or None)

@@ -1,6 +1,9 @@
-"""Finds the state of C++ sources that outlives a call: variables at namespace scope (named or anonymous), static
-data members, and static or thread_local variables of functions, leaving out what is const or constexpr. It reads
-tokens, not a syntax tree, which is enough for the way this project writes its declarations."""
+"""Reads C++ sources as tokens, not as a syntax tree, which is enough for the way this project writes its
+declarations. It finds the state that outlives a call (variables at namespace scope, named or anonymous, static data
+members, and static or thread_local variables of functions, leaving out what is constant), and the functions that each
+file defines, with the calls that they make. From these it tells which state the tests do not put back, and which
+destructors may reach a box."""
+import collections
 import re
 
 TOKEN = re.compile(r"""
@@ -8,7 +11,7 @@ TOKEN = re.compile(r"""
   | (?P<literal>R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'
                 |\.?\d(?:[eEpP][+-]|[\w.'])*)
   | (?P<word>[A-Za-z_]\w*)
-  | (?P<mark>::|->|[^\s\w])
+  | (?P<mark>::|->|\#\#|[^\s\w])
 """, re.S | re.M | re.X)
 LITERAL = "<literal>"
 CLOSING = {"(": ")", "[": "]", "{": "}"}
@@ -18,13 +21,35 @@ KEYWORDS = TYPES | {"const", "final", "alignas"}
 LASTING = {"static", "thread_local"}
 SPECIFIERS = LASTING | {"const", "constexpr", "constinit", "inline", "volatile"}
 NOT_VARIABLES = TYPES | {"using", "typedef", "friend", "static_assert", "namespace", "template", "concept", "return"}
+# Holders whose own constness leaves what they point to free to change, unless their first argument is const.
+POINTING = {"unique_ptr", "shared_ptr", "weak_ptr", "reference_wrapper", "span", "QScopedPointer", "QSharedPointer",
+            "QWeakPointer", "QPointer"}
+# The macros of the libraries that make a variable; the programs' own macros are read from their sources.
+LIBRARY_MACROS = """
+#define Q_GLOBAL_STATIC(TYPE, NAME, ...) static TYPE NAME;
+#define Q_GLOBAL_STATIC_WITH_ARGS(TYPE, NAME, ARGS) static TYPE NAME;
+#define Q_APPLICATION_STATIC(TYPE, NAME, ...) static TYPE NAME;
+"""
+DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)(\([^)]*\))?[ \t]*((?:\\\n|[^\n])*)", re.M)
+# The calls that show a box or wait in a dialog of their own. exec is also a query's, which is taken for one.
+BOX_CLASSES = {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog", "QErrorMessage"}
+BOX_CALLS = {"exec"}
+ANONYMOUS = "(anonymous)"
+
+State = collections.namedtuple("State", "line name qualified kind function internal types")
+Call = collections.namedtuple("Call", "qualifiers name member object")
+Macro = collections.namedtuple("Macro", "parameters body")
 
 
 class Token(str):
     line = 0
 
 
-def tokens(text):
+def word(token):
+    return bool(re.fullmatch(r"[A-Za-z_]\w*", token))
+
+
+def tokens(text, line=None):
     """The words, literals and marks of a C++ text, without its comments and preprocessor lines; each knows its
     line."""
     found = []
@@ -32,9 +57,79 @@ def tokens(text):
         if match.lastgroup == "skip":
             continue
         token = Token(LITERAL if match.lastgroup == "literal" else match.group(0))
-        token.line = text.count("\n", 0, match.start()) + 1
+        token.line = line or text.count("\n", 0, match.start()) + 1
         found.append(token)
     return found
+
+
+def macros(text):
+    """The macros that text defines, by name."""
+    found = {}
+    for name, parameters, body in DEFINE.findall(text):
+        names = [part.strip() for part in parameters[1:-1].split(",")] if parameters else None
+        found[name] = Macro(names and [part for part in names if part], body.replace("\\\n", " "))
+    return found
+
+
+def arguments(found, place):
+    """The arguments of the call whose opening bracket is at place, and the place after its closing bracket; None
+    when the bracket is not closed."""
+    parts, depth = [[]], 0
+    for at in range(place + 1, len(found)):
+        token = found[at]
+        if token in CLOSING:
+            depth += 1
+        elif token in CLOSING.values():
+            if depth == 0:
+                return (parts if parts != [[]] else []), at + 1
+            depth -= 1
+        elif token == "," and depth == 0:
+            parts.append([])
+            continue
+        parts[-1].append(token)
+    return None, len(found)
+
+
+def expand(found, defined, depth=0):
+    """The tokens with each use of a macro replaced by what it stands for."""
+    if not defined or depth > 8:
+        return found
+    result, place = [], 0
+    while place < len(found):
+        token = found[place]
+        macro = defined.get(token)
+        if macro is None or macro.parameters is not None and found[place + 1:place + 2] != ["("]:
+            result.append(token)
+            place += 1
+            continue
+        given, after = ([], place + 1) if macro.parameters is None else arguments(found, place + 1)
+        if given is None:
+            result.append(token)
+            place += 1
+            continue
+        values = dict(zip(macro.parameters or [], given))
+        if macro.parameters and macro.parameters[-1] == "...":
+            values["__VA_ARGS__"] = [piece for part in given[len(macro.parameters) - 1:] for piece in part + [","]][:-1]
+        body = tokens(macro.body, token.line)
+        made, at = [], 0
+        while at < len(body):
+            if body[at] == "#" and at + 1 < len(body) and body[at + 1] in values:
+                made.append(Token(LITERAL))
+                at += 2
+                continue
+            if body[at] == "##" and made and at + 1 < len(body):
+                pasted = "".join(values.get(body[at + 1], [body[at + 1]]))
+                made[-1] = Token(made[-1] + pasted)
+                at += 2
+                continue
+            made += values.get(body[at], [body[at]])
+            at += 1
+        for at, piece in enumerate(made):
+            made[at] = Token(piece)
+            made[at].line = token.line
+        result += expand(made, {name: value for name, value in defined.items() if name != token}, depth + 1)
+        place = after
+    return result
 
 
 def top_level(head):
@@ -75,40 +170,76 @@ def without_prefix(head):
             return head
 
 
-def function_name(head):
-    """The name that a function's head declares, or None when head declares no function."""
+def function_place(head):
+    """The place in head of the name that a function's head declares, or None when head declares no function."""
     outer = top_level(head)
     for at, (place, token) in enumerate(outer):
         if token == "=":
             return None
         if token == "(" and at > 0:
-            before = outer[at - 1][1]
             inside = head[place + 1:place + 2]
             if inside and inside[0] in ("*", "&", "^"):
                 return None # a pointer to a function
-            if "operator" in [token for _, token in outer[:at]]:
-                return "operator"
-            if re.fullmatch(r"\w+", before):
-                return before
+            operator = next((where for where, token in outer[:at] if token == "operator"), None)
+            if operator is not None:
+                return operator
+            if word(outer[at - 1][1]):
+                return outer[at - 1][0]
     return None
+
+
+def function_name(head):
+    """The name that a function's head declares, or None when head declares no function."""
+    place = function_place(head)
+    return None if place is None else str(head[place])
+
+
+def qualifiers(head, place):
+    """The names that qualify the name at place, as in Outer::Inner::name, outermost first."""
+    found = []
+    while place >= 2 and head[place - 1] == "::" and word(head[place - 2]):
+        found.insert(0, str(head[place - 2]))
+        place -= 2
+    return found
 
 
 def opens_initializer(head):
     """Whether a brace after head starts a variable's initializer rather than a body."""
     if function_name(head) is None:
         return any(token == "=" for _, token in top_level(head)) or bool(head) and (
-            re.fullmatch(r"\w+", head[-1]) or head[-1] == ">") and not (TYPES | {"namespace"}) & set(head)
+            word(head[-1]) or head[-1] == ">") and not (TYPES | {"namespace"}) & set(head)
     # A member initializer of a constructor: Scene() : name{}, ...
     outer = [token for _, token in top_level(head)]
-    return ":" in outer[outer.index("("):] and (re.fullmatch(r"\w+", head[-1]) or head[-1] == ">")
+    return ":" in outer[outer.index("("):] and (word(head[-1]) or head[-1] == ">")
+
+
+def pointing_holder(declarator):
+    """Whether the declarator's type is a holder of POINTING whose first argument is not const."""
+    for place, token in enumerate(declarator[:-1]):
+        if token in POINTING and declarator[place + 1] == "<":
+            first, depth = [], 0
+            for inner in declarator[place + 2:]:
+                depth += {"<": 1, "(": 1, ">": -1, ")": -1}.get(inner, 0)
+                if depth < 0 or depth == 0 and inner == ",":
+                    break
+                first.append(inner)
+            return "const" not in first
+    return False
 
 
 def constant(declarator):
-    """Whether the declarator, up to its name, makes its variable a constant."""
+    """Whether the declarator, up to its name, makes its variable a constant, as far as its words tell: neither it
+    nor what it points to can change. (A constant of a type with a mutable member is found later.)"""
     outer = [token for _, token in top_level(declarator)]
+    pointer = max((place for place, token in enumerate(outer) if token in ("*", "&")), default=-1)
+    if pointer >= 0 and outer[pointer] == "*":
+        # In T* const the pointer stays, and what it points to is free to change; a constexpr one points to nothing
+        # or to a variable that is checked on its own.
+        return "constexpr" in outer or "const" in outer[pointer + 1:] and "const" in outer[:pointer]
+    if pointing_holder(declarator):
+        return False
     if "constexpr" in outer:
         return True
-    pointer = max((place for place, token in enumerate(outer) if token in ("*", "&")), default=-1)
     return "const" in outer[pointer + 1:] or pointer >= 0 and outer[pointer] == "&" and "const" in outer
 
 
@@ -124,29 +255,48 @@ def declared_names(head):
     found, shared = [], []
     for part in parts:
         stop = next((at for at, (_, token) in enumerate(part) if token in ("=", "{", "(", "[")), len(part))
-        words = [place for place, token in part[:stop] if re.fullmatch(r"\w+", token)]
+        words = [place for place, token in part[:stop] if word(token)]
         if not words:
             continue
         declarator = shared + head[part[0][0]:words[-1]]
         shared = shared or [token for token in declarator if token not in ("*", "&", "&&")]
-        found.append((head[words[-1]], declarator))
+        found.append((head[words[-1]], declarator, qualifiers(head, words[-1])))
     return found
 
 
+class Function:
+    """A function that a file defines: its name, qualified by its namespaces and classes, whether only its own file
+    can call it, and the words and calls of its body."""
+
+    def __init__(self, name, qualified, internal, file):
+        self.name, self.qualified, self.internal, self.file = name, qualified, internal, file
+        self.words, self.calls = set(), []
+        self.scopes = []   # the namespaces and classes that hold it
+        self.owner = None  # its class, for a member
+
+    def __repr__(self):
+        return f"{self.file}: {self.qualified}"
+
+
 class Scanner:
-    def __init__(self, text):
-        self.tokens = tokens(text)
-        self.state = []     # (line, name, where it lives: "function", "class" or "namespace", and the function's name)
-        self.functions = {} # the words of each function's body, by its name
+    def __init__(self, text, file="", defined=None):
+        found = tokens(text)
+        self.tokens = expand(found, {**macros(LIBRARY_MACROS), **macros(text), **(defined or {})})
+        self.file = file
+        self.state = []     # State
+        self.constants = [] # constant state, with the words of its type: state after all when a type keeps a mutable
+        self.functions = [] # Function
+        self.holders = {}   # each class's name: whether it has a mutable member, and the words of its members' types
+        self.bases = collections.defaultdict(set) # each class's name: the words of its bases
 
     def run(self):
-        self.scope(0, "namespace", None)
+        self.scope(0, "namespace", [], False)
         return self
 
-    def body(self, start, holder):
-        """Reads a body to its closing brace, noting its static and thread_local variables and, under holder, its
-        words; gives the place after the brace."""
-        place, depth, words, starts = start, 0, set(), True
+    def body(self, start, function, path, internal):
+        """Reads a body to its closing brace, noting its static and thread_local variables and, for a function, its
+        words and calls; gives the place after the brace."""
+        place, depth, starts = start, 0, True
         while place < len(self.tokens):
             token = self.tokens[place]
             if token == "{":
@@ -155,17 +305,41 @@ class Scanner:
                 if depth == 0:
                     break
                 depth -= 1
+            elif token == "(" and function:
+                call = self.call_at(place)
+                if call:
+                    function.calls.append(call)
             elif starts and token in SPECIFIERS:
                 end = next(at for at in range(place, len(self.tokens) + 1)
                            if at == len(self.tokens) or self.tokens[at] not in SPECIFIERS)
                 if LASTING & set(self.tokens[place:end]):
-                    self.variables(self.tokens[place:self.statement_end(place)], holder, "function")
+                    self.variables(self.tokens[place:self.statement_end(place)], "function", path, internal,
+                                   function)
             starts = token in (";", "{", "}", ":")
-            words.add(token)
+            if function:
+                function.words.add(str(token))
             place += 1
-        if holder:
-            self.functions.setdefault(holder, set()).update(words)
         return place + 1
+
+    def call_at(self, place):
+        """The call whose opening bracket is at place, if a name stands before it."""
+        at = place - 1
+        if at >= 0 and self.tokens[at] == ">":
+            depth = 0
+            while at >= 0 and self.tokens[at] not in (";", "{", "}"):
+                depth += {">": 1, "<": -1}.get(self.tokens[at], 0)
+                if depth == 0:
+                    break
+                at -= 1
+            at -= 1
+        if at < 0 or not word(self.tokens[at]):
+            return None
+        names = qualifiers(self.tokens, at)
+        start = at - 2 * len(names)
+        if start >= 1 and self.tokens[start - 1] == "::":
+            names.insert(0, "") # the global namespace
+        member = start >= 1 and self.tokens[start - 1] in (".", "->")
+        return Call(names, str(self.tokens[at]), member, member and start >= 2 and str(self.tokens[start - 2]))
 
     def statement_end(self, place):
         """The place of the semicolon that ends the statement at place."""
@@ -181,22 +355,36 @@ class Scanner:
             place += 1
         return place
 
-    def variables(self, head, holder, kind):
+    def variables(self, head, kind, path, internal, function=None):
         """Notes the variables that a statement of a namespace, class or function declares; of a class and a
         function only the static ones, which the caller gives."""
         head = without_prefix(list(head))
         if not head or head[0] in NOT_VARIABLES or head[0] == "extern" and head[1:2] == [LITERAL]:
             return
-        if kind == "class" and not LASTING & {token for _, token in top_level(head)}:
-            return
+        outer = {token for _, token in top_level(head)}
         # In a function, static Name(...) can only be a variable.
         if kind != "function" and function_name(head):
             return
-        for name, declarator in declared_names(head):
+        if kind == "class" and not LASTING & outer:
+            # A member of each object, which a constant object may still change.
+            holder = self.holders.setdefault(path[-1] if path else "", [False, set()])
+            holder[0] |= "mutable" in outer
+            holder[1] |= {str(token) for token in head if word(token)}
+            return
+        for name, declarator, named in declared_names(head):
+            if kind == "function":
+                qualified, linked = f"{function.qualified}::{name}" if function else str(name), True
+            else:
+                qualified = "::".join([part for part in path if part != ANONYMOUS] + named + [str(name)])
+                linked = internal or kind == "namespace" and "static" in outer and not named
+            types = frozenset(str(token) for token in declarator if word(token))
+            found = State(name.line, str(name), qualified, kind, function and function.qualified, linked, types)
             if not constant(declarator):
-                self.state.append((name.line, str(name), kind, holder if kind == "function" else None))
+                self.state.append(found)
+            else:
+                self.constants.append(found)
 
-    def scope(self, place, kind, holder):
+    def scope(self, place, kind, path, internal):
         """Reads a namespace's or class's declarations to its closing brace; gives the place after it."""
         head = []
         while place < len(self.tokens):
@@ -205,7 +393,7 @@ class Scanner:
                 return place + 1
             if token == ";":
                 if head:
-                    self.variables(head, holder, kind)
+                    self.variables(head, kind, path, internal)
                 head = []
                 place += 1
             elif token in ("(", "["):
@@ -220,31 +408,237 @@ class Scanner:
             elif token == "{":
                 plain = without_prefix(head)
                 if "namespace" in plain or plain[:1] == ["extern"] and plain[1:2] == [LITERAL]:
-                    place = self.scope(place + 1, "namespace", holder)
+                    names = [token for token in plain[plain.index("namespace") + 1:] if word(token)] \
+                        if "namespace" in plain else []
+                    inner = path + (names or ([ANONYMOUS] if "namespace" in plain else []))
+                    place = self.scope(place + 1, "namespace", inner, internal or "namespace" in plain and not names)
                     head = []
                 elif TYPES & set(plain) and function_name(plain) is None and "=" not in plain:
                     named = [word for word in plain if re.fullmatch(r"\w+", word) and word not in KEYWORDS]
-                    name = named[0] if named else holder
+                    name = named[0] if named else (path[-1] if path else "")
                     if "enum" in plain:
-                        place = self.body(place + 1, None)
+                        place = self.body(place + 1, None, path, internal)
                     else:
-                        place = self.scope(place + 1, "class", name)
+                        self.holders.setdefault(name, [False, set()])
+                        outer = [token for _, token in top_level(plain)]
+                        if ":" in outer:
+                            self.bases[name] |= {str(token) for token in outer[outer.index(":") + 1:] if word(token)}
+                        place = self.scope(place + 1, "class", path + [name], internal)
                     # What follows the braces, up to the semicolon, declares variables of the type.
-                    head = [word for word in plain if word in ("const", "constexpr")] + ["<type>"]
+                    head = [word for word in plain if word in ("const", "constexpr", "static")] + ["<type>"]
                 elif opens_initializer(plain):
-                    end = self.body(place + 1, holder)
+                    end = self.body(place + 1, None, path, internal)
                     head += self.tokens[place:end]
                     place = end
                 else:
-                    place = self.body(place + 1, function_name(plain) or holder)
+                    function = self.function(plain, path, internal, kind)
+                    place = self.body(place + 1, function, path, internal)
                     head = []
             else:
                 head.append(token)
                 place += 1
         return place
 
+    def function(self, head, path, internal, kind):
+        """The function whose head is given, noted among the file's functions."""
+        place = function_place(head)
+        if place is None:
+            return None
+        name = str(head[place])
+        at = place
+        if at >= 1 and head[at - 1] == "~":
+            name, at = "~" + name, at - 1
+        named = qualifiers(head, at)
+        outer = {token for _, token in top_level(head[:place])}
+        function = Function(name, "::".join([part for part in path if part != ANONYMOUS] + named + [name]),
+                            internal or kind == "namespace" and "static" in outer and not named, self.file)
+        function.scopes = path + named
+        self.functions.append(function)
+        return function
 
-def lasting_state(text):
-    """The state that text keeps from call to call, and the words of each function that it defines."""
-    scanner = Scanner(text).run()
-    return scanner.state, scanner.functions
+
+def lasting_state(text, defined=None):
+    """The state that text keeps from call to call, and the functions that it defines, by name."""
+    scanner = Scanner(text, defined=defined).run()
+    holders = kept_mutable({scanner.file: scanner})
+    state = scanner.state + [found for found in scanner.constants if found.types & holders]
+    functions = collections.defaultdict(set)
+    for function in scanner.functions:
+        functions[function.name] |= function.words
+    return state, functions
+
+
+def kept_mutable(scanners):
+    """The names of the classes of which a constant object can still change: those with a mutable member, or a
+    member of such a class."""
+    holders = collections.defaultdict(lambda: [False, set()])
+    for scanner in scanners.values():
+        for name, (changes, words) in scanner.holders.items():
+            holders[name][0] |= changes
+            holders[name][1] |= words
+    found = {name for name, (changes, _) in holders.items() if changes}
+    while True:
+        more = {name for name, (_, words) in holders.items() if words & found} - found
+        if not more:
+            return found
+        found |= more
+
+
+class Project:
+    """The sources of the programs, by path, read together: macros of one file are used in all."""
+
+    def __init__(self, sources):
+        self.sources = sources
+        defined = {}
+        for text in sources.values():
+            defined.update(macros(text))
+        self.scanners = {path: Scanner(text, path, defined).run() for path, text in sources.items()}
+        holders = kept_mutable(self.scanners)
+        self.state = {path: scanner.state + [found for found in scanner.constants if found.types & holders]
+                      for path, scanner in self.scanners.items()}
+        self.members, self.bases = collections.defaultdict(set), collections.defaultdict(set)
+        for scanner in self.scanners.values():
+            for name, (_, words) in scanner.holders.items():
+                self.members[name] |= words
+            for name, words in scanner.bases.items():
+                self.bases[name] |= words
+        # The types of the variables that outlive a call, by name, for the calls of their members.
+        self.typed = collections.defaultdict(set)
+        for scanner in self.scanners.values():
+            for found in scanner.state + scanner.constants:
+                if found.kind != "function":
+                    self.typed[found.name] |= found.types
+        self.by_name = collections.defaultdict(list)
+        for scanner in self.scanners.values():
+            for function in scanner.functions:
+                function.owner = next((name for name in reversed(function.scopes) if name in self.members), None)
+                self.by_name[function.name].append(function)
+
+    def lineage(self, types):
+        """The types with the bases of each, and theirs."""
+        found, waiting = set(), list(types)
+        while waiting:
+            name = waiting.pop()
+            if name not in found:
+                found.add(name)
+                waiting += self.bases.get(name, ())
+        return found
+
+    def targets(self, call, caller):
+        """The functions that a call of caller may reach: by the name as qualified, and for a call of another
+        file only those that it can see."""
+        found, own = [], self.lineage([caller.owner] if caller.owner else [])
+        for function in self.by_name.get(call.name, []):
+            if function.internal and function.file != caller.file:
+                continue
+            if call.qualifiers == [""]:
+                if function.qualified != call.name:
+                    continue
+            elif call.qualifiers:
+                if not ("::" + function.qualified).endswith("::" + "::".join(call.qualifiers + [call.name])):
+                    continue
+            elif call.member:
+                # A member of a type that the caller names: in its body, its class's members or the object's
+                # declaration, when that outlives a call.
+                if function.owner is None or function.owner not in self.lineage(
+                        caller.words | self.typed.get(call.object, set()) |
+                        set().union(*(self.members[name] for name in own))):
+                    continue
+            elif function.owner is not None and function.owner not in own:
+                continue
+            found.append(function)
+        return found
+
+    def boxes(self):
+        """The functions that may show a box or wait in a dialog, each with the first call on the way."""
+        reaching = {}
+        for scanner in self.scanners.values():
+            for function in scanner.functions:
+                for call in function.calls:
+                    if set(call.qualifiers) & BOX_CLASSES or call.name in BOX_CALLS:
+                        reaching.setdefault(function, "::".join(call.qualifiers + [call.name]))
+        grown = True
+        while grown:
+            grown = False
+            for scanner in self.scanners.values():
+                for function in scanner.functions:
+                    if function in reaching:
+                        continue
+                    for call in function.calls:
+                        target = next((target for target in self.targets(call, function) if target in reaching), None)
+                        if target:
+                            reaching[function] = target
+                            grown = True
+                            break
+        return reaching
+
+    def asking_destructors(self):
+        """A fault for each destructor that may show a box, with the way there."""
+        reaching, faults = self.boxes(), []
+        for path, scanner in self.scanners.items():
+            for function in scanner.functions:
+                if not function.name.startswith("~") or function not in reaching:
+                    continue
+                way, step = [], reaching[function]
+                while isinstance(step, Function):
+                    way.append(step.qualified)
+                    step = reaching[step]
+                way.append(step)
+                faults.append(f"{path}: the destructor {function.qualified} asks or tells the user something, "
+                              f"through {' > '.join(way)}")
+        return faults
+
+    def unreset_state(self, resets, carried):
+        """A fault for each piece of state that the reset files do not put back: named in their Keep(...) by its
+        qualified name, from a file that they include; or named by a function of its own file that they call, or
+        that such a function calls in turn. carried gives, by file, the qualified names of state that no test can
+        take over, with the reason."""
+        reset = Project(resets)
+        own = {function.qualified for scanner in reset.scanners.values() for function in scanner.functions}
+        calls = {"::".join(call.qualifiers + [call.name]).lstrip(":")
+                 for scanner in reset.scanners.values() for function in scanner.functions for call in function.calls
+                 if not call.member} - own
+        kept = set()
+        for text in resets.values():
+            for listed in re.findall(r"\bKeep\(([^)]*)\)", text, re.S):
+                kept |= {"".join(name.split()).lstrip(":") for name in listed.split(",")}
+        included = self.included(resets)
+        faults = []
+        for path, scanner in self.scanners.items():
+            reached, waiting = set(), [function for function in scanner.functions
+                                       if not function.internal and function.qualified in calls]
+            while waiting:
+                function = waiting.pop()
+                if function not in reached:
+                    reached.add(function)
+                    waiting += [target for call in function.calls for target in self.targets(call, function)
+                                if target.file == path]
+            named = set().union(*(function.words for function in reached))
+            reached_names = {function.qualified for function in reached}
+            listed = carried.get(path, {})
+            for found in self.state[path]:
+                if found.qualified in listed:
+                    continue
+                if found.kind == "function" and found.function:
+                    if found.function in reached_names or found.function.rsplit("::", 1)[-1] in named:
+                        continue
+                elif found.name in named or not found.internal and found.qualified in kept and path in included:
+                    continue
+                faults.append(f"{path}:{found.line} keeps {found.qualified} from call to call, which "
+                              f"{' or '.join(resets)} does not put back")
+            # A reason kept for state that has gone would let new state of the same name through unseen.
+            faults += [f"{path}: CARRIED names {name}, which it no longer keeps"
+                       for name in sorted(set(listed) - {found.qualified for found in self.state[path]})]
+        return faults
+
+    def included(self, files):
+        """The files that these include, directly or not, with the source beside each header."""
+        found, waiting = set(files), list(files)
+        while waiting:
+            path = waiting.pop()
+            text = files.get(path, self.sources.get(path, ""))
+            for header in re.findall(r'#include "(.+)"', text) + [re.sub(r"\.h$", ".cpp", path)]:
+                if header not in found and (header in self.sources or header in files):
+                    found.add(header)
+                    waiting.append(header)
+        return found

@@ -1,3 +1,4 @@
+#include "lanternova/data/store/borrowed_activities.h"
 #include "tests/support/empty_pack.h"
 
 namespace {
@@ -56,6 +57,38 @@ TEST_F(ActivityRecords, ADenFileWithAPackNumberIsDamage)
     ASSERT_TRUE(DenActiv.Write(0));
     leader.WillAnswer("DenActiv01.ln4").WillAnswerFatalError();
     EXPECT_FALSE(Activity.Read(true, 0));
+}
+
+// Work that reads other lists gives the window beneath its own list back as it ends: as it was lent, or, after work
+// that may have changed the file, read again as the work returns. Work of changes that an exception ends puts the
+// list back as it was lent, without a word, and marks the database damaged: that list is never written over a file
+// that may have changed.
+TEST_F(ActivityRecords, ABorrowedListComesBackAsTheWorkEnds)
+{
+    const int hike = AddActivity("Hike", "20260905");
+    ASSERT_TRUE(Activity.Read());
+    const int meeting = WithBorrowedActivities([this] {
+        AddActivity("Craft", "20260910", {.den = 3});
+        return AddActivity("Meeting", "20261001");
+    });
+    EXPECT_TRUE(LoadedPackActivities);
+    EXPECT_EQ(LoadedActivityDen, WholePack);
+    EXPECT_THAT(Activity.Records(), ElementsAre(hike, meeting));
+    {
+        const BorrowedActivities borrowed;
+        ASSERT_TRUE(Activity.ReadOwn(3));
+    }
+    EXPECT_THAT(Activity.Records(), ElementsAre(hike, meeting));
+    EXPECT_FALSE(DataFilesDamaged);
+
+    EXPECT_THROW(WithBorrowedActivities([this] {
+                     AddActivity("Game", "20261101");
+                     throw std::runtime_error("stopped");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(LoadedActivityDen, WholePack);
+    EXPECT_THAT(Activity.Records(), ElementsAre(hike, meeting));
+    EXPECT_TRUE(DataFilesDamaged);
 }
 
 TEST_F(ActivityRecords, TimesAndDays)

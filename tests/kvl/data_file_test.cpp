@@ -4,6 +4,7 @@
 #include "tests/support/scratch.h"
 
 #include <numeric>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +93,42 @@ TEST_F(DataFiles, HeldWritesLeaveStoredRecordsAloneAndFailAsOthersDo)
         EXPECT_TRUE(writes.Flush()) << "what was written before the failure is kept";
     }
     EXPECT_EQ(FileContent("home/Data/Many.ln4"), "AABBXYzz");
+}
+
+// A flush fails as the work ends: Flush tells the user, while a scope left without it only marks the damage, since
+// it may be an exception's unwinding.
+TEST_F(DataFiles, OnlyAnExplicitFlushTellsOfItsFailure)
+{
+    PutFile("home/Data/Many.ln4", "aabb");
+    const RecordPlace second{.name = "Many", .number = 1, .last = 99};
+    // The held file's handle becomes a pipe, which cannot be flushed.
+    const auto spoilFlush = [this] {
+        for (const QFileInfo& entry : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files)) {
+            if (entry.symLinkTarget() == QFileInfo(Path("home/Data/Many.ln4")).canonicalFilePath()) {
+                int ends[2];
+                ASSERT_EQ(::pipe(ends), 0);
+                ASSERT_GE(::dup2(ends[1], entry.fileName().toInt()), 0);
+                ::close(ends[0]);
+                ::close(ends[1]);
+                return;
+            }
+        }
+        FAIL() << "the held file is not open";
+    };
+    for (const bool flushed : {false, true}) {
+        DataFilesDamaged = false;
+        if (flushed)
+            leader.WillAnswer("Unable to Write File").WillAnswerFatalError();
+        {
+            HeldFileWrites writes;
+            ASSERT_TRUE(Put(FileOperation::Write, second, flushed ? "CC" : "BB"));
+            spoilFlush();
+            if (flushed) {
+                EXPECT_FALSE(writes.Flush());
+            }
+        }
+        EXPECT_TRUE(DataFilesDamaged) << flushed;
+    }
 }
 
 TEST_F(DataFiles, ARecordOutOfRangeTouchesNothing)

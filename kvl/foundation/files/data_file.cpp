@@ -58,25 +58,48 @@ QString PathOf(const RecordPlace& place)
 
 bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole = false);
 
-// Puts a held file's writes on the disk. Only the first failure is told: the database is damaged from then on.
-bool FlushHeld(const QString& path, HeldFile& held, bool tell = true)
+// Puts a held file's writes on the disk; when that fails, gives the first of them, which the failure names.
+std::optional<RecordPlace> Unflushed(const QString& path, HeldFile& held)
 {
     if (!held.unflushed)
-        return true;
+        return std::nullopt;
     const RecordPlace place = *std::exchange(held.unflushed, std::nullopt);
     std::erase(unflushedOrder, path);
-    return FlushToDisk(*held.file) || !tell || FailToWrite(place, path, held.size);
+    return FlushToDisk(*held.file) ? std::nullopt : std::optional(place);
+}
+
+// Only the first failure is told: the database is damaged from then on.
+bool FlushHeld(const QString& path, HeldFile& held, bool tell = true)
+{
+    const std::optional<RecordPlace> failed = Unflushed(path, held);
+    return !failed || !tell || FailToWrite(*failed, path, held.size);
+}
+
+// The disk is given all of the held writes at once, and then each file is waited for in turn.
+void BeginFlushes()
+{
+    for (const QString& path : unflushedOrder)
+        ::sync_file_range(heldFiles.at(path).file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 bool FlushHeldWrites()
 {
-    // The disk is given all of them at once, and then each is waited for in turn.
-    for (const QString& path : unflushedOrder)
-        ::sync_file_range(heldFiles.at(path).file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    BeginFlushes();
     bool flushed = true;
     for (const QString& path : std::vector(unflushedOrder))
         flushed = FlushHeld(path, heldFiles.at(path), flushed) && flushed;
     return flushed;
+}
+
+// For writes that the work left without its flush: nobody is asked anything, and a failure only marks the damage.
+void FlushHeldWritesQuietly()
+{
+    BeginFlushes();
+    for (const QString& path : std::vector(unflushedOrder)) {
+        if (const std::optional<RecordPlace> failed = Unflushed(path, heldFiles.at(path));
+            failed && failed->report && !RepairDataFiles)
+            DataFilesDamaged = true;
+    }
 }
 
 bool LetGo(const QString& path, bool tell = true)
@@ -330,7 +353,7 @@ HeldFileWrites::~HeldFileWrites()
 {
     if (--heldFileWriters > 0)
         return;
-    FlushHeldWrites();
+    FlushHeldWritesQuietly();
     for (auto& [path, held] : heldFiles)
         held.lastPosition = -1; // which writes without the scope would not keep up
 }

@@ -75,13 +75,15 @@ bool NoteFullDisk(const QString& path);
 
 // For work that writes the records of many members, such as a merge or a group credit. While one lives, reads are
 // held as above, a record that is written stays on its file's handle without a flush, and a record that would not
-// change is not written at all. Each file is flushed once: when the scope ends, or before a whole file (an index)
-// is replaced, so that an index never reaches the disk before the records that it points to. A failed flush is a
-// failed write, and the user hears of it.
+// change is not written at all. Each file is flushed once: by Flush, which the work calls wherever it ends, or before
+// a whole file (an index) is replaced, so that an index never reaches the disk before the records that it points to.
+// A failed flush is a failed write, and the user hears of it.
 class HeldFileWrites {
 public:
     HeldFileWrites();
-    ~HeldFileWrites(); // flushes what Flush has not
+    // Flushes what Flush has not, as when an exception ends the work, without a word: a failure only marks the
+    // database damaged.
+    ~HeldFileWrites();
     HeldFileWrites(const HeldFileWrites&) = delete;
     HeldFileWrites& operator=(const HeldFileWrites&) = delete;
 

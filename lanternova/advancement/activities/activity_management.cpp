@@ -198,9 +198,6 @@ void CActivityManagement::Delete()
 void CActivityManagement::Generate()
 {
     Activity.current = std::max(activities->CurrentData(), 1);
-    {
-        const BorrowedActivities borrowed;
-        GenerateSchedule();
-    }
+    WithBorrowedActivities([] { GenerateSchedule(); });
     Refresh();
 }

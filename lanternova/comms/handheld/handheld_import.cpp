@@ -421,7 +421,7 @@ bool ImportHandheldData(bool report)
     QStringList replaced; // the records whose texts took the nearest letters
     {
         // Every member's records come back; each file is flushed once, when all are written.
-        const HeldFileWrites writes;
+        HeldFileWrites writes;
         HandheldDatabase db(path);
         if (!db.IsOpen()) {
             if (report)
@@ -448,6 +448,7 @@ bool ImportHandheldData(bool report)
             ScoutIndex.Write();
             validated = ValidateAdvancementDates(ranks);
         }
+        static_cast<void>(writes.Flush()); // a failure has been told, and the database is damaged
     }
     QFile::remove(UnfinishedSyncMark()); // every record written is on the disk now
     replaced.removeDuplicates();

@@ -32,6 +32,7 @@ public:
         }
     }
 
+    BorrowedActivities borrowed{BorrowedActivities::Work::Changes}; // given back as the renaming ends
     bool skippedDen = false;
 
 private:
@@ -50,7 +51,6 @@ private:
         return true;
     }
 
-    const BorrowedActivities borrowed;
     std::vector<std::pair<int, decltype(ACTIVITY::type)>> before;
 };
 
@@ -92,13 +92,13 @@ bool SaveActivityTypes(const ActivityTypes& types, const TypeRenames& renames)
 
     const WaitCursor wait;
     Renaming renaming;
-    if (!renaming.Apply(renames) || !WriteTypes(types, renames)) {
+    const bool saved = renaming.Apply(renames) && WriteTypes(types, renames);
+    if (!saved) {
         renaming.Undo();
-        return false;
-    }
-    if (renaming.skippedDen) {
+    } else if (renaming.skippedDen) {
         Message("One or more of your dens are currently downloaded.\n\nYou will need to manually update the changes "
                 "to activity types in these dens after your next upload.");
     }
-    return true;
+    renaming.borrowed.GiveBack();
+    return saved;
 }

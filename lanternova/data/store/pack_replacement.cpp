@@ -27,11 +27,8 @@ bool FreeLeftoverHouseholds()
     return ParentIndex.Write();
 }
 
-} // namespace
-
-bool RemoveAllMembers(bool adultsToo)
+bool RemoveAll(bool adultsToo)
 {
-    const HeldFileWrites writes; // flushed before the recharter file, the last, is written
     if (!RemoveEvery(MemberKind::Scout, ScoutIndex.Records()) || !FreeLeftoverHouseholds() ||
         (adultsToo && !RemoveEvery(MemberKind::Adult, AdultIndex.Records())))
         return false;
@@ -45,4 +42,13 @@ bool RemoveAllMembers(bool adultsToo)
         RecharterInfo.tigerAdultBoysLife = {};
     }
     return RecharterInfo.Write() && !DataFilesDamaged;
+}
+
+} // namespace
+
+bool RemoveAllMembers(bool adultsToo)
+{
+    HeldFileWrites writes; // flushed before the recharter file, the last, is written, or as the removal stops
+    const bool removed = RemoveAll(adultsToo);
+    return writes.Flush() && removed;
 }

@@ -268,26 +268,28 @@ private:
 
     void AddActivities(const std::vector<QStringList>& rows)
     {
-        const BorrowedActivities borrowed;
-        const int den = settings.den;
-        if (!Activity.ReadOwn(den)) {
-            result.failed = true;
-            return;
-        }
-        AddAll(rows, [&](const QStringList& fields) {
-            const int position = Activity.Add(ParseImportDate(Key(fields, 1)), {}, Key(fields, 0), den != WholePack);
-            if (position == 0)
-                return AwardUpdate::Stopped;
-            const int number = Activity.RecordAt(position);
-            Activity.location[number] = Activity.remarks[number] = Activity.startTime[number] =
-                Activity.endTime[number] = "";
-            Activity.onCalendar[number] = 1;
-            Activity.amount[number] = Activity.attendancePercent[number] = 0;
-            FieldLine line = NewLine(number);
-            Apply(line, fields);
-            return ClearActivityAttendance(number, den) ? AwardUpdate::Done : Written(false);
+        WithBorrowedActivities([&] {
+            const int den = settings.den;
+            if (!Activity.ReadOwn(den)) {
+                result.failed = true;
+                return;
+            }
+            AddAll(rows, [&](const QStringList& fields) {
+                const int position =
+                    Activity.Add(ParseImportDate(Key(fields, 1)), {}, Key(fields, 0), den != WholePack);
+                if (position == 0)
+                    return AwardUpdate::Stopped;
+                const int number = Activity.RecordAt(position);
+                Activity.location[number] = Activity.remarks[number] = Activity.startTime[number] =
+                    Activity.endTime[number] = "";
+                Activity.onCalendar[number] = 1;
+                Activity.amount[number] = Activity.attendancePercent[number] = 0;
+                FieldLine line = NewLine(number);
+                Apply(line, fields);
+                return ClearActivityAttendance(number, den) ? AwardUpdate::Done : Written(false);
+            });
+            Check(Activity.Write());
         });
-        Check(Activity.Write());
     }
 
     const ImportSettings& settings;

@@ -125,7 +125,7 @@ void CImportData::OnOK()
             countText.Set(Format("Records imported: %d", count));
             countText->repaint();
         });
-        if (result && !writes.Flush())
+        if (!writes.Flush() && result)
             result->failed = true;
     }
     if (!result)

@@ -287,6 +287,29 @@ bool Admitted(int number, const Index& index)
     return number != NoRecord || index.count == Index::Capacity;
 }
 
+// Replaces the pack's members by those of the files; false when that stopped, which has been told.
+bool AddMembers(const std::vector<FixedRecord>& scoutRecords, const std::vector<FixedRecord>& adultRecords)
+{
+    if (!RemoveAllMembers(true))
+        return false;
+    for (const FixedRecord& record : scoutRecords) {
+        const ScoutEntry entry = ScoutOf(record);
+        if (const int scout = AddImportedScout(entry.scout, entry.household); scout == NoRecord) {
+            if (!Admitted(scout, ScoutIndex))
+                return false;
+            break;
+        }
+    }
+    for (const FixedRecord& record : adultRecords) {
+        if (const int adult = AddImportedAdult(AdultOf(record)); adult == NoRecord) {
+            if (!Admitted(adult, AdultIndex))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 CCreateCoinrosterFiles::CCreateCoinrosterFiles()
@@ -355,25 +378,9 @@ bool CImportFromCoinroster::Save()
         return false;
     {
         const WaitCursor wait;
-        HeldFileWrites writes; // each file is flushed once, after the members are added
-        if (!RemoveAllMembers(true))
-            return false;
-        for (const FixedRecord& record : *scoutRecords) {
-            const ScoutEntry entry = ScoutOf(record);
-            if (const int scout = AddImportedScout(entry.scout, entry.household); scout == NoRecord) {
-                if (!Admitted(scout, ScoutIndex))
-                    return false;
-                break;
-            }
-        }
-        for (const FixedRecord& record : *adultRecords) {
-            if (const int adult = AddImportedAdult(AdultOf(record)); adult == NoRecord) {
-                if (!Admitted(adult, AdultIndex))
-                    return false;
-                break;
-            }
-        }
-        if (!writes.Flush())
+        HeldFileWrites writes; // each file is flushed once, after the members are added, however that ends
+        const bool added = AddMembers(*scoutRecords, *adultRecords);
+        if (!writes.Flush() || !added)
             return false;
     }
     Message("Files successfully imported");

@@ -286,34 +286,38 @@ bool CGraduateMembers::Graduate()
     // A file is flushed once, at the end or before an index is written: the archive's copies, which end with its
     // index, reach the disk before any deletion does.
     HeldFileWrites writes;
-    if (toArchive && deleting) {
-        if (!MakeCurrentArchive(archiveList.Value()))
-            return Fail("Archive Error - Members will not be deleted. Graduation terminated");
-        const Departure departure{GetTodaysDate(), UnitInfo.unitNumber, UnitInfo.councilNumber};
-        for (const int scout : leaving) {
-            // He leaves the pack as a Boy Scout; the record that stays is not changed unless he goes.
-            const auto boyScout = [](SCOUT_DATA& record) {
-                if (record.becameBoyScout.IsEmpty())
-                    record.becameBoyScout = GetTodaysDate();
-            };
-            if ((deleteScouts && !UpdateRecord<SCOUT_DATA>(scout, boyScout)) ||
-                !CopyScoutToFileSet(DataSet::Archive, scout))
+    const auto depart = [&] {
+        if (toArchive && deleting) {
+            if (!MakeCurrentArchive(archiveList.Value()))
                 return Fail("Archive Error - Members will not be deleted. Graduation terminated");
+            const Departure departure{GetTodaysDate(), UnitInfo.unitNumber, UnitInfo.councilNumber};
+            for (const int scout : leaving) {
+                // He leaves the pack as a Boy Scout; the record that stays is not changed unless he goes.
+                const auto boyScout = [](SCOUT_DATA& record) {
+                    if (record.becameBoyScout.IsEmpty())
+                        record.becameBoyScout = GetTodaysDate();
+                };
+                if ((deleteScouts && !UpdateRecord<SCOUT_DATA>(scout, boyScout)) ||
+                    !CopyScoutToFileSet(DataSet::Archive, scout))
+                    return Fail("Archive Error - Members will not be deleted. Graduation terminated");
+            }
+            if (deleteAdults)
+                for (const int adult : departing)
+                    if (!CopyAdultToFileSet(DataSet::Archive, adult, departure))
+                        return Fail("Archive Error - Members will not be deleted. Graduation terminated");
         }
+        if (deleteScouts)
+            for (const int scout : leaving)
+                if (!RemoveMember(MemberKind::Scout, scout))
+                    return false;
         if (deleteAdults)
             for (const int adult : departing)
-                if (!CopyAdultToFileSet(DataSet::Archive, adult, departure))
-                    return Fail("Archive Error - Members will not be deleted. Graduation terminated");
-    }
-    if (deleteScouts)
-        for (const int scout : leaving)
-            if (!RemoveMember(MemberKind::Scout, scout))
-                return false;
-    if (deleteAdults)
-        for (const int adult : departing)
-            if (!RemoveMember(MemberKind::Adult, adult))
-                return false;
-    if (!writes.Flush())
+                if (!RemoveMember(MemberKind::Adult, adult))
+                    return false;
+        return true;
+    };
+    const bool departed = depart();
+    if (!writes.Flush() || !departed)
         return false; // which the user has been told
     Success(Format("Graduation successful.\n\nScouts Transferred: %d\nAdults Transferred: %d", int(leaving.size()),
                    int(leaders.size())),

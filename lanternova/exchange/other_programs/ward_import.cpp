@@ -274,8 +274,9 @@ bool CImportFromMIS::Save()
         return false;
     {
         const WaitCursor wait;
-        HeldFileWrites writes; // each file is flushed once, after the families are stored
-        if (!StoreFamilies(families) || !writes.Flush())
+        HeldFileWrites writes; // each file is flushed once, after the families are stored, however that ends
+        const bool stored = StoreFamilies(families);
+        if (!writes.Flush() || !stored)
             return false;
     }
     QStringList replaced;
