@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvl/foundation/text/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,11 +51,7 @@ public:
         Unchecked,
         Failed
     };
-    struct Outcome {
-        Fault fault = Fault::None;
-        QString message; // for the user; never holds the password
-        explicit operator bool() const { return fault == Fault::None; }
-    };
+    using Outcome = Reported<Fault>; // its words never hold the password
 
     Transfer();
     ~Transfer();

@@ -1,7 +1,5 @@
-#include "kvl/foundation/archive/archive_reader.h"
-#include "kvl/foundation/archive/archive_writer.h"
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/platform/settings.h"
+#include "lanternova/data/store/packed_files.h"
 #include "tests/support/scratch.h"
 
 #include <QDirIterator>
