@@ -7,8 +7,6 @@
 #include "convertln/edition_2006/unit_layouts.h"
 #include "convertln/edition_ts/records.h"
 #include "kvl/foundation/archive/archive_format.h"
-#include "kvl/foundation/archive/archive_reader.h"
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/dialogs/prompts.h"
 #include "kvl/foundation/files/file_copy.h"
@@ -17,6 +15,7 @@
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/password.h"
+#include "lanternova/data/store/packed_files.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -90,16 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dress == Dress::Entries ? header.toLatin1() + Entries(input) : Bytes(input.ConsumeRemainingBytesAsString());
     PutFile(archive, dress == Dress::SealedContent ? Seal(content, GenerateFullPassword(Password)).bytes : content);
     if (dress == Dress::Encrypted) {
-        Require(EncryptData(archive, Password) && DecryptData(archive, Password) == DecryptResult::Done &&
-                    ReadWholeFile(archive) == content,
+        Require(EncryptFile(archive, Password) && DecryptFile(archive, Password) && ReadWholeFile(archive) == content,
                 "decryption gives back what was encrypted");
     } else if (dress == Dress::EncryptedFile) {
-        Require(DecryptData(archive, Password, AnswerYes) != DecryptResult::Done && ReadWholeFile(archive) == content,
+        Require(!DecryptFile(archive, Password, AnswerYes) && ReadWholeFile(archive) == content,
                 "a forged file is refused and left alone");
     } else if (dress == Dress::SealedContent) {
-        DecryptData(archive, Password, false);
+        DecryptFile(archive, Password, false);
     }
-    UncompressZIPFile(archive, target, header, "backup", {}, [&](const QString&) { return limit; });
+    // Answered Yes, the questions unpack the archive again, passing over one damaged entry more each time.
+    UnpackAnswers answers{.anyHeader = AnswerYes};
+    Unpacking unpacked;
+    do {
+        unpacked = UnpackArchive(archive, target, header, "backup", answers, {}, [&](const QString&) { return limit; });
+        answers.passOver.insert(unpacked.entry);
+    } while (AnswerYes && unpacked.fault == UnpackFault::Damaged);
     for (QDirIterator files(target, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
         Require(QFileInfo(files.next()).size() <= limit, "no entry expands past its limit");
     const std::optional<QByteArray> note = ReadArchiveEntry(archive, header.size(), "LN4Backup.txt", limit);

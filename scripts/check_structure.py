@@ -152,4 +152,17 @@ faults += [f"CARRIED names {file}, which does not exist" for file in CARRIED if 
 # check follows each call of a destructor, through the message helpers and every other function, to the boxes.
 faults += project.asking_destructors()
 
+# The library reports and the program tells: the archive and mail code gives back what went wrong, with the leader's
+# words, and its callers on the program's floors show them and ask the questions.
+REPORTS_ONLY = sorted(pathlib.Path("kvl/foundation/archive").glob("*.[ch]*")) + [
+    pathlib.Path("kvl/services") / name for name in ("mail_client.h", "mail_client.cpp", "smtp_mail.h", "smtp_mail.cpp")]
+MESSAGE_HEADERS = re.compile(r'#include "kvl/foundation/dialogs/(?:messages|prompts|prompt_dialog)\.h"|#include <QMessageBox>')
+TELLS = re.compile(ASKS.pattern + r"|(?<![\w:])(?:GetDate|GetText|GetLargeText|GetCentury|GetNewPassword|GetLabelStart|CheckPassword|DiskFull|AbortReport|BadDate|MissingField|"
+                   r"OutOfBounds|BadDateOrder|BadEmail|FileEmpty|GotoNext|GotoPrev)\(|\b(?:FileExists|CheckDiskSpace)\("
+                   r"[^;]*,\s*true\s*\)")
+for file in REPORTS_ONLY:
+    text = re.sub(r"//[^\n]*", "", file.read_text())
+    if MESSAGE_HEADERS.search(text) or TELLS.search(text):
+        faults.append(f"{file} tells or asks the user something, which its callers on the program's floors do")
+
 sys.exit("\n".join(faults) or None)

@@ -1,6 +1,6 @@
 #include "kvl/services/mail_client.h"
 
-#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 
 #include <QFileInfo>
@@ -63,15 +63,12 @@ QString MailtoLink(const MailMessage& message)
 
 } // namespace
 
-bool OpenMAPIEmail()
+Reported<Severity> OpenMailProgram()
 {
-    if (sessionOpen)
-        return true;
-    if (MailProgram().isEmpty()) {
-        Error(Format("%s\n\nNo mail program was found.", Failure), "Email");
-        return false;
-    }
-    return sessionOpen = true;
+    if (!sessionOpen && MailProgram().isEmpty())
+        return Warned(Format("%s\n\nNo mail program was found.", Failure), "Email");
+    sessionOpen = true;
+    return {};
 }
 
 void CloseMAPIEmail()
@@ -79,20 +76,11 @@ void CloseMAPIEmail()
     sessionOpen = false;
 }
 
-bool ArePlainAddresses(const QStringList& addresses)
+Reported<Severity> SendToMailProgram(const MailMessage& message)
 {
-    for (const QString& address : addresses)
-        if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
-            Error(Format("%s\n\n%s", Failure, refusal), "Email");
-            return false;
-        }
-    return true;
-}
-
-bool MapiSend(const MailMessage& message)
-{
-    if (!ArePlainAddresses(message.to + message.cc + message.bcc))
-        return false;
+    for (const QString& address : message.to + message.cc + message.bcc)
+        if (const QString refusal = AddressRefusal(address); !refusal.isEmpty())
+            return Warned(Format("%s\n\n%s", Failure, refusal), "Email");
     const QString program = MailProgram();
     bool sound = !program.isEmpty();
     QProcess process;
@@ -102,6 +90,6 @@ bool MapiSend(const MailMessage& message)
                 process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
     if (!sound)
-        Error(Failure, "Email");
-    return sound;
+        return Warned(Failure, "Email");
+    return {};
 }

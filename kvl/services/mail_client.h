@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/text/email_address.h"
+#include "kvl/foundation/text/outcome.h"
 
 #include <QStringList>
 
@@ -14,12 +15,11 @@ struct MailMessage {
     QStringList attachments; // paths
 };
 
-// The mail program is "xdg-email", or the program of the setting "Devices/MailClient". False, after a message,
-// when there is none.
-bool OpenMAPIEmail();
-void CloseMAPIEmail();
-// The message goes as one mailto link. "SMTP:" before an address is taken off. False after "Unable to send mail.".
-bool MapiSend(const MailMessage& message);
+// Nothing is shown here: a failure comes back as a warning with the leader's words.
 
-// False, after a message that names it, when one of the addresses is not plain; empty ones are passed over.
-bool ArePlainAddresses(const QStringList& addresses);
+// The mail program is "xdg-email", or the program of the setting "Devices/MailClient". A failure when there is none.
+Reported<Severity> OpenMailProgram();
+void CloseMAPIEmail();
+// The message goes as one mailto link. "SMTP:" before an address is taken off. A failure says "Unable to send mail.",
+// and why when an address is not plain; empty ones are passed over.
+Reported<Severity> SendToMailProgram(const MailMessage& message);

@@ -51,7 +51,7 @@ QString SecureConnectionWords(const Transfer::Outcome& outcome, const SecureServ
     const QString settings = ProgramFolder() + "/settings.ini";
     switch (outcome.fault) {
     case Transfer::Fault::Certificate: {
-        if (const std::optional<CertificateFacts> facts = ReadServerCertificate(outcome.certificate, server.host);
+        if (const std::optional<CertificateFacts> facts = ReadServerCertificate(outcome.detail, server.host);
             facts && (facts->expired || !facts->namesHost))
             return CertificateWords(*facts, outcome, server);
         const QString fetch = Format("openssl s_client -connect %s:%d%s -showcerts", server.host, server.port,

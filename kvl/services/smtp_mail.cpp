@@ -1,7 +1,7 @@
 #include "kvl/services/smtp_mail.h"
 
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/services/mail_client.h"
 #include "kvl/services/secure_connection.h"
@@ -102,13 +102,20 @@ QByteArray ToCrLf(QString text)
     return text.toUtf8().replace('\n', "\r\n");
 }
 
-// False after a message naming the field when the text must not go to the server.
-bool SafeForServer(const QString& text, const QString& field)
+// A notice naming the field when the text must not go to the server.
+Reported<Severity> SafeForServer(const QString& text, const QString& field)
 {
     const QString refused = UnsafeForServer(text, field);
-    if (!refused.isEmpty())
-        Message(refused);
-    return refused.isEmpty();
+    return refused.isEmpty() ? Reported<Severity>{} : Noticed(refused);
+}
+
+// The first of the checks that fails, or none.
+Reported<Severity> First(std::initializer_list<Reported<Severity>> checks)
+{
+    for (const Reported<Severity>& check : checks)
+        if (!check)
+            return check;
+    return {};
 }
 
 } // namespace
@@ -146,7 +153,7 @@ QByteArray BuildMimeMessage(const QString& sender, const std::vector<MailRecipie
     return message + "--" + boundary + "--\r\n";
 }
 
-QString CSMTPMail::Failure(const QString& words, const Transfer::Outcome& outcome) const
+QString SmtpSession::Failure(const QString& words, const Transfer::Outcome& outcome) const
 {
     // A secure connection that failed never reached the login, and says how to mend it.
     if (SecureConnectionFault(outcome.fault))
@@ -170,24 +177,23 @@ QString CSMTPMail::Failure(const QString& words, const Transfer::Outcome& outcom
     return words + "\n\n" + outcome.message;
 }
 
-CSMTPMail::CSMTPMail(QWidget* parent) : status(parent, "Sending Mail")
+SmtpSession::SmtpSession(QWidget* parent) : status(parent, "Sending Mail")
 {
     transfer.SetKeepPainted(status.Painter());
 }
 
-bool CSMTPMail::Logon(const QString& server, const QString& port, const QString& user, const QString& password,
-                      bool secure, bool plainAllowed)
+Reported<Severity> SmtpSession::Logon(const QString& server, const QString& port, const QString& user,
+                                      const QString& password, bool secure, bool plainAllowed)
 {
     loggedOn = false;
-    if (!SafeForServer(server, "mail server") || !SafeForServer(user, "user name") ||
-        !SafeForServer(password, "password"))
-        return false;
+    if (Reported<Severity> unsafe = First({SafeForServer(server, "mail server"), SafeForServer(user, "user name"),
+                                           SafeForServer(password, "password")});
+        !unsafe)
+        return unsafe;
     bool numeric = true;
     const int number = port.trimmed().isEmpty() ? DefaultPort : port.trimmed().toInt(&numeric);
-    if (!numeric || number <= 0 || number > 65535) {
-        Error(Format("The port of the mail server is not a number: %s", port), "Sending Mail");
-        return false;
-    }
+    if (!numeric || number <= 0 || number > 65535)
+        return Warned(Format("The port of the mail server is not a number: %s", port), "Sending Mail");
     secureTicked = secure;
     plainTicked = plainAllowed;
     login = {.host = server.trimmed(),
@@ -198,55 +204,51 @@ bool CSMTPMail::Logon(const QString& server, const QString& port, const QString&
     status.Show(Format("Connecting to %s", login.host));
     const Transfer::Outcome outcome = transfer.SmtpLogon(login);
     status.Hide();
-    if (!outcome) {
-        Error(Failure(Format("Unable to log on to the mail server %s.", login.host), outcome), "Sending Mail");
-        return false;
-    }
-    return loggedOn = true;
+    if (!outcome)
+        return Warned(Failure(Format("Unable to log on to the mail server %s.", login.host), outcome), "Sending Mail");
+    loggedOn = true;
+    return {};
 }
 
-bool CSMTPMail::Send(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
-                     const QString& body, const QStringList& attachments)
+Reported<Severity> SmtpSession::Send(const QString& sender, const std::vector<MailRecipient>& recipients,
+                                     const QString& subject, const QString& body, const QStringList& attachments)
 {
     if (!loggedOn)
-        return false;
-    if (!SafeForServer(sender, "sender's address") || !SafeForServer(subject, "subject"))
-        return false;
-    if (const QString refusal = AddressRefusal(sender); !refusal.isEmpty()) {
-        Error(Format("Unable to send the message \"%s\".\n\nYour own address in Email Options is refused: %s", subject,
-                     refusal),
-              "Sending Mail");
-        return false;
-    }
+        return {Severity::Warning}; // the logon has told why
+    if (Reported<Severity> unsafe =
+            First({SafeForServer(sender, "sender's address"), SafeForServer(subject, "subject")});
+        !unsafe)
+        return unsafe;
+    if (const QString refusal = AddressRefusal(sender); !refusal.isEmpty())
+        return Warned(Format("Unable to send the message \"%s\".\n\nYour own address in Email Options is refused: %s",
+                             subject, refusal),
+                      "Sending Mail");
     std::vector<QByteArray> to;
     for (const MailRecipient& recipient : recipients) {
-        if (!SafeForServer(recipient.name, "recipient's name") || !SafeForServer(recipient.addresses, "address"))
-            return false;
+        if (Reported<Severity> unsafe = First(
+                {SafeForServer(recipient.name, "recipient's name"), SafeForServer(recipient.addresses, "address")});
+            !unsafe)
+            return unsafe;
         // An address goes to the server inside a command: anything more than a plain address would be read there
         // as a parameter or as a second recipient.
         for (const QString& address : SplitAddressField(recipient.addresses)) {
-            if (const QString refusal = AddressRefusal(address); !refusal.isEmpty()) {
-                Error(Format("Unable to send the message \"%s\" to %s.\n\n%s", subject,
-                             recipient.name.simplified().isEmpty() ? address : recipient.name.simplified(), refusal),
-                      "Sending Mail");
-                return false;
-            }
+            if (const QString refusal = AddressRefusal(address); !refusal.isEmpty())
+                return Warned(Format("Unable to send the message \"%s\" to %s.\n\n%s", subject,
+                                     recipient.name.simplified().isEmpty() ? address : recipient.name.simplified(),
+                                     refusal),
+                              "Sending Mail");
             to.push_back(address.trimmed().toUtf8());
         }
     }
-    if (to.empty()) {
-        Error("There is no address to send the message to.", "Sending Mail");
-        return false;
-    }
+    if (to.empty())
+        return Warned("There is no address to send the message to.", "Sending Mail");
     std::vector<std::pair<QString, QByteArray>> files;
     for (const QString& path : attachments) {
-        if (!SafeForServer(path, "attachment's name"))
-            return false;
+        if (Reported<Severity> unsafe = SafeForServer(path, "attachment's name"); !unsafe)
+            return unsafe;
         const std::optional<QByteArray> content = ReadWholeFile(path);
-        if (!content) {
-            Error(Format("Unable to read the attachment %s", path), "Sending Mail");
-            return false;
-        }
+        if (!content)
+            return Warned(Format("Unable to read the attachment %s", path), "Sending Mail");
         files.emplace_back(QFileInfo(path).fileName(), *content);
     }
     status.Show(Format("Sending: %s", subject));
@@ -254,11 +256,11 @@ bool CSMTPMail::Send(const QString& sender, const std::vector<MailRecipient>& re
                                                         BuildMimeMessage(sender, recipients, subject, body, files));
     status.Hide();
     if (!outcome)
-        Error(Failure(Format("Unable to send the message \"%s\".", subject), outcome), "Sending Mail");
-    return bool(outcome);
+        return Warned(Failure(Format("Unable to send the message \"%s\".", subject), outcome), "Sending Mail");
+    return {};
 }
 
-void CSMTPMail::Logoff()
+void SmtpSession::Logoff()
 {
     transfer.Close();
     loggedOn = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvl/foundation/text/outcome.h"
 #include "kvl/services/status_window.h"
 #include "kvl/services/transfer.h"
 
@@ -17,19 +18,20 @@ struct MailRecipient {
 inline constexpr char SmtpSecureCaption[] = "Login using secure password authentication";
 inline constexpr char SmtpPlainCaption[] = "My mail server has no secure connection: send the password unprotected";
 
-// Mail by SMTP, under the "Sending Mail" window.
-class CSMTPMail {
+// Mail by SMTP, under the "Sending Mail" window. Nothing else is shown: a failure comes back as a notice or a warning
+// with the leader's words.
+class SmtpSession {
 public:
-    explicit CSMTPMail(QWidget* parent = nullptr);
+    explicit SmtpSession(QWidget* parent = nullptr);
 
     // An empty port is 25. With secure set everything goes only over TLS. A user name and password go only over TLS
     // too, unless plainAllowed says that the server has none; a server that needs no login is reached without TLS
-    // when it offers none. Tells the user of a failure.
-    bool Logon(const QString& server, const QString& port, const QString& user, const QString& password, bool secure,
-               bool plainAllowed = false);
+    // when it offers none.
+    Reported<Severity> Logon(const QString& server, const QString& port, const QString& user, const QString& password,
+                             bool secure, bool plainAllowed = false);
     // One message to every address of the recipients, with the files attached under their names.
-    bool Send(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
-              const QString& body, const QStringList& attachments);
+    Reported<Severity> Send(const QString& sender, const std::vector<MailRecipient>& recipients, const QString& subject,
+                            const QString& body, const QStringList& attachments);
     void Logoff();
 
 private:

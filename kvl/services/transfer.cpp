@@ -260,7 +260,7 @@ struct Transfer::Handle {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_ISSUER_ERROR:
             outcome.fault = Fault::Certificate;
-            outcome.certificate = checked.Caught();
+            outcome.detail = checked.Caught();
             break;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_SSL_CERTPROBLEM:

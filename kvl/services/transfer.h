@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvl/foundation/text/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,12 +51,9 @@ public:
         Unchecked,
         Failed
     };
-    struct Outcome {
-        Fault fault = Fault::None;
-        QString message;        // for the user; never holds the password
-        QByteArray certificate; // of a Certificate fault: the server's own, as DER, when the check saw it
-        explicit operator bool() const { return fault == Fault::None; }
-    };
+    // Its words never hold the password. The detail of a Certificate fault is the server's own certificate, as DER,
+    // when the check saw it.
+    using Outcome = Reported<Fault, QByteArray>;
 
     Transfer();
     ~Transfer();

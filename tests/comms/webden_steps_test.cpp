@@ -1,4 +1,3 @@
-#include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/program_info.h"
@@ -10,6 +9,7 @@
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/packed_files.h"
 #include "lanternova/members/member_management.h"
 #include "tests/comms/webden_leaders.h"
 #include "tests/support/empty_pack.h"

@@ -4,9 +4,8 @@
 #include "convertln/edition_2006/convert.h"
 #include "convertln/edition_2006/unit_layouts.h"
 #include "kvl/foundation/archive/archive_format.h"
-#include "kvl/foundation/archive/archive_writer.h"
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "lanternova/data/store/packed_files.h"
 
 #include <QDirIterator>
 #include <QScopedValueRollback>

@@ -3,9 +3,9 @@
 
 #include "convertln/edition_ts/operations.h"
 #include "convertln/edition_ts/unit_layouts.h"
-#include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
+#include "lanternova/data/store/packed_files.h"
 
 #include <QDir>
 #include <QScopedValueRollback>

@@ -1,7 +1,7 @@
 #include "convertln/edition_ts/member_layouts.h"
-#include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/text/format.h"
 #include "lanternova/data/records/indexes.h"
+#include "lanternova/data/store/packed_files.h"
 #include "lanternova/data/store/transfer_files.h"
 #include "tests/convertln/edition_ts.h"
 #include "tests/support/file_snapshot.h"

@@ -1,5 +1,3 @@
-#include "kvl/foundation/archive/archive_writer.h"
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/program_info.h"
@@ -7,6 +5,7 @@
 #include "kvl/services/burn_cd.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/create_files.h"
+#include "lanternova/data/store/packed_files.h"
 #include "lanternova/data/store/restore_sets.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"

@@ -1,7 +1,5 @@
-#include "kvl/foundation/archive/archive_reader.h"
-#include "kvl/foundation/archive/archive_writer.h"
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/platform/settings.h"
+#include "lanternova/data/store/packed_files.h"
 #include "tests/support/scratch.h"
 
 #include <QDirIterator>
@@ -135,6 +133,35 @@ TEST_F(ArchiveFiles, ACutOrForeignArchiveIsNoticed)
     EXPECT_FALSE(Unpack(bytes));
     EXPECT_THAT(Unpacked(), IsEmpty());
     EXPECT_TRUE(Unpack(bytes));
+}
+
+// The reader asks nothing: a question comes back with its words, and the answer goes in with the next call.
+TEST_F(ArchiveFiles, TheReaderGivesBackItsQuestionsAndTakesTheAnswers)
+{
+    QByteArray bytes = Packed({"a.jpg", "b", "c.jpg"});
+    bytes[0] = 'R';
+    bytes[FirstData] ^= 0x40;
+    UnpackAnswers answers;
+    const auto unpack = [&] {
+        EraseFolder(Path("out"));
+        return UnpackArchive(PutFile("pack.bak", bytes), Path("out/here"), GetZipHeader("Test"), "backup", answers);
+    };
+    Unpacking outcome = unpack();
+    EXPECT_EQ(outcome.fault, UnpackFault::ForeignHeader);
+    EXPECT_EQ(outcome.title, "File Version");
+    EXPECT_TRUE(outcome.message.contains("This file created using:\tRest")) << outcome.message.toStdString();
+    EXPECT_THAT(Unpacked(), IsEmpty());
+
+    answers.anyHeader = true;
+    outcome = unpack();
+    EXPECT_EQ(outcome.fault, UnpackFault::Damaged);
+    EXPECT_EQ(outcome.entry, 0);
+    EXPECT_EQ(outcome.title, "Decompression Error");
+    EXPECT_TRUE(outcome.message.endsWith("Do you wish to continue?")) << outcome.message.toStdString();
+
+    answers.passOver.insert(outcome.entry);
+    EXPECT_TRUE(unpack());
+    EXPECT_THAT(Unpacked(), ElementsAre("b", "c.jpg"));
 }
 
 TEST_F(ArchiveFiles, AFullDiskKeepsTheFormerArchive)

@@ -1,6 +1,5 @@
 #include "kvl/platform/settings.h"
-#include "kvl/services/mail_client.h"
-#include "kvl/services/smtp_mail.h"
+#include "lanternova/comms/mail/mail_delivery.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/scratch.h"
 

@@ -1,6 +1,6 @@
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/webden.h"
+#include "lanternova/data/store/packed_files.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/scratch.h"
 

@@ -1,4 +1,3 @@
-#include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/program_info.h"
@@ -10,6 +9,7 @@
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/store/member_copies.h"
 #include "lanternova/data/store/member_groups.h"
+#include "lanternova/data/store/packed_files.h"
 #include "lanternova/data/store/record_updates.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"

@@ -1,8 +1,8 @@
 #include "kvl/foundation/archive/archive_reader.h"
 
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/implode.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-// Whether to go on with an archive that has this header in place of the expected one.
-using HeaderQuestion = std::function<bool(const QString& found)>;
+// The question whether to go on with an archive that has this header in place of the expected one.
+using HeaderQuestion = std::function<QString(const QString& found)>;
 
 enum class Outcome { Unpacked, CannotExpand, WrongChecksum, NoRoom };
 
@@ -56,49 +56,54 @@ bool IsDataFile(const QString& name)
 
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, const QString& folder, const EntryLimit& limit = {})
-        : path(path), folder(folder), limit(limit), archive(MatchCase(path))
+    ArchiveReader(const QString& path, const QString& folder, const UnpackAnswers& answers,
+                  const EntryLimit& limit = {})
+        : path(path), folder(folder), answers(answers), limit(limit), archive(MatchCase(path))
     {
     }
 
-    bool Open(const QString& header, const QString& description, const HeaderQuestion& goOn)
+    Unpacking Open(const QString& header, const QString& description, const HeaderQuestion& question,
+                   const QString& questionTitle)
     {
-        if (!OpenExisting(archive)) {
-            Message(Format("Unable to open %s file:\n\n%s", description, path));
-            return false;
-        }
+        if (!OpenExisting(archive))
+            return Fail(UnpackFault::CannotOpen, Format("Unable to open %s file:\n\n%s", description, path), "Info");
         QString found = FromCodePage(archive.read(header.size()));
         if (found.size() < header.size())
             return Truncated();
-        return found == header || goOn(found.removeIf([](QChar c) { return !InString(c, "./-&#()® ", true, true); }));
+        if (found == header || answers.anyHeader)
+            return {};
+        return Fail(UnpackFault::ForeignHeader,
+                    question(found.removeIf([](QChar c) { return !InString(c, "./-&#()® ", true, true); })),
+                    questionTitle);
     }
 
-    bool Unpack(const EntryFilter& accept)
+    Unpacking Unpack(const EntryFilter& accept)
     {
-        while (archive.pos() < archive.size())
-            if (!UnpackNext(accept))
-                return false;
+        for (int entry = 0; archive.pos() < archive.size(); ++entry)
+            if (Unpacking outcome = UnpackNext(entry, accept); !outcome)
+                return outcome;
         std::ranges::for_each(filled, FlushFolder);
-        return true;
+        return {};
     }
 
 private:
-    bool UnpackNext(const EntryFilter& accept)
+    Unpacking UnpackNext(int place, const EntryFilter& accept)
     {
         ARCHIVE_ENTRY entry;
-        if (archive.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry) {
-            Truncated();
-            return BadEntry();
-        }
+        if (archive.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry)
+            return BadEntry(UnpackFault::CutEntry);
         const QString name = entry.name.Text().replace('/', '\\');
         const bool terminated = entry.name.bytes[name.size()] == 0;
         if (!terminated || !IsSafeEntryName(name))
-            return BadEntry();
+            return BadEntry(UnpackFault::BadEntry);
         const qint64 next = archive.pos() + entry.compressedSize;
         if (next > archive.size())
             return Truncated();
-        const Outcome outcome = !accept || accept(name) ? Expand(entry, TargetOf(name), name) : Outcome::Unpacked;
-        return (outcome == Outcome::Unpacked || GoOnAfter(outcome, name)) && (archive.seek(next) || Truncated());
+        const bool wanted = !answers.passOver.contains(place) && (!accept || accept(name));
+        const Outcome outcome = wanted ? Expand(entry, TargetOf(name), name) : Outcome::Unpacked;
+        if (outcome != Outcome::Unpacked)
+            return Failed(outcome, name, place);
+        return archive.seek(next) ? Unpacking{} : Truncated();
     }
 
     Outcome Expand(const ARCHIVE_ENTRY& entry, const QString& target, const QString& name)
@@ -142,36 +147,42 @@ private:
     }
 
     // The user may do without a photo or a layout, but never without a data file.
-    bool GoOnAfter(Outcome outcome, const QString& name) const
+    Unpacking Failed(Outcome outcome, const QString& name, int place) const
     {
         if (outcome == Outcome::NoRoom)
-            return DiskFull(JoinPath(folder, name), "Disk Full");
+            return Fail(UnpackFault::NoRoom, DiskFullText(JoinPath(folder, name)), "Disk Full");
         const bool data = IsDataFile(name);
         const bool checksum = outcome == Outcome::WrongChecksum;
         const QString title = checksum ? "CRC Error" : "Decompression Error";
         const QString text =
             checksum ? Format("%s appears to be damaged:\n\n%s\n%s", data ? "Data file" : "File", name, path)
                      : Format("Unable to decompress %s:\n\n%s\n%s", data ? "data file" : "file", name, path);
-        if (!data)
-            return YesNo(text + "\n\nDo you wish to continue?", title, false);
-        Error(text, title);
-        return false;
+        if (data)
+            return Fail(UnpackFault::DamagedData, text, title);
+        Unpacking damaged = Fail(UnpackFault::Damaged, text + "\n\nDo you wish to continue?", title);
+        damaged.entry = place;
+        return damaged;
     }
 
-    static bool Truncated()
+    static Unpacking Fail(UnpackFault fault, const QString& text, const QString& title)
     {
-        Message("This set of files has become damaged (truncated) and is unusable.");
-        return false;
+        Unpacking outcome;
+        outcome.fault = fault;
+        outcome.message = text;
+        outcome.title = title;
+        return outcome;
     }
 
-    bool BadEntry() const
+    static Unpacking Truncated() { return Fail(UnpackFault::Truncated, TruncatedArchive, "Info"); }
+
+    Unpacking BadEntry(UnpackFault fault) const
     {
-        Error(Format("Unable to read file header:\n\n%s", path), "Invalid File Header");
-        return false;
+        return Fail(fault, Format("Unable to read file header:\n\n%s", path), "Invalid File Header");
     }
 
     QString path;
     QString folder;
+    const UnpackAnswers& answers;
     EntryLimit limit;
     QFile archive;
     std::set<QString> filled; // the folders that got files
@@ -184,17 +195,18 @@ private:
 
 } // namespace
 
-bool UncompressZIPFile(const QString& archive, const QString& folder, const QString& header, const QString& description,
-                       const EntryFilter& accept, const EntryLimit& limit)
+Unpacking UnpackArchive(const QString& archive, const QString& folder, const QString& header,
+                        const QString& description, const UnpackAnswers& answers, const EntryFilter& accept,
+                        const EntryLimit& limit)
 {
-    const auto ask = [&](const QString& found) {
-        return YesNo(Format("This file appears to have been made with a different program or version.\n\nFile:  %s\n\n"
-                            "Your current program:\t%s\nThis file created using:\t%s\n\nContinue anyway?",
-                            archive, header.trimmed(), found.trimmed()),
-                     "File Version", false);
+    const auto question = [&](const QString& found) {
+        return Format("This file appears to have been made with a different program or version.\n\nFile:  %s\n\n"
+                      "Your current program:\t%s\nThis file created using:\t%s\n\nContinue anyway?",
+                      archive, header.trimmed(), found.trimmed());
     };
-    ArchiveReader reader(archive, folder, limit);
-    return reader.Open(header, description, ask) && reader.Unpack(accept);
+    ArchiveReader reader(archive, folder, answers, limit);
+    const Unpacking opened = reader.Open(header, description, question, "File Version");
+    return opened ? reader.Unpack(accept) : opened;
 }
 
 std::optional<QByteArray> ReadArchiveEntry(const QString& path, int headerSize, const QString& name, qint64 limit)
@@ -239,16 +251,17 @@ bool IsWholeArchive(const QString& path, int headerSize)
     return true;
 }
 
-bool UnzipFileList(const QString& header, const QString& archive, const QString& folder, const QString& description)
+Unpacking UnpackFileList(const QString& header, const QString& archive, const QString& folder,
+                         const QString& description, const UnpackAnswers& answers)
 {
-    const auto ask = [&](const QString& found) {
-        return YesNo(Format("This file is not in a valid format.\n\nFile:  %s\n\nFile Format:\t%s\nExpected Format:\t%s"
-                            "\n\nThis file may be damaged or it may have been created by an incompatible version of "
-                            "the software. Please ensure that you and all other leaders with whom you are exchanging "
-                            "data have downloaded and installed the latest program update.\n\nContinue anyway?",
-                            archive, found.trimmed(), header.trimmed()),
-                     "Invalid File Format", false);
+    const auto question = [&](const QString& found) {
+        return Format("This file is not in a valid format.\n\nFile:  %s\n\nFile Format:\t%s\nExpected Format:\t%s"
+                      "\n\nThis file may be damaged or it may have been created by an incompatible version of "
+                      "the software. Please ensure that you and all other leaders with whom you are exchanging "
+                      "data have downloaded and installed the latest program update.\n\nContinue anyway?",
+                      archive, found.trimmed(), header.trimmed());
     };
-    ArchiveReader reader(archive, folder);
-    return reader.Open(GetZipHeader(header), description, ask) && reader.Unpack({});
+    ArchiveReader reader(archive, folder, answers);
+    const Unpacking opened = reader.Open(GetZipHeader(header), description, question, "Invalid File Format");
+    return opened ? reader.Unpack({}) : opened;
 }

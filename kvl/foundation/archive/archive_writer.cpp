@@ -1,8 +1,8 @@
 #include "kvl/foundation/archive/archive_writer.h"
 
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/implode.h"
 
 #include <QBuffer>
@@ -21,13 +21,13 @@ ImplodeMode ModeFor(const QString& name)
 
 } // namespace
 
-ArchiveWriter::ArchiveWriter(const QString& path, const QString& header, Progress progress)
+ArchiveBuilder::ArchiveBuilder(const QString& path, const QString& header, Progress progress)
     : archiveName(GetFileName(path)), archive(path), progress(std::move(progress))
 {
     Write(ToCodePage(header)); // the file remembers a failure
 }
 
-bool ArchiveWriter::CompressFileToZIP(const QString& folder, const QString& name)
+bool ArchiveBuilder::CompressFileToZIP(const QString& folder, const QString& name)
 {
     if (failed)
         return false;
@@ -38,7 +38,7 @@ bool ArchiveWriter::CompressFileToZIP(const QString& folder, const QString& name
     return outcome == Outcome::Added || FailWriting(Format(CannotAdd, name));
 }
 
-bool ArchiveWriter::BackupFilesZip(const QString& folder, const QStringList& names, DataSet set)
+bool ArchiveBuilder::BackupFilesZip(const QString& folder, const QStringList& names, DataSet set)
 {
     const QString source = TrimFolder(folder);
     failed = failed || source.isEmpty();
@@ -49,7 +49,7 @@ bool ArchiveWriter::BackupFilesZip(const QString& folder, const QStringList& nam
     });
 }
 
-bool ArchiveWriter::FilterCopyZip(const QString& folder, const QString& patterns, const QString& subFolder)
+bool ArchiveBuilder::FilterCopyZip(const QString& folder, const QString& patterns, const QString& subFolder)
 {
     const QString source = TrimFolder(folder);
     failed = failed || source.isEmpty();
@@ -57,7 +57,7 @@ bool ArchiveWriter::FilterCopyZip(const QString& folder, const QString& patterns
                                           [&](const QString& name) { return CompressFileToZIP(source, name); });
 }
 
-bool ArchiveWriter::AddEntry(const QString& name, QByteArrayView content)
+bool ArchiveBuilder::AddEntry(const QString& name, QByteArrayView content)
 {
     if (failed)
         return false;
@@ -67,13 +67,13 @@ bool ArchiveWriter::AddEntry(const QString& name, QByteArrayView content)
     return Append(buffer, name) == Outcome::Added || FailWriting(Format(CannotAdd, name));
 }
 
-bool ArchiveWriter::Finish()
+bool ArchiveBuilder::Finish()
 {
     return !failed && (archive.Commit() || FailWriting(Format(CannotAdd, archiveName)));
 }
 
 // The entry is written twice: its size and checksum are known only after its bytes.
-ArchiveWriter::Outcome ArchiveWriter::Append(const QString& path, const QString& name)
+ArchiveBuilder::Outcome ArchiveBuilder::Append(const QString& path, const QString& name)
 {
     QFile file(path);
     if (!OpenExisting(file))
@@ -81,7 +81,7 @@ ArchiveWriter::Outcome ArchiveWriter::Append(const QString& path, const QString&
     return Append(file, name);
 }
 
-ArchiveWriter::Outcome ArchiveWriter::Append(QIODevice& file, const QString& name)
+ArchiveBuilder::Outcome ArchiveBuilder::Append(QIODevice& file, const QString& name)
 {
     ARCHIVE_ENTRY entry{.name = name};
     const QByteArrayView entryBytes(reinterpret_cast<const char*>(&entry), sizeof entry);
@@ -114,47 +114,47 @@ ArchiveWriter::Outcome ArchiveWriter::Append(QIODevice& file, const QString& nam
     return Outcome::Added;
 }
 
-bool ArchiveWriter::Write(QByteArrayView bytes)
+bool ArchiveBuilder::Write(QByteArrayView bytes)
 {
     return archive.isOpen() && archive.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-bool ArchiveWriter::Fail(const QString& text, const QString& title)
+bool ArchiveBuilder::Fail(const QString& text, const QString& title)
 {
     failed = true;
-    Error(text, title);
+    problem = Warned(text, title);
     return false;
 }
 
-bool ArchiveWriter::FailWriting(const QString& text)
+bool ArchiveBuilder::FailWriting(const QString& text)
 {
     if (!LackedRoom())
         return Fail(text);
-    failed = true;
-    return DiskFull(archive.fileName(), "File Backup");
+    return Fail(DiskFullText(archive.fileName()), "File Backup");
 }
 
-bool ZipFileList(const QString& header, const QString& sourceFolder, const QStringList& names,
-                 const QString& targetFolder, const QString& targetName, const Progress& progress)
+Reported<Severity> PackFileList(const QString& header, const QString& sourceFolder, const QStringList& names,
+                                const QString& targetFolder, const QString& targetName, const Progress& progress)
 {
     const QString source = TrimFolder(sourceFolder);
     if (source.isEmpty() || TrimFolder(targetFolder).isEmpty())
-        return false;
+        return {Severity::Notice}; // nothing to tell
     const QString work = DefaultTargetPath("compressed.tmp");
     const auto removeWork = qScopeGuard([&] { QFile::remove(work); });
-    ArchiveWriter writer(work, GetZipHeader(header), progress);
-    const auto add = [&](const QString& name) {
-        return FileExists(source, name, true) && writer.CompressFileToZIP(source, name);
-    };
-    if (!std::ranges::all_of(names, add) || !writer.Finish())
-        return false;
+    ArchiveBuilder writer(work, GetZipHeader(header), progress);
+    for (const QString& name : names)
+        if (!FileExists(source, name))
+            return Warned(GetFileName(JoinPath(source, name)), "File Not Found");
+        else if (!writer.CompressFileToZIP(source, name))
+            return writer.Problem();
+    if (!writer.Finish())
+        return writer.Problem();
 
     ShowProgress(progress, "Copying file to target location.");
     const QString target = JoinPath(TrimFolder(targetFolder), targetName);
-    if (!CheckDiskSpace(work, target, true))
-        return false;
-    const bool copied = CopyOver(work, target);
-    if (!copied)
-        Message("Unable to copy file.");
-    return copied;
+    if (!CheckDiskSpace(work, target))
+        return Noticed(NoSpaceText(work));
+    if (!CopyOver(work, target))
+        return Noticed("Unable to copy file.");
+    return {};
 }

@@ -2,13 +2,14 @@
 
 #include "kvl/foundation/archive/archive_format.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/outcome.h"
 #include "kvl/platform/safe_file.h"
 
 // Builds an archive, which takes the place of any file at its path only when Finish succeeds.
-// The first failure is shown to the user; every call after it fails silently.
-class ArchiveWriter {
+// The first failure is kept for the caller to tell; every call after it fails too.
+class ArchiveBuilder {
 public:
-    ArchiveWriter(const QString& path, const QString& header, Progress progress = {});
+    ArchiveBuilder(const QString& path, const QString& header, Progress progress = {});
 
     // One file. Its name, which may begin with sub-folders, becomes the entry's.
     bool CompressFileToZIP(const QString& folder, const QString& name);
@@ -25,6 +26,9 @@ public:
 
     [[nodiscard]] bool Finish();
 
+    // The first failure, a warning.
+    const Reported<Severity>& Problem() const { return problem; }
+
 private:
     enum class Outcome { Added, CannotRead, CannotWrite };
     Outcome Append(const QString& path, const QString& name);
@@ -39,8 +43,9 @@ private:
     Progress progress;
     std::vector<std::pair<QString, qint64>> entries;
     bool failed = false;
+    Reported<Severity> problem;
 };
 
 // Packs the named files into one archive. Without a target name, the target folder is the archive's whole path.
-bool ZipFileList(const QString& header, const QString& sourceFolder, const QStringList& names,
-                 const QString& targetFolder, const QString& targetName, const Progress& progress = {});
+Reported<Severity> PackFileList(const QString& header, const QString& sourceFolder, const QStringList& names,
+                                const QString& targetFolder, const QString& targetName, const Progress& progress = {});

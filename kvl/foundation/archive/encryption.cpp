@@ -1,7 +1,8 @@
 #include "kvl/foundation/archive/encryption.h"
 
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/code_page.h"
 #include "kvl/platform/crypto.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
@@ -18,16 +19,9 @@ constexpr char Decrypting[] = "Decrypting Data";
 constexpr char NoEncryptionKey[] = "Unable to generate encryption encryption key.";
 constexpr char NoDecryptionKey[] = "Unable to generate encryption key.";
 
-bool Fail(const QString& text, const QString& title)
+Reported<DecryptResult> FailWith(DecryptResult result, const QString& text, const QString& title)
 {
-    Message(text, title);
-    return false;
-}
-
-DecryptResult FailWith(DecryptResult result, const QString& text, const QString& title)
-{
-    Message(text, title);
-    return result;
+    return {result, text, title};
 }
 
 QByteArray PasswordBlock(const QString& password)
@@ -43,7 +37,9 @@ QByteArray PasswordBlock(const QString& password)
 
 Decryption Refused(DecryptResult result, const QString& text, const QString& title)
 {
-    return {.result = result, .text = text, .title = title};
+    Decryption refused;
+    static_cast<Reported<DecryptResult>&>(refused) = FailWith(result, text, title);
+    return refused;
 }
 
 // Nothing when the content holds its password block, else why not.
@@ -83,25 +79,26 @@ QByteArray GenerateFullPassword(const QString& password)
     return phrase;
 }
 
-bool EncryptData(const QString& path, const QString& password, bool attachPassword)
+Reported<Severity> EncryptFile(const QString& path, const QString& password, bool attachPassword)
 {
     if (!FileExists(path))
-        return Fail("Unable to initialize database for encryption.", Encrypting);
+        return Noticed("Unable to initialize database for encryption.", Encrypting);
     if (GetFileSize(path) > LargestBackupFile - MarkerSize - SealOverhead - PasswordBlockSize)
-        return Fail("Unable to allocate memory for encryption.", Encrypting);
+        return Noticed("Unable to allocate memory for encryption.", Encrypting);
     std::optional<QByteArray> plain = ReadWholeFile(path);
     if (!plain)
-        return Fail("Unable to read file for encryption.", Encrypting);
+        return Noticed("Unable to read file for encryption.", Encrypting);
     plain->append(QByteArray(MarkerText).leftJustified(MarkerSize, 0));
 
     auto [sealed, failure] = Seal(*plain, GenerateFullPassword(password));
     if (failure != CryptoFailure::None)
-        return Fail(failure == CryptoFailure::NoKey ? NoEncryptionKey : "Unable to encrypt file.", Encrypting);
+        return Noticed(failure == CryptoFailure::NoKey ? NoEncryptionKey : "Unable to encrypt file.", Encrypting);
     if (attachPassword)
         sealed += PasswordBlock(password);
     if (ReplaceFile(path, sealed))
-        return true;
-    return LackedRoom() ? DiskFull(path, Encrypting) : Fail("Unable to write encrypted file.", Encrypting);
+        return {};
+    return LackedRoom() ? Warned(DiskFullText(path), Encrypting)
+                        : Noticed("Unable to write encrypted file.", Encrypting);
 }
 
 Decryption DecryptContent(const QString& path, const QByteArray& passPhrase, bool detachPassword)
@@ -125,35 +122,35 @@ Decryption DecryptContent(const QString& path, const QByteArray& passPhrase, boo
     if (!HasMarker(plain))
         return Refused(WrongPassword, Format("Unable to decrypt database:\n\n%s", name), "Validating Decryption");
     plain.chop(MarkerSize);
-    return {.result = Done, .plain = std::move(plain)};
+    Decryption found;
+    found.plain = std::move(plain);
+    return found;
 }
 
-DecryptResult DecryptData(const QString& path, const QString& password, bool detachPassword)
+Reported<DecryptResult> DecryptFile(const QString& path, const QString& password, bool detachPassword)
 {
     const Decryption found = DecryptContent(path, GenerateFullPassword(password), detachPassword);
-    if (found.result != DecryptResult::Done)
-        return FailWith(found.result, found.text, found.title);
-    if (!ReplaceFile(path, found.plain)) {
-        if (!LackedRoom())
-            return FailWith(DecryptResult::Failed, Format("Unable to write decrypted file:\n\n%s", GetFileName(path)),
-                            Decrypting);
-        DiskFull(path, Decrypting);
-        return DecryptResult::Failed;
-    }
-    return DecryptResult::Done;
+    if (!found)
+        return found;
+    if (ReplaceFile(path, found.plain))
+        return {};
+    if (LackedRoom())
+        return FailWith(DecryptResult::NoRoom, DiskFullText(path), Decrypting);
+    return FailWith(DecryptResult::Failed, Format("Unable to write decrypted file:\n\n%s", GetFileName(path)),
+                    Decrypting);
 }
 
-bool EncryptString(QString& text, const QString& password)
+Reported<Severity> EncryptString(QString& text, const QString& password)
 {
     const auto [sealed, failure] = Seal(text.toUtf8(), GenerateFullPassword(password));
     if (failure != CryptoFailure::None)
-        return Fail(failure == CryptoFailure::NoKey ? NoEncryptionKey : "Unable to encrypt string.",
-                    "Encrypting String");
+        return Noticed(failure == CryptoFailure::NoKey ? NoEncryptionKey : "Unable to encrypt string.",
+                       "Encrypting String");
     text = sealed.toBase64();
-    return true;
+    return {};
 }
 
-DecryptResult DecryptString(QString& text, const QString& password)
+Reported<DecryptResult> DecryptString(QString& text, const QString& password)
 {
     const char* title = "Decrypting String";
     const auto [plain, failure] = Unseal(QByteArray::fromBase64(text.toLatin1()), GenerateFullPassword(password));
@@ -162,5 +159,5 @@ DecryptResult DecryptString(QString& text, const QString& password)
     if (failure == CryptoFailure::Refused)
         return FailWith(DecryptResult::WrongPassword, "Unable to decrypt string.", title);
     text = plain;
-    return DecryptResult::Done;
+    return {};
 }

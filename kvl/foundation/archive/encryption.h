@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "kvl/foundation/text/outcome.h"
 
 // An encrypted file is the sealed content, with a 100-byte marker block at its end, and then a 128-byte block that
-// holds the password under the setting "Keys/PublicKey", or zeros. Failures are shown to the user, and a file is
-// replaced only by its complete result.
+// holds the password under the setting "Keys/PublicKey", or zeros. Failures come back with the leader's words, and a
+// file is replaced only by its complete result. Nothing is shown, so that the work can run on any thread.
 
-enum class DecryptResult { Done = 0, Failed = 1, WrongPassword = 2 };
+// NoRoom: the disk has no room for the plain file, a warning; the words of the others are notices.
+enum class DecryptResult { Done = 0, Failed = 1, WrongPassword = 2, NoRoom = 3 };
 
 // Files are sealed and opened in memory, so no encrypted archive of a backup is larger than this. The largest
 // database is a small fraction of it.
@@ -15,19 +16,17 @@ inline constexpr qint64 LargestBackupFile = 1 << 30;
 // The password mixed into the setting "Keys/PassPhrase", whose standard value lets packs exchange files.
 QByteArray GenerateFullPassword(const QString& password);
 
-bool EncryptData(const QString& path, const QString& password, bool attachPassword = true);
+Reported<Severity> EncryptFile(const QString& path, const QString& password, bool attachPassword = true);
 // A damaged file cannot be told from a wrong password.
-DecryptResult DecryptData(const QString& path, const QString& password, bool detachPassword = true);
+Reported<DecryptResult> DecryptFile(const QString& path, const QString& password, bool detachPassword = true);
 
-// What DecryptData finds in a file, without writing it or showing anything, so that it can run on any thread: the
-// plain content, or the message and title that DecryptData shows. The pass phrase is GenerateFullPassword's.
-struct Decryption {
-    DecryptResult result = DecryptResult::Failed;
+// What DecryptFile finds in a file, without writing it: the plain content, or the words. The pass phrase is
+// GenerateFullPassword's.
+struct Decryption : Reported<DecryptResult> {
     QByteArray plain;
-    QString text, title;
 };
 Decryption DecryptContent(const QString& path, const QByteArray& passPhrase, bool detachPassword = true);
 
 // The encrypted text is Base64.
-bool EncryptString(QString& text, const QString& password);
-DecryptResult DecryptString(QString& text, const QString& password);
+Reported<Severity> EncryptString(QString& text, const QString& password);
+Reported<DecryptResult> DecryptString(QString& text, const QString& password);

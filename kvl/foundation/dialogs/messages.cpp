@@ -50,6 +50,17 @@ void Error(const QString& text, const QString& title)
     ShowBox(Box::Warning, text, title, Box::Ok, Box::Ok);
 }
 
+bool Tell(const Reported<Severity>& outcome)
+{
+    if (outcome.message.isEmpty()) // a failure already told, or one that needs no words
+        return bool(outcome);
+    if (outcome.fault == Severity::Notice)
+        Message(outcome.message, outcome.title);
+    else if (outcome.fault == Severity::Warning)
+        Error(outcome.message, outcome.title);
+    return bool(outcome);
+}
+
 bool YesNo(const QString& text, const QString& title, bool defaultYes)
 {
     return ShowBox(Box::Question, text, title, Box::Yes | Box::No, defaultYes ? Box::Yes : Box::No) == Box::Yes;

@@ -2,12 +2,15 @@
 
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outcome.h"
 
 // Every notice and question of the programs. Texts are shown as they are, never as markup.
 // This header needs no widgets, so that file code and rules can use it.
 
 void Message(const QString& text, const QString& title = "Info");
 void Error(const QString& text, const QString& title = "Error");
+// Tells what a call reported, as its kind says, when it has words; false when it failed.
+bool Tell(const Reported<Severity>& outcome);
 
 // True for Yes or OK.
 bool YesNo(const QString& text, const QString& title, bool defaultYes = true);

@@ -214,11 +214,22 @@ bool CheckDiskSpace(qint64 bytes, const QString& target)
     return !room || bytes < *room;
 }
 
+QString DiskFullText(const QString& path)
+{
+    return Format("The disk is full. There is no room for\n\n%s\n\nFree some space on that disk, then try again.",
+                  path);
+}
+
 bool DiskFull(const QString& path, const QString& title)
 {
-    Error(Format("The disk is full. There is no room for\n\n%s\n\nFree some space on that disk, then try again.", path),
-          title);
+    Error(DiskFullText(path), title);
     return false;
+}
+
+QString NoSpaceText(const QString& file)
+{
+    return Format("Insufficient space to copy file:\t\n\n%s\n(%d KB required)", file,
+                  std::max<qint64>(GetFileSize(file) / 1024, 1));
 }
 
 bool CheckDiskSpace(const QString& file, const QString& target, bool report)
@@ -227,7 +238,6 @@ bool CheckDiskSpace(const QString& file, const QString& target, bool report)
     if (CheckDiskSpace(size, target))
         return true;
     if (report)
-        Message(Format("Insufficient space to copy file:\t\n\n%s\n(%d KB required)", file,
-                       std::max<qint64>(size / 1024, 1)));
+        Message(NoSpaceText(file));
     return false;
 }

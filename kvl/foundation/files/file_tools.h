@@ -57,5 +57,8 @@ bool WipeFile(const QString& path);
 // Whether so many bytes, or a copy of the file, fit on the target's volume. True when that cannot be found out.
 bool CheckDiskSpace(qint64 bytes, const QString& target);
 bool CheckDiskSpace(const QString& file, const QString& target, bool report = false);
+// The words that CheckDiskSpace reports with.
+QString NoSpaceText(const QString& file);
 // Tells the user that the disk of the path is full, and returns false.
 bool DiskFull(const QString& path, const QString& title);
+QString DiskFullText(const QString& path);

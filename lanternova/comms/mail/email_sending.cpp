@@ -1,7 +1,6 @@
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/files/file_tools.h"
-#include "kvl/services/mail_client.h"
-#include "kvl/services/smtp_mail.h"
+#include "lanternova/comms/mail/mail_delivery.h"
 #include "lanternova/comms/mail/outbox_message.h"
 #include "lanternova/comms/mail/send_email.h"
 #include "lanternova/data/records/preferences.h"

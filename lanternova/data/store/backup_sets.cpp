@@ -1,8 +1,5 @@
 #include "lanternova/data/store/backup_sets.h"
 
-#include "kvl/foundation/archive/archive_reader.h"
-#include "kvl/foundation/archive/archive_writer.h"
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
@@ -14,6 +11,7 @@
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/open_set.h"
+#include "lanternova/data/store/packed_files.h"
 #include "lanternova/data/store/restore_swap.h"
 
 #include <QScopeGuard>

@@ -1,7 +1,5 @@
 #include "lanternova/data/store/restore_sets.h"
 
-#include "kvl/foundation/archive/archive_reader.h"
-#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
@@ -18,6 +16,7 @@
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/conversion_mark.h"
 #include "lanternova/data/store/create_files.h"
+#include "lanternova/data/store/packed_files.h"
 #include "lanternova/data/store/restore_swap.h"
 
 #include <QScopeGuard>
@@ -295,9 +294,8 @@ private:
             return false;
         const Decryption decryption = found->second.get();
         early.erase(found);
-        if (decryption.result != DecryptResult::Done ||
-            earlyPassword != Preferences.encryptionPassword.encoded.Text() || !EraseFolder(TempDecryptFolder()) ||
-            !MakePrivateFolder(TempDecryptFolder()))
+        if (!decryption || earlyPassword != Preferences.encryptionPassword.encoded.Text() ||
+            !EraseFolder(TempDecryptFolder()) || !MakePrivateFolder(TempDecryptFolder()))
             return false;
         // A copy for this restore alone, erased after it: it need not reach the disk.
         QFile file(copy);

@@ -1,6 +1,5 @@
 #include "lanternova/data/store/transfer_files.h"
 
-#include "kvl/foundation/archive/archive_reader.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/photos.h"
@@ -13,6 +12,7 @@
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/borrowed_set.h"
+#include "lanternova/data/store/packed_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

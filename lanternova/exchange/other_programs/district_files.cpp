@@ -1,6 +1,5 @@
 #include "lanternova/exchange/other_programs/district_files.h"
 
-#include "kvl/foundation/archive/archive_writer.h"
 #include "kvl/foundation/dialogs/locations.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/dialogs/notices.h"
@@ -21,6 +20,7 @@
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/records/user_list.h"
 #include "lanternova/data/rules/protected_fields.h"
+#include "lanternova/data/store/packed_files.h"
 #include "lanternova/exchange/other_programs/fixed_records.h"
 #include "lanternova/exchange/other_programs/member_intake.h"
 
