@@ -264,7 +264,7 @@ std::optional<BackupNote> BackupNote::OfFile(const BackupSet& backup, const QStr
         return Of(path);
     const Decryption decryption =
         DecryptContent(path, GenerateFullPassword(Preferences.encryptionPassword.encoded.Text()), true);
-    if (decryption.result != DecryptResult::Done)
+    if (!decryption)
         return std::nullopt;
     // The plain copy lies beside the file, for as long as its note is read.
     const QString plain = path + ".plain";
