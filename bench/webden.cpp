@@ -1,6 +1,5 @@
 #include "kvl/services/webden.h"
 #include "bench/running.h"
-#include "kvl/foundation/files/file_sets.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_steps.h"
@@ -212,23 +211,5 @@ BENCHMARK_CAPTURE(CurlWebden, ExitFtp, "ftp", true)->Apply(Configure);
 BENCHMARK_CAPTURE(CurlWebden, ExitVsftpd, "vsftpd", true)->Apply(Configure);
 BENCHMARK_CAPTURE(CurlWebden, OpeningFtp, "ftp", false)->Apply(Configure);
 BENCHMARK_CAPTURE(CurlWebden, OpeningVsftpd, "vsftpd", false)->Apply(Configure);
-
-// And tar writing or reading the same records, the pack's and its archive's without their photos, as the exit's
-// archives hold them.
-void TarRecords(State& state, bool unpack)
-{
-    const QStringList archive{"-I", "gzip -6", "-f", Scratch("records.tar.gz"), "--exclude=./Photo"};
-    const QStringList packing =
-        archive + QStringList{"-C", FileDir[DataSet::Active], "-c", ".", "-C", FileDir[DataSet::Archive], "."};
-    const QStringList unpacking = archive + QStringList{"-C", Scratch("records"), "-x"};
-    bool done = QDir(Scratch("records")).removeRecursively() && QDir().mkpath(Scratch("records")) &&
-                QProcess::execute("tar", packing) == 0;
-    for (auto _ : state)
-        done = done && QProcess::execute("tar", unpack ? unpacking : packing) == 0;
-    if (!done)
-        state.SkipWithError("tar failed");
-}
-BENCHMARK_CAPTURE(TarRecords, Pack, false)->Apply(Configure);
-BENCHMARK_CAPTURE(TarRecords, Unpack, true)->Apply(Configure);
 
 } // namespace
