@@ -145,20 +145,27 @@ void Restore(State& state)
 }
 BENCHMARK(Restore)->Apply(Configure);
 
-// The yardsticks for backup and restore. Each of those derives two keys.
-void Tar(State& state, bool unpack)
+// The yardsticks for backup and restore, each of which derives two keys; and, of the records alone, the pack's and its
+// archive's (which lies in the pack's folder) without their photos, for the Webden exit and opening, whose archives
+// hold only those.
+void Tar(State& state, bool unpack, bool records)
 {
-    const QStringList archive{"-I", "gzip -6", "-f", Scratch("pack.tar.gz"), "-C"};
-    const QStringList packing = archive + QStringList{FileDir[DataSet::Active], "-c", "."};
-    const QStringList unpacking = archive + QStringList{Scratch("untarred"), "-x"};
-    bool done = MakePrivateFolder(Scratch("untarred")) && QProcess::execute("tar", packing) == 0;
+    const QString name = records ? "records" : "pack";
+    // The records uncompressed: gzip takes longer over them than the program's own compression.
+    const QStringList archive = records ? QStringList{"-f", Scratch(name + ".tar"), "--exclude=Photo"}
+                                        : QStringList{"-I", "gzip -6", "-f", Scratch(name + ".tar.gz")};
+    const QStringList folders{"-C", FileDir[DataSet::Active], "-c", "."};
+    const QStringList unpacking = archive + QStringList{"-C", Scratch("untarred-" + name), "-x"};
+    bool done = MakePrivateFolder(Scratch("untarred-" + name)) && QProcess::execute("tar", archive + folders) == 0;
     for (auto _ : state)
-        done = done && QProcess::execute("tar", unpack ? unpacking : packing) == 0;
+        done = done && QProcess::execute("tar", unpack ? unpacking : archive + folders) == 0;
     if (!done)
         state.SkipWithError("tar failed");
 }
-BENCHMARK_CAPTURE(Tar, Pack, false)->Apply(Configure);
-BENCHMARK_CAPTURE(Tar, Unpack, true)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, Pack, false, false)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, Unpack, true, false)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, PackRecords, false, true)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, UnpackRecords, true, true)->Apply(Configure);
 
 void KeyDerivation(State& state)
 {

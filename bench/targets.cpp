@@ -63,6 +63,22 @@ const std::vector<Target> Targets{
      "DelimitedExport",
      "2 x a plain writer of the same lines",
      {{2, "PlainWriter"}}},
+    {"Webden exit, the tests' FTP server over TLS",
+     "WebdenExit/Ftp",
+     "1.2 x (curl doing the same requests + tar -c of the records + 2 key derivations)",
+     {{1.2, "CurlWebden/ExitFtp"}, {1.2, "Tar/PackRecords"}, {2.4, "KeyDerivation"}}},
+    {"Webden exit, vsftpd over TLS",
+     "WebdenExit/Vsftpd",
+     "1.2 x (curl doing the same requests + tar -c of the records + 2 key derivations)",
+     {{1.2, "CurlWebden/ExitVsftpd"}, {1.2, "Tar/PackRecords"}, {2.4, "KeyDerivation"}}},
+    {"Webden opening, the tests' FTP server over TLS",
+     "WebdenOpening/Ftp",
+     "1.2 x (curl doing the same requests + tar -x of the records + 2 key derivations)",
+     {{1.2, "CurlWebden/OpeningFtp"}, {1.2, "Tar/UnpackRecords"}, {2.4, "KeyDerivation"}}},
+    {"Webden opening, vsftpd over TLS",
+     "WebdenOpening/Vsftpd",
+     "1.2 x (curl doing the same requests + tar -x of the records + 2 key derivations)",
+     {{1.2, "CurlWebden/OpeningVsftpd"}, {1.2, "Tar/UnpackRecords"}, {2.4, "KeyDerivation"}}},
 };
 
 } // namespace

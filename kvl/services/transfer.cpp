@@ -14,6 +14,11 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 using namespace TransferStreams;
 
@@ -35,6 +40,8 @@ struct CurlLibrary : LateLibrary {
     LATE_FUNCTION(multi_remove_handle, curl_multi_remove_handle);
     LATE_FUNCTION(multi_perform, curl_multi_perform);
     LATE_FUNCTION(multi_poll, curl_multi_poll);
+    LATE_FUNCTION(multi_fdset, curl_multi_fdset);
+    LATE_FUNCTION(multi_timeout, curl_multi_timeout);
     LATE_FUNCTION(multi_wakeup, curl_multi_wakeup);
     LATE_FUNCTION(multi_info_read, curl_multi_info_read);
     LATE_FUNCTION(slist_append, curl_slist_append);
@@ -60,6 +67,8 @@ constexpr int PaintIntervalMs = 50;
 // A transfer that keeps no window painted sleeps until the network, one of its own timers or Wake rouses it.
 constexpr int QuietWaitMs = 60'000;
 constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
+// The wait while the library names nothing to wait for, or a socket of its own has news that it did not ask for.
+constexpr int AskAgainMs = 1;
 
 // A request's options, made afresh for each call; the connection cache of the handle outlives them.
 class Options {
@@ -137,11 +146,90 @@ struct Transfer::Handle {
         return 0;
     }
 
+    // Every socket that the library opens for this handle's connections: what it held unread at the last wait, and
+    // whether it woke a wait with nothing to read (its end, or a fault).
+    struct Socket {
+        curl_socket_t socket;
+        int unread = 0;
+        bool ended = false;
+    };
+    std::vector<Socket> sockets;
+
+    static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address)
+    {
+        const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+        if (socket != CURL_SOCKET_BAD)
+            static_cast<Handle*>(self)->sockets.push_back({socket});
+        return socket;
+    }
+
+    static int CloseSocket(void* self, curl_socket_t socket)
+    {
+        std::erase_if(static_cast<Handle*>(self)->sockets, [&](const Socket& one) { return one.socket == socket; });
+        return ::close(socket);
+    }
+
+    // Until the network, the library's own timer or Wake rouses the transfer, and at most longest ms. The library
+    // names the sockets that its next step waits for, but not always all of them: right after an FTP server's
+    // passive-mode answer it names none, and while a TLS data connection is being made it names only that one, though
+    // the answer that lets the server finish it comes on the control connection. So its other sockets wake the wait
+    // too; one that holds something unread, which the library has not yet had the chance to read, makes the wait
+    // short, and what the library leaves unread once it had that chance wakes nothing until more comes.
+    void Wait(int longest)
+    {
+        fd_set reading, writing, failing;
+        FD_ZERO(&reading);
+        FD_ZERO(&writing);
+        FD_ZERO(&failing);
+        int highest = -1;
+        long timer = -1;
+        if (Curl().multi_fdset(multi, &reading, &writing, &failing, &highest) != CURLM_OK ||
+            Curl().multi_timeout(multi, &timer) != CURLM_OK) {
+            highest = -1;
+            timer = -1;
+        }
+        const auto named = [&](curl_socket_t socket) {
+            return socket <= highest && socket < FD_SETSIZE &&
+                   (FD_ISSET(socket, &reading) || FD_ISSET(socket, &writing) || FD_ISSET(socket, &failing));
+        };
+        // Naming none, it waits for nothing: its timer is then that of its time limits.
+        bool news = highest < 0;
+        std::vector<curl_waitfd> others;
+        for (Socket& one : sockets) {
+            int unread = 0;
+            if (named(one.socket) || one.ended || ::ioctl(one.socket, FIONREAD, &unread) != 0) {
+                one.unread = 0;
+                continue;
+            }
+            if (unread == 0)
+                others.push_back({.fd = one.socket, .events = CURL_WAIT_POLLIN, .revents = 0});
+            else if (unread != one.unread)
+                news = true;
+            one.unread = unread;
+        }
+        int wait = longest;
+        if (timer >= 0 && timer < wait)
+            wait = int(timer);
+        if (news)
+            wait = std::min(wait, AskAgainMs);
+        Curl().multi_poll(multi, others.data(), unsigned(others.size()), wait, nullptr);
+        for (const curl_waitfd& other : others) {
+            int unread = 0;
+            if (other.revents && (::ioctl(other.fd, FIONREAD, &unread) != 0 || unread == 0))
+                for (Socket& one : sockets)
+                    one.ended = one.ended || one.socket == other.fd;
+        }
+    }
+
     // The transfer runs in steps, so that the windows are painted between them.
     CURLcode Run()
     {
         secured = false;
         due.setRemainingTime(QuietStartMs);
+        Curl().easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+        Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+        Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+        Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
         if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
             return CURLE_FAILED_INIT;
         int running = 1;
@@ -153,7 +241,7 @@ struct Transfer::Handle {
             if (Curl().multi_perform(multi, &running) != CURLM_OK)
                 break;
             if (running)
-                Curl().multi_poll(multi, nullptr, 0, keepPainted ? PaintIntervalMs : QuietWaitMs, nullptr);
+                Wait(keepPainted ? PaintIntervalMs : QuietWaitMs);
             if (keepPainted && due.hasExpired()) {
                 keepPainted();
                 due.setRemainingTime(PaintIntervalMs);

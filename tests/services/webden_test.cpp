@@ -1,9 +1,11 @@
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/webden.h"
 #include "lanternova/data/store/packed_files.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/scratch.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 
@@ -235,6 +237,46 @@ TEST_F(Webden, ADownloadStopsAtTheLargestFileThatABackupCanBe)
         // The connection serves the next call.
         EXPECT_EQ(webden.FindFile("LN4Data.bak"), CWebden::Presence::Present);
     }
+}
+
+// The steps of an evening on the site, each a listing and a small download, take the network's time: none of them
+// sleeps while the library has nothing to wait for, or waits on one connection while its answer lies on the other.
+// On the loopback a step takes 10 to 20 ms, and one that sleeps 50 ms more; the median of many is compared, so that
+// steps slowed by a busy machine do not count.
+TEST_F(Webden, NoStepSleepsWhileItsAnswerHasCome)
+{
+    PutFile(QString(Site) + WebdenStatusFile, QByteArray(sizeof(WEBDEN_STATUS), 0));
+    for (const auto& [kind, user] : {std::pair{"ftp", "leader"}, std::pair{"vsftpd", "anonymous"}}) {
+        const TestServer server(kind, keys, Path("site"));
+        CWebden webden(nullptr, "Downloading Webden Database");
+        ASSERT_TRUE(webden.Logon("127.0.0.1", user, "secret", server.Port(), true, "/pack57")) << kind;
+        std::vector<qint64> steps;
+        for (int step = 0; step < 15; ++step) {
+            QElapsedTimer clock;
+            clock.start();
+            ASSERT_TRUE(webden.List() && webden.Download(WebdenStatusFile)) << kind;
+            steps.push_back(clock.elapsed());
+        }
+        std::ranges::nth_element(steps, steps.begin() + steps.size() / 2);
+        EXPECT_LT(steps[steps.size() / 2], 50) << kind;
+    }
+}
+
+// A transfer that waits on a server which says nothing keeps the window painted and leaves the processor alone.
+TEST_F(Webden, AWaitForASilentServerPaintsAndRests)
+{
+    const TestServer silent("https", keys, Path("web"), {"--never-answer"});
+    Transfer transfer;
+    int paints = 0;
+    transfer.SetKeepPainted([&] { ++paints; });
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    QByteArray body;
+    EXPECT_EQ(transfer.HttpsGet(Format("https://127.0.0.1:%d/", silent.Port()), body, 1000, 1500).fault,
+              Transfer::Fault::CannotConnect);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    EXPECT_GE(paints, 15); // every 50 ms, after the first 300
+    EXPECT_LT((end.tv_sec - start.tv_sec) * 1000 + (end.tv_nsec - start.tv_nsec) / 1'000'000, 300);
 }
 
 } // namespace
