@@ -157,6 +157,7 @@ faults += project.asking_destructors()
 REPORTS_ONLY = sorted(pathlib.Path("kvl/foundation/archive").glob("*.[ch]*")) + [
     pathlib.Path("kvl/services") / name for name in ("mail_client.h", "mail_client.cpp", "smtp_mail.h", "smtp_mail.cpp")]
 MESSAGE_HEADERS = re.compile(r'#include "kvl/foundation/dialogs/(?:messages|prompts|prompt_dialog)\.h"|#include <QMessageBox>')
+ASKS = re.compile(r"QMessageBox::\w+\(|(?<![\w:])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|Tell|Ask|DoModal|exec)\(")
 TELLS = re.compile(ASKS.pattern + r"|(?<![\w:])(?:GetDate|GetText|GetLargeText|GetCentury|GetNewPassword|GetLabelStart|CheckPassword|DiskFull|AbortReport|BadDate|MissingField|"
                    r"OutOfBounds|BadDateOrder|BadEmail|FileEmpty|GotoNext|GotoPrev)\(|\b(?:FileExists|CheckDiskSpace)\("
                    r"[^;]*,\s*true\s*\)")
