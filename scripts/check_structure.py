@@ -166,4 +166,21 @@ for file in REPORTS_ONLY:
     if MESSAGE_HEADERS.search(text) or TELLS.search(text):
         faults.append(f"{file} tells or asks the user something, which its callers on the program's floors do")
 
+# Inside a Webden step every question and message goes through the site, which first tells in one box what the step
+# has to say: the bodies of WebdenSite's members, of every function and lambda that is given the site, ask nothing
+# themselves.
+STEP = re.compile(r"(?:\bWebdenSite::(?!Ask\b|Tell\b)\w+\([^;{]*\)|\([^;{()]*\bWebdenSite&[^;{()]*\))[^;{}]*\{")
+BARE = re.compile(r"(?<![\w:.>])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|GetText|GetDate)\(|"
+                  r"QMessageBox\b|\.(?:DoModal|exec)\(")
+for file in sorted(pathlib.Path("lanternova/comms/webden").glob("*.cpp")):
+    text = re.sub(r"//[^\n]*", "", file.read_text())
+    for found in STEP.finditer(text):
+        depth, end = 1, found.end()
+        while depth and end < len(text):
+            depth += {"{": 1, "}": -1}.get(text[end], 0)
+            end += 1
+        for bare in BARE.finditer(text, found.end(), end):
+            line = text.count("\n", 0, bare.start()) + 1
+            faults.append(f"{file}:{line} asks or tells inside a Webden step without the site (WebdenSite::Ask, Tell)")
+
 sys.exit("\n".join(faults) or None)

@@ -95,7 +95,7 @@ bool WebdenSite::Logon(bool offerCreateFolder)
     for (;;) {
         Transfer::Outcome outcome = logon(false);
         if (outcome.fault == Transfer::Fault::NotFound && offerCreateFolder &&
-            YesNo("Folder does not exist on FTP site. Would you like to create it?", "Create Webden Folder"))
+            Ask("Folder does not exist on FTP site. Would you like to create it?", "Create Webden Folder"))
             outcome = logon(true);
         switch (outcome.fault) {
         case Transfer::Fault::None:
@@ -119,9 +119,9 @@ bool WebdenSite::Logon(bool offerCreateFolder)
         default:
             break;
         }
-        if (!YesNo(RetryLogon(client.Host(), settings.port, outcome), "Webden Login")) {
+        if (!Ask(RetryLogon(client.Host(), settings.port, outcome), "Webden Login")) {
             if (const QString help = Setting("Addresses/WebdenHelp");
-                !help.isEmpty() && YesNo("Would you like to open the Webden troubleshooting page?", "Webden Login"))
+                !help.isEmpty() && Ask("Would you like to open the Webden troubleshooting page?", "Webden Login"))
                 OpenWebsite(help);
             return false;
         }
@@ -282,8 +282,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
     // Only an upload changes the site's data file.
     const bool uploadedSince = !downloaded.isEmpty() && Changed(downloaded, Stamp(data));
     if (!held || uploadedSince) {
-        Tell(); // before the dialog
-        if (!CWebdenLocked(status, !held, uploadedSince).SaveOver())
+        if (!Ask([&] { return CWebdenLocked(status, !held, uploadedSince).SaveOver(); }))
             return true;
     }
     if (held && status.locked)

@@ -64,8 +64,15 @@ public:
     void Say(const QString& text, const QString& title = "Info", bool error = false);
     // The box: what was said, then this.
     void Tell(const QString& text = {}, const QString& title = "Info", bool error = false);
-    // The question, after a box with what was said.
+    // The question, after a box with what was said. Inside a step every question goes through here.
     bool Ask(const QString& question, const QString& title, bool defaultYes = true);
+    // A question of a window of its own, such as the choice at exit, after a box with what was said.
+    template <class Question>
+    auto Ask(const Question& question)
+    {
+        Tell();
+        return question();
+    }
 
 private:
     // The site's lock record, or the copies that stand for it; none when the site has no record.

@@ -71,21 +71,21 @@ void ImportConverterSettings()
 }
 
 // As the settings say, asking the leader when they say so.
-bool PhotosWanted(PhotoTransfer setting, const char* question, const char* title)
+bool PhotosWanted(WebdenSite& site, PhotoTransfer setting, const char* question, const char* title)
 {
     switch (setting) {
     case PhotoTransfer::Always:
         return true;
     case PhotoTransfer::Prompt:
-        return YesNo(question, title, false);
+        return site.Ask(question, title, false);
     default:
         return false;
     }
 }
 
-bool AskDownloadPhotos()
+bool AskDownloadPhotos(WebdenSite& site)
 {
-    return PhotosWanted(Settings().downloadPhotos,
+    return PhotosWanted(site, Settings().downloadPhotos,
                         "Downloading web database. Would you also like to download the photos at this time?\n\nNOTE: "
                         "Unless you have made changes to the photos, there is no reason to download them from the FTP "
                         "site each time you download the database. Photo files are typically large and downloading "
@@ -93,12 +93,12 @@ bool AskDownloadPhotos()
                         "Download Photos");
 }
 
-bool AskUploadPhotos()
+bool AskUploadPhotos(WebdenSite& site)
 {
     if (!PhotosExist(JoinPath(FileDir[DataSet::Active], "Photo")) &&
         !PhotosExist(JoinPath(FileDir[DataSet::Archive], "Photo")))
         return false;
-    return PhotosWanted(Settings().uploadPhotos,
+    return PhotosWanted(site, Settings().uploadPhotos,
                         "Uploading web database. Would you also like to upload the photos at this time?\n\nNOTE: "
                         "Unless you have made changes to the photos, there is no reason to upload them to the FTP site "
                         "each time you upload the database. Photo files are typically large and uploading them to "
@@ -211,22 +211,22 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     while (!WebdenSiteHoldsData(site))
         if (!site.Ask(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
             WebdenDownloaded = false;
-            if (offerLocalFiles && YesNo("Do you want to continue starting Lanternova and load the most recent "
-                                         "database from your hard drive.",
-                                         "Webden Database", false)) {
-                Message("Since you have not downloaded data from the web, when you exit the program, your database "
-                        "will not automatically be uploaded to the website.\n\nIf you wish to upload your database "
-                        "onto the website, you need to use the 'Initialize Web Database' option on the Lanternova "
-                        "Webden dialog.");
+            if (offerLocalFiles && site.Ask("Do you want to continue starting Lanternova and load the most recent "
+                                            "database from your hard drive.",
+                                            "Webden Database", false)) {
+                site.Tell("Since you have not downloaded data from the web, when you exit the program, your database "
+                          "will not automatically be uploaded to the website.\n\nIf you wish to upload your "
+                          "database onto the website, you need to use the 'Initialize Web Database' option on the "
+                          "Lanternova Webden dialog.");
                 return true;
             }
-            Message("Please contact your database administrator.");
+            site.Tell("Please contact your database administrator.");
             return false;
         }
     const WebdenSettings& settings = Settings();
     bool checkLock = true;
     if (settings.promptReadOnly &&
-        YesNo("Would you like to open the database in read-only mode?", "Webden Database", false)) {
+        site.Ask("Would you like to open the database in read-only mode?", "Webden Database", false)) {
         WebdenDownloaded = false;
         checkLock = false;
     }
@@ -255,7 +255,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         photos =
             std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup},
                                 [&](const BackupSet& set) { return !onSite.Copies(set.FileName(), true).isEmpty(); }) &&
-            AskDownloadPhotos();
+            AskDownloadPhotos(site);
     const auto refused = [&](const QString& name) {
         site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
                           "reinitialize the database.")
@@ -337,7 +337,7 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
 {
     const QString folder = CWebden::TempFolder();
     std::vector<BackupSet> sets{DataBackup, ArchiveBackup};
-    if (AskUploadPhotos())
+    if (AskUploadPhotos(site))
         sets.insert(sets.end(), {DataPhotoBackup, ArchivePhotoBackup});
     // What an earlier upload left is put in order before this one begins: its copies would be taken for this one's.
     const bool settled = SettleWebdenSite(site);
