@@ -1,0 +1,269 @@
+#include "kvl/services/transfer_handle.h"
+
+#include "kvl/foundation/text/format.h"
+#include "kvl/platform/safe_file.h"
+#include "kvl/platform/settings.h"
+#include "kvl/services/server_certificate.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+using namespace TransferStreams;
+
+namespace {
+
+constexpr long ConnectSeconds = 60;
+constexpr long StalledSeconds = 60;
+constexpr int PaintIntervalMs = 50;
+// A transfer that keeps no window painted sleeps until the network, one of its own timers or Wake rouses it.
+constexpr int QuietWaitMs = 60'000;
+constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
+// The wait while the library names nothing to wait for, or a socket of its own has news that it did not ask for.
+constexpr int AskAgainMs = 1;
+
+} // namespace
+
+CurlLibrary::CurlLibrary() : LateLibrary(CURL_SONAME)
+{
+    if (*this && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        Refuse(Format("Unable to start the network library %s", CURL_SONAME));
+}
+
+const CurlLibrary& Curl()
+{
+    static const CurlLibrary library;
+    return library;
+}
+
+int Transfer::Handle::NoteSecured(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto& handle = *static_cast<Handle*>(self);
+    const curl_tlssessioninfo* session = nullptr;
+    if (Curl().easy_getinfo(handle.curl, CURLINFO_TLS_SSL_PTR, &session) == CURLE_OK && session && session->internals)
+        handle.secured = true;
+    return 0;
+}
+
+curl_socket_t Transfer::Handle::OpenSocket(void* self, curlsocktype, curl_sockaddr* address)
+{
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket != CURL_SOCKET_BAD)
+        static_cast<Handle*>(self)->sockets.push_back({socket});
+    return socket;
+}
+
+int Transfer::Handle::CloseSocket(void* self, curl_socket_t socket)
+{
+    std::erase_if(static_cast<Handle*>(self)->sockets, [&](const Socket& one) { return one.socket == socket; });
+    return ::close(socket);
+}
+
+void Transfer::Handle::Wait(int longest)
+{
+    fd_set reading, writing, failing;
+    FD_ZERO(&reading);
+    FD_ZERO(&writing);
+    FD_ZERO(&failing);
+    int highest = -1;
+    long timer = -1;
+    if (Curl().multi_fdset(multi, &reading, &writing, &failing, &highest) != CURLM_OK ||
+        Curl().multi_timeout(multi, &timer) != CURLM_OK) {
+        highest = -1;
+        timer = -1;
+    }
+    const auto named = [&](curl_socket_t socket) {
+        return socket <= highest && socket < FD_SETSIZE &&
+               (FD_ISSET(socket, &reading) || FD_ISSET(socket, &writing) || FD_ISSET(socket, &failing));
+    };
+    // Naming none, it waits for nothing: its timer is then that of its time limits.
+    bool news = highest < 0;
+    std::vector<curl_waitfd> others;
+    for (Socket& one : sockets) {
+        int unread = 0;
+        if (named(one.socket) || one.ended || ::ioctl(one.socket, FIONREAD, &unread) != 0) {
+            one.unread = 0;
+            continue;
+        }
+        if (unread == 0)
+            others.push_back({.fd = one.socket, .events = CURL_WAIT_POLLIN, .revents = 0});
+        else if (unread != one.unread)
+            news = true;
+        one.unread = unread;
+    }
+    int wait = longest;
+    if (timer >= 0 && timer < wait)
+        wait = int(timer);
+    if (news)
+        wait = std::min(wait, AskAgainMs);
+    Curl().multi_poll(multi, others.data(), unsigned(others.size()), wait, nullptr);
+    for (const curl_waitfd& other : others) {
+        int unread = 0;
+        if (other.revents && (::ioctl(other.fd, FIONREAD, &unread) != 0 || unread == 0))
+            for (Socket& one : sockets)
+                one.ended = one.ended || one.socket == other.fd;
+    }
+}
+
+CURLcode Transfer::Handle::Run()
+{
+    secured = false;
+    due.setRemainingTime(QuietStartMs);
+    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+    if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int running = 1;
+    while (running) {
+        if (cancelled && cancelled()) {
+            Curl().multi_remove_handle(multi, curl);
+            return CURLE_ABORTED_BY_CALLBACK;
+        }
+        if (Curl().multi_perform(multi, &running) != CURLM_OK)
+            break;
+        if (running)
+            Wait(keepPainted ? PaintIntervalMs : QuietWaitMs);
+        if (keepPainted && due.hasExpired()) {
+            keepPainted();
+            due.setRemainingTime(PaintIntervalMs);
+        }
+    }
+    CURLcode code = CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg* message = Curl().multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+            code = message->data.result;
+    Curl().multi_remove_handle(multi, curl);
+    return code;
+}
+
+Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* protocols, const ServerLogin* login)
+{
+    if (!curl || !multi)
+        return {.fault = Fault::Failed,
+                .message = Curl() ? QString("Unable to start a transfer of the network library") : Curl().Problem()};
+    Curl().easy_reset(curl);
+    error[0] = 0;
+    Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+    Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+    Curl().easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &WatchCertificates);
+    if (QString problem; !TrustCertificates(problem))
+        return {.fault = Fault::TrustedCertificates, .message = problem};
+    if (login) {
+        if (!login->user.isEmpty()) {
+            Curl().easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
+            Curl().easy_setopt(curl, CURLOPT_PASSWORD, login->password.toUtf8().constData());
+        }
+        Curl().easy_setopt(curl, CURLOPT_USE_SSL, login->tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+        Curl().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        Curl().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NoteSecured);
+        Curl().easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        if (!login->passive)
+            Curl().easy_setopt(curl, CURLOPT_FTPPORT, "-");
+    }
+    return {};
+}
+
+bool Transfer::Handle::TrustCertificates(QString& problem)
+{
+    const QString extra = Setting("Keys/TrustedCertificates");
+    if (extra.isEmpty())
+        return true;
+    const std::optional<QByteArray> added = ReadWholeFile(extra);
+    if (!added) {
+        problem = "The file cannot be read.";
+        return false;
+    }
+    char* folder = nullptr;
+    if (Curl().easy_getinfo(curl, CURLINFO_CAPATH, &folder) == CURLE_OK && folder && QFileInfo(folder).isDir()) {
+        Curl().easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(extra).constData());
+        return true;
+    }
+    QByteArray bundle;
+    char* standard = nullptr;
+    if (Curl().easy_getinfo(curl, CURLINFO_CAINFO, &standard) == CURLE_OK && standard)
+        bundle = ReadWholeFile(QString::fromLocal8Bit(standard)).value_or(QByteArray());
+    bundle += '\n' + *added;
+    caBundle = bundle;
+    curl_blob blob{caBundle.data(), size_t(caBundle.size()), CURL_BLOB_NOCOPY};
+    Curl().easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+    return true;
+}
+
+CURLcode Transfer::Handle::WatchCertificates(CURL*, void* sslContext, void*)
+{
+    WatchServerCertificates(sslContext);
+    return CURLE_OK;
+}
+
+Transfer::Outcome Transfer::Handle::Perform()
+{
+    const ServerCertificateCatch checked;
+    code = Run();
+    if (code == CURLE_OK)
+        return {};
+    Outcome outcome{.fault = Fault::Failed,
+                    .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code))};
+    switch (code) {
+    case CURLE_URL_MALFORMAT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+        outcome.fault = Fault::CannotConnect;
+        break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_ISSUER_ERROR:
+        outcome.fault = Fault::Certificate;
+        outcome.detail = checked.Caught();
+        break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+        outcome.fault = Fault::Handshake;
+        break;
+    case CURLE_SSL_CACERT_BADFILE:
+        outcome.fault = Fault::TrustedCertificates;
+        break;
+    case CURLE_USE_SSL_FAILED:
+        outcome.fault = Fault::NotSecure;
+        break;
+    case CURLE_LOGIN_DENIED:
+        outcome.fault = Fault::Login;
+        break;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_ACCESS_DENIED:
+        outcome.fault = Fault::NotFound;
+        break;
+    case CURLE_FILESIZE_EXCEEDED:
+        outcome.fault = Fault::TooLarge;
+        break;
+    default:
+        break;
+    }
+    return outcome;
+}
+
+Transfer::Outcome Transfer::Handle::ReadCopy(const QByteArray& url, const ServerLogin& server,
+                                             TransferStreams::ReadBack& back)
+{
+    if (Outcome refused = Prepare(url, "ftp,ftps", &server); !refused)
+        return refused;
+    Curl().easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &ToDigest);
+    Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &back);
+    return Perform();
+}
