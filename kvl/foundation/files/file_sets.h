@@ -18,8 +18,5 @@ inline DataSet FileSet = DataSet::Active;
 inline TextPerSet FileDir; // without a trailing separator
 inline TextPerSet FileExt; // with the period
 
-// The active set is a copy from the Webden server that this user has locked for changes.
-inline bool WebdenDownloaded = false;
-
 // The path of a data file. An empty folder is the set's own; a name with a period gets no extension.
 QString BuildPath(const QString& name, const QString& folder, DataSet set);

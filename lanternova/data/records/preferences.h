@@ -181,6 +181,8 @@ static_assert(offsetof(PREFERENCES, reports.scoutWorksheet) == 7640 &&
 
 inline PREFERENCES Preferences;
 
+// The active set is a copy from the Webden server that this user has locked for changes.
+inline bool WebdenDownloaded = false;
 // The Webden copy was not downloaded for update: its record files are the site's, which this run leaves as they came,
 // and nobody may change them.
 bool ReadOnlyWebdenCopy();
