@@ -8,6 +8,8 @@
 
 namespace {
 
+using testing::Contains;
+
 class UnfinishedConversion : public ConverterRun {
 protected:
     UnfinishedConversion()
@@ -91,6 +93,7 @@ TEST_F(UnfinishedConversion, AnArchiveThatWasCutShortIsMadeAnew)
     Pack2006 archive(".ln3a");
     archive.AddScout("Smith", "Archived");
     archive.Write(stick + "/Archive 1");
+    QByteArray leftByAKill;
     const auto convert = [&](bool again) {
         StartActive().Fill("Location:", stick).Press("Convert ACTIVE Files");
         if (again)
@@ -99,15 +102,16 @@ TEST_F(UnfinishedConversion, AnArchiveThatWasCutShortIsMadeAnew)
         leader.Answer("Do you have any members in the archive that need to be converted?", "Yes");
         leader.Expect("Convert Archive Data Files");
         EXPECT_EQ(leader.Value("Archive:"), Path("home/Data/Archive 1"));
-        leader.Press("Convert ARCHIVE Files")
-            .Answer("Archive data conversion complete")
-            .Answer("another archive", "No");
+        leader.Press("Convert ARCHIVE Files").Answer("Archive data conversion complete");
+        // Until the whole conversion has ended, its mark names the archive that it began, as a kill would leave it.
+        leftByAKill = FileContent("home/Conversion.pending");
+        leader.Answer("another archive", "No");
         leader.Answer("appears to have been successful");
     };
     convert(false);
+    EXPECT_THAT(QString(leftByAKill).split('\n'), Contains(Path("home/Data/Archive 1")));
     EXPECT_FALSE(QFileInfo::exists(Path("home/Conversion.pending")));
-    // As a conversion killed in the archive leaves its mark.
-    PutFile("home/Conversion.pending", ("2\n" + stick + "\n" + Path("home/Data/Archive 1") + "\n").toUtf8());
+    PutFile("home/Conversion.pending", leftByAKill);
     convert(true);
     EXPECT_FALSE(QFileInfo::exists(Path("home/Conversion.pending")));
     EXPECT_FALSE(QFileInfo::exists(Path("home/Data/Archive 2")));
