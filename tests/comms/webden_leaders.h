@@ -65,6 +65,18 @@ protected:
         EXPECT_EQ(ScoutIndex.count, scouts);
     }
 
+    // Ann, who holds the lock, exits: her upload is in place and her lock freed, with nothing of hers beside the site's
+    // files.
+    void AnnExitsAndFreesTheSite()
+    {
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        bool closed = false;
+        leader.Start([&] { closed = CloseWebdenDatabase(); });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_TRUE(SiteLeftovers().isEmpty()) << SiteLeftovers().join(", ").toStdString();
+    }
+
     // The opening's download, refused with these two messages, leaves the pack as it was.
     void ExpectDownloadRefused(const QString& first, const QString& second)
     {

@@ -264,12 +264,7 @@ TEST_F(WebdenSteps, AnExitKilledBetweenItsRenamesLeavesASiteThatOpensWhole)
         ExpectReadOnlyOpening(scouts);
 
         // Ann's next exit finishes the renames and uploads again; her next opening takes the lock once more.
-        BecomeLeader("Ann Akela", "ann@pack.test", true);
-        bool closed = false;
-        leader.Start([&] { closed = CloseWebdenDatabase(); });
-        EXPECT_TRUE(closed);
-        EXPECT_EQ(Preferences.webden.notUploaded, 0);
-        EXPECT_THAT(SiteLeftovers(), IsEmpty());
+        AnnExitsAndFreesTheSite();
         BecomeLeader("Ann Akela", "ann@pack.test");
         bool opened = false;
         leader.Start([&] { opened = OpenWebdenDatabase(false); });

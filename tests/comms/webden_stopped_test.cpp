@@ -245,12 +245,7 @@ TEST_F(WebdenStopped, ALockStoppedBetweenItsRenamesIsStillHeld)
     BecomeLeader("Bob Baloo", "bob@pack.test");
     ExpectReadOnlyOpening(1);
 
-    BecomeLeader("Ann Akela", "ann@pack.test", true);
-    bool closed = false;
-    leader.Start([&] { closed = CloseWebdenDatabase(); });
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(Preferences.webden.notUploaded, 0);
-    EXPECT_THAT(SiteLeftovers(), IsEmpty());
+    AnnExitsAndFreesTheSite();
     BecomeLeader("Bob Baloo", "bob@pack.test");
     bool opened = false;
     leader.Start([&] { opened = OpenWebdenDatabase(false); });
