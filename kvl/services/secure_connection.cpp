@@ -26,9 +26,16 @@ QString HostList(const QStringList& hosts)
     return hosts.mid(0, hosts.size() - 1).join(", ") + " and " + hosts.back();
 }
 
-// A certificate that has run out, or that is another host's, is not mended by trusting it here.
+// A certificate that has run out or not yet begun, or that is another host's, is not mended by trusting it here.
 QString CertificateWords(const CertificateFacts& facts, const Transfer::Outcome& outcome, const SecureServer& server)
 {
+    if (facts.notYet)
+        return Format("The certificate of %s %s is valid only from %s, so your user ID and password have not been "
+                      "sent.\n\n%s\n\nIf that day has come, the clock of this computer is wrong: set it right, then "
+                      "try again. Otherwise the server's host must mend the certificate: trusting it on this computer "
+                      "would not help.",
+                      server.name, server.host,
+                      CDate8(facts.notYet->toLocalTime().date()).Display(DateFormat::FullName), outcome.message);
     if (facts.expired)
         return Format("The certificate of %s %s expired on %s, so your user ID and password have not been "
                       "sent.\n\n%s\n\nThe server's host must renew it: trusting it on this computer would not help. "
@@ -52,7 +59,7 @@ QString SecureConnectionWords(const Transfer::Outcome& outcome, const SecureServ
     switch (outcome.fault) {
     case Transfer::Fault::Certificate: {
         if (const std::optional<CertificateFacts> facts = ReadServerCertificate(outcome.detail, server.host);
-            facts && (facts->expired || !facts->namesHost))
+            facts && (facts->expired || facts->notYet || !facts->namesHost))
             return CertificateWords(*facts, outcome, server);
         const QString fetch = Format("openssl s_client -connect %s:%d%s -showcerts", server.host, server.port,
                                      server.starttls.isEmpty() ? QString() : " -starttls " + server.starttls);

@@ -27,6 +27,7 @@ struct X509Library : LateLibrary {
     LATE_FUNCTION(write, i2d_X509);
     LATE_FUNCTION(read, d2i_X509);
     LATE_FUNCTION(free, X509_free);
+    LATE_FUNCTION(not_before, X509_get0_notBefore);
     LATE_FUNCTION(not_after, X509_get0_notAfter);
     LATE_FUNCTION(time_to_tm, ASN1_TIME_to_tm);
     LATE_FUNCTION(check_host, X509_check_host);
@@ -142,13 +143,18 @@ std::optional<CertificateFacts> ReadServerCertificate(const QByteArray& der, con
     if (!certificate)
         return std::nullopt;
     CertificateFacts facts;
-    std::tm end{};
-    if (const ASN1_TIME* notAfter = x509.not_after(certificate.get()); notAfter && x509.time_to_tm(notAfter, &end)) {
-        const QDateTime until(QDate(end.tm_year + 1900, end.tm_mon + 1, end.tm_mday),
-                              QTime(end.tm_hour, end.tm_min, end.tm_sec), Qt::UTC);
-        if (until < QDateTime::currentDateTimeUtc())
-            facts.expired = until;
-    }
+    const auto moment = [&](const ASN1_TIME* time) -> std::optional<QDateTime> {
+        std::tm parts{};
+        if (!time || !x509.time_to_tm(time, &parts))
+            return std::nullopt;
+        return QDateTime(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
+                         QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (const std::optional<QDateTime> until = moment(x509.not_after(certificate.get())); until && *until < now)
+        facts.expired = until;
+    if (const std::optional<QDateTime> from = moment(x509.not_before(certificate.get())); from && *from > now)
+        facts.notYet = from;
     facts.hosts = HostsOf(certificate.get());
     const QByteArray name = host.toUtf8();
     in6_addr address{};

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The certificate that a server showed, kept as its secure connection checks it, so that a refusal can say why: that
-// it has expired, that it is for other hosts, or that nothing here vouches for it.
+// it has expired or is not yet valid, that it is for other hosts, or that nothing here vouches for it.
 
 // Given each new secure connection's context (OpenSSL's SSL_CTX): from then on the certificates that it checks are
 // noted for the catch of this thread, and the check itself stays as it was.
@@ -32,6 +32,7 @@ private:
 // What a certificate says of itself, against the host that was connected to.
 struct CertificateFacts {
     std::optional<QDateTime> expired; // when it ran out, once that has passed
+    std::optional<QDateTime> notYet;  // when it begins, while that is still to come
     QStringList hosts;                // the names and addresses that it is for
     bool namesHost = false;           // one of them is the host
 };

@@ -57,12 +57,13 @@ TestAuthority MakeSelfSigned(const QString& folder)
     return {folder + "/self.pem", folder + "/self.pem", folder + "/self.key"};
 }
 
-TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder)
+TestAuthority MakeValidOnlyFor(const TestAuthority& signer, const QString& folder, const QString& start,
+                               const QString& end)
 {
     QDir().mkpath(folder);
-    Run(folder, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "expired.key",
-                 "-out", "expired.csr", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-    // Only the authority's own tool signs for days that are past.
+    Run(folder, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "dated.key",
+                 "-out", "dated.csr", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    // Only the authority's own tool signs for days that are past or still to come.
     const std::pair<const char*, QByteArray> files[] = {
         {"ca.cnf", "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\n"
                    "default_md = sha256\npolicy = any\ncopy_extensions = copy\n[any]\ncommonName = supplied\n"},
@@ -74,9 +75,14 @@ TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder)
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) << name;
     }
     Run(folder, {"ca", "-batch", "-notext", "-config", "ca.cnf", "-cert", signer.authority, "-keyfile",
-                 QFileInfo(signer.authority).dir().filePath("authority.key"), "-in", "expired.csr", "-out",
-                 "expired.pem", "-startdate", "20250101120000Z", "-enddate", "20250601120000Z"});
-    return {signer.authority, folder + "/expired.pem", folder + "/expired.key"};
+                 QFileInfo(signer.authority).dir().filePath("authority.key"), "-in", "dated.csr", "-out", "dated.pem",
+                 "-startdate", start, "-enddate", end});
+    return {signer.authority, folder + "/dated.pem", folder + "/dated.key"};
+}
+
+TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder)
+{
+    return MakeValidOnlyFor(signer, folder, "20250101120000Z", "20250601120000Z");
 }
 
 TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder)
@@ -100,6 +106,8 @@ std::vector<RefusedCertificate> RefusedCertificates(const TestAuthority& signer,
     const QString refused = "The certificate of " + server + " 127.0.0.1 ";
     const QString unsent = ", so your user ID and password have not been sent.";
     return {{MakeExpired(signer, folder + "/expired"), refused + "expired on June 1, 2025" + unsent},
+            {MakeValidOnlyFor(signer, folder + "/early", "20300101120000Z", "20301231120000Z"),
+             refused + "is valid only from January 1, 2030" + unsent},
             {MakeForOtherHosts(signer, folder + "/other"),
              refused + "names other hosts, www.example.org and example.org" + unsent}};
 }

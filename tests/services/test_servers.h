@@ -14,12 +14,15 @@ struct TestAuthority {
 TestAuthority MakeTestAuthority(const QString& folder);
 // A certificate for 127.0.0.1 that signs itself, as a site without an authority has: its own authority.
 TestAuthority MakeSelfSigned(const QString& folder);
-// Certificates that the authority signed for 127.0.0.1 but that no check passes: one that ran out at noon on 1 June
-// 2025 (UTC), and one for www.example.org and example.org.
+// Certificates that the authority signed for 127.0.0.1 but that no check passes: one valid only between two times
+// ("20250101120000Z"), one that ran out at noon on 1 June 2025 (UTC), and one for www.example.org and example.org.
+TestAuthority MakeValidOnlyFor(const TestAuthority& signer, const QString& folder, const QString& start,
+                               const QString& end);
 TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder);
 TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder);
-// Each of those two, made in a folder of its own there, with the first words that the leader must read of it for the
-// server so named ("the Webden site"), and the words that offer to trust it, which must not be there.
+// The expired one, one not valid until 2030 and the one for other hosts, each made in a folder of its own there, with
+// the first words that the leader must read of it for the server so named ("the Webden site"), and the words that offer
+// to trust it, which must not be there.
 struct RefusedCertificate {
     TestAuthority certificate;
     QString says;
