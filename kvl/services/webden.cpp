@@ -357,6 +357,33 @@ bool CWebden::SaveStatus()
     return DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(&status, 1)));
 }
 
+CWebden::Take CWebden::TakeLock()
+{
+    if (!Ready({}))
+        return Take::Failed;
+    window.Show("Locking Webden database");
+    // Not tried twice: after a lost answer the second try would find this call's own folder.
+    const bool made = bool(transfer.FtpCommands(login, folder, {QString("MKD ") + WebdenLockFolder}));
+    window.Hide();
+    if (made)
+        return Take::Taken;
+    const std::optional<QStringList> listed = List("Locking Webden database");
+    return listed && listed->contains(WebdenLockFolder, Qt::CaseInsensitive) ? Take::Standing : Take::Failed;
+}
+
+bool CWebden::FreeLock()
+{
+    if (!Ready({}))
+        return false;
+    window.Show("Unlocking Webden database");
+    const bool removed = bool(transfer.FtpCommands(login, folder, {QString("RMD ") + WebdenLockFolder}));
+    window.Hide();
+    if (removed)
+        return true;
+    const std::optional<QStringList> listed = List("Unlocking Webden database");
+    return listed && !listed->contains(WebdenLockFolder, Qt::CaseInsensitive);
+}
+
 bool CWebden::HeldBy(const QString& name, const QString& email) const
 {
     return status.name.Text().compare(name, Qt::CaseInsensitive) == 0 &&

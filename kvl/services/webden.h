@@ -32,6 +32,9 @@ static_assert(sizeof(WEBDEN_STATUS) == 2500 && offsetof(WEBDEN_STATUS, name) == 
               offsetof(WEBDEN_STATUS, logTimes) == 1107 && offsetof(WEBDEN_STATUS, unused1247) == 1247);
 
 inline constexpr char WebdenStatusFile[] = "status.kvl";
+// The folder that stands beside the lock record while a leader holds the lock: making it is the one step of taking
+// the lock, which the server refuses to every other leader while it stands.
+inline constexpr char WebdenLockFolder[] = "status.kvl.lock";
 
 // The files of a set that changes on the site as a whole, as the site lists them. Each file of the set is uploaded
 // as ".new" beside its own and confirmed before any takes its name, the lead first, and the site's copy steps aside as
@@ -64,6 +67,8 @@ public:
     enum class Presence { Absent, Present, Failed };
     // What LoadStatus found.
     enum class StatusKind { Damaged, Current, Older };
+    // What TakeLock found: the folder made by this call, standing already, or neither known.
+    enum class Take { Taken, Standing, Failed };
 
     CWebden(QWidget* parent, const QString& title);
     ~CWebden();
@@ -115,6 +120,13 @@ public:
     void RemoveOlderFiles();
     // Into the work folder, for an upload.
     bool SaveStatus();
+    // A new record in memory, for a site that has none or whose record is damaged.
+    void ForgetStatus() { status = {}; }
+    // Makes the lock folder (see WebdenLockFolder). A folder that could not be made is Standing only when the site
+    // lists it.
+    Take TakeLock();
+    // Removes the lock folder; true when it is not on the site afterwards.
+    bool FreeLock();
     // Taken, the lock enters the user log unless logged is false.
     void SetLock(bool locked, const QString& name, const QString& email, const QString& phone, bool logged = true);
     bool HeldBy(const QString& name, const QString& email) const;

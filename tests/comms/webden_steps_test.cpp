@@ -631,8 +631,9 @@ TEST_F(WebdenStarts, AReadOnlyLeaderWhoMayUpdateIsReconnectedOnceTheLockIsFree)
     ASSERT_TRUE(SiteLocked());
     ASSERT_NO_FATAL_FAILURE(BobStartsReadOnly());
 
-    // Ann uploads and leaves; Bob, who may update, passes through the passwords.
+    // Ann uploads and leaves, which frees her lock's folder too; Bob, who may update, passes through the passwords.
     PutFile("site/pack57/status.kvl", unlocked);
+    ASSERT_TRUE(QDir().rmdir(Path("site/pack57/") + WebdenLockFolder));
     leader.Menu("File", "Database Management/Passwords...").Press("OK");
     leader.Answer("Webden is currently operating in read-only mode.");
     leader.Expect("Lanternova");

@@ -15,11 +15,17 @@ QString LoginDate(const WEBDEN_STATUS& status)
 
 QString WebdenHolderLines(const WEBDEN_STATUS& status)
 {
-    return Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", status.name.Text(),
-                  status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
+    if (status.locked)
+        return Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", status.name.Text(),
+                      status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
+    // An unlocked record names who freed it, and no login.
+    if (status.name.IsEmpty())
+        return "Nobody holds the lock now.";
+    return Format("Nobody holds the lock now. It was last held by:  %s\n\nEmail:\t%s\nPhone:\t%s", status.name.Text(),
+                  status.email.Text(), status.phone.Text());
 }
 
-CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince)
+CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince, bool held)
     : FormDialog(lockChanged ? "Webden Database Locked" : "Webden Database Changed")
 {
     QStringList text;
@@ -30,8 +36,14 @@ CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool
     if (uploadedSince)
         text << "Another leader has uploaded the Webden database since you downloaded it. If you save, your changes "
                 "will replace that upload, and the changes made in it will be lost.";
+    // What Cancel leaves is the record that the site holds now.
+    const QString left = held            ? "and the site stays locked for you."
+                         : holder.locked ? "and the site stays locked by the leader named above, who may change it."
+                                         : "and the site stays unlocked: other leaders may download it and change it. "
+                                           "You may then keep it locked for yourself.";
     text << "Save uploads your changes over the site's files and unlocks them. Cancel keeps your changes on this "
-            "computer only.";
+            "computer only, " +
+                left;
     SetContent(Label(text.join("\n\n")).Wrap());
     SetButtons("Save", "Cancel");
     NeverAskToSave();

@@ -5,14 +5,26 @@
 
 #include <optional>
 
-// Who holds the lock, as the messages and the dialog show him.
+// Who holds the lock, as the messages and the dialog show him; of a free record, who held it last, when it names him.
 QString WebdenHolderLines(const WEBDEN_STATUS& status);
 
+// Of a lock record that cannot be read, and of a lock folder without its holder's record; then who can free them.
+inline constexpr char WebdenDamagedRecord[] =
+    "The lock record of the Webden database on the FTP site (status.kvl) is damaged, so it cannot tell who holds the "
+    "database, and the database is taken as locked.";
+inline constexpr char WebdenBeingLocked[] =
+    "Another leader is locking the Webden database at this moment, or a program stopped while it was locking it, so "
+    "the database is taken as locked.\n\nIf nobody is opening the database now, the database administrator can free "
+    "it with the Unlock Database button of the Lanternova Webden settings.";
+inline constexpr char WebdenWhoFrees[] =
+    "The database administrator can free it with the Unlock Database button of the Lanternova Webden settings, which "
+    "writes a good lock record over it.";
+
 // Offered at exit to a leader whose lock another has taken or released meanwhile (lockChanged), or whose download
-// another leader's upload has come after (uploadedSince).
+// another leader's upload has come after (uploadedSince); held tells that the site's record is still his lock.
 class CWebdenLocked : public FormDialog {
 public:
-    CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince);
+    CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince, bool held);
     // True for Save: this leader's changes go over the site's files and unlock them.
     bool SaveOver() { return DoModal() == Accepted; }
 };

@@ -343,6 +343,8 @@ void CWebdenSettings::DeleteDatabase()
             if (site.FindFile(name, "Removing Existing Files") != CWebden::Presence::Absent &&
                 !site.Delete(name, "Removing Existing Files", false))
                 left << name;
+        if (site.FindFile(WebdenLockFolder, "Removing Existing Files") != CWebden::Presence::Absent && !site.FreeLock())
+            left << WebdenLockFolder;
         site.Logoff();
         return true;
     });

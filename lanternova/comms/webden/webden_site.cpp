@@ -203,6 +203,7 @@ std::optional<QStringList> WebdenSite::StatusSources(const QString& statusText)
     const std::optional<QStringList> listed = client.List(statusText);
     if (!listed)
         return std::nullopt;
+    standing = listed->contains(WebdenLockFolder, Qt::CaseInsensitive);
     if (listed->contains(WebdenStatusFile, Qt::CaseInsensitive))
         return QStringList{WebdenStatusFile};
     // A write stopped between its renames leaves the record under the names of its copies: the new one, which is on
@@ -217,24 +218,41 @@ std::optional<QStringList> WebdenSite::StatusSources(const QString& statusText)
 bool WebdenSite::ReadStatus(const QString& statusText)
 {
     const std::optional<QStringList> sources = StatusSources(statusText);
-    return sources && ReadStatus(statusText, *sources);
+    if (!sources)
+        return false;
+    switch (ReadStatus(statusText, *sources)) {
+    case Record::Read:
+        return true;
+    case Record::Damaged:
+        Say(QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees);
+        return false;
+    default:
+        return false;
+    }
 }
 
-bool WebdenSite::ReadStatus(const QString& statusText, const QStringList& sources)
+WebdenSite::Record WebdenSite::ReadStatus(const QString& statusText, const QStringList& sources)
 {
+    known = false;
+    if (sources.isEmpty()) {
+        client.ForgetStatus();
+        known = true;
+        return Record::Absent;
+    }
     CWebden::StatusKind kind = CWebden::StatusKind::Damaged;
     QString holder;
     for (const QString& source : sources) {
         if (!Download(WebdenStatusFile, statusText, source))
-            return false;
+            return Record::Failed;
         if ((kind = client.LoadStatus(holder)) != CWebden::StatusKind::Damaged)
             break;
     }
     switch (kind) {
     case CWebden::StatusKind::Damaged:
-        return false;
+        return Record::Damaged;
     case CWebden::StatusKind::Current:
-        return true;
+        known = true;
+        return Record::Read;
     case CWebden::StatusKind::Older:
         break;
     }
@@ -245,13 +263,15 @@ bool WebdenSite::ReadStatus(const QString& statusText, const QStringList& source
                 "now be removed from the FTP site.",
                 who));
     client.RemoveOlderFiles();
-    return true;
+    known = true;
+    return Record::Read;
 }
 
 bool WebdenSite::WriteStatus()
 {
     const QString text = client.Status().locked ? "Locking Webden database" : "Unlocking Webden database";
-    return client.SaveStatus() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
+    known = client.SaveStatus() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
+    return known;
 }
 
 bool WebdenSite::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder,
@@ -265,46 +285,105 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
              "person.");
         return true;
     }
-    if (sources->isEmpty())
-        return false;
-    if (!ReadStatus({}, *sources))
+    switch (ReadStatus({}, *sources)) {
+    case Record::Failed:
         return true;
+    case Record::Damaged:
+        Say(QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees);
+        return true;
+    default:
+        break;
+    }
     const WEBDEN_STATUS& status = client.Status();
+    const bool mine = status.locked && client.HeldBy(name, email);
     if (!atExit) {
-        if (!status.locked || client.HeldBy(name, email))
-            return false;
-        if (showHolder)
-            Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
-                 WebdenHolderLines(status));
-        return true;
+        if (status.locked && !mine) {
+            if (showHolder)
+                Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
+                     WebdenHolderLines(status));
+            return true;
+        }
+        // A folder that another leader made before he wrote his record: he is taking the lock, or was stopped.
+        if (standing && !ownFolder && !mine) {
+            Say(WebdenBeingLocked);
+            return true;
+        }
+        return false;
     }
     const bool held = client.HeldBy(name, email);
     // Only an upload changes the site's data file.
     const bool uploadedSince = !downloaded.isEmpty() && Changed(downloaded, Stamp(data));
     if (!held || uploadedSince) {
-        if (!Ask([&] { return CWebdenLocked(status, !held, uploadedSince).SaveOver(); }))
+        if (!Ask([&] { return CWebdenLocked(status, !held, uploadedSince, mine).SaveOver(); })) {
+            // The site is then nobody's: he may keep it for himself until he uploads.
+            if (!status.locked && !standing &&
+                Ask("The Webden database is not locked now: other leaders may download it and change it before you "
+                    "upload your entries.\n\nWould you like to lock it for yourself until you upload your entries?",
+                    "Webden Database", false))
+                HoldForUpload(name, email, phone, true);
             return true;
+        }
     }
-    if (held && status.locked)
+    if (mine && standing)
         return false;
     // The upload goes under this leader's lock, so that nobody downloads the site's files while they change.
-    client.SetLock(true, name, email, phone, false);
-    return !WriteStatus();
+    return !HoldForUpload(name, email, phone, false);
+}
+
+bool WebdenSite::HoldForUpload(const QString& name, const QString& email, const QString& phone, bool logged)
+{
+    // A folder that stood at the look is another's lock, which the leader has chosen to save over: it stands for his
+    // now. One made since is another leader's who is taking the lock at this moment.
+    if (!standing) {
+        const CWebden::Take take = client.TakeLock();
+        if (take != CWebden::Take::Taken) {
+            Say(take == CWebden::Take::Standing ? WebdenBeingLocked
+                                                : "Unable to lock the Webden database on the FTP site.");
+            return false;
+        }
+    }
+    standing = true;
+    if (client.Status().locked && client.HeldBy(name, email))
+        return true;
+    client.SetLock(true, name, email, phone, logged);
+    return WriteStatus();
 }
 
 bool WebdenSite::LockFiles(const QString& name, const QString& email, const QString& phone)
 {
-    if (!client.Connected() || Locked(name, email, phone, false, true))
+    if (!client.Connected())
         return false;
-    client.SetLock(true, name, email, phone);
-    return WriteStatus();
+    const CWebden::Take take = client.TakeLock();
+    if (take == CWebden::Take::Failed) {
+        Say("Unable to lock the Webden database on the FTP site.");
+        return false;
+    }
+    // Read once the folder is taken: no other leader who takes the lock writes the record from now on.
+    ownFolder = take == CWebden::Take::Taken;
+    const bool locked = Locked(name, email, phone, false, true);
+    const bool written = !locked && (client.SetLock(true, name, email, phone), WriteStatus());
+    if (!written && ownFolder)
+        client.FreeLock();
+    ownFolder = false;
+    return written;
 }
 
 bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QString& phone, bool anyHolder)
 {
-    // A record that could not be read is not written over, or the user log would be lost.
-    if (!client.Connected() || !ReadStatus())
+    const std::optional<QStringList> sources = client.Connected() ? StatusSources({}) : std::nullopt;
+    if (!sources)
         return false;
+    const Record record = ReadStatus({}, *sources);
+    if (record == Record::Failed)
+        return false;
+    // A damaged record is not written over by a leader, or the user log would be lost; the administrator does.
+    if (record == Record::Damaged) {
+        if (!anyHolder) {
+            Say(QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees, "Lanternova Webden");
+            return false;
+        }
+        client.ForgetStatus();
+    }
     const WEBDEN_STATUS& status = client.Status();
     if (!anyHolder && status.locked && !client.HeldBy(name, email)) {
         Say("Another person has locked the Webden database meanwhile, so their lock has been left in place.\n\n" +
@@ -314,6 +393,10 @@ bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QS
     }
     if (!anyHolder && !status.locked)
         return true;
+    // The folder goes first: stopped here, the record still names the holder, who may take the lock again.
+    if (standing && !client.FreeLock())
+        return false;
+    standing = false;
     client.SetLock(false, name, email, phone);
     return WriteStatus();
 }

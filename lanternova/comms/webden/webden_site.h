@@ -43,19 +43,27 @@ public:
     // See CWebden::Stamp.
     QString Stamp(const QString& name) { return client.Stamp(name); }
 
-    // The lock record, from the copy that a write stopped between its renames left when the record is not there.
+    // The lock record, from the copy that a write stopped between its renames left when the record is not there. A
+    // damaged record is said, with who can free it.
     bool ReadStatus(const QString& statusText = {});
     // Whether another holds the lock. At exit the leader may save over another's lock, or over another's upload that
     // came after his download (downloaded, the stamp of the site's data as he downloaded it, differs from the site's
-    // stamp of that file now); saving takes the lock for the upload. A record that cannot be read counts as locked,
-    // and the caller tells that the entries stay on this computer.
+    // stamp of that file now); saving takes the lock for the upload, and Cancel on a free site offers to keep it
+    // locked for him. A record that cannot be read, is damaged, or stands beside a lock folder that its holder has not
+    // written it for yet counts as locked, and is said.
     bool Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder,
                 const QString& downloaded = {}, const QString& data = {});
+    // Takes the lock folder (see WebdenLockFolder), then reads the record and writes this leader as its holder: a
+    // record that names another, or a folder that another made, leaves the lock to him.
     bool LockFiles(const QString& name, const QString& email, const QString& phone);
     // Frees the lock only while this leader (name and e-mail) holds it, and names him as its last holder: another's
     // lock is left in place and said, and a free one is left as it is. With anyHolder, the administrator's emergency
-    // unlock, whoever holds it.
+    // unlock, whoever holds it, and a damaged record is written over with a good one.
     bool UnlockFiles(const QString& name, const QString& email, const QString& phone, bool anyHolder = false);
+    // Removes the lock folder whoever made it, as the deletion of the site's files does.
+    bool FreeLock() { return client.FreeLock(); }
+    // Whether Status is the record that the site holds as this step last read or wrote it.
+    bool StatusKnown() const { return known; }
     QString GetUserLog() const { return client.GetUserLog(); }
     bool HeldBy(const QString& name, const QString& email) const { return client.HeldBy(name, email); }
     const WEBDEN_STATUS& Status() const { return client.Status(); }
@@ -75,9 +83,13 @@ public:
     }
 
 private:
-    // The site's lock record, or the copies that stand for it; none when the site has no record.
+    enum class Record { Read, Absent, Damaged, Failed };
+    // The site's lock record, or the copies that stand for it; none when the site has no record. Notes whether the
+    // lock folder stands.
     std::optional<QStringList> StatusSources(const QString& statusText);
-    bool ReadStatus(const QString& statusText, const QStringList& sources);
+    Record ReadStatus(const QString& statusText, const QStringList& sources);
+    // The lock taken for this leader's upload or kept for him: the folder, then his record.
+    bool HoldForUpload(const QString& name, const QString& email, const QString& phone, bool logged);
     // Whether to try the failed step again.
     bool Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title);
     bool WriteStatus();
@@ -88,6 +100,10 @@ private:
     QString boxTitle;
     bool boxError = false;
     bool declined = false;
+    bool known = false;
+    // The lock folder stood at the last look, and whether this step made it.
+    bool standing = false;
+    bool ownFolder = false;
 };
 
 // A step on the site, which gives whether it went through: what it left unsaid is told as it ends.

@@ -131,6 +131,19 @@ void RememberSiteData(const QString& stamp)
     StoreSetting(SiteDataStamp, stamp);
 }
 
+// What an exit that did not upload leaves of the lock, as the site's record says when it was read.
+QString LockLeft(const WebdenSite& site)
+{
+    const WEBDEN_STATUS& status = site.Status();
+    if (!site.StatusKnown() || (status.locked && site.HeldBy(Settings().contactName, Settings().contactEmail)))
+        return "In the meantime, your web database will remain locked.";
+    if (status.locked)
+        return "In the meantime, the web database stays locked by another leader, who may change it before you "
+               "upload your entries.";
+    return "The web database is not locked for you in the meantime: other leaders may download it and change it "
+           "before you upload your entries.";
+}
+
 // This run's download took the lock: only such a lock may be released without an upload.
 bool lockTakenThisRun = false;
 
@@ -290,9 +303,14 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     EraseTempFolder();
     EraseTempDecryptFolder();
     DBAccess.Read();
-    if (WebdenDownloaded && (!DBAccess.CanUpdate(true) ||
-                             !site.LockFiles(settings.contactName, settings.contactEmail, settings.contactPhone)))
+    if (WebdenDownloaded && !DBAccess.CanUpdate(true)) {
         WebdenDownloaded = false;
+    } else if (WebdenDownloaded &&
+               !site.LockFiles(settings.contactName, settings.contactEmail, settings.contactPhone)) {
+        WebdenDownloaded = false;
+        site.Say("The database has been opened in read-only mode: your entries will not be uploaded when you exit "
+                 "the program.");
+    }
     lockTakenThisRun = WebdenDownloaded;
     Settings().notUploaded = WebdenDownloaded ? 1 : 0;
     WritePreferences();
@@ -325,8 +343,8 @@ bool CloseWebdenDatabase()
         if (!uploaded)
             site.Say("Data entries you have made have been saved to your local hard drive but have not been uploaded "
                      "to the FTP site.\n\nThe next time you start the program, it will ask you if you want to load "
-                     "these local files or overwrite them with the files from the FTP site.\n\nIn the meantime, your "
-                     "web database will remain locked.",
+                     "these local files or overwrite them with the files from the FTP site.\n\n" +
+                         LockLeft(site),
                      "Lanternova Webden");
         return uploaded;
     });

@@ -1,0 +1,141 @@
+#include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_settings.h"
+#include "lanternova/comms/webden/webden_site.h"
+#include "lanternova/comms/webden/webden_steps.h"
+#include "tests/comms/webden_leaders.h"
+
+namespace {
+
+constexpr char Site[] = "site/pack57/";
+
+// The site's lock over each server that the tests run: the tests' own and vsftpd, which takes any password for its
+// anonymous login.
+class WebdenLock : public WebdenSteps {
+protected:
+    void ServeKind(const QString& kind)
+    {
+        server = std::make_unique<TestServer>(kind, keys, Path("site"));
+        WebdenSettings& settings = Preferences.webden;
+        settings.server = "127.0.0.1";
+        settings.userId = kind == "vsftpd" ? "anonymous" : "leader";
+        settings.password.Set("secret");
+        settings.port = server->Port();
+        settings.passive = 1;
+        settings.path = "/pack57";
+    }
+
+    bool LogonClient(CWebden& client)
+    {
+        const WebdenSettings& settings = Preferences.webden;
+        return bool(client.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port, true,
+                                 settings.path));
+    }
+
+    bool FolderStands() const { return QFileInfo(Path(Site) + WebdenLockFolder).isDir(); }
+    QString Record() const { return Path(Site) + WebdenStatusFile; }
+};
+
+const QStringList Servers{"ftp", "vsftpd"};
+
+// Taking the lock is one command that the server refuses to every leader after the first while the lock's folder
+// stands. A leader whose take stopped after that command, before his record, leaves the site locked for the others,
+// in words that say so, until the administrator frees it.
+TEST_F(WebdenLock, OnlyOneLeaderTakesTheLockOnEachServer)
+{
+    for (const QString& kind : Servers) {
+        SCOPED_TRACE(kind.toStdString());
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        ServeKind(kind);
+        {
+            CWebden ann(nullptr, "Downloading Database"), bob(nullptr, "Downloading Database");
+            ASSERT_TRUE(LogonClient(ann) && LogonClient(bob));
+            EXPECT_EQ(ann.TakeLock(), CWebden::Take::Taken);
+            EXPECT_EQ(bob.TakeLock(), CWebden::Take::Standing);
+            EXPECT_TRUE(FolderStands());
+        }
+
+        // Ann was stopped there. Bob reads the site free, but the lock is not his to take.
+        WebdenSite bob(nullptr, "Downloading Database");
+        ASSERT_TRUE(bob.Logon());
+        EXPECT_FALSE(bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102"));
+        leader.WillAnswer(WebdenBeingLocked);
+        bob.Tell();
+        EXPECT_FALSE(QFile::exists(Record()));
+        EXPECT_TRUE(bob.Locked("Bob Baloo", "bob@pack.test", "", false, true));
+        leader.WillAnswer("Another leader is locking the Webden database at this moment");
+        bob.Tell();
+
+        // The administrator's unlock frees it; then Bob takes the lock, and Ann's next take finds it his.
+        EXPECT_TRUE(bob.UnlockFiles({}, {}, {}, true));
+        EXPECT_FALSE(FolderStands());
+        EXPECT_TRUE(bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102"));
+        EXPECT_TRUE(FolderStands());
+        EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Bob Baloo"));
+        WebdenSite ann(nullptr, "Downloading Database");
+        ASSERT_TRUE(ann.Logon());
+        leader.WillAnswer("Locked By:  Bob Baloo");
+        EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+        EXPECT_TRUE(FolderStands()) << "the folder is Bob's";
+
+        // His unlock takes the folder away first, then names him as the last holder.
+        EXPECT_TRUE(bob.UnlockFiles("Bob Baloo", "bob@pack.test", "555-0102"));
+        EXPECT_FALSE(FolderStands());
+        EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\0Bob Baloo", 10));
+        EXPECT_TRUE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+    }
+}
+
+// A lock that an older build took, or whose unlock stopped after the folder went, is the record's alone: it holds for
+// the others, and its holder takes the folder again.
+TEST_F(WebdenLock, ARecordWithoutItsFolderStillHoldsItsLock)
+{
+    ServeKind("ftp");
+    WebdenSite ann(nullptr, "Downloading Database"), bob(nullptr, "Downloading Database");
+    ASSERT_TRUE(ann.Logon() && bob.Logon());
+    ASSERT_TRUE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+    ASSERT_TRUE(QDir().rmdir(Path(Site) + WebdenLockFolder));
+    leader.WillAnswer("Locked By:  Ann Akela");
+    EXPECT_FALSE(bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102"));
+    EXPECT_FALSE(FolderStands()) << "a leader who yields leaves no folder behind";
+    EXPECT_TRUE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+    EXPECT_TRUE(FolderStands());
+}
+
+// A record cut short, or empty, is told as damaged with who can free it: a leader's own unlock leaves it, and the
+// administrator's writes a good record over it, after which the site is free to take.
+TEST_F(WebdenLock, ADamagedRecordIsToldAndTheAdministratorWritesAGoodOne)
+{
+    ServeKind("ftp");
+    for (const qsizetype size : {0, 100}) {
+        SCOPED_TRACE(size);
+        QByteArray cut(size, '\0');
+        if (size > 0)
+            cut.replace(0, 10, QByteArray("\1Ann Akela"));
+        PutFile(QString(Site) + WebdenStatusFile, cut);
+        WebdenSite bob(nullptr, "Downloading Database");
+        ASSERT_TRUE(bob.Logon());
+        const QString damaged = QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees;
+        EXPECT_TRUE(bob.Locked("Bob Baloo", "bob@pack.test", "", false, true));
+        leader.WillAnswer(damaged);
+        bob.Tell();
+        EXPECT_FALSE(bob.UnlockFiles("Bob Baloo", "bob@pack.test", ""));
+        leader.WillAnswer(damaged);
+        bob.Tell();
+        EXPECT_EQ(FileContent(Record()), cut);
+
+        Preferences.webden.inUse = 1;
+        Preferences.webden.contactName = "Bob Baloo";
+        leader.Open<CWebdenSettings>().Press("Unlock Database").Answer("Do you wish to proceed?", "Yes");
+        leader.Answer("The Webden database has been unlocked.");
+        const QByteArray good = FileContent(Record());
+        EXPECT_EQ(good.size(), 2500);
+        EXPECT_EQ(good.at(0), '\0');
+        WebdenSite next(nullptr, "Downloading Database");
+        ASSERT_TRUE(next.Logon());
+        EXPECT_TRUE(next.LockFiles("Bob Baloo", "bob@pack.test", ""));
+        EXPECT_TRUE(next.UnlockFiles("Bob Baloo", "bob@pack.test", ""));
+    }
+}
+
+} // namespace
