@@ -6,23 +6,23 @@ ANN = ("Ann Akela", "ann@pack.test")
 BOB = ("Bob Baloo", "bob@pack.test")
 
 
-def webden_settings(scene, port, contact):
+def webden_settings(scene, port, contact, user="leader"):
     desk = scene.desktop
     desk.menu("File", "Lanternova Webden...")
     window = desk.expect("Lanternova Webden")
     desk.tick("Activate Lanternova Webden", window=window)
-    for caption, text in [("Server:", "ftp://127.0.0.1"), ("Port:", str(port)), ("User ID:", "leader"),
+    for caption, text in [("Server:", "ftp://127.0.0.1"), ("Port:", str(port)), ("User ID:", user),
                           ("Password:", "secret"), ("Web Data Path:", "\\pack57\\"), ("Your Name:", contact[0]),
                           ("Your Email:", contact[1])]:
         desk.fill(caption, text, window)
     return window
 
 
-def initialize(scene, port, home, contact):
+def initialize(scene, port, home, contact, user="leader"):
     """A leader's first start, which puts the pack on the empty site and leaves it locked for him; gives the run."""
     desk = scene.desktop
     run = desk.use(scene.first_start(home))
-    window = webden_settings(scene, port, contact)
+    window = webden_settings(scene, port, contact, user)
     desk.press("Initialize Database", window)
     desk.answer("Webden comes with an FTP site", "Yes")
     desk.answer("This operation should ONLY be performed", "Yes")

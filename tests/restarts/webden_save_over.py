@@ -14,8 +14,11 @@ CY = ("Cy Chil", "cy@pack.test")
 
 
 def free_the_lock(scene):
-    """The administrator's emergency unlock, as any leader's program writes it: the record names nobody, and keeps
-    its user log."""
+    """The administrator's emergency unlock, as any leader's program writes it: the lock's folder goes, and the record
+    names nobody and keeps its user log."""
+    folder = scene.path("site", "pack57", "status.kvl.lock")
+    if os.path.isdir(folder):
+        os.rmdir(folder)
     record = scene.path("site", "pack57", "status.kvl")
     with open(record, "rb") as status:
         content = bytearray(status.read())
@@ -25,7 +28,8 @@ def free_the_lock(scene):
 
 
 def lock_for(scene, contact):
-    """The lock of a third leader, as his program writes it when it takes a freed site."""
+    """The lock of a third leader, as his program writes it when it takes a freed site: its folder, then the record."""
+    os.makedirs(scene.path("site", "pack57", "status.kvl.lock"), exist_ok=True)
     record = scene.path("site", "pack57", "status.kvl")
     with open(record, "rb") as status:
         content = bytearray(status.read())
