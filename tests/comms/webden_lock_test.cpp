@@ -138,4 +138,50 @@ TEST_F(WebdenLock, ADamagedRecordIsToldAndTheAdministratorWritesAGoodOne)
     }
 }
 
+// Bob has saved over Ann's lock and freed the site. At her exit Ann is told that nobody holds it, with Bob as its last
+// holder, and Cancel leaves words that match the record that the site then holds: free, or hers if she keeps it.
+TEST_F(WebdenLock, CancelAfterAnotherLeadersSaveSaysWhatTheSiteHolds)
+{
+    Serve();
+    Initialize();
+    WEBDEN_STATUS freed;
+    std::memcpy(static_cast<void*>(&freed), SiteFile(WebdenStatusFile).constData(), sizeof(freed));
+    freed.locked = 0;
+    freed.name = "Bob Baloo";
+    freed.email = "bob@pack.test";
+    freed.loginDate = "";
+    freed.loginTime = "";
+    PutFile(QString(Site) + WebdenStatusFile, QByteArray(reinterpret_cast<const char*>(&freed), sizeof(freed)));
+    ASSERT_TRUE(QDir().rmdir(Path(Site) + WebdenLockFolder));
+    {
+        QFile data(Path(Site) + "LN4Data.bak");
+        ASSERT_TRUE(data.open(QIODevice::ReadWrite) &&
+                    data.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    const auto cancel = [this]() -> Leader& {
+        leader.Start([this] { exited = CloseWebdenDatabase(); }).Expect("Webden Database Locked");
+        for (const char* says : {"Another person has unlocked the Webden database since you downloaded it.",
+                                 "Nobody holds the lock now. It was last held by:  Bob Baloo",
+                                 "Another leader has uploaded the Webden database since you downloaded it.",
+                                 "Cancel keeps your changes on this computer only, and the site stays unlocked"})
+            EXPECT_TRUE(leader.Shows(says)) << says;
+        EXPECT_FALSE(leader.Shows("Locked By:"));
+        EXPECT_FALSE(leader.Shows("Login:"));
+        return leader.Press("Cancel");
+    };
+    cancel().Answer("Would you like to lock it for yourself until you upload your entries?", "No");
+    leader.Answer("The web database is not locked for you in the meantime: other leaders may download it and change "
+                  "it before you upload your entries.");
+    EXPECT_TRUE(exited);
+    EXPECT_EQ(SiteFile(WebdenStatusFile).mid(0, 10), QByteArray("\0Bob Baloo", 10));
+    EXPECT_FALSE(FolderStands());
+    EXPECT_EQ(Preferences.webden.notUploaded, 1);
+
+    cancel().Answer("Would you like to lock it for yourself until you upload your entries?", "Yes");
+    leader.Answer("In the meantime, your web database will remain locked.");
+    EXPECT_EQ(SiteFile(WebdenStatusFile).mid(0, 10), QByteArray("\1Ann Akela"));
+    EXPECT_TRUE(FolderStands());
+}
+
 } // namespace
