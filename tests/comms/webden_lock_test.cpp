@@ -161,10 +161,10 @@ TEST_F(WebdenLock, CancelAfterAnotherLeadersSaveSaysWhatTheSiteHolds)
     BecomeLeader("Ann Akela", "ann@pack.test", true);
     const auto cancel = [this]() -> Leader& {
         leader.Start([this] { exited = CloseWebdenDatabase(); }).Expect("Webden Database Locked");
-        for (const char* says : {"Another person has unlocked the Webden database since you downloaded it.",
-                                 "Nobody holds the lock now. It was last held by:  Bob Baloo",
-                                 "Another leader has uploaded the Webden database since you downloaded it.",
-                                 "Cancel keeps your changes on this computer only, and the site stays unlocked"})
+        for (const char* says :
+             {"Another person has unlocked the Webden database since you downloaded it.", "Last Held By:  Bob Baloo",
+              "Another leader has uploaded the Webden database since you downloaded it.",
+              "Cancel keeps your changes on this computer only, and the site stays unlocked"})
             EXPECT_TRUE(leader.Shows(says)) << says;
         EXPECT_FALSE(leader.Shows("Locked By:"));
         EXPECT_FALSE(leader.Shows("Login:"));

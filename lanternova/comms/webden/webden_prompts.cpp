@@ -18,11 +18,11 @@ QString WebdenHolderLines(const WEBDEN_STATUS& status)
     if (status.locked)
         return Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", status.name.Text(),
                       status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
-    // An unlocked record names who freed it, and no login.
+    // A free record names who held it last, if anyone, and no login.
     if (status.name.IsEmpty())
-        return "Nobody holds the lock now.";
-    return Format("Nobody holds the lock now. It was last held by:  %s\n\nEmail:\t%s\nPhone:\t%s", status.name.Text(),
-                  status.email.Text(), status.phone.Text());
+        return {};
+    return Format("Last Held By:  %s\n\nEmail:\t%s\nPhone:\t%s", status.name.Text(), status.email.Text(),
+                  status.phone.Text());
 }
 
 CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince, bool held)
@@ -33,6 +33,7 @@ CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool
         text << "Another person has " + QString(holder.locked ? "locked" : "unlocked") +
                     " the Webden database since you downloaded it."
              << WebdenHolderLines(holder);
+    text.removeAll(QString());
     if (uploadedSince)
         text << "Another leader has uploaded the Webden database since you downloaded it. If you save, your changes "
                 "will replace that upload, and the changes made in it will be lost.";

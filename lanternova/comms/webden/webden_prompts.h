@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// Who holds the lock, as the messages and the dialog show him; of a free record, who held it last, when it names him.
+// Who holds the lock, as the messages and the dialog show him; of a free record, who held it last, or nothing when it
+// names nobody.
 QString WebdenHolderLines(const WEBDEN_STATUS& status);
 
 // Of a lock record that cannot be read, and of a lock folder without its holder's record; then who can free them.
