@@ -499,12 +499,14 @@ TEST_F(WebdenSteps, DeletingTheSiteDatabaseClearsTheWayForANewOne)
     for (const QString& name : leftovers)
         PutFile("site/pack57/" + name, "x");
     PutFile("site/pack57/Minutes.txt", "not the database's");
+    // A lock taken and never freed, as a leader whose program was stopped left it.
+    QDir().mkpath(Path("site/pack57/") + WebdenLockFolder);
 
     leader.Press("Delete Webden Database").Answer("Are you sure you wish to erase these files?", "No");
     EXPECT_TRUE(QFile::exists(Path("site/pack57/LN06Data.bak")));
     leader.Press("Delete Webden Database").Answer("Are you sure you wish to erase these files?", "Yes");
     leader.Answer("Files successfully removed.");
-    EXPECT_EQ(QDir(Path("site/pack57")).entryList(QDir::Files), QStringList{"Minutes.txt"});
+    EXPECT_EQ(QDir(Path("site/pack57")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Minutes.txt"});
 
     PressInitialize().Answer("Webden database successfully initialized");
     EXPECT_FALSE(SiteFile("LN4Data.bak").isEmpty());
