@@ -375,13 +375,20 @@ bool CWebden::FreeLock()
 {
     if (!Ready({}))
         return false;
-    window.Show("Unlocking Webden database");
-    const bool removed = bool(transfer.FtpCommands(login, folder, {QString("RMD ") + WebdenLockFolder}));
-    window.Hide();
-    if (removed)
-        return true;
-    const std::optional<QStringList> listed = List("Unlocking Webden database");
-    return listed && !listed->contains(WebdenLockFolder, Qt::CaseInsensitive);
+    // A removal whose answer was lost is seen in the listing; one that failed is tried once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        window.Show("Unlocking Webden database");
+        if (attempt > 0)
+            Reconnect();
+        const bool removed = bool(transfer.FtpCommands(login, folder, {QString("RMD ") + WebdenLockFolder}));
+        window.Hide();
+        if (removed)
+            return true;
+        const std::optional<QStringList> listed = List("Unlocking Webden database");
+        if (listed && !listed->contains(WebdenLockFolder, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 bool CWebden::HeldBy(const QString& name, const QString& email) const

@@ -145,7 +145,7 @@ def ftp(args):
         # Each command that changes the site may be logged, refused once, or followed by the client's death before it
         # hears the answer: the nth of its kind, as --nth says.
         def process_command(self, cmd, *arguments, **kwargs):
-            if cmd not in ("STOR", "DELE", "RNFR", "RNTO") or not arguments or not arguments[0]:
+            if cmd not in ("STOR", "DELE", "RNFR", "RNTO", "MKD", "RMD") or not arguments or not arguments[0]:
                 return super().process_command(cmd, *arguments, **kwargs)
             change = cmd + " " + os.path.basename(arguments[0])
             changes[change] = changes.get(change, 0) + 1
