@@ -65,6 +65,11 @@ TEST_F(WebdenLock, OnlyOneLeaderTakesTheLockOnEachServer)
         EXPECT_TRUE(bob.Locked("Bob Baloo", "bob@pack.test", "", false, true));
         leader.WillAnswer("Another leader is locking the Webden database at this moment");
         bob.Tell();
+        // Nor may an exit save over it.
+        EXPECT_TRUE(bob.Locked("Bob Baloo", "bob@pack.test", "", true, false));
+        leader.WillAnswer(WebdenBeingLocked);
+        bob.Tell();
+        EXPECT_FALSE(QFile::exists(Record()));
 
         // The administrator's unlock frees it; then Bob takes the lock, and Ann's next take finds it his.
         EXPECT_TRUE(bob.UnlockFiles({}, {}, {}, true));

@@ -310,13 +310,18 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
         }
         return false;
     }
+    // A free record beside a folder: another leader is taking the lock, and saving over it would make two holders.
+    if (standing && !status.locked) {
+        Say(WebdenBeingLocked);
+        return true;
+    }
     const bool held = client.HeldBy(name, email);
     // Only an upload changes the site's data file.
     const bool uploadedSince = !downloaded.isEmpty() && Changed(downloaded, Stamp(data));
     if (!held || uploadedSince) {
         if (!Ask([&] { return CWebdenLocked(status, !held, uploadedSince, mine).SaveOver(); })) {
             // The site is then nobody's: he may keep it for himself until he uploads.
-            if (!status.locked && !standing &&
+            if (!status.locked &&
                 Ask("The Webden database is not locked now: other leaders may download it and change it before you "
                     "upload your entries.\n\nWould you like to lock it for yourself until you upload your entries?",
                     "Webden Database", false))
