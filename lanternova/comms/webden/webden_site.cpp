@@ -51,6 +51,11 @@ bool Changed(const QString& before, const QString& now)
     return false;
 }
 
+QString DamagedWords()
+{
+    return QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees;
+}
+
 } // namespace
 
 void WebdenSite::Say(const QString& text, const QString& title, bool error)
@@ -224,7 +229,7 @@ bool WebdenSite::ReadStatus(const QString& statusText)
     case Record::Read:
         return true;
     case Record::Damaged:
-        Say(QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees);
+        Say(DamagedWords());
         return false;
     default:
         return false;
@@ -289,7 +294,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
     case Record::Failed:
         return true;
     case Record::Damaged:
-        Say(QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees);
+        Say(DamagedWords());
         return true;
     default:
         break;
@@ -365,8 +370,12 @@ bool WebdenSite::LockFiles(const QString& name, const QString& email, const QStr
     }
     // Read once the folder is taken: no other leader who takes the lock writes the record from now on.
     ownFolder = take == CWebden::Take::Taken;
-    const bool locked = Locked(name, email, phone, false, true);
-    const bool written = !locked && (client.SetLock(true, name, email, phone), WriteStatus());
+    bool written = false;
+    if (!Locked(name, email, phone, false, true)) {
+        client.SetLock(true, name, email, phone);
+        written = WriteStatus();
+    }
+    // A lock that this call did not take is not left standing for nobody.
     if (!written && ownFolder)
         client.FreeLock();
     ownFolder = false;
@@ -384,7 +393,7 @@ bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QS
     // A damaged record is not written over by a leader, or the user log would be lost; the administrator does.
     if (record == Record::Damaged) {
         if (!anyHolder) {
-            Say(QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees, "Lanternova Webden");
+            Say(DamagedWords(), "Lanternova Webden");
             return false;
         }
         client.ForgetStatus();
