@@ -138,7 +138,10 @@ with Scene("webden-save-over") as scene:
     desk.answer("Backup database?", "No")
     shows(scene, "Webden Database Locked", locked)
     shows(scene, "Webden Database Locked", uploaded)
+    shows(scene, "Webden Database Locked", "and the site stays locked by the leader named above")
     desk.answer("Webden Database Locked", "Cancel")
+    # The words say whose the site is: Cy's, not hers.
+    shows(scene, "Lanternova Webden", "In the meantime, the web database stays locked by another leader")
     desk.answer("Data entries you have made have been saved to your local hard drive")
     exited(scene)
     check_lock(scene, CY)
