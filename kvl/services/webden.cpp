@@ -357,6 +357,15 @@ bool CWebden::SaveStatus()
     return DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(&status, 1)));
 }
 
+bool CWebden::SetCommit(const QByteArray& text)
+{
+    if (text.size() >= qsizetype(sizeof(status.commit)))
+        return false;
+    std::ranges::fill(status.commit, '\0');
+    std::ranges::copy(text, status.commit);
+    return true;
+}
+
 bool CWebden::HeldBy(const QString& name, const QString& email) const
 {
     return status.name.Text().compare(name, Qt::CaseInsensitive) == 0 &&

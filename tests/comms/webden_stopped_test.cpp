@@ -17,30 +17,6 @@ using namespace testing;
 // is, with the entries that she has not uploaded yet.
 class WebdenStopped : public WebdenSteps {
 protected:
-    // Bob opens the site read-only, and gets a whole backup: its number of scouts. He may be told something on the way.
-    int BobReads(const QString& told = {})
-    {
-        const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), ann = Path("ann").toStdString();
-        std::filesystem::remove_all(ann);
-        std::filesystem::copy(data, ann, std::filesystem::copy_options::recursive);
-        BecomeLeader("Bob Baloo", "bob@pack.test");
-        Preferences.webden.promptReadOnly = 1;
-        bool opened = false;
-        leader.Start([&] { opened = OpenWebdenDatabase(false); })
-            .Answer("Would you like to open the database in read-only mode?", "Yes");
-        if (!told.isEmpty())
-            leader.Answer(told);
-        EXPECT_TRUE(opened && !WebdenDownloaded);
-        Reread();
-        const int scouts = opened ? ScoutIndex.count : -1;
-        std::filesystem::remove_all(data);
-        std::filesystem::copy(ann, data, std::filesystem::copy_options::recursive);
-        Reread();
-        Preferences.webden.promptReadOnly = 0;
-        BecomeLeader("Ann Akela", "ann@pack.test", true);
-        return scouts;
-    }
-
     // What a stopped upload left of the set beside the site's files.
     QStringList SetLeftovers() const
     {

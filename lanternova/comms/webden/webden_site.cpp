@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/secure_connection.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/data/records/preferences.h"
 
@@ -36,19 +37,6 @@ QString RetryLogon(const QString& host, int port, const Transfer::Outcome& outco
     return Format("The Webden site %s refused the login.\n\n%s\n\nLikely causes:\n- the user ID or the password is "
                   "wrong\n\nWould you like to try again?",
                   host, outcome.message);
-}
-
-// Whether two stamps of a file (see CWebden::Stamp) tell another upload: by what both of them know, so that a server
-// that gives the time or the size only at times is not taken for a change.
-bool Changed(const QString& before, const QString& now)
-{
-    const QStringList a = before.split(' '), b = now.split(' ');
-    if (a.size() != 2 || b.size() != 2)
-        return false;
-    for (int i = 0; i < 2; ++i)
-        if (a[i] != "-1" && b[i] != "-1" && a[i] != b[i])
-            return true;
-    return false;
 }
 
 } // namespace
@@ -279,8 +267,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
         return true;
     }
     const bool held = client.HeldBy(name, email);
-    // Only an upload changes the site's data file.
-    const bool uploadedSince = !downloaded.isEmpty() && Changed(downloaded, Stamp(data));
+    const bool uploadedSince = WebdenUploadedSince(status, downloaded, [&] { return Stamp(data); });
     if (!held || uploadedSince) {
         if (!Ask([&] { return CWebdenLocked(status, !held, uploadedSince).SaveOver(); }))
             return true;

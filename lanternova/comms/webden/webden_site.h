@@ -59,6 +59,8 @@ public:
     QString GetUserLog() const { return client.GetUserLog(); }
     bool HeldBy(const QString& name, const QString& email) const { return client.HeldBy(name, email); }
     const WEBDEN_STATUS& Status() const { return client.Status(); }
+    // The commit of an upload whose files are staged (see WebdenCommit), in the lock record as it was read.
+    bool WriteCommit(const QByteArray& text) { return client.SetCommit(text) && WriteStatus(); }
 
     // For the box that tells the failure; the first words give the box its title and kind.
     void Say(const QString& text, const QString& title = "Info", bool error = false);

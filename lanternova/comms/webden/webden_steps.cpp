@@ -5,8 +5,10 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_backup.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/db_access.h"
@@ -165,7 +167,11 @@ QStringList WebdenSiteSet()
 bool WebdenSiteHoldsData(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();
-    return listed && !WebdenSetOnSite(*listed, WebdenSiteSet()).Copies(SiteDataFile, true).isEmpty();
+    if (!listed)
+        return false;
+    // Copies without a lock record are what a first upload left that never finished: the site is still empty.
+    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
+    return onSite.Has(SiteDataFile) || (WebdenStatusListed(*listed) && !onSite.Copies(SiteDataFile, true).isEmpty());
 }
 
 bool OpenWebdenDatabase(bool offerBypass)
@@ -247,15 +253,22 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         return false;
     }
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
+    // The backup that the site's commit names; a site without one is read by its names and notes.
+    const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
     // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The lock
     // holder has put the site in order, so his data is the site's file under its own name.
     const QString stamp = site.Stamp(SiteDataFile);
     bool photos = false;
-    if (settings.downloadPhotos != PhotoTransfer::Never)
-        photos =
-            std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup},
-                                [&](const BackupSet& set) { return !onSite.Copies(set.FileName(), true).isEmpty(); }) &&
-            AskDownloadPhotos(site);
+    if (settings.downloadPhotos != PhotoTransfer::Never) {
+        const auto offered = [&](const BackupSet& set) {
+            return commit ? commit->File(set.FileName()) != nullptr : !onSite.Copies(set.FileName(), true).isEmpty();
+        };
+        photos = std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup}, offered) &&
+                 AskDownloadPhotos(site);
+        if (commit)
+            if (const QString left = WebdenPhotosLeftOver(*listed, *commit); !left.isEmpty())
+                site.Say(left, "Webden Database");
+    }
     const auto refused = [&](const QString& name) {
         site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
                           "reinitialize the database.")
@@ -264,8 +277,27 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         WebdenDownloaded = false;
         return false;
     };
-    const WebdenBackupCopies found =
-        onSite.Unsettled() ? FindWebdenBackup(site, *listed, photos) : WebdenBackupCopies{};
+    WebdenBackupCopies found;
+    if (commit) {
+        const WebdenCommittedCopies committed = FindCommittedBackup(site, *listed, *commit, photos);
+        if (!committed.missing.isEmpty()) {
+            site.Tell(Format("The Webden site no longer holds %s as it was uploaded last, so the Webden database has "
+                             "not been downloaded, and your pack is as it was.\n\nPlease have the leader with the "
+                             "most current data reinitialize the database.",
+                             committed.missing),
+                      "Error", true);
+            WebdenDownloaded = false;
+            return false;
+        }
+        for (const QString& name : committed.leftOut)
+            site.Say(Format("The photos were not brought over: the Webden site no longer holds %s as it was uploaded "
+                            "last. The photos on this computer are as they were.",
+                            name),
+                     "Webden Database");
+        found = committed.backup;
+    } else if (onSite.Unsettled()) {
+        found = FindWebdenBackup(site, *listed, photos);
+    }
     if (!found.failed.isEmpty())
         return refused(found.failed);
     // Otherwise the site's files under their own names; a pack without archives leaves none on the site.
@@ -287,6 +319,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         return false;
     }
     RememberSiteData(stamp);
+    RememberDownloadedCommit(commit);
     EraseTempFolder();
     EraseTempDecryptFolder();
     DBAccess.Read();
@@ -344,7 +377,8 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
     for (const QString& name : WebdenSiteSet())
         QFile::remove(JoinPath(folder, name));
     std::optional<QStringList> listed;
-    if (!settled || !WriteBackupSets(sets, folder) || !(listed = site.List())) {
+    QString backup;
+    if (!settled || !WriteBackupSets(sets, folder, {}, &backup) || !(listed = site.List())) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }
@@ -361,6 +395,15 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         }
         staged << set.FileName();
     }
+    // The commit goes last, once every file that it names is confirmed: from then on the site holds this backup, and
+    // the renames that follow only put its files under their names.
+    const std::optional<WebdenCommit> commit = CommitWebdenUpload(site, staged, backup);
+    if (!commit) {
+        for (const QString& name : staged)
+            site.Delete(name + ".new", {}, false);
+        site.Say(WebdenUploadRefused(WebdenStatusFile, site.Problem(), *listed), "Webden Data Upload", true);
+        return false;
+    }
     if (!site.Switch(staged)) {
         site.Say("Unable to put the uploaded files in place on the Webden site - please ensure that your Internet "
                  "connection is operating properly.",
@@ -368,6 +411,7 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         return false;
     }
     RememberSiteData(site.Stamp(SiteDataFile));
+    RememberUploadedCommit(*commit);
     // Without archives here, the site's old ones would come back with the next download.
     if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
         !site.Delete(ArchiveBackup.FileName()))

@@ -1,0 +1,120 @@
+#include "kvl/platform/paths.h"
+#include "lanternova/data/store/archives.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "tests/comms/webden_leaders.h"
+
+#include <QFile>
+
+namespace {
+
+using namespace testing;
+
+// The site holds the backup that its commit names, whatever else lies beside it and whatever the server says of its
+// files' times.
+class WebdenCommits : public WebdenSteps {
+protected:
+    // The leader who holds the lock renames Tom, and exits, until the site's data file is as large as size: then the
+    // server shows nothing of the upload when it gives no usable time.
+    void UploadsAnEditOfTheSameSize(const QString& name, const QString& email, qint64 size)
+    {
+        ASSERT_EQ(ScoutIndex.count, 1);
+        for (const char* first : {"Tim", "Tam", "Tem", "Tum", "Tad", "Ted", "Tod", "Tif", "Tib", "Tix", "Kim", "Kit",
+                                  "Kip", "Lou", "Lee", "Leo", "Max", "Moe", "Nat", "Ray", "Rex", "Roy", "Sid", "Zed"}) {
+            BecomeLeader(name, email);
+            OpensForUpdate();
+            SCOUT_DATA tom = StoredScout(tomNumber);
+            tom.name.first = first;
+            ASSERT_TRUE(tom.Write(tomNumber));
+            leader.Start([] { CloseWebdenDatabase(); });
+            ASSERT_EQ(Preferences.webden.notUploaded, 0);
+            if (SiteFile("LN4Data.bak").size() == size)
+                return;
+        }
+        FAIL() << "no edit gave the size that was downloaded";
+    }
+
+    int tomNumber = 0;
+};
+
+// Ann's site holds backup B (Tom and Ned). Beside it lie, whole and with the pack's encryption password, the older
+// backup A (Tom alone) as a stopped upload left it, or another pack's staged set. Every reader gets B, and the leader
+// who takes the lock keeps B in place and clears the rest away.
+TEST_F(WebdenCommits, AnOlderOrAnotherPacksStagedSetNeverReplacesTheSitesBackup)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    ASSERT_TRUE(CreateArchive(1));
+    Initialize();
+    const QByteArray olderData = SiteFile("LN4Data.bak"), olderArchive = SiteFile("LN4Archive.bak");
+    AddScout("Jones", "Ned");
+    leader.Start([] { CloseWebdenDatabase(); });
+    ASSERT_EQ(Preferences.webden.notUploaded, 0);
+    const QByteArray data = SiteFile("LN4Data.bak"), archive = SiteFile("LN4Archive.bak");
+    // The other pack: Olaf and Otto besides.
+    AddScout("Olsen", "Olaf");
+    AddScout("Olsen", "Otto");
+    ASSERT_TRUE(QDir().mkpath(Path("other")) && WriteBackupSets({DataBackup, ArchiveBackup}, Path("other")));
+    const struct {
+        const char* whose;
+        QByteArray data, archive;
+    } staged[] = {
+        {"an older backup", olderData, olderArchive},
+        {"another pack", FileContent("other/LN4Data.bak"), FileContent("other/LN4Archive.bak")},
+    };
+    for (const auto& [whose, stagedData, stagedArchive] : staged) {
+        SCOPED_TRACE(whose);
+        PutFile("site/pack57/LN4Data.bak.new", stagedData);
+        PutFile("site/pack57/LN4Archive.bak.new", stagedArchive);
+        EXPECT_EQ(BobReads(), 2);
+
+        BecomeLeader("Cy Chil", "cy@pack.test");
+        OpensForUpdate();
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, 2);
+        EXPECT_EQ(SiteFile("LN4Data.bak"), data);
+        EXPECT_EQ(SiteFile("LN4Archive.bak"), archive);
+        EXPECT_THAT(SiteLeftovers(), IsEmpty());
+        UnlockWebdenDatabase();
+    }
+}
+
+// An upload since the download is the commit's change, on a server that gives no time and on one that gives the same
+// time of every file, with the upload as large as the file downloaded: at Ann's other computer, and after the
+// administrator's release, when Cy has uploaded. Ann's exit tells it, and her Cancel keeps the other upload.
+TEST_F(WebdenCommits, AnUploadSinceTheDownloadIsToldWhateverTheServersClock)
+{
+    Serve();
+    tomNumber = AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    for (const char* server : {"--no-mdtm", "--constant-mdtm"})
+        for (const bool released : {false, true}) {
+            SCOPED_TRACE(Format("%s, %s", server, released ? "released" : "two computers").toStdString());
+            Serve({server});
+            BecomeLeader("Ann Akela", "ann@pack.test");
+            OpensForUpdate();
+            const QByteArray anns = ComputerMemory();
+            const qint64 downloaded = SiteFile("LN4Data.bak").size();
+            if (released) {
+                ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+                UploadsAnEditOfTheSameSize("Cy Chil", "cy@pack.test", downloaded);
+            } else {
+                UploadsAnEditOfTheSameSize("Ann Akela", "ann@pack.test", downloaded);
+            }
+            if (IsSkipped() || HasFatalFailure())
+                return;
+            const QByteArray uploaded = SiteFile("LN4Data.bak");
+
+            SitAt(anns);
+            BecomeLeader("Ann Akela", "ann@pack.test", true);
+            leader.Start([this] { exited = CloseWebdenDatabase(); })
+                .Expect(released ? "Webden Database Locked" : "Webden Database Changed");
+            EXPECT_TRUE(leader.Shows("Another leader has uploaded the Webden database since you downloaded it."));
+            leader.Press("Cancel").Answer("Data entries you have made have been saved to your local hard drive");
+            EXPECT_TRUE(exited);
+            EXPECT_EQ(SiteFile("LN4Data.bak"), uploaded);
+            ReleaseWebdenLock(nullptr, "Unlock Database");
+        }
+}
+
+} // namespace
