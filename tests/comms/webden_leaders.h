@@ -68,8 +68,9 @@ protected:
         EXPECT_EQ(ScoutIndex.count, scouts);
     }
 
-    // Bob opens the site read-only, and gets a whole backup: its number of scouts. He may be told something on the way.
-    int BobReads(const QString& told = {})
+    // Bob opens the site read-only, and gets a whole backup: its number of scouts, and a look at what he got. He may be
+    // told something on the way.
+    int BobReads(const QString& told = {}, const std::function<void()>& look = {})
     {
         const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), ann = Path("ann").toStdString();
         std::filesystem::remove_all(ann);
@@ -84,6 +85,8 @@ protected:
         EXPECT_TRUE(opened && !WebdenDownloaded);
         Reread();
         const int scouts = opened ? ScoutIndex.count : -1;
+        if (look)
+            look();
         std::filesystem::remove_all(data);
         std::filesystem::copy(ann, data, std::filesystem::copy_options::recursive);
         Reread();

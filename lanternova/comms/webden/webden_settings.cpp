@@ -262,7 +262,7 @@ void CWebdenSettings::Initialize()
         return;
     WebdenSettings& stored = Preferences.webden;
     const bool initialized =
-        WithWebdenSite(this, "Initialize Database", [&](WebdenSite& site) { return InitializeSite(site, stored); });
+        WithWebdenSite(this, "Initialize Database", [&](WebdenSite& site) { return InitializeWebdenSite(site, stored); });
     if (!initialized)
         return;
     WebdenDownloaded = true;
@@ -273,7 +273,7 @@ void CWebdenSettings::Initialize()
         accept();
 }
 
-bool CWebdenSettings::InitializeSite(WebdenSite& site, WebdenSettings& stored)
+bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
 {
     // A site that holds a database is left as it is, whatever its lock: a leader's upload may be under way. Copies
     // that a first upload left without its lock record are no database, and the upload clears them away.
