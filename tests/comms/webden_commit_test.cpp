@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/photos.h"
 #include "kvl/platform/paths.h"
 #include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/backup_sets.h"
@@ -115,6 +116,34 @@ TEST_F(WebdenCommits, AnUploadSinceTheDownloadIsToldWhateverTheServersClock)
             EXPECT_EQ(SiteFile("LN4Data.bak"), uploaded);
             ReleaseWebdenLock(nullptr, "Unlock Database");
         }
+}
+
+// Photos left on the site by an earlier upload, when the last one brought none: the records come, and the reader hears
+// that the photos did not.
+TEST_F(WebdenCommits, PhotosOfAnEarlierUploadAreNamedAndLeftOut)
+{
+    Serve();
+    Preferences.webden.uploadPhotos = Preferences.webden.downloadPhotos = PhotoTransfer::Always;
+    PutFile("home/Data/Photo/Scout000.jpg", Picture("Tom"));
+    AddScout("Smith", "Tom", {.fill = [] { ScoutData.photoKind = JpgPhoto; }});
+    Initialize();
+    AddScout("Jones", "Ned");
+    Preferences.webden.uploadPhotos = PhotoTransfer::Never;
+    leader.Start([] { CloseWebdenDatabase(); });
+    ASSERT_TRUE(QFile::exists(Path("site/pack57/LN4DataPhoto.bak")));
+    EXPECT_EQ(BobReads("The photos on the Webden site (LN4DataPhoto.bak) were uploaded with an earlier backup"), 2);
+}
+
+// A folder that holds a hundred thousand other files holds the database too.
+TEST_F(WebdenCommits, AFolderWithManyOtherFilesStillHoldsTheDatabase)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    for (int i = 0; i < 100'000; ++i)
+        QFile(Path(QString("site/pack57/snapshot-%1.jpg").arg(i, 6, 10, QChar('0')))).open(QIODevice::WriteOnly);
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    ExpectReadOnlyOpening(1);
 }
 
 } // namespace

@@ -197,9 +197,9 @@ bool CWebdenSettings::Activate()
     const bool downloaded = WithWebdenSite(this, "Activating Webden", [](WebdenSite& site) {
         if (!site.Logon())
             return false;
-        if (!WebdenSiteHoldsData(site)) {
+        if (const std::optional<bool> holds = WebdenSiteHoldsData(site); !holds.value_or(false)) {
             site.Logoff();
-            site.Say(WebdenNotFound, "Database Not Found");
+            site.Say(holds ? WebdenNotFound : WebdenUnlisted, "Database Not Found");
             return false;
         }
         WebdenDownloaded = true;
@@ -289,7 +289,8 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
         {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
         {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
     for (const auto& [file, sentence] : found)
-        if (QString(file) == "LN4Data.bak" ? WebdenSiteHoldsData(site) : listed->contains(file, Qt::CaseInsensitive)) {
+        if (QString(file) == "LN4Data.bak" ? WebdenSiteHoldsData(site).value_or(true)
+                                        : listed->contains(file, Qt::CaseInsensitive)) {
             site.Logoff();
             site.Say(
                 QString("%1 on the Webden FTP site. Only one set of data files may be stored on your FTP site at a "

@@ -164,11 +164,11 @@ QStringList WebdenSiteSet()
     return {DataBackup.FileName(), ArchiveBackup.FileName(), DataPhotoBackup.FileName(), ArchivePhotoBackup.FileName()};
 }
 
-bool WebdenSiteHoldsData(WebdenSite& site)
+std::optional<bool> WebdenSiteHoldsData(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();
     if (!listed)
-        return false;
+        return std::nullopt;
     // Copies without a lock record are what a first upload left that never finished: the site is still empty.
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
     return onSite.Has(SiteDataFile) || (WebdenStatusListed(*listed) && !onSite.Copies(SiteDataFile, true).isEmpty());
@@ -214,8 +214,9 @@ bool OpenWebdenDatabase(bool offerBypass)
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
-    while (!WebdenSiteHoldsData(site))
-        if (!site.Ask(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
+    for (std::optional<bool> holds; !(holds = WebdenSiteHoldsData(site)).value_or(false);)
+        if (!site.Ask((holds ? QString(WebdenNotFound) : QString(WebdenUnlisted)) + "\n\nTry again?",
+                      "Database Not Found", true)) {
             WebdenDownloaded = false;
             if (offerLocalFiles && site.Ask("Do you want to continue starting Lanternova and load the most recent "
                                             "database from your hard drive.",
