@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kvl/platform/paths.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_steps.h"
-#include "kvl/platform/paths.h"
 #include "lanternova/data/records/preferences.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"

@@ -327,8 +327,9 @@ TEST_F(WebdenStopped, AFirstInitializeKilledAfterAnyCommandLeavesAnEmptyOrAWhole
         QStringList told;
         while (const auto* box = qobject_cast<QMessageBox*>(leader.Front())) {
             told << box->text();
-            leader.Answer(box->text().section('\n', 0, 0),
-                          box->text().endsWith("Try again?") ? "No" : box->button(QMessageBox::Yes) ? "Yes" : "OK");
+            leader.Answer(box->text().section('\n', 0, 0), box->text().endsWith("Try again?") ? "No"
+                                                           : box->button(QMessageBox::Yes)    ? "Yes"
+                                                                                              : "OK");
         }
         EXPECT_TRUE(opened) << told.join("\n---\n").toStdString();
         Reread();
@@ -369,10 +370,9 @@ TEST_F(WebdenStopped, TheDataFileUnderTheArchivesNameIsNotTakenForTheArchive)
     const FileSnapshot archived = SnapshotOf(Path("home/Data/Archive 1"));
     PutFile("site/pack57/LN4Data.bak.new", SiteFile("LN4Data.bak"));
     PutFile("site/pack57/LN4Archive.bak.new", SiteFile("LN4Data.bak"));
-    EXPECT_EQ(BobReads({}, [&] {
-                  EXPECT_THAT(Differences(archived, SnapshotOf(Path("home/Data/Archive 1"))), IsEmpty());
-              }),
-              scouts);
+    EXPECT_EQ(
+        BobReads({}, [&] { EXPECT_THAT(Differences(archived, SnapshotOf(Path("home/Data/Archive 1"))), IsEmpty()); }),
+        scouts);
 }
 
 // Bob, who does not hold the lock, presses Initialize while Ann's exit has staged its files: he is told that the site

@@ -81,8 +81,7 @@ std::optional<WebdenCommit> WebdenCommit::Parse(const QByteArray& text)
         else if (words.first() == "File" && words.size() == 4)
             commit.files.push_back({QString::fromLatin1(words[1]), words[2].toLongLong(), words[3]});
     }
-    const bool whole = IsName(commit.pack) && commit.number > 0 && IsName(commit.backup) &&
-                       !commit.files.empty() &&
+    const bool whole = IsName(commit.pack) && commit.number > 0 && IsName(commit.backup) && !commit.files.empty() &&
                        std::ranges::all_of(commit.files, [](const WebdenCommitFile& file) {
                            return IsName(file.name) && file.size > 0 && file.digest.size() == 64;
                        });
@@ -204,9 +203,8 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup)
 {
     const std::optional<WebdenCommit> before = WebdenCommit::Of(site.Status());
-    WebdenCommit commit{.pack = before ? before->pack : WebdenPack(),
-                        .number = before ? before->number + 1 : 1,
-                        .backup = backup};
+    WebdenCommit commit{
+        .pack = before ? before->pack : WebdenPack(), .number = before ? before->number + 1 : 1, .backup = backup};
     for (const QString& name : staged) {
         const QString local = JoinPath(CWebden::TempFolder(), name);
         commit.files.push_back({name, QFileInfo(local).size(), WebdenFileDigest(local)});

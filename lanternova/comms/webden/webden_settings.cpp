@@ -261,8 +261,8 @@ void CWebdenSettings::Initialize()
         !TakeSettings())
         return;
     WebdenSettings& stored = Preferences.webden;
-    const bool initialized =
-        WithWebdenSite(this, "Initialize Database", [&](WebdenSite& site) { return InitializeWebdenSite(site, stored); });
+    const bool initialized = WithWebdenSite(this, "Initialize Database",
+                                            [&](WebdenSite& site) { return InitializeWebdenSite(site, stored); });
     if (!initialized)
         return;
     WebdenDownloaded = true;
@@ -290,7 +290,7 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
         {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
     for (const auto& [file, sentence] : found)
         if (QString(file) == "LN4Data.bak" ? WebdenSiteHoldsData(site).value_or(true)
-                                        : listed->contains(file, Qt::CaseInsensitive)) {
+                                           : listed->contains(file, Qt::CaseInsensitive)) {
             site.Logoff();
             site.Say(
                 QString("%1 on the Webden FTP site. Only one set of data files may be stored on your FTP site at a "

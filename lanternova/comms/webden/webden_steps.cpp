@@ -264,8 +264,8 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         const auto offered = [&](const BackupSet& set) {
             return commit ? commit->File(set.FileName()) != nullptr : !onSite.Copies(set.FileName(), true).isEmpty();
         };
-        photos = std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup}, offered) &&
-                 AskDownloadPhotos(site);
+        photos =
+            std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup}, offered) && AskDownloadPhotos(site);
         if (commit)
             if (const QString left = WebdenPhotosLeftOver(*listed, *commit); !left.isEmpty())
                 site.Say(left, "Webden Database");
