@@ -70,6 +70,12 @@ CWebden::CWebden(QWidget* parent, const QString& title) : window(parent, title)
     transfer.SetKeepPainted(window.Painter());
 }
 
+void CWebden::OfferCancel()
+{
+    window.OfferCancel();
+    transfer.SetCancelled([this] { return window.Cancelled(); });
+}
+
 CWebden::~CWebden()
 {
     Logoff(false);

@@ -83,6 +83,9 @@ public:
     const QString& Host() const { return login.host; }
     // Whether the logon's connection went over TLS.
     bool Secured() const { return secured; }
+    // The status window's Cancel stops the transfer under way, and every one after it.
+    void OfferCancel();
+    bool Cancelled() const { return window.Cancelled(); }
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});

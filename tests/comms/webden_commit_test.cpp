@@ -4,7 +4,11 @@
 #include "lanternova/data/store/backup_sets.h"
 #include "tests/comms/webden_leaders.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -144,6 +148,41 @@ TEST_F(WebdenCommits, AFolderWithManyOtherFilesStillHoldsTheDatabase)
         QFile(Path(QString("site/pack57/snapshot-%1.jpg").arg(i, 6, 10, QChar('0')))).open(QIODevice::WriteOnly);
     BecomeLeader("Bob Baloo", "bob@pack.test");
     ExpectReadOnlyOpening(1);
+}
+
+// A server that trickles the data file a byte a second: the status window's Cancel ends the opening, which says so and
+// offers the files of this computer, read-only, as they were.
+TEST_F(WebdenCommits, TheStatusWindowCancelsAnOpeningThatTrickles)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    AddScout("Jones", "Ned");
+    const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]);
+    Serve({"--trickle", "LN4Data.bak"});
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    int pressed = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
+                window->isVisible() && status && status->text() == "Downloading File: LN4Data.bak")
+                if (auto* cancel = window->findChild<QPushButton*>()) {
+                    ++pressed;
+                    cancel->click();
+                }
+    });
+    watch.start(100);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("You cancelled the opening of the Webden database: nothing has been downloaded")
+        .Answer("Do you wish to start Lanternova using the data from your local hard drive?", "Yes");
+    watch.stop();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    EXPECT_THAT(Differences(pack, SnapshotOf(FileDir[DataSet::Active])), IsEmpty());
 }
 
 } // namespace

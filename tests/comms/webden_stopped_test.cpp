@@ -389,3 +389,55 @@ TEST_F(WebdenStopped, InitializeByALeaderWithoutTheLockLeavesAnExitsStagedFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Ann's exit was killed once its commit was on the site, before its files took their names, and the administrator
+// freed her lock. Bob's opening, which puts her backup in place and takes the lock, is killed after any of its
+// commands: every reader gets her backup, and so does Bob's next opening.
+TEST_F(WebdenStopped, AnOpeningKilledAfterAnyCommandLeavesTheCommittedBackup)
+{
+    AnnAddsAScout();
+    const int committed = scouts;
+    AnnsExitWasKilledAfter("RNTO status.kvl");
+    if (IsSkipped())
+        return;
+    Serve();
+    ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+    ASSERT_THAT(SetLeftovers(), Not(IsEmpty()));
+    Save();
+    QFile::remove(Path("ftp-commands.log"));
+    Serve({"--log-commands"});
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    leader.Start([] { OpenWebdenDatabase(false); });
+    std::vector<std::pair<QString, int>> commands;
+    QMap<QString, int> seen;
+    for (const QString& command : QString(FileContent("ftp-commands.log")).split('\n', Qt::SkipEmptyParts))
+        commands.emplace_back(command, ++seen[command]);
+    ASSERT_THAT(commands, Contains(Pair("RNTO LN4Data.bak", 1)));
+    for (const auto& [command, nth] : commands) {
+        SCOPED_TRACE(Format("killed after %s (%d)", command, nth).toStdString());
+        Load();
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        Serve({"--kill-after", command, "--kill-pid-file", Path("open.pid"), "--nth", QString::number(nth)});
+        const std::optional<TracedRun> opening = RunTraced(
+            Path("site"), [&] { PutFile("open.pid", QByteArray::number(::getpid())); },
+            [] { return OpenWebdenDatabase(false) ? 0 : 1; });
+        if (!opening)
+            GTEST_SKIP() << "this system forbids tracing";
+        ASSERT_FALSE(opening->exitCode) << "killed";
+        Serve();
+        EXPECT_EQ(BobReads(), committed);
+        ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, committed);
+        EXPECT_THAT(SetLeftovers(), IsEmpty());
+        UnlockWebdenDatabase();
+    }
+}
+
+} // namespace

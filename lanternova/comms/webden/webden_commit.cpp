@@ -202,6 +202,14 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
 
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup)
 {
+    // The record as the site holds it now: its lock stays whoever's it is, for another may have taken it while the
+    // files went up, and the number follows the commit there.
+    const std::optional<QStringList> listed = site.List();
+    if (!listed || (WebdenStatusListed(*listed) && !site.ReadStatus())) {
+        site.Say("Unable to read the lock record of the Webden site, so this upload has not been put in place.",
+                 "Webden Data Upload", true);
+        return std::nullopt;
+    }
     const std::optional<WebdenCommit> before = WebdenCommit::Of(site.Status());
     WebdenCommit commit{
         .pack = before ? before->pack : WebdenPack(), .number = before ? before->number + 1 : 1, .backup = backup};

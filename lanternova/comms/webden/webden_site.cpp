@@ -43,6 +43,9 @@ QString RetryLogon(const QString& host, int port, const Transfer::Outcome& outco
 
 void WebdenSite::Say(const QString& text, const QString& title, bool error)
 {
+    // What failed after a cancel failed for it.
+    if (client.Cancelled() && !cancelTold)
+        return;
     if (said.isEmpty()) {
         boxTitle = title;
         boxError = error;
@@ -67,8 +70,18 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
         Message(box, boxTitle);
 }
 
+void WebdenSite::TellCancelled(const QString& text)
+{
+    said.clear();
+    declined = false;
+    cancelTold = true;
+    Say(text, "Webden Database");
+}
+
 bool WebdenSite::Ask(const QString& question, const QString& title, bool defaultYes)
 {
+    if (client.Cancelled() && !cancelTold)
+        return false;
     Tell();
     return YesNo(question, title, defaultYes);
 }
@@ -127,7 +140,7 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
         client.Reconnect();
         return true;
     }
-    declined = true;
+    declined = !client.Cancelled();
     client.Logoff();
     return false;
 }

@@ -20,6 +20,11 @@ public:
     bool Logon(bool offerCreateFolder = false);
     void Logoff() { client.Logoff(); }
     bool Secured() const { return client.Secured(); }
+    // The status window may cancel the step. Once it has, no question is asked and nothing that failed is said until
+    // the step has told the cancel (TellCancelled).
+    void OfferCancel() { client.OfferCancel(); }
+    bool Cancelled() const { return client.Cancelled(); }
+    void TellCancelled(const QString& text);
 
     CWebden::Presence FindFile(const QString& name, const QString& statusText = {})
     {
@@ -90,6 +95,7 @@ private:
     QString boxTitle;
     bool boxError = false;
     bool declined = false;
+    bool cancelTold = false;
 };
 
 // A step on the site, which gives whether it went through: what it left unsaid is told as it ends.

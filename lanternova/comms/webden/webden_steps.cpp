@@ -198,15 +198,26 @@ bool OpenWebdenDatabase(bool offerBypass)
             return true;
     }
     return WithWebdenSite(MainWindow(), "Downloading Database", [](WebdenSite& site) {
-        if (!site.Logon()) {
-            if (site.Ask(LocalQuestion, "Bypass Webden Startup?", false)) {
-                WebdenDownloaded = false;
-                return true;
-            }
-            return false;
-        }
+        // A server that trickles may be left for the local files.
+        site.OfferCancel();
+        const auto bypass = [&] {
+            site.Logoff();
+            if (site.Cancelled())
+                site.TellCancelled("You cancelled the opening of the Webden database: nothing has been downloaded, and "
+                                   "your pack on this computer is as it was.");
+            if (!site.Ask(LocalQuestion, "Bypass Webden Startup?", false))
+                return false;
+            WebdenDownloaded = false;
+            return true;
+        };
+        if (!site.Logon())
+            return bypass();
         if (!DownloadWebdenDatabase(site, true))
-            return false;
+            return site.Cancelled() && bypass();
+        // Cancelled as the lock was being taken: the download is in place, for reading.
+        if (site.Cancelled())
+            site.TellCancelled("You cancelled the opening of the Webden database as it was being locked for you, so "
+                               "you are in read-only mode.");
         site.Logoff();
         return true;
     });
@@ -402,7 +413,8 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
     if (!commit) {
         for (const QString& name : staged)
             site.Delete(name + ".new", {}, false);
-        site.Say(WebdenUploadRefused(WebdenStatusFile, site.Problem(), *listed), "Webden Data Upload", true);
+        if (!site.Problem())
+            site.Say(WebdenUploadRefused(WebdenStatusFile, site.Problem(), *listed), "Webden Data Upload", true);
         return false;
     }
     if (!site.Switch(staged)) {
