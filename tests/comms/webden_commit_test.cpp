@@ -1,5 +1,6 @@
 #include "kvl/foundation/files/photos.h"
 #include "kvl/platform/paths.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "tests/comms/webden_leaders.h"
@@ -183,6 +184,49 @@ TEST_F(WebdenCommits, TheStatusWindowCancelsAnOpeningThatTrickles)
     EXPECT_TRUE(opened);
     EXPECT_FALSE(WebdenDownloaded);
     EXPECT_THAT(Differences(pack, SnapshotOf(FileDir[DataSet::Active])), IsEmpty());
+}
+
+// A commit is taken only whole: a text cut short, changed after its check, or without a part is none, and the site is
+// then read as one without a commit.
+TEST(WebdenCommit, OnlyAWholeTextIsACommit)
+{
+    const WebdenCommit commit{.pack = "pack-1",
+                              .number = 3,
+                              .backup = "backup-1",
+                              .files = {{"LN4Data.bak", 46984, QByteArray(64, 'a')}, {"LN4Archive.bak", 900, {}}}};
+    WebdenCommit whole = commit;
+    whole.files[1].digest = QByteArray(64, 'b');
+    const QByteArray text = whole.Text();
+    const std::optional<WebdenCommit> read = WebdenCommit::Parse(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Mark(), whole.Mark());
+    ASSERT_TRUE(read->File("ln4archive.bak"));
+    EXPECT_EQ(read->File("ln4archive.bak")->size, 900);
+    const QByteArray damaged[] = {
+        {},
+        text.left(text.size() - 4),
+        text.mid(1),
+        QByteArray(text).replace("Number 3", "Number 4"),
+        commit.Text(), // a file without its digest
+        WebdenCommit{.pack = "pack-1", .number = 3, .backup = "backup-1"}.Text(),
+    };
+    for (const QByteArray& one : damaged)
+        EXPECT_FALSE(WebdenCommit::Parse(one)) << one.toStdString();
+    EXPECT_FALSE(WebdenCommit::Of(WEBDEN_STATUS{}));
+}
+
+// An upload by an older build, which writes no commit, replaced the files that the commit names: every reader gets the
+// site's files as they now are.
+TEST_F(WebdenCommits, AnUploadWithoutACommitIsReadAsTheSiteNowIs)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    AddScout("Jones", "Ned");
+    ASSERT_TRUE(QDir().mkpath(Path("older")) && WriteBackupSets({DataBackup}, Path("older")));
+    PutFile("site/pack57/LN4Data.bak", FileContent("older/LN4Data.bak"));
+    EXPECT_EQ(BobReads(), 2);
 }
 
 } // namespace

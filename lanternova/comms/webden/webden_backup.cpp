@@ -102,12 +102,13 @@ bool SettleWebdenSite(WebdenSite& site)
     if (!onSite.Has(DataBackup.FileName()) && !WebdenStatusListed(*listed))
         return site.Settle(WebdenSiteSet(), {});
     // The backup that the commit names is put in place, and nothing else: not an older set, not another pack's.
+    // A site whose committed records are gone was uploaded to by an older build, and is settled as before.
     if (const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed)) {
         const WebdenCommittedCopies found = FindCommittedBackup(site, *listed, *commit, true);
         if (!found.backup.failed.isEmpty())
             return false;
-        // A site that lost a file of its backup is left as it is: the copies beside it may be all that is left.
-        return !found.missing.isEmpty() || site.Settle(WebdenSiteSet(), found.backup.copies);
+        if (found.missing.isEmpty())
+            return site.Settle(WebdenSiteSet(), found.backup.copies);
     }
     const WebdenBackupCopies found = FindWebdenBackup(site, *listed, true);
     if (!found.failed.isEmpty())

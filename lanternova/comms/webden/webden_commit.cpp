@@ -152,8 +152,13 @@ WebdenCommittedCopies FindCommittedBackup(WebdenSite& site, const QStringList& l
             found.backup.copies[name] = name;
         } else if (photo) {
             found.leftOut << name;
-        } else if (found.missing.isEmpty()) {
+        } else {
+            // Nothing of this backup is taken without its records.
+            for (const QString& taken : found.backup.copies.keys())
+                QFile::remove(JoinPath(CWebden::TempFolder(), taken));
+            found.backup.copies.clear();
             found.missing = name;
+            return found;
         }
     }
     return found;

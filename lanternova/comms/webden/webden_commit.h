@@ -46,7 +46,7 @@ bool WebdenStatusListed(const QStringList& listed);
 
 // Downloads into the work folder, each under its own name, the files that the commit names (the photos only with
 // photos set), each from the site's copy whose size and digest are the commit's. A file of records that no copy
-// holds is named in missing; a photo file in leftOut, since the records come without it.
+// holds is named in missing, and nothing is taken; a photo file in leftOut, since the records come without it.
 struct WebdenCommittedCopies {
     WebdenBackupCopies backup;
     QString missing;

@@ -290,22 +290,18 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         return false;
     };
     WebdenBackupCopies found;
-    if (commit) {
-        const WebdenCommittedCopies committed = FindCommittedBackup(site, *listed, *commit, photos);
-        if (!committed.missing.isEmpty()) {
-            site.Tell(Format("The Webden site no longer holds %s as it was uploaded last, so the Webden database has "
-                             "not been downloaded, and your pack is as it was.\n\nPlease have the leader with the "
-                             "most current data reinitialize the database.",
-                             committed.missing),
-                      "Error", true);
-            WebdenDownloaded = false;
-            return false;
-        }
+    // A site whose committed records are gone was uploaded to without a commit, by an older build: it is read as a
+    // site without one.
+    const WebdenCommittedCopies committed =
+        commit ? FindCommittedBackup(site, *listed, *commit, photos) : WebdenCommittedCopies{};
+    if (commit && committed.missing.isEmpty()) {
         for (const QString& name : committed.leftOut)
             site.Say(Format("The photos were not brought over: the Webden site no longer holds %s as it was uploaded "
                             "last. The photos on this computer are as they were.",
                             name),
                      "Webden Database");
+        found = committed.backup;
+    } else if (!committed.backup.failed.isEmpty()) {
         found = committed.backup;
     } else if (onSite.Unsettled()) {
         found = FindWebdenBackup(site, *listed, photos);
