@@ -2,14 +2,40 @@
 
 #include "kvl/foundation/widgets/windows.h"
 
+#include <QPushButton>
+
+namespace {
+
+// Escape and the window's close button are the Cancel button's, once there is one.
+class StatusDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::function<void()> onCancel;
+
+    void reject() override
+    {
+        if (onCancel)
+            onCancel();
+    }
+};
+
+} // namespace
+
 struct StatusWindow::Window {
-    QPointer<QDialog> dialog;
+    QPointer<StatusDialog> dialog;
     QPointer<QLabel> line;
+    bool offered = false;
+    bool cancelled = false;
+
+    void Paint() const
+    {
+        QApplication::processEvents(offered ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    }
 };
 
 StatusWindow::StatusWindow(QWidget* parent, const QString& title) : window(std::make_unique<Window>())
 {
-    window->dialog = new QDialog(parent ? parent : FrontWindow());
+    window->dialog = new StatusDialog(parent ? parent : FrontWindow());
     window->dialog->setWindowTitle(title);
     window->dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     window->line = new QLabel(window->dialog);
@@ -43,10 +69,33 @@ void StatusWindow::Hide()
 
 void StatusWindow::KeepPainted()
 {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    window->Paint();
 }
 
 std::function<void()> StatusWindow::Painter()
 {
-    return [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    return [shown = window.get()] { shown->Paint(); };
+}
+
+void StatusWindow::OfferCancel()
+{
+    if (!window->dialog || window->offered)
+        return;
+    window->offered = true;
+    // Modal to the window beneath, which keeps another program's new windows free to come to the front.
+    window->dialog->setWindowModality(window->dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    auto* cancel = new QPushButton("Cancel", window->dialog);
+    const auto press = [shown = window.get()] {
+        shown->cancelled = true;
+        shown->line->setText("Cancelling...");
+    };
+    QObject::connect(cancel, &QPushButton::clicked, press);
+    window->dialog->onCancel = press;
+    window->dialog->layout()->addWidget(cancel);
+    window->dialog->layout()->setAlignment(cancel, Qt::AlignRight);
+}
+
+bool StatusWindow::Cancelled() const
+{
+    return window->cancelled;
 }

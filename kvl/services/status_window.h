@@ -19,6 +19,10 @@ public:
     void Hide();
     void KeepPainted();
     std::function<void()> Painter();
+    // A Cancel button, which the operation's transfers heed (Cancelled). While it is offered the window takes the
+    // user's input, and is modal, so that no other window does meanwhile.
+    void OfferCancel();
+    bool Cancelled() const;
 
 private:
     struct Window;

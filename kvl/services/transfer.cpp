@@ -146,7 +146,8 @@ Transfer::Outcome Transfer::FtpList(const ServerLogin& server, const QString& fo
 {
     if (Outcome refused = handle->Prepare(FtpUrl(server, folder, true), "ftp,ftps", &server); !refused)
         return refused;
-    std::pair<QByteArray, qsizetype> listing{{}, 1 << 20};
+    // Room for the names of a folder that holds some hundred thousand other files too.
+    std::pair<QByteArray, qsizetype> listing{{}, 1 << 26};
     Curl().easy_setopt(handle->curl, CURLOPT_DIRLISTONLY, 1L);
     Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToBuffer);
     Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &listing);

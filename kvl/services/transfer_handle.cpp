@@ -20,6 +20,8 @@ namespace {
 
 constexpr long ConnectSeconds = 60;
 constexpr long StalledSeconds = 60;
+// Slower than this for StalledSeconds is stalled: a server that trickles a byte a second ends within a minute too.
+constexpr long StalledBytesPerSecond = 100;
 constexpr int PaintIntervalMs = 50;
 // A transfer that keeps no window painted sleeps until the network, one of its own timers or Wake rouses it.
 constexpr int QuietWaitMs = 60'000;
@@ -156,7 +158,7 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
     Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-    Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, StalledBytesPerSecond);
     Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
     Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);

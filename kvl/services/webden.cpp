@@ -70,6 +70,12 @@ CWebden::CWebden(QWidget* parent, const QString& title) : window(parent, title)
     transfer.SetKeepPainted(window.Painter());
 }
 
+void CWebden::OfferCancel()
+{
+    window.OfferCancel();
+    transfer.SetCancelled([this] { return window.Cancelled(); });
+}
+
 CWebden::~CWebden()
 {
     Logoff(false);
@@ -389,6 +395,15 @@ bool CWebden::FreeLock()
             return true;
     }
     return false;
+}
+
+bool CWebden::SetCommit(const QByteArray& text)
+{
+    if (text.size() >= qsizetype(sizeof(status.commit)))
+        return false;
+    std::ranges::fill(status.commit, '\0');
+    std::ranges::copy(text, status.commit);
+    return true;
 }
 
 bool CWebden::HeldBy(const QString& name, const QString& email) const

@@ -23,13 +23,15 @@ struct WEBDEN_STATUS {
     std::array<FixedText<40>, 20> logNames{}; // newest first
     std::array<FixedText<9>, 20> logDates{};
     std::array<FixedText<7>, 20> logTimes{};
-    char unused1247[1253]{};
+    // The site's commit (see lanternova/comms/webden/webden_commit.h), as text; every write of the record keeps it
+    // as it was read unless an upload commits anew. Zeros on a site that has none yet.
+    char commit[1253]{};
 };
 static_assert(sizeof(WEBDEN_STATUS) == 2500 && offsetof(WEBDEN_STATUS, name) == 1 &&
               offsetof(WEBDEN_STATUS, email) == 41 && offsetof(WEBDEN_STATUS, phone) == 91 &&
               offsetof(WEBDEN_STATUS, loginDate) == 111 && offsetof(WEBDEN_STATUS, loginTime) == 120 &&
               offsetof(WEBDEN_STATUS, logNames) == 127 && offsetof(WEBDEN_STATUS, logDates) == 927 &&
-              offsetof(WEBDEN_STATUS, logTimes) == 1107 && offsetof(WEBDEN_STATUS, unused1247) == 1247);
+              offsetof(WEBDEN_STATUS, logTimes) == 1107 && offsetof(WEBDEN_STATUS, commit) == 1247);
 
 inline constexpr char WebdenStatusFile[] = "status.kvl";
 // The folder that stands beside the lock record while a leader holds the lock: making it is the one step of taking
@@ -86,6 +88,9 @@ public:
     const QString& Host() const { return login.host; }
     // Whether the logon's connection went over TLS.
     bool Secured() const { return secured; }
+    // The status window's Cancel stops the transfer under way, and every one after it.
+    void OfferCancel();
+    bool Cancelled() const { return window.Cancelled(); }
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});
@@ -132,6 +137,8 @@ public:
     bool HeldBy(const QString& name, const QString& email) const;
     QString GetUserLog() const;
     const WEBDEN_STATUS& Status() const { return status; }
+    // The commit that the next write of the record carries; text longer than its room is refused.
+    bool SetCommit(const QByteArray& text);
 
     // "Webden" in the program folder, open to the user alone.
     static QString TempFolder();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "kvl/platform/paths.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/file_snapshot.h"
+
+#include <filesystem>
 
 // Leaders who share a pack through a Webden site on a test server, at the program folder of this test.
 class WebdenSteps : public EmptyPack {
@@ -63,6 +66,54 @@ protected:
         EXPECT_FALSE(WebdenDownloaded);
         Reread();
         EXPECT_EQ(ScoutIndex.count, scouts);
+    }
+
+    // Bob opens the site read-only, and gets a whole backup: its number of scouts, and a look at what he got. He may be
+    // told something on the way.
+    int BobReads(const QString& told = {}, const std::function<void()>& look = {})
+    {
+        const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), ann = Path("ann").toStdString();
+        std::filesystem::remove_all(ann);
+        std::filesystem::copy(data, ann, std::filesystem::copy_options::recursive);
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        Preferences.webden.promptReadOnly = 1;
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); })
+            .Answer("Would you like to open the database in read-only mode?", "Yes");
+        if (!told.isEmpty())
+            leader.Answer(told);
+        EXPECT_TRUE(opened && !WebdenDownloaded);
+        Reread();
+        const int scouts = opened ? ScoutIndex.count : -1;
+        if (look)
+            look();
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(ann, data, std::filesystem::copy_options::recursive);
+        Reread();
+        Preferences.webden.promptReadOnly = 0;
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        return scouts;
+    }
+
+    static QString MemoryFile() { return ProgramFolder() + "/settings.ini"; }
+    // What this computer keeps of the site, to sit at another computer of the same leader and come back.
+    static QByteArray ComputerMemory()
+    {
+        QFile file(MemoryFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void SitAt(const QByteArray& memory)
+    {
+        QFile file(MemoryFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(memory) == memory.size());
+    }
+
+    // The leader opens the site and takes its lock.
+    void OpensForUpdate()
+    {
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        ASSERT_TRUE(opened && WebdenDownloaded);
     }
 
     // Ann, who holds the lock, exits: her upload is in place and her lock freed, with nothing of hers beside the site's

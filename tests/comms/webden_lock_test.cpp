@@ -1,3 +1,4 @@
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -156,13 +157,14 @@ TEST_F(WebdenLock, CancelAfterAnotherLeadersSaveSaysWhatTheSiteHolds)
     freed.email = "bob@pack.test";
     freed.loginDate = "";
     freed.loginTime = "";
+    // Bob's save wrote a commit of its own.
+    std::optional<WebdenCommit> bobs = WebdenCommit::Of(freed);
+    ASSERT_TRUE(bobs);
+    ++bobs->number;
+    std::ranges::fill(freed.commit, '\0');
+    std::ranges::copy(bobs->Text(), freed.commit);
     PutFile(QString(Site) + WebdenStatusFile, QByteArray(reinterpret_cast<const char*>(&freed), sizeof(freed)));
     ASSERT_TRUE(QDir().rmdir(Path(Site) + WebdenLockFolder));
-    {
-        QFile data(Path(Site) + "LN4Data.bak");
-        ASSERT_TRUE(data.open(QIODevice::ReadWrite) &&
-                    data.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
-    }
     BecomeLeader("Ann Akela", "ann@pack.test", true);
     const auto cancel = [this]() -> Leader& {
         leader.Start([this] { exited = CloseWebdenDatabase(); }).Expect("Webden Database Locked");

@@ -96,13 +96,15 @@ TEST_F(WebdenSteps, AnUploadThatCameAfterTheDownloadIsToldBeforeItIsSavedOver)
 {
     Serve();
     Initialize();
-    AddScout("Smith", "Tom");
+    // Ann's other computer downloads and uploads the pack meanwhile.
+    const QByteArray anns = ComputerMemory();
+    BecomeLeader("Ann Akela", "ann@pack.test");
+    leader.Start([] { OpenWebdenDatabase(false); });
+    leader.Start([] { CloseWebdenDatabase(); });
     const QByteArray others = SiteFile("LN4Data.bak");
-    {
-        QFile site(Path("site/pack57/LN4Data.bak"));
-        ASSERT_TRUE(site.open(QIODevice::ReadWrite) &&
-                    site.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
-    }
+    SitAt(anns);
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    AddScout("Smith", "Tom");
     const auto leave = [this]() -> Leader& {
         return leader.Start([this] { exited = CloseWebdenDatabase(); }).Expect("Webden Database Changed");
     };
@@ -110,11 +112,12 @@ TEST_F(WebdenSteps, AnUploadThatCameAfterTheDownloadIsToldBeforeItIsSavedOver)
     EXPECT_TRUE(leader.Shows("Another leader has uploaded the Webden database since you downloaded it. If you save, "
                              "your changes will replace that upload, and the changes made in it will be lost."));
     EXPECT_FALSE(leader.Shows("Another person has"));
-    leader.Press("Cancel").Answer("Data entries you have made have been saved to your local hard drive");
+    leader.Press("Cancel").Answer("Would you like to lock it for yourself until you upload your entries?", "No");
+    leader.Answer("Data entries you have made have been saved to your local hard drive");
     EXPECT_TRUE(exited);
     EXPECT_EQ(SiteFile("LN4Data.bak"), others);
     EXPECT_EQ(Preferences.webden.notUploaded, 1);
-    EXPECT_EQ(SiteFile("status.kvl").mid(0, 10), QByteArray("\1Ann Akela"));
+    EXPECT_EQ(SiteFile("status.kvl").mid(0, 10), QByteArray("\0Ann Akela", 10)) << "as the other computer left it";
 
     // Saved over, her upload is the site's and the lock is free.
     leave().Press("Save");
@@ -273,9 +276,9 @@ TEST_F(WebdenSteps, AnExitKilledBetweenItsRenamesLeavesASiteThatOpensWhole)
         EXPECT_EQ(ScoutIndex.count, scouts);
     }
 }
-// The lock record goes last: when the site keeps it short, or cuts its read-back, the entries are on the site but the
-// lock stays, and the leader hears so.
-TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
+// The commit goes into the lock record once the files are on the site: when the site keeps the record short, or cuts
+// its read-back, nothing of the upload is put in place, the entries and the lock stay, and the leader hears so.
+TEST_F(WebdenSteps, AnExitWhoseCommitIsRefusedKeepsTheEntriesAndTheLock)
 {
     Serve();
     Initialize();
@@ -285,13 +288,12 @@ TEST_F(WebdenSteps, AnExitWhoseLockRecordIsRefusedSaysThatTheLockStays)
         Serve({fault, "status.kvl.new"});
         BecomeLeader("Ann Akela", "ann@pack.test", true);
         ExitWithoutRetrying("status.kvl");
-        EXPECT_TRUE(leader.Shows("Your web database will remain locked until the next time you exit Lanternova"));
+        EXPECT_TRUE(leader.Shows("no other file of this upload has been put in place either"));
         EXPECT_TRUE(leader.Shows("adjust the Passive Mode setting"));
-        leader.Answer(
-            "Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked.");
+        leader.Answer("In the meantime, your web database will remain locked.");
         EXPECT_TRUE(exited) << fault;
-        EXPECT_EQ(Preferences.webden.notUploaded, 0);
-        EXPECT_NE(SiteFile("LN4Data.bak"), before) << "the entries are on the site";
+        EXPECT_EQ(Preferences.webden.notUploaded, 1);
+        EXPECT_EQ(SiteFile("LN4Data.bak"), before) << "the site holds the backup committed before";
         EXPECT_TRUE(SiteFile("status.kvl").startsWith('\1') && SiteFile("status.kvl").contains("Ann Akela"));
     }
 }

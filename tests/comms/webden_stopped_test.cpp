@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/photos.h"
 #include "lanternova/data/store/archives.h"
 #include "tests/comms/webden_leaders.h"
@@ -17,30 +18,6 @@ using namespace testing;
 // is, with the entries that she has not uploaded yet.
 class WebdenStopped : public WebdenSteps {
 protected:
-    // Bob opens the site read-only, and gets a whole backup: its number of scouts. He may be told something on the way.
-    int BobReads(const QString& told = {})
-    {
-        const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), ann = Path("ann").toStdString();
-        std::filesystem::remove_all(ann);
-        std::filesystem::copy(data, ann, std::filesystem::copy_options::recursive);
-        BecomeLeader("Bob Baloo", "bob@pack.test");
-        Preferences.webden.promptReadOnly = 1;
-        bool opened = false;
-        leader.Start([&] { opened = OpenWebdenDatabase(false); })
-            .Answer("Would you like to open the database in read-only mode?", "Yes");
-        if (!told.isEmpty())
-            leader.Answer(told);
-        EXPECT_TRUE(opened && !WebdenDownloaded);
-        Reread();
-        const int scouts = opened ? ScoutIndex.count : -1;
-        std::filesystem::remove_all(data);
-        std::filesystem::copy(ann, data, std::filesystem::copy_options::recursive);
-        Reread();
-        Preferences.webden.promptReadOnly = 0;
-        BecomeLeader("Ann Akela", "ann@pack.test", true);
-        return scouts;
-    }
-
     // What a stopped upload left of the set beside the site's files.
     QStringList SetLeftovers() const
     {
@@ -304,6 +281,163 @@ TEST_F(WebdenStopped, StrayCopiesBesideAWholeSiteAreNeverTaken)
     PutFile("site/pack57/LN4DataPhoto.bak", photos.left(photos.size() / 2));
     PutFile("site/pack57/LN4DataPhoto.bak.new", olderPhotos);
     EXPECT_EQ(BobReads("The photos were not brought over: this photo file of the backup is damaged"), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A first Initialize killed after any of its commands: while its lock record is not on the site, what it left is no
+// database, and every start opens as on an empty site, which tells the initializer to initialise it, as he then
+// does; once its commit is there, every start opens its whole backup.
+TEST_F(WebdenStopped, AFirstInitializeKilledAfterAnyCommandLeavesAnEmptyOrAWholeSite)
+{
+    AddScout("Smith", "Tom");
+    QFile::remove(Path("ftp-commands.log"));
+    Serve({"--log-commands"});
+    Initialize();
+    std::vector<std::pair<QString, int>> commands;
+    QMap<QString, int> seen;
+    for (const QString& command : QString(FileContent("ftp-commands.log")).split('\n', Qt::SkipEmptyParts))
+        commands.emplace_back(command, ++seen[command]);
+    ASSERT_THAT(commands, SizeIs(Gt(5)));
+    for (const auto& [command, nth] : commands) {
+        SCOPED_TRACE(Format("killed after %s (%d)", command, nth).toStdString());
+        EraseFolder(Path("site/pack57"));
+        QDir().mkpath(Path("site/pack57"));
+        BecomeLeader("Ann Akela", "ann@pack.test");
+        Serve({"--kill-after", command, "--kill-pid-file", Path("init.pid"), "--nth", QString::number(nth)});
+        const std::optional<TracedRun> run = RunTraced(
+            Path("site"), [&] { PutFile("init.pid", QByteArray::number(::getpid())); },
+            [] {
+                return WithWebdenSite(nullptr, "Initialize Database",
+                                      [](WebdenSite& site) { return InitializeWebdenSite(site, Preferences.webden); })
+                           ? 0
+                           : 1;
+            });
+        if (!run)
+            GTEST_SKIP() << "this system forbids tracing";
+        ASSERT_FALSE(run->exitCode) << "killed";
+        const bool committed = !QDir(Path("site/pack57")).entryList({"status.kvl*"}, QDir::Files).isEmpty();
+
+        Serve();
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        QStringList told;
+        while (const auto* box = qobject_cast<QMessageBox*>(leader.Front())) {
+            told << box->text();
+            leader.Answer(box->text().section('\n', 0, 0), box->text().endsWith("Try again?") ? "No"
+                                                           : box->button(QMessageBox::Yes)    ? "Yes"
+                                                                                              : "OK");
+        }
+        EXPECT_TRUE(opened) << told.join("\n---\n").toStdString();
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, 1);
+        EXPECT_EQ(told.join('\n').contains("'Initialize Web Database' option"), !committed);
+        if (WebdenDownloaded)
+            UnlockWebdenDatabase();
+        if (!committed) {
+            BecomeLeader("Ann Akela", "ann@pack.test");
+            Initialize();
+            EXPECT_THAT(SiteLeftovers(), IsEmpty());
+            EXPECT_EQ(BobReads(), 1);
+        }
+    }
+}
+
+// After her exit was killed once its data file had taken its name, Ann's next exit is not warned of her own upload.
+TEST_F(WebdenStopped, AnExitKilledAfterItsRenameIsKnownAsHerOwnUpload)
+{
+    AnnAddsAScout();
+    AnnsExitWasKilledAfter("RNTO LN4Data.bak");
+    if (IsSkipped())
+        return;
+    Serve();
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("You did not upload your database the last time you exited the program", "Yes");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    AnnExitsAndFreesTheSite();
+    EXPECT_EQ(BobReads(), scouts);
+}
+
+// A copy of the data file under the archive's ".new", of the same backup: the reader's archives are the site's.
+TEST_F(WebdenStopped, TheDataFileUnderTheArchivesNameIsNotTakenForTheArchive)
+{
+    AnnAddsAScout();
+    leader.Start([] { CloseWebdenDatabase(); });
+    const FileSnapshot archived = SnapshotOf(Path("home/Data/Archive 1"));
+    PutFile("site/pack57/LN4Data.bak.new", SiteFile("LN4Data.bak"));
+    PutFile("site/pack57/LN4Archive.bak.new", SiteFile("LN4Data.bak"));
+    EXPECT_EQ(
+        BobReads({}, [&] { EXPECT_THAT(Differences(archived, SnapshotOf(Path("home/Data/Archive 1"))), IsEmpty()); }),
+        scouts);
+}
+
+// Bob, who does not hold the lock, presses Initialize while Ann's exit has staged its files: he is told that the site
+// holds the pack's files, and her staged files are as they were.
+TEST_F(WebdenStopped, InitializeByALeaderWithoutTheLockLeavesAnExitsStagedFiles)
+{
+    AnnAddsAScout();
+    PutFile("site/pack57/LN4Data.bak.new", "Ann's upload under way");
+    const FileSnapshot site = SnapshotOf(Path("site/pack57"));
+    OpenFilledIn().Fill("Your Name:", "Bob Baloo").Fill("Your Email:", "bob@pack.test");
+    PressInitialize().Answer("Lanternova files are already located on the Webden FTP site.");
+    leader.Expect("Lanternova Webden").Press("Cancel").Answer("Save changes?", "No");
+    EXPECT_THAT(Differences(site, SnapshotOf(Path("site/pack57"))), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Ann's exit was killed once its commit was on the site, before its files took their names, and the administrator
+// freed her lock. Bob's opening, which puts her backup in place and takes the lock, is killed after any of its
+// commands: every reader gets her backup, and so does Bob's next opening.
+TEST_F(WebdenStopped, AnOpeningKilledAfterAnyCommandLeavesTheCommittedBackup)
+{
+    AnnAddsAScout();
+    const int committed = scouts;
+    AnnsExitWasKilledAfter("RNTO status.kvl");
+    if (IsSkipped())
+        return;
+    Serve();
+    ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+    ASSERT_THAT(SetLeftovers(), Not(IsEmpty()));
+    Save();
+    QFile::remove(Path("ftp-commands.log"));
+    Serve({"--log-commands"});
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    leader.Start([] { OpenWebdenDatabase(false); });
+    std::vector<std::pair<QString, int>> commands;
+    QMap<QString, int> seen;
+    for (const QString& command : QString(FileContent("ftp-commands.log")).split('\n', Qt::SkipEmptyParts))
+        commands.emplace_back(command, ++seen[command]);
+    ASSERT_THAT(commands, Contains(Pair("RNTO LN4Data.bak", 1)));
+    for (const auto& [command, nth] : commands) {
+        SCOPED_TRACE(Format("killed after %s (%d)", command, nth).toStdString());
+        Load();
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        Serve({"--kill-after", command, "--kill-pid-file", Path("open.pid"), "--nth", QString::number(nth)});
+        const std::optional<TracedRun> opening = RunTraced(
+            Path("site"), [&] { PutFile("open.pid", QByteArray::number(::getpid())); },
+            [] { return OpenWebdenDatabase(false) ? 0 : 1; });
+        if (!opening)
+            GTEST_SKIP() << "this system forbids tracing";
+        ASSERT_FALSE(opening->exitCode) << "killed";
+        Serve();
+        EXPECT_EQ(BobReads(), committed);
+        ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, committed);
+        EXPECT_THAT(SetLeftovers(), IsEmpty());
+        UnlockWebdenDatabase();
+    }
 }
 
 } // namespace

@@ -68,6 +68,14 @@ def add_scout(scene, count, last, first):
     desk.press("Close", desk.expect(management(count + 1)))
 
 
+def to_front(scene, run):
+    """Works that leader's program, its main window raised over the other's."""
+    desk = scene.desktop
+    desk.use(run)
+    desk._xdotool("search", "--onlyvisible", "--pid", run.process.pid, "--name", "Lanternova", "windowactivate", "--sync")
+    desk.main_window()
+
+
 def look(scene, count):
     desk = scene.desktop
     desk.press("Close", scouts(scene, count))

@@ -9,7 +9,7 @@ import signal
 import time
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, look, webden_settings
+from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, look, to_front, webden_settings
 
 BEING_LOCKED = "Another leader is locking the Webden database at this moment"
 LOCKED_BY_ANN = f"Locked By:  {ANN[0]}"
@@ -90,7 +90,7 @@ with Scene("webden-lock-race") as scene:
         check_lock(scene, ANN)
 
         # Bob reads Ann's scout and leaves; Ann uploads and frees the site.
-        desk.use(bobRun)
+        to_front(scene, bobRun)
         look(scene, 1)
         scene.leave()
         check_lock(scene, ANN)

@@ -7,7 +7,7 @@ import os
 import time
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join_read_only, look
+from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join_read_only, look, to_front
 
 HELD = "LN4Data.bak.new"
 CY = ("Cy Chil", "cy@pack.test")
@@ -55,14 +55,6 @@ def held_save(scene, box):
     def release():
         os.remove(flag)
     return release
-
-
-def to_front(scene, run):
-    """Works that leader's program, its main window raised over the other's."""
-    desk = scene.desktop
-    desk.use(run)
-    desk._xdotool("search", "--onlyvisible", "--pid", run.process.pid, "--name", "Lanternova", "windowactivate", "--sync")
-    desk.main_window()
 
 
 def shows(scene, title, text):

@@ -1,6 +1,7 @@
 #include "lanternova/comms/webden/webden_backup.h"
 
 #include "kvl/foundation/files/file_tools.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/store/backup_sets.h"
@@ -94,8 +95,21 @@ bool SettleWebdenSite(WebdenSite& site)
     const std::optional<QStringList> listed = site.List();
     if (!listed)
         return false;
-    if (!WebdenSetOnSite(*listed, WebdenSiteSet()).Unsettled())
+    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
+    if (!onSite.Unsettled())
         return true;
+    // A first upload that never reached its lock record left no database: its copies are cleared away.
+    if (!onSite.Has(DataBackup.FileName()) && !WebdenStatusListed(*listed))
+        return site.Settle(WebdenSiteSet(), {});
+    // The backup that the commit names is put in place, and nothing else: not an older set, not another pack's.
+    // A site whose committed records are gone was uploaded to by an older build, and is settled as before.
+    if (const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed)) {
+        const WebdenCommittedCopies found = FindCommittedBackup(site, *listed, *commit, true);
+        if (!found.backup.failed.isEmpty())
+            return false;
+        if (found.missing.isEmpty())
+            return site.Settle(WebdenSiteSet(), found.backup.copies);
+    }
     const WebdenBackupCopies found = FindWebdenBackup(site, *listed, true);
     if (!found.failed.isEmpty())
         return false;

@@ -8,7 +8,7 @@
 #include "kvl/reports/cells.h"
 #include "kvl/reports/engine.h"
 #include "lanternova/common/report_start.h"
-#include "lanternova/comms/webden/webden_backup.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
@@ -197,9 +197,9 @@ bool CWebdenSettings::Activate()
     const bool downloaded = WithWebdenSite(this, "Activating Webden", [](WebdenSite& site) {
         if (!site.Logon())
             return false;
-        if (!WebdenSiteHoldsData(site)) {
+        if (const std::optional<bool> holds = WebdenSiteHoldsData(site); !holds.value_or(false)) {
             site.Logoff();
-            site.Say(WebdenNotFound, "Database Not Found");
+            site.Say(holds ? WebdenNotFound : WebdenUnlisted, "Database Not Found");
             return false;
         }
         WebdenDownloaded = true;
@@ -261,8 +261,8 @@ void CWebdenSettings::Initialize()
         !TakeSettings())
         return;
     WebdenSettings& stored = Preferences.webden;
-    const bool initialized =
-        WithWebdenSite(this, "Initialize Database", [&](WebdenSite& site) { return InitializeSite(site, stored); });
+    const bool initialized = WithWebdenSite(this, "Initialize Database",
+                                            [&](WebdenSite& site) { return InitializeWebdenSite(site, stored); });
     if (!initialized)
         return;
     WebdenDownloaded = true;
@@ -273,17 +273,24 @@ void CWebdenSettings::Initialize()
         accept();
 }
 
-bool CWebdenSettings::InitializeSite(WebdenSite& site, WebdenSettings& stored)
+bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
 {
-    // A backup that a stopped upload left whole is put in place first, and its files are then the site's.
-    if (!site.Logon(true) || !SettleWebdenSite(site))
+    // A site that holds a database is left as it is, whatever its lock: a leader's upload may be under way. Copies
+    // that a first upload left without its lock record are no database, and the upload clears them away.
+    if (!site.Logon(true))
         return false;
+    const std::optional<QStringList> listed = site.List();
+    if (!listed) {
+        site.Say("Unable to list the files of the Webden folder.");
+        return false;
+    }
     const std::pair<const char*, const char*> found[] = {
-        {"LN4Data.bak", "Lanternova files are aready located"},
+        {"LN4Data.bak", "Lanternova files are already located"},
         {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
         {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
     for (const auto& [file, sentence] : found)
-        if (site.FindFile(file) == CWebden::Presence::Present) {
+        if (QString(file) == "LN4Data.bak" ? WebdenSiteHoldsData(site).value_or(true)
+                                           : listed->contains(file, Qt::CaseInsensitive)) {
             site.Logoff();
             site.Say(
                 QString("%1 on the Webden FTP site. Only one set of data files may be stored on your FTP site at a "
@@ -296,6 +303,8 @@ bool CWebdenSettings::InitializeSite(WebdenSite& site, WebdenSettings& stored)
                     .arg(sentence));
             return false;
         }
+    // The pack's identity is made with its site.
+    WebdenPack(true);
     if (!UploadWebdenDatabase(site, false))
         return false;
     if (!site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone)) {

@@ -5,6 +5,10 @@
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 
+// Puts the pack on a site that holds no database, as a new pack of its own, and takes the lock; a site that holds one
+// is left as it is and said.
+bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored);
+
 // Switches the shared database on the FTP site on and off, names the site and this leader, and looks after the site.
 class CWebdenSettings : public FormDialog {
 public:
@@ -26,8 +30,6 @@ private:
     bool Deactivate();
 
     void Initialize();
-    // Puts the pack on a site that holds no database, and takes the lock.
-    bool InitializeSite(WebdenSite& site, WebdenSettings& stored);
     void Unlock();
     void DeleteDatabase();
     void ViewLog();

@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/secure_connection.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/data/records/preferences.h"
 
@@ -38,19 +39,6 @@ QString RetryLogon(const QString& host, int port, const Transfer::Outcome& outco
                   host, outcome.message);
 }
 
-// Whether two stamps of a file (see CWebden::Stamp) tell another upload: by what both of them know, so that a server
-// that gives the time or the size only at times is not taken for a change.
-bool Changed(const QString& before, const QString& now)
-{
-    const QStringList a = before.split(' '), b = now.split(' ');
-    if (a.size() != 2 || b.size() != 2)
-        return false;
-    for (int i = 0; i < 2; ++i)
-        if (a[i] != "-1" && b[i] != "-1" && a[i] != b[i])
-            return true;
-    return false;
-}
-
 QString DamagedWords()
 {
     return QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees;
@@ -60,6 +48,9 @@ QString DamagedWords()
 
 void WebdenSite::Say(const QString& text, const QString& title, bool error)
 {
+    // What failed after a cancel failed for it.
+    if (client.Cancelled() && !cancelTold)
+        return;
     if (said.isEmpty()) {
         boxTitle = title;
         boxError = error;
@@ -84,8 +75,18 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
         Message(box, boxTitle);
 }
 
+void WebdenSite::TellCancelled(const QString& text)
+{
+    said.clear();
+    declined = false;
+    cancelTold = true;
+    Say(text, "Webden Database");
+}
+
 bool WebdenSite::Ask(const QString& question, const QString& title, bool defaultYes)
 {
+    if (client.Cancelled() && !cancelTold)
+        return false;
     Tell();
     return YesNo(question, title, defaultYes);
 }
@@ -144,7 +145,7 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
         client.Reconnect();
         return true;
     }
-    declined = true;
+    declined = !client.Cancelled();
     client.Logoff();
     return false;
 }
@@ -321,8 +322,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
         return true;
     }
     const bool held = client.HeldBy(name, email);
-    // Only an upload changes the site's data file.
-    const bool uploadedSince = !downloaded.isEmpty() && Changed(downloaded, Stamp(data));
+    const bool uploadedSince = WebdenUploadedSince(status, downloaded, [&] { return Stamp(data); });
     if (!held || uploadedSince) {
         if (!Ask([&] { return CWebdenLocked(status, !held, uploadedSince, mine).SaveOver(); })) {
             // The site is then nobody's: he may keep it for himself until he uploads.

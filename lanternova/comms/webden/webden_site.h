@@ -20,6 +20,11 @@ public:
     bool Logon(bool offerCreateFolder = false);
     void Logoff() { client.Logoff(); }
     bool Secured() const { return client.Secured(); }
+    // The status window may cancel the step. Once it has, no question is asked and nothing that failed is said until
+    // the step has told the cancel (TellCancelled).
+    void OfferCancel() { client.OfferCancel(); }
+    bool Cancelled() const { return client.Cancelled(); }
+    void TellCancelled(const QString& text);
 
     CWebden::Presence FindFile(const QString& name, const QString& statusText = {})
     {
@@ -67,6 +72,8 @@ public:
     QString GetUserLog() const { return client.GetUserLog(); }
     bool HeldBy(const QString& name, const QString& email) const { return client.HeldBy(name, email); }
     const WEBDEN_STATUS& Status() const { return client.Status(); }
+    // The commit of an upload whose files are staged (see WebdenCommit), in the lock record as it was read.
+    bool WriteCommit(const QByteArray& text) { return client.SetCommit(text) && WriteStatus(); }
 
     // For the box that tells the failure; the first words give the box its title and kind.
     void Say(const QString& text, const QString& title = "Info", bool error = false);
@@ -104,6 +111,7 @@ private:
     // The lock folder stood at the last look, and whether this step made it.
     bool standing = false;
     bool ownFolder = false;
+    bool cancelTold = false;
 };
 
 // A step on the site, which gives whether it went through: what it left unsaid is told as it ends.

@@ -5,8 +5,10 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_backup.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/db_access.h"
@@ -175,10 +177,14 @@ QStringList WebdenSiteSet()
     return {DataBackup.FileName(), ArchiveBackup.FileName(), DataPhotoBackup.FileName(), ArchivePhotoBackup.FileName()};
 }
 
-bool WebdenSiteHoldsData(WebdenSite& site)
+std::optional<bool> WebdenSiteHoldsData(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();
-    return listed && !WebdenSetOnSite(*listed, WebdenSiteSet()).Copies(SiteDataFile, true).isEmpty();
+    if (!listed)
+        return std::nullopt;
+    // Copies without a lock record are what a first upload left that never finished: the site is still empty.
+    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
+    return onSite.Has(SiteDataFile) || (WebdenStatusListed(*listed) && !onSite.Copies(SiteDataFile, true).isEmpty());
 }
 
 bool OpenWebdenDatabase(bool offerBypass)
@@ -205,15 +211,26 @@ bool OpenWebdenDatabase(bool offerBypass)
             return true;
     }
     return WithWebdenSite(MainWindow(), "Downloading Database", [](WebdenSite& site) {
-        if (!site.Logon()) {
-            if (site.Ask(LocalQuestion, "Bypass Webden Startup?", false)) {
-                WebdenDownloaded = false;
-                return true;
-            }
-            return false;
-        }
+        // A server that trickles may be left for the local files.
+        site.OfferCancel();
+        const auto bypass = [&] {
+            site.Logoff();
+            if (site.Cancelled())
+                site.TellCancelled("You cancelled the opening of the Webden database: nothing has been downloaded, and "
+                                   "your pack on this computer is as it was.");
+            if (!site.Ask(LocalQuestion, "Bypass Webden Startup?", false))
+                return false;
+            WebdenDownloaded = false;
+            return true;
+        };
+        if (!site.Logon())
+            return bypass();
         if (!DownloadWebdenDatabase(site, true))
-            return false;
+            return site.Cancelled() && bypass();
+        // Cancelled as the lock was being taken: the download is in place, for reading.
+        if (site.Cancelled())
+            site.TellCancelled("You cancelled the opening of the Webden database as it was being locked for you, so "
+                               "you are in read-only mode.");
         site.Logoff();
         return true;
     });
@@ -221,8 +238,9 @@ bool OpenWebdenDatabase(bool offerBypass)
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
-    while (!WebdenSiteHoldsData(site))
-        if (!site.Ask(QString(WebdenNotFound) + "\n\nTry again?", "Database Not Found", true)) {
+    for (std::optional<bool> holds; !(holds = WebdenSiteHoldsData(site)).value_or(false);)
+        if (!site.Ask((holds ? QString(WebdenNotFound) : QString(WebdenUnlisted)) + "\n\nTry again?",
+                      "Database Not Found", true)) {
             WebdenDownloaded = false;
             if (offerLocalFiles && site.Ask("Do you want to continue starting Lanternova and load the most recent "
                                             "database from your hard drive.",
@@ -260,15 +278,22 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         return false;
     }
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
+    // The backup that the site's commit names; a site without one is read by its names and notes.
+    const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
     // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The lock
     // holder has put the site in order, so his data is the site's file under its own name.
     const QString stamp = site.Stamp(SiteDataFile);
     bool photos = false;
-    if (settings.downloadPhotos != PhotoTransfer::Never)
+    if (settings.downloadPhotos != PhotoTransfer::Never) {
+        const auto offered = [&](const BackupSet& set) {
+            return commit ? commit->File(set.FileName()) != nullptr : !onSite.Copies(set.FileName(), true).isEmpty();
+        };
         photos =
-            std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup},
-                                [&](const BackupSet& set) { return !onSite.Copies(set.FileName(), true).isEmpty(); }) &&
-            AskDownloadPhotos(site);
+            std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup}, offered) && AskDownloadPhotos(site);
+        if (commit)
+            if (const QString left = WebdenPhotosLeftOver(*listed, *commit); !left.isEmpty())
+                site.Say(left, "Webden Database");
+    }
     const auto refused = [&](const QString& name) {
         site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
                           "reinitialize the database.")
@@ -277,8 +302,23 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         WebdenDownloaded = false;
         return false;
     };
-    const WebdenBackupCopies found =
-        onSite.Unsettled() ? FindWebdenBackup(site, *listed, photos) : WebdenBackupCopies{};
+    WebdenBackupCopies found;
+    // A site whose committed records are gone was uploaded to without a commit, by an older build: it is read as a
+    // site without one.
+    const WebdenCommittedCopies committed =
+        commit ? FindCommittedBackup(site, *listed, *commit, photos) : WebdenCommittedCopies{};
+    if (commit && committed.missing.isEmpty()) {
+        for (const QString& name : committed.leftOut)
+            site.Say(Format("The photos were not brought over: the Webden site no longer holds %s as it was uploaded "
+                            "last. The photos on this computer are as they were.",
+                            name),
+                     "Webden Database");
+        found = committed.backup;
+    } else if (!committed.backup.failed.isEmpty()) {
+        found = committed.backup;
+    } else if (onSite.Unsettled()) {
+        found = FindWebdenBackup(site, *listed, photos);
+    }
     if (!found.failed.isEmpty())
         return refused(found.failed);
     // Otherwise the site's files under their own names; a pack without archives leaves none on the site.
@@ -300,6 +340,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         return false;
     }
     RememberSiteData(stamp);
+    RememberDownloadedCommit(commit);
     EraseTempFolder();
     EraseTempDecryptFolder();
     DBAccess.Read();
@@ -362,7 +403,8 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
     for (const QString& name : WebdenSiteSet())
         QFile::remove(JoinPath(folder, name));
     std::optional<QStringList> listed;
-    if (!settled || !WriteBackupSets(sets, folder) || !(listed = site.List())) {
+    QString backup;
+    if (!settled || !WriteBackupSets(sets, folder, {}, &backup) || !(listed = site.List())) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }
@@ -379,6 +421,16 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         }
         staged << set.FileName();
     }
+    // The commit goes last, once every file that it names is confirmed: from then on the site holds this backup, and
+    // the renames that follow only put its files under their names.
+    const std::optional<WebdenCommit> commit = CommitWebdenUpload(site, staged, backup);
+    if (!commit) {
+        for (const QString& name : staged)
+            site.Delete(name + ".new", {}, false);
+        if (!site.Problem())
+            site.Say(WebdenUploadRefused(WebdenStatusFile, site.Problem(), *listed), "Webden Data Upload", true);
+        return false;
+    }
     if (!site.Switch(staged)) {
         site.Say("Unable to put the uploaded files in place on the Webden site - please ensure that your Internet "
                  "connection is operating properly.",
@@ -386,6 +438,7 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         return false;
     }
     RememberSiteData(site.Stamp(SiteDataFile));
+    RememberUploadedCommit(*commit);
     // Without archives here, the site's old ones would come back with the next download.
     if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
         !site.Delete(ArchiveBackup.FileName()))

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 class WebdenSite;
 
@@ -11,6 +13,9 @@ inline constexpr char WebdenNotFound[] =
     "Your unit database could not be accessed at the location specified. Please check with your database "
     "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
     "initialized and that you are using the correct path to those files.";
+
+inline constexpr char WebdenUnlisted[] =
+    "Unable to list the files of the Webden folder, so it is not known whether it holds your unit database.";
 
 // The Webden steps of opening and closing the database, through which several leaders share one database on an
 // FTP site. The leader who downloads it for update holds the site's lock until he uploads it again.
@@ -21,8 +26,8 @@ QStringList WebdenSiteSet();
 // upload has been put in place.
 QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed);
 // Whether the site holds the pack's data: in its own file or in a copy that a stopped upload left (see
-// WebdenSetOnSite).
-bool WebdenSiteHoldsData(WebdenSite& site);
+// WebdenSetOnSite). Nothing when the site's files cannot be listed.
+std::optional<bool> WebdenSiteHoldsData(WebdenSite& site);
 
 // Imports the converter's "webden_settings.txt", then decides how this run works: read-only on the local files, on
 // the local files that the last exit did not upload, or on a fresh download with the site locked. False when the

@@ -156,12 +156,15 @@ std::vector<BackupSet> DatabaseBackupSets(bool withPhotos)
     return {DataBackup, ArchiveBackup};
 }
 
-bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, const Progress& progress)
+bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, const Progress& progress,
+                     QString* backup)
 {
     if (!CompleteRestore())
         return false;
     CompleteBackup();
     BackupNote note{.backup = QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    if (backup)
+        *backup = note.backup;
     std::vector<std::pair<BackupSet, QStringList>> filled;
     for (const BackupSet& backup : sets)
         if (QStringList folders = FoldersOf(backup); !folders.isEmpty()) {

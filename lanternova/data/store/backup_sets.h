@@ -58,9 +58,10 @@ struct BackupNote {
 std::vector<BackupSet> DatabaseBackupSets(bool withPhotos);
 
 // Packs the files as they are on the disk. A set with nothing in it writes no file. Earlier files in the folder are
-// replaced only when all the new ones are there. The user has been told of a failure.
+// replaced only when all the new ones are there. The user has been told of a failure. The backup's id, as its note
+// gives it, goes to backup when asked for.
 [[nodiscard]] bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder,
-                                   const Progress& progress = {});
+                                   const Progress& progress = {}, QString* backup = nullptr);
 
 // A backup that was stopped between its writes is finished when all its archives were written, and cleared away
 // otherwise. Either way the folder then holds one whole backup.

@@ -109,6 +109,10 @@ def ftp(args):
                 cut_reads[0] += 1
                 self.cut()
                 return
+            # A server that sends the file a byte a second.
+            if args.trickle and name == args.trickle:
+                self.ac_out_buffer_size = 1
+                time.sleep(1)
             super().handle_write()
 
         def cut(self):
@@ -126,6 +130,14 @@ def ftp(args):
             if args.lie_size and path in sent_sizes:
                 return self.respond("213 %d" % sent_sizes[path])
             return super().ftp_SIZE(path)
+
+        # A server that will not say when a file was written, or says the same time of every file.
+        def ftp_MDTM(self, path):
+            if args.no_mdtm:
+                return self.respond("502 Command not implemented.")
+            if args.constant_mdtm:
+                return self.respond("213 20200101000000")
+            return super().ftp_MDTM(path)
 
         def ftp_NLST(self, path):
             if args.refuse_list:
@@ -334,6 +346,9 @@ parser.add_argument("--nth", type=int, default=1)  # of those commands, the one 
 parser.add_argument("--log-commands", action="store_true")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
+parser.add_argument("--no-mdtm", action="store_true")
+parser.add_argument("--constant-mdtm", action="store_true")
+parser.add_argument("--trickle", default="")  # the file whose download comes a byte a second
 parser.add_argument("--lie-size", action="store_true")
 parser.add_argument("--plain", action="store_true")
 parser.add_argument("--no-auth", action="store_true")
