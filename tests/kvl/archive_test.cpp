@@ -228,4 +228,23 @@ TEST_F(ArchiveFiles, TheKeysAreSettings)
     EXPECT_EQ(GenerateFullPassword(" !"), "ababa");
 }
 
+// A text sealed with a password opens only with it, and is left as it was when it does not.
+TEST(EncryptedStrings, OpenOnlyWithTheirPassword)
+{
+    QString text = "Tom: peanuts, bee stings";
+    ASSERT_TRUE(EncryptString(text, "Akela"));
+    EXPECT_FALSE(text.contains("peanuts"));
+    EXPECT_FALSE(QByteArray::fromBase64(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors).isEmpty());
+    const QString sealed = text;
+    const Reported<DecryptResult> refused = DecryptString(text, "Baloo");
+    EXPECT_EQ(refused.fault, DecryptResult::WrongPassword);
+    EXPECT_EQ(refused.message, "Unable to decrypt string.");
+    EXPECT_EQ(text, sealed);
+    ASSERT_TRUE(DecryptString(text, "Akela"));
+    EXPECT_EQ(text, "Tom: peanuts, bee stings");
+    QString again = "Tom: peanuts, bee stings";
+    ASSERT_TRUE(EncryptString(again, "Akela"));
+    EXPECT_NE(again, sealed) << "each sealing is salted anew";
+}
+
 } // namespace
