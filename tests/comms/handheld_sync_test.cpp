@@ -251,6 +251,9 @@ TEST_F(HandheldSync, AnUnreadableDatabaseEndsWithAMessageAndTheConduitSwitchedOf
 // Sync again.
 TEST_F(HandheldSync, AFailedWriteOrFlushKeepsTheMarkOfAnUnfinishedSync)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the whole program runs in the traced copy, which this allocator's locks may stop";
+#endif
     Preferences.handheld.kind = HandheldKind::Palm;
     PutPalmTool();
     AddScout("Smith", "Tom");
