@@ -216,7 +216,7 @@ private:
                 .first = std::max(first, 0),
                 .last = std::min(upTo, last),
                 .inSet = Edition::InSet(file) && (!den || (number >= 0 && number < Edition::dens)),
-                .report = false};
+                .marksDamaged = false};
     }
 
     OldRead Load(const QString& folder, int number, Range range, bool tell)

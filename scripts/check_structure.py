@@ -8,6 +8,7 @@ import pathlib
 import re
 import sys
 
+import box_finder
 from lasting_state import Project
 
 # From the top floor down: a file includes only its own floor and those after it.
@@ -126,6 +127,8 @@ CARRIED = {
     "kvl/platform/safe_file.cpp": dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
     "kvl/platform/code_page.cpp": {"replacedTexts": "a count that each watch reads from where it stood at its start"},
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
+    "kvl/foundation/widgets/help_window.cpp": {
+        "helpWindow": "a guarded pointer, which empties itself as the reset deletes the window it points to"},
     "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],
                                                         "used only while the one application of a process is made"),
     "kvl/foundation/files/program_info.cpp": {
@@ -150,37 +153,22 @@ faults += [f"CARRIED names {file}, which does not exist" for file in CARRIED if 
 
 # A box shown while an object goes would come at a moment that nobody chose, an exception's unwinding included; the
 # check follows each call of a destructor, through the message helpers and every other function, to the boxes.
-faults += project.asking_destructors()
+faults += box_finder.asking_destructors(project)
 
 # The library reports and the program tells: the archive and mail code gives back what went wrong, with the leader's
 # words, and its callers on the program's floors show them and ask the questions.
 REPORTS_ONLY = sorted(pathlib.Path("kvl/foundation/archive").glob("*.[ch]*")) + [
     pathlib.Path("kvl/services") / name for name in ("mail_client.h", "mail_client.cpp", "smtp_mail.h", "smtp_mail.cpp")]
 MESSAGE_HEADERS = re.compile(r'#include "kvl/foundation/dialogs/(?:messages|prompts|prompt_dialog)\.h"|#include <QMessageBox>')
-ASKS = re.compile(r"QMessageBox::\w+\(|(?<![\w:])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|Tell|Ask|DoModal|exec)\(")
-TELLS = re.compile(ASKS.pattern + r"|(?<![\w:])(?:GetDate|GetText|GetLargeText|GetCentury|GetNewPassword|GetLabelStart|CheckPassword|DiskFull|AbortReport|BadDate|MissingField|"
-                   r"OutOfBounds|BadDateOrder|BadEmail|FileEmpty|GotoNext|GotoPrev)\(|\b(?:FileExists|CheckDiskSpace)\("
-                   r"[^;]*,\s*true\s*\)")
-for file in REPORTS_ONLY:
-    text = re.sub(r"//[^\n]*", "", file.read_text())
-    if MESSAGE_HEADERS.search(text) or TELLS.search(text):
-        faults.append(f"{file} tells or asks the user something, which its callers on the program's floors do")
+faults += [f"{file} includes what shows boxes, which its callers on the program's floors do" for file in REPORTS_ONLY
+           if MESSAGE_HEADERS.search(re.sub(r"//[^\n]*", "", file.read_text()))]
+faults += box_finder.telling_reporters(project, {file.as_posix() for file in REPORTS_ONLY})
 
 # Inside a Webden step every question and message goes through the site, which first tells in one box what the step
-# has to say: the bodies of WebdenSite's members, of every function and lambda that is given the site, ask nothing
-# themselves.
-STEP = re.compile(r"(?:\bWebdenSite::(?!Ask\b|Tell\b)\w+\([^;{]*\)|\([^;{()]*\bWebdenSite&[^;{()]*\))[^;{}]*\{")
-BARE = re.compile(r"(?<![\w:.>])(?:Message|Error|Success|YesNo|OKCancel|YesNoCancel|SaveChanges|GetText|GetDate)\(|"
-                  r"QMessageBox\b|\.(?:DoModal|exec)\(")
-for file in sorted(pathlib.Path("lanternova/comms/webden").glob("*.cpp")):
-    text = re.sub(r"//[^\n]*", "", file.read_text())
-    for found in STEP.finditer(text):
-        depth, end = 1, found.end()
-        while depth and end < len(text):
-            depth += {"{": 1, "}": -1}.get(text[end], 0)
-            end += 1
-        for bare in BARE.finditer(text, found.end(), end):
-            line = text.count("\n", 0, bare.start()) + 1
-            faults.append(f"{file}:{line} asks or tells inside a Webden step without the site (WebdenSite::Ask, Tell)")
+# has to say. A step is a member of WebdenSite, a function or lambda given the site, or a lambda that WithWebdenSite
+# runs. A few calls show boxes of their own wherever they are made, a step included: the restore's questions, the
+# backup's "Damaged Photos", a record file's failure, and the troubleshooting page that the leader asked to open.
+faults += box_finder.asking_steps(project, "WebdenSite", {"WithWebdenSite"}, {"Ask", "Tell"},
+                                  {"RestoreBackupSets", "WriteBackupSets", "DataFile", "OpenWebsite"})
 
 sys.exit("\n".join(faults) or None)

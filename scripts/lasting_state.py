@@ -1,291 +1,64 @@
 """Reads C++ sources as tokens, not as a syntax tree, which is enough for the way this project writes its
 declarations. It finds the state that outlives a call (variables at namespace scope, named or anonymous, static data
-members, and static or thread_local variables of functions, leaving out what is constant), and the functions that each
-file defines, with the calls that they make. From these it tells which state the tests do not put back, and which
-destructors may reach a box."""
+members, and static or thread_local variables of functions, leaving out what is constant), and the functions and
+lambdas that each file defines, with the calls that they make. From these it tells which state the tests do not put
+back; box_finder.py follows the same calls to the boxes."""
 import collections
 import re
 
-TOKEN = re.compile(r"""
-    (?P<skip>//[^\n]*|/\*.*?\*/|^[ \t]*\#(?:\\\n|[^\n])*)
-  | (?P<literal>R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'
-                |\.?\d(?:[eEpP][+-]|[\w.'])*)
-  | (?P<word>[A-Za-z_]\w*)
-  | (?P<mark>::|->|\#\#|[^\s\w])
-""", re.S | re.M | re.X)
-LITERAL = "<literal>"
-CLOSING = {"(": ")", "[": "]", "{": "}"}
-TYPES = {"class", "struct", "union", "enum"}
+from cpp_tokens import (CLOSING, LITERAL, LIBRARY_MACROS, TYPES, arguments, constant, declared_names, expand,
+                        function_name, function_place, macros, opens_initializer, qualifiers, tokens, top_level,
+                        without_prefix, word)
+
 KEYWORDS = TYPES | {"const", "final", "alignas"}
 # The words that may stand before a variable's type; the first two make it outlive the call in a function.
 LASTING = {"static", "thread_local"}
 SPECIFIERS = LASTING | {"const", "constexpr", "constinit", "inline", "volatile"}
 NOT_VARIABLES = TYPES | {"using", "typedef", "friend", "static_assert", "namespace", "template", "concept", "return"}
-# Holders whose own constness leaves what they point to free to change, unless their first argument is const.
-POINTING = {"unique_ptr", "shared_ptr", "weak_ptr", "reference_wrapper", "span", "QScopedPointer", "QSharedPointer",
-            "QWeakPointer", "QPointer"}
-# The macros of the libraries that make a variable; the programs' own macros are read from their sources.
-LIBRARY_MACROS = """
-#define Q_GLOBAL_STATIC(TYPE, NAME, ...) static TYPE NAME;
-#define Q_GLOBAL_STATIC_WITH_ARGS(TYPE, NAME, ARGS) static TYPE NAME;
-#define Q_APPLICATION_STATIC(TYPE, NAME, ...) static TYPE NAME;
-"""
-DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)(\([^)]*\))?[ \t]*((?:\\\n|[^\n])*)", re.M)
-# The calls that show a box or wait in a dialog of their own. exec is also a query's, which is taken for one.
-BOX_CLASSES = {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog", "QErrorMessage"}
-BOX_CALLS = {"exec"}
+# A type that names a pointer to what may change, whose const object still lets that change.
+POINTER_ALIAS = re.compile(r"\busing\s+(\w+)\s*=(?:(?!\bconst\b)[^;()])*\*\s*;|\btypedef\b(?:(?!\bconst\b)[^;()])*\*\s*(\w+)\s*;")
 ANONYMOUS = "(anonymous)"
+# The members that give a holder a new value as a whole.
+RESETTING = {"clear", "reset", "swap", "fill", "assign"}
 
 State = collections.namedtuple("State", "line name qualified kind function internal types")
-Call = collections.namedtuple("Call", "qualifiers name member object")
-Macro = collections.namedtuple("Macro", "parameters body")
-
-
-class Token(str):
-    line = 0
-
-
-def word(token):
-    return bool(re.fullmatch(r"[A-Za-z_]\w*", token))
-
-
-def tokens(text, line=None):
-    """The words, literals and marks of a C++ text, without its comments and preprocessor lines; each knows its
-    line."""
-    found = []
-    for match in TOKEN.finditer(text):
-        if match.lastgroup == "skip":
-            continue
-        token = Token(LITERAL if match.lastgroup == "literal" else match.group(0))
-        token.line = line or text.count("\n", 0, match.start()) + 1
-        found.append(token)
-    return found
-
-
-def macros(text):
-    """The macros that text defines, by name."""
-    found = {}
-    for name, parameters, body in DEFINE.findall(text):
-        names = [part.strip() for part in parameters[1:-1].split(",")] if parameters else None
-        found[name] = Macro(names and [part for part in names if part], body.replace("\\\n", " "))
-    return found
-
-
-def arguments(found, place):
-    """The arguments of the call whose opening bracket is at place, and the place after its closing bracket; None
-    when the bracket is not closed."""
-    parts, depth = [[]], 0
-    for at in range(place + 1, len(found)):
-        token = found[at]
-        if token in CLOSING:
-            depth += 1
-        elif token in CLOSING.values():
-            if depth == 0:
-                return (parts if parts != [[]] else []), at + 1
-            depth -= 1
-        elif token == "," and depth == 0:
-            parts.append([])
-            continue
-        parts[-1].append(token)
-    return None, len(found)
-
-
-def expand(found, defined, depth=0):
-    """The tokens with each use of a macro replaced by what it stands for."""
-    if not defined or depth > 8:
-        return found
-    result, place = [], 0
-    while place < len(found):
-        token = found[place]
-        macro = defined.get(token)
-        if macro is None or macro.parameters is not None and found[place + 1:place + 2] != ["("]:
-            result.append(token)
-            place += 1
-            continue
-        given, after = ([], place + 1) if macro.parameters is None else arguments(found, place + 1)
-        if given is None:
-            result.append(token)
-            place += 1
-            continue
-        values = dict(zip(macro.parameters or [], given))
-        if macro.parameters and macro.parameters[-1] == "...":
-            values["__VA_ARGS__"] = [piece for part in given[len(macro.parameters) - 1:] for piece in part + [","]][:-1]
-        body = tokens(macro.body, token.line)
-        made, at = [], 0
-        while at < len(body):
-            if body[at] == "#" and at + 1 < len(body) and body[at + 1] in values:
-                made.append(Token(LITERAL))
-                at += 2
-                continue
-            if body[at] == "##" and made and at + 1 < len(body):
-                pasted = "".join(values.get(body[at + 1], [body[at + 1]]))
-                made[-1] = Token(made[-1] + pasted)
-                at += 2
-                continue
-            made += values.get(body[at], [body[at]])
-            at += 1
-        for at, piece in enumerate(made):
-            made[at] = Token(piece)
-            made[at].line = token.line
-        result += expand(made, {name: value for name, value in defined.items() if name != token}, depth + 1)
-        place = after
-    return result
-
-
-def top_level(head):
-    """The tokens of head with what brackets and template arguments hold taken out, each with its place in head."""
-    depth, angle, kept = 0, 0, []
-    for place, token in enumerate(head):
-        if token in ("(", "[", "{"):
-            if depth == 0 and angle == 0:
-                kept.append((place, token))
-            depth += 1
-        elif token in (")", "]", "}"):
-            depth -= 1
-        elif depth == 0 and token == "<" and place > 0 and head[place - 1] not in ("operator", "<"):
-            angle += 1
-        elif depth == 0 and token == ">" and angle > 0:
-            angle -= 1
-        elif depth == 0 and angle == 0:
-            kept.append((place, token))
-    return kept
-
-
-def without_prefix(head):
-    """head without its access specifier, template heads and attributes."""
-    while True:
-        if head[:1] in (["public"], ["protected"], ["private"]) and head[1:2] == [":"]:
-            head = head[2:]
-        elif head[:1] == ["template"] and head[1:2] == ["<"]:
-            depth, place = 0, 1
-            for place in range(1, len(head)):
-                depth += {"<": 1, ">": -1}.get(head[place], 0)
-                if depth == 0:
-                    break
-            head = head[place + 1:]
-        elif head[:2] == ["[", "["]:
-            place = next((place for place in range(len(head) - 1) if head[place:place + 2] == ["]", "]"]), len(head))
-            head = head[place + 2:]
-        else:
-            return head
-
-
-def function_place(head):
-    """The place in head of the name that a function's head declares, or None when head declares no function."""
-    outer = top_level(head)
-    for at, (place, token) in enumerate(outer):
-        if token == "=":
-            return None
-        if token == "(" and at > 0:
-            inside = head[place + 1:place + 2]
-            if inside and inside[0] in ("*", "&", "^"):
-                return None # a pointer to a function
-            operator = next((where for where, token in outer[:at] if token == "operator"), None)
-            if operator is not None:
-                return operator
-            if word(outer[at - 1][1]):
-                return outer[at - 1][0]
-    return None
-
-
-def function_name(head):
-    """The name that a function's head declares, or None when head declares no function."""
-    place = function_place(head)
-    return None if place is None else str(head[place])
-
-
-def qualifiers(head, place):
-    """The names that qualify the name at place, as in Outer::Inner::name, outermost first."""
-    found = []
-    while place >= 2 and head[place - 1] == "::" and word(head[place - 2]):
-        found.insert(0, str(head[place - 2]))
-        place -= 2
-    return found
-
-
-def opens_initializer(head):
-    """Whether a brace after head starts a variable's initializer rather than a body."""
-    if function_name(head) is None:
-        return any(token == "=" for _, token in top_level(head)) or bool(head) and (
-            word(head[-1]) or head[-1] == ">") and not (TYPES | {"namespace"}) & set(head)
-    # A member initializer of a constructor: Scene() : name{}, ...
-    outer = [token for _, token in top_level(head)]
-    return ":" in outer[outer.index("("):] and (word(head[-1]) or head[-1] == ">")
-
-
-def pointing_holder(declarator):
-    """Whether the declarator's type is a holder of POINTING whose first argument is not const."""
-    for place, token in enumerate(declarator[:-1]):
-        if token in POINTING and declarator[place + 1] == "<":
-            first, depth = [], 0
-            for inner in declarator[place + 2:]:
-                depth += {"<": 1, "(": 1, ">": -1, ")": -1}.get(inner, 0)
-                if depth < 0 or depth == 0 and inner == ",":
-                    break
-                first.append(inner)
-            return "const" not in first
-    return False
-
-
-def constant(declarator):
-    """Whether the declarator, up to its name, makes its variable a constant, as far as its words tell: neither it
-    nor what it points to can change. (A constant of a type with a mutable member is found later.)"""
-    outer = [token for _, token in top_level(declarator)]
-    pointer = max((place for place, token in enumerate(outer) if token in ("*", "&")), default=-1)
-    if pointer >= 0 and outer[pointer] == "*":
-        # In T* const the pointer stays, and what it points to is free to change; a constexpr one points to nothing
-        # or to a variable that is checked on its own.
-        return "constexpr" in outer or "const" in outer[pointer + 1:] and "const" in outer[:pointer]
-    if pointing_holder(declarator):
-        return False
-    if "constexpr" in outer:
-        return True
-    return "const" in outer[pointer + 1:] or pointer >= 0 and outer[pointer] == "&" and "const" in outer
-
-
-def declared_names(head):
-    """The variables that a declaration statement declares: each one's name token and the tokens before it. A second
-    declarator shares the specifiers of the first."""
-    parts = [[]]
-    for place, token in top_level(head):
-        if token == ",":
-            parts.append([])
-        else:
-            parts[-1].append((place, token))
-    found, shared = [], []
-    for part in parts:
-        stop = next((at for at, (_, token) in enumerate(part) if token in ("=", "{", "(", "[")), len(part))
-        words = [place for place, token in part[:stop] if word(token)]
-        if not words:
-            continue
-        declarator = shared + head[part[0][0]:words[-1]]
-        shared = shared or [token for token in declarator if token not in ("*", "&", "&&")]
-        found.append((head[words[-1]], declarator, qualifiers(head, words[-1])))
-    return found
+# at is the place of its opening bracket among its file's tokens, given the words of its arguments.
+Call = collections.namedtuple("Call", "qualifiers name member object at given")
 
 
 class Function:
     """A function that a file defines: its name, qualified by its namespaces and classes, whether only its own file
     can call it, and the words and calls of its body."""
 
-    def __init__(self, name, qualified, internal, file):
-        self.name, self.qualified, self.internal, self.file = name, qualified, internal, file
+    def __init__(self, name, qualified, internal, file, line=0):
+        self.name, self.qualified, self.internal, self.file, self.line = name, qualified, internal, file, line
         self.words, self.calls = set(), []
-        self.scopes = []   # the namespaces and classes that hold it
-        self.owner = None  # its class, for a member
+        self.assigned = set()   # the words that its body gives a new value as a whole
+        self.parameters = set() # the words of its parameters
+        self.scopes = []        # the namespaces and classes that hold it
+        self.owner = None       # its class, for a member
+        self.given_to = None    # for a lambda, the call that it is an argument of
+        self.tells_on_request = False # its last parameter is bool report = false
 
     def __repr__(self):
         return f"{self.file}: {self.qualified}"
 
 
+def pointer_aliases(text):
+    return {name for match in POINTER_ALIAS.finditer(text) for name in match.groups() if name}
+
+
 class Scanner:
-    def __init__(self, text, file="", defined=None):
+    def __init__(self, text, file="", defined=None, aliases=None):
         found = tokens(text)
         self.tokens = expand(found, {**macros(LIBRARY_MACROS), **macros(text), **(defined or {})})
+        self.aliases = pointer_aliases(text) | (aliases or set())
         self.file = file
         self.state = []     # State
         self.constants = [] # constant state, with the words of its type: state after all when a type keeps a mutable
         self.functions = [] # Function
+        self.lambdas = []   # Function, named <lambda>, whose calls are its enclosing function's too
+        self.on_request = set() # the qualified names of functions declared with a last bool report = false
         self.holders = {}   # each class's name: whether it has a mutable member, and the words of its members' types
         self.bases = collections.defaultdict(set) # each class's name: the words of its bases
 
@@ -297,8 +70,16 @@ class Scanner:
         """Reads a body to its closing brace, noting its static and thread_local variables and, for a function, its
         words and calls; gives the place after the brace."""
         place, depth, starts = start, 0, True
+        opened = set() # the places after a condition, where a statement starts
         while place < len(self.tokens):
             token = self.tokens[place]
+            if starts and token == "[" and self.tokens[place + 1:place + 2] == ["["]:
+                place = self.matching(place) # an attribute, after which the statement starts
+                continue
+            if token in ("if", "while", "for", "switch"):
+                condition = place + 1 + (self.tokens[place + 1:place + 2] == ["constexpr"])
+                if self.tokens[condition:condition + 1] == ["("]:
+                    opened.add(self.matching(condition))
             if token == "{":
                 depth += 1
             elif token == "}":
@@ -315,11 +96,23 @@ class Scanner:
                 if LASTING & set(self.tokens[place:end]):
                     self.variables(self.tokens[place:self.statement_end(place)], "function", path, internal,
                                    function)
-            starts = token in (";", "{", "}", ":")
+            starts = token in (";", "{", "}", ":", "else") or place + 1 in opened
             if function:
                 function.words.add(str(token))
+                if word(token) and self.assigns(place):
+                    function.assigned.add(str(token))
             place += 1
         return place + 1
+
+    def assigns(self, place):
+        """Whether the word at place is given a new value as a whole: assigned, or cleared, reset or swapped."""
+        after = self.tokens[place + 1:place + 4]
+        if self.tokens[place - 1] in (".", "->"):
+            return False
+        if self.tokens[place - 2:place] == ["exchange", "("]:
+            return True
+        return after[:1] == ["="] and after[1:2] != ["="] or len(after) == 3 and after[0] in (".", "->") and \
+            after[1] in RESETTING and after[2] == "("
 
     def call_at(self, place):
         """The call whose opening bracket is at place, if a name stands before it."""
@@ -339,7 +132,55 @@ class Scanner:
         if start >= 1 and self.tokens[start - 1] == "::":
             names.insert(0, "") # the global namespace
         member = start >= 1 and self.tokens[start - 1] in (".", "->")
-        return Call(names, str(self.tokens[at]), member, member and start >= 2 and str(self.tokens[start - 2]))
+        given, _ = arguments(self.tokens, place)
+        return Call(names, str(self.tokens[at]), member, member and start >= 2 and str(self.tokens[start - 2]), place,
+                    frozenset(str(token) for part in given or [] for token in part if word(token)))
+
+    def matching(self, place):
+        """The place after the bracket that closes the one at place."""
+        depth = 0
+        for at in range(place, len(self.tokens)):
+            depth += {"(": 1, "[": 1, "{": 1, ")": -1, "]": -1, "}": -1}.get(self.tokens[at], 0)
+            if depth == 0:
+                return at + 1
+        return len(self.tokens)
+
+    def find_lambdas(self, start, end, outer):
+        """Notes each lambda in the body from start to end as a function of its own, with the call that it is given
+        to."""
+        for place in range(start, end):
+            if self.tokens[place] != "[" or self.tokens[place - 1] not in ("(", ",", "=", "{", ";", "}", "return") \
+                    or self.tokens[place + 1] == "[":
+                continue
+            at, given = self.matching(place), []
+            if self.tokens[at] == "(":
+                given, at = arguments(self.tokens, at)
+                given = given or []
+            while at < end and self.tokens[at] not in ("{", ";", ",", ")"):
+                at += 1
+            if at >= end or self.tokens[at] != "{":
+                continue
+            close = self.matching(at)
+            lam = Function("<lambda>", outer.qualified + "::<lambda>", True, self.file, self.tokens[place].line)
+            lam.scopes, lam.parameters = outer.scopes, {str(token) for part in given for token in part if word(token)}
+            lam.words = lam.parameters | {str(token) for token in self.tokens[at:close]}
+            lam.calls = [call for call in map(self.call_at, (p for p in range(at, close) if self.tokens[p] == "("))
+                         if call]
+            lam.given_to = self.enclosing_call(place, start)
+            self.lambdas.append(lam)
+
+    def enclosing_call(self, place, start):
+        """The call whose brackets hold the place, if any."""
+        depth = 0
+        for at in range(place - 1, start - 1, -1):
+            token = self.tokens[at]
+            if token in CLOSING.values():
+                depth += 1
+            elif token in CLOSING:
+                if depth == 0:
+                    return self.call_at(at) if token == "(" else None
+                depth -= 1
+        return None
 
     def statement_end(self, place):
         """The place of the semicolon that ends the statement at place."""
@@ -364,6 +205,7 @@ class Scanner:
         outer = {token for _, token in top_level(head)}
         # In a function, static Name(...) can only be a variable.
         if kind != "function" and function_name(head):
+            self.note_declaration(head, path)
             return
         if kind == "class" and not LASTING & outer:
             # A member of each object, which a constant object may still change.
@@ -379,10 +221,19 @@ class Scanner:
                 linked = internal or kind == "namespace" and "static" in outer and not named
             types = frozenset(str(token) for token in declarator if word(token))
             found = State(name.line, str(name), qualified, kind, function and function.qualified, linked, types)
-            if not constant(declarator):
+            if not constant(declarator) or "constexpr" not in declarator and self.aliases & set(declarator):
                 self.state.append(found)
             else:
                 self.constants.append(found)
+
+    def note_declaration(self, head, path):
+        """Notes a function declared to tell only on request, as its definition may not say."""
+        place = function_place(head)
+        opening = next((at for at in range(place + 1, len(head)) if head[at] == "("), None)
+        given = arguments(head, opening)[0] if opening is not None else None
+        if given and given[-1] == ["bool", "report", "=", "false"]:
+            self.on_request.add("::".join([part for part in path if part != ANONYMOUS] + qualifiers(head, place) +
+                                          [str(head[place])]))
 
     def scope(self, place, kind, path, internal):
         """Reads a namespace's or class's declarations to its closing brace; gives the place after it."""
@@ -432,7 +283,9 @@ class Scanner:
                     place = end
                 else:
                     function = self.function(plain, path, internal, kind)
-                    place = self.body(place + 1, function, path, internal)
+                    start, place = place + 1, self.body(place + 1, function, path, internal)
+                    if function:
+                        self.find_lambdas(start, place - 1, function)
                     head = []
             else:
                 head.append(token)
@@ -451,8 +304,14 @@ class Scanner:
         named = qualifiers(head, at)
         outer = {token for _, token in top_level(head[:place])}
         function = Function(name, "::".join([part for part in path if part != ANONYMOUS] + named + [name]),
-                            internal or kind == "namespace" and "static" in outer and not named, self.file)
+                            internal or kind == "namespace" and "static" in outer and not named, self.file,
+                            head[place].line)
         function.scopes = path + named
+        opening = next((at for at in range(place + 1, len(head)) if head[at] == "("), None)
+        if opening is not None:
+            given, _ = arguments(head, opening)
+            function.parameters = {str(token) for part in given or [] for token in part if word(token)}
+            function.tells_on_request = bool(given) and given[-1] == ["bool", "report", "=", "false"]
         self.functions.append(function)
         return function
 
@@ -489,10 +348,11 @@ class Project:
 
     def __init__(self, sources):
         self.sources = sources
-        defined = {}
+        defined, aliases = {}, set()
         for text in sources.values():
             defined.update(macros(text))
-        self.scanners = {path: Scanner(text, path, defined).run() for path, text in sources.items()}
+            aliases |= pointer_aliases(text)
+        self.scanners = {path: Scanner(text, path, defined, aliases).run() for path, text in sources.items()}
         holders = kept_mutable(self.scanners)
         self.state = {path: scanner.state + [found for found in scanner.constants if found.types & holders]
                       for path, scanner in self.scanners.items()}
@@ -510,9 +370,14 @@ class Project:
                     self.typed[found.name] |= found.types
         self.by_name = collections.defaultdict(list)
         for scanner in self.scanners.values():
-            for function in scanner.functions:
+            for function in scanner.functions + scanner.lambdas:
                 function.owner = next((name for name in reversed(function.scopes) if name in self.members), None)
+            for function in scanner.functions:
                 self.by_name[function.name].append(function)
+        on_request = set().union(*(scanner.on_request for scanner in self.scanners.values()))
+        for functions in self.by_name.values():
+            for function in functions:
+                function.tells_on_request |= function.qualified in on_request
 
     def lineage(self, types):
         """The types with the bases of each, and theirs."""
@@ -547,46 +412,10 @@ class Project:
             elif function.owner is not None and function.owner not in own:
                 continue
             found.append(function)
+        # Inside a class, its own members hide the namespace's functions of the same name.
+        if not call.qualifiers and not call.member and any(function.owner in own for function in found if own):
+            found = [function for function in found if function.owner in own]
         return found
-
-    def boxes(self):
-        """The functions that may show a box or wait in a dialog, each with the first call on the way."""
-        reaching = {}
-        for scanner in self.scanners.values():
-            for function in scanner.functions:
-                for call in function.calls:
-                    if set(call.qualifiers) & BOX_CLASSES or call.name in BOX_CALLS:
-                        reaching.setdefault(function, "::".join(call.qualifiers + [call.name]))
-        grown = True
-        while grown:
-            grown = False
-            for scanner in self.scanners.values():
-                for function in scanner.functions:
-                    if function in reaching:
-                        continue
-                    for call in function.calls:
-                        target = next((target for target in self.targets(call, function) if target in reaching), None)
-                        if target:
-                            reaching[function] = target
-                            grown = True
-                            break
-        return reaching
-
-    def asking_destructors(self):
-        """A fault for each destructor that may show a box, with the way there."""
-        reaching, faults = self.boxes(), []
-        for path, scanner in self.scanners.items():
-            for function in scanner.functions:
-                if not function.name.startswith("~") or function not in reaching:
-                    continue
-                way, step = [], reaching[function]
-                while isinstance(step, Function):
-                    way.append(step.qualified)
-                    step = reaching[step]
-                way.append(step)
-                faults.append(f"{path}: the destructor {function.qualified} asks or tells the user something, "
-                              f"through {' > '.join(way)}")
-        return faults
 
     def unreset_state(self, resets, carried):
         """A fault for each piece of state that the reset files do not put back: named in their Keep(...) by its
@@ -614,6 +443,7 @@ class Project:
                     waiting += [target for call in function.calls for target in self.targets(call, function)
                                 if target.file == path]
             named = set().union(*(function.words for function in reached))
+            assigned = set().union(*(function.assigned for function in reached))
             reached_names = {function.qualified for function in reached}
             listed = carried.get(path, {})
             for found in self.state[path]:
@@ -622,7 +452,7 @@ class Project:
                 if found.kind == "function" and found.function:
                     if found.function in reached_names or found.function.rsplit("::", 1)[-1] in named:
                         continue
-                elif found.name in named or not found.internal and found.qualified in kept and path in included:
+                elif found.name in assigned or not found.internal and found.qualified in kept and path in included:
                     continue
                 faults.append(f"{path}:{found.line} keeps {found.qualified} from call to call, which "
                               f"{' or '.join(resets)} does not put back")

@@ -224,20 +224,6 @@ bool AddScoutToHouseholdTS(RecordTS& record, int scout)
     return true;
 }
 
-void ClearScoutsTS(RecordTS& record)
-{
-    PARENT_DATA_TS& household = record.As<PARENT_DATA_TS>();
-    household.scoutCount = 0;
-    household.scouts.fill(-1);
-}
-
-void ClearPositionsTS(RecordTS& record)
-{
-    POSITIONS_TS& positions = record.As<ADULT_DATA_TS>().positions;
-    positions = {};
-    positions.den.fill(NoDenTS);
-}
-
 bool AddSpecialAwardTS(RecordTS& advancement, const QString& name, const QString& date)
 {
     auto& awards = advancement.As<ADVANCEMENT_TS_OLD>().awards;
@@ -261,24 +247,6 @@ bool AddSpecialAwardTS(RecordTS& advancement, const QString& name, const QString
         awards.specialAwardPresent[i] = values[i];
     }
     return true;
-}
-
-std::optional<BadgeSlotTS> FindActivityBadgeTS(const RecordTS& advancement, int badge)
-{
-    if (badge < 0)
-        return std::nullopt;
-    const auto& badges = advancement.As<ADVANCEMENT_TS>();
-    for (int slot = 0; slot < BadgeSlotsTS; ++slot) {
-        if (badges.badgeNumbers[slot] != badge)
-            continue;
-        BadgeSlotTS found;
-        std::ranges::copy(badges.badgeMarks[slot], found.marks.begin());
-        found.text = badges.badgeTexts[slot];
-        found.first = badges.badgeFirstDates[slot];
-        found.second = badges.badgeSecondDates[slot];
-        return found;
-    }
-    return std::nullopt;
 }
 
 int FindActivityTypeTS(const RecordTS& list, const QString& name)

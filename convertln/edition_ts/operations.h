@@ -2,9 +2,6 @@
 
 #include "convertln/edition_ts/records.h"
 
-#include <array>
-#include <optional>
-
 template <int Slots>
 struct ActivityRecordTS;
 using ACTIVITY_TS = ActivityRecordTS<ActivitySlotsTS>;
@@ -30,20 +27,9 @@ bool WriteActivitiesTS(RecordTS& activities, const QString& folder, int den);
 
 // True when listed, also when it already was; false when the household's ten are full.
 bool AddScoutToHouseholdTS(RecordTS& household, int scout);
-void ClearScoutsTS(RecordTS& household);
-void ClearPositionsTS(RecordTS& adult);
 
 // Into an old-layout advancement record, in name order. False when its last slot is taken.
 bool AddSpecialAwardTS(RecordTS& advancement, const QString& name, const QString& date);
-
-struct BadgeSlotTS {
-    std::array<std::int32_t, BadgeMarksTS> marks{};
-    QString first; // date
-    QString second;
-    QString text;
-};
-// The first slot of a revised-layout record that holds the badge; nothing for none or a negative number.
-std::optional<BadgeSlotTS> FindActivityBadgeTS(const RecordTS& advancement, int badge);
 
 // The type's slot by exact name; -1 for none.
 int FindActivityTypeTS(const RecordTS& list, const QString& name);

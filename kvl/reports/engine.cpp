@@ -331,11 +331,6 @@ void BlankLine(int count)
         PlaceLine({{}, std::min(LineHeight(), HeightLeft())});
 }
 
-std::span<PageLine> LastLines(int count)
-{
-    return std::span(Page.lines).last(std::clamp(count, 0, int(Page.lines.size())));
-}
-
 void RemoveLastLine()
 {
     if (Page.lines.empty())

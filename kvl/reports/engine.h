@@ -142,8 +142,6 @@ void PrintLine(Cells cells, bool body = true);
 void PrintLine(const Layouts& layouts, const std::vector<CellText>& texts);
 // Empty lines never start a page.
 void BlankLine(int count = 1);
-// The last lines of the open page, or as many as it has, for changing a text or a layout after the event.
-std::span<PageLine> LastLines(int count);
 // Takes the open page's last line away, and gives back the room it took.
 void RemoveLastLine();
 

@@ -24,7 +24,6 @@ public:
     }
 
     int RowsFor(std::size_t count) const { return (int(count) + sets - 1) / sets; }
-    int Rows() const { return RowsFor(items.size()); }
 
     bool Print() const
     {
@@ -148,9 +147,4 @@ private:
 bool PrintListCols(std::vector<ListColumn> columns, std::vector<ListedItem> items, const ListOptions& options)
 {
     return ListPrinter(std::move(columns), std::move(items), options).Print();
-}
-
-int CountListRows(std::vector<ListColumn> columns, std::vector<ListedItem> items, const ListOptions& options)
-{
-    return ListPrinter(std::move(columns), std::move(items), options).Rows();
 }

@@ -35,5 +35,3 @@ struct ListOptions {
 
 // A blank line follows the list. False, with nothing printed, when there are no items.
 bool PrintListCols(std::vector<ListColumn> columns, std::vector<ListedItem> items, const ListOptions& options = {});
-// The rows that the items would take.
-int CountListRows(std::vector<ListColumn> columns, std::vector<ListedItem> items, const ListOptions& options = {});

@@ -19,6 +19,7 @@ struct MailMessage {
 
 // The mail program is "xdg-email", or the program of the setting "Devices/MailClient". A failure when there is none.
 Reported<Severity> OpenMailProgram();
+// Ends the session that OpenMailProgram began with the leader's mail program, the only mail system there is here.
 void CloseMAPIEmail();
 // The message goes as one mailto link. "SMTP:" before an address is taken off. A failure says "Unable to send mail.",
 // and why when an address is not plain; empty ones are passed over.

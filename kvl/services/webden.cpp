@@ -359,7 +359,7 @@ void CWebden::RemoveOlderFiles()
 
 bool CWebden::SaveStatus()
 {
-    RecordPlace place{.folder = TempFolder(), .name = WebdenStatusFile, .report = false};
+    RecordPlace place{.folder = TempFolder(), .name = WebdenStatusFile, .marksDamaged = false};
     return DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(&status, 1)));
 }
 

@@ -66,13 +66,6 @@ void FieldPicker::Choose(const Entries& rows, bool movable)
     Offer();
 }
 
-void FieldPicker::SetLockedRows(int rows)
-{
-    const Entries kept = Chosen();
-    options.lockedRows = rows;
-    SetChosen(kept);
-}
-
 Entries FieldPicker::Chosen() const
 {
     Entries rows;

@@ -26,7 +26,6 @@ public:
     void Fix(const Entries& rows);
     bool Fixed() const { return !chosen->isEnabled(); }
     int LockedRows() const { return Fixed() ? 0 : options.lockedRows; }
-    void SetLockedRows(int rows);
 
     // After the user has changed the chosen rows.
     std::function<void()> onChange;

@@ -4,8 +4,13 @@
 #include "kvl/foundation/files/file_sets.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/file_snapshot.h"
+#include "tests/survival/tracer.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <unistd.h>
 
 namespace {
 
@@ -240,6 +245,48 @@ TEST_F(HandheldSync, AnUnreadableDatabaseEndsWithAMessageAndTheConduitSwitchedOf
     EXPECT_TRUE(FileContent("calls.txt").contains("/DISABLE Lanternova Roamer"));
     ASSERT_TRUE(ScoutData.Read(tom));
     EXPECT_EQ(ScoutIndex.count, 1);
+}
+
+// A record that does not reach the disk, written or flushed, leaves the mark, so that the next start asks for the
+// Sync again.
+TEST_F(HandheldSync, AFailedWriteOrFlushKeepsTheMarkOfAnUnfinishedSync)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the whole program runs in the traced copy, which this allocator's locks may stop";
+#endif
+    Preferences.handheld.kind = HandheldKind::Palm;
+    PutPalmTool();
+    AddScout("Smith", "Tom");
+    leader.Open<CRoamerTransfer>().Press("Sync").Answer("Synchronizing data files is a very complicated", "Yes");
+    leader.Expect("LN-Roamer Sync");
+    // Each run brings in a number of its own, so that the scout's record is written again.
+    const auto prepare = [] {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "handheld-test");
+        db.setDatabaseName(HandheldDatabasePath());
+        if (!db.open() || !QSqlQuery(db).exec(QString("UPDATE LN_Scouts SET Phone1 = '%1'").arg(::getpid())))
+            throw std::runtime_error("no exchange database");
+    };
+    const auto merge = [this] {
+        leader.Press("Click Here When HotSync is Complete");
+        for (int boxes = 0; boxes < 10 && leader.Front() && leader.Front()->inherits("QMessageBox"); ++boxes)
+            leader.Dismiss();
+        return QFile::exists(Path("home/HandheldSync.pending")) ? EXIT_FAILURE : EXIT_SUCCESS;
+    };
+    const std::optional<TracedRun> clean = RunTraced(Path("home"), prepare, merge);
+    if (!clean)
+        GTEST_SKIP() << "strace is missing, or this system forbids tracing";
+    ASSERT_EQ(clean->exitCode, EXIT_SUCCESS) << "a whole Sync ends its mark";
+    for (const QString call : {"pwrite64", "fsync"}) {
+        SCOPED_TRACE(call.toStdString());
+        const auto last = std::ranges::find_if(clean->writes.rbegin(), clean->writes.rend(), [&](const FileWrite& w) {
+            return w.call == call && w.path.endsWith("/ScoutData.ln4");
+        });
+        ASSERT_NE(last, clean->writes.rend());
+        const std::optional<TracedRun> failed =
+            RunTraced(Path("home"), prepare, merge, Injection{*last, Mishap::NoSpace});
+        ASSERT_TRUE(failed && failed->injected);
+        EXPECT_EQ(failed->exitCode, EXIT_FAILURE);
+    }
 }
 
 } // namespace

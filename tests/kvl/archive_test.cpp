@@ -135,33 +135,50 @@ TEST_F(ArchiveFiles, ACutOrForeignArchiveIsNoticed)
     EXPECT_TRUE(Unpack(bytes));
 }
 
-// The reader asks nothing: a question comes back with its words, and the answer goes in with the next call.
-TEST_F(ArchiveFiles, TheReaderGivesBackItsQuestionsAndTakesTheAnswers)
+// The reader shows nothing: its questions go to the caller as it meets them, in one reading of the archive.
+TEST_F(ArchiveFiles, TheReaderAsksTheCallerAsItReadsTheArchiveOnce)
 {
-    QByteArray bytes = Packed({"a.jpg", "b", "c.jpg"});
+    struct Recorded : UnpackQuestions {
+        bool GoOn(const Unpacking& question) override
+        {
+            asked.push_back(question);
+            QFile::remove(archive); // a second reading would find nothing
+            return answers.at(asked.size() - 1);
+        }
+        QString archive;
+        std::vector<bool> answers;
+        std::vector<Unpacking> asked;
+    };
+    QByteArray bytes = Packed({"a.jpg", "b", "c.jpg", "d"});
     bytes[0] = 'R';
     bytes[FirstData] ^= 0x40;
-    UnpackAnswers answers;
-    const auto unpack = [&] {
+    const auto unpack = [&](std::vector<bool> answers) {
         EraseFolder(Path("out"));
-        return UnpackArchive(PutFile("pack.bak", bytes), Path("out/here"), GetZipHeader("Test"), "backup", answers);
+        Recorded questions;
+        questions.archive = PutFile("pack.bak", bytes);
+        questions.answers = std::move(answers);
+        const Unpacking outcome =
+            UnpackArchive(questions.archive, Path("out/here"), GetZipHeader("Test"), "backup", questions);
+        return std::pair{outcome, questions.asked};
     };
-    Unpacking outcome = unpack();
-    EXPECT_EQ(outcome.fault, UnpackFault::ForeignHeader);
-    EXPECT_EQ(outcome.title, "File Version");
-    EXPECT_TRUE(outcome.message.contains("This file created using:\tRest")) << outcome.message.toStdString();
+    const auto [declined, asked] = unpack({false});
+    EXPECT_EQ(declined.fault, UnpackFault::ForeignHeader);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "File Version");
+    EXPECT_TRUE(asked[0].message.contains("This file created using:\tRest")) << asked[0].message.toStdString();
     EXPECT_THAT(Unpacked(), IsEmpty());
 
-    answers.anyHeader = true;
-    outcome = unpack();
-    EXPECT_EQ(outcome.fault, UnpackFault::Damaged);
-    EXPECT_EQ(outcome.entry, 0);
-    EXPECT_EQ(outcome.title, "Decompression Error");
-    EXPECT_TRUE(outcome.message.endsWith("Do you wish to continue?")) << outcome.message.toStdString();
+    const auto [passed, both] = unpack({true, true});
+    EXPECT_TRUE(passed) << passed.message.toStdString();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[1].fault, UnpackFault::Damaged);
+    EXPECT_EQ(both[1].title, "Decompression Error");
+    EXPECT_TRUE(both[1].message.endsWith("Do you wish to continue?")) << both[1].message.toStdString();
+    EXPECT_THAT(Unpacked(), ElementsAre("b", "c.jpg", "d"));
 
-    answers.passOver.insert(outcome.entry);
-    EXPECT_TRUE(unpack());
-    EXPECT_THAT(Unpacked(), ElementsAre("b", "c.jpg"));
+    const auto [stopped, _] = unpack({true, false});
+    EXPECT_EQ(stopped.fault, UnpackFault::Damaged);
+    EXPECT_THAT(Unpacked(), IsEmpty());
 }
 
 TEST_F(ArchiveFiles, AFullDiskKeepsTheFormerArchive)
@@ -209,6 +226,25 @@ TEST_F(ArchiveFiles, TheKeysAreSettings)
 
     StoreSetting("Keys/PassPhrase", "AAAAA");
     EXPECT_EQ(GenerateFullPassword(" !"), "ababa");
+}
+
+// A text sealed with a password opens only with it, and is left as it was when it does not.
+TEST(EncryptedStrings, OpenOnlyWithTheirPassword)
+{
+    QString text = "Tom: peanuts, bee stings";
+    ASSERT_TRUE(EncryptString(text, "Akela"));
+    EXPECT_FALSE(text.contains("peanuts"));
+    EXPECT_FALSE(QByteArray::fromBase64(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors).isEmpty());
+    const QString sealed = text;
+    const Reported<DecryptResult> refused = DecryptString(text, "Baloo");
+    EXPECT_EQ(refused.fault, DecryptResult::WrongPassword);
+    EXPECT_EQ(refused.message, "Unable to decrypt string.");
+    EXPECT_EQ(text, sealed);
+    ASSERT_TRUE(DecryptString(text, "Akela"));
+    EXPECT_EQ(text, "Tom: peanuts, bee stings");
+    QString again = "Tom: peanuts, bee stings";
+    ASSERT_TRUE(EncryptString(again, "Akela"));
+    EXPECT_NE(again, sealed) << "each sealing is salted anew";
 }
 
 } // namespace

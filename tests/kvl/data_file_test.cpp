@@ -29,14 +29,14 @@ TEST_F(DataFiles, AFullDiskKeepsTheOldContentAndMarksTheDatabase)
 
     EXPECT_FALSE(Put(FileOperation::Write, {.name = "One"}, "refused, silently"));
     EXPECT_TRUE(Put(FileOperation::Write, {.name = "One", .inSet = false}, "not in the set"));
-    EXPECT_TRUE(Put(FileOperation::Read, {.name = "ONE", .report = false}, "1234"));
+    EXPECT_TRUE(Put(FileOperation::Read, {.name = "ONE", .marksDamaged = false}, "1234"));
 }
 
 TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
 {
     const auto get = [](const QString& name, int number) {
         QByteArray bytes(2, '-');
-        const RecordPlace place{.name = name, .number = number, .last = 99, .report = false, .tell = false};
+        const RecordPlace place{.name = name, .number = number, .last = 99, .marksDamaged = false, .tell = false};
         return DataFile(FileOperation::Read, place, std::as_writable_bytes(std::span(bytes))) ? bytes : "failed";
     };
     PutFile("home/Data/Held.ln4", "aabbcc");

@@ -79,6 +79,7 @@ TEST(TypedFields, NormalForms)
         {CCash, "1,234.567", "$1234.56"},
         {CCash, "12.5", "$12.50"},
         {CCash, "-2.5", "-$2.50"},
+        {CDollars, "1,234.56", "$1234"},
         {CMarker, "X", "X"},
         {CMarker, "2.0", "2"},
         {CMarker, "150.5", "150"},

@@ -1,8 +1,12 @@
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/late_library.h"
 #include "kvl/platform/paths.h"
 #include "tests/support/scratch.h"
+
+#include <set>
+#include <unistd.h>
 
 using testing::ElementsAre;
 
@@ -108,6 +112,33 @@ TEST_F(FileTools, AFailedCopyLeavesTheTargetAsItWas)
 
     EXPECT_TRUE(CopyFileList(Path("in"), Path("out"), {"Sub\\a"}, DataSet::Active));
     EXPECT_EQ(FileContent("out/sub/A.LN4"), "the new one");
+}
+
+// The blanks reach the file's own blocks before its name goes: another name of the file reads them.
+TEST_F(FileTools, AWipedFileIsBlankedBeforeItGoes)
+{
+    const QString path = PutFile("secret.txt", "Tom's allergy: peanuts");
+    ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(Path("other name"))), 0);
+    EXPECT_TRUE(WipeFile(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(FileContent("other name"), QByteArray(22, ' '));
+    EXPECT_FALSE(WipeFile(Path("missing.txt")));
+}
+
+TEST(RandomNumbers, StayWithinTheirBoundsAndRepeatFromASeed)
+{
+    std::vector<int> first, again;
+    for (int n = 0; n < 50; ++n) {
+        first.push_back(GetRandomNumber(3, 7, n == 0 ? std::optional(42u) : std::nullopt));
+        EXPECT_GE(first.back(), 3);
+        EXPECT_LE(first.back(), 7);
+    }
+    for (int n = 0; n < 50; ++n)
+        again.push_back(GetRandomNumber(3, 7, n == 0 ? std::optional(42u) : std::nullopt));
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 5u) << "every number of the range comes up";
+    EXPECT_EQ(GetRandomNumber(4, 4), 4);
+    EXPECT_EQ(GetRandomNumber(4, 1), 4) << "a range the wrong way round is its low end";
 }
 
 } // namespace

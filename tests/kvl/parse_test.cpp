@@ -1,3 +1,6 @@
+#include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/text/edit_format.h"
 #include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/text/text_lists.h"
 #include "kvl/foundation/text/unit_formats.h"
@@ -55,6 +58,25 @@ TEST(Parsing, EmailAddressesAreMended)
     EXPECT_EQ(address, "annlee@pack.org");
     for (QString bad : {"", "  ", "ann.lee@pack", "ann.lee", "a@b@c.d"})
         EXPECT_FALSE(ValidateEmail(bad)) << qPrintable(bad);
+}
+
+// The library's small tools that no window of the programs uses yet.
+TEST(Parsing, FieldColumnsCountsTimesAndElapsedTime)
+{
+    const std::vector<FieldColumns> columns = SetStartStop(std::array{3, 5, 2}, 1);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(std::vector({columns[0].start, columns[1].start, columns[2].start}), std::vector({1, 4, 9}));
+    EXPECT_EQ(std::vector({columns[0].stop, columns[1].stop, columns[2].stop}), std::vector({3, 8, 10}));
+
+    EXPECT_EQ(GetCharCount("Mississippi", "sp"), 6);
+    EXPECT_EQ(GetCharCount("", "sp"), 0);
+
+    for (const auto& [time, valid] : {std::pair{"7:30 PM", true}, {"930", true}, {"2:75", false}, {"1360", false}})
+        EXPECT_EQ(ValidTime(time), valid) << time;
+
+    const QDateTime start(QDate(2026, 3, 14), QTime(18, 59, 5));
+    EXPECT_EQ(ComputeTimeDifference(start, start.addSecs(3 * 3600 + 7 * 60 + 9)), "3:07:09");
+    EXPECT_EQ(ComputeTimeDifference(start, start.addSecs(-5)), "0:00:00") << "an end before the start is no time";
 }
 
 TEST(TextLists, CompanionsTravelWithTheirKeys)

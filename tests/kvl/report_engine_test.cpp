@@ -250,6 +250,9 @@ TEST_F(ReportEngine, ADataSheetHasPhotosParagraphsListsAndBlanks)
     EXPECT_EQ(BuildParagraph(block, " ", {"Other", 21}), 1) << "a form keeps the label of a blank text";
     OTHER_FIELDS values{.text = {"L"}, .check = {1, 0, 2}};
     EXPECT_EQ(BuildOtherFields(block.Blank(), {{"Shirt"}, {"Paid", "", "Swims"}}, &values), 2);
+    // The earlier edition's fields print as the current ones.
+    const OLD_OTHER_FIELDS old{.text = {"M"}, .check = {0}};
+    EXPECT_EQ(OldBuildOtherFields(block, {{"Size"}, {"Dues"}}, &old), 1);
     BuildReportLines(block.Blank());
     PrintVehicleHeader(true);
     BuildVehicle(block, {7, 1, "09", "Ford", "Flex", "ABC 123", "100", "300", "50"});
@@ -259,9 +262,10 @@ TEST_F(ReportEngine, ADataSheetHasPhotosParagraphsListsAndBlanks)
                   std::vector<ListedItem>(8, {{"World Conservation", "__/__/__"}}), {"Special Awards", 3});
     ASSERT_TRUE(EndReport());
 
-    EXPECT_THAT(ReportLines(), testing::IsSupersetOf({"Other:", "Shirt: | L | Paid: | Yes", "Swims: | Y / N",
-                                                      "09  Ford  Flex | 7 | ABC 123 | Yes | 100 | 300 | 50",
-                                                      "Award | Date | Award | Date | Award | Date"}));
+    EXPECT_THAT(ReportLines(),
+                testing::IsSupersetOf({"Other:", "Shirt: | L | Paid: | Yes", "Swims: | Y / N", "Size: | M | Dues: | No",
+                                       "09  Ford  Flex | 7 | ABC 123 | Yes | 100 | 300 | 50",
+                                       "Award | Date | Award | Date | Award | Date"}));
     EXPECT_TRUE(ReportText().simplified().contains("Remarks: | " + remarks + 'w'));
     EXPECT_EQ(ReportText().count('w'), 120 + 5 + 1 + 4) << "nothing of the long word is lost";
     const QImage page = PageImage(0, 100);

@@ -1,10 +1,11 @@
-"""The state check and the destructor check of scripts/check_structure.py, on snippets that each must be caught or
-passed."""
+"""The state check and the three box checks of scripts/check_structure.py (destructors, the code that only reports,
+Webden steps), on snippets that each must be caught or passed."""
 import pathlib
 import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
+import box_finder # noqa: E402
 from lasting_state import Project, lasting_state # noqa: E402
 
 
@@ -31,6 +32,11 @@ class LastingState(unittest.TestCase):
             ("namespace Letters { inline QString Header; }", ["Letters::Header"]),
             ("class Clock {\n    static int ticks;\n};\nint Clock::ticks = 0;", ["Clock::ticks"]),
             ("int Next() { static int last = 0; return ++last; }", ["Next::last"]),
+            ("int Next() { [[maybe_unused]] static int last = 0; return ++last; }", ["Next::last"]),
+            ("void Count(bool b) { if (b) static int counted = Tally(); }", ["Count::counted"]),
+            ("void Count(bool b) { if (b) ++n; else static int counted = Tally(); }", ["Count::counted"]),
+            ("using Table = Row*;\nconst Table table = new Row[3];", ["table"]),
+            ("typedef Settings* Handle;\nvoid Load() { static const Handle handle = Read(); }", ["Load::handle"]),
         ]
         for text, names in cases:
             with self.subTest(text):
@@ -45,6 +51,8 @@ class LastingState(unittest.TestCase):
             "const QString Title = \"Pack\";",
             "void Words() { static const QStringList words{\"a\"}; }",
             "struct Plain { int n; };\nconst Plain plain{};",
+            "using Text = const char*;\nconst Text title = \"Pack\";",
+            "void Read() { if (int n = Count()) Use(n); }",
             "struct Cache { mutable int n; static int Count(); };",
             "class Dialog {\n    Q_DISABLE_COPY_MOVE(Dialog)\n    int shown = 0;\n};",
             "#define LATE(member, symbol) decltype(&::symbol) member = Find(#symbol)\n"
@@ -87,6 +95,12 @@ class LastingState(unittest.TestCase):
             ({"convertln/later.cpp": "namespace Later {\nConverted& Current()\n{\n    static Converted converted;\n"
                                      "    return converted;\n}\n}"}, ["Later::Current::converted"]),
             ({"kvl/ticks.cpp": "namespace { int ticks = 0; }"}, ["ticks"]),
+            # Named by a reached function, but only read there.
+            ({"kvl/read_calls.cpp": "namespace { int read = 0; }\nvoid ForgetCalls() { Log(read); }"}, ["read"]),
+            ({"kvl/kept_calls.cpp": "namespace { QStringList seen; }\nvoid ForgetCalls() { if (seen.isEmpty()) Log(); }"},
+             ["seen"]),
+            ({"kvl/cleared.cpp": "namespace { QStringList seen; std::set<int> forced; QString last; }\n"
+                                 "void ForgetCalls() { seen.clear(); std::exchange(forced, {}); last = {}; }"}, []),
         ]
         for added, names in cases:
             with self.subTest(added):
@@ -146,7 +160,7 @@ class QuietDestructors(unittest.TestCase):
         for text in cases:
             for path in ("lanternova/saver.cpp", "convertln/saver.cpp"):
                 with self.subTest(text, path=path):
-                    faults = Project({**MESSAGES, path: text}).asking_destructors()
+                    faults = box_finder.asking_destructors(Project({**MESSAGES, path: text}))
                     self.assertEqual(len(faults), 1, faults)
                     self.assertIn("Saver::~Saver asks or tells the user something", faults[0])
 
@@ -160,7 +174,115 @@ class QuietDestructors(unittest.TestCase):
         ]
         for text in cases:
             with self.subTest(text):
-                self.assertEqual(Project({**MESSAGES, "lanternova/saver.cpp": text}).asking_destructors(), [])
+                self.assertEqual(box_finder.asking_destructors(Project({**MESSAGES, "lanternova/saver.cpp": text})), [])
+
+
+# What shows a box by a way of its own: a file tool that tells, one that tells when asked, a check of a form.
+TOOLS = {
+    **MESSAGES,
+    "kvl/foundation/files/file_tools.h": "bool FileExists(const QString& path, bool report = false);",
+    "kvl/foundation/files/file_tools.cpp": """
+        bool FileExists(const QString& path, bool report) { if (report) Error(path); return Exists(path); }
+        bool FilterCopy(const QString& from, const QString& to)
+        {
+            if (!Copy(from, to)) Message("Unable to copy");
+            return true;
+        }""",
+    "lanternova/common/missing_data.cpp": "void MissingField(const QString& name) { Message(name); }",
+}
+ARCHIVE = "kvl/foundation/archive/archive_reader.cpp"
+
+
+class ReportingCode(unittest.TestCase):
+    def faults(self, text):
+        return box_finder.telling_reporters(Project({**TOOLS, ARCHIVE: text}), {ARCHIVE})
+
+    def test_archive_code_that_reaches_a_box_by_any_call_is_caught(self):
+        cases = [
+            "bool Unpack(const QString& from) { return FilterCopy(from, \"work\"); }",
+            "bool Unpack(const QString& from) { return FileExists(from, true); }",
+            "namespace { bool Sure() { return YesNo(\"Replace?\"); } }\nbool Unpack() { return Sure(); }",
+            "struct Reader { bool Open(); };\nbool Reader::Open() { return Stored.Read(); }",
+        ]
+        for text in cases:
+            with self.subTest(text):
+                self.assertEqual(len(self.faults(text)), 1 + ("Sure" in text), self.faults(text))
+
+    def test_archive_code_that_only_reports_passes(self):
+        cases = [
+            "bool Unpack(const QString& from) { return FileExists(from) && FileExists(from, false); }",
+            "QString Unpack(const QString& name) { return TidiedEmail(name); }",
+            "bool Unpack() { Quiet quiet; return quiet.Read(); }",
+        ]
+        for text in cases:
+            with self.subTest(text):
+                self.assertEqual(self.faults(text), [])
+
+
+SITE = {
+    "lanternova/comms/webden/webden_site.h": """
+        class WebdenSite {
+        public:
+            bool Download(const QString& name);
+            bool Ask(const QString& question);
+            void Tell(const QString& text = {});
+            template <class Question>
+            auto Ask(const Question& question)
+            {
+                Tell();
+                return question();
+            }
+        };
+        template <class Step>
+        bool WithWebdenSite(QWidget* parent, const Step& step)
+        {
+            WebdenSite site;
+            return step(site);
+        }""",
+    "lanternova/comms/webden/webden_site.cpp": """
+        bool WebdenSite::Ask(const QString& question) { Tell(); return YesNo(question); }
+        void WebdenSite::Tell(const QString& text) { Message(text); }
+        bool WebdenSite::Download(const QString& name) { return Fetch(name) || Ask("Try again?"); }""",
+    "lanternova/data/store/restore_sets.cpp": "bool Restore() { return YesNo(\"Replace the pack?\"); }",
+}
+STEPS = "lanternova/comms/webden/webden_steps.cpp"
+
+
+class WebdenSteps(unittest.TestCase):
+    def faults(self, text, site_code=""):
+        sources = {**TOOLS, **SITE, STEPS: text}
+        sources["lanternova/comms/webden/webden_site.cpp"] += site_code
+        return box_finder.asking_steps(Project(sources), "WebdenSite", {"WithWebdenSite"}, {"Ask", "Tell"},
+                                       {"Restore"})
+
+    def test_a_step_that_reaches_a_box_without_the_site_is_caught(self):
+        cases = [
+            ("bool Fetch(WebdenSite& site) { if (!site.Download(\"a\")) MissingField(\"Site\"); return true; }", ""),
+            ("namespace { bool Sure() { return YesNo(\"Sure?\"); } }\n"
+             "bool Fetch(WebdenSite& site) { return Sure() && site.Download(\"a\"); }", ""),
+            ("bool Run() { return WithWebdenSite(nullptr, [](auto& site) { Message(\"Done\"); return true; }); }", ""),
+            ("bool Run() { return WithWebdenSite(nullptr, [](auto& site) { return FilterCopy(\"a\", \"b\"); }); }", ""),
+            ("bool Fetch(WebdenSite& site) { return Download(site) && FileExists(\"a\", true); }", ""),
+            ("", "\nbool WebdenSite::Upload() { return GetText(\"Name\") && Fetch(); }\n"
+                 "QString GetText(const QString& caption) { QInputDialog dialog; return dialog.exec(); }"),
+        ]
+        for text, site_code in cases:
+            with self.subTest(text or site_code):
+                self.assertEqual(len(self.faults(text, site_code)), 1, self.faults(text, site_code))
+
+    def test_a_step_that_asks_through_the_site_passes(self):
+        cases = [
+            "bool Fetch(WebdenSite& site) { return site.Ask(\"Download?\") && site.Download(\"a\"); }",
+            "bool Sure(WebdenSite& site) { return site.Ask(\"Sure?\"); }\n"
+            "bool Fetch(WebdenSite& site) { site.Tell(\"Done\"); return Sure(site) && FileExists(\"a\"); }",
+            "bool Run() { return WithWebdenSite(nullptr, [](WebdenSite& site) { return site.Ask(\"Go?\"); }); }",
+            "bool Fetch(WebdenSite& site) { return site.Ask([] { return Chooser().exec(); }); }",
+            "bool Fetch(WebdenSite& site) { return site.Download(\"a\") && Restore(); }",
+            "bool Later() { Message(\"Done\"); return WithWebdenSite(nullptr, [](WebdenSite& site) { return true; }); }",
+        ]
+        for text in cases:
+            with self.subTest(text):
+                self.assertEqual(self.faults(text), [])
 
 
 if __name__ == "__main__":

@@ -56,9 +56,8 @@ bool IsDataFile(const QString& name)
 
 class ArchiveReader {
 public:
-    ArchiveReader(const QString& path, const QString& folder, const UnpackAnswers& answers,
-                  const EntryLimit& limit = {})
-        : path(path), folder(folder), answers(answers), limit(limit), archive(MatchCase(path))
+    ArchiveReader(const QString& path, const QString& folder, UnpackQuestions& questions, const EntryLimit& limit)
+        : path(path), folder(folder), questions(questions), limit(limit), archive(MatchCase(path))
     {
     }
 
@@ -70,24 +69,25 @@ public:
         QString found = FromCodePage(archive.read(header.size()));
         if (found.size() < header.size())
             return Truncated();
-        if (found == header || answers.anyHeader)
+        if (found == header)
             return {};
-        return Fail(UnpackFault::ForeignHeader,
-                    question(found.removeIf([](QChar c) { return !InString(c, "./-&#()® ", true, true); })),
-                    questionTitle);
+        const Unpacking asked = Fail(
+            UnpackFault::ForeignHeader,
+            question(found.removeIf([](QChar c) { return !InString(c, "./-&#()® ", true, true); })), questionTitle);
+        return questions.GoOn(asked) ? Unpacking{} : asked;
     }
 
     Unpacking Unpack(const EntryFilter& accept)
     {
-        for (int entry = 0; archive.pos() < archive.size(); ++entry)
-            if (Unpacking outcome = UnpackNext(entry, accept); !outcome)
+        while (archive.pos() < archive.size())
+            if (Unpacking outcome = UnpackNext(accept); !outcome)
                 return outcome;
         std::ranges::for_each(filled, FlushFolder);
         return {};
     }
 
 private:
-    Unpacking UnpackNext(int place, const EntryFilter& accept)
+    Unpacking UnpackNext(const EntryFilter& accept)
     {
         ARCHIVE_ENTRY entry;
         if (archive.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry)
@@ -99,10 +99,13 @@ private:
         const qint64 next = archive.pos() + entry.compressedSize;
         if (next > archive.size())
             return Truncated();
-        const bool wanted = !answers.passOver.contains(place) && (!accept || accept(name));
-        const Outcome outcome = wanted ? Expand(entry, TargetOf(name), name) : Outcome::Unpacked;
-        if (outcome != Outcome::Unpacked)
-            return Failed(outcome, name, place);
+        const Outcome outcome = !accept || accept(name) ? Expand(entry, TargetOf(name), name) : Outcome::Unpacked;
+        if (outcome != Outcome::Unpacked) {
+            // A damaged entry that the leader does without leaves no file, and the reading goes on after it.
+            if (const Unpacking failed = Failed(outcome, name);
+                failed.fault != UnpackFault::Damaged || !questions.GoOn(failed))
+                return failed;
+        }
         return archive.seek(next) ? Unpacking{} : Truncated();
     }
 
@@ -147,7 +150,7 @@ private:
     }
 
     // The user may do without a photo or a layout, but never without a data file.
-    Unpacking Failed(Outcome outcome, const QString& name, int place) const
+    Unpacking Failed(Outcome outcome, const QString& name) const
     {
         if (outcome == Outcome::NoRoom)
             return Fail(UnpackFault::NoRoom, DiskFullText(JoinPath(folder, name)), "Disk Full");
@@ -159,9 +162,7 @@ private:
                      : Format("Unable to decompress %s:\n\n%s\n%s", data ? "data file" : "file", name, path);
         if (data)
             return Fail(UnpackFault::DamagedData, text, title);
-        Unpacking damaged = Fail(UnpackFault::Damaged, text + "\n\nDo you wish to continue?", title);
-        damaged.entry = place;
-        return damaged;
+        return Fail(UnpackFault::Damaged, text + "\n\nDo you wish to continue?", title);
     }
 
     static Unpacking Fail(UnpackFault fault, const QString& text, const QString& title)
@@ -182,7 +183,7 @@ private:
 
     QString path;
     QString folder;
-    const UnpackAnswers& answers;
+    UnpackQuestions& questions;
     EntryLimit limit;
     QFile archive;
     std::set<QString> filled; // the folders that got files
@@ -196,7 +197,7 @@ private:
 } // namespace
 
 Unpacking UnpackArchive(const QString& archive, const QString& folder, const QString& header,
-                        const QString& description, const UnpackAnswers& answers, const EntryFilter& accept,
+                        const QString& description, UnpackQuestions& questions, const EntryFilter& accept,
                         const EntryLimit& limit)
 {
     const auto question = [&](const QString& found) {
@@ -204,7 +205,7 @@ Unpacking UnpackArchive(const QString& archive, const QString& folder, const QSt
                       "Your current program:\t%s\nThis file created using:\t%s\n\nContinue anyway?",
                       archive, header.trimmed(), found.trimmed());
     };
-    ArchiveReader reader(archive, folder, answers, limit);
+    ArchiveReader reader(archive, folder, questions, limit);
     const Unpacking opened = reader.Open(header, description, question, "File Version");
     return opened ? reader.Unpack(accept) : opened;
 }
@@ -249,19 +250,4 @@ bool IsWholeArchive(const QString& path, int headerSize)
             return false;
     }
     return true;
-}
-
-Unpacking UnpackFileList(const QString& header, const QString& archive, const QString& folder,
-                         const QString& description, const UnpackAnswers& answers)
-{
-    const auto question = [&](const QString& found) {
-        return Format("This file is not in a valid format.\n\nFile:  %s\n\nFile Format:\t%s\nExpected Format:\t%s"
-                      "\n\nThis file may be damaged or it may have been created by an incompatible version of "
-                      "the software. Please ensure that you and all other leaders with whom you are exchanging "
-                      "data have downloaded and installed the latest program update.\n\nContinue anyway?",
-                      archive, found.trimmed(), header.trimmed());
-    };
-    ArchiveReader reader(archive, folder, answers);
-    const Unpacking opened = reader.Open(GetZipHeader(header), description, question, "Invalid File Format");
-    return opened ? reader.Unpack({}) : opened;
 }

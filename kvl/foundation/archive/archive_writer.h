@@ -11,7 +11,8 @@ class ArchiveBuilder {
 public:
     ArchiveBuilder(const QString& path, const QString& header, Progress progress = {});
 
-    // One file. Its name, which may begin with sub-folders, becomes the entry's.
+    // One file, imploded into the archive's own format (not a ZIP file). Its name, which may begin with sub-folders,
+    // becomes the entry's.
     bool CompressFileToZIP(const QString& folder, const QString& name);
     // Data files of a set, named without their extension.
     bool BackupFilesZip(const QString& folder, const QStringList& names, DataSet set);

@@ -97,7 +97,7 @@ void FlushHeldWritesQuietly()
     BeginFlushes();
     for (const QString& path : std::vector(unflushedOrder)) {
         if (const std::optional<RecordPlace> failed = Unflushed(path, heldFiles.at(path));
-            failed && failed->report && !RepairDataFiles)
+            failed && failed->marksDamaged && !RepairDataFiles)
             DataFilesDamaged = true;
     }
 }
@@ -159,14 +159,14 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
 
 bool Refused(const RecordPlace& place)
 {
-    return place.report && DataFilesDamaged && !RepairDataFiles;
+    return place.marksDamaged && DataFilesDamaged && !RepairDataFiles;
 }
 
 bool Fail(const RecordPlace& place, const QString& path, const QString& caption, bool show = !RepairDataFiles)
 {
     if (show && place.tell)
         Error(path, caption);
-    if (place.report)
+    if (place.marksDamaged)
         FatalError();
     return false;
 }
@@ -185,7 +185,7 @@ bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> re
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     if (result == FileResult::Failed)
-        return Fail(place, path, "Unable to Read File", place.report && !RepairDataFiles);
+        return Fail(place, path, "Unable to Read File", place.marksDamaged && !RepairDataFiles);
     return true;
 }
 
@@ -200,7 +200,7 @@ bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, boo
         Fail(place, path, "Unable to Write File");
     else if (fullDiskNotes && (whole || fullDiskNotes->Stops())) {
         fullDiskNotes->Note(path);
-        if (fullDiskNotes->Stops() && place.report)
+        if (fullDiskNotes->Stops() && place.marksDamaged)
             DataFilesDamaged = true;
     } else
         Fail(place,

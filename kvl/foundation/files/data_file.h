@@ -6,7 +6,8 @@
 
 #include <span>
 
-// A data file failed. Until the database is opened again, every reported record operation fails at once.
+// A data file failed. Until the database is opened again, every record operation that marks the database damaged on
+// failure fails at once.
 inline bool DataFilesDamaged = false;
 // The repair is running: record errors are neither shown nor mark the database damaged.
 inline bool RepairDataFiles = false;
@@ -23,10 +24,10 @@ struct RecordPlace {
     int number = 0;
     int first = 0; // the record numbers that the file may hold
     int last = 0;
-    bool inSet = true;  // false: the file is not part of the current set, and there is nothing to do
-    bool report = true; // a failure marks the database damaged
-    bool tell = true;   // false: a failure is only returned
-    int recordSize = 0; // where only the head of a record is read, the size of the file's records
+    bool inSet = true;        // false: the file is not part of the current set, and there is nothing to do
+    bool marksDamaged = true; // a failure marks the database damaged (DataFilesDamaged)
+    bool tell = true;         // false: a failure is only returned
+    int recordSize = 0;       // where only the head of a record is read, the size of the file's records
 };
 
 // Reads, writes or creates one record and tells the user when it cannot. A failed read leaves the record as it

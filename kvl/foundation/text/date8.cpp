@@ -121,11 +121,6 @@ QString CDate8::Display(DateFormat format, bool mask) const
     return {};
 }
 
-QString CDate8::DayName(bool abbreviated) const
-{
-    return QLocale::c().dayName(ToQDate().dayOfWeek(), abbreviated ? QLocale::ShortFormat : QLocale::LongFormat);
-}
-
 CDate8 CDate8::AddTime(int months, int days) const
 {
     return ToQDate().addMonths(std::max(months, 0)).addDays(std::max(days, 0));

@@ -60,7 +60,6 @@ public:
     int GetYear() const { return Part(0, 4); }
     // 0 is Sunday.
     int DayOfWeek() const { return ToQDate().dayOfWeek() % 7; }
-    QString DayName(bool abbreviated = false) const;
 
     // These give an empty value unless IsDate.
     [[nodiscard]] CDate8 AddTime(int months, int days) const;

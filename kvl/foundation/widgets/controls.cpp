@@ -321,17 +321,6 @@ Combo::Combo(const QString& caption, const Entries& entries, TextBinding binding
     };
 }
 
-Combo& Combo::Editable(int limit)
-{
-    auto* edit = new CLineEdit;
-    edit->SetLimit(limit);
-    Get()->setLineEdit(edit);
-    Get()->setInsertPolicy(QComboBox::NoInsert);
-    Get()->setCompleter(nullptr);
-    WatchEdits(*field, edit);
-    return MinChars(std::min(limit, 24));
-}
-
 Combo& Combo::Required(const QString& name)
 {
     return Rule([box = Get(), name] { return RequireSelection(box->currentIndex() >= 0, name, box); });

@@ -152,8 +152,6 @@ public:
     explicit Combo(const QString& caption, const Entries& entries = {}, NumberBinding binding = {});
     Combo(const QString& caption, const Entries& entries, TextBinding binding);
 
-    // Any text of up to so many characters may be typed too.
-    Combo& Editable(int limit);
     // Fails, saying "No <name> selected.", while there is no choice.
     Combo& Required(const QString& name);
 

@@ -231,8 +231,3 @@ int FieldLong(const HandheldValues& row, const QString& name)
     const QVariant* value = ValueOf(row, name);
     return value && !value->isNull() ? value->toInt() : 0;
 }
-
-bool HasField(const HandheldValues& row, const QString& name)
-{
-    return ValueOf(row, name) != nullptr;
-}

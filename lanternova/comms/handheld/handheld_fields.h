@@ -61,4 +61,3 @@ CDate8 ImportedDate(const QString& text, const CDate8& stored = {});
 
 QString FieldText(const HandheldValues& row, const QString& name);
 int FieldLong(const HandheldValues& row, const QString& name);
-bool HasField(const HandheldValues& row, const QString& name);

@@ -419,6 +419,7 @@ bool ImportHandheldData(bool report)
     bool advancementRows = false;
     bool validated = true;
     QStringList replaced; // the records whose texts took the nearest letters
+    bool flushed = false;
     {
         // Every member's records come back; each file is flushed once, when all are written.
         HeldFileWrites writes;
@@ -448,9 +449,11 @@ bool ImportHandheldData(bool report)
             ScoutIndex.Write();
             validated = ValidateAdvancementDates(ranks);
         }
-        static_cast<void>(writes.Flush()); // a failure has been told, and the database is damaged
+        flushed = writes.Flush(); // a failure has been told, and the database is damaged
     }
-    QFile::remove(UnfinishedSyncMark()); // every record written is on the disk now
+    // Only once every record is on the disk: a failed write or flush leaves the mark for the next start to tell.
+    if (flushed && !DataFilesDamaged)
+        QFile::remove(UnfinishedSyncMark());
     replaced.removeDuplicates();
     if (!replaced.isEmpty())
         Message(ReplacedLettersNote(replaced).trimmed(), "Handheld Sync");

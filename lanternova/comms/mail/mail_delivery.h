@@ -15,5 +15,6 @@ public:
               const QString& body, const QStringList& attachments);
 };
 
+// Through the leader's own mail program (MailMethod::Mapi), which the message is handed to, not sent by.
 bool OpenMAPIEmail();
 bool MapiSend(const MailMessage& message);

@@ -29,10 +29,3 @@ bool FUND_DATA::Create(FundKind file, const QString& folder)
 {
     return Store({}, file, 0, folder, FileOperation::Create);
 }
-
-void FUND_DATA::ClearFundraiser(int fundraiser)
-{
-    paymentDates[fundraiser] = {};
-    paymentAmounts[fundraiser] = {};
-    ordered[fundraiser] = {};
-}

@@ -26,9 +26,6 @@ struct FUND_DATA {
     bool Read(FundKind file, int number, const QString& folder = {});
     bool Write(FundKind file, int number, const QString& folder = {}) const;
     static bool Create(FundKind file, const QString& folder = {});
-
-    // Forgets the payments and orders of one fundraiser.
-    void ClearFundraiser(int fundraiser);
 };
 static_assert(sizeof(FUND_DATA) == 21856 && offsetof(FUND_DATA, paymentAmounts) == 10252 &&
               offsetof(FUND_DATA, returned) == 16052 && offsetof(FUND_DATA, kind) == 21852);

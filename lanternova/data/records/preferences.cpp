@@ -72,7 +72,7 @@ void PREFERENCES::Init()
 bool PREFERENCES::Read(const QString& folder)
 {
     RecordPlace place = PlaceOf(RecordFile::Preferences, 0, folder);
-    place.report = false;
+    place.marksDamaged = false;
     if (ReadAt(place))
         return true;
     if (RepairDataFiles)

@@ -181,7 +181,7 @@ static_assert(offsetof(PREFERENCES, reports.scoutWorksheet) == 7640 &&
 
 inline PREFERENCES Preferences;
 
-// The active set is a copy from the Webden server that this user has locked for changes.
+// This leader holds the site's lock: the active set is the copy from the Webden server that he took for changes.
 inline bool WebdenDownloaded = false;
 // The Webden copy was not downloaded for update: its record files are the site's, which this run leaves as they came,
 // and nobody may change them.

@@ -77,7 +77,7 @@ struct SingleRecord : StoredRecord<Record, File> {
     bool WriteQuietly() const
     {
         RecordPlace place = PlaceOf(File, 0, {});
-        place.report = place.tell = false;
+        place.marksDamaged = place.tell = false;
         return this->WriteAt(place);
     }
 };

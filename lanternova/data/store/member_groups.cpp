@@ -33,7 +33,7 @@ template <class Group>
 void ChangeEveryGroup(const QString& files, auto change)
 {
     for (const QString& file : ListFiles(CustomFolder(), files)) {
-        const RecordPlace place{.folder = CustomFolder(), .name = file, .report = false};
+        const RecordPlace place{.folder = CustomFolder(), .name = file, .marksDamaged = false};
         Group group;
         if (!DataFile(FileOperation::Read, place, BytesOf(group)))
             continue;

@@ -2,39 +2,42 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 
+namespace {
+
+// No is the default answer.
+class AskedInBoxes : public UnpackQuestions {
+public:
+    bool GoOn(const Unpacking& question) override { return YesNo(question.message, question.title, false); }
+};
+
+} // namespace
+
 bool UncompressZIPFile(const QString& archive, const QString& folder, const QString& header, const QString& description,
                        const EntryFilter& accept, const EntryLimit& limit)
 {
-    UnpackAnswers answers;
-    for (;;) {
-        const Unpacking outcome = UnpackArchive(archive, folder, header, description, answers, accept, limit);
-        switch (outcome.fault) {
-        case UnpackFault::None:
-            return true;
-        case UnpackFault::ForeignHeader:
-        case UnpackFault::Damaged:
-            if (!YesNo(outcome.message, outcome.title, false))
-                return false;
-            if (outcome.fault == UnpackFault::ForeignHeader)
-                answers.anyHeader = true;
-            else
-                answers.passOver.insert(outcome.entry);
-            break;
-        case UnpackFault::CannotOpen:
-        case UnpackFault::Truncated:
-            Message(outcome.message, outcome.title);
-            return false;
-        case UnpackFault::CutEntry:
-            Message(TruncatedArchive);
-            Error(outcome.message, outcome.title);
-            return false;
-        case UnpackFault::BadEntry:
-        case UnpackFault::DamagedData:
-        case UnpackFault::NoRoom:
-            Error(outcome.message, outcome.title);
-            return false;
-        }
+    AskedInBoxes questions;
+    const Unpacking outcome = UnpackArchive(archive, folder, header, description, questions, accept, limit);
+    switch (outcome.fault) {
+    case UnpackFault::None:
+        return true;
+    case UnpackFault::ForeignHeader:
+    case UnpackFault::Damaged:
+        return false; // the leader said No
+    case UnpackFault::CannotOpen:
+    case UnpackFault::Truncated:
+        Message(outcome.message, outcome.title);
+        return false;
+    case UnpackFault::CutEntry:
+        Message(TruncatedArchive);
+        Error(outcome.message, outcome.title);
+        return false;
+    case UnpackFault::BadEntry:
+    case UnpackFault::DamagedData:
+    case UnpackFault::NoRoom:
+        Error(outcome.message, outcome.title);
+        return false;
     }
+    return false;
 }
 
 bool ZipFileList(const QString& header, const QString& sourceFolder, const QStringList& names,

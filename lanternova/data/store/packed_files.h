@@ -7,8 +7,9 @@
 // Backups, transfer files and encrypted files as the leader meets them: the library's archive and encryption calls,
 // whose failures are told here and whose questions are asked here, with the program's words.
 
-// Unpacks, asking whether to go on with another header than the expected one and past an entry that the leader may do
-// without; then unpacks again with his answers. The description, "backup" or "transfer", is for a message.
+// Unpacks an archive of our own format (not a ZIP file), asking as it reads whether to go on with another header than
+// the expected one and past an entry that the leader may do without. The description, "backup" or "transfer", is for a
+// message.
 bool UncompressZIPFile(const QString& archive, const QString& folder, const QString& header, const QString& description,
                        const EntryFilter& accept = {}, const EntryLimit& limit = {});
 // Earlier editions differ only in their header, which may be shorter.

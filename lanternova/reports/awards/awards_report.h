@@ -16,7 +16,6 @@ public:
     bool AllWritten() const { return allWritten; }
     // The lines of the council block's first copy.
     int CouncilAwards() const { return councilAwards; }
-    int ScoutsQualified() const { return scoutsQualified; }
 
 private:
     bool Scouts(bool& scoutFound);

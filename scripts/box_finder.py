@@ -1,0 +1,97 @@
+"""Finds the functions that may show a box or wait in a dialog by following every call, as lasting_state.py reads
+them, back from the calls that show one. The three checks that some code shows no box stand on it: destructors, the
+code that only reports, and the steps on the Webden site."""
+from lasting_state import Function
+
+# The calls that show a box or wait in a dialog of their own. exec is also a query's, which is taken for one.
+BOX_CLASSES = {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog", "QErrorMessage"}
+BOX_CALLS = {"exec"}
+
+
+def shows_box(call):
+    return bool(set(call.qualifiers) & BOX_CLASSES) or call.name in BOX_CALLS
+
+
+def follows(call, target):
+    """Whether the call may reach what target shows: a function whose last parameter is bool report = false tells
+    only when it is given true."""
+    return not target.tells_on_request or "true" in call.given
+
+
+def every_function(project):
+    return [function for scanner in project.scanners.values() for function in scanner.functions + scanner.lambdas]
+
+
+def boxes(project, quiet=()):
+    """The functions that may show a box, each with the first call on the way; those whose qualified names are in
+    quiet count as showing none, and so do the ways through them."""
+    functions = [function for function in every_function(project) if function.qualified not in quiet]
+    reaching = {}
+    for function in functions:
+        for call in function.calls:
+            if shows_box(call):
+                reaching.setdefault(function, "::".join(call.qualifiers + [call.name]))
+    grown = True
+    while grown:
+        grown = False
+        for function in functions:
+            if function in reaching:
+                continue
+            target = next((target for call in function.calls for target in project.targets(call, function)
+                           if target in reaching and follows(call, target)), None)
+            if target:
+                reaching[function] = target
+                grown = True
+    return reaching
+
+
+def way(reaching, function):
+    """The calls from function to the box, as names."""
+    found, step = [], reaching[function]
+    while isinstance(step, Function):
+        found.append(step.qualified)
+        step = reaching[step]
+    return " > ".join(found + [step])
+
+
+def asking_destructors(project):
+    """A fault for each destructor that may show a box, with the way there."""
+    reaching = boxes(project)
+    return [f"{function.file}: the destructor {function.qualified} asks or tells the user something, through "
+            f"{way(reaching, function)}" for function in every_function(project)
+            if function.name.startswith("~") and function in reaching]
+
+
+def telling_reporters(project, files):
+    """A fault for each function of these files that may show a box."""
+    reaching = boxes(project)
+    return [f"{function.file}:{function.line} {function.qualified} tells or asks the user something, through "
+            f"{way(reaching, function)}, which its callers on the program's floors do"
+            for function in every_function(project) if function.file in files and function in reaching]
+
+
+def asking_steps(project, site, runners, spoken, passed):
+    """A fault for each step on the site that reaches a box other than through the site's members spoken. A step is
+    a member of site, a function or lambda given the site, or a lambda handed to one of runners. Calls of the
+    functions passed (qualified names), which ask in their own ways wherever they are called, are let through."""
+    spoken = {f"{site}::{name}" for name in spoken}
+    steps = [function for function in every_function(project) if function.qualified not in spoken and (
+        function.owner == site or site in function.parameters or
+        function.given_to and function.given_to.name in runners)]
+    reaching, faults = boxes(project, spoken | set(passed)), []
+    # A lambda handed to the site's Ask is the question, which the site asks after its box.
+    questions = {(function.file, call.at) for function in every_function(project)
+                 if function.given_to and f"{site}::{function.given_to.name}" in spoken for call in function.calls}
+    for step in steps:
+        for call in step.calls:
+            if (step.file, call.at) in questions:
+                continue
+            if shows_box(call):
+                faults.append(f"{step.file}:{step.line} {step.qualified} calls {call.name} inside a step on the site")
+                continue
+            target = next((target for target in project.targets(call, step)
+                           if target in reaching and target not in steps and follows(call, target)), None)
+            if target:
+                faults.append(f"{step.file}:{step.line} {step.qualified} asks or tells inside a step without the site "
+                              f"({', '.join(sorted(spoken))}), through {target.qualified} > {way(reaching, target)}")
+    return faults
