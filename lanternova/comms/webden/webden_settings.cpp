@@ -279,7 +279,7 @@ bool CWebdenSettings::InitializeSite(WebdenSite& site, WebdenSettings& stored)
     if (!site.Logon(true) || !SettleWebdenSite(site))
         return false;
     const std::pair<const char*, const char*> found[] = {
-        {"LN4Data.bak", "Lanternova files are aready located"},
+        {"LN4Data.bak", "Lanternova files are already located"},
         {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
         {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
     for (const auto& [file, sentence] : found)
