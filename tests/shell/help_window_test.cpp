@@ -107,6 +107,17 @@ TEST_F(Help, F1OpensThePageOfEachWindowOnTheWay)
     leader.Press("Add New").Enter("Last:", "Smith");
     openTheHelp("Select Sibling", "Scout Management");
     leader.Press("Cancel").Dismiss().Dismiss();
+
+    // A notice or a box without a page of its own opens the page of the window that it came from.
+    leader.Menu("File", "Import", "ASCII Delimited...");
+    openTheHelp("System Message - Importing Data", "Import Data");
+    leader.Press("OK").Expect("Import Data - ASCII Delimited").Choose("Select area:", "Scout Data");
+    leader.Press("Continue...").PickFile(PutFile("import.txt", "Lee,Cy\r\n"));
+    openTheHelp("Info", "Import Data");
+    leader.Answer("Import complete").Press("Close");
+    leader.Menu("Help", "About...");
+    openTheHelp("About Lanternova", "Contents");
+    leader.Press("OK");
 }
 
 class Desktop : public Scratch {};

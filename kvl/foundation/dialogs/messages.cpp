@@ -5,11 +5,13 @@
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/text/parse.h"
+#include "kvl/foundation/widgets/help_window.h"
 #include "kvl/foundation/widgets/windows.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 
 MessageHolder HeldMessages;
 
@@ -30,6 +32,8 @@ Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& 
     box.setDefaultButton(standard);
     if (escape != Box::NoButton)
         box.setEscapeButton(escape);
+    QObject::connect(new QShortcut(QKeySequence::HelpContents, &box), &QShortcut::activated, &box,
+                     [&box] { ShowHelpBehind(box.parentWidget()); });
     // A short text would leave the box too narrow for its title and the window manager's buttons. The width goes
     // on the buttons: a minimum on the text would keep the box from wrapping a long one, and cut it off instead.
     if (auto* buttonRow = box.findChild<QWidget*>("qt_msgbox_buttonbox"))

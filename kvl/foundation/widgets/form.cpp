@@ -198,6 +198,8 @@ void FormDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::HelpContents) && !helpTopic.isEmpty())
         OnHelp();
+    else if (event->matches(QKeySequence::HelpContents) && this != HelpWindow())
+        ShowHelpBehind(parentWidget());
     else
         QDialog::keyPressEvent(event);
 }
