@@ -1,3 +1,4 @@
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "lanternova/data/dialogs/select_den.h"
@@ -117,7 +118,9 @@ TEST_F(Help, F1OpensThePageOfEachWindowOnTheWay)
     leader.Answer("Import complete").Press("Close");
     leader.Menu("Help", "About...");
     openTheHelp("About Lanternova", "Contents");
-    leader.Press("OK");
+    leader.Press("OK").Start([] { ::Message("Before the main window"); });
+    openTheHelp("Info", "Contents");
+    leader.Answer("Before the main window");
 }
 
 class Desktop : public Scratch {};

@@ -3,6 +3,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/unit_formats.h"
+#include "kvl/foundation/widgets/windows.h"
 
 bool BadPhoneNumber(const PhoneFields& phone, bool areaCodeRequired)
 {
@@ -32,7 +33,7 @@ bool BadPhoneNumber(const PhoneFields& phone, bool areaCodeRequired)
 
 bool BadEmail(const Text& field, int maxCount)
 {
-    const bool bad = BadEmail(field.Value(), maxCount);
+    const bool bad = BadEmail(field.Value(), maxCount, FieldPlace(field.Get()));
     if (bad)
         field.Focus();
     return bad;
