@@ -11,9 +11,9 @@ namespace {
 
 class EmailAddressChecks : public Pack {
 protected:
-    QString CurrentTab() const
+    static QString CurrentTab(const QWidget* window)
     {
-        const auto* tabs = leader.Front()->findChild<QTabWidget*>();
+        const auto* tabs = window->findChild<QTabWidget*>();
         return tabs ? PlainCaption(tabs->tabText(tabs->currentIndex())) : QString();
     }
 };
@@ -72,16 +72,18 @@ TEST_F(EmailAddressChecks, EachEditorSaysWhatIsWrongWhereAndMendsNothing)
         SCOPED_TRACE(editor.name);
         const QString name = QString(editor.field).remove(':');
         const QString place = editor.tab.isEmpty() ? name : name + " (" + editor.tab + " tab)";
-        editor.open(leader);
+        const QWidget* window = editor.open(leader).Front();
         for (const auto& [typed, words] : refused) {
             if (!editor.tab.isEmpty())
                 leader.Press(editor.tab);
             leader.Fill(editor.field, typed);
             if (!editor.other.isEmpty())
                 leader.Press(editor.other);
-            leader.Press("OK").Answer(place + ": " + words);
+            leader.Press("OK");
+            EXPECT_EQ(CurrentTab(window), editor.tab) << "behind the box, for " << typed.toStdString();
+            leader.Answer(place + ": " + words);
             EXPECT_EQ(leader.Focused(), editor.field) << typed.toStdString();
-            EXPECT_EQ(CurrentTab(), editor.tab) << typed.toStdString();
+            EXPECT_EQ(CurrentTab(window), editor.tab) << typed.toStdString();
             EXPECT_EQ(leader.Value(editor.field), typed);
         }
         leader.Fill(editor.field, " Lan.Nguyen+pack@Example.org ").Press("OK");

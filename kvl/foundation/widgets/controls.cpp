@@ -134,9 +134,12 @@ Text& Text::EmailAddresses(int maxCount, bool withNames)
         if (!edit->isEnabled())
             return true;
         const QString refusal = AddressListRefusal(TextOf(edit), maxCount, FieldPlace(edit), withNames);
-        if (!refusal.isEmpty())
-            Message(refusal);
-        return refusal.isEmpty();
+        if (refusal.isEmpty())
+            return true;
+        // The field's tab comes to the front first, so that the box is read beside the field that it names.
+        FocusControl(edit);
+        Message(refusal);
+        return false;
     });
 }
 
