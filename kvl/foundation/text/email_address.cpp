@@ -50,8 +50,9 @@ QStringList Faults(const QString& address, bool commaInDomain)
         faults << Format("Its domain \"%s\" is incomplete: a domain has a dot, as in example.org.", domain);
     else if (domain.startsWith('.') || domain.endsWith('.') || domain.contains(".."))
         faults << Format("Its domain \"%s\" has an empty part between its dots.", domain);
-    if (faults.size() == (has.isEmpty() ? 0 : 1) && !commaInDomain && ats == 1 &&
-        !IsPlainAddress(QString(address).remove(blank)))
+    // Marks are told once the address has the shape of one, blanks apart.
+    const bool shaped = ats == 1 && !commaInDomain && faults.size() == (address.contains(blank) ? 1 : 0);
+    if (shaped && !IsPlainAddress(QString(address).remove(blank)))
         faults << "It holds marks that a mail server or mail program could take for more than an address.";
     return faults;
 }
