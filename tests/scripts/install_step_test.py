@@ -26,6 +26,8 @@ class InstallStep(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder)
         self.folder.chmod(0o777)
         (self.folder / "packages.txt").write_text("[program]\nlibfoo-dev\nlibbar1\n")
+        # The other user may not enter the folder of the checkout.
+        shutil.copy(BUILD_SH, self.folder / "build.sh")
         self.bin = self.folder / "bin"
         self.bin.mkdir()
         self.log = self.folder / "calls.log"
@@ -40,7 +42,7 @@ class InstallStep(unittest.TestCase):
         path.chmod(0o755)
 
     def install(self):
-        script = f'set -euo pipefail; source "{BUILD_SH}"; install_packages program'
+        script = 'set -euo pipefail; source ./build.sh; install_packages program'
         return subprocess.run(
             [shutil.which("setpriv"), f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", "/bin/bash", "-c", script],
             cwd=self.folder, env={"PATH": str(self.bin)}, capture_output=True, text=True, timeout=60)
