@@ -133,14 +133,6 @@ QString TidiedEmail(const QString& addresses)
     return kept.join(';');
 }
 
-bool BadEmail(const QString& addresses, int maxCount, const QString& field)
-{
-    const QString refusal = AddressListRefusal(addresses, maxCount, field);
-    if (!refusal.isEmpty())
-        Message(refusal);
-    return !refusal.isEmpty();
-}
-
 bool FileEmpty(int count, FileKind kind)
 {
     static constexpr std::array names{"Scouts", "Adults", "Activities", "POCs"};

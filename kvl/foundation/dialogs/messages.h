@@ -30,8 +30,6 @@ void OutOfBounds(const QString& name, const QString& lower, const QString& upper
 
 // These tell the user and return true when the input is bad.
 bool BadDateOrder(const CDate8& start, const CDate8& end, bool bothRequired);
-// Refuses, in words that name the field, what the mailing would refuse, and more addresses than maxCount.
-bool BadEmail(const QString& addresses, int maxCount = 1, const QString& field = {});
 // The addresses separated by ';', without the blanks and the empty pieces between them. Each is kept as typed.
 QString TidiedEmail(const QString& addresses);
 enum class FileKind { Scouts = 0, Adults = 1, Activities = 2, POCs = 3 };
