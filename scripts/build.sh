@@ -8,10 +8,21 @@ install_packages() {
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Run this command again as root (su -), or install sudo and allow your user to run apt-get." >&2
+            return 1
+        fi
+        # sudo runs apt-get itself, so that a rule that allows apt-get alone lets it through; apt-get asks no
+        # questions with --yes, and debconf asks only at a terminal, where the user can answer.
+        as_root=(sudo)
+    else
+        local -x DEBIAN_FRONTEND=noninteractive
+    fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # build FOLDER TARGET [CMAKE OPTION...]

@@ -30,11 +30,12 @@ QString BuildFullName(const FULL_NAME& name, bool lastFirst, bool formal)
 
 QString BuildPhone(const PHONE_NUMBER& phone, bool fullLabel, bool hide)
 {
+    // A label without a number would print "(H)" with nothing after it.
+    if (phone.IsEmpty())
+        return {};
     QString label;
     if (const QString caption = PhoneLabel[phone.type]; !caption.isEmpty())
         label = fullLabel ? caption + ":\t" : Format("(%c)\t", caption[0]);
-    if (phone.IsEmpty())
-        return label;
     const QString areaCode = phone.areaCode.IsEmpty() ? DefaultAreaCode : phone.areaCode.Text();
     QString number =
         IncludeAreaCode && !areaCode.isEmpty() ? Format("(%s) %s", areaCode, phone.number) : phone.number.Text();

@@ -13,7 +13,7 @@
 // title, first name, initial and suffix instead.
 QString BuildFullName(const FULL_NAME& name, bool lastFirst = false, bool formal = false);
 
-// A phone with a type begins with its label and a TAB: "(W)\t" or, in full, "Work Phone:\t".
+// A phone with a type begins with its label and a TAB: "(W)\t" or, in full, "Work Phone:\t". Empty without a number.
 QString BuildPhone(const PHONE_NUMBER& phone, bool fullLabel = false, bool hide = false);
 // The first phone of a type; with clearType it will be written without a label.
 std::optional<PHONE_NUMBER> GetPhone(PhoneType type, std::span<const PHONE_NUMBER> phones, bool clearType = false);

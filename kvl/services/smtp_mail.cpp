@@ -1,6 +1,7 @@
 #include "kvl/services/smtp_mail.h"
 
 #include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/services/mail_client.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int MaxAddressesPerField = 2;
 constexpr int DefaultPort = 25;
 constexpr int ImplicitTlsPort = 465;
 constexpr int EncodedChunk = 45; // bytes of UTF-8 in one encoded word, which stays under 76 characters
@@ -45,14 +45,17 @@ QByteArray HeaderText(const QString& text)
     return words.join("\r\n ");
 }
 
-// The stored index names are padded ("Núñez,   Carlos"); a mail program shows the name as it is given.
+// The stored index names are padded ("Núñez,   Carlos"); a mail program shows the name as it is given. Quotes and
+// backslashes in it are escaped, so that the name reads as typed.
 QByteArray Mailbox(const QString& name, const QString& address)
 {
     QString quoted = name.simplified();
     if (quoted.isEmpty())
         return address.toLatin1();
-    quoted.remove('"').remove('\\');
-    return (IsAscii(quoted) ? '"' + quoted.toLatin1() + '"' : HeaderText(quoted)) + " <" + address.toLatin1() + '>';
+    if (!IsAscii(quoted))
+        return HeaderText(quoted) + " <" + address.toLatin1() + '>';
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + quoted.toLatin1() + "\" <" + address.toLatin1() + '>';
 }
 
 QByteArray Base64Lines(const QByteArray& content)

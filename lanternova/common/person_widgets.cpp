@@ -180,12 +180,16 @@ std::vector<Item> AddressBlock::Rows() const
 }
 
 std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<std::int32_t, 2>& reports,
-                            bool oneReports, const QString& caption)
+                            bool oneReports, const QString& caption, const QString& owner)
 {
     std::vector<Item> rows;
     for (int i = 0; i < 2; ++i) {
-        const Text address =
-            Text({}, addresses[i]).Limit(EmailLimit).MinChars(24).EmailAddresses().Name(Format("Email %d", i + 1));
+        const QString name = Format("Email %d", i + 1);
+        const Text address = Text({}, addresses[i])
+                                 .Limit(EmailLimit)
+                                 .MinChars(24)
+                                 .EmailAddresses()
+                                 .Name(owner.isEmpty() ? name : owner + ' ' + name);
         const Check report = Check("Email reports", reports[i])
                                  .Tip("Use this address when sending individual member reports from within Lanternova");
         // One letter takes the keyboard to one button.

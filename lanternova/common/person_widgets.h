@@ -62,9 +62,10 @@ struct AddressBlock {
 };
 
 // Two rows of a Stack, each with its mail button and "Email reports" box; the first button has the mnemonic. An empty
-// first address takes the second. With oneReports, the first address gets the reports when neither is ticked.
+// first address takes the second. With oneReports, the first address gets the reports when neither is ticked. The
+// fields are named "Email 1" and "Email 2", after the owner where two people's stand on one page.
 std::vector<Item> EmailRows(std::array<FixedText<60>, 2>& addresses, std::array<std::int32_t, 2>& reports,
-                            bool oneReports = false, const QString& caption = "&Email:");
+                            bool oneReports = false, const QString& caption = "&Email:", const QString& owner = {});
 
 // The vehicles under their column headings, with a caption for each or none. Brief rows take shorter texts.
 Item VehicleRows(std::span<VEHICLE> vehicles, const QStringList& captions = {}, bool brief = false);

@@ -161,7 +161,8 @@ std::vector<Item> FamilyMemberBlock::OtherRows() const
 {
     return Joined({{Row{ssn, LicenseField(member.driversLicense), licenseState}, Text("Employer:", member.employer),
                     Text("Occupation:", member.occupation), OccupationTypeField(member.occupationCode)},
-                   EmailRows(member.email, member.emailReports, false, person == AltRelative ? "&Email:" : "Email:")});
+                   EmailRows(member.email, member.emailReports, false, person == AltRelative ? "&Email:" : "Email:",
+                             person == AltRelative ? QString() : Format("Parent #%d", person + 1))});
 }
 
 void FamilyMemberBlock::OnLoad()

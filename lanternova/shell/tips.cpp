@@ -7,7 +7,7 @@ std::span<const TipText> Tips()
                     "program. It's designed to give you information on various program features/options of which you "
                     "may not be aware.\n\nIf you would like more information on any of the tips displayed here, simply "
                     "click the question mark in the upper right corner of the display. This will take you to the "
-                    "appropriate section of the online help."},
+                    "appropriate section of Lanternova's help."},
         {"Default Settings",
          "Before you enter your scouts, visit File > Preferences. The city, state, ZIP code, area code and school that "
          "you give there are filled in for every new member, which saves a great deal of typing.\n\nYou can always "

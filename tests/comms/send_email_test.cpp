@@ -311,7 +311,7 @@ TEST_F(SendEmail, AMemberAddressThatCarriesALinkStopsTheMessageBeforeTheMailProg
     leader.Choose(AdultIndex.FormatName(cy) + "\t" + hostile).Press("CC >>");
     leader.Tick("Display message prior to sending", false).Fill("Subject:", "Derby").Press("Send");
     leader.Answer("No message was sent. The address of Moss, Cy is refused.\n\n\"" + hostile +
-                  "\" is not a plain email address.");
+                  "\" is not an email address.");
     EXPECT_FALSE(QFile::exists(script + ".out"));
     leader.Expect("Send Email").Press("Cancel");
 }
@@ -339,7 +339,7 @@ TEST_F(SendEmail, AStoredAddressThatIsMoreThanAnAddressStopsTheMailingAndTheSche
         });
         const QString cyEntry = AdultIndex.FormatName(cy) + "\t" + hostile;
         const QString refused = "The address of Moss, Cy" + QString::number(n) + " is refused.\n\n\"" +
-                                hostile.section(';', 0, 0) + "\" is not a plain email address.";
+                                hostile.section(';', 0, 0) + "\" is not an email address.";
         leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
         leader.Choose(cyEntry).Press(n % 2 == 0 ? "To >>" : "CC >>").Fill("Subject:", "Derby").Press("Send");
         leader.Answer("No message was sent. " + refused).Expect("Send Email").Press("Cancel");
@@ -369,12 +369,9 @@ TEST_F(SendEmail, NoPasswordGoesToAServerWithoutTlsUntilTheLeaderTicksThatItMay)
                   "button of Send Email).");
     EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
     EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
-    // With both ticks the secure one holds.
+    // Both ticks together are refused at OK.
     leader.Expect("Send Email").Press("Email Options...").Tick(SmtpSecureCaption).Tick(SmtpPlainCaption).Press("OK");
-    leader.Press("Send").Answer(refused + "untick \"" + SmtpSecureCaption + "\" in Email Options");
-    EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
-
-    leader.Expect("Send Email").Press("Email Options...").Tick(SmtpSecureCaption, false).Press("OK");
+    leader.Answer("cannot both be ticked").Tick(SmtpSecureCaption, false).Press("OK");
     leader.Press("Send").Answer("Email messages sent.").Press("Cancel");
     EXPECT_EQ(FileContent("smtp/auth.log"), "PLAIN\n");
     EXPECT_EQ(Preferences.mail.plainLogin, 1);
@@ -396,20 +393,26 @@ TEST_F(SendEmail, ATypedOrPastedAddressIsRefusedAsItIsEnteredInTheWordsOfTheMail
         QGuiApplication::clipboard()->setText(text);
         return leader.Key(Qt::Key_V, Qt::ControlModifier);
     };
-    const QString notPlain = "\" is not a plain email address. It holds marks that a mail server or mail program "
-                             "could take for more than an address.";
+    const QString notPlain = "\" is not an email address. It holds marks that a mail server or mail program could "
+                             "take for more than an address.";
+    const QString field = "Other email address: \"";
     leader.Open<CSendEmail>().Fill("Other email address:", "x@example.org?attach=/etc/passwd").Press("To >>");
-    leader.Answer("\"x@example.org?attach=/etc/passwd" + notPlain);
+    leader.Answer(field + "x@example.org?attach=/etc/passwd" + notPlain);
     EXPECT_EQ(leader.Focused(), "Other email address:");
     // Pasted lines stay apart, and each is judged.
-    paste("y@example.org\r\nBcc: spy2@evil.test").Press("CC >>").Answer("\"Bcc:spy2@evil.test" + notPlain);
+    paste("y@example.org\r\nBcc: spy2@evil.test")
+        .Press("CC >>")
+        .Answer(field + "Bcc: spy2@evil.test\" is not an email address. It has a blank. It holds marks");
     EXPECT_TRUE(leader.Entries("To:").isEmpty() && leader.Entries("Carbon Copy:").isEmpty());
     paste("ann@a.test\r\nbob@b.test\r\n").Press("To >>");
     EXPECT_EQ(leader.Entries("To:"), QStringList{"ann@a.test;bob@b.test\tann@a.test;bob@b.test"});
 
     // The sender's own address is judged the same in Email Options.
     leader.Press("Email Options...").Fill("E-mail Address:", "akela@pack.test> RET=FULL").Press("OK");
-    leader.Answer("\"akela@pack.test>RET=FULL" + notPlain).Press("Cancel");
+    leader
+        .Answer("E-mail Address: \"akela@pack.test> RET=FULL\" is not an email address. It has a blank. It holds "
+                "marks")
+        .Press("Cancel");
     EXPECT_EQ(Preferences.mail.senderAddress.Text(), "akela@pack.test");
     leader.Expect("Send Email").Press("Cancel");
 }
@@ -448,6 +451,43 @@ TEST_F(SendEmail, BeforeReportsAreMailedTheLeaderLearnsWhoHasNoAddressAndWhoHasN
     ASSERT_EQ(to.size(), 1);
     EXPECT_TRUE(to[0].startsWith("Bo Ray\tbo@home.test")) << to[0].toStdString();
     leader.Press("Cancel").Press("Close");
+}
+
+// What the leader typed goes out as typed: a name keeps its blank, quoted for the mail. A third address is refused
+// where it is typed, and the field keeps it for mending.
+TEST_F(SendEmail, ATypedNameGoesOutAsTypedAndAThirdAddressIsRefusedWhereItIsTyped)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    const QString three = "ann@a.test; bob@b.test; cy@c.test";
+    leader.Open<CSendEmail>().Fill("Other email address:", three).Press("To >>");
+    leader.Answer("Other email address: \"" + three +
+                  "\" holds 3 addresses, and this field takes at most 2, separated by ';'.");
+    EXPECT_EQ(leader.Value("Other email address:"), three);
+    EXPECT_TRUE(leader.Entries("To:").isEmpty());
+    leader.Fill("Other email address:", "den leader <dl@example.org>").Press("To >>");
+    leader.Fill("Other email address:", "Ann \"Red\" Lee <ann@a.test>").Press("To >>");
+    EXPECT_THAT(leader.Entries("To:"), ElementsAre("Ann \"Red\" Lee\tann@a.test", "den leader\tdl@example.org"));
+    leader.Fill("Subject:", "Derby").Press("Send").Answer("Email messages sent.").Press("Cancel");
+    const QByteArray sent = FileContent("smtp/message1.eml") + FileContent("smtp/message2.eml");
+    EXPECT_TRUE(sent.contains("\r\nTo: \"den leader\" <dl@example.org>\r\n")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains("\r\nTo: \"Ann \\\"Red\\\" Lee\" <ann@a.test>\r\n")) << sent.toStdString();
+}
+
+// The two ticks say opposite things of the server: one wants a secure connection, the other says that it has none.
+TEST_F(SendEmail, OptionsRefuseASecureLoginToAServerWithoutASecureConnection)
+{
+    Preferences.mail.secureLogin = 0;
+    leader.Open<CEmailOptions>().Tick("Login using secure password authentication");
+    leader.Tick("My mail server has no secure connection: send the password unprotected").Press("OK");
+    leader.Answer("\"Login using secure password authentication\" and \"My mail server has no secure connection: send "
+                  "the password unprotected\" cannot both be ticked: the first logs in only over a secure connection, "
+                  "and the second says that your mail server has none.\n\nUntick the one that does not fit your mail "
+                  "server.");
+    EXPECT_EQ(leader.Focused(), "My mail server has no secure connection: send the password unprotected");
+    EXPECT_EQ(Preferences.mail.secureLogin, 0);
+    leader.Tick("Login using secure password authentication", false).Press("OK");
+    EXPECT_EQ(Preferences.mail.plainLogin, 1);
 }
 
 TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)

@@ -202,8 +202,11 @@ TEST_F(Forms, ChecksChangeNoControlAndStoringTidies)
     leader.Open<ContactForm>(&contact).Choose("Label", "Fax").Fill("Area", "(314").Fill("Ext", "x12");
     leader.Fill("Email", " a@b.org; ").Press("OK").Answer("Last Name required");
     EXPECT_EQ(shown(), (QStringList{"Fax", "(314", "x12", " a@b.org; "}));
-    leader.Fill("Last", "Smith").Fill("Email", "a@b.org; c@d.org").Press("OK").Answer("more than 1 email address");
-    leader.Fill("Email", "akela@pack").Press("OK").Answer("Invalid email address.");
+    leader.Fill("Last", "Smith")
+        .Fill("Email", "a@b.org; c@d.org")
+        .Press("OK")
+        .Answer("holds 2 addresses, and this field takes one.");
+    leader.Fill("Email", "akela@pack").Press("OK").Answer("Its domain \"pack\" is incomplete");
     EXPECT_EQ(shown(), (QStringList{"Fax", "(314", "x12", "akela@pack"}));
 
     leader.Fill("Email", " a@b.org; ").Press("OK");

@@ -220,10 +220,10 @@ TEST_F(Prompts, APhoneRowAndAnAddressAreCheckedPartByPart)
     EXPECT_EQ(refused("Area code must be 3 digits"), "Area");
     leader.Fill("Area", "(314)");
     EXPECT_EQ(refused("Do you wish to correct this entry?", "Yes"), "Number");
-    leader.Press("OK").Answer("Do you wish to correct", "No").Answer("more than 1 email address in this field.");
+    leader.Press("OK").Answer("Do you wish to correct", "No").Answer("holds 2 addresses, and this field takes one.");
 
     leader.Fill("Number", "").Fill("Email", "akela@pack");
-    EXPECT_EQ(refused("Invalid email address."), "Email");
+    EXPECT_EQ(refused("Email: \"akela@pack\" is not an email address. Its domain \"pack\" is incomplete"), "Email");
     EXPECT_EQ(leader.Value("Label") + leader.Value("Area"), "Fax(314)");
 }
 

@@ -343,7 +343,7 @@ TEST(PersonText, NamesPhonesAndAddresses)
         {BuildFullName({.first = "Ann", .last = "Jones"}, true), "Jones, Ann"},
         {BuildPhone(work), "(W)\t(217) 555-0100 x12"},
         {BuildPhone(work, true, true), "Work Phone:\t******************"},
-        {BuildPhone(phones[0]), "(F)\t"},
+        {BuildPhone(phones[0]), ""},
         {BuildPhone(*GetPhone(PhoneType::Work, phones, true)), "(217) 555-0100 x12"},
         {PackPhone(true, phones, false, false, {" ", "a@b.org"}).lines.join('/'),
          "(W)\t(217) 555-0100 x12/\t(312) 555-0199/\ta@b.org"},

@@ -58,11 +58,11 @@ TEST_F(AdultAndPOCEditors, AnAddressIsRefusedAsItIsEnteredInTheWordsOfTheMailing
         return leader.Key(Qt::Key_V, Qt::ControlModifier);
     };
     leader.Open<CAdultMain>(EditMode::Edit, AllMembers).Fill("Email 1", "x@example.org?attach=/etc/passwd").Press("OK");
-    leader.Answer("\"x@example.org?attach=/etc/passwd\" is not a plain email address. It holds marks that a mail "
-                  "server or mail program could take for more than an address.");
+    leader.Answer("Email 1 (Personal #1 tab): \"x@example.org?attach=/etc/passwd\" is not an email address. It holds "
+                  "marks that a mail server or mail program could take for more than an address.");
     EXPECT_EQ(leader.Focused(), "Email 1");
     EXPECT_EQ(paste("y@example.org\r\nBcc: spy2@evil.test").Value("Email 1"), "y@example.org;Bcc: spy2@evil.test");
-    leader.Press("OK").Answer("You cannot enter more than 1 email address in this field.");
+    leader.Press("OK").Answer("\"Bcc: spy2@evil.test\" is not an email address. It has a blank. It holds marks");
     EXPECT_TRUE(StoredAdult(ann).email[0].IsEmpty());
     paste("y@example.org\r\n").Press("OK");
     EXPECT_EQ(StoredAdult(ann).email[0], "y@example.org");

@@ -124,6 +124,17 @@ TEST_F(Rosters, DenRosterKeepsEveryLineOfAFullHouseholdInItsColumn)
     EXPECT_FALSE(leader.Ticked("Include alternate relative") || leader.Ticked("Home"));
 }
 
+TEST_F(Rosters, APhoneLabelWithoutANumberIsNotPrinted)
+{
+    AddScout("Adams", "Bo", {.den = 0, .fill = [] { ParentData.homePhone = {PhoneType::Home}; }});
+    for (const char* command : {"Pack Roster...", "Den Roster..."}) {
+        OpenReport("Scout/Unit General", command);
+        EXPECT_THAT(Print(), AllOf(Contains(Begins("Adams, Bo")), Each(Not(AllOf(HasText("Adams"), HasText("(H)"))))))
+            << command;
+        leader.Press("Cancel");
+    }
+}
+
 TEST_F(Rosters, ScoutLabelsOnePerHousehold)
 {
     AddAdult("Smith", "John",

@@ -111,7 +111,7 @@ TEST_F(Mail, AnAddressThatIsMoreThanAnAddressNeverReachesTheServer)
     for (const QString& hostile : HostileAddresses)
         for (const QString& field : {hostile, "ann@a.test;" + hostile}) {
             leader.WillAnswer("Unable to send the message \"Derby\" to Cy Moss.\n\n\"" + hostile.section(';', 0, 0) +
-                              "\" is not a plain email address.");
+                              "\" is not an email address.");
             EXPECT_FALSE(mail.Send("akela@pack.test", {{"Cy Moss", field}}, "Derby", "", {})) << field.toStdString();
         }
     leader.WillAnswer("Your own address in Email Options is refused: \"akela@pack.test> RET=FULL\"");
@@ -198,7 +198,7 @@ TEST_F(MailProgram, AnAddressThatIsMoreThanAnAddressIsRefusedAndNothingStarts)
     for (int n = 0; n < hostile.size(); ++n) {
         MailMessage message{.subject = "Derby", .to = {"ann@a.test"}};
         (n % 3 == 0 ? message.to : n % 3 == 1 ? message.cc : message.bcc) << hostile[n];
-        leader.WillAnswer("\"" + hostile[n] + "\" is not a plain email address");
+        leader.WillAnswer("\"" + hostile[n] + "\" is not an email address");
         EXPECT_FALSE(MapiSend(message)) << hostile[n].toStdString();
     }
     EXPECT_FALSE(QFile::exists(Path("mailer.py.out")));

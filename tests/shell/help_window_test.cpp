@@ -1,3 +1,4 @@
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "lanternova/data/dialogs/select_den.h"
@@ -107,6 +108,19 @@ TEST_F(Help, F1OpensThePageOfEachWindowOnTheWay)
     leader.Press("Add New").Enter("Last:", "Smith");
     openTheHelp("Select Sibling", "Scout Management");
     leader.Press("Cancel").Dismiss().Dismiss();
+
+    // A notice or a box without a page of its own opens the page of the window that it came from.
+    leader.Menu("File", "Import", "ASCII Delimited...");
+    openTheHelp("System Message - Importing Data", "Import Data");
+    leader.Press("OK").Expect("Import Data - ASCII Delimited").Choose("Select area:", "Scout Data");
+    leader.Press("Continue...").PickFile(PutFile("import.txt", "Lee,Cy\r\n"));
+    openTheHelp("Info", "Import Data");
+    leader.Answer("Import complete").Press("Close");
+    leader.Menu("Help", "About...");
+    openTheHelp("About Lanternova", "Contents");
+    leader.Press("OK").Start([] { ::Message("Before the main window"); });
+    openTheHelp("Info", "Contents");
+    leader.Answer("Before the main window");
 }
 
 class Desktop : public Scratch {};

@@ -4,12 +4,12 @@
 
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/email_address.h"
-#include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/widgets/windows.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 
 MessageHolder HeldMessages;
 
@@ -30,6 +30,11 @@ Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& 
     box.setDefaultButton(standard);
     if (escape != Box::NoButton)
         box.setEscapeButton(escape);
+    QObject::connect(new QShortcut(QKeySequence::HelpContents, &box), &QShortcut::activated, &box, [&box] {
+        QEvent help(HelpRequested);
+        if (QWidget* behind = box.parentWidget())
+            QApplication::sendEvent(behind, &help);
+    });
     // A short text would leave the box too narrow for its title and the window manager's buttons. The width goes
     // on the buttons: a minimum on the text would keep the box from wrapping a long one, and cut it off instead.
     if (auto* buttonRow = box.findChild<QWidget*>("qt_msgbox_buttonbox"))
@@ -120,27 +125,12 @@ bool BadDateOrder(const CDate8& start, const CDate8& end, bool bothRequired)
     return true;
 }
 
-QString TidiedEmail(QString addresses)
+QString TidiedEmail(const QString& addresses)
 {
-    return RemoveChars(addresses.remove(' '), "@.;,", "@.;,");
-}
-
-bool BadEmail(const QString& addresses, int maxCount)
-{
-    const QStringList entries = ParseString(TidiedEmail(addresses), ";,", {.maxCount = 3, .maxLength = 59});
-    QStringList mended = entries;
-    // Judged as stored, not as mended: the mailing refuses the same.
-    const auto unplain = std::ranges::find_if(entries, [](const QString& entry) { return !IsPlainAddress(entry); });
-    if (entries.size() > maxCount)
-        Message(Format("You cannot enter more than %d email address%s in this field.", maxCount,
-                       maxCount == 1 ? "" : "es"));
-    else if (!std::ranges::all_of(mended, ValidateEmail))
-        Message("Invalid email address.");
-    else if (unplain != entries.end())
-        Message(AddressRefusal(*unplain));
-    else
-        return false;
-    return true;
+    QStringList kept;
+    for (const NamedAddress& typed : SplitAddresses(addresses))
+        kept << typed.address;
+    return kept.join(';');
 }
 
 bool FileEmpty(int count, FileKind kind)

@@ -30,10 +30,8 @@ void OutOfBounds(const QString& name, const QString& lower, const QString& upper
 
 // These tell the user and return true when the input is bad.
 bool BadDateOrder(const CDate8& start, const CDate8& end, bool bothRequired);
-// Judges the list of addresses as TidiedEmail would store it.
-bool BadEmail(const QString& addresses, int maxCount = 1);
-// Without blanks, and without separators and dots at its ends.
-QString TidiedEmail(QString addresses);
+// The addresses separated by ';', without the blanks and the empty pieces between them. Each is kept as typed.
+QString TidiedEmail(const QString& addresses);
 enum class FileKind { Scouts = 0, Adults = 1, Activities = 2, POCs = 3 };
 bool FileEmpty(int count, FileKind kind);
 

@@ -58,9 +58,9 @@ void Success(const QString& text, const QString& title, int frameIntervalMs)
     dialog.DoModal();
 }
 
-bool ShowFYI(const QString& topic, const QString& text, int& doNotShowAgain, bool showOK)
+bool ShowFYI(const QString& topic, const QString& text, int& doNotShowAgain, bool showOK, const QString& helpTopic)
 {
-    FormDialog dialog("System Message - " + topic);
+    FormDialog dialog("System Message - " + topic, helpTopic);
     auto* sign = new QLabel;
     sign->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40));
     sign->setAlignment(Qt::AlignTop);

@@ -2,6 +2,8 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/email_address.h"
+#include "kvl/foundation/widgets/windows.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -125,11 +127,19 @@ Text& Text::StoredAs(std::function<QString(const QString&)> tidy)
     return *this;
 }
 
-Text& Text::EmailAddresses(int maxCount)
+Text& Text::EmailAddresses(int maxCount, bool withNames)
 {
     Get()->SetBreaksAs(";");
-    return StoredAs(TidiedEmail).Rule([edit = Get(), maxCount] {
-        return !edit->isEnabled() || !BadEmail(TextOf(edit), maxCount);
+    return StoredAs(TidiedEmail).Rule([edit = Get(), maxCount, withNames] {
+        if (!edit->isEnabled())
+            return true;
+        const QString refusal = AddressListRefusal(TextOf(edit), maxCount, FieldPlace(edit), withNames);
+        if (refusal.isEmpty())
+            return true;
+        // The field's tab comes to the front first, so that the box is read beside the field that it names.
+        FocusControl(edit);
+        Message(refusal);
+        return false;
     });
 }
 

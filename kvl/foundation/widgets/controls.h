@@ -53,8 +53,9 @@ public:
     // Stores what this makes of the text; the control goes on showing what was typed.
     Text& StoredAs(std::function<QString(const QString&)> tidy);
     // Up to so many e-mail addresses, separated by ';' or ',', each refused unless it is a plain address, as the
-    // mailing would refuse it. Pasted lines become separate addresses. Stored with TidiedEmail.
-    Text& EmailAddresses(int maxCount = 1);
+    // mailing would refuse it; with names, each may be typed as "name <address>". The box names the field, and the
+    // check mends nothing. Pasted lines become separate addresses. Stored with TidiedEmail.
+    Text& EmailAddresses(int maxCount = 1, bool withNames = false);
 
     QString Value() const;
     void Set(const QString& text) const { Get()->Show(text); }

@@ -1,6 +1,7 @@
 #include "kvl/foundation/widgets/form.h"
 
 #include "kvl/foundation/widgets/help_window.h"
+#include "kvl/foundation/widgets/windows.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -196,8 +197,25 @@ void FormDialog::SetLocked(bool on)
 
 void FormDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::HelpContents) && !helpTopic.isEmpty())
-        OnHelp();
+    if (event->matches(QKeySequence::HelpContents))
+        HelpAsked();
     else
         QDialog::keyPressEvent(event);
+}
+
+void FormDialog::customEvent(QEvent* event)
+{
+    if (event->type() == HelpRequested)
+        HelpAsked();
+    else
+        QDialog::customEvent(event);
+}
+
+void FormDialog::HelpAsked()
+{
+    // A window without a page of its own, a notice or About, tells about the window behind it.
+    if (!helpTopic.isEmpty())
+        OnHelp();
+    else if (this != HelpWindow())
+        ShowHelpBehind(parentWidget());
 }

@@ -105,6 +105,9 @@ private:
     void Prepare();
     void reject() final { OnCancel(); }
     void keyPressEvent(QKeyEvent* event) override;
+    void customEvent(QEvent* event) override;
+    // F1, or a box in front asking: this window's page, else that of the window behind it.
+    void HelpAsked();
 
     QVBoxLayout* body = new QVBoxLayout;
     QHBoxLayout* bar = new QHBoxLayout;

@@ -128,6 +128,14 @@ QWidget* HelpWindow()
     return helpWindow;
 }
 
+void ShowHelpBehind(const QWidget* window)
+{
+    for (; window; window = window->parentWidget())
+        if (const QString topic = window->property("helpTopic").toString(); !topic.isEmpty())
+            return ViewHelp(topic);
+    ViewHelp(ContentsTopic);
+}
+
 void ViewHelp(const QString& code)
 {
     const QString topic = FindHelpTopic(code);

@@ -9,5 +9,8 @@ class QWidget;
 void ShowHelpPage(const QString& path);
 // Shows the page whose name begins with a section code such as "05.01".
 void ViewHelp(const QString& code);
+// The page of the nearest of these windows that has one, else the contents: F1 in a box without a page of its own
+// tells about the window that it came from.
+void ShowHelpBehind(const QWidget* window);
 // The open help window, or null.
 QWidget* HelpWindow();

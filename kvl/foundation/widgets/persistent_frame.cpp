@@ -3,6 +3,8 @@
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/widgets/help_window.h"
+#include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
 
@@ -66,6 +68,14 @@ void CPersistentFrame::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
         SavePlacement();
     QMainWindow::hideEvent(event);
+}
+
+void CPersistentFrame::customEvent(QEvent* event)
+{
+    if (event->type() == HelpRequested)
+        ShowHelpBehind(this);
+    else
+        QMainWindow::customEvent(event);
 }
 
 void CPersistentFrame::RestorePlacement()

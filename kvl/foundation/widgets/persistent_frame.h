@@ -18,6 +18,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // F1 passed on by a box in front of the window, which the menu's own F1 cannot reach: the help's contents.
+    void customEvent(QEvent* event) override;
 
 private:
     void RestorePlacement();

@@ -2,7 +2,9 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/text/unit_formats.h"
+#include "kvl/foundation/widgets/windows.h"
 
 bool BadPhoneNumber(const PhoneFields& phone, bool areaCodeRequired)
 {
@@ -32,10 +34,12 @@ bool BadPhoneNumber(const PhoneFields& phone, bool areaCodeRequired)
 
 bool BadEmail(const Text& field, int maxCount)
 {
-    const bool bad = BadEmail(field.Value(), maxCount);
-    if (bad)
-        field.Focus();
-    return bad;
+    const QString refusal = AddressListRefusal(field.Value(), maxCount, FieldPlace(field.Get()));
+    if (refusal.isEmpty())
+        return false;
+    field.Focus();
+    Message(refusal);
+    return true;
 }
 
 void TidyWhenStored(const PhoneFields& phone)

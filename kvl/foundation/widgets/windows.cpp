@@ -264,6 +264,19 @@ void FocusControl(QWidget* control)
         edit->selectAll();
 }
 
+QString FieldPlace(const QWidget* control)
+{
+    QString place = PlainCaption(control->accessibleName());
+    if (place.endsWith(':'))
+        place.chop(1);
+    for (const QWidget* inner = control; inner && !inner->isWindow(); inner = inner->parentWidget()) {
+        const QWidget* stack = inner->parentWidget();
+        if (auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr)
+            return QString("%1 (%2 tab)").arg(place, PlainCaption(tabs->tabText(tabs->indexOf(inner))));
+    }
+    return place;
+}
+
 QString PlainCaption(const QString& caption)
 {
     static const QRegularExpression mnemonic("&(.)");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QIcon>
 
 // The style, font and colours of both programs. Call it once, after the QApplication is made.
@@ -11,6 +12,8 @@ QIcon ShippedIcon(const QString& name);
 
 // The window that a new dialog belongs to; null before there is one.
 QWidget* FrontWindow();
+// Asks a window for its help page: a box sends it to the window that it came from, since it has no page of its own.
+inline constexpr QEvent::Type HelpRequested = QEvent::Type(QEvent::User + 1);
 // Runs a dialog, with the arrow in place of any wait cursor.
 int RunModal(QDialog& dialog);
 // Moves a window to an edge or the middle of its screen's work area.
@@ -18,6 +21,8 @@ void SetWindowLocation(QWidget& window, Qt::Alignment place);
 // Gives a control the keyboard focus, first turning to the page that holds it.
 void FocusControl(QWidget* control);
 
+// A control as a message names it: its caption, and the tab that it is on ("Email 1 (Personal #1 tab)").
+QString FieldPlace(const QWidget* control);
 // A caption as a person reads it: without mnemonic, padding or shortcut.
 QString PlainCaption(const QString& caption);
 // Any text as a caption, with its ampersands shown instead of taken for mnemonics.

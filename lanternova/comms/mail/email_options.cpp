@@ -1,7 +1,7 @@
 #include "lanternova/comms/mail/email_options.h"
 
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/edit_format.h"
-#include "kvl/services/smtp_mail.h"
 
 CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
 {
@@ -24,8 +24,7 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
                                     "Earthlink, AOL, etc.).")
                                   .Wrap(28),
                               Stretch()}},
-                    Row{Check(SmtpSecureCaption, settings.secureLogin), Check(SmtpPlainCaption, settings.plainLogin),
-                        Stretch()}}),
+                    Row{secureLogin, plainLogin, Stretch()}}),
         Group("Email Delay",
               Stack{Label("Some email providers will limit the number or frequency of email messages you are allowed "
                           "to send. Increasing the following setting may allow you to work around these restrictions.")
@@ -47,10 +46,20 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
 bool CEmailOptions::OnCheck()
 {
     const QString typed = port.Value();
-    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
-        return true;
-    port.Focus();
-    return false;
+    if (!std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); })) {
+        port.Focus();
+        return false;
+    }
+    // One asks for a secure connection, the other says that the server has none: the login would fail either way.
+    if (secureLogin.Value() && plainLogin.Value()) {
+        Message(Format("\"%s\" and \"%s\" cannot both be ticked: the first logs in only over a secure connection, "
+                       "and the second says that your mail server has none.\n\nUntick the one that does not fit your "
+                       "mail server.",
+                       SmtpSecureCaption, SmtpPlainCaption));
+        plainLogin.Focus();
+        return false;
+    }
+    return true;
 }
 
 bool CEmailOptions::Save()

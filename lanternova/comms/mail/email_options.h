@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/foundation/widgets/form.h"
+#include "kvl/services/smtp_mail.h"
 #include "lanternova/data/records/preferences.h"
 
 // How mail goes out from this computer. The choices stay in memory until the preferences are next written.
@@ -15,4 +16,6 @@ private:
     MailSettings settings = Preferences.mail;
     QString password = settings.SmtpPassword();
     Text port{"Port:", settings.smtpPort};
+    Check secureLogin{SmtpSecureCaption, settings.secureLogin};
+    Check plainLogin{SmtpPlainCaption, settings.plainLogin};
 };

@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/report_handover.h"
+#include "kvl/foundation/text/email_address.h"
 #include "lanternova/common/member_filters.h"
 #include "lanternova/common/select_member_groups.h"
 #include "lanternova/comms/mail/email_attachments.h"
@@ -66,6 +67,23 @@ bool ListHolds(const List& list, const Recipient& recipient)
     return false;
 }
 
+// Addresses typed without names make one entry, as a member's two do; one typed with a name is an entry of its own,
+// under that name.
+std::vector<Recipient> TypedRecipients(const QString& typed)
+{
+    std::vector<Recipient> entries;
+    QStringList bare;
+    for (const NamedAddress& address : SplitAddresses(typed, true)) {
+        if (address.name.isEmpty())
+            bare << address.address;
+        else
+            entries.push_back({address.name, address.address});
+    }
+    if (!bare.isEmpty())
+        entries.insert(entries.begin(), {bare.join(';'), bare.join(';')});
+    return entries;
+}
+
 } // namespace
 
 CSendEmail::CSendEmail(const SendEmailOptions& options)
@@ -85,8 +103,8 @@ CSendEmail::CSendEmail(const SendEmailOptions& options)
         if (available->ItemsSelected() > 0 && !otherAddress.Value().isEmpty())
             otherAddress.Set({});
     });
-    // Its field takes the same two addresses as a member's entry.
-    otherAddress.Limit(49).NotAChange().EmailAddresses(2).OnChange([this] {
+    // Its field takes the same two addresses as a member's entry, each perhaps with the name to show.
+    otherAddress.Limit(49).NotAChange().EmailAddresses(MaxAddressesPerField, true).OnChange([this] {
         if (!otherAddress.Value().trimmed().isEmpty())
             available->clearSelection();
     });
@@ -284,10 +302,9 @@ void CSendEmail::AddToRecipients(const List& target)
     if (!typed.isEmpty()) {
         if (!otherAddress.Valid())
             return;
-        const QString address = TidiedEmail(typed);
-        const Recipient entry{address, address};
-        if (!ListHolds(target, entry))
-            AddRow(target, entry);
+        for (const Recipient& entry : TypedRecipients(typed))
+            if (!ListHolds(target, entry))
+                AddRow(target, entry);
     } else {
         for (const int row : available->SelectedRows())
             if (const Recipient entry = RecipientAt(available, row); !ListHolds(target, entry))

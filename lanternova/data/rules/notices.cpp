@@ -9,6 +9,7 @@ struct NoticeText {
     Notice topic;
     const char* title;
     const char* text;
+    const char* helpTopic = "";
 };
 
 constexpr NoticeText Notices[] = {
@@ -90,7 +91,8 @@ constexpr NoticeText Notices[] = {
      "option to enter product/pricing information on your specific fundraiser."},
     {Notice::ImportingData, "Importing Data",
      "Importing data is a critical operation. If the import file is damaged or not formatted correctly, you will "
-     "damage your database. You should backup your existing data before proceeding."},
+     "damage your database. You should backup your existing data before proceeding.",
+     "03.08"},
     {Notice::AwardCardImages, "Award Card Images",
      "Award Cards may be produced by your program but, due to trademark issue, we cannot provide images for any of the "
      "award cards. You will need to supply your own images for any cards you wish to produce. Click OK to select an "
@@ -105,5 +107,5 @@ bool ShowFYINotice(Notice topic, bool withCancel)
 {
     std::int32_t& seen = Preferences.noticeSeen[std::size_t(topic)];
     const NoticeText& notice = *std::ranges::find(Notices, topic, &NoticeText::topic);
-    return seen || ShowFYI(notice.title, notice.text, seen, withCancel);
+    return seen || ShowFYI(notice.title, notice.text, seen, withCancel, notice.helpTopic);
 }

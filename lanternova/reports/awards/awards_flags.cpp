@@ -10,12 +10,13 @@ void OfferAwardFlagUpdate(AwardsRun run, AwardList& awards, const std::vector<in
 {
     if (!DBAccess.CanUpdate() || DBAccess.IsDenRestricted() || (!run.councilReport && !run.awardsReport))
         return;
-    const QString format = "If this is your final copy of this report, you should update the '%s' (%s) flags for "
-                           "awards on this report. If this was just a draft report or if you have not yet created "
-                           "the Unit Advancement Report that you will be submitting to your council, you should NOT "
-                           "update the '%s' flags at this time. For more information on the '%s' flags, consult the "
-                           "online help.\n\nWould you like to update the '%s' flags for the awards included on this "
-                           "report?";
+    const QString format =
+        "If this is your final copy of this report, you should update the '%s' (%s) flags for "
+        "awards on this report. If this was just a draft report or if you have not yet created "
+        "the Unit Advancement Report that you will be submitting to your council, you should NOT "
+        "update the '%s' flags at this time. For more information on the '%s' flags, consult "
+        "Lanternova's help.\n\nWould you like to update the '%s' flags for the awards included on this "
+        "report?";
     bool yes = false;
     if (run.councilReport && run.awardsReport) {
         yes = YesNo(Format(format, "Reported/Presented", "R/P", "R/P", "R/P", "Reported/Presented"),
