@@ -83,7 +83,9 @@ void BuildActivities(Builder& build)
     build.Add(text("Activity Type", 9, &ACTIVITY::type));
     build.Add({"Activity Date", FieldType::Date, 8, false,
                [=](const FieldLine& line) { return OneValue(ExportDate(Activity.date[line.number], line.dates)); },
-               [=](FieldLine& line, const QString& value) { Activity.date[line.number] = ParseImportDate(value); }});
+               [=](FieldLine& line, const QString& value) {
+                   Activity.date[line.number] = ReadImportDate("Activity Date", value, line);
+               }});
     build.Add({"Include on Calendar (Y/N)", FieldType::Text, 3, false,
                [=](const FieldLine& line) { return OneValue(ExportYesNo(Activity.onCalendar[line.number])); },
                [=](FieldLine& line, const QString& value) {

@@ -10,6 +10,7 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/missing_data.h"
+#include "lanternova/data/rules/replaced_letters.h"
 #include "lanternova/data/store/attendance_clearing.h"
 #include "lanternova/data/store/borrowed_activities.h"
 #include "lanternova/data/store/index_rebuild.h"
@@ -118,6 +119,24 @@ private:
     // One of the two required fields of a line: the names, or an activity's type and date.
     QString Key(const QStringList& fields, int key) const { return fields.value(columns.keys[key]); }
 
+    // The record as the summary names it: as it was stored.
+    QString StoredName(const QStringList& fields) const
+    {
+        switch (settings.area) {
+        case ImportArea::ScoutData:
+            return NoteName(ScoutData.name);
+        case ImportArea::AdultData:
+            return NoteName(AdultData.name);
+        case ImportArea::POCData:
+            return NoteName(POCData.name);
+        default:
+            return NearestLetters(Key(fields, 0) + ", " + Key(fields, 1));
+        }
+    }
+
+    // What the line's values could not give whole goes to the summary with the record.
+    void Take(FieldLine& line) { lineDates = std::move(line.unreadDates); }
+
     bool HoldsLines(int column) const
     {
         return column < std::ssize(columns.fields) && catalogue[columns.fields[column]].manyLines;
@@ -134,9 +153,15 @@ private:
     {
         for (const QStringList& fields : rows) {
             const NearestLetterWatch letters;
+            lineDates.clear();
             const AwardUpdate done = add(fields);
-            if (done == AwardUpdate::Done && letters.Replaced())
-                result.replacedLetters << NearestLetters(Key(fields, 0) + ", " + Key(fields, 1));
+            if (done == AwardUpdate::Done) {
+                const QString name = StoredName(fields);
+                if (letters.Replaced())
+                    result.replacedLetters << name;
+                if (!lineDates.isEmpty())
+                    result.unreadDates << name + ": " + lineDates.join(", ");
+            }
             if (done == AwardUpdate::Done) {
                 ++result.count;
                 if (counted)
@@ -170,6 +195,7 @@ private:
             if (field.set)
                 field.set(line, fields.value(column));
         }
+        Take(line);
     }
 
     // A scout's or an adult's line: the first two columns are the last and first names, and the nickname is the
@@ -259,6 +285,7 @@ private:
                 catalogue[field].set(line, fields.value(column));
             ++column;
         }
+        Take(line);
         PackOwnPhones(line.phones[0], POCData.phones);
         if (!POCData.Write(number))
             return Written(false);
@@ -297,6 +324,7 @@ private:
     const std::function<void(int)>& counted;
     FieldCatalogue catalogue;
     ImportResult result;
+    QStringList lineDates; // of the record being added
 };
 
 } // namespace

@@ -45,7 +45,8 @@ struct ImportResult {
     QStringList passedOver;      // the named columns that the area has no field for
     QStringList repeated;        // the columns named as an earlier one was, which took the field
     int unchosen = 0;            // the named columns of fields that were not chosen
-    QStringList replacedLetters; // the records that took the nearest letters for some, by their two first columns
+    QStringList replacedLetters; // the records that took the nearest letters for some, by their stored names
+    QStringList unreadDates;     // each record with the dates it gave that could not be read, and their texts
 };
 
 // Calls counted after each record. Nothing, after telling the user, when the file cannot be opened or its names line

@@ -367,12 +367,32 @@ QString ParseImportDate(const QString& text, bool statusWords)
             ++end;
         return end == 0 ? QString("0") : piece.left(end);
     };
+    // A first part of four digits can only be a year; a first part over 12, or dots, show the day first.
+    int month = 0;
+    int day = 1;
+    int year = 2;
+    if (leading(0).size() == 4) {
+        year = 0;
+        month = 1;
+        day = 2;
+    } else if (text.contains('.') || leading(0).toInt() > 12) {
+        day = 0;
+        month = 1;
+    }
     // The year keeps as many digits as it was written with, so that 1925 stays 1925.
-    const QString year = QString::number(leading(2).toInt());
-    const QString typed = Format("%d/%d/%s", leading(0).toInt(), leading(1).toInt(),
-                                 leading(2).size() > 2 ? year : QString::number(leading(2).toInt() % 100));
+    const QString written = leading(year);
+    const QString typed = Format("%d/%d/%s", leading(month).toInt(), leading(day).toInt(),
+                                 QString::number(written.size() > 2 ? written.toInt() : written.toInt() % 100));
     const std::optional<CDate8> date = CDate8::Validate(typed);
     return date && date->IsDate() ? date->GetDate() : QString();
+}
+
+QString ReadImportDate(const QString& name, const QString& text, FieldLine& line)
+{
+    QString date = ParseImportDate(text);
+    if (date.isEmpty() && !text.trimmed().isEmpty())
+        line.unreadDates << Format("%s \"%s\"", name, text.trimmed().left(40));
+    return date;
 }
 
 void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets)

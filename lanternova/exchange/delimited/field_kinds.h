@@ -62,7 +62,9 @@ FieldDef DateField(const QString& name, auto access, std::optional<ProtectedFiel
             8,
             false,
             [=](const FieldLine& line) { return OneValue(ExportDate(Guarded(locked, access().Text()), line.dates)); },
-            [=](FieldLine&, const QString& text) { StoreGuarded(locked, access(), ParseImportDate(text)); }};
+            [=](FieldLine& line, const QString& text) {
+                StoreGuarded(locked, access(), ReadImportDate(name, text, line));
+            }};
 }
 
 FieldDef FlagField(const QString& name, auto access)

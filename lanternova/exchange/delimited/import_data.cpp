@@ -131,7 +131,8 @@ void CImportData::OnOK()
     if (!result)
         return;
     const QString names = (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
-                          ReplacedLettersNote(result->replacedLetters);
+                          ReplacedLettersNote(result->replacedLetters) +
+                          RecordsNote("These dates could not be read and were left empty", result->unreadDates);
     if (result->failed)
         Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
                      result->count, Plural(result->count), names));

@@ -1,0 +1,110 @@
+#include "lanternova/exchange/delimited/field_catalogue.h"
+#include "tests/exchange/delimited_pack.h"
+
+#include <QSet>
+
+namespace {
+
+using namespace testing;
+
+// Files as leaders bring them, each through the Import window into Scout Data: the summary's words, and each scout
+// that came in with the chosen fields as an export writes them.
+class DelimitedImportFiles : public DelimitedPack {
+protected:
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList fields;            // chosen after the two names
+        QString summary;               // the words of the box that ends the import
+        std::vector<const char*> rows; // last|first|each chosen field
+        bool tabs = false;
+        QString button = "OK";
+    };
+
+    // The new scouts of a case, in the order they were added.
+    std::vector<int> Added(QSet<int>& known) const
+    {
+        std::vector<int> added;
+        for (const int scout : ScoutIndex.Records()) {
+            if (!known.contains(scout))
+                added.push_back(scout);
+        }
+        std::ranges::sort(added);
+        for (const int scout : added)
+            known.insert(scout);
+        return added;
+    }
+
+    static QString Row(int scout, const QStringList& fields)
+    {
+        ScoutData = StoredScout(scout);
+        ParentData = StoredHouseholdOf(scout);
+        const FieldCatalogue catalogue = BuildFieldCatalogue(CatalogueKind::Scouts, false);
+        QStringList values;
+        for (const QString& name : QStringList{"Last Name", "First Name"} + fields) {
+            const std::vector<int> numbers = catalogue.Numbers();
+            const auto found =
+                std::ranges::find_if(numbers, [&](int number) { return catalogue[number].name == name; });
+            EXPECT_NE(found, numbers.end()) << name.toStdString();
+            if (found == numbers.end())
+                continue;
+            FieldLine line;
+            line.number = scout;
+            line.dates = DateFormat::FullYear;
+            values << catalogue[*found].get(line).value(0);
+        }
+        return values.join('|');
+    }
+
+    void Run(const std::vector<Case>& cases)
+    {
+        OpenFile("Import", "ASCII Delimited...").Answer("Importing data is a critical operation.");
+        leader.Choose("Select area:", "Scout Data");
+        const std::vector<int> before = ScoutIndex.Records();
+        QSet<int> known(before.begin(), before.end());
+        std::vector<std::vector<int>> added;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            leader.Choose("Format:", c.tabs ? "Tab delimited" : "Comma delimited").Press("<< Remove All");
+            AddFields(c.fields);
+            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file)).Answer(c.summary, c.button);
+            added.push_back(Added(known));
+        }
+        leader.Press("Close");
+        Reread();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].what);
+            QStringList rows;
+            for (const int scout : added[i])
+                rows << Row(scout, cases[i].fields);
+            EXPECT_THAT(rows, ElementsAreArray(cases[i].rows));
+        }
+    }
+};
+
+const QString Done = "Import complete - (%1 record%2 imported)";
+QString Complete(int count, const QString& more = {})
+{
+    return Done.arg(count).arg(count == 1 ? "" : "s") + more;
+}
+
+TEST_F(DelimitedImportFiles, EveryDateFormASpreadsheetWritesComesIn)
+{
+    Run({
+        {"year first, day first and month first",
+         "Lee,Sam,2016-05-02\r\nKim,Al,2016/03/14\r\nPark,Jo,14.03.2016\r\nRoy,Ed,03.04.2016\r\nAsh,Bo,25/12/2015\r\n"
+         "Fox,Cy,3/12/05\r\nOak,Di,12 3 2005\r\n",
+         {"Date of Birth"},
+         Complete(7),
+         {"Lee|Sam|05/02/2016", "Kim|Al|03/14/2016", "Park|Jo|03/14/2016", "Roy|Ed|04/03/2016", "Ash|Bo|12/25/2015",
+          "Fox|Cy|03/12/2005", "Oak|Di|12/03/2005"}},
+        {"dates that cannot be read are named with their texts",
+         "Lee,Tim,2016-13-45,1/1/2017\r\nKim,Ann,next May,\r\nRay,Flo,2/30/05,7/4/2019\r\n",
+         {"Date of Birth", "Joined Unit"},
+         Complete(3, "\n\nThese dates could not be read and were left empty: Lee, Tim: Date of Birth \"2016-13-45\"; "
+                     "Kim, Ann: Date of Birth \"next May\"; Ray, Flo: Date of Birth \"2/30/05\"."),
+         {"Lee|Tim||01/01/2017", "Kim|Ann||", "Ray|Flo||07/04/2019"}},
+    });
+}
+
+} // namespace
