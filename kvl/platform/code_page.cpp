@@ -141,6 +141,27 @@ QString FromTextFile(QByteArrayView bytes)
     return utf8.hasError() ? FromCodePage(bytes) : text;
 }
 
+QString NotText(QByteArrayView bytes, QStringView text)
+{
+    // A workbook is a zip (.xlsx, .ods) or a compound document (.xls).
+    const std::pair<QByteArrayView, const char*> signatures[] = {
+        {"PK\x03\x04", "a spreadsheet's own file (a workbook) or another zip file"},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "a spreadsheet's own file (a workbook)"},
+        {"%PDF", "a PDF document"},
+        {"\x89PNG", "a picture"},
+        {"\xFF\xD8\xFF", "a picture"},
+        {"GIF8", "a picture"},
+        {"\x7F"
+         "ELF",
+         "a program"},
+    };
+    for (const auto& [signature, kind] : signatures) {
+        if (bytes.startsWith(signature))
+            return kind;
+    }
+    return text.contains(QChar(0)) ? "not text" : "";
+}
+
 QString ToStoredLineBreaks(const QString& text)
 {
     return FromStoredLineBreaks(text).replace('\n', "\r\n");

@@ -33,6 +33,9 @@ private:
 // when it holds bytes above 127 and is valid UTF-8 throughout; UTF-16 when it begins with the mark of either byte
 // order; otherwise Windows-1252. The mark is no part of the text.
 QString FromTextFile(QByteArrayView bytes);
+// What a file is when it is no text, as the words after "This file is": a spreadsheet's own file, a PDF document, a
+// picture or a program by its first bytes, else any file whose text holds a NUL. Empty for a text.
+QString NotText(QByteArrayView bytes, QStringView text);
 
 // Line breaks are CR LF in files and LF on the screen.
 QString ToStoredLineBreaks(const QString& text);

@@ -107,4 +107,27 @@ TEST_F(DelimitedImportFiles, EveryDateFormASpreadsheetWritesComesIn)
     });
 }
 
+// A spreadsheet's own file, and a file of the other Format, are refused in words that say what to do.
+TEST_F(DelimitedImportFiles, AFileThatIsNoTextOrOfTheOtherFormatIsRefused)
+{
+    const QString save = "which Lanternova cannot import. Open it in your spreadsheet and save it as CSV (comma "
+                         "delimited) or as Unicode text (tab delimited), then import that file. Nothing has been "
+                         "imported.";
+    Run({
+        {"a workbook",
+         QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) + "[Content_Types].xml",
+         {},
+         "This file is a spreadsheet's own file (a workbook) or another zip file, " + save,
+         {}},
+        {"NUL bytes", QByteArray("Lee,Sam\r\n\0\0\x01\x02,x\r\n", 17), {}, "This file is not text, " + save, {}},
+        {"tabs read as commas",
+         "Last Name\tFirst Name\r\nLee\tSam\r\nKim\tAl\r\n",
+         {},
+         "No line of this file holds a comma, and every line holds a tab: choose \"Tab delimited\" under Format and "
+         "import it again. Nothing has been imported.",
+         {}},
+        {"commas read as tabs", "Lee,Sam\r\nKim,Al\r\n", {}, "choose \"Comma delimited\" under Format", {}, true},
+    });
+}
+
 } // namespace

@@ -37,6 +37,29 @@ constexpr std::array<ImportAreaInfo, ImportAreaCount> Areas{{
 
 constexpr int MostSkills = 20;
 
+// When no line holds the chosen separator but every line holds the other, the Format that the file needs.
+QString FormatNeeded(QStringView text, bool tabs)
+{
+    if (text.contains(tabs ? '\t' : ','))
+        return {};
+    const QChar other = tabs ? ',' : '\t';
+    bool any = false;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        const QStringView line = text.sliced(start, end - start);
+        if (!line.trimmed().isEmpty()) {
+            if (!line.contains(other))
+                return {};
+            any = true;
+        }
+        start = end + 1;
+    }
+    return !any ? "" : tabs ? "Comma delimited" : "Tab delimited";
+}
+
 // The line of a new record: the imported phones are staged by type until the record takes them.
 FieldLine NewLine(int number)
 {
@@ -353,8 +376,26 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         Error("Unable to open import file.");
         return std::nullopt;
     }
+    QString text;
+    {
+        const QByteArray bytes = file.readAll();
+        text = FromTextFile(bytes);
+        if (const QString kind = NotText(bytes, text); !kind.isEmpty()) {
+            Error(Format("%s\n\nThis file is %s, which Lanternova cannot import. Open it in your spreadsheet and save "
+                         "it as CSV (comma delimited) or as Unicode text (tab delimited), then import that file. "
+                         "Nothing has been imported.",
+                         path, kind));
+            return std::nullopt;
+        }
+    }
+    if (const QString needed = FormatNeeded(text, settings.tabs); !needed.isEmpty()) {
+        Error(Format("%s\n\nNo line of this file holds a %s, and every line holds a %s: choose \"%s\" under Format "
+                     "and import it again. Nothing has been imported.",
+                     path, settings.tabs ? "tab" : "comma", settings.tabs ? "comma" : "tab", needed));
+        return std::nullopt;
+    }
     const QChar separator = settings.tabs ? '\t' : ',';
-    std::vector<QStringList> records = ReadDelimitedRecords(FromTextFile(file.readAll()), separator);
+    std::vector<QStringList> records = ReadDelimitedRecords(text, separator);
     const CatalogueKind kind = InfoOf(settings.area).catalogue;
     const bool named = !records.empty() && NamesFields(kind, settings.fields, records.front());
     // The award areas have fixed columns, whatever a names line says.
