@@ -130,4 +130,64 @@ TEST_F(DelimitedImportFiles, AFileThatIsNoTextOrOfTheOtherFormatIsRefused)
     });
 }
 
+// The import stops where a record has no name, as it always has, but says where, why, and what it left.
+TEST_F(DelimitedImportFiles, AStopMidFileSaysWhereAndWhatWasLeft)
+{
+    const QString mend = " Mend the file, and import what was left out.";
+    Run({
+        {"a record without a first name",
+         "Jones,Ned\r\nBlank,\r\nLee,Cy\r\nKim,Al\r\n",
+         {},
+         Complete(1, "\n\nThe import stopped at line 2 of the file, which has no First Name: it and the 2 lines after "
+                     "it were not imported." +
+                         mend),
+         {"Jones|Ned"}},
+        {"a blank line",
+         "Jones,Ned\r\n\r\nLee,Cy\r\n",
+         {},
+         Complete(1, "\n\nThe import stopped at line 2 of the file, which is blank: the 1 line after it was not "
+                     "imported." +
+                         mend),
+         {"Jones|Ned"}},
+        {"a spreadsheet's empty row",
+         "Jones,Ned,\r\n,,\r\nLee,Cy,\r\n,,\r\n,,\r\n",
+         {"Grade"},
+         Complete(1, "\n\nThe import stopped at line 2 of the file, which is blank: the 1 line after it was not "
+                     "imported." +
+                         mend),
+         {"Jones|Ned|"}},
+        {"empty rows at the end are no stop", "Jones,Ned,\r\n,,\r\n\r\n", {"Grade"}, Complete(1), {"Jones|Ned|"}},
+    });
+}
+
+// Every line end a spreadsheet writes ends a record, and a line too long to read is refused whole and named.
+TEST_F(DelimitedImportFiles, LineEndsAndLongLines)
+{
+    const QByteArray a(20000, 'a');
+    const QString tooLong = "\n\nThese lines of the file were not imported, as each is longer than 19,999 characters: ";
+    Run({
+        {"CR alone",
+         "Last Name,First Name\rCr,Sam\rCr2,Tom\r",
+         {},
+         Complete(2, "\n\nThe first line of the file names the fields, and was not imported. Each column was taken by "
+                     "its name."),
+         {"Cr|Sam", "Cr2|Tom"}},
+        {"mixed line ends",
+         "Lee,Sam\r\nKim,Al\rFox,Ben\nRay,Jo",
+         {},
+         Complete(4),
+         {"Lee|Sam", "Kim|Al", "Fox|Ben", "Ray|Jo"}},
+        {"a line past the limit",
+         "Lee,Sam\r\nLong," + a + "\r\nKim,Al\r\n",
+         {},
+         Complete(2, tooLong + "line 2."),
+         {"Lee|Sam", "Kim|Al"}},
+        {"a quoted value past the limit",
+         "Lee,Sam\r\n\"a,a\r\n" + a + "\",b\r\nKim,Al\r\n\"Ray\",\"Jo\"",
+         {},
+         Complete(3, tooLong + "line 2."),
+         {"Lee|Sam", "Kim|Al", "Ray|Jo"}},
+    });
+}
+
 } // namespace

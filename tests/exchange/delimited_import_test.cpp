@@ -347,7 +347,9 @@ TEST_F(DelimitedImport, TabsAndLineBreaksInAValueBecomeBlanks)
 {
     OpenImport().Choose("Select area:", "Adult Data");
     AddFields({"Home Address Line 1", "Remarks"});
-    Continue("Gr\ray,Al\ta@b.co\t.netrc,1\tOak St,Bring\x07 rope\r\n").Answer("Import complete - (1 record imported)");
+    // A CR alone ends a line, unless it stands in quotes.
+    Continue("\"Gr\ray\",Al\ta@b.co\t.netrc,1\tOak St,Bring\x07 rope\r\n")
+        .Answer("Import complete - (1 record imported)");
     leader.Press("Close");
     Reread();
     const int al = AdultNamed("Al a@b.co .netr");

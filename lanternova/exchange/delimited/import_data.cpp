@@ -130,7 +130,11 @@ void CImportData::OnOK()
     }
     if (!result)
         return;
-    const QString names = (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
+    const QString names = (result->stop.isEmpty() ? QString() : "\n\n" + result->stop) +
+                          RecordsNote("These lines of the file were not imported, as each is longer than 19,999 "
+                                      "characters",
+                                      result->tooLong) +
+                          (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
                           ReplacedLettersNote(result->replacedLetters) +
                           RecordsNote("These dates could not be read and were left empty", result->unreadDates);
     if (result->failed)
