@@ -2,6 +2,7 @@
 #include "tests/exchange/delimited_pack.h"
 
 #include <QSet>
+#include <QStringEncoder>
 
 namespace {
 
@@ -187,6 +188,42 @@ TEST_F(DelimitedImportFiles, LineEndsAndLongLines)
          {},
          Complete(3, tooLong + "line 2."),
          {"Lee|Sam", "Kim|Al", "Ray|Jo"}},
+    });
+}
+
+QByteArray Encoded(QStringEncoder::Encoding encoding, const QString& text)
+{
+    return QStringEncoder(encoding)(text);
+}
+
+// Text marks as programs write them, and letters that show nothing, come in as the leader sees the names.
+TEST_F(DelimitedImportFiles, TextMarksAndInvisibleLetters)
+{
+    const QString names = "\n\nThe first line of the file names the fields, and was not imported. Each column was "
+                          "taken by its name.";
+    const QString lines = QString::fromUtf8("Last Name,First Name\r\nL\u00f3pez,Jos\u00e9\r\n");
+    Run({
+        {"UTF-32",
+         QByteArray("\xFF\xFE\0\0", 4) + Encoded(QStringEncoder::Utf32LE, lines),
+         {},
+         Complete(1, names),
+         {"L\u00f3pez|Jos\u00e9"}},
+        {"a UTF-8 mark before a UTF-16 one",
+         "\xEF\xBB\xBF\xFF\xFE" + Encoded(QStringEncoder::Utf16LE, lines),
+         {},
+         Complete(1, names),
+         {"L\u00f3pez|Jos\u00e9"}},
+        {"zero-width letters",
+         QString::fromUtf8("Sm\u200Bi\u200Bth\u200B,Tom\uFEFF\r\n").toUtf8(),
+         {},
+         Complete(1, "\n\nLetters that Lanternova cannot store were replaced with the nearest ones in: Smith, Tom."),
+         {"Smith|Tom"}},
+        {"a name of marks alone",
+         QString::fromUtf8("Lee,Sam\r\n\u0301\u0308,Al\r\nKim,Jo\r\n").toUtf8(),
+         {},
+         Complete(1, "\n\nThe import stopped at line 2 of the file, which has no Last Name: it and the 1 line after it "
+                     "were not imported. Mend the file, and import what was left out."),
+         {"Lee|Sam"}},
     });
 }
 
