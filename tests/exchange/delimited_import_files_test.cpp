@@ -20,6 +20,7 @@ protected:
         std::vector<const char*> rows; // last|first|each chosen field
         bool tabs = false;
         QString button = "OK";
+        QString then; // the summary after a question
     };
 
     // The new scouts of a case, in the order they were added.
@@ -69,6 +70,8 @@ protected:
             leader.Choose("Format:", c.tabs ? "Tab delimited" : "Comma delimited").Press("<< Remove All");
             AddFields(c.fields);
             leader.Press("Continue...").PickFile(PutFile("import.txt", c.file)).Answer(c.summary, c.button);
+            if (!c.then.isEmpty())
+                leader.Answer(c.then);
             added.push_back(Added(known));
         }
         leader.Press("Close");
@@ -224,6 +227,33 @@ TEST_F(DelimitedImportFiles, TextMarksAndInvisibleLetters)
          Complete(1, "\n\nThe import stopped at line 2 of the file, which has no Last Name: it and the 1 line after it "
                      "were not imported. Mend the file, and import what was left out."),
          {"Lee|Sam"}},
+    });
+}
+
+// A first line of the leader's own names is asked about before anything comes in.
+TEST_F(DelimitedImportFiles, ColumnNamesThatLanternovaDoesNotKnowAreAskedAbout)
+{
+    Run({
+        {"No imports nothing",
+         "Scout Last,Scout First,Address,Zip Code,Birthday,Parent Email\r\nLee,Sam,1 Oak St,55101,5/2/2016,"
+         "jo@example.org\r\n",
+         {"Middle Initial", "Suffix", "Nickname", "Home Address Line 1"},
+         "The first line looks like column names that Lanternova does not know: Scout Last, Scout First, Address, Zip "
+         "Code, Birthday, Parent Email.\n\nRead by position, in the order of Fields to Import, the columns would "
+         "fill: Scout Last as Last Name, Scout First as First Name, Address as Middle Initial, Zip Code as Suffix, "
+         "Birthday as Nickname, Parent Email as Home Address Line 1; and the first line would be imported as a record "
+         "too.\n\nImport the file this way, with the first line as a record?\n\nChoose No to import nothing.",
+         {},
+         false,
+         "No"},
+        {"Yes imports the line too",
+         "Surname,Given,Postcode,Den\r\nLee,Sam,55101,Wolf\r\n",
+         {"Home Zip"},
+         "the columns would fill: Surname as Last Name, Given as First Name, Postcode as Home Zip, Den not at all;",
+         {"Surname|Given|Postcode", "Lee|Sam|55101"},
+         false,
+         "Yes",
+         Complete(2)},
     });
 }
 
