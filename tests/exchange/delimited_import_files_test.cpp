@@ -15,9 +15,9 @@ protected:
     struct Case {
         const char* what;
         QByteArray file;
-        QStringList fields;            // chosen after the two names
-        QString summary;               // the words of the box that ends the import
-        std::vector<const char*> rows; // last|first|each chosen field
+        QStringList fields;        // chosen after the two names
+        QString summary;           // the words of the box that ends the import
+        std::vector<QString> rows; // last|first|each chosen field
         bool tabs = false;
         QString button = "OK";
         QString then; // the summary after a question
@@ -254,6 +254,24 @@ TEST_F(DelimitedImportFiles, ColumnNamesThatLanternovaDoesNotKnowAreAskedAbout)
          false,
          "Yes",
          Complete(2)},
+    });
+}
+
+// A value longer than its field is cut there as before, and named with the record as it was stored.
+TEST_F(DelimitedImportFiles, ValuesPastTheirFieldAreNamed)
+{
+    const QString address = '9' + QString(39, 'x');
+    Run({
+        {"a first name and an address past their fields",
+         ("Lee,Christopher-Alexander," + address +
+          ",ok\r\nKim,Al,1 Oak St,ok\r\nWolfeschlegelsteinhausen,Ed,2 Elm "
+          "St,ok\r\n")
+             .toUtf8(),
+         {"Home Address Line 1", "Remarks"},
+         Complete(3, "\n\nValues longer than their fields hold were cut in: Lee, Christopher-Ale (First Name, Home "
+                     "Address Line 1); Wolfeschlegelsteinh, Ed (Last Name)."),
+         {"Lee|Christopher-Ale|9" + QString(28, 'x') + "|ok", "Kim|Al|1 Oak St|ok",
+          "Wolfeschlegelsteinh|Ed|2 Elm St|ok"}},
     });
 }
 

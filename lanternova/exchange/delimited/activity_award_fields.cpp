@@ -78,7 +78,10 @@ void BuildActivities(Builder& build)
                         width,
                         false,
                         [=](const FieldLine& line) { return OneValue(at(line).Text()); },
-                        [=](FieldLine& line, const QString& value) { at(line) = value; }};
+                        [=](FieldLine& line, const QString& value) {
+                            NoteCut(line, name, value, std::remove_cvref_t<decltype(at(line))>::Limit);
+                            at(line) = value;
+                        }};
     };
     build.Add(text("Activity Type", 9, &ACTIVITY::type));
     build.Add({"Activity Date", FieldType::Date, 8, false,

@@ -193,7 +193,11 @@ private:
     }
 
     // What the line's values could not give whole goes to the summary with the record.
-    void KeepNotes(FieldLine& fieldLine) { lineDates = std::move(fieldLine.unreadDates); }
+    void KeepNotes(FieldLine& fieldLine)
+    {
+        lineDates = std::move(fieldLine.unreadDates);
+        lineCuts = std::move(fieldLine.cutFields);
+    }
 
     // The next record, its values as the fields keep them, up to the end of data: the end of the file, or a record
     // without one of the two required fields, where the import stops and says so. Lines too long to be read are
@@ -266,6 +270,7 @@ private:
             const QStringList& fields = *record;
             const NearestLetterWatch letters;
             lineDates.clear();
+            lineCuts.clear();
             const AwardUpdate done = add(fields);
             if (done == AwardUpdate::Done) {
                 const QString name = StoredName(fields);
@@ -273,6 +278,8 @@ private:
                     result.replacedLetters << name;
                 if (!lineDates.isEmpty())
                     result.unreadDates << name + ": " + lineDates.join(", ");
+                if (!lineCuts.isEmpty())
+                    result.cutValues << Format("%s (%s)", name, lineCuts.join(", "));
                 ++result.count;
                 if (counted)
                     counted(result.count);
@@ -441,6 +448,7 @@ private:
     FieldCatalogue catalogue;
     ImportResult result;
     QStringList lineDates; // of the record being added
+    QStringList lineCuts;
     DelimitedReader* reader = nullptr;
     std::optional<DelimitedRecord> pending; // the first record, read before the import began
     int line = 0;                           // where the record being added begins

@@ -47,6 +47,7 @@ struct ImportResult {
     int unchosen = 0;            // the named columns of fields that were not chosen
     QStringList replacedLetters; // the records that took the nearest letters for some, by their stored names
     QStringList unreadDates;     // each record with the dates it gave that could not be read, and their texts
+    QStringList cutValues;       // each record with the fields whose values were longer than they hold
     QStringList tooLong;         // the lines of the file that were too long to be read
     QString stop;                // where and why the import stopped before the end of the file, and what it left
 };
