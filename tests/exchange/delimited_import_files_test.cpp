@@ -275,4 +275,31 @@ TEST_F(DelimitedImportFiles, ValuesPastTheirFieldAreNamed)
     });
 }
 
+// A file of 10 MB is read only as far as the pack has room, and the summary says how many lines it left.
+TEST_F(DelimitedImportFiles, AFileLargerThanThePackIsReadUpToWhatThePackHolds)
+{
+    QByteArray file = "Last Name,First Name,Remarks\r\n";
+    std::vector<QString> rows;
+    const QByteArray remarks(90, 'r');
+    for (int row = 1; file.size() < 10'000'000; ++row) {
+        const QByteArray last = "Row" + QByteArray::number(row);
+        file += last + ",Sam," + remarks + "\r\n";
+        if (row < ScoutIndex.Capacity)
+            rows.push_back(last + "|Sam|" + remarks);
+    }
+    const qsizetype lines = file.count('\n') - 1;
+    Run({{"10 MB of rows",
+          file,
+          {"Remarks"},
+          "The maximum number of scouts has already been reached.",
+          rows,
+          false,
+          "OK",
+          Complete(int(rows.size()),
+                   QString("\n\nThe import stopped at line %1 of the file, as there is no room for more: it and the "
+                           "%2 lines after it were not imported.")
+                       .arg(rows.size() + 2)
+                       .arg(lines - rows.size() - 1))}});
+}
+
 } // namespace
