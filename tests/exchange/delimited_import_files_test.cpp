@@ -20,7 +20,8 @@ protected:
         std::vector<QString> rows; // last|first|each chosen field
         bool tabs = false;
         QString button = "OK";
-        QString then; // the summary after a question
+        QString then;      // the summary after a question
+        QStringList shown; // the fields of the rows, when not those chosen
     };
 
     // The new scouts of a case, in the order they were added.
@@ -80,7 +81,7 @@ protected:
             SCOPED_TRACE(cases[i].what);
             QStringList rows;
             for (const int scout : added[i])
-                rows << Row(scout, cases[i].fields);
+                rows << Row(scout, cases[i].shown.isEmpty() ? cases[i].fields : cases[i].shown);
             EXPECT_THAT(rows, ElementsAreArray(cases[i].rows));
         }
     }
@@ -300,6 +301,36 @@ TEST_F(DelimitedImportFiles, AFileLargerThanThePackIsReadUpToWhatThePackHolds)
                            "%2 lines after it were not imported.")
                        .arg(rows.size() + 2)
                        .arg(lines - rows.size() - 1))}});
+}
+
+// A parent whom the file does not name is not made, what it says of one is kept, and what it does not say comes from
+// what it does, else from the defaults, which the summary counts.
+TEST_F(DelimitedImportFiles, ParentsTheFileDoesNotDescribe)
+{
+    Run({
+        {"relations, sexes and guardians",
+         "Lee,Sam,Jo,,,,,,\r\nKim,Al,Ann,,F,Bo,,M,\r\nRay,Cy,Dee,Mother,,Ed,Step-father,,N\r\n",
+         {"Parent #1 First Name", "Parent #1 Relation", "Parent #1 Sex (M/F)", "Parent #2 First Name",
+          "Parent #2 Relation", "Parent #2 Sex (M/F)", "Parent #2 Guardian (Y/N)"},
+         Complete(3,
+                  "\n\nWhere the file does not say, parents were given the relation Father to 2 parents; the sex "
+                  "Male to 2 parents; the Guardian tick to 3 parents; the relation Mother to 1 parent; the sex Female "
+                  "to 1 parent. Look at them under Scout Management."),
+         {"Lee|Sam|Jo|Father|Male|||Male|No", "Kim|Al|Ann|Mother|Female|Bo|Father|Male|No",
+          "Ray|Cy|Dee|Mother|Female|Ed|Step-father|Male|No"}},
+        {"a file without the columns",
+         "Lee,Ned,Jo\r\n",
+         {"Parent #1 First Name"},
+         Complete(1,
+                  "\n\nWhere the file does not say, parents were given the relation Father to 1 parent; the sex Male "
+                  "to 1 parent; the Guardian tick to 1 parent. Look at them under Scout Management."),
+         {"Lee|Ned|Jo|Father|Male|Yes|||Male|No"},
+         false,
+         "OK",
+         {},
+         {"Parent #1 First Name", "Parent #1 Relation", "Parent #1 Sex (M/F)", "Parent #1 Guardian (Y/N)",
+          "Parent #2 First Name", "Parent #2 Relation", "Parent #2 Sex (M/F)", "Parent #2 Guardian (Y/N)"}},
+    });
 }
 
 } // namespace

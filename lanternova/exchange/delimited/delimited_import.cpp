@@ -17,7 +17,9 @@
 #include "lanternova/exchange/delimited/award_import.h"
 #include "lanternova/exchange/delimited/borrowed_records.h"
 #include "lanternova/exchange/delimited/delimited_reader.h"
+#include "lanternova/exchange/delimited/import_checks.h"
 #include "lanternova/exchange/delimited/import_columns.h"
+#include "lanternova/exchange/delimited/imported_parents.h"
 
 namespace {
 
@@ -37,29 +39,6 @@ constexpr std::array<ImportAreaInfo, ImportAreaCount> Areas{{
 
 constexpr int MostSkills = 20;
 
-// When no line holds the chosen separator but every line holds the other, the Format that the file needs.
-QString FormatNeeded(QStringView text, bool tabs)
-{
-    if (text.contains(tabs ? '\t' : ','))
-        return {};
-    const QChar other = tabs ? ',' : '\t';
-    bool any = false;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        const QStringView line = text.sliced(start, end - start);
-        if (!line.trimmed().isEmpty()) {
-            if (!line.contains(other))
-                return {};
-            any = true;
-        }
-        start = end + 1;
-    }
-    return !any ? "" : tabs ? "Comma delimited" : "Tab delimited";
-}
-
 // The line of a new record: the imported phones are staged by type until the record takes them.
 FieldLine NewLine(int number)
 {
@@ -77,50 +56,6 @@ void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
 {
     phones[0] = staged[int(PhoneType::Home)];
     PackPhones(staged, phones.subspan(1));
-}
-
-bool HoldsDigit(const QStringList& values)
-{
-    return std::ranges::any_of(values, [](const QString& value) { return std::ranges::any_of(value, IsDigit); });
-}
-
-// A first line of the leader's own column names, which a later line shows to be no record: each of its columns has a
-// name, it holds no digit, and the next line does. Whether to import it as a record is asked, naming what each column
-// would fill by position.
-bool ImportFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next)
-{
-    const CatalogueKind kind = InfoOf(settings.area).catalogue;
-    const QStringList unknown = UnknownNames(kind, first.values);
-    QStringList names = first.values;
-    while (!names.isEmpty() && names.back().isEmpty())
-        names.removeLast();
-    if (!AddsRecords(settings.area) || first.blank || unknown.isEmpty() || names.contains(QString()) ||
-        HoldsDigit(first.values) || next.AtEnd() || !HoldsDigit(next.Next().values))
-        return true;
-    constexpr int MostShown = 12;
-    QStringList filled;
-    const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
-    for (int column = 0; column < std::min<int>(names.size(), MostShown); ++column) {
-        filled << (column < std::ssize(settings.fields)
-                       ? Format("%s as %s", OneLineText(names[column]), catalogue[settings.fields[column].data].name)
-                       : Format("%s not at all", OneLineText(names[column])));
-    }
-    if (names.size() > MostShown)
-        filled << Format("and %d other columns", names.size() - MostShown);
-    QStringList shownUnknown = unknown.mid(0, MostShown);
-    for (QString& name : shownUnknown)
-        name = OneLineText(name);
-    if (unknown.size() > MostShown)
-        shownUnknown << Format("and %d others", unknown.size() - MostShown);
-    return YesNo(
-        Format("The first line looks like column names that Lanternova does not know: %s.\n\nRead by "
-               "position, in the order of Fields to Import, the columns would fill: %s; and the first line "
-               "would be imported as a record too.\n\nImport the file this way, with the first line as a record?\n\n"
-               "Choose No to import nothing. You can then name the columns of the file as Lanternova names "
-               "its fields (View Import Format lists them), or put the fields under Fields to Import in the "
-               "order of the file's columns.",
-               shownUnknown.join(", "), filled.join(", ")),
-        "Import Data", false);
 }
 
 class Import {
@@ -155,6 +90,7 @@ public:
             AddRecords(ScoutIndex, [&](int number, const QStringList& fields) { return AddScout(number, fields); });
             RebuildScoutIndex();
             Check(ScoutIndex.Write() && ParentIndex.Write() && UnitInfo.Write());
+            result.parentDefaults = parents.Note();
             break;
         case ImportArea::POCData:
             AddRecords(POCIndex, [&](int number, const QStringList& fields) { return AddPOC(number, fields); });
@@ -355,6 +291,7 @@ private:
         PackPhones(line.phones[1 + Parent2], ParentData.parent2.phones);
         ParentData.altHomePhone = line.phones[1 + AltRelative][int(PhoneType::Home)];
         PackPhones(line.phones[1 + AltRelative], ParentData.altRelative.phones);
+        parents.Settle(line);
 
         const int household = ParentIndex.Allocate();
         if (household == NoRecord)
@@ -449,6 +386,7 @@ private:
     ImportResult result;
     QStringList lineDates; // of the record being added
     QStringList lineCuts;
+    ImportedParents parents;
     DelimitedReader* reader = nullptr;
     std::optional<DelimitedRecord> pending; // the first record, read before the import began
     int line = 0;                           // where the record being added begins

@@ -49,6 +49,7 @@ struct ImportResult {
     QStringList unreadDates;     // each record with the dates it gave that could not be read, and their texts
     QStringList cutValues;       // each record with the fields whose values were longer than they hold
     QStringList tooLong;         // the lines of the file that were too long to be read
+    QString parentDefaults;      // what the new households' persons were given where the file does not say
     QString stop;                // where and why the import stopped before the end of the file, and what it left
 };
 

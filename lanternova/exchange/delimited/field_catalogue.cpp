@@ -44,14 +44,27 @@ FieldDef RelationField(const QString& prefix, int person)
             11,
             false,
             [=](const FieldLine&) { return OneValue(RelationLabel[ScoutData.relation[person]]); },
-            [=](FieldLine&, const QString& text) {
+            [=](FieldLine& line, const QString& text) {
                 const QStringList captions = RelationLabel.Texts();
                 const auto found = std::ranges::find_if(
                     captions, [&](const QString& caption) { return caption.compare(text, Qt::CaseInsensitive) == 0; });
                 ScoutData.relation[person] = found != captions.end() ? Relation(found - captions.begin())
                                              : person == AltRelative ? Relation::Other
                                                                      : Relation::Father;
+                // A word that is no relation gives none; the household's rules then take one.
+                line.household[person].relation = found != captions.end() && !text.isEmpty();
             }};
+}
+
+// What a person of the household is given when the line has a value for it.
+FieldDef MarksGiven(FieldDef field, int person, bool FieldLine::Given::*given)
+{
+    field.set = [=, set = field.set](FieldLine& line, const QString& text) {
+        set(line, text);
+        if (!text.trimmed().isEmpty())
+            line.household[person].*given = true;
+    };
+    return field;
 }
 
 void AddHouseholdPerson(Builder& build, int person)
@@ -70,10 +83,12 @@ void AddHouseholdPerson(Builder& build, int person)
     build.Add(TextField(prefix + "Initial", 1, name(&FULL_NAME::initial)));
     build.Add(TextField(prefix + "Suffix", 4, name(&FULL_NAME::suffix)));
     build.Add(TextField(prefix + "Nickname", 15, name(&FULL_NAME::nickname)));
-    build.Add(FlagField(
-        prefix + "Guardian (Y/N)", [=]() -> auto& { return ScoutData.guardian[person]; }));
-    build.Add(SexField(
-        prefix + "Sex (M/F)", [=]() -> auto& { return member().sex; }));
+    build.Add(MarksGiven(FlagField(
+                             prefix + "Guardian (Y/N)", [=]() -> auto& { return ScoutData.guardian[person]; }),
+                         person, &FieldLine::Given::guardian));
+    build.Add(MarksGiven(SexField(
+                             prefix + "Sex (M/F)", [=]() -> auto& { return member().sex; }),
+                         person, &FieldLine::Given::sex));
 }
 
 void AddHouseholdPersonDetails(Builder& build, int person)

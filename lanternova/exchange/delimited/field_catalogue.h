@@ -49,6 +49,13 @@ struct FieldLine {
     // Import only: what the values could not give whole, for the summary.
     QStringList unreadDates; // each as the field and the text: Date of Birth "2016-13-45"
     QStringList cutFields;   // the fields whose values were longer than they hold
+    // Which of their relation, sex and guardian the line gives for each person of a household.
+    struct Given {
+        bool relation = false;
+        bool sex = false;
+        bool guardian = false;
+    };
+    std::array<Given, 3> household{};
 };
 
 // The values that a field writes. Most fields write one, which is held without a list of its own.

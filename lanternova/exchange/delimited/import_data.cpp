@@ -137,7 +137,8 @@ void CImportData::OnOK()
                           (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
                           ReplacedLettersNote(result->replacedLetters) +
                           RecordsNote("Values longer than their fields hold were cut in", result->cutValues) +
-                          RecordsNote("These dates could not be read and were left empty", result->unreadDates);
+                          RecordsNote("These dates could not be read and were left empty", result->unreadDates) +
+                          result->parentDefaults;
     if (result->failed)
         Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
                      result->count, Plural(result->count), names));
