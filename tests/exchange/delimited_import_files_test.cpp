@@ -1,6 +1,8 @@
 #include "lanternova/exchange/delimited/field_catalogue.h"
 #include "tests/exchange/delimited_pack.h"
 
+#include <QMessageBox>
+#include <QScreen>
 #include <QSet>
 #include <QStringEncoder>
 
@@ -8,21 +10,24 @@ namespace {
 
 using namespace testing;
 
+// A file, what the leader chooses for it and answers, and what comes in.
+struct ImportCase {
+    const char* what;
+    QByteArray file;
+    QStringList fields;        // chosen after the two names
+    QString summary;           // the words of the box that ends the import
+    std::vector<QString> rows; // last|first|each chosen field
+    bool tabs = false;
+    QString button = "OK";
+    QString then;      // the summary after a question
+    QStringList shown; // the fields of the rows, when not those chosen
+};
+
 // Files as leaders bring them, each through the Import window into Scout Data: the summary's words, and each scout
 // that came in with the chosen fields as an export writes them.
 class DelimitedImportFiles : public DelimitedPack {
 protected:
-    struct Case {
-        const char* what;
-        QByteArray file;
-        QStringList fields;        // chosen after the two names
-        QString summary;           // the words of the box that ends the import
-        std::vector<QString> rows; // last|first|each chosen field
-        bool tabs = false;
-        QString button = "OK";
-        QString then;      // the summary after a question
-        QStringList shown; // the fields of the rows, when not those chosen
-    };
+    using Case = ImportCase;
 
     // The new scouts of a case, in the order they were added.
     std::vector<int> Added(QSet<int>& known) const
@@ -70,7 +75,11 @@ protected:
             SCOPED_TRACE(c.what);
             leader.Choose("Format:", c.tabs ? "Tab delimited" : "Comma delimited").Press("<< Remove All");
             AddFields(c.fields);
-            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file)).Answer(c.summary, c.button);
+            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file));
+            // However many records a summary names, the box and its buttons stay on the screen.
+            if (const auto* box = qobject_cast<QMessageBox*>(leader.Front()))
+                EXPECT_LE(box->frameGeometry().height(), box->screen()->availableGeometry().height());
+            leader.Answer(c.summary, c.button);
             if (!c.then.isEmpty())
                 leader.Answer(c.then);
             added.push_back(Added(known));
@@ -258,6 +267,34 @@ TEST_F(DelimitedImportFiles, ColumnNamesThatLanternovaDoesNotKnowAreAskedAbout)
     });
 }
 
+// Thirty records whose names and dates each need a word.
+ImportCase ManyNamed()
+{
+    QByteArray file;
+    std::vector<QString> rows;
+    QStringList replaced;
+    QStringList cut;
+    QStringList dates;
+    for (int row = 0; row < 30; ++row) {
+        const QString last = QString("Nguyen%1").arg(row);
+        file += QString::fromUtf8("Nguy\u1ec5n%1,Christopher-Alexander,2016-13-01\r\n").arg(row).toUtf8();
+        rows.push_back(last + "|Christopher-Ale|");
+        replaced << last + ", Christopher-Ale";
+        cut << last + ", Christopher-Ale (First Name)";
+        dates << last + ", Christopher-Ale: Date of Birth \"2016-13-01\"";
+    }
+    const auto named = [](const QStringList& records) {
+        return records.mid(0, 20).join("; ") + "; and 10 other records.";
+    };
+    return {"many records",
+            file,
+            {"Date of Birth"},
+            Complete(30, "\n\nLetters that Lanternova cannot store were replaced with the nearest ones in: " +
+                             named(replaced) + "\n\nValues longer than their fields hold were cut in: " + named(cut) +
+                             "\n\nThese dates could not be read and were left empty: " + named(dates)),
+            rows};
+}
+
 // A value longer than its field is cut there as before, and named with the record as it was stored.
 TEST_F(DelimitedImportFiles, ValuesPastTheirFieldAreNamed)
 {
@@ -273,6 +310,7 @@ TEST_F(DelimitedImportFiles, ValuesPastTheirFieldAreNamed)
                      "Address Line 1); Wolfeschlegelsteinh, Ed (Last Name)."),
          {"Lee|Christopher-Ale|9" + QString(28, 'x') + "|ok", "Kim|Al|1 Oak St|ok",
           "Wolfeschlegelsteinh|Ed|2 Elm St|ok"}},
+        ManyNamed(),
     });
 }
 

@@ -50,15 +50,15 @@ bool ImportFirstLine(const ImportSettings& settings, const DelimitedRecord& firs
     QStringList filled;
     const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
     for (int column = 0; column < std::min<int>(names.size(), MostShown); ++column) {
-        filled << (column < std::ssize(settings.fields)
-                       ? Format("%s as %s", OneLineText(names[column]), catalogue[settings.fields[column].data].name)
-                       : Format("%s not at all", OneLineText(names[column])));
+        filled << (column < std::ssize(settings.fields) ? Format("%s as %s", OneLineText(names[column]).left(40),
+                                                                 catalogue[settings.fields[column].data].name)
+                                                        : Format("%s not at all", OneLineText(names[column]).left(40)));
     }
     if (names.size() > MostShown)
         filled << Format("and %d other columns", names.size() - MostShown);
     QStringList shownUnknown = unknown.mid(0, MostShown);
     for (QString& name : shownUnknown)
-        name = OneLineText(name);
+        name = OneLineText(name).left(40);
     if (unknown.size() > MostShown)
         shownUnknown << Format("and %d others", unknown.size() - MostShown);
     return YesNo(
