@@ -1,8 +1,6 @@
 #include "lanternova/exchange/delimited/field_catalogue.h"
 #include "tests/exchange/delimited_pack.h"
 
-#include <QMessageBox>
-#include <QScreen>
 #include <QSet>
 #include <QStringEncoder>
 
@@ -75,11 +73,8 @@ protected:
             SCOPED_TRACE(c.what);
             leader.Choose("Format:", c.tabs ? "Tab delimited" : "Comma delimited").Press("<< Remove All");
             AddFields(c.fields);
-            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file));
-            // However many records a summary names, the box and its buttons stay on the screen.
-            if (const auto* box = qobject_cast<QMessageBox*>(leader.Front()))
-                EXPECT_LE(box->frameGeometry().height(), box->screen()->availableGeometry().height());
-            leader.Answer(c.summary, c.button);
+            // The driver also holds that the box, however many records it names, fits the screen.
+            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file)).Answer(c.summary, c.button);
             if (!c.then.isEmpty())
                 leader.Answer(c.then);
             added.push_back(Added(known));

@@ -99,7 +99,7 @@ public:
             break;
         default:
             AddAll([&](const QStringList& fields) {
-                const AwardUpdate update = UpdateMemberList(settings.area, fields);
+                const AwardUpdate update = UpdateMemberList(settings.area, fields, lineDates);
                 if (update == AwardUpdate::Failed)
                     result.failed = true;
                 return update;
