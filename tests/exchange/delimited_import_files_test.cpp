@@ -166,6 +166,12 @@ TEST_F(DelimitedImportFiles, AStopMidFileSaysWhereAndWhatWasLeft)
                          mend),
          {"Jones|Ned|"}},
         {"empty rows at the end are no stop", "Jones,Ned,\r\n,,\r\n\r\n", {"Grade"}, Complete(1), {"Jones|Ned|"}},
+        {"the last line without a name",
+         "Jones,Ned\r\n,Al\r\n",
+         {},
+         Complete(1,
+                  "\n\nThe import stopped at line 2 of the file, which has no Last Name: it was not imported." + mend),
+         {"Jones|Ned"}},
     });
 }
 

@@ -157,9 +157,8 @@ private:
                 return std::move(fields);
             const int after = PassRest();
             if (!record.blank)
-                result.stop = Format("The import stopped at line %d of the file, which has no %s: it and the %d "
-                                     "line%s after it were not imported.",
-                                     line, KeyName(none(0) ? 0 : 1), after, Plural(after));
+                result.stop = Format("The import stopped at line %d of the file, which has no %s: %s", line,
+                                     KeyName(none(0) ? 0 : 1), ItAndAfter(after));
             else if (after > 0)
                 result.stop = Format("The import stopped at line %d of the file, which is blank: the %d line%s after "
                                      "it %s not imported.",
@@ -169,6 +168,12 @@ private:
             return std::nullopt;
         }
         return std::nullopt;
+    }
+
+    static QString ItAndAfter(int after)
+    {
+        return after == 0 ? QString("it was not imported.")
+                          : Format("it and the %d line%s after it were not imported.", after, Plural(after));
     }
 
     // The records that are left, passed over without their values: how many hold anything.
@@ -222,9 +227,8 @@ private:
             }
             if (done == AwardUpdate::Stopped) {
                 const int after = PassRest();
-                result.stop = Format("The import stopped at line %d of the file, as there is no room for more: it and "
-                                     "the %d line%s after it were not imported.",
-                                     line, after, Plural(after));
+                result.stop = Format("The import stopped at line %d of the file, as there is no room for more: %s",
+                                     line, ItAndAfter(after));
             }
             if (done == AwardUpdate::Failed || done == AwardUpdate::Stopped || result.failed)
                 return;
