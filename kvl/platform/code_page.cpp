@@ -40,6 +40,9 @@ QString NearestLetter(char32_t code, QChar none)
     const QString character = QString::fromUcs4(&code, 1);
     if (FitsCodePage(character))
         return character;
+    // Zero-width and other invisible characters that only shape the text around them.
+    if (QChar::category(code) == QChar::Other_Format)
+        return {};
     for (const auto form : {QString::NormalizationForm_D, QString::NormalizationForm_KD}) {
         QString letters = character.normalized(form);
         letters.removeIf([](QChar c) { return c.isMark(); });
@@ -124,14 +127,29 @@ bool NearestLetterWatch::Replaced() const
 
 QString FromTextFile(QByteArrayView bytes)
 {
-    constexpr QByteArrayView Mark("\xEF\xBB\xBF");
-    if (bytes.startsWith(Mark))
-        return QString::fromUtf8(bytes.sliced(Mark.size()));
-    // A spreadsheet's "Unicode text" is UTF-16, little-endian, behind its mark.
-    for (const auto& [mark, encoding] : {std::pair{QByteArrayView("\xFF\xFE"), QStringDecoder::Utf16LE},
-                                         std::pair{QByteArrayView("\xFE\xFF"), QStringDecoder::Utf16BE}}) {
-        if (bytes.startsWith(mark))
-            return QStringDecoder(encoding).decode(bytes.sliced(mark.size()));
+    // UTF-32's marks come first, as the little-endian one begins as UTF-16's does.
+    const std::pair<QByteArrayView, QStringDecoder::Encoding> marks[] = {
+        {QByteArrayView("\xFF\xFE\0\0", 4), QStringDecoder::Utf32LE},
+        {QByteArrayView("\0\0\xFE\xFF", 4), QStringDecoder::Utf32BE},
+        {"\xEF\xBB\xBF", QStringDecoder::Utf8},
+        // A spreadsheet's "Unicode text" is UTF-16, little-endian, behind its mark.
+        {"\xFF\xFE", QStringDecoder::Utf16LE},
+        {"\xFE\xFF", QStringDecoder::Utf16BE},
+    };
+    for (const auto& [mark, encoding] : marks) {
+        if (!bytes.startsWith(mark))
+            continue;
+        const QByteArrayView rest = bytes.sliced(mark.size());
+        // A program that put its own mark before the file's: the inner mark tells.
+        for (const auto& inner : marks) {
+            if (rest.startsWith(inner.first))
+                return FromTextFile(rest);
+        }
+        QString text = QStringDecoder(encoding).decode(rest);
+        qsizetype marksInside = 0;
+        while (marksInside < text.size() && text[marksInside] == QChar::ByteOrderMark)
+            ++marksInside;
+        return text.remove(0, marksInside);
     }
     if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
         return QString::fromLatin1(bytes);
@@ -139,6 +157,27 @@ QString FromTextFile(QByteArrayView bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? FromCodePage(bytes) : text;
+}
+
+QString NotText(QByteArrayView bytes, QStringView text)
+{
+    // A workbook is a zip (.xlsx, .ods) or a compound document (.xls).
+    const std::pair<QByteArrayView, const char*> signatures[] = {
+        {"PK\x03\x04", "a spreadsheet's own file (a workbook) or another zip file"},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "a spreadsheet's own file (a workbook)"},
+        {"%PDF", "a PDF document"},
+        {"\x89PNG", "a picture"},
+        {"\xFF\xD8\xFF", "a picture"},
+        {"GIF8", "a picture"},
+        {"\x7F"
+         "ELF",
+         "a program"},
+    };
+    for (const auto& [signature, kind] : signatures) {
+        if (bytes.startsWith(signature))
+            return kind;
+    }
+    return text.contains(QChar(0)) ? "not text" : "";
 }
 
 QString ToStoredLineBreaks(const QString& text)

@@ -12,7 +12,8 @@ void AppendCodePage(QByteArray& bytes, QStringView text);
 bool FitsCodePage(QStringView text);
 
 // The text in characters that the code page holds: a letter that it lacks becomes the nearest one that it has (ễ e,
-// ł l, ś s, đ d), and a character without one becomes none, or goes when none is null.
+// ł l, ś s, đ d), a zero-width or other format character goes, and a character without one becomes none, or goes
+// when none is null.
 QString NearestLetters(QStringView text, QChar none = '?');
 
 // A stored text of at most limit characters, in nearest letters. A text that needed them is counted for the
@@ -30,9 +31,12 @@ private:
 };
 
 // The text of a file that another program or a spreadsheet wrote: UTF-8 when it begins with its byte-order mark, or
-// when it holds bytes above 127 and is valid UTF-8 throughout; UTF-16 when it begins with the mark of either byte
-// order; otherwise Windows-1252. The mark is no part of the text.
+// when it holds bytes above 127 and is valid UTF-8 throughout; UTF-16 or UTF-32 when it begins with the mark of either
+// byte order; otherwise Windows-1252. The mark is no part of the text, nor a second mark behind it.
 QString FromTextFile(QByteArrayView bytes);
+// What a file is when it is no text, as the words after "This file is": a spreadsheet's own file, a PDF document, a
+// picture or a program by its first bytes, else any file whose text holds a NUL. Empty for a text.
+QString NotText(QByteArrayView bytes, QStringView text);
 
 // Line breaks are CR LF in files and LF on the screen.
 QString ToStoredLineBreaks(const QString& text);

@@ -347,7 +347,9 @@ TEST_F(DelimitedImport, TabsAndLineBreaksInAValueBecomeBlanks)
 {
     OpenImport().Choose("Select area:", "Adult Data");
     AddFields({"Home Address Line 1", "Remarks"});
-    Continue("Gr\ray,Al\ta@b.co\t.netrc,1\tOak St,Bring\x07 rope\r\n").Answer("Import complete - (1 record imported)");
+    // A CR alone ends a line, unless it stands in quotes.
+    Continue("\"Gr\ray\",Al\ta@b.co\t.netrc,1\tOak St,Bring\x07 rope\r\n")
+        .Answer("Import complete - (1 record imported)");
     leader.Press("Close");
     Reread();
     const int al = AdultNamed("Al a@b.co .netr");
@@ -472,11 +474,13 @@ TEST_F(DelimitedImport, NamesAreMatchedByInitialAndSuffixWherePossible)
     EXPECT_EQ(FindScoutByName(" Smith", "John", "", ""), NoRecord);
 }
 
-TEST_F(DelimitedImport, SpecialAwardsWithoutADateAreLeftOut)
+TEST_F(DelimitedImport, SpecialAwardsWithoutADateAreLeftOutAndTheDatesNamed)
 {
     OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Special Awards");
     Continue("Smith, Jr\tTom\t\t\tA\t1/1/25\tB\t1/2/25\tC\t2/30/25\tD\t1/4/25\t\t1/5/25\tE\t1/6/25\n")
-        .Answer("Import complete - (1 record imported)");
+        .Answer(
+            "Import complete - (1 record imported)\n\nThese dates could not be read and were left empty: Smith, Jr, "
+            "Tom: C \"2/30/25\".");
     leader.Press("Close");
     ASSERT_TRUE(Advancement.Read(tom));
     EXPECT_EQ(Advancement.SpecialAwardCount(), 3);

@@ -38,14 +38,48 @@ TEST(DelimitedReader, QuotesHoldSeparatorsQuotesAndLineBreaks)
     EXPECT_EQ(Read("\"a\tb\"\tc,d\t\"e\nf\"", '\t'), "a\tb|c,d|e\nf/");
 }
 
-TEST(DelimitedReader, ALongLineGoesOnAsTheNextRecordAndAValueIsCut)
+// Records as they begin, "line:values" with "!" for a record refused as too long.
+QString Lines(const QString& text)
 {
-    const QString longLine = QString(19999, 'a') + "bc,d\nx,y";
-    EXPECT_EQ(ReadDelimitedRecords(longLine, ','),
-              (std::vector<QStringList>{{QString(399, 'a')}, {"bc", "d"}, {"x", "y"}}));
+    QStringList read;
+    DelimitedReader reader(text, ',');
+    while (!reader.AtEnd()) {
+        const DelimitedRecord record = reader.Next();
+        read << QString::number(record.line) + ':' + (record.tooLong ? "!" : record.values.join('|'));
+    }
+    return read.join(' ');
+}
+
+TEST(DelimitedReader, EveryLineEndEndsARecordAndALongLineIsRefusedWhole)
+{
+    const QString a(DelimitedReader::LongestLine, 'a');
+    const struct {
+        QString text;
+        QString read;
+    } cases[] = {
+        {"Last Name,First Name\rCr,Sam\rCr2,Tom\r", "1:Last Name|First Name 2:Cr|Sam 3:Cr2|Tom"},
+        {"a,b\r\nc,d\re,f\ng,h", "1:a|b 2:c|d 3:e|f 4:g|h"},
+        {"a,b\r\r\nc,d", "1:a|b 2: 3:c|d"},
+        // A quoted value keeps its line breaks, which count as lines of the file.
+        {"\"x\ry\",1\r\n\"p\r\nq\",2\nz,3", "1:x\ry|1 3:p\r\nq|2 5:z|3"},
+        // The longest line is read; one character more, and the line is refused with all its values.
+        {"Long," + a.left(a.size() - 5) + "\nx,y", "1:Long|" + a.left(a.size() - 5) + " 2:x|y"},
+        {"Long," + a + "\nx,y", "1:! 2:x|y"},
+        {"\"" + a + "a\",b\nx,y", "1:! 2:x|y"},
+        {"\"a\n" + a + "\",b\nx,y", "1:! 3:x|y"},
+        // A quote that is never closed is plain text, also past the longest value.
+        {"\"" + a.left(30) + ",b\nx,y", "1:\"" + a.left(30) + "|b 2:x|y"},
+    };
+    for (const auto& [text, read] : cases)
+        EXPECT_EQ(Lines(text), read) << text.left(60).toStdString();
+}
+
+TEST(DelimitedReader, ARecordKeepsThreeHundredValuesWhole)
+{
     QStringList many;
     for (int value = 0; value < 310; ++value)
         many << QString::number(value);
+    many[0] = QString(500, 'v');
     const std::vector<QStringList> records = ReadDelimitedRecords(many.join(',') + "\n\"q\nr\",s", ',');
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0], many.mid(0, 300));

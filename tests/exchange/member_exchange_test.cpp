@@ -388,6 +388,23 @@ TEST_F(Council, TabsAndLineBreaksInTheRosterAreStoredAsBlanks)
     EXPECT_EQ(UnitInfo.organizationAddress.line1, "1 Main St");
 }
 
+// A roster kept in a spreadsheet and picked in its own file is refused, as by Import Data and the ward's import.
+TEST_F(Council, ASpreadsheetsOwnFileIsRefusedInWords)
+{
+    const QString file = PutFile("LODC0123.xlsx", QByteArray("PK\x03\x04\x14\0\0\0", 8) + "xl/workbook.xml");
+    const int scouts = ScoutIndex.count;
+    const int adults = AdultIndex.count;
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...")
+        .PickFile(file)
+        .Answer(
+            "This file is a spreadsheet's own file (a workbook) or another zip file, which Lanternova cannot import. "
+            "Save it as a CSV file from the program that made it, then import that file. Nothing has been imported.");
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, scouts);
+    EXPECT_EQ(AdultIndex.count, adults);
+}
+
 TEST_F(Council, AUtf8RosterWithoutAMarkKeepsItsAccents)
 {
     const QString file =

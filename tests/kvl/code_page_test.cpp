@@ -42,6 +42,17 @@ TEST(CodePage, ATextFileWithTheMarkOfUtf16IsUtf16InEitherByteOrder)
     EXPECT_EQ(FromTextFile("\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text))), text);
 }
 
+// UTF-32's little-endian mark begins as UTF-16's does; a mark put before another one, or twice, is no text either.
+TEST(CodePage, ATextFileWithTheMarkOfUtf32OrTwoMarksIsReadByTheFilesOwn)
+{
+    const QString text = QString::fromUtf8("L\u00f3pez,Jos\u00e9\r\n");
+    const auto utf32 = [&](QStringEncoder::Encoding encoding) { return QByteArray(QStringEncoder(encoding)(text)); };
+    EXPECT_EQ(FromTextFile(QByteArray("\xFF\xFE\0\0", 4) + utf32(QStringEncoder::Utf32LE)), text);
+    EXPECT_EQ(FromTextFile(QByteArray("\0\0\xFE\xFF", 4) + utf32(QStringEncoder::Utf32BE)), text);
+    EXPECT_EQ(FromTextFile("\xEF\xBB\xBF\xFF\xFE" + utf32(QStringEncoder::Utf16LE)), text);
+    EXPECT_EQ(FromTextFile("\xEF\xBB\xBF\xEF\xBB\xBF" + text.toUtf8()), text);
+}
+
 TEST(CodePage, ALetterThatTheCodePageLacksIsStoredAsTheNearestOne)
 {
     struct Case {
@@ -57,6 +68,7 @@ TEST(CodePage, ALetterThatTheCodePageLacksIsStoredAsTheNearestOne)
         {"Müller, Zoë, Œuvre, Straße, Æsa, Søren, €5", "Müller, Zoë, Œuvre, Straße, Æsa, Søren, €5"},
         {"Rene\u0301e", "Renée"},
         {"Иван 🌲 世", "???? ? ?"},
+        {"Sm\u200Bi\u200Dth\u2060\uFEFF", "Smith"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NearestLetters(c.text), c.nearest) << c.text.toStdString();

@@ -7,8 +7,12 @@
 #include "kvl/foundation/widgets/windows.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 MessageHolder HeldMessages;
@@ -16,6 +20,40 @@ MessageHolder HeldMessages;
 namespace {
 
 using Box = QMessageBox;
+
+// A text taller than half the screen, such as an import's summary that names many records, scrolls inside the box, so
+// that the box and its buttons stay on the screen.
+void ScrollLongText(Box& box)
+{
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen)
+        return;
+    constexpr int Width = 560;
+    const int tallest = screen->availableGeometry().height() / 2;
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(true);
+    if (label->heightForWidth(Width) <= tallest) {
+        label->setWordWrap(wrapped);
+        return;
+    }
+    const int at = grid->indexOf(label);
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label->setContentsMargins(0, 0, 8, 0);
+    scroll->setWidget(label);
+    scroll->setFixedSize(Width + scroll->verticalScrollBar()->sizeHint().width(), tallest);
+    grid->addWidget(scroll, row, column, rows, columns);
+}
 
 Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& title, Box::StandardButtons buttons,
                             Box::StandardButton standard, Box::StandardButton escape = Box::NoButton)
@@ -27,6 +65,7 @@ Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& 
     Box box(icon, title, {}, buttons, FrontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    ScrollLongText(box);
     box.setDefaultButton(standard);
     if (escape != Box::NoButton)
         box.setEscapeButton(escape);

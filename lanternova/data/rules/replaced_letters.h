@@ -7,5 +7,7 @@
 // What an import's summary adds for the records whose texts took the nearest letters of the code page: nothing when
 // there are none, else a paragraph that names them, as many as a message box can show.
 QString ReplacedLettersNote(const QStringList& records);
+// A paragraph of an import's summary that names records: the words, then as many of them as a message box can show.
+QString RecordsNote(const QString& words, const QStringList& records);
 // A person as the note names him: "Last, First".
 QString NoteName(const FULL_NAME& name);

@@ -78,12 +78,17 @@ void BuildActivities(Builder& build)
                         width,
                         false,
                         [=](const FieldLine& line) { return OneValue(at(line).Text()); },
-                        [=](FieldLine& line, const QString& value) { at(line) = value; }};
+                        [=](FieldLine& line, const QString& value) {
+                            NoteCut(line, name, value, std::remove_cvref_t<decltype(at(line))>::Limit);
+                            at(line) = value;
+                        }};
     };
     build.Add(text("Activity Type", 9, &ACTIVITY::type));
     build.Add({"Activity Date", FieldType::Date, 8, false,
                [=](const FieldLine& line) { return OneValue(ExportDate(Activity.date[line.number], line.dates)); },
-               [=](FieldLine& line, const QString& value) { Activity.date[line.number] = ParseImportDate(value); }});
+               [=](FieldLine& line, const QString& value) {
+                   Activity.date[line.number] = ReadImportDate("Activity Date", value, line);
+               }});
     build.Add({"Include on Calendar (Y/N)", FieldType::Text, 3, false,
                [=](const FieldLine& line) { return OneValue(ExportYesNo(Activity.onCalendar[line.number])); },
                [=](FieldLine& line, const QString& value) {

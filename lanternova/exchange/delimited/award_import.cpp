@@ -1,5 +1,7 @@
 #include "lanternova/exchange/delimited/award_import.h"
 
+#include "kvl/foundation/text/format.h"
+
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/advancement.h"
 #include "lanternova/data/records/indexes.h"
@@ -41,18 +43,27 @@ int FindByName(const Index& index, const QString& last, const QString& first, co
     return best;
 }
 
+// A date of the line; one that cannot be read is named, with what it dates and its text.
+QString DateOf(const QString& text, const QString& what, QStringList& unread, bool statusWords = false)
+{
+    QString date = ParseImportDate(text, statusWords);
+    if (date.isEmpty() && !text.trimmed().isEmpty())
+        unread << Format("%s \"%s\"", what, text.trimmed().left(40));
+    return date;
+}
+
 // Pairs of a name and a date from the fifth column on, up to the first empty name; a pair without a date is left out.
-void FillPairs(const QStringList& fields, int capacity, auto store)
+void FillPairs(const QStringList& fields, int capacity, QStringList& unread, auto store)
 {
     int entry = 0;
     for (int column = 4; entry < capacity && !fields.value(column).isEmpty(); column += 2) {
-        const QString date = ParseImportDate(fields.value(column + 1));
+        const QString date = DateOf(fields.value(column + 1), fields[column].left(40), unread);
         if (!date.isEmpty())
             store(entry++, fields[column], date);
     }
 }
 
-void FillSubjects(SubjectKind kind, const QStringList& fields)
+void FillSubjects(SubjectKind kind, const QStringList& fields, QStringList& unread)
 {
     SubjectAwards& cub = Advancement.Subjects(kind, false);
     SubjectAwards& webelos = Advancement.Subjects(kind, true);
@@ -67,7 +78,7 @@ void FillSubjects(SubjectKind kind, const QStringList& fields)
                 break;
             ++subject;
         }
-        const QString date = ParseImportDate(fields.value(column + 1));
+        const QString date = DateOf(fields.value(column + 1), fields[column].left(40), unread);
         if (subject == SubjectSlots || date.isEmpty())
             continue;
         const QString end = text.right(5);
@@ -87,13 +98,13 @@ AwardUpdate Result(bool written)
 // sorted.
 template <class List, class Texts>
 AwardUpdate ReplaceAdultList(int number, const QStringList& fields, List ADULT_DATA::*member, Texts List::*texts,
-                             int width)
+                             int width, QStringList& unread)
 {
     if (!AdultData.Read(number))
         return AwardUpdate::Failed;
     List& list = AdultData.*member;
     list = {};
-    FillPairs(fields, List::Capacity, [&](int entry, const QString& text, const QString& date) {
+    FillPairs(fields, List::Capacity, unread, [&](int entry, const QString& text, const QString& date) {
         (list.*texts)[entry] = text.left(width);
         list.date[entry] = date;
     });
@@ -113,7 +124,7 @@ int FindAdultByName(const QString& last, const QString& first, const QString& in
     return FindByName(AdultIndex, last, first, initial, suffix);
 }
 
-AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
+AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields, QStringList& unreadDates)
 {
     // Names are matched as they are stored, in the nearest letters.
     const QString last = NearestLetters(fields.value(0)).left(19);
@@ -128,9 +139,9 @@ AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
 
     switch (area) {
     case ImportArea::AdultAwards:
-        return ReplaceAdultList(number, fields, &ADULT_DATA::specialAwards, &SpecialAwardList::name, 29);
+        return ReplaceAdultList(number, fields, &ADULT_DATA::specialAwards, &SpecialAwardList::name, 29, unreadDates);
     case ImportArea::AdultTraining:
-        return ReplaceAdultList(number, fields, &ADULT_DATA::training, &TrainingList::code, 9);
+        return ReplaceAdultList(number, fields, &ADULT_DATA::training, &TrainingList::code, 9, unreadDates);
     default:
         break;
     }
@@ -141,26 +152,29 @@ AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields)
     switch (area) {
     case ImportArea::RankDates:
         for (int entry = 0; entry < RequirementSlots; ++entry)
-            Advancement.requirementDates[entry] = ParseImportDate(fields.value(4 + entry), true);
+            Advancement.requirementDates[entry] =
+                DateOf(fields.value(4 + entry), Format("column %d", 5 + entry), unreadDates, true);
         Advancement.rankReported = {};
         Advancement.rankPresented = {};
         break;
     case ImportArea::ActivityBadges:
         for (int badge = 0; badge < ActivityBadgeCount; ++badge)
-            Advancement.activityBadgeDates[badge] = ParseImportDate(fields.value(4 + badge), true);
+            Advancement.activityBadgeDates[badge] =
+                DateOf(fields.value(4 + badge), Format("column %d", 5 + badge), unreadDates, true);
         break;
     case ImportArea::AcademicAwards:
-        FillSubjects(SubjectKind::Academic, fields);
+        FillSubjects(SubjectKind::Academic, fields, unreadDates);
         break;
     case ImportArea::SportsAwards:
-        FillSubjects(SubjectKind::Sports, fields);
+        FillSubjects(SubjectKind::Sports, fields, unreadDates);
         break;
     case ImportArea::ScoutAwards:
         Advancement.specialAwards = {};
-        FillPairs(fields, SpecialAwardList::Capacity, [](int entry, const QString& name, const QString& date) {
-            Advancement.specialAwards.name[entry] = name.left(29);
-            Advancement.specialAwards.date[entry] = date;
-        });
+        FillPairs(fields, SpecialAwardList::Capacity, unreadDates,
+                  [](int entry, const QString& name, const QString& date) {
+                      Advancement.specialAwards.name[entry] = name.left(29);
+                      Advancement.specialAwards.date[entry] = date;
+                  });
         Advancement.specialAwards.Sort();
         break;
     default:

@@ -10,8 +10,9 @@ enum class AwardUpdate {
 };
 
 // For the areas that replace a list of a member found by name: the four name columns, then the values. The list is
-// cleared and filled from the line, and written back.
-AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields);
+// cleared and filled from the line, and written back. A date that cannot be read is named in unreadDates with what it
+// dates.
+AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields, QStringList& unreadDates);
 
 // The member of the index whose names match: last and first name without regard to case, then the best of the
 // initial and suffix. NoRecord when there is none.

@@ -10,13 +10,16 @@
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/unit_info.h"
 #include "lanternova/data/rules/missing_data.h"
+#include "lanternova/data/rules/replaced_letters.h"
 #include "lanternova/data/store/attendance_clearing.h"
 #include "lanternova/data/store/borrowed_activities.h"
 #include "lanternova/data/store/index_rebuild.h"
 #include "lanternova/exchange/delimited/award_import.h"
 #include "lanternova/exchange/delimited/borrowed_records.h"
 #include "lanternova/exchange/delimited/delimited_reader.h"
+#include "lanternova/exchange/delimited/import_checks.h"
 #include "lanternova/exchange/delimited/import_columns.h"
+#include "lanternova/exchange/delimited/imported_parents.h"
 
 namespace {
 
@@ -68,43 +71,35 @@ public:
         result.unchosen = this->columns.unchosen;
     }
 
-    // The records after a names line, if there was one.
-    ImportResult Run(std::span<QStringList> records, bool namesSkipped)
+    // The records after a names line, if there was one, taken as they are read.
+    ImportResult Run(DelimitedReader& records, std::optional<DelimitedRecord> first, bool namesSkipped)
     {
+        reader = &records;
+        pending = std::move(first);
         result.namesSkipped = namesSkipped;
-        std::vector<QStringList> rows;
-        for (QStringList& fields : records) {
-            // A value from outside holds no tabs, and a line break only where the field keeps many lines.
-            for (int column = 0; column < std::ssize(fields); ++column)
-                fields[column] = HoldsLines(column) ? ManyLineText(fields[column]) : OneLineText(fields[column]);
-            if (Key(fields, 0).isEmpty() || Key(fields, 1).isEmpty())
-                break;
-            rows.push_back(std::move(fields));
-        }
         switch (settings.area) {
         case ImportArea::Activities:
-            AddActivities(rows);
+            AddActivities();
             break;
         case ImportArea::AdultData:
-            AddRecords(rows, AdultIndex,
-                       [&](int number, const QStringList& fields) { return AddAdult(number, fields); });
+            AddRecords(AdultIndex, [&](int number, const QStringList& fields) { return AddAdult(number, fields); });
             RebuildAdultIndex();
             Check(AdultIndex.Write());
             break;
         case ImportArea::ScoutData:
-            AddRecords(rows, ScoutIndex,
-                       [&](int number, const QStringList& fields) { return AddScout(number, fields); });
+            AddRecords(ScoutIndex, [&](int number, const QStringList& fields) { return AddScout(number, fields); });
             RebuildScoutIndex();
             Check(ScoutIndex.Write() && ParentIndex.Write() && UnitInfo.Write());
+            result.parentDefaults = parents.Note();
             break;
         case ImportArea::POCData:
-            AddRecords(rows, POCIndex, [&](int number, const QStringList& fields) { return AddPOC(number, fields); });
+            AddRecords(POCIndex, [&](int number, const QStringList& fields) { return AddPOC(number, fields); });
             RebuildPOCIndex();
             Check(POCIndex.Write());
             break;
         default:
-            AddAll(rows, [&](const QStringList& fields) {
-                const AwardUpdate update = UpdateMemberList(settings.area, fields);
+            AddAll([&](const QStringList& fields) {
+                const AwardUpdate update = UpdateMemberList(settings.area, fields, lineDates);
                 if (update == AwardUpdate::Failed)
                     result.failed = true;
                 return update;
@@ -118,6 +113,86 @@ private:
     // One of the two required fields of a line: the names, or an activity's type and date.
     QString Key(const QStringList& fields, int key) const { return fields.value(columns.keys[key]); }
 
+    // The record as the summary names it: as it was stored.
+    QString StoredName(const QStringList& fields) const
+    {
+        switch (settings.area) {
+        case ImportArea::ScoutData:
+            return NoteName(ScoutData.name);
+        case ImportArea::AdultData:
+            return NoteName(AdultData.name);
+        case ImportArea::POCData:
+            return NoteName(POCData.name);
+        default:
+            return NearestLetters(Key(fields, 0) + ", " + Key(fields, 1));
+        }
+    }
+
+    // What the line's values could not give whole goes to the summary with the record.
+    void KeepNotes(FieldLine& fieldLine)
+    {
+        lineDates = std::move(fieldLine.unreadDates);
+        lineCuts = std::move(fieldLine.cutFields);
+    }
+
+    // The next record, its values as the fields keep them, up to the end of data: the end of the file, or a record
+    // without one of the two required fields, where the import stops and says so. Lines too long to be read are
+    // passed over and named.
+    std::optional<QStringList> Take()
+    {
+        while (pending || !reader->AtEnd()) {
+            DelimitedRecord record = pending ? *std::exchange(pending, std::nullopt) : reader->Next();
+            line = record.line;
+            if (record.tooLong) {
+                result.tooLong << Format("line %d", record.line);
+                continue;
+            }
+            QStringList& fields = record.values;
+            // A value from outside holds no tabs, and a line break only where the field keeps many lines.
+            for (int column = 0; column < std::ssize(fields); ++column)
+                fields[column] = HoldsLines(column) ? ManyLineText(fields[column]) : OneLineText(fields[column]);
+            // A name of letters that cannot be stored at all, such as marks alone, is none.
+            const auto none = [&](int key) { return NearestLetters(Key(fields, key)).isEmpty(); };
+            if (!none(0) && !none(1))
+                return std::move(fields);
+            const int after = PassRest();
+            if (!record.blank)
+                result.stop = Format("The import stopped at line %d of the file, which has no %s: %s", line,
+                                     KeyName(none(0) ? 0 : 1), ItAndAfter(after));
+            else if (after > 0)
+                result.stop = Format("The import stopped at line %d of the file, which is blank: the %d line%s after "
+                                     "it %s not imported.",
+                                     line, after, Plural(after), after == 1 ? "was" : "were");
+            if (!result.stop.isEmpty())
+                result.stop += " Mend the file, and import what was left out.";
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    static QString ItAndAfter(int after)
+    {
+        return after == 0 ? QString("it was not imported.")
+                          : Format("it and the %d line%s after it were not imported.", after, Plural(after));
+    }
+
+    // The records that are left, passed over without their values: how many hold anything.
+    int PassRest()
+    {
+        int left = 0;
+        while (!reader->AtEnd()) {
+            if (!reader->Next(false).blank)
+                ++left;
+        }
+        return left;
+    }
+
+    QString KeyName(int key) const
+    {
+        const int column = columns.keys[key];
+        return column < std::ssize(columns.fields) ? catalogue[columns.fields[column]].name : QString();
+    }
+
     bool HoldsLines(int column) const
     {
         return column < std::ssize(columns.fields) && catalogue[columns.fields[column]].manyLines;
@@ -130,17 +205,30 @@ private:
     }
 
     // Each step reports whether a record was done; a stop ends the import.
-    void AddAll(const std::vector<QStringList>& rows, auto add)
+    void AddAll(auto add)
     {
-        for (const QStringList& fields : rows) {
+        while (const std::optional<QStringList> record = Take()) {
+            const QStringList& fields = *record;
             const NearestLetterWatch letters;
+            lineDates.clear();
+            lineCuts.clear();
             const AwardUpdate done = add(fields);
-            if (done == AwardUpdate::Done && letters.Replaced())
-                result.replacedLetters << NearestLetters(Key(fields, 0) + ", " + Key(fields, 1));
             if (done == AwardUpdate::Done) {
+                const QString name = StoredName(fields);
+                if (letters.Replaced())
+                    result.replacedLetters << name;
+                if (!lineDates.isEmpty())
+                    result.unreadDates << name + ": " + lineDates.join(", ");
+                if (!lineCuts.isEmpty())
+                    result.cutValues << Format("%s (%s)", name, lineCuts.join(", "));
                 ++result.count;
                 if (counted)
                     counted(result.count);
+            }
+            if (done == AwardUpdate::Stopped) {
+                const int after = PassRest();
+                result.stop = Format("The import stopped at line %d of the file, as there is no room for more: %s",
+                                     line, ItAndAfter(after));
             }
             if (done == AwardUpdate::Failed || done == AwardUpdate::Stopped || result.failed)
                 return;
@@ -150,9 +238,9 @@ private:
     // Each row becomes the record that the index hands out next. A full index stops the import, after its Add has
     // told the user.
     template <class Index>
-    void AddRecords(const std::vector<QStringList>& rows, Index& index, auto add)
+    void AddRecords(Index& index, auto add)
     {
-        AddAll(rows, [&](const QStringList& fields) {
+        AddAll([&](const QStringList& fields) {
             if (index.count < Index::Capacity)
                 return add(index.order[index.count + 1], fields);
             if constexpr (std::is_same_v<Index, POC_INDEX>)
@@ -170,6 +258,7 @@ private:
             if (field.set)
                 field.set(line, fields.value(column));
         }
+        KeepNotes(line);
     }
 
     // A scout's or an adult's line: the first two columns are the last and first names, and the nickname is the
@@ -206,6 +295,7 @@ private:
         PackPhones(line.phones[1 + Parent2], ParentData.parent2.phones);
         ParentData.altHomePhone = line.phones[1 + AltRelative][int(PhoneType::Home)];
         PackPhones(line.phones[1 + AltRelative], ParentData.altRelative.phones);
+        parents.Settle(line);
 
         const int household = ParentIndex.Allocate();
         if (household == NoRecord)
@@ -259,6 +349,7 @@ private:
                 catalogue[field].set(line, fields.value(column));
             ++column;
         }
+        KeepNotes(line);
         PackOwnPhones(line.phones[0], POCData.phones);
         if (!POCData.Write(number))
             return Written(false);
@@ -266,7 +357,7 @@ private:
         return AwardUpdate::Done;
     }
 
-    void AddActivities(const std::vector<QStringList>& rows)
+    void AddActivities()
     {
         WithBorrowedActivities([&] {
             const int den = settings.den;
@@ -274,7 +365,7 @@ private:
                 result.failed = true;
                 return;
             }
-            AddAll(rows, [&](const QStringList& fields) {
+            AddAll([&](const QStringList& fields) {
                 const int position =
                     Activity.Add(ParseImportDate(Key(fields, 1)), {}, Key(fields, 0), den != WholePack);
                 if (position == 0)
@@ -297,6 +388,12 @@ private:
     const std::function<void(int)>& counted;
     FieldCatalogue catalogue;
     ImportResult result;
+    QStringList lineDates; // of the record being added
+    QStringList lineCuts;
+    ImportedParents parents;
+    DelimitedReader* reader = nullptr;
+    std::optional<DelimitedRecord> pending; // the first record, read before the import began
+    int line = 0;                           // where the record being added begins
 };
 
 } // namespace
@@ -325,12 +422,33 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         Error("Unable to open import file.");
         return std::nullopt;
     }
+    QString text;
+    {
+        const QByteArray bytes = file.readAll();
+        text = FromTextFile(bytes);
+        if (const QString kind = NotText(bytes, text); !kind.isEmpty()) {
+            Error(Format("%s\n\nThis file is %s, which Lanternova cannot import. Open it in your spreadsheet and save "
+                         "it as CSV (comma delimited) or as Unicode text (tab delimited), then import that file. "
+                         "Nothing has been imported.",
+                         path, kind));
+            return std::nullopt;
+        }
+    }
+    if (const QString needed = FormatNeeded(text, settings.tabs); !needed.isEmpty()) {
+        Error(Format("%s\n\nNo line of this file holds a %s, and every line holds a %s: choose \"%s\" under Format "
+                     "and import it again. Nothing has been imported.",
+                     path, settings.tabs ? "tab" : "comma", settings.tabs ? "comma" : "tab", needed));
+        return std::nullopt;
+    }
     const QChar separator = settings.tabs ? '\t' : ',';
-    std::vector<QStringList> records = ReadDelimitedRecords(FromTextFile(file.readAll()), separator);
+    DelimitedReader reader(text, separator);
+    std::optional<DelimitedRecord> first;
+    if (!reader.AtEnd())
+        first = reader.Next();
     const CatalogueKind kind = InfoOf(settings.area).catalogue;
-    const bool named = !records.empty() && NamesFields(kind, settings.fields, records.front());
+    const bool named = first && NamesFields(kind, settings.fields, first->values);
     // The award areas have fixed columns, whatever a names line says.
-    ImportColumns columns = named && AddsRecords(settings.area) ? ColumnsByName(kind, settings.fields, records.front())
+    ImportColumns columns = named && AddsRecords(settings.area) ? ColumnsByName(kind, settings.fields, first->values)
                                                                 : ColumnsInOrder(settings.fields);
     if (!columns.missing.isEmpty()) {
         Error(Format("%s\n\nThe first line of this file names its columns, and none of them is %s, which every record "
@@ -338,6 +456,10 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
                      path, columns.missing));
         return std::nullopt;
     }
+    if (named)
+        first.reset();
+    else if (first && !ImportFirstLine(settings, *first, reader))
+        return std::nullopt;
     const BorrowedRecords borrowed;
-    return Import(settings, std::move(columns), counted).Run(std::span(records).subspan(named ? 1 : 0), named);
+    return Import(settings, std::move(columns), counted).Run(reader, std::move(first), named);
 }

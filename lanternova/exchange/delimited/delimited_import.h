@@ -45,7 +45,12 @@ struct ImportResult {
     QStringList passedOver;      // the named columns that the area has no field for
     QStringList repeated;        // the columns named as an earlier one was, which took the field
     int unchosen = 0;            // the named columns of fields that were not chosen
-    QStringList replacedLetters; // the records that took the nearest letters for some, by their two first columns
+    QStringList replacedLetters; // the records that took the nearest letters for some, by their stored names
+    QStringList unreadDates;     // each record with the dates it gave that could not be read, and their texts
+    QStringList cutValues;       // each record with the fields whose values were longer than they hold
+    QStringList tooLong;         // the lines of the file that were too long to be read
+    QString parentDefaults;      // what the new households' persons were given where the file does not say
+    QString stop;                // where and why the import stopped before the end of the file, and what it left
 };
 
 // Calls counted after each record. Nothing, after telling the user, when the file cannot be opened or its names line

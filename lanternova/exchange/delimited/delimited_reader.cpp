@@ -4,102 +4,117 @@
 
 namespace {
 
-constexpr qsizetype LongestLine = 19999;
 constexpr qsizetype MostValues = 300;
-constexpr qsizetype LongestValue = 399;
-
-class Reader {
-public:
-    Reader(QStringView text, QChar separator) : text(text), separator(separator) {}
-
-    bool AtEnd() const { return at >= text.size(); }
-
-    QStringList Record()
-    {
-        QStringList values;
-        lineLimit = at + LongestLine;
-        for (;;) {
-            QString value;
-            if (!Quoted(value))
-                value = Plain();
-            if (values.size() < MostValues)
-                values << RemoveChars(value.left(LongestValue), " ");
-            if (at < lineLimit && At(separator)) {
-                ++at;
-                continue;
-            }
-            if (at < text.size() && LineEndsAt(at))
-                at += text[at] == '\r' ? 2 : 1;
-            return values;
-        }
-    }
-
-private:
-    bool At(QChar c) const { return at < text.size() && text[at] == c; }
-
-    bool LineEndsAt(qsizetype position) const
-    {
-        return text[position] == '\n' ||
-               (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n');
-    }
-
-    // Up to the separator, the line's end or the longest line.
-    QString Plain()
-    {
-        const qsizetype start = at;
-        while (at < text.size() && at < lineLimit && text[at] != separator && !LineEndsAt(at))
-            ++at;
-        return text.sliced(start, at - start).toString();
-    }
-
-    // A value in quotes, read when it is closed and what follows the closing quote ends the value.
-    bool Quoted(QString& value)
-    {
-        if (!At('"'))
-            return false;
-        // The search for the closing quote goes no further than the longest line.
-        const QStringView window = text.first(std::min(text.size(), at + 1 + LongestLine));
-        QString inside;
-        qsizetype from = at + 1;
-        qsizetype quote = 0;
-        for (;;) {
-            quote = window.indexOf(u'"', from);
-            if (quote < 0)
-                return false;
-            inside += window.sliced(from, quote - from);
-            if (quote + 1 >= window.size() || window[quote + 1] != '"')
-                break;
-            inside += '"';
-            from = quote + 2;
-        }
-        qsizetype after = quote + 1;
-        while (after < text.size() && text[after] == ' ')
-            ++after;
-        if (after < text.size() && text[after] != separator && !LineEndsAt(after))
-            return false;
-        // The lines that the value takes are counted from its last line break on.
-        const qsizetype lastBreak = text.sliced(at, after - at).lastIndexOf(u'\n');
-        if (lastBreak >= 0)
-            lineLimit = at + lastBreak + 1 + LongestLine;
-        at = after;
-        lineLimit = std::max(lineLimit, at + 1);
-        value = std::move(inside);
-        return true;
-    }
-
-    QStringView text;
-    QChar separator;
-    qsizetype at = 0;
-    qsizetype lineLimit = 0;
-};
 
 } // namespace
+
+DelimitedRecord DelimitedReader::Next(bool withValues)
+{
+    DelimitedRecord record;
+    record.line = line;
+    lineStart = at;
+    for (;;) {
+        QString quoted;
+        const bool isQuoted = Quoted(quoted, record.tooLong);
+        const QStringView plain = isQuoted ? QStringView() : Plain();
+        if (at - lineStart > LongestLine)
+            record.tooLong = true;
+        if (record.blank && !(isQuoted ? QStringView(quoted) : plain).trimmed().isEmpty())
+            record.blank = false;
+        if (withValues && !record.tooLong && record.values.size() < MostValues)
+            record.values << RemoveChars(isQuoted ? quoted : plain.toString(), " ");
+        if (At(separator)) {
+            ++at;
+            continue;
+        }
+        PassLineEnd();
+        break;
+    }
+    if (record.tooLong) {
+        record.values.clear();
+        record.blank = false;
+    }
+    return record;
+}
+
+void DelimitedReader::PassLineEnd()
+{
+    if (AtEnd())
+        return;
+    if (At('\r'))
+        ++at;
+    if (At('\n'))
+        ++at;
+    ++line;
+    lineStart = at;
+}
+
+QStringView DelimitedReader::Plain()
+{
+    const qsizetype start = at;
+    while (at < text.size() && text[at] != separator && text[at] != '\n' && text[at] != '\r')
+        ++at;
+    return text.sliced(start, at - start);
+}
+
+void DelimitedReader::MoveTo(qsizetype end)
+{
+    for (; at < end; ++at) {
+        if (text[at] == '\n' || (text[at] == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n'))) {
+            ++line;
+            lineStart = at + 1;
+        }
+    }
+}
+
+bool DelimitedReader::Quoted(QString& value, bool& tooLong)
+{
+    if (!At('"') || (unquotedFrom >= 0 && at + 1 >= unquotedFrom))
+        return false;
+    // The closing quote: the first that is not doubled.
+    const auto closing = [&](qsizetype from, qsizetype end) {
+        for (qsizetype i = from; i < end; ++i) {
+            if (text[i] != '"')
+                continue;
+            if (i + 1 < text.size() && text[i + 1] == '"')
+                ++i;
+            else
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype window = std::min(text.size(), at + 1 + LongestLine + 1);
+    qsizetype close = closing(at + 1, window);
+    if (close < 0 && window < text.size()) {
+        // A quote past the longest value: the value is read to it and refused, so that it makes no records.
+        if (text.indexOf(u'"', window) < 0) {
+            unquotedFrom = window;
+            return false;
+        }
+        close = closing(window, text.size());
+        if (close < 0)
+            return false;
+        MoveTo(close + 1);
+        tooLong = true;
+        return true;
+    }
+    if (close < 0)
+        return false;
+    qsizetype after = close + 1;
+    while (after < text.size() && text[after] == ' ')
+        ++after;
+    if (after < text.size() && text[after] != separator && text[after] != '\n' && text[after] != '\r')
+        return false;
+    value = text.sliced(at + 1, close - at - 1).toString().replace("\"\"", "\"");
+    MoveTo(after);
+    return true;
+}
 
 std::vector<QStringList> ReadDelimitedRecords(QStringView text, QChar separator)
 {
     std::vector<QStringList> records;
-    Reader reader(text, separator);
+    DelimitedReader reader(text, separator);
     while (!reader.AtEnd())
-        records.push_back(reader.Record());
+        records.push_back(reader.Next().values);
     return records;
 }

@@ -44,14 +44,27 @@ FieldDef RelationField(const QString& prefix, int person)
             11,
             false,
             [=](const FieldLine&) { return OneValue(RelationLabel[ScoutData.relation[person]]); },
-            [=](FieldLine&, const QString& text) {
+            [=](FieldLine& line, const QString& text) {
                 const QStringList captions = RelationLabel.Texts();
                 const auto found = std::ranges::find_if(
                     captions, [&](const QString& caption) { return caption.compare(text, Qt::CaseInsensitive) == 0; });
                 ScoutData.relation[person] = found != captions.end() ? Relation(found - captions.begin())
                                              : person == AltRelative ? Relation::Other
                                                                      : Relation::Father;
+                // A word that is no relation gives none; the household's rules then take one.
+                line.household[person].relation = found != captions.end() && !text.isEmpty();
             }};
+}
+
+// What a person of the household is given when the line has a value for it.
+FieldDef MarksGiven(FieldDef field, int person, bool FieldLine::Given::*given)
+{
+    field.set = [=, set = field.set](FieldLine& line, const QString& text) {
+        set(line, text);
+        if (!text.trimmed().isEmpty())
+            line.household[person].*given = true;
+    };
+    return field;
 }
 
 void AddHouseholdPerson(Builder& build, int person)
@@ -70,10 +83,12 @@ void AddHouseholdPerson(Builder& build, int person)
     build.Add(TextField(prefix + "Initial", 1, name(&FULL_NAME::initial)));
     build.Add(TextField(prefix + "Suffix", 4, name(&FULL_NAME::suffix)));
     build.Add(TextField(prefix + "Nickname", 15, name(&FULL_NAME::nickname)));
-    build.Add(FlagField(
-        prefix + "Guardian (Y/N)", [=]() -> auto& { return ScoutData.guardian[person]; }));
-    build.Add(SexField(
-        prefix + "Sex (M/F)", [=]() -> auto& { return member().sex; }));
+    build.Add(MarksGiven(FlagField(
+                             prefix + "Guardian (Y/N)", [=]() -> auto& { return ScoutData.guardian[person]; }),
+                         person, &FieldLine::Given::guardian));
+    build.Add(MarksGiven(SexField(
+                             prefix + "Sex (M/F)", [=]() -> auto& { return member().sex; }),
+                         person, &FieldLine::Given::sex));
 }
 
 void AddHouseholdPersonDetails(Builder& build, int person)
@@ -367,12 +382,32 @@ QString ParseImportDate(const QString& text, bool statusWords)
             ++end;
         return end == 0 ? QString("0") : piece.left(end);
     };
+    // A first part of four digits can only be a year; a first part over 12, or dots, show the day first.
+    int month = 0;
+    int day = 1;
+    int year = 2;
+    if (leading(0).size() == 4) {
+        year = 0;
+        month = 1;
+        day = 2;
+    } else if (text.contains('.') || leading(0).toInt() > 12) {
+        day = 0;
+        month = 1;
+    }
     // The year keeps as many digits as it was written with, so that 1925 stays 1925.
-    const QString year = QString::number(leading(2).toInt());
-    const QString typed = Format("%d/%d/%s", leading(0).toInt(), leading(1).toInt(),
-                                 leading(2).size() > 2 ? year : QString::number(leading(2).toInt() % 100));
+    const QString written = leading(year);
+    const QString typed = Format("%d/%d/%s", leading(month).toInt(), leading(day).toInt(),
+                                 QString::number(written.size() > 2 ? written.toInt() : written.toInt() % 100));
     const std::optional<CDate8> date = CDate8::Validate(typed);
     return date && date->IsDate() ? date->GetDate() : QString();
+}
+
+QString ReadImportDate(const QString& name, const QString& text, FieldLine& line)
+{
+    QString date = ParseImportDate(text);
+    if (date.isEmpty() && !text.trimmed().isEmpty())
+        line.unreadDates << Format("%s \"%s\"", name, text.trimmed().left(40));
+    return date;
 }
 
 void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets)

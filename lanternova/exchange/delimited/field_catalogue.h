@@ -46,6 +46,16 @@ struct FieldLine {
     DateFormat dates = DateFormat::Short;
     // Import only: the scout (or adult or POC), then the household's three persons.
     std::array<StagedPhones, 4> phones{};
+    // Import only: what the values could not give whole, for the summary.
+    QStringList unreadDates; // each as the field and the text: Date of Birth "2016-13-45"
+    QStringList cutFields;   // the fields whose values were longer than they hold
+    // Which of their relation, sex and guardian the line gives for each person of a household.
+    struct Given {
+        bool relation = false;
+        bool sex = false;
+        bool guardian = false;
+    };
+    std::array<Given, 3> household{};
 };
 
 // The values that a field writes. Most fields write one, which is held without a list of its own.
@@ -100,8 +110,12 @@ QString ExportPhone(const PHONE_NUMBER& phone);
 QString ExportYesNo(std::int32_t flag);
 QString ExportDate(const QString& stored, DateFormat format);
 
-// A date of an import file, written month first with any of "/-. " between the parts: YYYYMMDD, or empty when it is
-// none. A two-digit year is completed as a typed one is; with statusWords, "Complete" and the like stand as they are.
+// A date of an import file, with any of "/-. " between the parts: YYYYMMDD, or empty when it is none. It is read month
+// first, unless its first part has four digits (year, month, day, as spreadsheets write them) or is over 12, or dots
+// stand between the parts (day, month, year). A two-digit year is completed as a typed one is; with statusWords,
+// "Complete" and the like stand as they are.
 QString ParseImportDate(const QString& text, bool statusWords = false);
+// The same for a field of a line, which names a date that it could not read.
+QString ReadImportDate(const QString& name, const QString& text, FieldLine& line);
 // Copies the staged Work to Other phones that have a number, in that order, into the slots; the rest are dropped.
 void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets);

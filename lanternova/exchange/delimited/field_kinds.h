@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/parse.h"
+#include "kvl/platform/code_page.h"
 #include "kvl/reports/person_text.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/member_fields.h"
@@ -37,6 +38,13 @@ void StoreGuarded(std::optional<ProtectedField> field, auto& stored, const QStri
         stored = text;
 }
 
+// A value longer than its field holds is cut there, and the line names the field.
+inline void NoteCut(FieldLine& line, const QString& name, const QString& text, int limit)
+{
+    if (text.size() > limit && NearestLetters(text).size() > limit)
+        line.cutFields << name;
+}
+
 // The accessors give the record's field; they are called for each line, so that they always reach the globals.
 FieldDef TextField(const QString& name, int width, auto access, std::optional<ProtectedField> locked = {})
 {
@@ -45,7 +53,10 @@ FieldDef TextField(const QString& name, int width, auto access, std::optional<Pr
             width,
             false,
             [=](const FieldLine&) { return OneValue(Guarded(locked, access().Text())); },
-            [=](FieldLine&, const QString& text) { StoreGuarded(locked, access(), text); }};
+            [=](FieldLine& line, const QString& text) {
+                NoteCut(line, name, text, std::remove_cvref_t<decltype(access())>::Limit);
+                StoreGuarded(locked, access(), text);
+            }};
 }
 
 // A text of many lines, such as remarks.
@@ -62,7 +73,9 @@ FieldDef DateField(const QString& name, auto access, std::optional<ProtectedFiel
             8,
             false,
             [=](const FieldLine& line) { return OneValue(ExportDate(Guarded(locked, access().Text()), line.dates)); },
-            [=](FieldLine&, const QString& text) { StoreGuarded(locked, access(), ParseImportDate(text)); }};
+            [=](FieldLine& line, const QString& text) {
+                StoreGuarded(locked, access(), ReadImportDate(name, text, line));
+            }};
 }
 
 FieldDef FlagField(const QString& name, auto access)

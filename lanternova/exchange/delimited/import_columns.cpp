@@ -114,3 +114,14 @@ ImportColumns ColumnsByName(CatalogueKind kind, const Entries& chosen, const QSt
     }
     return columns;
 }
+
+QStringList UnknownNames(CatalogueKind kind, const QStringList& values)
+{
+    const QSet<QString> names = NamesOf(BuildFieldCatalogue(kind, false)) + NamesOf(BuildFieldCatalogue(kind, true));
+    QStringList unknown;
+    for (const QString& value : NamesOfLine(values)) {
+        if (!names.contains(Compared(value)))
+            unknown << value;
+    }
+    return unknown;
+}

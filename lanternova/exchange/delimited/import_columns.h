@@ -28,3 +28,5 @@ bool NamesFields(CatalogueKind kind, const Entries& chosen, const QStringList& v
 // that comes twice takes the fields of that name in the order they were chosen; a column whose name has no field left
 // is passed over. A column without a name is named by its number.
 ImportColumns ColumnsByName(CatalogueKind kind, const Entries& chosen, const QStringList& values);
+// The values of a line that name no field of the kind, as an export or the lists write them.
+QStringList UnknownNames(CatalogueKind kind, const QStringList& values);

@@ -130,8 +130,15 @@ void CImportData::OnOK()
     }
     if (!result)
         return;
-    const QString names = (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
-                          ReplacedLettersNote(result->replacedLetters);
+    const QString names = (result->stop.isEmpty() ? QString() : "\n\n" + result->stop) +
+                          RecordsNote("These lines of the file were not imported, as each is longer than 19,999 "
+                                      "characters",
+                                      result->tooLong) +
+                          (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
+                          ReplacedLettersNote(result->replacedLetters) +
+                          RecordsNote("Values longer than their fields hold were cut in", result->cutValues) +
+                          RecordsNote("These dates could not be read and were left empty", result->unreadDates) +
+                          result->parentDefaults;
     if (result->failed)
         Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
                      result->count, Plural(result->count), names));

@@ -287,7 +287,10 @@ bool CImportFromScoutNET::Save()
     }
     const bool usBefore = USTroop;
     RosterReader reader;
-    reader.Read(InputLines(*content));
+    const std::optional<QStringList> lines = InputLines(path, *content);
+    if (!lines)
+        return false;
+    reader.Read(*lines);
     USTroop = usBefore;
     const Roster& roster = reader.roster;
     const QString skipped = roster.nameless == 0 ? QString() : Format("\nSkipped (no name): %d", roster.nameless);

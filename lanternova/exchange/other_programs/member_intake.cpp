@@ -1,6 +1,7 @@
 #include "lanternova/exchange/other_programs/member_intake.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/safe_file.h"
 #include "lanternova/data/rules/missing_data.h"
@@ -43,9 +44,16 @@ std::optional<QByteArray> ReadInputFile(const QString& path)
     return content;
 }
 
-QStringList InputLines(const QByteArray& content)
+std::optional<QStringList> InputLines(const QString& path, const QByteArray& content)
 {
-    QStringList lines = FromTextFile(content).split('\n');
+    const QString text = FromTextFile(content);
+    if (const QString kind = NotText(content, text); !kind.isEmpty()) {
+        Error(Format("%s\n\nThis file is %s, which Lanternova cannot import. Save it as a CSV file from the program "
+                     "that made it, then import that file. Nothing has been imported.",
+                     path, kind));
+        return {};
+    }
+    QStringList lines = text.split('\n');
     for (QString& line : lines)
         if (line.endsWith('\r'))
             line.chop(1);

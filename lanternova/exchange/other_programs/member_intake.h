@@ -22,8 +22,8 @@ int AddImportedAdult(const ADULT_DATA& adult, bool askOnDuplicate = false);
 std::optional<QByteArray> ReadInputFile(const QString& path);
 
 // The lines of another program's text file, UTF-8 or Windows-1252 as FromTextFile tells them apart, ended by CR LF
-// or LF.
-QStringList InputLines(const QByteArray& content);
+// or LF. Nothing, after a message that names the file, when it is no text.
+std::optional<QStringList> InputLines(const QString& path, const QByteArray& content);
 
 // A stored scout with his household, empty when he has none, and if asked his advancement. False when any of them
 // could not be read.

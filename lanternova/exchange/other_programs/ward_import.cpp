@@ -259,7 +259,10 @@ bool CImportFromMIS::Save()
     const std::optional<QByteArray> content = ReadInputFile(path);
     if (!content)
         return false;
-    const QStringList lines = InputLines(*content);
+    const std::optional<QStringList> read = InputLines(path, *content);
+    if (!read)
+        return false;
+    const QStringList& lines = *read;
     std::vector<WardRow> rows = kind == WardExport::MIS ? MISRows(lines) : MLSRows(lines);
     const std::vector<WardFamily> families = Families(rows);
     if (families.empty()) {
