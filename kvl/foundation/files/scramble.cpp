@@ -17,7 +17,7 @@ constexpr int LongestName = 100;
 
 // Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths: a byte that a step would make zero
 // takes the step twice. Written without branches, so that the compiler does sixteen bytes at a time, or thirty-two
-// where the processor can: the opening unscrambles 15 MB of records.
+// where the processor can: the opening unscrambles 18 MB of records.
 #if defined(__GNUC__) && !defined(__clang__)
 [[gnu::optimize("tree-vectorize"), gnu::target_clones("avx2", "default")]]
 #endif
