@@ -51,11 +51,12 @@ CLN4View::CLN4View()
     // Reading the drawing takes longer than building the menus and the toolbar, which come before the window can
     // show it: it is read meanwhile, on a thread of its own.
     if (FindBackgroundPicture(Preferences.backgroundPicture) == ShippedFile("lanternova.gif"))
-        reading = std::async(std::launch::async, [into = QThread::currentThread()] {
-            auto drawing = std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
-            drawing->moveToThread(into);
-            return drawing;
-        });
+        reading =
+            std::async(std::launch::async, [path = ShippedFile("lanternova.svg"), into = QThread::currentThread()] {
+                auto drawing = std::make_unique<QSvgRenderer>(path);
+                drawing->moveToThread(into);
+                return drawing;
+            });
 }
 
 void CLN4View::Refresh()
