@@ -38,16 +38,24 @@ struct Part {
     const char* benchmark;
 };
 
+// A row measures time, or with a counter named (such as "MB") that counter of each repetition.
 struct Target {
     const char* work;
     const char* benchmark;
     const char* target;
     std::vector<Part> yardstick;
     double fixedMilliseconds = 0;
+    const char* counter = nullptr;
 };
 
 const std::vector<Target> Targets{
-    {"start until ready for input", "Start/Lanternova", "2 x a bare Qt main window", {{2, "Start/BareWindow"}}},
+    {"start until ready for input", "Start/Lanternova", "1.5 x a bare Qt main window", {{1.5, "Start/BareWindow"}}},
+    {"peak memory of the start, MB",
+     "Start/Lanternova",
+     "1.3 x a bare Qt main window",
+     {{1.3, "Start/BareWindow"}},
+     0,
+     "MB"},
     {"open the scout editor", "OpenEditor/Scout", "30 ms", {}, 30},
     {"restore with photos", "Restore", "tar -x + 2 key derivations", {{1, "Tar/Unpack"}, {2, "KeyDerivation"}}},
     {"Attendance Matrix, all types", "AttendanceMatrix", "100 ms", {}, 100},
@@ -85,11 +93,15 @@ const std::vector<Target> Targets{
 
 void TargetReporter::ReportRuns(const std::vector<Run>& runs)
 {
-    for (const Run& run : runs)
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-            times[run.run_name.function_name].push_back(run.GetAdjustedRealTime() *
-                                                        benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                                                        benchmark::GetTimeUnitMultiplier(run.time_unit));
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            continue;
+        const std::string& name = run.run_name.function_name;
+        times[name].push_back(run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                              benchmark::GetTimeUnitMultiplier(run.time_unit));
+        for (const auto& [counter, value] : run.counters)
+            counted[counter][name].push_back(value);
+    }
     ConsoleReporter::ReportRuns(runs);
 }
 
@@ -100,18 +112,19 @@ void TargetReporter::Finalize()
                 LoadAverage().c_str());
     std::printf("| work | target | runs | measured | yardstick | median / target |\n|---|---|---|---|---|---|\n");
     for (const Target& row : Targets) {
-        const auto measured = FiguresOf(times[row.benchmark]);
+        auto& values = row.counter ? counted[row.counter] : times;
+        const auto measured = FiguresOf(values[row.benchmark]);
         double yardstick = row.fixedMilliseconds;
         std::string parts;
         bool complete = measured.has_value();
         for (const auto& [factor, benchmark] : row.yardstick) {
-            const auto part = FiguresOf(times[benchmark]);
+            const auto part = FiguresOf(values[benchmark]);
             complete = complete && part;
             if (part) {
                 yardstick += factor * part->median;
                 char text[80];
-                std::snprintf(text, sizeof text, "%s%s %.0f / %.0f / %.0f", parts.empty() ? "" : ", ", benchmark,
-                              part->min, part->median, part->max);
+                std::snprintf(text, sizeof text, row.counter ? "%s%s %.1f / %.1f / %.1f" : "%s%s %.0f / %.0f / %.0f",
+                              parts.empty() ? "" : ", ", benchmark, part->min, part->median, part->max);
                 parts += text;
             }
         }
@@ -120,9 +133,10 @@ void TargetReporter::Finalize()
             continue;
         }
         const double ratio = measured->median / yardstick;
-        std::printf("| %s | %s | %zu | %.0f / %.0f / %.0f | %.0f ms%s%s%s | %.2f%s |\n", row.work, row.target,
-                    times[row.benchmark].size(), measured->min, measured->median, measured->max, yardstick,
-                    parts.empty() ? "" : " (", parts.c_str(), parts.empty() ? "" : ")", ratio,
-                    ratio <= 1 ? "" : ", missed");
+        const char* format = row.counter ? "| %s | %s | %zu | %.1f / %.1f / %.1f | %.1f%s%s%s%s | %.2f%s |\n"
+                                         : "| %s | %s | %zu | %.0f / %.0f / %.0f | %.0f%s%s%s%s | %.2f%s |\n";
+        std::printf(format, row.work, row.target, values[row.benchmark].size(), measured->min, measured->median,
+                    measured->max, yardstick, row.counter ? "" : " ms", parts.empty() ? "" : " (", parts.c_str(),
+                    parts.empty() ? "" : ")", ratio, ratio <= 1 ? "" : ", missed");
     }
 }

@@ -15,4 +15,5 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> times; // in milliseconds, by the benchmark's name
+    std::map<std::string, std::map<std::string, std::vector<double>>> counted; // by the counter's, then the benchmark's
 };

@@ -116,8 +116,6 @@ RESETS = ["tests/support/fresh_process.cpp", "tests/support/converter_globals.cp
 # function's), and why. Keep it short: anything else is put back.
 GUARDED = "set by scope guards, which put it back as they end"
 CARRIED = {
-    "kvl/foundation/files/file_tools.cpp": {
-        "MatchesWildcard::made": "each wildcard's expression, which is the same every time"},
     "kvl/foundation/files/scramble.cpp": {
         "StepsFor::made": "tables made from EncodeString, made again when it changes"},
     "kvl/foundation/files/data_file.cpp": {

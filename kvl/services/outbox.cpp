@@ -133,21 +133,25 @@ QString CEmailIndex::AttachFolder(const QString& folder) const
     return JoinPath(folder, Format("attach%03d", CurRec() + 1));
 }
 
-CEmailData::CEmailData() : bytes(EmailDataSize) {}
+std::span<std::byte> CEmailData::Room()
+{
+    bytes.resize(EmailDataSize);
+    return bytes;
+}
 
 void CEmailData::Reset()
 {
-    std::ranges::fill(bytes, std::byte{0});
+    std::ranges::fill(Room(), std::byte{0});
 }
 
 bool CEmailData::Read(int record, const QString& folder)
 {
-    return DataFile(FileOperation::Read, DataPlace(folder, record), bytes);
+    return DataFile(FileOperation::Read, DataPlace(folder, record), Room());
 }
 
 bool CEmailData::Write(int record, const QString& folder)
 {
-    const bool written = DataFile(FileOperation::Write, DataPlace(folder, record), bytes);
+    const bool written = DataFile(FileOperation::Write, DataPlace(folder, record), Room());
     MakePrivate(folder, EmailDataFile);
     return written;
 }
@@ -155,7 +159,7 @@ bool CEmailData::Write(int record, const QString& folder)
 bool CEmailData::Create(const QString& folder)
 {
     Reset();
-    const bool created = CreateRecords(DataPlace(folder, 0), bytes, MaxScheduledMessages);
+    const bool created = CreateRecords(DataPlace(folder, 0), Room(), MaxScheduledMessages);
     MakePrivate(folder, EmailDataFile);
     return created;
 }

@@ -52,15 +52,17 @@ inline constexpr int EmailDataSize = 196592;
 
 class CEmailData {
 public:
-    CEmailData();
     void Reset();
     bool Read(int record, const QString& folder);
     bool Write(int record, const QString& folder);
     // The whole file of empty records, or nothing.
     bool Create(const QString& folder);
-    std::span<std::byte> Bytes() { return bytes; }
+    std::span<std::byte> Bytes() { return Room(); }
 
 private:
+    // Taken at the record's first use, so that a start that sends nothing does not fill 192 KB with zeros.
+    std::span<std::byte> Room();
+
     std::vector<std::byte> bytes;
 };
 

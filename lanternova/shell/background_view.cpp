@@ -10,6 +10,7 @@
 #include "lanternova/data/records/unit_info.h"
 
 #include <QPainter>
+#include <QThread>
 
 namespace {
 
@@ -47,6 +48,15 @@ CLN4View::CLN4View()
         label->setTextFormat(Qt::PlainText);
     }
     below->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Reading the drawing takes longer than building the menus and the toolbar, which come before the window can
+    // show it: it is read meanwhile, on a thread of its own.
+    if (FindBackgroundPicture(Preferences.backgroundPicture) == ShippedFile("lanternova.gif"))
+        reading =
+            std::async(std::launch::async, [path = ShippedFile("lanternova.svg"), into = QThread::currentThread()] {
+                auto drawing = std::make_unique<QSvgRenderer>(path);
+                drawing->moveToThread(into);
+                return drawing;
+            });
 }
 
 void CLN4View::Refresh()
@@ -82,7 +92,7 @@ void CLN4View::LoadPicture(const QString& name)
     const QString path = FindBackgroundPicture(name);
     ours = path == ShippedFile("lanternova.gif");
     if (ours)
-        drawing.load(ShippedFile("lanternova.svg"));
+        drawing = reading.valid() ? reading.get() : std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
     else if (!name.isEmpty())
         LoadPictureFile(path, photo, false);
 }
@@ -90,7 +100,7 @@ void CLN4View::LoadPicture(const QString& name)
 void CLN4View::Arrange()
 {
     const QSize room = size() - QSize(2 * Margin, 2 * CaptionHeight + Margin);
-    const QSize natural = ours ? drawing.defaultSize() : photo.isNull() ? QSize(4, 3) : photo.size();
+    const QSize natural = ours ? drawing->defaultSize() : photo.isNull() ? QSize(4, 3) : photo.size();
     frame = {QPoint(), natural.scaled(room.boundedTo({1200, 900}), Qt::KeepAspectRatio)};
     frame.moveCenter(rect().center() + QPoint(0, Margin / 2));
     // The captions line up with the picture, reaching past it only as far as a longer text needs.
@@ -116,7 +126,7 @@ void CLN4View::paintEvent(QPaintEvent*)
                       : QPixmap::fromImage(photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         if (ours) {
             QPainter canvas(&scaled);
-            drawing.render(&canvas);
+            drawing->render(&canvas);
         }
     }
     QBrush picture(scaled);

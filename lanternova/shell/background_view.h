@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QSvgRenderer>
 
+#include <future>
+#include <memory>
+
 // What the main window shows: a picture on a colour, between the unit's name and the user's mode.
 class CLN4View : public QWidget {
 public:
@@ -22,7 +25,8 @@ private:
     QString shown; // what the page was last made from
     QString pictureName;
     bool ours = false; // the shipped picture, which is drawn sharp at any size
-    QSvgRenderer drawing;
+    std::unique_ptr<QSvgRenderer> drawing;
+    std::future<std::unique_ptr<QSvgRenderer>> reading; // the shipped picture, while the window is being built
     QImage photo;
     QPixmap scaled;
     QRect frame;

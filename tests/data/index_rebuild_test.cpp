@@ -16,7 +16,9 @@ TEST_F(IndexRebuild, NamesFollowThePreferenceAndStrayFilesGo)
     const int bill =
         AddScout("Smith", "Bill", {.fill = [] { ScoutData.name.first = "William", ScoutData.photoKind = 3; }});
     const int tom = AddScout("Smith", "Tom");
-    for (const char* name : {"Scout000.jpg", "Scout000.bmp", "Scout001.gif", "Adult007.jpg", "Unit000.jpg"})
+    // A member's photo is matched in any case; a name that only looks like one is no member's, and stays.
+    for (const char* name : {"Scout000.jpg", "Scout000.bmp", "Scout001.gif", "scout001.JPG", "Adult007.jpg",
+                             "Unit000.jpg", "Scout0001.jpg", "Scout000.jpg.bak", "Scout00x.jpg"})
         PutFile(QString("home/Data/Photo/") + name, "picture");
 
     Preferences.formalNames = 1;
@@ -24,7 +26,8 @@ TEST_F(IndexRebuild, NamesFollowThePreferenceAndStrayFilesGo)
     DeleteOrphanMemberFiles();
     EXPECT_THAT(ScoutIndex.Records(), ElementsAre(tom, bill));
     EXPECT_EQ(ScoutIndex.first[bill], "William");
-    EXPECT_THAT(Photos(), ElementsAre("Scout000.jpg", "Unit000.jpg"));
+    EXPECT_THAT(Photos(),
+                ElementsAre("Scout000.jpg", "Scout000.jpg.bak", "Scout0001.jpg", "Scout00x.jpg", "Unit000.jpg"));
 }
 
 TEST_F(IndexRebuild, AnUnreadableMemberCostsNoNameAndNoPhoto)

@@ -1,6 +1,8 @@
 #include "kvl/foundation/files/file_copy.h"
+#include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/late_library.h"
 #include "kvl/platform/paths.h"
 #include "tests/support/scratch.h"
@@ -25,6 +27,41 @@ TEST_F(FileTools, Names)
     EXPECT_THAT(ListFiles(Path("in"), "?.jpg,A [1].*,*.*"), ElementsAre("b.JPG", "a [1].jpg", "notes"));
     EXPECT_TRUE(FileExists(Path("IN"), "sub\\*.JPG"));
     EXPECT_FALSE(FileExists(Path("in"), "*.gif"));
+}
+
+TEST(Wildcards, OnlyStarAndQuestionMarkAreSpecial)
+{
+    const struct {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"ScoutIndex.LN4", "*.ln4", true},
+        {"Data.ln4.tmp", "*.ln4", false},
+        {"notes", "*.*", true},
+        {"a.b.c", "*.c", true},
+        {"abXbYbc", "a*b*bc", true},
+        {"abXbYb", "a*b*bc", false},
+        {"x.tmp.~new", "*.tmp.~new", true},
+        {"b.jpg", "?.jpg", true},
+        {"bb.jpg", "?.jpg", false},
+        {"a+b (1).txt", "a+b (1).*", true},
+        {"aab", "a.b", false},
+        {"", "*", true},
+        {"\U0001F600.jpg", "?.jpg", true},
+        {"Straße.TXT", "STRASSE.txt", false},
+        {"ÉTÉ.txt", "été.*", true},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(MatchesWildcard(QString::fromUtf8(one.name), QString::fromUtf8(one.pattern)), one.matches)
+            << one.name << " against " << one.pattern;
+}
+
+TEST(Captions, PlainCaptionsLoseTheirMarksAndShortcuts)
+{
+    EXPECT_EQ(PlainCaption("&Scout Management...\tCtrl+S"), "Scout Management...");
+    EXPECT_EQ(PlainCaption("Sales && &Payments"), "Sales & Payments");
+    EXPECT_EQ(PlainCaption("Trailing &"), "Trailing &");
 }
 
 TEST_F(FileTools, FileNamesAreOfFilesAndLinksToFiles)

@@ -8,8 +8,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
@@ -18,14 +16,38 @@ qsizetype LastSeparator(const QString& path)
     return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
 }
 
-// Only * and ? are special, so that a name with brackets finds itself.
-QRegularExpression Wildcard(const QString& pattern)
+// Only * and ? are special, so that a name with brackets finds itself; letters match in either case. Matched by
+// hand: the start lists several folders, and a regular expression was the only one that it made.
+bool Matches(QStringView name, QStringView pattern)
 {
-    QString expression = QRegularExpression::escape(pattern == "*.*" ? "*" : pattern);
-    expression.replace("\\*", ".*").replace("\\?", ".");
-    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                              QRegularExpression::CaseInsensitiveOption |
-                                  QRegularExpression::DotMatchesEverythingOption);
+    if (pattern == u"*.*")
+        pattern = u"*";
+    const auto same = [](QChar one, QChar other) { return one == other || one.toCaseFolded() == other.toCaseFolded(); };
+    // One character: a surrogate pair, as ? takes it, is two.
+    const auto width = [&](qsizetype at) {
+        return at + 1 < name.size() && name[at].isHighSurrogate() && name[at + 1].isLowSurrogate() ? 2 : 1;
+    };
+    qsizetype at = 0, next = 0, star = -1, starAt = 0;
+    while (at < name.size()) {
+        if (next < pattern.size() && pattern[next] == '*') {
+            star = next++;
+            starAt = at;
+        } else if (next < pattern.size() && pattern[next] == '?') {
+            ++next;
+            at += width(at);
+        } else if (next < pattern.size() && same(pattern[next], name[at])) {
+            ++next;
+            ++at;
+        } else if (star >= 0) { // the last * takes one more character
+            next = star + 1;
+            at = starAt += width(starAt);
+        } else {
+            return false;
+        }
+    }
+    while (next < pattern.size() && pattern[next] == '*')
+        ++next;
+    return next == pattern.size();
 }
 
 QFileInfoList Entries(const QString& folder, const QString& pattern,
@@ -36,13 +58,12 @@ QFileInfoList Entries(const QString& folder, const QString& pattern,
     QFileInfoList entries =
         QDir(MatchCase(folder))
             .entryInfoList(kinds | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    const QRegularExpression wanted = Wildcard(pattern);
-    entries.removeIf([&](const QFileInfo& entry) { return !entry.fileName().contains(wanted); });
+    entries.removeIf([&](const QFileInfo& entry) { return !Matches(entry.fileName(), pattern); });
     return entries;
 }
 
 struct FileSearch {
-    QRegularExpression name;
+    QString name;
     bool newest = false;
     std::optional<QString> found;
     QDateTime written;
@@ -53,7 +74,7 @@ struct FileSearch {
             return;
         const QFileInfoList entries = Entries(folder, "*", QDir::AllEntries | QDir::NoSymLinks);
         for (const QFileInfo& entry : entries) {
-            if (entry.isFile() && entry.fileName().contains(name) && (!found || entry.lastModified() > written)) {
+            if (entry.isFile() && Matches(entry.fileName(), name) && (!found || entry.lastModified() > written)) {
                 found = entry.path();
                 written = entry.lastModified();
             }
@@ -112,15 +133,7 @@ QString CleanFileName(QString name, bool underscores)
 
 bool MatchesWildcard(const QString& name, const QString& pattern)
 {
-    // A restore asks this of every entry of a backup, and making the expression took longer than matching it.
-    thread_local QHash<QString, QRegularExpression> made;
-    auto found = made.constFind(pattern);
-    if (found == made.cend()) {
-        if (made.size() > 64)
-            made.clear();
-        found = made.insert(pattern, Wildcard(pattern));
-    }
-    return name.contains(*found);
+    return Matches(name, pattern);
 }
 
 QStringList ListFiles(const QString& folder, const QString& patterns)
@@ -159,14 +172,14 @@ qint64 GetFileSize(const QString& name, const QString& folder)
 
 std::optional<QString> FindFile(const QString& name, const QString& folder, bool newest)
 {
-    FileSearch search{Wildcard(name), newest};
+    FileSearch search{name, newest};
     search.Walk(TrimFolder(folder));
     return search.found;
 }
 
 std::optional<QString> FindFileAllDrives(const QString& name, bool newest)
 {
-    FileSearch search{Wildcard(name), newest};
+    FileSearch search{name, newest};
     for (const QString& root : SearchRoots(VolumeKind::Fixed))
         search.Walk(root);
     return search.found;

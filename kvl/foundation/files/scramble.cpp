@@ -16,9 +16,10 @@ static_assert(std::ranges::is_permutation(Alphabet, StandardKey));
 constexpr int LongestName = 100;
 
 // Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths: a byte that a step would make zero
-// takes the step twice. Written without branches, so that the compiler does sixteen bytes at a time.
+// takes the step twice. Written without branches, so that the compiler does sixteen bytes at a time, or thirty-two
+// where the processor can: the opening unscrambles 18 MB of records.
 #if defined(__GNUC__) && !defined(__clang__)
-[[gnu::optimize("tree-vectorize")]]
+[[gnu::optimize("tree-vectorize"), gnu::target_clones("avx2", "default")]]
 #endif
 void ShiftRun(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict steps, std::size_t count)
 {

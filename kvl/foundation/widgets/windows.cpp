@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -279,8 +278,11 @@ QString FieldPlace(const QWidget* control)
 
 QString PlainCaption(const QString& caption)
 {
-    static const QRegularExpression mnemonic("&(.)");
-    return caption.section('\t', 0, 0).replace(mnemonic, "\\1").simplified();
+    // Each & gives way to the character after it, so that "&&" is one.
+    QString plain = caption.section('\t', 0, 0);
+    for (qsizetype at = plain.indexOf('&'); at >= 0 && at + 1 < plain.size(); at = plain.indexOf('&', at + 1))
+        plain.remove(at, 1);
+    return plain.simplified();
 }
 
 QString LiteralCaption(QString text)

@@ -13,11 +13,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
 using Step = std::function<void()>;
+
+// The number of a file named prefix (in any case), three digits and an extension of letters, digits and '_'. The
+// opening asks this of every photo four times: a regular expression cost twice as much as listing the folder.
+std::optional<int> NumberOf(QStringView name, QStringView prefix)
+{
+    const auto digit = [](QChar c) { return c >= '0' && c <= '9'; };
+    const auto word = [&](QChar c) { return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    const QStringView number = name.mid(prefix.size(), 3);
+    const QStringView extension = name.mid(prefix.size() + 3);
+    if (!name.startsWith(prefix, Qt::CaseInsensitive) || number.size() != 3 || !std::ranges::all_of(number, digit) ||
+        extension.size() < 2 || extension[0] != '.' || !std::ranges::all_of(extension.mid(1), word))
+        return std::nullopt;
+    return number.toInt();
+}
 
 // Deletes the files named prefix, three digits and an extension, unless keep wants them.
 void DeleteNumberedFiles(const QString& folder, const QString& prefix,
@@ -25,14 +41,13 @@ void DeleteNumberedFiles(const QString& folder, const QString& prefix,
 {
     if (DataFilesDamaged)
         return;
-    const QRegularExpression pattern('^' + prefix + "(\\d{3})(\\.\\w+)$", QRegularExpression::CaseInsensitiveOption);
     // The opening of the database lists the photos four times.
     const QString matched = MatchCase(folder);
     if (folder.isEmpty() || !QFileInfo(matched).isDir())
         return;
     for (const QString& name : FileNamesIn(matched)) {
-        const auto match = pattern.match(name);
-        if (match.hasMatch() && !keep(match.captured(1).toInt(), match.captured(2).toLower()))
+        const std::optional<int> number = NumberOf(name, prefix);
+        if (number && !keep(*number, name.mid(prefix.size() + 3).toLower()))
             QFile::remove(folder + '/' + name);
     }
 }
