@@ -27,19 +27,20 @@ def stopped_on_ftp(scene, flag):
     return stopped, release
 
 
-def stopped_on_vsftpd(scene, run):
-    """Ann's program is stopped as soon as vsftpd logs the command that takes the lock."""
+def stopped_on_vsftpd(scene, runs):
+    """Ann's program, the first of runs once it has started, is stopped as soon as vsftpd logs the command that
+    takes the lock."""
     log = scene.path("vsftpd", "vsftpd.log")
     taken = open(log).read().count("MKD status.kvl.lock")
 
     def stopped():
         if open(log).read().count("MKD status.kvl.lock") > taken:
-            os.kill(run.process.pid, signal.SIGSTOP)
+            os.kill(runs[0].process.pid, signal.SIGSTOP)
             return True
         return False
 
     def release():
-        os.kill(run.process.pid, signal.SIGCONT)
+        os.kill(runs[0].process.pid, signal.SIGCONT)
     return stopped, release
 
 
@@ -75,8 +76,11 @@ with Scene("webden-lock-race") as scene:
         check_lock(scene, None)
 
         # Ann opens the pack, and is stopped while she takes the lock.
+        # Set before she starts, so that a fast opening cannot pass the lock before it is watched.
+        runs = []
+        stopped, release = stopped_on_ftp(scene, flag) if kind == "ftp" else stopped_on_vsftpd(scene, runs)
         annRun = desk.use(scene.start(ann))
-        stopped, release = stopped_on_ftp(scene, flag) if kind == "ftp" else stopped_on_vsftpd(scene, annRun)
+        runs.append(annRun)
         deadline = time.monotonic() + 60
         while not stopped():
             if time.monotonic() > deadline:
