@@ -116,7 +116,8 @@ TEST_F(WebdenCommits, AnUploadSinceTheDownloadIsToldWhateverTheServersClock)
             leader.Start([this] { exited = CloseWebdenDatabase(); })
                 .Expect(released ? "Webden Database Locked" : "Webden Database Changed");
             EXPECT_TRUE(leader.Shows("Another leader has uploaded the Webden database since you downloaded it."));
-            leader.Press("Cancel").Answer("Would you like to lock it for yourself until you upload your entries?", "No");
+            leader.Press("Cancel").Answer("Would you like to lock it for yourself until you upload your entries?",
+                                          "No");
             leader.Answer("Data entries you have made have been saved to your local hard drive");
             EXPECT_TRUE(exited);
             EXPECT_EQ(SiteFile("LN4Data.bak"), uploaded);
