@@ -69,9 +69,15 @@ bool Transfer::Secured() const
     return handle->secured;
 }
 
+const Transfer::Counts& Transfer::Counted() const
+{
+    return handle->counts;
+}
+
 void Transfer::Close()
 {
     auto fresh = std::make_unique<Handle>();
+    fresh->counts = handle->counts;
     fresh->keepPainted = std::move(handle->keepPainted);
     fresh->cancelled = std::move(handle->cancelled);
     handle = std::move(fresh);

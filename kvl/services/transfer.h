@@ -68,6 +68,16 @@ public:
     // Drops the kept connection.
     void Close();
 
+    // What its waits came to over its life, counted by the transfer itself.
+    struct Counts {
+        int waits = 0;
+        // Waits of more than a moment that ran to their end while a socket of the connection was ready: the library's
+        // for what it waited for, or another with news that came in the wait.
+        int overslept = 0;
+        int paints = 0;
+    };
+    const Counts& Counted() const;
+
     // Connects and logs on, which over SMTP is all that the server checks before a message.
     Outcome SmtpLogon(const ServerLogin& server);
     Outcome SmtpSend(const ServerLogin& server, const QByteArray& from, const std::vector<QByteArray>& to,

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -101,13 +102,33 @@ void Transfer::Handle::Wait(int longest)
         wait = int(timer);
     if (news)
         wait = std::min(wait, AskAgainMs);
-    Curl().multi_poll(multi, others.data(), unsigned(others.size()), wait, nullptr);
+    int events = 0;
+    ++counts.waits;
+    Curl().multi_poll(multi, others.data(), unsigned(others.size()), wait, &events);
+    if (events == 0 && wait > AskAgainMs && ReadyAfterWait(reading, writing, highest))
+        ++counts.overslept;
     for (const curl_waitfd& other : others) {
         int unread = 0;
         if (other.revents && (::ioctl(other.fd, FIONREAD, &unread) != 0 || unread == 0))
             for (Socket& one : sockets)
                 one.ended = one.ended || one.socket == other.fd;
     }
+}
+
+bool Transfer::Handle::ReadyAfterWait(const fd_set& reading, const fd_set& writing, int highest) const
+{
+    std::vector<pollfd> named;
+    for (int socket = 0; socket <= highest && socket < FD_SETSIZE; ++socket)
+        if (const short events =
+                short((FD_ISSET(socket, &reading) ? POLLIN : 0) | (FD_ISSET(socket, &writing) ? POLLOUT : 0)))
+            named.push_back({.fd = socket, .events = events, .revents = 0});
+    if (!named.empty() && ::poll(named.data(), named.size(), 0) > 0)
+        return true;
+    // What came to another socket in the wait.
+    return std::ranges::any_of(sockets, [](const Socket& one) {
+        int unread = 0;
+        return !one.ended && ::ioctl(one.socket, FIONREAD, &unread) == 0 && unread > one.unread;
+    });
 }
 
 CURLcode Transfer::Handle::Run()
@@ -131,6 +152,7 @@ CURLcode Transfer::Handle::Run()
         if (running)
             Wait(keepPainted ? PaintIntervalMs : QuietWaitMs);
         if (keepPainted && due.hasExpired()) {
+            ++counts.paints;
             keepPainted();
             due.setRemainingTime(PaintIntervalMs);
         }

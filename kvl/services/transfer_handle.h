@@ -77,6 +77,7 @@ struct Transfer::Handle {
     std::function<bool()> cancelled;
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
+    Transfer::Counts counts;
     bool secured = false;     // the last request's connection went over TLS
     CURLcode code = CURLE_OK; // of the last request
 
@@ -111,6 +112,9 @@ struct Transfer::Handle {
     // too; one that holds something unread, which the library has not yet had the chance to read, makes the wait
     // short, and what the library leaves unread once it had that chance wakes nothing until more comes.
     void Wait(int longest);
+    // Whether, as a wait that ran to its end ends, a socket is ready for what the library waited for, or another has
+    // received more in the wait.
+    bool ReadyAfterWait(const fd_set& reading, const fd_set& writing, int highest) const;
 
     // The transfer runs in steps, so that the windows are painted between them.
     CURLcode Run();

@@ -81,6 +81,7 @@ public:
     const QString& Host() const { return login.host; }
     // Whether the logon's connection went over TLS.
     bool Secured() const { return secured; }
+    const Transfer::Counts& Counted() const { return transfer.Counted(); }
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});
