@@ -17,7 +17,9 @@ struct ServerLogin {
     int port = 0;
     QString user;
     QString password;
-    bool tlsRequired = false; // otherwise TLS is used whenever the server offers it, and the login goes plain if not
+    // Otherwise TLS is still asked for, and the login goes plain only to a server that offers no TLS at all: one that
+    // offers it and then refuses it or breaks off is a Handshake fault.
+    bool tlsRequired = false;
     bool passive = true;      // FTP data connections
 };
 

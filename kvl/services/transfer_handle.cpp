@@ -173,6 +173,7 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
                 .message = Curl() ? QString("Unable to start a transfer of the network library") : Curl().Problem()};
     Curl().easy_reset(curl);
     error[0] = 0;
+    requestServer.clear();
     Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
     Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
     Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
@@ -191,7 +192,16 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
             Curl().easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
             Curl().easy_setopt(curl, CURLOPT_PASSWORD, login->password.toUtf8().constData());
         }
-        Curl().easy_setopt(curl, CURLOPT_USE_SSL, login->tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+        // A login that may go in the clear still asks for TLS first: only a server that offers none at all gets it
+        // (see Perform), never one that offers TLS and then refuses it or breaks off.
+        requestServer = login->tlsRequired ? QString() : Format("%s:%d", login->host.trimmed(), login->port);
+        const bool plain = !requestServer.isEmpty() && requestServer == plainServer;
+        Curl().easy_setopt(curl, CURLOPT_USE_SSL, plain ? CURLUSESSL_NONE : CURLUSESSL_ALL);
+        if (!requestServer.isEmpty()) {
+            Curl().easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+            Curl().easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &WatchTls);
+            Curl().easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+        }
         Curl().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         Curl().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NoteSecured);
         Curl().easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -233,14 +243,45 @@ CURLcode Transfer::Handle::WatchCertificates(CURL*, void* sslContext, void*)
     return CURLE_OK;
 }
 
+int Transfer::Handle::WatchTls(CURL*, curl_infotype kind, char* data, size_t size, void* self)
+{
+    auto& handle = *static_cast<Handle*>(self);
+    const QByteArray line = QByteArray::fromRawData(data, qsizetype(size)).trimmed().toUpper();
+    if (kind == CURLINFO_SSL_DATA_IN || kind == CURLINFO_SSL_DATA_OUT) {
+        handle.tlsBegun = true;
+    } else if (kind == CURLINFO_HEADER_OUT && !handle.tlsBegun) {
+        // The library asks for STARTTLS only when the greeting offered it.
+        handle.tlsOffered = handle.tlsOffered || line == "STARTTLS";
+        handle.awaitingAuth = line == "AUTH TLS" || line == "AUTH SSL";
+    } else if (kind == CURLINFO_HEADER_IN && handle.awaitingAuth) {
+        // Only a server that does not know the command, or that kind of security, offers none.
+        handle.awaitingAuth = false;
+        static const QByteArrayList unknown{"500", "501", "502", "504"};
+        handle.tlsOffered = handle.tlsOffered || !unknown.contains(line.left(3));
+    }
+    return 0;
+}
+
 Transfer::Outcome Transfer::Handle::Perform()
 {
     const ServerCertificateCatch checked;
+    tlsOffered = tlsBegun = awaitingAuth = false;
     code = Run();
+    if (code == CURLE_USE_SSL_FAILED && !requestServer.isEmpty() && !tlsOffered) {
+        // Nothing of the login or the request went out yet: it goes again, in the clear, to this server.
+        plainServer = requestServer;
+        Curl().easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_NONE);
+        code = Run();
+    }
     if (code == CURLE_OK)
         return {};
     Outcome outcome{.fault = Fault::Failed,
                     .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code))};
+    // A server that offered TLS and then refused it, or broke off when asked for it or before it began, is a secure
+    // connection that failed.
+    if (!requestServer.isEmpty() && (tlsOffered || awaitingAuth) && !tlsBegun)
+        return {.fault = Fault::Handshake,
+                .message = "The server offered a secure connection, then did not make it: " + outcome.message};
     switch (code) {
     case CURLE_URL_MALFORMAT:
     case CURLE_COULDNT_RESOLVE_HOST:

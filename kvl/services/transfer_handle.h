@@ -78,6 +78,14 @@ struct Transfer::Handle {
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
     Transfer::Counts counts;
+    // Where the login may go in the clear: the server that, so far, offered no TLS at all ("host:port").
+    QString plainServer;
+    QString requestServer; // of this request, when its login allows the clear
+    // What the server said of TLS in this request: that it offers it (STARTTLS in its greeting, or an AUTH TLS that it
+    // understood), and whether TLS then began.
+    bool tlsOffered = false;
+    bool tlsBegun = false;
+    bool awaitingAuth = false;
     bool secured = false;     // the last request's connection went over TLS
     CURLcode code = CURLE_OK; // of the last request
 
@@ -130,6 +138,9 @@ struct Transfer::Handle {
 
     // The server's certificate is noted as it is checked, so that a refusal can say why.
     static CURLcode WatchCertificates(CURL*, void* sslContext, void*);
+
+    // Server's lines and the client's commands, while the login allows the clear.
+    static int WatchTls(CURL*, curl_infotype kind, char* data, size_t size, void* self);
 
     Outcome Perform();
 
