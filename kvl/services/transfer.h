@@ -20,7 +20,7 @@ struct ServerLogin {
     // Otherwise TLS is still asked for, and the login goes plain only to a server that offers no TLS at all: one that
     // offers it and then refuses it or breaks off is a Handshake fault.
     bool tlsRequired = false;
-    bool passive = true;      // FTP data connections
+    bool passive = true; // FTP data connections
 };
 
 // Empty when the text may go to a server; otherwise the words that refuse it, naming the field: CR, LF or NUL would
@@ -53,8 +53,8 @@ public:
         Unchecked,
         Failed
     };
-    // Its words never hold the password. The detail of a Certificate fault is the server's own certificate, as DER,
-    // when the check saw it.
+    // Its words never hold the password. The detail of a Certificate fault is the server's own certificate and then
+    // the others that it sent, as DER, when the check saw them.
     using Outcome = Reported<Fault, QByteArray>;
 
     Transfer();

@@ -1,6 +1,7 @@
 #include "kvl/services/transfer_handle.h"
 
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/server_certificate.h"
@@ -27,6 +28,8 @@ constexpr int QuietWaitMs = 60'000;
 constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
 // The wait while the library names nothing to wait for, or a socket of its own has news that it did not ask for.
 constexpr int AskAgainMs = 1;
+// The library's words of a failure may hold the server's: they are shown as data.
+constexpr qsizetype MostMessage = 300;
 
 } // namespace
 
@@ -276,7 +279,8 @@ Transfer::Outcome Transfer::Handle::Perform()
     if (code == CURLE_OK)
         return {};
     Outcome outcome{.fault = Fault::Failed,
-                    .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code))};
+                    .message =
+                        OutsideText(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code), MostMessage)};
     // A server that offered TLS and then refused it, or broke off when asked for it or before it began, is a secure
     // connection that failed.
     if (!requestServer.isEmpty() && (tlsOffered || awaitingAuth) && !tlsBegun)
