@@ -96,12 +96,12 @@ TestAuthority MakeValidOnlyFor(const TestAuthority& signer, const QString& folde
 }
 
 TestAuthority MakeChain(const TestAuthority& signer, const QString& folder, const std::array<QString, 2>& between,
-                        const std::array<QString, 2>& own)
+                        const std::array<QString, 2>& own, const QString& betweenName)
 {
     QDir().mkpath(folder);
-    Run(folder, NewKey + QStringList{"-keyout", "between.key", "-out", "between.csr", "-subj",
-                                     "/CN=Lanternova Test Intermediate", "-addext", "basicConstraints=critical,CA:TRUE",
-                                     "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+    Run(folder,
+        NewKey + QStringList{"-keyout", "between.key", "-out", "between.csr", "-subj", "/CN=" + betweenName, "-addext",
+                             "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
     const QString authorityKey = QFileInfo(signer.authority).dir().filePath("authority.key");
     SignForDays({.certificate = signer.authority, .key = authorityKey}, folder, "between", between[0], between[1]);
     Run(folder, NewKey + QStringList{"-keyout", "own.key", "-out", "own.csr", "-subj", "/CN=127.0.0.1", "-addext",
@@ -118,6 +118,16 @@ TestAuthority MakeChain(const TestAuthority& signer, const QString& folder, cons
 TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder)
 {
     return MakeValidOnlyFor(signer, folder, "20250101120000Z", "20250601120000Z");
+}
+
+TestAuthority MakeNamed(const TestAuthority& signer, const QString& folder, const QString& commonName)
+{
+    QDir().mkpath(folder);
+    Run(folder, NewKey + QStringList{"-keyout", "named.key", "-out", "named.csr", "-subj", "/CN=" + commonName});
+    Run(folder, {"x509", "-req", "-in", "named.csr", "-CA", signer.authority, "-CAkey",
+                 QFileInfo(signer.authority).dir().filePath("authority.key"), "-CAcreateserial", "-out", "named.pem",
+                 "-days", "2"});
+    return {signer.authority, folder + "/named.pem", folder + "/named.key"};
 }
 
 TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder)

@@ -21,9 +21,11 @@ TestAuthority MakeValidOnlyFor(const TestAuthority& signer, const QString& folde
                                const QString& end);
 TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder);
 // A certificate for 127.0.0.1 valid between its own two times, signed by one that the authority signed, valid between
-// the two others and named "Lanternova Test Intermediate", which the server sends with it.
+// the two others and named as given, which the server sends with it.
 TestAuthority MakeChain(const TestAuthority& signer, const QString& folder, const std::array<QString, 2>& between,
-                        const std::array<QString, 2>& own);
+                        const std::array<QString, 2>& own, const QString& betweenName = "Lanternova Test Intermediate");
+// One that the authority signed for the common name given, and no other name.
+TestAuthority MakeNamed(const TestAuthority& signer, const QString& folder, const QString& commonName);
 TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder);
 // The expired one, one not valid until 2030, the one for other hosts and three chains whose certificate between has
 // expired or is not yet valid (the last under one not yet valid itself), each made in a folder of its own there, with
