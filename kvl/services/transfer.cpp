@@ -62,6 +62,7 @@ void Transfer::Wake()
 {
     if (Curl() && handle->multi)
         Curl().multi_wakeup(handle->multi);
+    handle->endedOrWoken.notify_all();
 }
 
 bool Transfer::Secured() const

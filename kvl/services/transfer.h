@@ -61,9 +61,10 @@ public:
     ~Transfer();
     Q_DISABLE_COPY_MOVE(Transfer)
 
-    // Called while a transfer waits, to keep the windows painted.
+    // Called while a transfer waits, to keep the windows painted, also while the library itself waits for the server.
     void SetKeepPainted(std::function<void()> keepPainted);
-    // Asked while a transfer waits, from the transfer's own thread; true ends it at once, as failed.
+    // Asked while a transfer waits, from the thread that called it; true ends it soon, as failed: at once, or within a
+    // second while the library itself waits for the server.
     void SetCancelled(std::function<bool()> cancelled);
     // From another thread: a transfer that waits asks its cancellation again at once. Not while Close runs.
     void Wake();
@@ -77,6 +78,7 @@ public:
         // for what it waited for, or another with news that came in the wait.
         int overslept = 0;
         int paints = 0;
+        int paintsInStep = 0; // of those, made while the library was inside one of its own steps
     };
     const Counts& Counted() const;
 

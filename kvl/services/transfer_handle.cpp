@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 
 using namespace TransferStreams;
 
@@ -51,7 +52,7 @@ int Transfer::Handle::NoteSecured(void* self, curl_off_t, curl_off_t, curl_off_t
     const curl_tlssessioninfo* session = nullptr;
     if (Curl().easy_getinfo(handle.curl, CURLINFO_TLS_SSL_PTR, &session) == CURLE_OK && session && session->internals)
         handle.secured = true;
-    return 0;
+    return handle.stop ? 1 : 0; // the library's own waits for a reply ask here, once a second
 }
 
 curl_socket_t Transfer::Handle::OpenSocket(void* self, curlsocktype, curl_sockaddr* address)
@@ -134,31 +135,23 @@ bool Transfer::Handle::ReadyAfterWait(const fd_set& reading, const fd_set& writi
     });
 }
 
-CURLcode Transfer::Handle::Run()
+CURLcode Transfer::Handle::Steps(bool painted)
 {
-    secured = false;
-    due.setRemainingTime(QuietStartMs);
-    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
-    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
-    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
-    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
-    if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
-        return CURLE_FAILED_INIT;
+    const ServerCertificateCatch checked;
     int running = 1;
     while (running) {
-        if (cancelled && cancelled()) {
+        if (stop || (!painted && cancelled && cancelled())) {
             Curl().multi_remove_handle(multi, curl);
+            caught = checked.Caught();
             return CURLE_ABORTED_BY_CALLBACK;
         }
-        if (Curl().multi_perform(multi, &running) != CURLM_OK)
+        inStep = true;
+        const CURLMcode stepped = Curl().multi_perform(multi, &running);
+        inStep = false;
+        if (stepped != CURLM_OK)
             break;
         if (running)
-            Wait(keepPainted ? PaintIntervalMs : QuietWaitMs);
-        if (keepPainted && due.hasExpired()) {
-            ++counts.paints;
-            keepPainted();
-            due.setRemainingTime(PaintIntervalMs);
-        }
+            Wait(QuietWaitMs);
     }
     CURLcode code = CURLE_FAILED_INIT;
     int left = 0;
@@ -166,6 +159,56 @@ CURLcode Transfer::Handle::Run()
         if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
             code = message->data.result;
     Curl().multi_remove_handle(multi, curl);
+    caught = checked.Caught();
+    return code;
+}
+
+CURLcode Transfer::Handle::Run()
+{
+    secured = false;
+    stop = false;
+    caught.clear();
+    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+    if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    if (!keepPainted)
+        return Steps(false);
+    // The library waits in its own steps too (for an FTP server's last reply, up to a minute): the steps run on a
+    // thread of their own, and this one keeps the windows painted and asks whether to stop.
+    due.setRemainingTime(QuietStartMs);
+    CURLcode code = CURLE_FAILED_INIT;
+    std::unique_lock lock(ended);
+    done = false;
+    std::thread steps([&] {
+        const CURLcode stepped = Steps(true);
+        const std::scoped_lock told(ended);
+        code = stepped;
+        done = true;
+        endedOrWoken.notify_all();
+    });
+    while (!done) {
+        endedOrWoken.wait_for(lock,
+                              std::chrono::milliseconds(std::clamp<qint64>(due.remainingTime(), 1, PaintIntervalMs)));
+        if (done)
+            break;
+        lock.unlock();
+        if (!stop && cancelled && cancelled()) {
+            stop = true;
+            Curl().multi_wakeup(multi);
+        }
+        if (due.hasExpired()) {
+            ++counts.paints;
+            counts.paintsInStep += inStep ? 1 : 0;
+            keepPainted();
+            due.setRemainingTime(PaintIntervalMs);
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    steps.join();
     return code;
 }
 
@@ -267,7 +310,6 @@ int Transfer::Handle::WatchTls(CURL*, curl_infotype kind, char* data, size_t siz
 
 Transfer::Outcome Transfer::Handle::Perform()
 {
-    const ServerCertificateCatch checked;
     tlsOffered = tlsBegun = awaitingAuth = false;
     code = Run();
     if (code == CURLE_USE_SSL_FAILED && !requestServer.isEmpty() && !tlsOffered) {
@@ -296,7 +338,7 @@ Transfer::Outcome Transfer::Handle::Perform()
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_ISSUER_ERROR:
         outcome.fault = Fault::Certificate;
-        outcome.detail = checked.Caught();
+        outcome.detail = caught;
         break;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:

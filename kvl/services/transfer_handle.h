@@ -10,6 +10,10 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
 #include <vector>
 
 // libcurl is opened when the first transfer needs it: most evenings make none, and loading it with the libraries that
@@ -124,8 +128,17 @@ struct Transfer::Handle {
     // received more in the wait.
     bool ReadyAfterWait(const fd_set& reading, const fd_set& writing, int highest) const;
 
-    // The transfer runs in steps, so that the windows are painted between them.
+    // The transfer runs in steps, so that the windows are painted meanwhile.
     CURLcode Run();
+    // The library's steps until the request ends or is stopped. painted: Run keeps the windows painted and asks
+    // whether to stop, meanwhile, on its own thread.
+    CURLcode Steps(bool painted);
+    std::atomic<bool> stop = false;   // asked by the thread that paints
+    std::atomic<bool> inStep = false; // the library is inside one of its steps
+    std::mutex ended;
+    std::condition_variable endedOrWoken;
+    bool done = false; // under ended
+    QByteArray caught; // the certificates that the last request's check saw
 
     // The common options of every request; a fault when the network library or the trusted certificates cannot be
     // had.

@@ -268,6 +268,21 @@ TEST_F(Webden, NoStepSleepsWhileItsAnswerHasCome)
     }
 }
 
+// While the library itself waits for a download's last reply, which comes late, the window is still painted.
+TEST_F(Webden, ALateLastReplyKeepsTheWindowPainted)
+{
+    PutFile(QString(Site) + "LN4Data.bak", Backup());
+    const auto server = Serve({"--late-final", "LN4Data.bak", "--late-ms", "1500"});
+    Transfer transfer;
+    transfer.SetKeepPainted([] {});
+    const ServerLogin login{
+        .host = "127.0.0.1", .port = server->Port(), .user = "leader", .password = "secret", .tlsRequired = true};
+    ASSERT_TRUE(transfer.FtpGet(login, "pack57/LN4Data.bak", Path("got.bak"), 1 << 20));
+    EXPECT_EQ(FileContent("got.bak"), Backup());
+    EXPECT_GE(transfer.Counted().paintsInStep, 1);
+    EXPECT_EQ(transfer.Counted().overslept, 0);
+}
+
 // A transfer that waits on a server which says nothing keeps the window painted and leaves the processor alone: it
 // paints, and between two paints it waits no more than twice (the first 300 ms paint nothing).
 TEST_F(Webden, AWaitForASilentServerPaintsAndRests)

@@ -152,6 +152,17 @@ def ftp(args):
                 return self.respond("454 TLS not available.")
             return super().ftp_AUTH(line)
 
+        # A server whose last reply to a download of the file comes late, after the data connection has ended.
+        def ftp_RETR(self, file):
+            self._late = args.late_final and os.path.basename(file) == args.late_final
+            return super().ftp_RETR(file)
+
+        def respond(self, resp, **more):
+            if getattr(self, "_late", False) and resp.startswith("226"):
+                self._late = False
+                return self.ioloop.call_later(args.late_ms / 1000, lambda: BaseHandler.respond(self, resp, **more))
+            return super().respond(resp, **more)
+
         def ftp_NLST(self, path):
             if args.refuse_list:
                 return self.respond("550 Listing not allowed.")
@@ -361,6 +372,8 @@ parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--lie-size", action="store_true")
 parser.add_argument("--plain", action="store_true")
+parser.add_argument("--late-final", default="")  # the file whose download's "226" comes --late-ms late
+parser.add_argument("--late-ms", type=int, default=0)
 parser.add_argument("--refuse-tls", choices=["", "454", "close"], default="")
 parser.add_argument("--no-auth", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
