@@ -204,14 +204,21 @@ CommandLine OpeningRequests(const WebdenBench& site)
         .Connection({line.Size(status), line.Check(status), line.List(), line.Rename(status)});
 }
 
-void CurlWebden(State& state, const char* kind, bool exit)
+// A yardstick's requests, made as often as the benchmark asks, on a site of their own.
+template <class Requests>
+void MakeRequests(State& state, const char* kind, Requests (*requestsOf)(const WebdenBench&))
 {
     Running leader;
     WebdenBench site(leader, kind);
-    const CommandLine line = exit ? ExitRequests(site) : OpeningRequests(site);
+    const Requests requests = requestsOf(site);
     for (auto _ : state)
-        if (!line.Run())
-            return state.SkipWithError("curl failed");
+        if (!requests.Run())
+            return state.SkipWithError("a request failed");
+}
+
+void CurlWebden(State& state, const char* kind, bool exit)
+{
+    MakeRequests(state, kind, exit ? &ExitRequests : &OpeningRequests);
 }
 BENCHMARK_CAPTURE(CurlWebden, ExitFtp, "ftp", true)->Apply(Configure);
 BENCHMARK_CAPTURE(CurlWebden, ExitVsftpd, "vsftpd", true)->Apply(Configure);
@@ -311,12 +318,7 @@ OwnTransfers OwnOpeningRequests(const WebdenBench& site)
 
 void OwnWebden(State& state, const char* kind, bool exit)
 {
-    Running leader;
-    WebdenBench site(leader, kind);
-    const OwnTransfers own = exit ? OwnExitRequests(site) : OwnOpeningRequests(site);
-    for (auto _ : state)
-        if (!own.Run())
-            return state.SkipWithError("a transfer failed");
+    MakeRequests(state, kind, exit ? &OwnExitRequests : &OwnOpeningRequests);
 }
 BENCHMARK_CAPTURE(OwnWebden, ExitFtp, "ftp", true)->Apply(Configure);
 BENCHMARK_CAPTURE(OwnWebden, ExitVsftpd, "vsftpd", true)->Apply(Configure);
