@@ -81,6 +81,9 @@ const std::vector<Target> Targets{
      "WebdenOpening/Vsftpd",
      "1.2 x (curl doing the same requests + tar -x of the records + 2 key derivations)",
      {{1.2, "CurlWebden/OpeningVsftpd"}, {1.2, "Tar/UnpackRecords"}, {2.4, "KeyDerivation"}}},
+    // A step that slept while its answer had come would take 50 ms more than the network's 10 to 20.
+    {"Webden step: a listing and the lock record, the tests' FTP server", "WebdenStep/Ftp", "50 ms", {}, 50},
+    {"Webden step: a listing and the lock record, vsftpd", "WebdenStep/Vsftpd", "50 ms", {}, 50},
     // Against the network alone too: the larger of its time and the local work's, as if the two overlapped.
     {"Webden exit, the tests' FTP server, network or local work",
      "WebdenExit/Ftp",

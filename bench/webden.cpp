@@ -320,6 +320,23 @@ void OwnWebden(State& state, const char* kind, bool exit)
 {
     MakeRequests(state, kind, exit ? &OwnExitRequests : &OwnOpeningRequests);
 }
+// A step of an evening on the site, as the program makes it with its status window: a listing and a download of the
+// lock record over the connection kept.
+void WebdenStep(State& state, const char* kind)
+{
+    Running leader;
+    WebdenBench site(leader, kind);
+    Transfer transfer;
+    transfer.SetKeepPainted([] {});
+    QStringList names;
+    for (auto _ : state)
+        if (!transfer.FtpList(site.Server(), "pack57", names) ||
+            !transfer.FtpGet(site.Server(), QString("pack57/") + WebdenStatusFile, Scratch("step"), 1 << 20))
+            return state.SkipWithError("a step failed");
+}
+BENCHMARK_CAPTURE(WebdenStep, Ftp, "ftp")->Apply(Configure);
+BENCHMARK_CAPTURE(WebdenStep, Vsftpd, "vsftpd")->Apply(Configure);
+
 BENCHMARK_CAPTURE(OwnWebden, ExitFtp, "ftp", true)->Apply(Configure);
 BENCHMARK_CAPTURE(OwnWebden, ExitVsftpd, "vsftpd", true)->Apply(Configure);
 BENCHMARK_CAPTURE(OwnWebden, OpeningFtp, "ftp", false)->Apply(Configure);
