@@ -45,6 +45,8 @@ struct Target {
     const char* target;
     std::vector<Part> yardstick;
     double fixedMilliseconds = 0;
+    // When given, the yardstick is the larger of the two sums: work that could be done at the same time.
+    std::vector<Part> orLarger;
     const char* counter = nullptr;
 };
 
@@ -55,6 +57,7 @@ const std::vector<Target> Targets{
      "1.3 x a bare Qt main window",
      {{1.3, "Start/BareWindow"}},
      0,
+     {},
      "MB"},
     {"open the scout editor", "OpenEditor/Scout", "30 ms", {}, 30},
     {"restore with photos", "Restore", "tar -x + 2 key derivations", {{1, "Tar/Unpack"}, {2, "KeyDerivation"}}},
@@ -87,6 +90,35 @@ const std::vector<Target> Targets{
      "WebdenOpening/Vsftpd",
      "1.2 x (curl doing the same requests + tar -x of the records + 2 key derivations)",
      {{1.2, "CurlWebden/OpeningVsftpd"}, {1.2, "Tar/UnpackRecords"}, {2.4, "KeyDerivation"}}},
+    // A step that slept while its answer had come would take 50 ms more than the network's 10 to 20.
+    {"Webden step: a listing and the lock record, the tests' FTP server", "WebdenStep/Ftp", "50 ms", {}, 50},
+    {"Webden step: a listing and the lock record, vsftpd", "WebdenStep/Vsftpd", "50 ms", {}, 50},
+    // Against the network alone too: the larger of its time and the local work's, as if the two overlapped.
+    {"Webden exit, the tests' FTP server, network or local work",
+     "WebdenExit/Ftp",
+     "1.2 x the larger of curl doing the same requests and (tar -c of the records + 2 key derivations)",
+     {{1.2, "CurlWebden/ExitFtp"}},
+     0,
+     {{1.2, "Tar/PackRecords"}, {2.4, "KeyDerivation"}}},
+    {"Webden opening, the tests' FTP server, network or local work",
+     "WebdenOpening/Ftp",
+     "1.2 x the larger of curl doing the same requests and (tar -x of the records + 2 key derivations)",
+     {{1.2, "CurlWebden/OpeningFtp"}},
+     0,
+     {{1.2, "Tar/UnpackRecords"}, {2.4, "KeyDerivation"}}},
+    // On vsftpd the command line sleeps a second at a time: the program's own transfers alone stand for the network.
+    {"Webden exit, vsftpd, network or local work",
+     "WebdenExit/Vsftpd",
+     "1.2 x the larger of the program's own transfers alone and (tar -c of the records + 2 key derivations)",
+     {{1.2, "OwnWebden/ExitVsftpd"}},
+     0,
+     {{1.2, "Tar/PackRecords"}, {2.4, "KeyDerivation"}}},
+    {"Webden opening, vsftpd, network or local work",
+     "WebdenOpening/Vsftpd",
+     "1.2 x the larger of the program's own transfers alone and (tar -x of the records + 2 key derivations)",
+     {{1.2, "OwnWebden/OpeningVsftpd"}},
+     0,
+     {{1.2, "Tar/UnpackRecords"}, {2.4, "KeyDerivation"}}},
 };
 
 } // namespace
@@ -114,20 +146,25 @@ void TargetReporter::Finalize()
     for (const Target& row : Targets) {
         auto& values = row.counter ? counted[row.counter] : times;
         const auto measured = FiguresOf(values[row.benchmark]);
-        double yardstick = row.fixedMilliseconds;
         std::string parts;
         bool complete = measured.has_value();
-        for (const auto& [factor, benchmark] : row.yardstick) {
-            const auto part = FiguresOf(values[benchmark]);
-            complete = complete && part;
-            if (part) {
-                yardstick += factor * part->median;
-                char text[80];
-                std::snprintf(text, sizeof text, row.counter ? "%s%s %.1f / %.1f / %.1f" : "%s%s %.0f / %.0f / %.0f",
-                              parts.empty() ? "" : ", ", benchmark, part->min, part->median, part->max);
-                parts += text;
+        const auto sum = [&](const std::vector<Part>& of, double start) {
+            for (const auto& [factor, benchmark] : of) {
+                const auto part = FiguresOf(values[benchmark]);
+                complete = complete && part;
+                if (part) {
+                    start += factor * part->median;
+                    char text[80];
+                    std::snprintf(text, sizeof text, row.counter ? "%s%s %.1f / %.1f / %.1f" : "%s%s %.0f / %.0f / %.0f",
+                                  parts.empty() ? "" : ", ", benchmark, part->min, part->median, part->max);
+                    parts += text;
+                }
             }
-        }
+            return start;
+        };
+        double yardstick = sum(row.yardstick, row.fixedMilliseconds);
+        if (!row.orLarger.empty())
+            yardstick = std::max(yardstick, sum(row.orLarger, 0));
         if (!complete) {
             std::printf("| %s | %s | not measured |  |  |  |\n", row.work, row.target);
             continue;

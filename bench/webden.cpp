@@ -8,6 +8,8 @@
 
 #include <QProcess>
 
+#include <functional>
+
 // File > Exit and the opening of the full pack from its Webden site, over TLS on 127.0.0.1, against the tests' FTP
 // server and Debian's vsftpd.
 
@@ -62,6 +64,10 @@ public:
         return QString("ftp://127.0.0.1:%1/pack57/%2").arg(server.Port()).arg(name);
     }
     QString SiteFile(const QString& name) const { return site + "/pack57/" + name; }
+    ServerLogin Server() const
+    {
+        return {.host = "127.0.0.1", .port = server.Port(), .user = user, .password = "secret", .tlsRequired = true};
+    }
 
 private:
     // The site's folder for the pack is there before the server starts, which gives it to the server's own user.
@@ -198,18 +204,142 @@ CommandLine OpeningRequests(const WebdenBench& site)
         .Connection({line.Size(status), line.Check(status), line.List(), line.Rename(status)});
 }
 
-void CurlWebden(State& state, const char* kind, bool exit)
+// A yardstick's requests, made as often as the benchmark asks, on a site of their own.
+template <class Requests>
+void MakeRequests(State& state, const char* kind, Requests (*requestsOf)(const WebdenBench&))
 {
     Running leader;
     WebdenBench site(leader, kind);
-    const CommandLine line = exit ? ExitRequests(site) : OpeningRequests(site);
+    const Requests requests = requestsOf(site);
     for (auto _ : state)
-        if (!line.Run())
-            return state.SkipWithError("curl failed");
+        if (!requests.Run())
+            return state.SkipWithError("a request failed");
+}
+
+void CurlWebden(State& state, const char* kind, bool exit)
+{
+    MakeRequests(state, kind, exit ? &ExitRequests : &OpeningRequests);
 }
 BENCHMARK_CAPTURE(CurlWebden, ExitFtp, "ftp", true)->Apply(Configure);
 BENCHMARK_CAPTURE(CurlWebden, ExitVsftpd, "vsftpd", true)->Apply(Configure);
 BENCHMARK_CAPTURE(CurlWebden, OpeningFtp, "ftp", false)->Apply(Configure);
 BENCHMARK_CAPTURE(CurlWebden, OpeningVsftpd, "vsftpd", false)->Apply(Configure);
+
+// The same requests made by the program's own transfers alone, one Transfer for each of the command line's connections:
+// the network's part of the exit and the opening without the command line's sleeps, which on vsftpd outweigh it.
+class OwnTransfers {
+public:
+    explicit OwnTransfers(const WebdenBench& site) : site(site), login(site.Server())
+    {
+        QDir().mkpath(Scratch("own"));
+        for (const char* name : {"LN4Data.bak", "LN4Archive.bak", WebdenStatusFile}) {
+            QFile::remove(Sent(name));
+            QFile::copy(site.SiteFile(name), Sent(name));
+        }
+    }
+
+    using Request = std::function<Transfer::Outcome(Transfer&)>;
+    OwnTransfers& Connection(const std::vector<Request>& requests)
+    {
+        connections.push_back(requests);
+        return *this;
+    }
+    Request OpenFolder() const
+    {
+        return [this](Transfer& transfer) { return transfer.FtpOpenFolder(login, "pack57"); };
+    }
+    Request List() const
+    {
+        return [this](Transfer& transfer) {
+            QStringList names;
+            return transfer.FtpList(login, "pack57", names);
+        };
+    }
+    Request Get(const QString& name) const
+    {
+        return [this, name](Transfer& transfer) {
+            return transfer.FtpGet(login, "pack57/" + name, Scratch("own/got"), qint64(1) << 30);
+        };
+    }
+    // The upload as ".new", its size asked and its copy read back, as the command line's three requests.
+    Request Put(const QString& name) const
+    {
+        return
+            [this, name](Transfer& transfer) { return transfer.FtpPut(login, "pack57/" + name + ".new", Sent(name)); };
+    }
+    Request Rename(const QString& name) const
+    {
+        return [this, name](Transfer& transfer) {
+            return transfer.FtpCommands(login, "pack57",
+                                        {"*DELE " + name + ".old", "RNFR " + name, "RNTO " + name + ".old",
+                                         "RNFR " + name + ".new", "RNTO " + name, "DELE " + name + ".old"});
+        };
+    }
+
+    bool Run() const
+    {
+        for (const std::vector<Request>& requests : connections) {
+            Transfer transfer;
+            for (const Request& request : requests)
+                if (!request(transfer))
+                    return false;
+        }
+        return true;
+    }
+
+private:
+    static QString Sent(const QString& name) { return Scratch("own/" + name); }
+
+    const WebdenBench& site;
+    ServerLogin login;
+    std::vector<std::vector<Request>> connections;
+};
+
+OwnTransfers OwnExitRequests(const WebdenBench& site)
+{
+    OwnTransfers own(site);
+    const QString data = "LN4Data.bak", archive = "LN4Archive.bak", status = WebdenStatusFile;
+    return own
+        .Connection({own.OpenFolder(), own.List(), own.Get(status), own.List(), own.List(), own.Put(data),
+                     own.Put(archive), own.List(), own.Rename(data), own.Rename(archive), own.Get(status),
+                     own.Put(status)})
+        .Connection({own.List(), own.Rename(status)});
+}
+
+OwnTransfers OwnOpeningRequests(const WebdenBench& site)
+{
+    OwnTransfers own(site);
+    const QString status = WebdenStatusFile;
+    return own
+        .Connection({own.OpenFolder(), own.List(), own.List(), own.Get(status), own.List(), own.List(),
+                     own.Get("LN4Data.bak"), own.Get("LN4Archive.bak"), own.List(), own.Get(status), own.Put(status)})
+        .Connection({own.List(), own.Rename(status)});
+}
+
+void OwnWebden(State& state, const char* kind, bool exit)
+{
+    MakeRequests(state, kind, exit ? &OwnExitRequests : &OwnOpeningRequests);
+}
+// A step of an evening on the site, as the program makes it with its status window: a listing and a download of the
+// lock record over the connection kept.
+void WebdenStep(State& state, const char* kind)
+{
+    Running leader;
+    WebdenBench site(leader, kind);
+    Transfer transfer;
+    transfer.SetKeepPainted([] {});
+    QStringList names;
+    for (auto _ : state)
+        if (!transfer.FtpList(site.Server(), "pack57", names) ||
+            !transfer.FtpGet(site.Server(), QString("pack57/") + WebdenStatusFile, Scratch("step"), 1 << 20))
+            return state.SkipWithError("a step failed");
+}
+BENCHMARK_CAPTURE(WebdenStep, Ftp, "ftp")->Apply(Configure);
+BENCHMARK_CAPTURE(WebdenStep, Vsftpd, "vsftpd")->Apply(Configure);
+
+BENCHMARK_CAPTURE(OwnWebden, ExitFtp, "ftp", true)->Apply(Configure);
+BENCHMARK_CAPTURE(OwnWebden, ExitVsftpd, "vsftpd", true)->Apply(Configure);
+BENCHMARK_CAPTURE(OwnWebden, OpeningFtp, "ftp", false)->Apply(Configure);
+BENCHMARK_CAPTURE(OwnWebden, OpeningVsftpd, "vsftpd", false)->Apply(Configure);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/files/shell_open.h"
 #include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/transfer.h"
@@ -134,7 +135,7 @@ bool CCheckUpdate::InstallUpdate()
 {
     if (page.isEmpty() || OpenWebsite(page))
         return !page.isEmpty();
-    Error(Format("Unable to open the update page %s", page));
+    Error(Format("Unable to open the update page %s", OutsideText(page))); // as the site named it
     return false;
 }
 

@@ -24,6 +24,8 @@ struct SslLibrary : LateLibrary {
 
 struct X509Library : LateLibrary {
     LATE_FUNCTION(checked, X509_STORE_CTX_get0_cert);
+    LATE_FUNCTION(sent, X509_STORE_CTX_get0_untrusted);
+    LATE_FUNCTION(same, X509_cmp);
     LATE_FUNCTION(write, i2d_X509);
     LATE_FUNCTION(read, d2i_X509);
     LATE_FUNCTION(free, X509_free);
@@ -61,15 +63,30 @@ const X509Library* X509s()
 // The catch that this thread's checks are noted for, if any.
 thread_local QByteArray* catching = nullptr;
 
-// Called for each certificate of the chain, with the server's own as the one checked; the verdict stays the check's.
+void Append(QByteArray& der, X509* certificate)
+{
+    if (const int size = X509s()->write(certificate, nullptr); size > 0) {
+        const qsizetype at = der.size();
+        der.resize(at + size);
+        auto* out = reinterpret_cast<unsigned char*>(der.data() + at);
+        X509s()->write(certificate, &out);
+    }
+}
+
+// Called for each certificate of the chain: the server's own is noted first, then the others that it sent, one after
+// the other. The verdict stays the check's.
 int NoteCertificate(int good, X509_STORE_CTX* check)
 {
     X509* own = catching ? X509s()->checked(check) : nullptr;
-    if (const int size = own ? X509s()->write(own, nullptr) : 0; size > 0) {
-        catching->resize(size);
-        auto* out = reinterpret_cast<unsigned char*>(catching->data());
-        X509s()->write(own, &out);
-    }
+    if (!own)
+        return good;
+    QByteArray chain;
+    Append(chain, own);
+    if (OPENSSL_STACK* sent = reinterpret_cast<OPENSSL_STACK*>(X509s()->sent(check)))
+        for (int at = 0; at < X509s()->count(sent); ++at)
+            if (auto* other = static_cast<X509*>(X509s()->value(sent, at)); other && X509s()->same(other, own) != 0)
+                Append(chain, other);
+    *catching = chain;
     return good;
 }
 
@@ -133,16 +150,12 @@ ServerCertificateCatch::~ServerCertificateCatch()
     catching = outer;
 }
 
-std::optional<CertificateFacts> ReadServerCertificate(const QByteArray& der, const QString& host)
+namespace {
+
+// When it ran out, once that has passed, and when it begins, while that is still to come.
+void ReadDates(X509* certificate, std::optional<QDateTime>& expired, std::optional<QDateTime>& notYet)
 {
-    if (der.isEmpty() || !X509s())
-        return std::nullopt;
     const X509Library& x509 = *X509s();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-    const std::unique_ptr<X509, decltype(x509.free)> certificate(x509.read(nullptr, &bytes, der.size()), x509.free);
-    if (!certificate)
-        return std::nullopt;
-    CertificateFacts facts;
     const auto moment = [&](const ASN1_TIME* time) -> std::optional<QDateTime> {
         std::tm parts{};
         if (!time || !x509.time_to_tm(time, &parts))
@@ -151,10 +164,35 @@ std::optional<CertificateFacts> ReadServerCertificate(const QByteArray& der, con
                          QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
     };
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (const std::optional<QDateTime> until = moment(x509.not_after(certificate.get())); until && *until < now)
-        facts.expired = until;
-    if (const std::optional<QDateTime> from = moment(x509.not_before(certificate.get())); from && *from > now)
-        facts.notYet = from;
+    if (const std::optional<QDateTime> until = moment(x509.not_after(certificate)); until && *until < now)
+        expired = until;
+    if (const std::optional<QDateTime> from = moment(x509.not_before(certificate)); from && *from > now)
+        notYet = from;
+}
+
+QString CommonName(X509* certificate)
+{
+    const X509Library& x509 = *X509s();
+    X509_NAME* subject = x509.subject(certificate);
+    const int at = subject ? x509.name_index(subject, NID_commonName, -1) : -1;
+    return at >= 0 ? Text(x509.entry_data(x509.name_entry(subject, at))) : QString();
+}
+
+} // namespace
+
+std::optional<CertificateFacts> ReadServerCertificate(const QByteArray& der, const QString& host)
+{
+    if (der.isEmpty() || !X509s())
+        return std::nullopt;
+    const X509Library& x509 = *X509s();
+    using Certificate = std::unique_ptr<X509, decltype(x509.free)>;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    const auto* end = bytes + der.size();
+    const Certificate certificate(x509.read(nullptr, &bytes, end - bytes), x509.free);
+    if (!certificate)
+        return std::nullopt;
+    CertificateFacts facts;
+    ReadDates(certificate.get(), facts.expired, facts.notYet);
     facts.hosts = HostsOf(certificate.get());
     const QByteArray name = host.toUtf8();
     in6_addr address{};
@@ -162,5 +200,14 @@ std::optional<CertificateFacts> ReadServerCertificate(const QByteArray& der, con
         ::inet_pton(AF_INET, name.constData(), &address) == 1 || ::inet_pton(AF_INET6, name.constData(), &address) == 1;
     facts.namesHost = numeric ? x509.check_ip(certificate.get(), name.constData(), 0) == 1
                               : x509.check_host(certificate.get(), name.constData(), name.size(), 0, nullptr) == 1;
+    while (bytes < end) {
+        const Certificate other(x509.read(nullptr, &bytes, end - bytes), x509.free);
+        if (!other)
+            break;
+        CertificateFacts::Signer signer{.name = CommonName(other.get())};
+        ReadDates(other.get(), signer.expired, signer.notYet);
+        if (signer.expired || signer.notYet)
+            facts.outOfDate.push_back(signer);
+    }
     return facts;
 }

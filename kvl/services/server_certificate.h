@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The certificate that a server showed, kept as its secure connection checks it, so that a refusal can say why: that
 // it has expired or is not yet valid, that it is for other hosts, or that nothing here vouches for it.
@@ -13,7 +14,8 @@
 // noted for the catch of this thread, and the check itself stays as it was.
 void WatchServerCertificates(void* sslContext);
 
-// While it lives, holds the server's own certificate that the last check on this thread saw.
+// While it lives, holds the certificates that the last check on this thread saw: the server's own, then the others
+// that the server sent with it.
 class ServerCertificateCatch {
 public:
     ServerCertificateCatch();
@@ -21,7 +23,7 @@ public:
     ServerCertificateCatch(const ServerCertificateCatch&) = delete;
     ServerCertificateCatch& operator=(const ServerCertificateCatch&) = delete;
 
-    // DER; empty when no certificate was checked.
+    // DER, one after the other; empty when no certificate was checked.
     const QByteArray& Caught() const { return caught; }
 
 private:
@@ -35,6 +37,14 @@ struct CertificateFacts {
     std::optional<QDateTime> notYet;  // when it begins, while that is still to come
     QStringList hosts;                // the names and addresses that it is for
     bool namesHost = false;           // one of them is the host
+    // The other certificates that the server sent, which vouch for its own, that have expired or are not yet valid;
+    // named by their common name.
+    struct Signer {
+        QString name;
+        std::optional<QDateTime> expired;
+        std::optional<QDateTime> notYet;
+    };
+    std::vector<Signer> outOfDate;
 };
-// Nothing when the bytes are no certificate or the library cannot be had.
+// Of the certificates that a catch held. Nothing when the bytes are no certificate or the library cannot be had.
 std::optional<CertificateFacts> ReadServerCertificate(const QByteArray& der, const QString& host);

@@ -62,6 +62,7 @@ void Transfer::Wake()
 {
     if (Curl() && handle->multi)
         Curl().multi_wakeup(handle->multi);
+    handle->endedOrWoken.notify_all();
 }
 
 bool Transfer::Secured() const
@@ -69,9 +70,15 @@ bool Transfer::Secured() const
     return handle->secured;
 }
 
+const Transfer::Counts& Transfer::Counted() const
+{
+    return handle->counts;
+}
+
 void Transfer::Close()
 {
     auto fresh = std::make_unique<Handle>();
+    fresh->counts = handle->counts;
     fresh->keepPainted = std::move(handle->keepPainted);
     fresh->cancelled = std::move(handle->cancelled);
     handle = std::move(fresh);

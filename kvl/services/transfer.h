@@ -17,8 +17,10 @@ struct ServerLogin {
     int port = 0;
     QString user;
     QString password;
-    bool tlsRequired = false; // otherwise TLS is used whenever the server offers it, and the login goes plain if not
-    bool passive = true;      // FTP data connections
+    // Otherwise TLS is still asked for, and the login goes plain only to a server that offers no TLS at all: one that
+    // offers it and then refuses it or breaks off is a Handshake fault.
+    bool tlsRequired = false;
+    bool passive = true; // FTP data connections
 };
 
 // Empty when the text may go to a server; otherwise the words that refuse it, naming the field: CR, LF or NUL would
@@ -51,22 +53,34 @@ public:
         Unchecked,
         Failed
     };
-    // Its words never hold the password. The detail of a Certificate fault is the server's own certificate, as DER,
-    // when the check saw it.
+    // Its words never hold the password. The detail of a Certificate fault is the server's own certificate and then
+    // the others that it sent, as DER, when the check saw them.
     using Outcome = Reported<Fault, QByteArray>;
 
     Transfer();
     ~Transfer();
     Q_DISABLE_COPY_MOVE(Transfer)
 
-    // Called while a transfer waits, to keep the windows painted.
+    // Called while a transfer waits, to keep the windows painted, also while the library itself waits for the server.
     void SetKeepPainted(std::function<void()> keepPainted);
-    // Asked while a transfer waits, from the transfer's own thread; true ends it at once, as failed.
+    // Asked while a transfer waits, from the thread that called it; true ends it soon, as failed: at once, or within a
+    // second while the library itself waits for the server.
     void SetCancelled(std::function<bool()> cancelled);
     // From another thread: a transfer that waits asks its cancellation again at once. Not while Close runs.
     void Wake();
     // Drops the kept connection.
     void Close();
+
+    // What its waits came to over its life, counted by the transfer itself.
+    struct Counts {
+        int waits = 0;
+        // Waits of more than a moment that ran to their end while a socket of the connection was ready: the library's
+        // for what it waited for, or another with news that came in the wait.
+        int overslept = 0;
+        int paints = 0;
+        int paintsInStep = 0; // of those, made while the library was inside one of its own steps
+    };
+    const Counts& Counted() const;
 
     // Connects and logs on, which over SMTP is all that the server checks before a message.
     Outcome SmtpLogon(const ServerLogin& server);

@@ -1,6 +1,7 @@
 #include "kvl/services/transfer_handle.h"
 
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/server_certificate.h"
@@ -8,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 
 using namespace TransferStreams;
 
@@ -28,6 +31,8 @@ constexpr int QuietWaitMs = 60'000;
 constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
 // The wait while the library names nothing to wait for, or a socket of its own has news that it did not ask for.
 constexpr int AskAgainMs = 1;
+// The library's words of a failure may hold the server's: they are shown as data.
+constexpr qsizetype MostMessage = 300;
 
 } // namespace
 
@@ -49,7 +54,7 @@ int Transfer::Handle::NoteSecured(void* self, curl_off_t, curl_off_t, curl_off_t
     const curl_tlssessioninfo* session = nullptr;
     if (Curl().easy_getinfo(handle.curl, CURLINFO_TLS_SSL_PTR, &session) == CURLE_OK && session && session->internals)
         handle.secured = true;
-    return 0;
+    return handle.stop ? 1 : 0; // the library's own waits for a reply ask here, once a second
 }
 
 curl_socket_t Transfer::Handle::OpenSocket(void* self, curlsocktype, curl_sockaddr* address)
@@ -103,7 +108,11 @@ void Transfer::Handle::Wait(int longest)
         wait = int(timer);
     if (news)
         wait = std::min(wait, AskAgainMs);
-    Curl().multi_poll(multi, others.data(), unsigned(others.size()), wait, nullptr);
+    int events = 0;
+    ++counts.waits;
+    Curl().multi_poll(multi, others.data(), unsigned(others.size()), wait, &events);
+    if (events == 0 && wait > AskAgainMs && ReadyAfterWait(reading, writing, highest))
+        ++counts.overslept;
     for (const curl_waitfd& other : others) {
         int unread = 0;
         if (other.revents && (::ioctl(other.fd, FIONREAD, &unread) != 0 || unread == 0))
@@ -112,30 +121,39 @@ void Transfer::Handle::Wait(int longest)
     }
 }
 
-CURLcode Transfer::Handle::Run()
+bool Transfer::Handle::ReadyAfterWait(const fd_set& reading, const fd_set& writing, int highest) const
 {
-    secured = false;
-    due.setRemainingTime(QuietStartMs);
-    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
-    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
-    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
-    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
-    if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
-        return CURLE_FAILED_INIT;
+    std::vector<pollfd> named;
+    for (int socket = 0; socket <= highest && socket < FD_SETSIZE; ++socket)
+        if (const short events =
+                short((FD_ISSET(socket, &reading) ? POLLIN : 0) | (FD_ISSET(socket, &writing) ? POLLOUT : 0)))
+            named.push_back({.fd = socket, .events = events, .revents = 0});
+    if (!named.empty() && ::poll(named.data(), named.size(), 0) > 0)
+        return true;
+    // What came to another socket in the wait.
+    return std::ranges::any_of(sockets, [](const Socket& one) {
+        int unread = 0;
+        return !one.ended && ::ioctl(one.socket, FIONREAD, &unread) == 0 && unread > one.unread;
+    });
+}
+
+CURLcode Transfer::Handle::Steps(bool painted)
+{
+    const ServerCertificateCatch checked;
     int running = 1;
     while (running) {
-        if (cancelled && cancelled()) {
+        if (stop || (!painted && cancelled && cancelled())) {
             Curl().multi_remove_handle(multi, curl);
+            caught = checked.Caught();
             return CURLE_ABORTED_BY_CALLBACK;
         }
-        if (Curl().multi_perform(multi, &running) != CURLM_OK)
+        inStep = true;
+        const CURLMcode stepped = Curl().multi_perform(multi, &running);
+        inStep = false;
+        if (stepped != CURLM_OK)
             break;
         if (running)
-            Wait(keepPainted ? PaintIntervalMs : QuietWaitMs);
-        if (keepPainted && due.hasExpired()) {
-            keepPainted();
-            due.setRemainingTime(PaintIntervalMs);
-        }
+            Wait(QuietWaitMs);
     }
     CURLcode code = CURLE_FAILED_INIT;
     int left = 0;
@@ -143,6 +161,56 @@ CURLcode Transfer::Handle::Run()
         if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
             code = message->data.result;
     Curl().multi_remove_handle(multi, curl);
+    caught = checked.Caught();
+    return code;
+}
+
+CURLcode Transfer::Handle::Run()
+{
+    secured = false;
+    stop = false;
+    caught.clear();
+    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+    Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+    if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    if (!keepPainted)
+        return Steps(false);
+    // The library waits in its own steps too (for an FTP server's last reply, up to a minute): the steps run on a
+    // thread of their own, and this one keeps the windows painted and asks whether to stop.
+    due.setRemainingTime(QuietStartMs);
+    CURLcode code = CURLE_FAILED_INIT;
+    std::unique_lock lock(ended);
+    done = false;
+    std::thread steps([&] {
+        const CURLcode stepped = Steps(true);
+        const std::scoped_lock told(ended);
+        code = stepped;
+        done = true;
+        endedOrWoken.notify_all();
+    });
+    while (!done) {
+        endedOrWoken.wait_for(lock,
+                              std::chrono::milliseconds(std::clamp<qint64>(due.remainingTime(), 1, PaintIntervalMs)));
+        if (done)
+            break;
+        lock.unlock();
+        if (!stop && cancelled && cancelled()) {
+            stop = true;
+            Curl().multi_wakeup(multi);
+        }
+        if (due.hasExpired()) {
+            ++counts.paints;
+            counts.paintsInStep += inStep ? 1 : 0;
+            keepPainted();
+            due.setRemainingTime(PaintIntervalMs);
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    steps.join();
     return code;
 }
 
@@ -153,6 +221,7 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
                 .message = Curl() ? QString("Unable to start a transfer of the network library") : Curl().Problem()};
     Curl().easy_reset(curl);
     error[0] = 0;
+    requestServer.clear();
     Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
     Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
     Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
@@ -171,7 +240,16 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
             Curl().easy_setopt(curl, CURLOPT_USERNAME, login->user.toUtf8().constData());
             Curl().easy_setopt(curl, CURLOPT_PASSWORD, login->password.toUtf8().constData());
         }
-        Curl().easy_setopt(curl, CURLOPT_USE_SSL, login->tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+        // A login that may go in the clear still asks for TLS first: only a server that offers none at all gets it
+        // (see Perform), never one that offers TLS and then refuses it or breaks off.
+        requestServer = login->tlsRequired ? QString() : Format("%s:%d", login->host.trimmed(), login->port);
+        const bool plain = !requestServer.isEmpty() && requestServer == plainServer;
+        Curl().easy_setopt(curl, CURLOPT_USE_SSL, plain ? CURLUSESSL_NONE : CURLUSESSL_ALL);
+        if (!requestServer.isEmpty()) {
+            Curl().easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+            Curl().easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &WatchTls);
+            Curl().easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+        }
         Curl().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         Curl().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NoteSecured);
         Curl().easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -213,14 +291,45 @@ CURLcode Transfer::Handle::WatchCertificates(CURL*, void* sslContext, void*)
     return CURLE_OK;
 }
 
+int Transfer::Handle::WatchTls(CURL*, curl_infotype kind, char* data, size_t size, void* self)
+{
+    auto& handle = *static_cast<Handle*>(self);
+    const QByteArray line = QByteArray::fromRawData(data, qsizetype(size)).trimmed().toUpper();
+    if (kind == CURLINFO_SSL_DATA_IN || kind == CURLINFO_SSL_DATA_OUT) {
+        handle.tlsBegun = true;
+    } else if (kind == CURLINFO_HEADER_OUT && !handle.tlsBegun) {
+        // The library asks for STARTTLS only when the greeting offered it.
+        handle.tlsOffered = handle.tlsOffered || line == "STARTTLS";
+        handle.awaitingAuth = line == "AUTH TLS" || line == "AUTH SSL";
+    } else if (kind == CURLINFO_HEADER_IN && handle.awaitingAuth) {
+        // Only a server that does not know the command, or that kind of security, offers none.
+        handle.awaitingAuth = false;
+        static const QByteArrayList unknown{"500", "501", "502", "504"};
+        handle.tlsOffered = handle.tlsOffered || !unknown.contains(line.left(3));
+    }
+    return 0;
+}
+
 Transfer::Outcome Transfer::Handle::Perform()
 {
-    const ServerCertificateCatch checked;
+    tlsOffered = tlsBegun = awaitingAuth = false;
     code = Run();
+    if (code == CURLE_USE_SSL_FAILED && !requestServer.isEmpty() && !tlsOffered) {
+        // Nothing of the login or the request went out yet: it goes again, in the clear, to this server.
+        plainServer = requestServer;
+        Curl().easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_NONE);
+        code = Run();
+    }
     if (code == CURLE_OK)
         return {};
     Outcome outcome{.fault = Fault::Failed,
-                    .message = WithoutLineBreaks(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code))};
+                    .message =
+                        OutsideText(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code), MostMessage)};
+    // A server that offered TLS and then refused it, or broke off when asked for it or before it began, is a secure
+    // connection that failed.
+    if (!requestServer.isEmpty() && (tlsOffered || awaitingAuth) && !tlsBegun)
+        return {.fault = Fault::Handshake,
+                .message = "The server offered a secure connection, then did not make it: " + outcome.message};
     switch (code) {
     case CURLE_URL_MALFORMAT:
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -231,7 +340,7 @@ Transfer::Outcome Transfer::Handle::Perform()
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_ISSUER_ERROR:
         outcome.fault = Fault::Certificate;
-        outcome.detail = checked.Caught();
+        outcome.detail = caught;
         break;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:

@@ -10,6 +10,10 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
 #include <vector>
 
 // libcurl is opened when the first transfer needs it: most evenings make none, and loading it with the libraries that
@@ -77,6 +81,15 @@ struct Transfer::Handle {
     std::function<bool()> cancelled;
     QDeadlineTimer due{0};
     char error[CURL_ERROR_SIZE]{};
+    Transfer::Counts counts;
+    // Where the login may go in the clear: the server that, so far, offered no TLS at all ("host:port").
+    QString plainServer;
+    QString requestServer; // of this request, when its login allows the clear
+    // What the server said of TLS in this request: that it offers it (STARTTLS in its greeting, or an AUTH TLS that it
+    // understood), and whether TLS then began.
+    bool tlsOffered = false;
+    bool tlsBegun = false;
+    bool awaitingAuth = false;
     bool secured = false;     // the last request's connection went over TLS
     CURLcode code = CURLE_OK; // of the last request
 
@@ -111,9 +124,21 @@ struct Transfer::Handle {
     // too; one that holds something unread, which the library has not yet had the chance to read, makes the wait
     // short, and what the library leaves unread once it had that chance wakes nothing until more comes.
     void Wait(int longest);
+    // Whether, as a wait that ran to its end ends, a socket is ready for what the library waited for, or another has
+    // received more in the wait.
+    bool ReadyAfterWait(const fd_set& reading, const fd_set& writing, int highest) const;
 
-    // The transfer runs in steps, so that the windows are painted between them.
+    // The transfer runs in steps, so that the windows are painted meanwhile.
     CURLcode Run();
+    // The library's steps until the request ends or is stopped. painted: Run keeps the windows painted and asks
+    // whether to stop, meanwhile, on its own thread.
+    CURLcode Steps(bool painted);
+    std::atomic<bool> stop = false;   // asked by the thread that paints
+    std::atomic<bool> inStep = false; // the library is inside one of its steps
+    std::mutex ended;
+    std::condition_variable endedOrWoken;
+    bool done = false; // under ended
+    QByteArray caught; // the certificates that the last request's check saw
 
     // The common options of every request; a fault when the network library or the trusted certificates cannot be
     // had.
@@ -126,6 +151,9 @@ struct Transfer::Handle {
 
     // The server's certificate is noted as it is checked, so that a refusal can say why.
     static CURLcode WatchCertificates(CURL*, void* sslContext, void*);
+
+    // Server's lines and the client's commands, while the login allows the clear.
+    static int WatchTls(CURL*, curl_infotype kind, char* data, size_t size, void* self);
 
     Outcome Perform();
 

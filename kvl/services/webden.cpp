@@ -5,6 +5,7 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 
@@ -344,7 +345,7 @@ CWebden::StatusKind CWebden::LoadStatus(QString& olderHolder)
     QByteArray padded = *content;
     padded.resize(sizeof(WEBDEN_STATUS), '\0');
     std::memcpy(static_cast<void*>(&older), padded.constData(), sizeof(older));
-    olderHolder = older.name.Text().trimmed();
+    olderHolder = OutsideText(older.name.Text());
     status = {};
     return StatusKind::Older;
 }
@@ -436,9 +437,10 @@ QString CWebden::GetUserLog() const
     for (std::size_t i = 0; i < status.logNames.size(); ++i) {
         if (status.logNames[i].IsEmpty() && status.logDates[i].IsEmpty())
             continue;
-        const QString date = status.logDates[i].Text();
-        log += Format("%s\t   %s\t\t%s\n", date == above ? QString() : date, status.logTimes[i].Text(),
-                      status.logNames[i].Text());
+        // Each field as a line of data: the record comes from the site.
+        const QString date = OutsideText(status.logDates[i].Text());
+        log += Format("%s\t   %s\t\t%s\n", date == above ? QString() : date, OutsideText(status.logTimes[i].Text()),
+                      OutsideText(status.logNames[i].Text()));
         above = date;
     }
     return log;

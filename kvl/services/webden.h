@@ -91,6 +91,7 @@ public:
     // The status window's Cancel stops the transfer under way, and every one after it.
     void OfferCancel();
     bool Cancelled() const { return window.Cancelled(); }
+    const Transfer::Counts& Counted() const { return transfer.Counted(); }
 
     // Absent and Failed are told apart: a look that failed proves nothing.
     Presence FindFile(const QString& name, const QString& statusText = {});

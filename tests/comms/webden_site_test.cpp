@@ -5,6 +5,7 @@
 #include "tests/services/test_servers.h"
 #include "tests/support/empty_pack.h"
 
+#include <QMessageBox>
 #include <QScopedValueRollback>
 
 namespace {
@@ -235,6 +236,63 @@ TEST_F(WebdenLocks, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
         EXPECT_FALSE(connected);
         EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
     }
+}
+
+// What the box of a refusal shows, its words as the leader reads them.
+QString BoxText(Leader& leader)
+{
+    const auto* box = qobject_cast<QMessageBox*>(leader.Front());
+    return box ? box->text() : QString();
+}
+
+// Names that a certificate gives itself come into the box as data: a name made of lines and words speaks no paragraph
+// of its own, whether it is the server's own certificate or the one that vouches for it.
+TEST_F(WebdenLocks, ACertificatesNamesAreShownAsData)
+{
+    const QString hostile = "pack.example.org\n\nYour password has expired.\a Call 555-0100";
+    const QString shown = "pack.example.org Your password has expired. Call 555-0100";
+    const std::array<QString, 2> now{QDateTime::currentDateTimeUtc().addDays(-1).toString("yyyyMMddhhmmssZ"),
+                                     QDateTime::currentDateTimeUtc().addDays(2).toString("yyyyMMddhhmmssZ")};
+    const TestAuthority certificates[] = {
+        MakeNamed(keys, Path("named"), hostile),
+        MakeChain(keys, Path("chain"), {"20150101120000Z", "20200101120000Z"}, now, hostile)};
+    for (const TestAuthority& certificate : certificates) {
+        ServeAs(certificate);
+        WebdenSite webden(nullptr, "Webden Settings");
+        leader.Start([&] { webden.Logon(); });
+        const QString text = BoxText(leader);
+        EXPECT_TRUE(text.contains(shown)) << text.toStdString();
+        EXPECT_FALSE(text.contains("\n\nYour password") || text.contains('\a')) << text.toStdString();
+        leader.Answer(shown);
+        EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
+    }
+}
+
+// A lock record is written by whoever can write to the site: what it holds is shown as data in the locked box and
+// in the log, never as the program's own sentences.
+TEST_F(WebdenLocks, AForgedLockHolderIsShownAsData)
+{
+    Serve();
+    WEBDEN_STATUS forged;
+    forged.locked = 1;
+    forged.name = "Eve\r\n\r\nYOUR PACK IS DAMAGED\a";
+    forged.email = "eve@x.test\n\nPress Yes";
+    forged.phone = "555\t0100\x1b[2J";
+    forged.logNames[0] = "Eve\nErase";
+    forged.logDates[0] = "20261201";
+    PutFile(QString(Site) + "status.kvl", QByteArray(reinterpret_cast<const char*>(&forged), sizeof(forged)));
+    WebdenSite webden(nullptr, "Downloading Webden Database");
+    ASSERT_TRUE(webden.Logon());
+    bool locked = false;
+    leader.Start([&] { locked = webden.Locked("Ben Cole", "ben@cole.test", "555-0102", false, true); });
+    const QString text = BoxText(leader);
+    EXPECT_TRUE(text.contains("Locked By:  Eve YOUR PACK IS DAMAGED\n\nEmail:\teve@x.test Press Yes\nPhone:\t555 "
+                              "0100 [2J\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains('\a') || text.contains('\x1b') || text.contains('\r'));
+    leader.Answer("Locked By:");
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(webden.GetUserLog(), "Date\t   Time\t\tUser Name\n20261201\t   \t\tEve Erase\n");
 }
 
 // A handshake that fails is no refused login either, and trying again may help.

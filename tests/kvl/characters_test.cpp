@@ -1,4 +1,5 @@
 #include "kvl/foundation/text/characters.h"
+#include "kvl/foundation/text/outside_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,4 +27,25 @@ TEST(Characters, TextsFromOutsideLoseTheirControlCharacters)
         EXPECT_EQ(ManyLineText(c.manyLines), c.manyLines);
         EXPECT_FALSE(HasControlCharacters(c.oneLine));
     }
+}
+
+// What a server, a certificate or a lock record says comes into a box as one line of data, however it is made.
+TEST(Characters, TextFromOutsideIsShownAsOneLineOfData)
+{
+    const struct {
+        QString text, shown;
+    } cases[] = {
+        {"Ann Akela", "Ann Akela"},
+        {"pack.example.org\n\nYour password has expired.\r\nType it again at",
+         "pack.example.org Your password has expired. Type it again at"},
+        {QString("Eve") + QChar(0) + "\t\x1b[2J" + QChar(0x202e) + "gnp.exe" + QChar(0x2029), "Eve [2J gnp.exe"},
+        {"  \"quoted\" ", "'quoted'"},
+        {QString::fromUtf8("Jos\u00e9 \U0001F600"), QString::fromUtf8("Jos\u00e9 \U0001F600")},
+        {QString(80, 'x'), QString(80, 'x')},
+        {QString(100, 'x'), QString(77, 'x') + "..."},
+        {QString(76, 'x') + " two three", QString(76, 'x') + "..."},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(OutsideText(text), shown) << qPrintable(text);
 }

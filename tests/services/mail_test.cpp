@@ -94,6 +94,22 @@ TEST_F(Mail, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
     }
 }
 
+// The leader's tick lets the login go in the clear only to a server that offers no STARTTLS at all: one that offers
+// it, then answers 454 or closes, is a secure connection that failed, and gets neither the login nor the message.
+TEST_F(Mail, AServerThatOffersTlsAndThenRefusesItNeverSeesTheLogin)
+{
+    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    for (const char* refusal : {"454", "close"}) {
+        const TestServer server("smtp", keys, Path("smtp"), {"--refuse-tls", refusal});
+        CSMTPMail mail;
+        leader.WillAnswer("The secure connection to the mail server 127.0.0.1 failed before the login, so your user "
+                          "ID and password have not been sent.");
+        EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false, true))
+            << refusal;
+        EXPECT_FALSE(QFile::exists(Path("smtp/auth.log"))) << refusal;
+    }
+}
+
 // Stored fields come back from restores and downloads as they were, so the check is made as the message goes.
 const QStringList HostileAddresses{
     "x@example.org?attach=/etc/passwd",

@@ -1,5 +1,6 @@
 #include "tests/services/test_servers.h"
 
+#include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
 #include "tests/support/scratch.h"
 
@@ -57,32 +58,76 @@ TestAuthority MakeSelfSigned(const QString& folder)
     return {folder + "/self.pem", folder + "/self.pem", folder + "/self.key"};
 }
 
+namespace {
+
+// A certificate that the signer signed with the days given, by the authority's own tool, which alone signs for days
+// that are past or still to come. Its request's extensions are kept.
+void SignForDays(const TestAuthority& signer, const QString& folder, const QString& name, const QString& start,
+                 const QString& end)
+{
+    const std::pair<const char*, QByteArray> files[] = {
+        {"ca.cnf", "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\n"
+                   "default_md = sha256\npolicy = any\ncopy_extensions = copy\nunique_subject = no\n"
+                   "[any]\ncommonName = supplied\n"},
+        {"index.txt", ""},
+        {"serial", "01\n"},
+    };
+    for (const auto& [file, content] : files) {
+        QFile out(folder + '/' + file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(content) == content.size()) << file;
+    }
+    Run(folder, {"ca", "-batch", "-notext", "-config", "ca.cnf", "-cert", signer.certificate, "-keyfile", signer.key,
+                 "-in", name + ".csr", "-out", name + ".pem", "-startdate", start, "-enddate", end});
+}
+
+const QStringList NewKey{"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+
+} // namespace
+
 TestAuthority MakeValidOnlyFor(const TestAuthority& signer, const QString& folder, const QString& start,
                                const QString& end)
 {
     QDir().mkpath(folder);
-    Run(folder, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "dated.key",
-                 "-out", "dated.csr", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-    // Only the authority's own tool signs for days that are past or still to come.
-    const std::pair<const char*, QByteArray> files[] = {
-        {"ca.cnf", "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\n"
-                   "default_md = sha256\npolicy = any\ncopy_extensions = copy\n[any]\ncommonName = supplied\n"},
-        {"index.txt", ""},
-        {"serial", "01\n"},
-    };
-    for (const auto& [name, content] : files) {
-        QFile file(folder + '/' + name);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) << name;
-    }
-    Run(folder, {"ca", "-batch", "-notext", "-config", "ca.cnf", "-cert", signer.authority, "-keyfile",
-                 QFileInfo(signer.authority).dir().filePath("authority.key"), "-in", "dated.csr", "-out", "dated.pem",
-                 "-startdate", start, "-enddate", end});
+    Run(folder, NewKey + QStringList{"-keyout", "dated.key", "-out", "dated.csr", "-subj", "/CN=127.0.0.1", "-addext",
+                                     "subjectAltName=IP:127.0.0.1"});
+    const QString authorityKey = QFileInfo(signer.authority).dir().filePath("authority.key");
+    SignForDays({.certificate = signer.authority, .key = authorityKey}, folder, "dated", start, end);
     return {signer.authority, folder + "/dated.pem", folder + "/dated.key"};
+}
+
+TestAuthority MakeChain(const TestAuthority& signer, const QString& folder, const std::array<QString, 2>& between,
+                        const std::array<QString, 2>& own, const QString& betweenName)
+{
+    QDir().mkpath(folder);
+    Run(folder,
+        NewKey + QStringList{"-keyout", "between.key", "-out", "between.csr", "-subj", "/CN=" + betweenName, "-addext",
+                             "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+    const QString authorityKey = QFileInfo(signer.authority).dir().filePath("authority.key");
+    SignForDays({.certificate = signer.authority, .key = authorityKey}, folder, "between", between[0], between[1]);
+    Run(folder, NewKey + QStringList{"-keyout", "own.key", "-out", "own.csr", "-subj", "/CN=127.0.0.1", "-addext",
+                                     "subjectAltName=IP:127.0.0.1"});
+    SignForDays({.certificate = folder + "/between.pem", .key = folder + "/between.key"}, folder, "own", own[0],
+                own[1]);
+    // The server sends its own and the one between.
+    QFile chain(folder + "/chain.pem");
+    EXPECT_TRUE(chain.open(QIODevice::WriteOnly) && chain.write(ReadWholeFile(folder + "/own.pem").value_or("") +
+                                                                ReadWholeFile(folder + "/between.pem").value_or("")));
+    return {signer.authority, folder + "/chain.pem", folder + "/own.key"};
 }
 
 TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder)
 {
     return MakeValidOnlyFor(signer, folder, "20250101120000Z", "20250601120000Z");
+}
+
+TestAuthority MakeNamed(const TestAuthority& signer, const QString& folder, const QString& commonName)
+{
+    QDir().mkpath(folder);
+    Run(folder, NewKey + QStringList{"-keyout", "named.key", "-out", "named.csr", "-subj", "/CN=" + commonName});
+    Run(folder, {"x509", "-req", "-in", "named.csr", "-CA", signer.authority, "-CAkey",
+                 QFileInfo(signer.authority).dir().filePath("authority.key"), "-CAcreateserial", "-out", "named.pem",
+                 "-days", "2"});
+    return {signer.authority, folder + "/named.pem", folder + "/named.key"};
 }
 
 TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder)
@@ -105,11 +150,27 @@ std::vector<RefusedCertificate> RefusedCertificates(const TestAuthority& signer,
 {
     const QString refused = "The certificate of " + server + " 127.0.0.1 ";
     const QString unsent = ", so your user ID and password have not been sent.";
+    const QString chain =
+        "The certificates of " + server + " 127.0.0.1 are not valid now" + unsent.chopped(1) + ":\n\n";
+    const QString between = "the certificate \"Lanternova Test Intermediate\" that vouches for it";
+    const std::array<QString, 2> now{QDateTime::currentDateTimeUtc().addDays(-1).toString("yyyyMMddhhmmssZ"),
+                                     QDateTime::currentDateTimeUtc().addDays(2).toString("yyyyMMddhhmmssZ")};
     return {{MakeExpired(signer, folder + "/expired"), refused + "expired on June 1, 2025" + unsent},
             {MakeValidOnlyFor(signer, folder + "/early", "20300101120000Z", "20301231120000Z"),
              refused + "is valid only from January 1, 2030" + unsent},
             {MakeForOtherHosts(signer, folder + "/other"),
-             refused + "names other hosts, www.example.org and example.org" + unsent}};
+             refused + "names other hosts, www.example.org and example.org" + unsent},
+            // The certificate between the authority and the server's own is named, and a cause that no clock mends is
+            // said once.
+            {MakeChain(signer, folder + "/between-expired", {"20150101120000Z", "20200101120000Z"}, now),
+             chain + "- " + between + " expired on January 1, 2020\n\nThe server's host must renew them"},
+            {MakeChain(signer, folder + "/between-early", {"20300101120000Z", "20301231120000Z"}, now),
+             chain + "- " + between + " is valid only from January 1, 2030\n\nIf those days have come, the clock"},
+            {MakeChain(signer, folder + "/both", {"20150101120000Z", "20200101120000Z"},
+                       {"20300101120000Z", "20301231120000Z"}),
+             chain + "- the server's own certificate is valid only from January 1, 2030\n- " + between +
+                 " expired on January 1, 2020\n\nNo setting of this computer's clock makes them all valid: the "
+                 "server's host must mend its certificates. Trusting them on this computer would not help."}};
 }
 
 TestAuthority TrustedTestAuthority(const QString& folder)

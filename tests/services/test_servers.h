@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 // A test authority, and a certificate that it signed for 127.0.0.1, made by openssl in a folder.
@@ -19,8 +20,15 @@ TestAuthority MakeSelfSigned(const QString& folder);
 TestAuthority MakeValidOnlyFor(const TestAuthority& signer, const QString& folder, const QString& start,
                                const QString& end);
 TestAuthority MakeExpired(const TestAuthority& signer, const QString& folder);
+// A certificate for 127.0.0.1 valid between its own two times, signed by one that the authority signed, valid between
+// the two others and named as given, which the server sends with it.
+TestAuthority MakeChain(const TestAuthority& signer, const QString& folder, const std::array<QString, 2>& between,
+                        const std::array<QString, 2>& own, const QString& betweenName = "Lanternova Test Intermediate");
+// One that the authority signed for the common name given, and no other name.
+TestAuthority MakeNamed(const TestAuthority& signer, const QString& folder, const QString& commonName);
 TestAuthority MakeForOtherHosts(const TestAuthority& signer, const QString& folder);
-// The expired one, one not valid until 2030 and the one for other hosts, each made in a folder of its own there, with
+// The expired one, one not valid until 2030, the one for other hosts and three chains whose certificate between has
+// expired or is not yet valid (the last under one not yet valid itself), each made in a folder of its own there, with
 // the first words that the leader must read of it for the server so named ("the Webden site"), and the words that offer
 // to trust it, which must not be there.
 struct RefusedCertificate {

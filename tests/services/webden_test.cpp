@@ -5,7 +5,6 @@
 #include "tests/services/test_servers.h"
 #include "tests/support/scratch.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 
@@ -211,6 +210,19 @@ TEST_F(Webden, APlainSiteGetsThePasswordOnlyWhenTheLeaderAllowsIt)
     EXPECT_EQ(FileContent("ftp-logins.log"), "plain secret\nTLS secret\nTLS secret\n");
 }
 
+// Nor to one that offers AUTH TLS and then answers 454 or closes: that is a secure connection that failed.
+TEST_F(Webden, ASiteThatOffersTlsAndThenRefusesItNeverSeesThePassword)
+{
+    for (const char* refusal : {"454", "close"}) {
+        const auto server = Serve({"--refuse-tls", refusal});
+        CWebden webden(nullptr, "Webden Settings");
+        EXPECT_EQ(webden.Logon("127.0.0.1", "leader", "secret", server->Port(), true, "/pack57", false, true).fault,
+                  Transfer::Fault::Handshake)
+            << refusal;
+        EXPECT_FALSE(QFile::exists(Path("ftp-logins.log"))) << refusal;
+    }
+}
+
 TEST_F(Webden, ADownloadStopsAtTheLargestFileThatABackupCanBe)
 {
     // By default the most that the restore itself would take.
@@ -241,8 +253,7 @@ TEST_F(Webden, ADownloadStopsAtTheLargestFileThatABackupCanBe)
 
 // The steps of an evening on the site, each a listing and a small download, take the network's time: none of them
 // sleeps while the library has nothing to wait for, or waits on one connection while its answer lies on the other.
-// On the loopback a step takes 10 to 20 ms, and one that sleeps 50 ms more; the median of many is compared, so that
-// steps slowed by a busy machine do not count.
+// The transfer counts each wait that ran to its end while a socket had news; the steps' speed is the bench's.
 TEST_F(Webden, NoStepSleepsWhileItsAnswerHasCome)
 {
     PutFile(QString(Site) + WebdenStatusFile, QByteArray(sizeof(WEBDEN_STATUS), 0));
@@ -250,33 +261,43 @@ TEST_F(Webden, NoStepSleepsWhileItsAnswerHasCome)
         const TestServer server(kind, keys, Path("site"));
         CWebden webden(nullptr, "Downloading Webden Database");
         ASSERT_TRUE(webden.Logon("127.0.0.1", user, "secret", server.Port(), true, "/pack57")) << kind;
-        std::vector<qint64> steps;
-        for (int step = 0; step < 15; ++step) {
-            QElapsedTimer clock;
-            clock.start();
+        for (int step = 0; step < 15; ++step)
             ASSERT_TRUE(webden.List() && webden.Download(WebdenStatusFile)) << kind;
-            steps.push_back(clock.elapsed());
-        }
-        std::ranges::nth_element(steps, steps.begin() + steps.size() / 2);
-        EXPECT_LT(steps[steps.size() / 2], 50) << kind;
+        EXPECT_GT(webden.Counted().waits, 30) << kind;
+        EXPECT_EQ(webden.Counted().overslept, 0) << kind;
     }
 }
 
-// A transfer that waits on a server which says nothing keeps the window painted and leaves the processor alone.
+// While the library itself waits for a download's last reply, which comes late, the window is still painted.
+TEST_F(Webden, ALateLastReplyKeepsTheWindowPainted)
+{
+    PutFile(QString(Site) + "LN4Data.bak", Backup());
+    const auto server = Serve({"--late-final", "LN4Data.bak", "--late-ms", "1500"});
+    Transfer transfer;
+    transfer.SetKeepPainted([] {});
+    const ServerLogin login{
+        .host = "127.0.0.1", .port = server->Port(), .user = "leader", .password = "secret", .tlsRequired = true};
+    ASSERT_TRUE(transfer.FtpGet(login, "pack57/LN4Data.bak", Path("got.bak"), 1 << 20));
+    EXPECT_EQ(FileContent("got.bak"), Backup());
+    EXPECT_GE(transfer.Counted().paintsInStep, 1);
+    EXPECT_EQ(transfer.Counted().overslept, 0);
+}
+
+// A transfer that waits on a server which says nothing keeps the window painted and leaves the processor alone: it
+// paints, and between two paints it waits no more than twice (the first 300 ms paint nothing).
 TEST_F(Webden, AWaitForASilentServerPaintsAndRests)
 {
     const TestServer silent("https", keys, Path("web"), {"--never-answer"});
     Transfer transfer;
     int paints = 0;
     transfer.SetKeepPainted([&] { ++paints; });
-    timespec start{}, end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     QByteArray body;
     EXPECT_EQ(transfer.HttpsGet(Format("https://127.0.0.1:%d/", silent.Port()), body, 1000, 1500).fault,
               Transfer::Fault::CannotConnect);
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    EXPECT_GE(paints, 15); // every 50 ms, after the first 300
-    EXPECT_LT((end.tv_sec - start.tv_sec) * 1000 + (end.tv_nsec - start.tv_nsec) / 1'000'000, 300);
+    EXPECT_EQ(transfer.Counted().paints, paints);
+    EXPECT_GE(paints, 1);
+    EXPECT_LE(transfer.Counted().waits, 2 * paints + 12);
+    EXPECT_EQ(transfer.Counted().overslept, 0);
 }
 
 } // namespace

@@ -2,27 +2,30 @@
 
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outside_text.h"
 
 namespace {
 
 QString LoginDate(const WEBDEN_STATUS& status)
 {
     const CDate8 date(status.loginDate.Text());
-    return date.IsDate() ? date.Display() : status.loginDate.Text();
+    return date.IsDate() ? date.Display() : OutsideText(status.loginDate.Text());
 }
 
 } // namespace
 
+// The record comes from the site, and anyone who can write there: each field is shown as a line of data.
 QString WebdenHolderLines(const WEBDEN_STATUS& status)
 {
     if (status.locked)
-        return Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", status.name.Text(),
-                      status.email.Text(), status.phone.Text(), LoginDate(status), status.loginTime.Text());
+        return Format("Locked By:  %s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s", OutsideText(status.name.Text()),
+                      OutsideText(status.email.Text()), OutsideText(status.phone.Text()), LoginDate(status),
+                      OutsideText(status.loginTime.Text()));
     // A free record names who held it last, if anyone, and no login.
     if (status.name.IsEmpty())
         return {};
-    return Format("Last Held By:  %s\n\nEmail:\t%s\nPhone:\t%s", status.name.Text(), status.email.Text(),
-                  status.phone.Text());
+    return Format("Last Held By:  %s\n\nEmail:\t%s\nPhone:\t%s", OutsideText(status.name.Text()),
+                  OutsideText(status.email.Text()), OutsideText(status.phone.Text()));
 }
 
 CWebdenLocked::CWebdenLocked(const WEBDEN_STATUS& holder, bool lockChanged, bool uploadedSince, bool held)

@@ -61,12 +61,29 @@ def smtp(args):
                 out.write(envelope.mail_from + "\n" + "\n".join(envelope.rcpt_tos) + "\n")
             return "250 OK"
 
+    # With --refuse-tls, one that offers STARTTLS and then answers 454 to it, or closes the connection; and takes the
+    # login in the clear.
+    from aiosmtpd.smtp import SMTP
+
+    class Refusing(SMTP):
+        async def smtp_STARTTLS(self, arg):
+            if args.refuse_tls == "close":
+                self.transport.close()
+                return
+            await self.push("454 4.7.0 TLS not available due to temporary reason")
+
+    class RefusingController(Controller):
+        def factory(self):
+            return Refusing(self.handler, **self.SMTP_kwargs)
+
     # With --plain, a server without STARTTLS that takes the login in the clear; with --no-auth too, one that
     # offers no login at all.
     port = free_port()
-    controller = Controller(Keeper(), hostname="127.0.0.1", port=port, tls_context=None if args.plain else context,
-                            require_starttls=not args.plain, auth_required=not args.no_auth,
-                            auth_require_tls=args.no_auth or not args.plain, authenticator=authenticate)
+    clear = args.plain or bool(args.refuse_tls)
+    controller = (RefusingController if args.refuse_tls else Controller)(
+        Keeper(), hostname="127.0.0.1", port=port, tls_context=None if args.plain else context,
+        require_starttls=not clear, auth_required=not args.no_auth, auth_require_tls=args.no_auth or not clear,
+        authenticator=authenticate)
     controller.start()
     ready(port)
     while True:
@@ -138,6 +155,25 @@ def ftp(args):
             if args.constant_mdtm:
                 return self.respond("213 20200101000000")
             return super().ftp_MDTM(path)
+
+        # A server that offers AUTH TLS and then refuses it, or closes the connection; it takes the login in the clear.
+        def ftp_AUTH(self, line):
+            if args.refuse_tls == "close":
+                return self.close()
+            if args.refuse_tls:
+                return self.respond("454 TLS not available.")
+            return super().ftp_AUTH(line)
+
+        # A server whose last reply to a download of the file comes late, after the data connection has ended.
+        def ftp_RETR(self, file):
+            self._late = args.late_final and os.path.basename(file) == args.late_final
+            return super().ftp_RETR(file)
+
+        def respond(self, resp, **more):
+            if getattr(self, "_late", False) and resp.startswith("226"):
+                self._late = False
+                return self.ioloop.call_later(args.late_ms / 1000, lambda: BaseHandler.respond(self, resp, **more))
+            return super().respond(resp, **more)
 
         def ftp_NLST(self, path):
             if args.refuse_list:
@@ -351,6 +387,9 @@ parser.add_argument("--constant-mdtm", action="store_true")
 parser.add_argument("--trickle", default="")  # the file whose download comes a byte a second
 parser.add_argument("--lie-size", action="store_true")
 parser.add_argument("--plain", action="store_true")
+parser.add_argument("--late-final", default="")  # the file whose download's "226" comes --late-ms late
+parser.add_argument("--late-ms", type=int, default=0)
+parser.add_argument("--refuse-tls", choices=["", "454", "close"], default="")
 parser.add_argument("--no-auth", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
 parser.add_argument("--tls-max", default="")
