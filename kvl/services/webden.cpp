@@ -162,8 +162,8 @@ Transfer::Outcome CWebden::Ready(const QString& name) const
 Transfer::Outcome CWebden::Twice(const std::function<Transfer::Outcome()>& attempt)
 {
     Transfer::Outcome outcome = attempt();
-    // A file too large stays so.
-    if (!outcome && outcome.fault != Transfer::Fault::TooLarge) {
+    // A file too large stays so, and a cancelled step is not tried again.
+    if (!outcome && outcome.fault != Transfer::Fault::TooLarge && !window.Cancelled()) {
         Reconnect();
         outcome = attempt();
     }
