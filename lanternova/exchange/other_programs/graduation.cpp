@@ -285,7 +285,6 @@ bool CGraduateMembers::Graduate()
     const WaitCursor wait;
     // A file is flushed once, at the end or before an index is written: the archive's copies, which end with its
     // index, reach the disk before any deletion does.
-    HeldFileWrites writes;
     const auto depart = [&] {
         if (toArchive && deleting) {
             if (!MakeCurrentArchive(archiveList.Value()))
@@ -316,8 +315,7 @@ bool CGraduateMembers::Graduate()
                     return false;
         return true;
     };
-    const bool departed = depart();
-    if (!writes.Flush() || !departed)
+    if (!WithHeldFileWrites(depart))
         return false; // which the user has been told
     Success(Format("Graduation successful.\n\nScouts Transferred: %d\nAdults Transferred: %d", int(leaving.size()),
                    int(leaders.size())),
