@@ -91,15 +91,9 @@ bool RunAreas(std::span<const Area> areas, const QString& source, const QString&
         Advance(bar);
         // A failure in one area must not refuse every read and write of the areas after it.
         DataFilesDamaged = false;
-        bool done = false;
-        {
-            // The area's records are written on files held open, and each file is flushed once, as the area ends:
-            // its indexes still reach the disk only after the records that they point to.
-            HeldFileWrites writes;
-            done = area.convert(source);
-            done = writes.Flush() && done;
-        }
-        if (done)
+        // The area's records are written on files held open, and each file is flushed once, as the area ends: its
+        // indexes still reach the disk only after the records that they point to.
+        if (WithHeldFileWrites([&] { return area.convert(source); }))
             continue;
         converted = false;
         if (StoppedByFullDisk()) {

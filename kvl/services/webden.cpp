@@ -40,6 +40,13 @@ QString LockTime(const QTime& time)
     return Format("%02d:%02d%s", hour, time.minute(), time.hour() < 12 ? "a" : "p");
 }
 
+// For the commands that tidy after the work or make ready for it: a folder that already stands, or a copy that stays
+// behind, is no failure of its own, as what follows finds and tells whatever matters.
+void BestEffort(const Transfer::Outcome& outcome)
+{
+    static_cast<void>(outcome);
+}
+
 } // namespace
 
 WebdenSetOnSite::WebdenSetOnSite(const QStringList& listed, const QStringList& set) : listed(listed), set(set) {}
@@ -120,7 +127,7 @@ Transfer::Outcome CWebden::Logon(const QString& server, const QString& userId, c
                 levels << level;
                 commands << "*MKD " + levels.join('/');
             }
-            transfer.FtpCommands(login, {}, commands);
+            BestEffort(transfer.FtpCommands(login, {}, commands));
         }
         if (!makeFolder || !transfer.FtpOpenFolder(login, folder))
             outcome = {.fault = Transfer::Fault::NotFound, .message = "Unable to change Webden folder."};
@@ -222,7 +229,7 @@ Transfer::Outcome CWebden::Upload(const QString& name, const QString& statusText
         return transfer.FtpPut(login, SitePath(name + ".new"), local, confirm);
     });
     if (!outcome)
-        transfer.FtpCommands(login, folder, {"*DELE " + name + ".new"});
+        BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + name + ".new"}));
     return outcome;
 }
 
@@ -259,12 +266,12 @@ Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
             outcome || (after && after->contains(name, Qt::CaseInsensitive) && !after->contains(fresh));
         if (!renamed) {
             if (aside && after && !after->contains(name, Qt::CaseInsensitive))
-                transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + name});
+                BestEffort(transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + name}));
             window.Hide();
             return outcome;
         }
         if (aside || has(old))
-            transfer.FtpCommands(login, folder, {"*DELE " + old});
+            BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + old}));
         names.removeFirst();
     }
     window.Hide();
@@ -302,7 +309,7 @@ Transfer::Outcome CWebden::Settle(const QStringList& set, const QMap<QString, QS
     for (const QString& name : set)
         for (const QString& copy : {name + ".new", name + ".old"})
             if (after && after->contains(copy))
-                transfer.FtpCommands(login, folder, {"*DELE " + copy});
+                BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + copy}));
     return {};
 }
 
@@ -354,7 +361,7 @@ void CWebden::RemoveOlderFiles()
 {
     window.Show("Removing Old Webden Files");
     for (const char* file : TessalineFiles)
-        transfer.FtpCommands(login, folder, {QString("*DELE ") + file});
+        BestEffort(transfer.FtpCommands(login, folder, {QString("*DELE ") + file}));
     window.Hide();
 }
 

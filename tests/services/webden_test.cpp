@@ -89,7 +89,8 @@ TEST_F(Webden, AnUploadCutShortLeavesTheSitesFileAsItWas)
         CWebden webden(nullptr, "Uploading Webden Database");
         ASSERT_TRUE(Logon(webden, *server));
         EXPECT_EQ(QFileInfo(CWebden::TempFolder()).permissions() & 0x00FF, 0); // nothing for group or others
-        FailUpload(webden);
+        // The outcome itself is checked by FailUpload.
+        static_cast<void>(FailUpload(webden));
         EXPECT_FALSE(QFile::exists(Path(QString(Site) + "LN4Data.bak.new")));
     }
     // The outcome came after a silent second try.

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <span>
+#include <type_traits>
 
 // A data file failed. Until the database is opened again, every record operation that marks the database damaged on
 // failure fails at once.
@@ -94,6 +95,23 @@ public:
 private:
     HeldFileReads reads;
 };
+
+// Runs the work with writes held and flushes them however it ends. True when the flush held and, for work that
+// returns bool, when the work was done too; a failed flush has been told.
+template <class Work>
+[[nodiscard]] bool WithHeldFileWrites(Work&& work)
+{
+    using Result = std::invoke_result_t<Work&>;
+    static_assert(std::is_void_v<Result> || std::is_same_v<Result, bool>, "held work returns nothing or bool");
+    HeldFileWrites writes;
+    if constexpr (std::is_void_v<Result>) {
+        work();
+        return writes.Flush();
+    } else {
+        const bool done = work();
+        return writes.Flush() && done;
+    }
+}
 
 // Replaces the file by count copies of the record.
 bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count);

@@ -25,12 +25,6 @@ QImage ReadPicture(const QString& path)
     return reader.read();
 }
 
-bool Fail(const QString& text)
-{
-    Message(text);
-    return false;
-}
-
 } // namespace
 
 bool LoadPictureFile(const QString& path, QImage& picture, bool showError)
@@ -69,10 +63,10 @@ bool ResampleImage(const QString& source, const QString& target, int maxWidth, i
 {
     constexpr int Quality = 92;
     if (!QFileInfo::exists(MatchCase(source)))
-        return Fail("Unable to locate image file");
+        return Tell(Noticed("Unable to locate image file"));
     const QImage picture = ReadPicture(source);
     if (picture.isNull())
-        return Fail("Unable to load image file.");
+        return Tell(Noticed("Unable to load image file."));
 
     // What was transparent becomes paper.
     QImage copy(FitPicture(picture.size(), {maxWidth, maxHeight}), QImage::Format_RGB888);
@@ -81,16 +75,16 @@ bool ResampleImage(const QString& source, const QString& target, int maxWidth, i
 
     SafeFile file(MatchCase(target));
     if (!copy.save(&file, QFileInfo(target).suffix().toLatin1(), Quality) || !file.Commit())
-        return Fail("Unable to copy image file.");
+        return Tell(Noticed("Unable to copy image file."));
     return true;
 }
 
 bool CDib::Read(QIODevice& file)
 {
-    return load(&file, "BMP") || Fail("Unable to read picture file.");
+    return load(&file, "BMP") || Tell(Noticed("Unable to read picture file."));
 }
 
 bool CDib::Write(QIODevice& file) const
 {
-    return save(&file, "BMP") || Fail("write error");
+    return save(&file, "BMP") || Tell(Noticed("write error"));
 }

@@ -9,7 +9,7 @@
 // and the program tells, so that work may run on any thread and a question comes only where the program chose to ask.
 // A detail, where a kind has one, is what the program needs to word it.
 template <typename Kind, typename Detail = std::monostate>
-struct Reported {
+struct [[nodiscard]] Reported {
     Kind fault{};
     QString message;
     QString title;

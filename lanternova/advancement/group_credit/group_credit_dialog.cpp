@@ -81,13 +81,12 @@ bool GroupCreditDialog::Save()
     Tally tally;
     BeginGroup();
     bool finished = false;
-    {
-        // Each file is flushed once, after all the members' records are written.
-        HeldFileWrites writes;
-        finished = std::ranges::all_of(members.CheckedData(), [&](int member) { return CreditMember(member, tally); });
-        if (!writes.Flush())
-            return false; // which the user has been told
-    }
+    // Each file is flushed once, after all the members' records are written.
+    if (!WithHeldFileWrites([&] {
+            finished =
+                std::ranges::all_of(members.CheckedData(), [&](int member) { return CreditMember(member, tally); });
+        }))
+        return false; // which the user has been told
     Message(Summary(tally) + (finished ? "" : "\n\nThose who are still ticked have not been credited."));
     return finished;
 }

@@ -419,21 +419,22 @@ bool ImportHandheldData(bool report)
     bool advancementRows = false;
     bool validated = true;
     QStringList replaced; // the records whose texts took the nearest letters
-    bool flushed = false;
-    {
-        // Every member's records come back; each file is flushed once, when all are written.
-        HeldFileWrites writes;
+    bool opened = false;  // the handheld's database, with the mark set where the Sync changes records
+    // Every member's records come back; each file is flushed once, when all are written. A failure has been told, and
+    // the database is damaged.
+    const bool flushed = WithHeldFileWrites([&] {
         HandheldDatabase db(path);
         if (!db.IsOpen()) {
             if (report)
                 Message("Unable to access database.");
-            return false;
+            return;
         }
         const WaitCursor wait;
         // Nothing is changed unless the next start can tell that the changes stopped halfway.
         const bool changes = DBAccess.CanUpdate();
         if (changes && !MarkSyncBegun())
-            return false;
+            return;
+        opened = true;
         try {
             if (changes) {
                 ImportScouts(db, ranks, advancementRows, replaced);
@@ -449,8 +450,9 @@ bool ImportHandheldData(bool report)
             ScoutIndex.Write();
             validated = ValidateAdvancementDates(ranks);
         }
-        flushed = writes.Flush(); // a failure has been told, and the database is damaged
-    }
+    });
+    if (!opened)
+        return false;
     // Only once every record is on the disk: a failed write or flush leaves the mark for the next start to tell.
     if (flushed && !DataFilesDamaged)
         QFile::remove(UnfinishedSyncMark());

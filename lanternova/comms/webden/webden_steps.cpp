@@ -11,6 +11,7 @@
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
+#include "lanternova/comms/webden/webden_site_data.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
@@ -236,25 +237,11 @@ bool OpenWebdenDatabase(bool offerBypass)
     });
 }
 
-bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
+namespace {
+
+// Whether the download goes on: for update, or read-only as the leader chooses or as another leader holds the lock.
+bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings)
 {
-    for (std::optional<bool> holds; !(holds = WebdenSiteHoldsData(site)).value_or(false);)
-        if (!site.Ask((holds ? QString(WebdenNotFound) : QString(WebdenUnlisted)) + "\n\nTry again?",
-                      "Database Not Found", true)) {
-            WebdenDownloaded = false;
-            if (offerLocalFiles && site.Ask("Do you want to continue starting Lanternova and load the most recent "
-                                            "database from your hard drive.",
-                                            "Webden Database", false)) {
-                site.Tell("Since you have not downloaded data from the web, when you exit the program, your database "
-                          "will not automatically be uploaded to the website.\n\nIf you wish to upload your "
-                          "database onto the website, you need to use the 'Initialize Web Database' option on the "
-                          "Lanternova Webden dialog.");
-                return true;
-            }
-            site.Tell("Please contact your database administrator.");
-            return false;
-        }
-    const WebdenSettings& settings = Settings();
     bool checkLock = true;
     if (settings.promptReadOnly &&
         site.Ask("Would you like to open the database in read-only mode?", "Webden Database", false)) {
@@ -263,11 +250,56 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     }
     if (checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true)) {
         WebdenDownloaded = false;
-        if (!site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
-                      "mode?",
-                      "Webden Database Locked", false))
-            return false;
+        return site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
+                        "mode?",
+                        "Webden Database Locked", false);
     }
+    return true;
+}
+
+// Whether the photos come too, when the site has them and the leader wants them.
+bool PhotosToDownload(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
+                      const std::optional<WebdenCommit>& commit, const WebdenSettings& settings)
+{
+    if (settings.downloadPhotos == PhotoTransfer::Never)
+        return false;
+    const auto offered = [&](const BackupSet& set) {
+        return commit ? commit->File(set.FileName()) != nullptr : !onSite.Copies(set.FileName(), true).isEmpty();
+    };
+    const bool photos =
+        std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup}, offered) && AskDownloadPhotos(site);
+    if (commit)
+        if (const QString left = WebdenPhotosLeftOver(listed, *commit); !left.isEmpty())
+            site.Say(left, "Webden Database");
+    return photos;
+}
+
+// The restored database is read, and a download for update takes the site's lock; without it the run is read-only.
+void TakeDownloadedLock(WebdenSite& site, const WebdenSettings& settings)
+{
+    DBAccess.Read();
+    if (WebdenDownloaded && !DBAccess.CanUpdate(true)) {
+        WebdenDownloaded = false;
+    } else if (WebdenDownloaded &&
+               !site.LockFiles(settings.contactName, settings.contactEmail, settings.contactPhone)) {
+        WebdenDownloaded = false;
+        site.Say("The database has been opened in read-only mode: your entries will not be uploaded when you exit "
+                 "the program.");
+    }
+    lockTakenThisRun = WebdenDownloaded;
+    Settings().notUploaded = WebdenDownloaded ? 1 : 0;
+    WritePreferences();
+}
+
+} // namespace
+
+bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
+{
+    if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, offerLocalFiles))
+        return *goOn;
+    const WebdenSettings& settings = Settings();
+    if (!ChooseDownloadMode(site, settings))
+        return false;
 
     // The leader who takes the lock puts in place the whole backup that a stopped upload left; a reader changes nothing
     // on the site, and takes the backup whose archives are there, wherever they are.
@@ -283,53 +315,15 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The lock
     // holder has put the site in order, so his data is the site's file under its own name.
     const QString stamp = site.Stamp(SiteDataFile);
-    bool photos = false;
-    if (settings.downloadPhotos != PhotoTransfer::Never) {
-        const auto offered = [&](const BackupSet& set) {
-            return commit ? commit->File(set.FileName()) != nullptr : !onSite.Copies(set.FileName(), true).isEmpty();
-        };
-        photos =
-            std::ranges::any_of(std::array{DataPhotoBackup, ArchivePhotoBackup}, offered) && AskDownloadPhotos(site);
-        if (commit)
-            if (const QString left = WebdenPhotosLeftOver(*listed, *commit); !left.isEmpty())
-                site.Say(left, "Webden Database");
-    }
-    const auto refused = [&](const QString& name) {
+    const bool photos = PhotosToDownload(site, *listed, onSite, commit, settings);
+    if (const std::optional<QString> refused = DownloadWebdenCopies(site, *listed, onSite, commit, photos)) {
         site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
                           "reinitialize the database.")
-                      .arg(name),
+                      .arg(*refused),
                   "Error", true);
         WebdenDownloaded = false;
         return false;
-    };
-    WebdenBackupCopies found;
-    // A site whose committed records are gone was uploaded to without a commit, by an older build: it is read as a
-    // site without one.
-    const WebdenCommittedCopies committed =
-        commit ? FindCommittedBackup(site, *listed, *commit, photos) : WebdenCommittedCopies{};
-    if (commit && committed.missing.isEmpty()) {
-        for (const QString& name : committed.leftOut)
-            site.Say(Format("The photos were not brought over: the Webden site no longer holds %s as it was uploaded "
-                            "last. The photos on this computer are as they were.",
-                            name),
-                     "Webden Database");
-        found = committed.backup;
-    } else if (!committed.backup.failed.isEmpty()) {
-        found = committed.backup;
-    } else if (onSite.Unsettled()) {
-        found = FindWebdenBackup(site, *listed, photos);
     }
-    if (!found.failed.isEmpty())
-        return refused(found.failed);
-    // Otherwise the site's files under their own names; a pack without archives leaves none on the site.
-    QStringList wanted;
-    if (found.copies.isEmpty())
-        for (const BackupSet& set : {DataBackup, ArchiveBackup, DataPhotoBackup, ArchivePhotoBackup})
-            if (set.FileName() == SiteDataFile || (onSite.Has(set.FileName()) && (!set.photos || photos)))
-                wanted << set.FileName();
-    for (const QString& name : wanted)
-        if (!site.Download(name))
-            return refused(name);
 
     RestoreOptions options;
     options.removeExisting = DBAccess.CanUpdate();
@@ -343,18 +337,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     RememberDownloadedCommit(commit);
     EraseTempFolder();
     EraseTempDecryptFolder();
-    DBAccess.Read();
-    if (WebdenDownloaded && !DBAccess.CanUpdate(true)) {
-        WebdenDownloaded = false;
-    } else if (WebdenDownloaded &&
-               !site.LockFiles(settings.contactName, settings.contactEmail, settings.contactPhone)) {
-        WebdenDownloaded = false;
-        site.Say("The database has been opened in read-only mode: your entries will not be uploaded when you exit "
-                 "the program.");
-    }
-    lockTakenThisRun = WebdenDownloaded;
-    Settings().notUploaded = WebdenDownloaded ? 1 : 0;
-    WritePreferences();
+    TakeDownloadedLock(site, settings);
     return true;
 }
 

@@ -120,12 +120,6 @@ bool Pack(const BackupSet& backup, const QStringList& folders, const QString& pa
     return writer.Finish() && (!backup.Encrypted() || EncryptData(path, Preferences.encryptionPassword.encoded));
 }
 
-bool Fail(const QString& text)
-{
-    Message(text);
-    return false;
-}
-
 bool WriteBackupArchive(const BackupSet& backup, const QStringList& folders, const QString& target,
                         const Progress& progress, const BackupNote& note, QStringList& leftOut)
 {
@@ -136,10 +130,10 @@ bool WriteBackupArchive(const BackupSet& backup, const QStringList& folders, con
         return false;
     ShowProgress(progress, Format("Copying %s file to target location.", backup.Title()));
     if (!CheckDiskSpace(work, target, !backup.photos))
-        return backup.photos && Fail("Insufficient space on disk.");
+        return backup.photos && Tell(Noticed("Insufficient space on disk."));
     if (CopyOver(work, target))
         return true;
-    return LackedRoom() ? DiskFull(target, "File Backup") : Fail("Unable to copy file.");
+    return LackedRoom() ? DiskFull(target, "File Backup") : Tell(Noticed("Unable to copy file."));
 }
 
 } // namespace
@@ -179,7 +173,7 @@ bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, 
     for (const auto& [backup, folders] : filled)
         targets.prepend(JoinPath(TrimFolder(folder), backup.FileName()));
     if (!ReplaceFile(PendingBackup(), QFile::encodeName(targets.join('\n'))))
-        return LackedRoom() ? DiskFull(PendingBackup(), "File Backup") : Fail("Unable to copy file.");
+        return LackedRoom() ? DiskFull(PendingBackup(), "File Backup") : Tell(Noticed("Unable to copy file."));
     bool done = false;
     const auto clearAway = qScopeGuard([&] {
         if (!done)
@@ -192,7 +186,7 @@ bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, 
             return false;
     done = true;
     if (!CompleteBackup())
-        return Fail("Unable to copy file.");
+        return Tell(Noticed("Unable to copy file."));
     if (!leftOut.isEmpty())
         Message(Format("These photos are damaged (they are not whole pictures), and were left out:\n\n\t%s\n\nChoose "
                        "each of these photos again, from a whole copy of the picture.",

@@ -18,12 +18,6 @@
 
 namespace {
 
-bool Fail(const QString& text)
-{
-    Error(text);
-    return false;
-}
-
 // A member's records on their way. Store writes them under a new number, all but the name index.
 
 struct TravellingScout : ScoutFiles {
@@ -61,7 +55,7 @@ struct TravellingScout : ScoutFiles {
             return false;
         }
         if (data.household != NoRecord && !household.AddScout(scout))
-            return Fail(Format("A household can hold no more than %d scouts.", PARENT_DATA::MaxBrothers));
+            return Tell(Warned(Format("A household can hold no more than %d scouts.", PARENT_DATA::MaxBrothers)));
         ScoutIndex.swimmingLevel[scout] = data.swimmingLevel;
         return data.household != NoRecord && household.Write(data.household) && data.Write(scout) &&
                advancement.Write(scout) && FundRecord<FundKind::Scout>().Write(scout) && households.Write();
@@ -99,7 +93,8 @@ bool CopyPhoto(const QString& from, const QString& to)
         QFile::remove(to);
         return true;
     }
-    return MakeDirectory(GetFolderName(to)) && (CopyOver(from, to) || Fail("Unable to copy picture to Photo folder."));
+    return MakeDirectory(GetFolderName(to)) &&
+           (CopyOver(from, to) || Tell(Warned("Unable to copy picture to Photo folder.")));
 }
 
 // Adds a member, who has that number in the source set, to the open one.
@@ -125,7 +120,7 @@ bool CopyOut(Member& member, DataSet target, int number)
     BorrowedSet visit;
     return lines && visit.Open(target) && Admit(member, DataSet::Active, number, [&](int copy) {
                const QString file = AttendanceFile(Member::Kind, copy, target);
-               return ReplaceFile(file, *lines) || Fail(Format("Unable to write attendance file:\n\n%s", file));
+               return ReplaceFile(file, *lines) || Tell(Warned(Format("Unable to write attendance file:\n\n%s", file)));
            });
 }
 
@@ -140,7 +135,7 @@ bool TakeBack(DataSet source, int number)
     const QString file = AttendanceFile(Member::Kind, number, source);
     const auto lines = source == DataSet::Archive && QFile::exists(file) ? ReadWholeFile(file) : QByteArray();
     if (!lines)
-        return Fail(Format("Unable to read attendance file:\n\n%s", file));
+        return Tell(Warned(Format("Unable to read attendance file:\n\n%s", file)));
     const auto restoreMarks = [&](int copy) {
         return Member::StartAfresh(copy) && RestoreAttendance(Member::Kind, copy, *lines);
     };

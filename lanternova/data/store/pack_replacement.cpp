@@ -48,7 +48,6 @@ bool RemoveAll(bool adultsToo)
 
 bool RemoveAllMembers(bool adultsToo)
 {
-    HeldFileWrites writes; // flushed before the recharter file, the last, is written, or as the removal stops
-    const bool removed = RemoveAll(adultsToo);
-    return writes.Flush() && removed;
+    // Flushed before the recharter file, the last, is written, or as the removal stops.
+    return WithHeldFileWrites([&] { return RemoveAll(adultsToo); });
 }

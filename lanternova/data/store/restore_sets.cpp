@@ -29,31 +29,30 @@
 
 namespace {
 
-bool Fail(const QString& text)
-{
-    Error(text, "File Restore");
-    return false;
-}
-
 // Nothing that is in use has been touched before the swap, and the leader is told so.
 bool NoRoom(const QString& path)
 {
-    return Fail(Format("The disk is full. There is no room for\n\n%s\n\nNothing has been restored, and your pack is "
-                       "as it was. Free some space on that disk, then try again.",
-                       path));
+    return Tell(
+        Warned(Format("The disk is full. There is no room for\n\n%s\n\nNothing has been restored, and your pack is "
+                      "as it was. Free some space on that disk, then try again.",
+                      path),
+               "File Restore"));
 }
 
 bool MissingOrDamaged(const QString& name)
 {
-    return Fail(Format("Unable to locate file:  %s\n\nBackup files either missing or damaged.", name));
+    return Tell(
+        Warned(Format("Unable to locate file:  %s\n\nBackup files either missing or damaged.", name), "File Restore"));
 }
 
 bool Mixed(const QString& name)
 {
-    return Fail(Format("%s belongs to another backup than %s.\n\nThis folder holds files of two backups, and restoring "
-                       "them together would give the members of one the records or photos of the other. Restore from "
-                       "a folder that holds one whole backup.",
-                       name, DataBackup.FileName()));
+    return Tell(
+        Warned(Format("%s belongs to another backup than %s.\n\nThis folder holds files of two backups, and restoring "
+                      "them together would give the members of one the records or photos of the other. Restore from "
+                      "a folder that holds one whole backup.",
+                      name, DataBackup.FileName()),
+               "File Restore"));
 }
 
 bool MatchesAny(const QString& name, const QString& patterns)
@@ -143,8 +142,9 @@ public:
         return MakeStagingFolders() && RestoreDataSet() && RestoreArchiveSets() && RestoreDataPhotos() &&
                RestoreArchivePhotos() && LeaveOutBrokenPhotos() &&
                ((staging.Flush() && CommitRestore(removals)) ||
-                (LackedRoom() ? NoRoom(FileDir[DataSet::Active])
-                              : Fail(Format("Unable to write to %s.", FileDir[DataSet::Active]))));
+                (LackedRoom()
+                     ? NoRoom(FileDir[DataSet::Active])
+                     : Tell(Warned(Format("Unable to write to %s.", FileDir[DataSet::Active]), "File Restore"))));
     }
 
     // What was left out, such as photos that are not whole, for the leader once the restore is done.
@@ -155,7 +155,8 @@ private:
     {
         if (!QFileInfo::exists(staged) && !QFileInfo::exists(stagedOwn))
             return (MakePrivateFolder(staged) && MakePrivateFolder(stagedOwn)) ||
-                   (LackedRoom() ? NoRoom(staged) : Fail("Unable to create TempRestore folder."));
+                   (LackedRoom() ? NoRoom(staged)
+                                 : Tell(Warned("Unable to create TempRestore folder.", "File Restore")));
         Message("An error occurred during a previous data restore process, and that error is preventing Lanternova "
                 "from clearing the TempRestore folder. In order to clear the error, please exit Lanternova and then "
                 "restart the program.");
@@ -376,7 +377,7 @@ private:
         QStringList broken;
         for (const qsizetype at : BrokenPhotos(paths)) {
             if (!QFile::remove(paths[at]))
-                return Fail(Format("Unable to delete file: %s", paths[at]));
+                return Tell(Warned(Format("Unable to delete file: %s", paths[at]), "File Restore"));
             broken << photos[at];
         }
         if (!broken.isEmpty())
@@ -408,7 +409,8 @@ private:
             return false;
         for (const QString& name : ListFiles(staged, Format("%s,%s", NotesFile, UserDefinedFiles)))
             if (!QFile::remove(JoinPath(staged, name)))
-                return LackedRoom() ? NoRoom(JoinPath(staged, name)) : Fail(Format("Unable to copy file: %s", name));
+                return LackedRoom() ? NoRoom(JoinPath(staged, name))
+                                    : Tell(Warned(Format("Unable to copy file: %s", name), "File Restore"));
         if (options.userFiles && options.removeExisting)
             for (const QString& name : ListFiles(CustomFolder()))
                 if (!entries.contains(name.toCaseFolded()))

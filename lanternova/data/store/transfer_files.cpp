@@ -29,16 +29,10 @@ constexpr char NotConverted[] = "failure.txt";
 constexpr std::chrono::seconds LongestConversion{60};
 constexpr int PollMilliseconds = 100;
 
-bool Fail(const QString& text)
-{
-    Message(text);
-    return false;
-}
-
 bool Refuse(const QString& file)
 {
-    return Fail(
-        Format("This transfer file is damaged or is not a transfer file. No members were received.\n\n%s", file));
+    return Tell(Noticed(
+        Format("This transfer file is damaged or is not a transfer file. No members were received.\n\n%s", file)));
 }
 
 bool IsPhoto(const QString& name)
@@ -71,7 +65,7 @@ bool LeaveOutBrokenPhotos(const QString& file)
     QStringList broken;
     for (const qsizetype at : BrokenPhotos(paths)) {
         if (!QFile::remove(paths[at]))
-            return Fail(Format("Unable to delete file: %s", paths[at]));
+            return Tell(Noticed(Format("Unable to delete file: %s", paths[at])));
         broken << "Photo\\" + names[at];
     }
     if (!broken.isEmpty())
@@ -124,10 +118,11 @@ bool Convert(const QString& folder, const QString& from)
         return true;
     }
     if (const QString entries = UnreadableEntries(folder, from); !entries.isEmpty())
-        return Fail(Format("Unable to import transfer data from LNTS. These files of the transfer file could not be "
+        return Tell(
+            Noticed(Format("Unable to import transfer data from LNTS. These files of the transfer file could not be "
                            "read:\n\n\t%s\n\nNo members were received.",
-                           entries));
-    return Fail("Unable to import transfer data from LNTS");
+                           entries)));
+    return Tell(Noticed("Unable to import transfer data from LNTS"));
 }
 
 bool UnpackOldEdition(const QString& folder)
@@ -135,7 +130,7 @@ bool UnpackOldEdition(const QString& folder)
     const QString target = FileDir[DataSet::Transfer];
     const auto unpack = [&](const char* name, const QString& into) {
         return UncompressOldZIPFile(JoinPath(folder, name), into, OldHeader, "backup") ||
-               Fail("Unable to decompress transfer file");
+               Tell(Noticed("Unable to decompress transfer file"));
     };
     return unpack(OldTransferFile, target) &&
            (!FileExists(folder, OldPhotoFile) || unpack(OldPhotoFile, JoinPath(target, "Photo"))) &&
@@ -195,7 +190,7 @@ bool WriteTransferFiles(const QString& folder, bool withPhotos, const Progress& 
     // Pictures go by record number: those of an earlier transfer would be taken for these members'.
     const QString earlier = JoinPath(folder, TransferPhotoBackup.FileName());
     return !QFile::exists(earlier) || QFile::remove(earlier) ||
-           Fail(Format("Unable to delete the photos of an earlier transfer:\n\n%s", earlier));
+           Tell(Noticed(Format("Unable to delete the photos of an earlier transfer:\n\n%s", earlier)));
 }
 
 bool ReceiveTransferFile(const QString& folder)
@@ -210,7 +205,7 @@ bool ReceiveTransferFile(const QString& folder)
     }
     if (const QString file = JoinPath(folder, OldTransferFile); FileExists(file))
         return UnpackOldEdition(folder) && (IsSoundTransferSet() || Refuse(file));
-    return Fail("Unable to locate transfer file.");
+    return Tell(Noticed("Unable to locate transfer file."));
 }
 
 QString ConverterPath()

@@ -120,12 +120,14 @@ void CImportData::OnOK()
     std::optional<ImportResult> result;
     {
         const WaitCursor wait;
-        HeldFileWrites writes; // each file is flushed once, after the records are imported
-        result = ImportDelimitedFile(settings, path, [this](int count) {
-            countText.Set(Format("Records imported: %d", count));
-            countText->repaint();
+        // Each file is flushed once, after the records are imported.
+        const bool flushed = WithHeldFileWrites([&] {
+            result = ImportDelimitedFile(settings, path, [this](int count) {
+                countText.Set(Format("Records imported: %d", count));
+                countText->repaint();
+            });
         });
-        if (!writes.Flush() && result)
+        if (!flushed && result)
             result->failed = true;
     }
     if (!result)

@@ -378,9 +378,8 @@ bool CImportFromCoinroster::Save()
         return false;
     {
         const WaitCursor wait;
-        HeldFileWrites writes; // each file is flushed once, after the members are added, however that ends
-        const bool added = AddMembers(*scoutRecords, *adultRecords);
-        if (!writes.Flush() || !added)
+        // Each file is flushed once, after the members are added, however that ends.
+        if (!WithHeldFileWrites([&] { return AddMembers(*scoutRecords, *adultRecords); }))
             return false;
     }
     Message("Files successfully imported");

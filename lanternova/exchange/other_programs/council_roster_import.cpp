@@ -316,25 +316,27 @@ bool CImportFromScoutNET::Save()
     QStringList replaced;
     if (roster.unit && roster.unitLetters)
         replaced << "the pack's General Information";
-    HeldFileWrites writes; // each file is flushed once, after the members are added
-    for (const RosterMember& member : roster.members) {
-        // A name that the pack has is asked about only until one of its kind has been added.
-        const int added = member.youth ? AddImportedScout(member.scout, member.household, scouts == 0)
-                                       : AddImportedAdult(member.adult, adults == 0);
-        if (added == NoRecord) {
-            if (!writes.Flush())
-                return false;
-            Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +
-                    ReplacedLettersNote(replaced));
-            return true;
-        }
-        ++(member.youth ? scouts : adults);
-        if (member.replacedLetters)
-            replaced << member.Name();
-    }
-    if (!writes.Flush())
+    bool terminated = false;
+    // Each file is flushed once, after the members are added or the import stops.
+    if (!WithHeldFileWrites([&] {
+            for (const RosterMember& member : roster.members) {
+                // A name that the pack has is asked about only until one of its kind has been added.
+                const int added = member.youth ? AddImportedScout(member.scout, member.household, scouts == 0)
+                                               : AddImportedAdult(member.adult, adults == 0);
+                if (added == NoRecord) {
+                    terminated = true;
+                    return;
+                }
+                ++(member.youth ? scouts : adults);
+                if (member.replacedLetters)
+                    replaced << member.Name();
+            }
+        }))
         return false; // which the user has been told
-    if (scouts + adults == 0)
+    if (terminated)
+        Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +
+                ReplacedLettersNote(replaced));
+    else if (scouts + adults == 0)
         Message(invalid);
     else
         Message(Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +

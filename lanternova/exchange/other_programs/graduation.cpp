@@ -94,12 +94,6 @@ private:
     QStringList columns;
 };
 
-bool Fail(const QString& text)
-{
-    Error(text, "Graduate to Boy Scouts");
-    return false;
-}
-
 } // namespace
 
 QByteArray GraduateScoutLine(int number)
@@ -261,14 +255,16 @@ bool CGraduateMembers::Graduate()
         for (const int scout : leaving) {
             const QByteArray line = GraduateScoutLine(scout);
             if (line.isEmpty())
-                return Fail("Error creating transfer file - Members will not be deleted. Graduation terminated.");
+                return Tell(Warned("Error creating transfer file - Members will not be deleted. Graduation terminated.",
+                                   "Graduate to Boy Scouts"));
             file += line;
         }
         for (const int adult : adults->SelectedData()) {
             const QByteArray line = GraduateAdultLine(adult);
             ADULT_DATA record;
             if (line.isEmpty() || !record.Read(adult))
-                return Fail("Error creating transfer file - Members will not be deleted. Graduation terminated.");
+                return Tell(Warned("Error creating transfer file - Members will not be deleted. Graduation terminated.",
+                                   "Graduate to Boy Scouts"));
             file += line;
             leaders.push_back(adult);
             if (record.householdLink < 0)
@@ -276,7 +272,8 @@ bool CGraduateMembers::Graduate()
         }
         if (!ReplaceFile(path, file)) {
             Error("Unable to write export file");
-            return Fail("Error creating transfer file - Members will not be deleted. Graduation terminated.");
+            return Tell(Warned("Error creating transfer file - Members will not be deleted. Graduation terminated.",
+                               "Graduate to Boy Scouts"));
         }
     }
     if (toDisc && !(disc.AddFile(folder, FileName, target) && disc.DoModal() == Accepted))
@@ -285,11 +282,11 @@ bool CGraduateMembers::Graduate()
     const WaitCursor wait;
     // A file is flushed once, at the end or before an index is written: the archive's copies, which end with its
     // index, reach the disk before any deletion does.
-    HeldFileWrites writes;
     const auto depart = [&] {
         if (toArchive && deleting) {
             if (!MakeCurrentArchive(archiveList.Value()))
-                return Fail("Archive Error - Members will not be deleted. Graduation terminated");
+                return Tell(Warned("Archive Error - Members will not be deleted. Graduation terminated",
+                                   "Graduate to Boy Scouts"));
             const Departure departure{GetTodaysDate(), UnitInfo.unitNumber, UnitInfo.councilNumber};
             for (const int scout : leaving) {
                 // He leaves the pack as a Boy Scout; the record that stays is not changed unless he goes.
@@ -299,12 +296,14 @@ bool CGraduateMembers::Graduate()
                 };
                 if ((deleteScouts && !UpdateRecord<SCOUT_DATA>(scout, boyScout)) ||
                     !CopyScoutToFileSet(DataSet::Archive, scout))
-                    return Fail("Archive Error - Members will not be deleted. Graduation terminated");
+                    return Tell(Warned("Archive Error - Members will not be deleted. Graduation terminated",
+                                       "Graduate to Boy Scouts"));
             }
             if (deleteAdults)
                 for (const int adult : departing)
                     if (!CopyAdultToFileSet(DataSet::Archive, adult, departure))
-                        return Fail("Archive Error - Members will not be deleted. Graduation terminated");
+                        return Tell(Warned("Archive Error - Members will not be deleted. Graduation terminated",
+                                           "Graduate to Boy Scouts"));
         }
         if (deleteScouts)
             for (const int scout : leaving)
@@ -316,8 +315,7 @@ bool CGraduateMembers::Graduate()
                     return false;
         return true;
     };
-    const bool departed = depart();
-    if (!writes.Flush() || !departed)
+    if (!WithHeldFileWrites(depart))
         return false; // which the user has been told
     Success(Format("Graduation successful.\n\nScouts Transferred: %d\nAdults Transferred: %d", int(leaving.size()),
                    int(leaders.size())),

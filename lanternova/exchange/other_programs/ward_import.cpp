@@ -277,9 +277,8 @@ bool CImportFromMIS::Save()
         return false;
     {
         const WaitCursor wait;
-        HeldFileWrites writes; // each file is flushed once, after the families are stored, however that ends
-        const bool stored = StoreFamilies(families);
-        if (!writes.Flush() || !stored)
+        // Each file is flushed once, after the families are stored, however that ends.
+        if (!WithHeldFileWrites([&] { return StoreFamilies(families); }))
             return false;
     }
     QStringList replaced;

@@ -1,0 +1,74 @@
+#include "lanternova/comms/webden/webden_site_data.h"
+
+#include "kvl/foundation/text/format.h"
+#include "kvl/services/webden.h"
+#include "lanternova/comms/webden/webden_backup.h"
+#include "lanternova/comms/webden/webden_site.h"
+#include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/records/preferences.h"
+#include "lanternova/data/store/backup_sets.h"
+
+namespace {
+
+// The copies of the backup that the commit names or that a stopped upload left; none when the site's files under
+// their own names are the backup.
+WebdenBackupCopies ChooseBackupCopies(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
+                                      const std::optional<WebdenCommit>& commit, bool photos)
+{
+    // A site whose committed records are gone was uploaded to without a commit, by an older build: it is read as a
+    // site without one.
+    const WebdenCommittedCopies committed =
+        commit ? FindCommittedBackup(site, listed, *commit, photos) : WebdenCommittedCopies{};
+    if (commit && committed.missing.isEmpty()) {
+        for (const QString& name : committed.leftOut)
+            site.Say(Format("The photos were not brought over: the Webden site no longer holds %s as it was uploaded "
+                            "last. The photos on this computer are as they were.",
+                            name),
+                     "Webden Database");
+        return committed.backup;
+    }
+    if (!committed.backup.failed.isEmpty())
+        return committed.backup;
+    if (onSite.Unsettled())
+        return FindWebdenBackup(site, listed, photos);
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
+                                            const std::optional<WebdenCommit>& commit, bool photos)
+{
+    const WebdenBackupCopies found = ChooseBackupCopies(site, listed, onSite, commit, photos);
+    if (!found.failed.isEmpty())
+        return found.failed;
+    if (!found.copies.isEmpty())
+        return std::nullopt;
+    // Otherwise the site's files under their own names; a pack without archives leaves none on the site.
+    for (const BackupSet& set : {DataBackup, ArchiveBackup, DataPhotoBackup, ArchivePhotoBackup})
+        if (set.FileName() == DataBackup.FileName() || (onSite.Has(set.FileName()) && (!set.photos || photos)))
+            if (!site.Download(set.FileName()))
+                return set.FileName();
+    return std::nullopt;
+}
+
+std::optional<bool> AwaitWebdenSiteData(WebdenSite& site, bool offerLocalFiles)
+{
+    for (std::optional<bool> holds; !(holds = WebdenSiteHoldsData(site)).value_or(false);)
+        if (!site.Ask((holds ? QString(WebdenNotFound) : QString(WebdenUnlisted)) + "\n\nTry again?",
+                      "Database Not Found", true)) {
+            WebdenDownloaded = false;
+            if (offerLocalFiles && site.Ask("Do you want to continue starting Lanternova and load the most recent "
+                                            "database from your hard drive.",
+                                            "Webden Database", false)) {
+                site.Tell("Since you have not downloaded data from the web, when you exit the program, your database "
+                          "will not automatically be uploaded to the website.\n\nIf you wish to upload your "
+                          "database onto the website, you need to use the 'Initialize Web Database' option on the "
+                          "Lanternova Webden dialog.");
+                return true;
+            }
+            site.Tell("Please contact your database administrator.");
+            return false;
+        }
+    return std::nullopt;
+}

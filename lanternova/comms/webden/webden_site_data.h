@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lanternova/comms/webden/webden_commit.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class WebdenSite;
+struct WebdenSetOnSite;
+
+// Asks to try again until the site holds the pack's data: nothing once it does, else whether the program may go on,
+// with offerLocalFiles on the local files.
+std::optional<bool> AwaitWebdenSiteData(WebdenSite& site, bool offerLocalFiles);
+
+// Downloads into the work folder the backup that a download restores: the one that the site's commit names, else
+// the whole one that a stopped upload left, else the site's files under their own names (the photos only with photos
+// set). The name of the file that could not be downloaded, or nothing when all are there.
+std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
+                                            const std::optional<WebdenCommit>& commit, bool photos);
