@@ -44,11 +44,19 @@ def stopped_on_vsftpd(scene, runs):
     return stopped, release
 
 
-def bob_opens_read_only(scene, port, home, user):
-    """Bob's first start: told that the lock is being taken, or whose it is, he opens the pack read-only."""
+def bob_prepares(scene, port, home, user):
+    """Bob's first start, up to his Webden settings typed in; gives the run and the settings window. It comes before
+    Ann's opening, whose modal status window would keep her windows over his new ones on the screen that they share
+    here."""
+    run = scene.desktop.use(scene.first_start(home))
+    return run, webden_settings(scene, port, BOB, user)
+
+
+def bob_opens_read_only(scene, run, settings):
+    """Told that the lock is being taken, or whose it is, Bob opens the pack read-only."""
     desk = scene.desktop
-    run = desk.use(scene.first_start(home))
-    desk.press("OK", webden_settings(scene, port, BOB, user))
+    to_front(scene, run)
+    desk.press("OK", settings)
     desk.answer("Lanternova will now download the Webden database from your FTP site.")
     box = desk.wait(lambda: desk._box(BEING_LOCKED) or desk._box(LOCKED_BY_ANN), "the words of the lock",
                     allowed=[BEING_LOCKED, LOCKED_BY_ANN])
@@ -75,8 +83,11 @@ with Scene("webden-lock-race") as scene:
         scene.leave()
         check_lock(scene, None)
 
-        # Ann opens the pack, and is stopped while she takes the lock.
-        # Set before she starts, so that a fast opening cannot pass the lock before it is watched.
+        # Bob's program waits at his Webden settings.
+        bobRun, settings = bob_prepares(scene, port, bob, user)
+
+        # Ann opens the pack, and is stopped while she takes the lock: watched from before she starts, so that a fast
+        # opening cannot pass the lock unseen.
         runs = []
         stopped, release = stopped_on_ftp(scene, flag) if kind == "ftp" else stopped_on_vsftpd(scene, runs)
         annRun = desk.use(scene.start(ann))
@@ -87,7 +98,7 @@ with Scene("webden-lock-race") as scene:
                 raise Unexpected(f"Ann's opening did not take the lock on {kind}")
             time.sleep(0.01)
 
-        bobRun = bob_opens_read_only(scene, port, bob, user)
+        bob_opens_read_only(scene, bobRun, settings)
         release()
         desk.use(annRun)
         scene.opened("Pack 57")
