@@ -238,6 +238,7 @@ public:
         }
     }
 
+    // Each request keeps its own copy of the login: the set of requests is handed back by value.
     using Request = std::function<Transfer::Outcome(Transfer&)>;
     OwnTransfers& Connection(const std::vector<Request>& requests)
     {
@@ -246,30 +247,31 @@ public:
     }
     Request OpenFolder() const
     {
-        return [this](Transfer& transfer) { return transfer.FtpOpenFolder(login, "pack57"); };
+        return [login = login](Transfer& transfer) { return transfer.FtpOpenFolder(login, "pack57"); };
     }
     Request List() const
     {
-        return [this](Transfer& transfer) {
+        return [login = login](Transfer& transfer) {
             QStringList names;
             return transfer.FtpList(login, "pack57", names);
         };
     }
     Request Get(const QString& name) const
     {
-        return [this, name](Transfer& transfer) {
+        return [login = login, name](Transfer& transfer) {
             return transfer.FtpGet(login, "pack57/" + name, Scratch("own/got"), qint64(1) << 30);
         };
     }
     // The upload as ".new", its size asked and its copy read back, as the command line's three requests.
     Request Put(const QString& name) const
     {
-        return
-            [this, name](Transfer& transfer) { return transfer.FtpPut(login, "pack57/" + name + ".new", Sent(name)); };
+        return [login = login, name](Transfer& transfer) {
+            return transfer.FtpPut(login, "pack57/" + name + ".new", Sent(name));
+        };
     }
     Request Rename(const QString& name) const
     {
-        return [this, name](Transfer& transfer) {
+        return [login = login, name](Transfer& transfer) {
             return transfer.FtpCommands(login, "pack57",
                                         {"*DELE " + name + ".old", "RNFR " + name, "RNTO " + name + ".old",
                                          "RNFR " + name + ".new", "RNTO " + name, "DELE " + name + ".old"});
