@@ -1,5 +1,6 @@
 #include "lanternova/comms/mail/recipients.h"
 
+#include "kvl/foundation/text/email_address.h"
 #include "lanternova/common/member_filters.h"
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/db_access.h"
@@ -161,4 +162,19 @@ RecipientGroup FilteredHouseholds()
         if (ScoutData.Read(scout) && ScoutData.household >= 0 && ScoutData.household < MaxHouseholds)
             group.households[ScoutData.household].fill(1);
     return group;
+}
+
+std::vector<Recipient> TypedRecipients(const QString& typed)
+{
+    std::vector<Recipient> entries;
+    QStringList bare;
+    for (const NamedAddress& address : SplitAddresses(typed, true)) {
+        if (address.name.isEmpty())
+            bare << address.address;
+        else
+            entries.push_back({address.name, address.address});
+    }
+    if (!bare.isEmpty())
+        entries.insert(entries.begin(), {bare.join(';'), bare.join(';')});
+    return entries;
 }

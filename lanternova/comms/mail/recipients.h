@@ -26,6 +26,10 @@ struct Recipient {
 };
 Q_DECLARE_METATYPE(Recipient)
 
+// Addresses typed without names make one entry, as a member's two do; one typed with a name is an entry of its own,
+// under that name.
+std::vector<Recipient> TypedRecipients(const QString& typed);
+
 // The report window names a member of his own report "Last_First": this gives "First Last".
 QString ReportMemberName(const QString& listed);
 

@@ -67,23 +67,6 @@ bool ListHolds(const List& list, const Recipient& recipient)
     return false;
 }
 
-// Addresses typed without names make one entry, as a member's two do; one typed with a name is an entry of its own,
-// under that name.
-std::vector<Recipient> TypedRecipients(const QString& typed)
-{
-    std::vector<Recipient> entries;
-    QStringList bare;
-    for (const NamedAddress& address : SplitAddresses(typed, true)) {
-        if (address.name.isEmpty())
-            bare << address.address;
-        else
-            entries.push_back({address.name, address.address});
-    }
-    if (!bare.isEmpty())
-        entries.insert(entries.begin(), {bare.join(';'), bare.join(';')});
-    return entries;
-}
-
 } // namespace
 
 CSendEmail::CSendEmail(const SendEmailOptions& options)
