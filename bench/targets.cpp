@@ -155,7 +155,8 @@ void TargetReporter::Finalize()
                 if (part) {
                     start += factor * part->median;
                     char text[80];
-                    std::snprintf(text, sizeof text, row.counter ? "%s%s %.1f / %.1f / %.1f" : "%s%s %.0f / %.0f / %.0f",
+                    std::snprintf(text, sizeof text,
+                                  row.counter ? "%s%s %.1f / %.1f / %.1f" : "%s%s %.0f / %.0f / %.0f",
                                   parts.empty() ? "" : ", ", benchmark, part->min, part->median, part->max);
                     parts += text;
                 }
