@@ -7,13 +7,23 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
-constexpr int SaltSize = 16;
+constexpr int SaltSize = SealSaltSize;
 constexpr int TagSize = SealOverhead - SaltSize;
+constexpr int KeySize = 32;
+constexpr int NonceSize = 12;
+// Keys waiting to be taken: the exit's two archives, or a download's, with room for a second pass phrase.
+constexpr std::size_t MostReadyKeys = 8;
 
 // Stored files depend on these.
 constexpr std::uint64_t ScryptCost = 1 << 15;
@@ -65,21 +75,86 @@ uchar* Writable(QByteArray& bytes)
     return reinterpret_cast<uchar*>(bytes.data());
 }
 
+// The key and the nonce that scrypt makes of a pass phrase and a salt, wiped when it goes.
+struct Secret {
+    uchar bytes[KeySize + NonceSize];
+
+    Secret() = default;
+    Secret(const Secret&) = delete;
+    Secret& operator=(const Secret&) = delete;
+    ~Secret()
+    {
+        if (const CryptoLibrary* crypto = Crypto())
+            crypto->cleanse(bytes, sizeof bytes);
+    }
+};
+using SharedSecret = std::shared_ptr<const Secret>;
+
+SharedSecret Derive(QByteArrayView passPhrase, QByteArrayView salt)
+{
+    const CryptoLibrary* crypto = Crypto();
+    auto secret = std::make_shared<Secret>();
+    if (!crypto || salt.size() != SaltSize ||
+        crypto->PBE_scrypt(passPhrase.data(), passPhrase.size(), Bytes(salt), SaltSize, ScryptCost, ScryptBlockSize, 1,
+                           ScryptMemoryLimit, secret->bytes, sizeof secret->bytes) != 1)
+        return nullptr;
+    return secret;
+}
+
+// A key being derived for a Seal (with the salt drawn for it) or for an Unseal of data with that salt. The pass phrase
+// is known by its digest.
+struct ReadyKey {
+    bool forSeal = false;
+    QByteArray salt;
+    QByteArray phrase;
+    std::shared_future<SharedSecret> secret;
+};
+
+QByteArray PhraseDigest(QByteArrayView passPhrase)
+{
+    return QCryptographicHash::hash(passPhrase, QCryptographicHash::Sha256);
+}
+
+std::mutex readyLock;
+std::vector<ReadyKey> readyKeys; // guarded by readyLock
+
+void Ready(bool forSeal, QByteArray salt, QByteArrayView passPhrase)
+{
+    const std::scoped_lock lock(readyLock);
+    if (readyKeys.size() >= MostReadyKeys)
+        return;
+    const QByteArray phrase = passPhrase.toByteArray();
+    readyKeys.push_back({forSeal, salt, PhraseDigest(phrase),
+                         std::async(std::launch::async, [phrase, salt] { return Derive(phrase, salt); }).share()});
+}
+
+// The key readied for a Seal with this pass phrase, with its salt, or for the Unseal of data with this salt.
+SharedSecret TakeReady(bool forSeal, QByteArrayView passPhrase, uchar* salt)
+{
+    std::shared_future<SharedSecret> secret;
+    {
+        const QByteArray phrase = PhraseDigest(passPhrase);
+        const QByteArrayView wanted(salt, SaltSize);
+        const std::scoped_lock lock(readyLock);
+        const auto found = std::ranges::find_if(readyKeys, [&](const ReadyKey& key) {
+            return key.forSeal == forSeal && key.phrase == phrase && (forSeal || key.salt == wanted);
+        });
+        if (found == readyKeys.end())
+            return nullptr;
+        std::copy(found->salt.begin(), found->salt.end(), salt);
+        secret = found->secret;
+        readyKeys.erase(found);
+    }
+    return secret.get();
+}
+
 class Cipher {
 public:
-    bool Start(QByteArrayView passPhrase, const uchar* salt, bool encrypt)
+    bool Start(const Secret* secret, bool encrypt)
     {
-        constexpr int KeySize = 32;
-        constexpr int NonceSize = 12;
-        uchar secret[KeySize + NonceSize];
-        if (!context)
-            return false;
-        const bool started =
-            crypto->PBE_scrypt(passPhrase.data(), passPhrase.size(), salt, SaltSize, ScryptCost, ScryptBlockSize, 1,
-                               ScryptMemoryLimit, secret, sizeof secret) == 1 &&
-            crypto->CipherInit(context.get(), crypto->aes_256_gcm(), secret, secret + KeySize, encrypt) == 1;
-        crypto->cleanse(secret, sizeof secret);
-        return started;
+        return context && secret &&
+               crypto->CipherInit(context.get(), crypto->aes_256_gcm(), secret->bytes, secret->bytes + KeySize,
+                                  encrypt) == 1;
     }
 
     bool Run(QByteArrayView input, uchar* output)
@@ -108,8 +183,11 @@ CryptoResult Seal(QByteArrayView plain, QByteArrayView passPhrase)
 {
     QByteArray sealed(plain.size() + SealOverhead, 0);
     uchar* salt = Writable(sealed);
+    SharedSecret secret = TakeReady(true, passPhrase, salt);
+    if (!secret && Crypto() && Crypto()->rand_bytes(salt, SaltSize) == 1)
+        secret = Derive(passPhrase, QByteArrayView(salt, SaltSize));
     Cipher cipher;
-    if (!Crypto() || Crypto()->rand_bytes(salt, SaltSize) != 1 || !cipher.Start(passPhrase, salt, true))
+    if (!cipher.Start(secret.get(), true))
         return {.failure = CryptoFailure::NoKey};
     if (!cipher.Run(plain, salt + SaltSize) || !cipher.GetTag(salt + SaltSize + plain.size()))
         return {.failure = CryptoFailure::Refused};
@@ -120,14 +198,57 @@ CryptoResult Unseal(QByteArrayView sealed, QByteArrayView passPhrase)
 {
     if (sealed.size() < SealOverhead)
         return {.failure = CryptoFailure::Refused};
+    QByteArray salt = sealed.first(SaltSize).toByteArray();
+    SharedSecret secret = TakeReady(false, passPhrase, Writable(salt));
+    if (!secret)
+        secret = Derive(passPhrase, salt);
     Cipher cipher;
-    if (!cipher.Start(passPhrase, Bytes(sealed), false))
+    if (!cipher.Start(secret.get(), false))
         return {.failure = CryptoFailure::NoKey};
     QByteArray plain(sealed.size() - SealOverhead, 0);
     if (!cipher.ExpectTag(sealed.last(TagSize).toByteArray()) ||
         !cipher.Run(sealed.sliced(SaltSize, plain.size()), Writable(plain)))
         return {.failure = CryptoFailure::Refused};
     return {plain};
+}
+
+void ReadySealKeys(QByteArrayView passPhrase, int count)
+{
+    {
+        const QByteArray phrase = PhraseDigest(passPhrase);
+        const std::scoped_lock lock(readyLock);
+        count -= int(
+            std::ranges::count_if(readyKeys, [&](const ReadyKey& key) { return key.forSeal && key.phrase == phrase; }));
+    }
+    QByteArray salt(SaltSize, 0);
+    for (; count > 0; --count)
+        if (Crypto() && Crypto()->rand_bytes(Writable(salt), SaltSize) == 1)
+            Ready(true, salt, passPhrase);
+}
+
+void ReadyUnsealKey(QByteArrayView salt, QByteArrayView passPhrase)
+{
+    if (salt.size() != SaltSize)
+        return;
+    {
+        const QByteArray phrase = PhraseDigest(passPhrase);
+        const std::scoped_lock lock(readyLock);
+        if (std::ranges::any_of(readyKeys, [&](const ReadyKey& key) {
+                return !key.forSeal && key.phrase == phrase && key.salt == salt;
+            }))
+            return;
+    }
+    Ready(false, salt.toByteArray(), passPhrase);
+}
+
+void ForgetReadyKeys()
+{
+    std::vector<ReadyKey> forgotten;
+    {
+        const std::scoped_lock lock(readyLock);
+        forgotten.swap(readyKeys);
+    }
+    // Each key is wiped as the last of its holders goes, once its thread has ended.
 }
 
 std::optional<QByteArray> EncryptWithPublicKey(QByteArrayView plain, QByteArrayView publicKey)

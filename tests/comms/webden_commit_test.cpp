@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstring>
+
 namespace {
 
 using namespace testing;
@@ -215,6 +217,36 @@ TEST(WebdenCommit, OnlyAWholeTextIsACommit)
     for (const QByteArray& one : damaged)
         EXPECT_FALSE(WebdenCommit::Parse(one)) << one.toStdString();
     EXPECT_FALSE(WebdenCommit::Of(WEBDEN_STATUS{}));
+}
+
+// The commit names the salt of each file that the backup encrypts, so that its key is derived while the file comes
+// down; a text without salts, as the first commits were written, is whole, and a salt that is no salt is passed over.
+TEST_F(WebdenCommits, TheCommitNamesTheSaltOfEachEncryptedFile)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    WEBDEN_STATUS status;
+    const QByteArray record = SiteFile(WebdenStatusFile);
+    ASSERT_EQ(record.size(), qsizetype(sizeof status));
+    std::memcpy(static_cast<void*>(&status), record.constData(), sizeof status);
+    const std::optional<WebdenCommit> commit = WebdenCommit::Of(status);
+    ASSERT_TRUE(commit);
+    for (const char* name : {"LN4Data.bak", "LN4Archive.bak"}) {
+        ASSERT_TRUE(commit->File(name)) << name;
+        EXPECT_EQ(commit->File(name)->salt, SiteFile(name).first(16).toHex()) << name;
+    }
+
+    WebdenCommit older = *commit;
+    for (WebdenCommitFile& file : older.files)
+        file.salt.clear();
+    const std::optional<WebdenCommit> read = WebdenCommit::Parse(older.Text());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->File("LN4Data.bak")->salt.isEmpty());
+    older.files.front().salt = "not a salt";
+    ASSERT_TRUE(WebdenCommit::Parse(older.Text()));
+    EXPECT_TRUE(WebdenCommit::Parse(older.Text())->files.front().salt.isEmpty());
 }
 
 // An upload by an older build, which writes no commit, replaced the files that the commit names: every reader gets the

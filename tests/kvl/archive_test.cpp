@@ -1,3 +1,4 @@
+#include "kvl/platform/crypto.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/store/packed_files.h"
 #include "tests/support/scratch.h"
@@ -245,6 +246,35 @@ TEST(EncryptedStrings, OpenOnlyWithTheirPassword)
     QString again = "Tom: peanuts, bee stings";
     ASSERT_TRUE(EncryptString(again, "Akela"));
     EXPECT_NE(again, sealed) << "each sealing is salted anew";
+}
+
+// Keys readied ahead of their work are taken only by a Seal with their pass phrase, which keeps the salt that each was
+// made for, or by the Unseal of data with their salt and pass phrase; whatever was readied, what is sealed opens with
+// its own pass phrase only.
+TEST(ReadyKeys, AreTakenOnlyForTheirPassPhraseAndSalt)
+{
+    const QByteArray plain = "Tom: peanuts, bee stings";
+    ReadySealKeys("Akela", 2);
+    ReadySealKeys("Akela", 2);
+    ReadySealKeys("Baloo", 1);
+    const CryptoResult first = Seal(plain, "Akela"), second = Seal(plain, "Akela"), third = Seal(plain, "Akela");
+    const CryptoResult other = Seal(plain, "Bagheera");
+    EXPECT_NE(first.bytes.first(SealSaltSize), second.bytes.first(SealSaltSize));
+    for (const CryptoResult& sealed : {first, second, third})
+        EXPECT_EQ(Unseal(sealed.bytes, "Akela").bytes, plain);
+    EXPECT_EQ(Unseal(other.bytes, "Bagheera").bytes, plain);
+
+    const auto salt = [](const CryptoResult& sealed) { return sealed.bytes.first(SealSaltSize); };
+    ReadyUnsealKey(salt(first), "Baloo");
+    ReadyUnsealKey(salt(second), "Akela");
+    ReadyUnsealKey(QByteArray(SealSaltSize, 'x'), "Akela");
+    ReadyUnsealKey("short", "Akela");
+    EXPECT_EQ(Unseal(first.bytes, "Akela").bytes, plain);
+    EXPECT_EQ(Unseal(second.bytes, "Akela").bytes, plain);
+    EXPECT_EQ(Unseal(second.bytes, "Akela").bytes, plain) << "a key is taken once";
+    EXPECT_EQ(Unseal(first.bytes, "Baloo").failure, CryptoFailure::Refused);
+    EXPECT_EQ(Unseal(other.bytes, "Akela").failure, CryptoFailure::Refused);
+    ForgetReadyKeys();
 }
 
 } // namespace

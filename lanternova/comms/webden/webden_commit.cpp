@@ -1,9 +1,11 @@
 #include "lanternova/comms/webden/webden_commit.h"
 
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/platform/crypto.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/store/backup_sets.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -35,6 +37,20 @@ bool StampsDiffer(const QString& before, const QString& now)
     return false;
 }
 
+// The salt of a file that the backup encrypts, in hex; empty for another.
+QByteArray SaltOf(const QString& name, const QString& path)
+{
+    const std::vector<BackupSet> sets = DatabaseBackupSets(false);
+    const bool encrypted = std::ranges::any_of(sets, [&](const BackupSet& set) {
+        return set.Encrypted() && set.FileName().compare(name, Qt::CaseInsensitive) == 0;
+    });
+    QFile file(path);
+    if (!encrypted || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray salt = file.read(SealSaltSize);
+    return salt.size() == SealSaltSize ? salt.toHex() : QByteArray();
+}
+
 bool IsName(const QString& text)
 {
     return !text.isEmpty() && !text.contains(' ') && !text.contains('\n');
@@ -60,6 +76,10 @@ QByteArray WebdenCommit::Text() const
                       "\nBackup " + backup.toLatin1() + '\n';
     for (const WebdenCommitFile& file : files)
         text += "File " + file.name.toLatin1() + ' ' + QByteArray::number(file.size) + ' ' + file.digest + '\n';
+    // A line of its own, which a reader that does not know it passes over.
+    for (const WebdenCommitFile& file : files)
+        if (!file.salt.isEmpty())
+            text += "Salt " + file.name.toLatin1() + ' ' + file.salt + '\n';
     return text + "Check " + Check(text) + '\n';
 }
 
@@ -69,6 +89,7 @@ std::optional<WebdenCommit> WebdenCommit::Parse(const QByteArray& text)
     if (!text.startsWith(Heading) || check < 0 || text.mid(check + 6, 16) != Check(text.left(check)))
         return std::nullopt;
     WebdenCommit commit;
+    std::vector<std::pair<QString, QByteArray>> salts;
     for (const QByteArray& line : text.left(check).split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         const QString rest = QString::fromLatin1(line.mid(words.first().size() + 1));
@@ -80,7 +101,13 @@ std::optional<WebdenCommit> WebdenCommit::Parse(const QByteArray& text)
             commit.backup = rest;
         else if (words.first() == "File" && words.size() == 4)
             commit.files.push_back({QString::fromLatin1(words[1]), words[2].toLongLong(), words[3]});
+        else if (words.first() == "Salt" && words.size() == 3 && words[2].size() == 2 * SealSaltSize)
+            salts.emplace_back(QString::fromLatin1(words[1]), words[2]);
     }
+    for (WebdenCommitFile& file : commit.files)
+        for (const auto& [name, salt] : salts)
+            if (file.name.compare(name, Qt::CaseInsensitive) == 0)
+                file.salt = salt;
     const bool whole = IsName(commit.pack) && commit.number > 0 && IsName(commit.backup) && !commit.files.empty() &&
                        std::ranges::all_of(commit.files, [](const WebdenCommitFile& file) {
                            return IsName(file.name) && file.size > 0 && file.digest.size() == 64;
@@ -220,7 +247,7 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
         .pack = before ? before->pack : WebdenPack(), .number = before ? before->number + 1 : 1, .backup = backup};
     for (const QString& name : staged) {
         const QString local = JoinPath(CWebden::TempFolder(), name);
-        commit.files.push_back({name, QFileInfo(local).size(), WebdenFileDigest(local)});
+        commit.files.push_back({name, QFileInfo(local).size(), WebdenFileDigest(local), SaltOf(name, local)});
     }
     if (!WebdenCommit::Parse(commit.Text())) {
         site.Say("The files of this upload could not be read back from this computer to be named on the Webden site.",
@@ -233,6 +260,14 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
     if (!site.WriteCommit(commit.Text()))
         return std::nullopt;
     return commit;
+}
+
+void PrepareCommittedKeys(const std::optional<WebdenCommit>& commit)
+{
+    if (commit)
+        for (const WebdenCommitFile& file : commit->files)
+            if (!file.salt.isEmpty())
+                PrepareRestoreKey(QByteArray::fromHex(file.salt));
 }
 
 void RememberUploadedCommit(const WebdenCommit& commit)

@@ -14,6 +14,7 @@ struct WebdenCommitFile {
     QString name; // its place in the set, such as "LN4Data.bak"
     qint64 size = 0;
     QByteArray digest; // SHA-256, in hex
+    QByteArray salt;   // an encrypted file's salt, its first bytes, in hex: its key can be derived while it comes down
 };
 
 // The site's commit: which backup the site holds. An upload writes it into the lock record once every file of the
@@ -73,5 +74,7 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
 // Writes the commit of the backup whose files are staged on the site, in the work folder too: the next number, the
 // site's pack (or this computer's when the site has none yet), the backup and each file. Said when it fails.
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup);
+// The keys of the encrypted files that the commit names, derived on threads of their own while they are downloaded.
+void PrepareCommittedKeys(const std::optional<WebdenCommit>& commit);
 // The commit has taken its place on the site with its files.
 void RememberUploadedCommit(const WebdenCommit& commit);

@@ -6,6 +6,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/platform/crypto.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_commit.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
@@ -248,7 +250,12 @@ bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings)
         WebdenDownloaded = false;
         checkLock = false;
     }
-    if (checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true)) {
+    const bool locked =
+        checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true);
+    // The lock record names the backup's files, whose keys are then derived while the site is read.
+    if (checkLock)
+        PrepareCommittedKeys(WebdenCommit::Of(site.Status()));
+    if (locked) {
         WebdenDownloaded = false;
         return site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
                         "mode?",
@@ -295,6 +302,7 @@ void TakeDownloadedLock(WebdenSite& site, const WebdenSettings& settings)
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
+    const auto forgetKeys = qScopeGuard(ForgetReadyKeys);
     if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, offerLocalFiles))
         return *goOn;
     const WebdenSettings& settings = Settings();
@@ -312,6 +320,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
     // The backup that the site's commit names; a site without one is read by its names and notes.
     const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
+    PrepareCommittedKeys(commit);
     // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The lock
     // holder has put the site in order, so his data is the site's file under its own name.
     const QString stamp = site.Stamp(SiteDataFile);
@@ -358,7 +367,11 @@ bool CloseWebdenDatabase()
     if (!WebdenDownloaded)
         return true;
     WithWebdenSite(MainWindow(), "Uploading Database", [](WebdenSite& site) {
+        // The archives' keys are derived while the site is logged on to, looked at and put in order.
+        PrepareBackupKeys();
+        const auto forgetKeys = qScopeGuard(ForgetReadyKeys);
         const WebdenSettings& settings = Settings();
+
         const bool uploaded = site.Logon() &&
                               !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true,
                                            false, Setting(SiteDataStamp), SiteDataFile) &&
@@ -377,6 +390,8 @@ bool CloseWebdenDatabase()
 
 bool UploadWebdenDatabase(WebdenSite& site, bool final)
 {
+    PrepareBackupKeys();
+    const auto forgetKeys = qScopeGuard(ForgetReadyKeys);
     const QString folder = CWebden::TempFolder();
     std::vector<BackupSet> sets{DataBackup, ArchiveBackup};
     if (AskUploadPhotos(site))

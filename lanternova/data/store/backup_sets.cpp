@@ -1,5 +1,6 @@
 #include "lanternova/data/store/backup_sets.h"
 
+#include "kvl/foundation/archive/encryption.h"
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_copy.h"
 #include "kvl/foundation/files/folders.h"
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <algorithm>
 #include <ranges>
 
 namespace {
@@ -120,14 +122,16 @@ bool Pack(const BackupSet& backup, const QStringList& folders, const QString& pa
     return writer.Finish() && (!backup.Encrypted() || EncryptData(path, Preferences.encryptionPassword.encoded));
 }
 
-bool WriteBackupArchive(const BackupSet& backup, const QStringList& folders, const QString& target,
-                        const Progress& progress, const BackupNote& note, QStringList& leftOut)
+// The set packed into its work file, dated when it is the data's.
+bool PackBackupArchive(const BackupSet& backup, const QStringList& folders, const QString& work,
+                       const Progress& progress, const BackupNote& note, QStringList& leftOut)
 {
-    const QString work = DefaultTargetPath("backup.tmp");
-    const auto removeWork = qScopeGuard([&] { QFile::remove(work); });
     const bool dated = backup.set == DataSet::Active && !backup.photos;
-    if ((dated && !StampBackupDate()) || !Pack(backup, folders, work, progress, note, leftOut))
-        return false;
+    return (!dated || StampBackupDate()) && Pack(backup, folders, work, progress, note, leftOut);
+}
+
+bool PlaceBackupArchive(const BackupSet& backup, const QString& work, const QString& target, const Progress& progress)
+{
     ShowProgress(progress, Format("Copying %s file to target location.", backup.Title()));
     if (!CheckDiskSpace(work, target, !backup.photos))
         return backup.photos && Tell(Noticed("Insufficient space on disk."));
@@ -150,6 +154,17 @@ std::vector<BackupSet> DatabaseBackupSets(bool withPhotos)
     return {DataBackup, ArchiveBackup};
 }
 
+void PrepareBackupKeys()
+{
+    PrepareEncryption(Preferences.encryptionPassword.encoded,
+                      int(std::ranges::count_if(DatabaseBackupSets(false), &BackupSet::Encrypted)));
+}
+
+void PrepareRestoreKey(QByteArrayView salt)
+{
+    PrepareDecryption(Preferences.encryptionPassword.encoded, salt);
+}
+
 bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, const Progress& progress,
                      QString* backup)
 {
@@ -167,8 +182,8 @@ bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, 
         }
     if (filled.empty())
         return true;
-    // The first set is written last and goes into place last: once its part is there, all are. And better a member
-    // in both the pack and its archive than in neither.
+    // The first set goes into place last: once its part is there, all are. And better a member in both the pack and
+    // its archive than in neither.
     QStringList targets;
     for (const auto& [backup, folders] : filled)
         targets.prepend(JoinPath(TrimFolder(folder), backup.FileName()));
@@ -179,11 +194,26 @@ bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, 
         if (!done)
             CompleteBackup();
     });
+    // The first set is packed first, while the keys of the others may still be in the making (PrepareBackupKeys), and
+    // is kept until the others are in their places. Each work file goes whatever the outcome.
     QStringList leftOut;
-    for (const auto& [backup, folders] : filled | std::views::reverse)
-        if (!WriteBackupArchive(backup, folders, JoinPath(TrimFolder(folder), backup.FileName()) + NotInPlaceYet,
-                                progress, note, leftOut))
+    const auto place = [&](const BackupSet& backup) {
+        return JoinPath(TrimFolder(folder), backup.FileName()) + NotInPlaceYet;
+    };
+    const QString firstWork = DefaultTargetPath("backup.tmp"), work = DefaultTargetPath("backupset.tmp");
+    const auto removeWork = qScopeGuard([&] {
+        QFile::remove(firstWork);
+        QFile::remove(work);
+    });
+    const auto& [first, firstFolders] = filled.front();
+    if (!PackBackupArchive(first, firstFolders, firstWork, progress, note, leftOut))
+        return false;
+    for (const auto& [backup, folders] : filled | std::views::drop(1) | std::views::reverse)
+        if (!PackBackupArchive(backup, folders, work, progress, note, leftOut) ||
+            !PlaceBackupArchive(backup, work, place(backup), progress))
             return false;
+    if (!PlaceBackupArchive(first, firstWork, place(first), progress))
+        return false;
     done = true;
     if (!CompleteBackup())
         return Tell(Noticed("Unable to copy file."));
