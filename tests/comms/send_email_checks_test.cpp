@@ -1,0 +1,181 @@
+#include "kvl/platform/settings.h"
+#include "kvl/services/smtp_mail.h"
+#include "lanternova/comms/mail/email_options.h"
+#include "lanternova/comms/mail/email_schedule.h"
+#include "lanternova/comms/mail/send_email.h"
+#include "tests/comms/mail_pack.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+using namespace testing;
+
+TEST_F(SendEmail, AMemberAddressThatCarriesALinkStopsTheMessageBeforeTheMailProgramStarts)
+{
+    const QString script = PutFile("mailer.sh", "#!/bin/sh\necho \"$@\" >> \"$0.out\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    StoreSetting("Devices/MailClient", script);
+    Preferences.mail.method = MailMethod::Mapi;
+    const QString hostile = "mailto:x@example.org?attach=~/.ssh/id_rsa&bcc=spy@ex.net";
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    const int cy = AddAdultWithAddress("Moss", "Cy", hostile);
+    leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+    leader.Choose(AdultIndex.FormatName(cy) + "\t" + hostile).Press("CC >>");
+    leader.Tick("Display message prior to sending", false).Fill("Subject:", "Derby").Press("Send");
+    leader.Answer("No message was sent. The address of Moss, Cy is refused.\n\n\"" + hostile +
+                  "\" is not an email address.");
+    EXPECT_FALSE(QFile::exists(script + ".out"));
+    leader.Expect("Send Email").Press("Cancel");
+}
+
+// As a restore or a download brings them back, untidied.
+const QStringList HostileAddresses{
+    "x@example.org?attach=/etc/passwd",
+    "\"x@example.org\"@spy.net",
+    "-x@example.org",
+    "x@example.org> NOTIFY=SUCCESS ORCPT=rfc822;spy@example.net",
+};
+
+TEST_F(SendEmail, AStoredAddressThatIsMoreThanAnAddressStopsTheMailingAndTheSchedule)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    ASSERT_TRUE(MakeOutbox());
+    const QByteArray emptyOutbox = FileContent("home/Letterkite/index.mailer");
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    for (int n = 0; n < HostileAddresses.size(); ++n) {
+        const QString& hostile = HostileAddresses[n];
+        const int cy = AddAdult("Moss", "Cy" + QString::number(n), [&](ADULT_DATA& adult) {
+            adult.email[0] = hostile.section(';', 0, 0);
+            adult.email[1] = hostile.section(';', 1);
+        });
+        const QString cyEntry = AdultIndex.FormatName(cy) + "\t" + hostile;
+        const QString refused = "The address of Moss, Cy" + QString::number(n) + " is refused.\n\n\"" +
+                                hostile.section(';', 0, 0) + "\" is not an email address.";
+        leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+        leader.Choose(cyEntry).Press(n % 2 == 0 ? "To >>" : "CC >>").Fill("Subject:", "Derby").Press("Send");
+        leader.Answer("No message was sent. " + refused).Expect("Send Email").Press("Cancel");
+
+        leader.Open<CEmailScheduleManagement>().Press("Add New").Choose(cyEntry).Press("To >>");
+        leader.Fill("Send message on:", "11/02/26").Fill("Time:", "7:00 PM").Fill("Subject:", "Hike").Press("OK");
+        leader.Answer("The message was not scheduled. " + refused).Press("Cancel").Press("Close");
+    }
+    EXPECT_FALSE(QFile::exists(Path("smtp/rcpt.log")));
+    EXPECT_EQ(FileContent("home/Letterkite/index.mailer"), emptyOutbox);
+}
+
+TEST_F(SendEmail, NoPasswordGoesToAServerWithoutTlsUntilTheLeaderTicksThatItMay)
+{
+    Preferences.mail.secureLogin = 0; // as in a new pack
+    const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");
+    const TestServer server("smtp", keys, Path("smtp"), {"--plain"});
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    const auto send = [&]() -> Leader& {
+        leader.Open<CSendEmail>().Choose(AdultIndex.FormatName(ann) + "\tann@a.test").Press("To >>");
+        return leader.Fill("Subject:", "Derby").Press("Send");
+    };
+    const QString refused = "The mail server 127.0.0.1 does not offer a secure connection, so your user name and "
+                            "password have not been sent.\n\nIf your server has no secure connection, ";
+    send().Answer(refused + "tick \"" + SmtpPlainCaption +
+                  "\" in Email Options (the \"Email Options...\" "
+                  "button of Send Email).");
+    EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
+    EXPECT_FALSE(QFile::exists(Path("smtp/message1.eml")));
+    // Both ticks together are refused at OK.
+    leader.Expect("Send Email").Press("Email Options...").Tick(SmtpSecureCaption).Tick(SmtpPlainCaption).Press("OK");
+    leader.Answer("cannot both be ticked").Tick(SmtpSecureCaption, false).Press("OK");
+    leader.Press("Send").Answer("Email messages sent.").Press("Cancel");
+    EXPECT_EQ(FileContent("smtp/auth.log"), "PLAIN\n");
+    EXPECT_EQ(Preferences.mail.plainLogin, 1);
+
+    // A server that takes no login needs no password, and gets the mail without TLS and without the tick.
+    const TestServer open("smtp", keys, Path("open"), {"--plain", "--no-auth"});
+    Preferences.mail.smtpPort = QString::number(open.Port());
+    Preferences.mail.plainLogin = 0;
+    Preferences.mail.smtpUser = "";
+    Preferences.mail.SetSmtpPassword("");
+    send().Answer("Email messages sent.").Press("Cancel");
+    EXPECT_EQ(FileContent("open/message1.rcpt"), "akela@pack.test\nann@a.test\n");
+}
+
+TEST_F(SendEmail, ATypedOrPastedAddressIsRefusedAsItIsEnteredInTheWordsOfTheMailing)
+{
+    const auto paste = [&](const QString& text) -> Leader& {
+        leader.Fill("Other email address:", "");
+        QGuiApplication::clipboard()->setText(text);
+        return leader.Key(Qt::Key_V, Qt::ControlModifier);
+    };
+    const QString notPlain = "\" is not an email address. It holds marks that a mail server or mail program could "
+                             "take for more than an address.";
+    const QString field = "Other email address: \"";
+    leader.Open<CSendEmail>().Fill("Other email address:", "x@example.org?attach=/etc/passwd").Press("To >>");
+    leader.Answer(field + "x@example.org?attach=/etc/passwd" + notPlain);
+    EXPECT_EQ(leader.Focused(), "Other email address:");
+    // Pasted lines stay apart, and each is judged.
+    paste("y@example.org\r\nBcc: spy2@evil.test")
+        .Press("CC >>")
+        .Answer(field + "Bcc: spy2@evil.test\" is not an email address. It has a blank. It holds marks");
+    EXPECT_TRUE(leader.Entries("To:").isEmpty() && leader.Entries("Carbon Copy:").isEmpty());
+    paste("ann@a.test\r\nbob@b.test\r\n").Press("To >>");
+    EXPECT_EQ(leader.Entries("To:"), QStringList{"ann@a.test;bob@b.test\tann@a.test;bob@b.test"});
+
+    // The sender's own address is judged the same in Email Options.
+    leader.Press("Email Options...").Fill("E-mail Address:", "akela@pack.test> RET=FULL").Press("OK");
+    leader
+        .Answer("E-mail Address: \"akela@pack.test> RET=FULL\" is not an email address. It has a blank. It holds "
+                "marks")
+        .Press("Cancel");
+    EXPECT_EQ(Preferences.mail.senderAddress.Text(), "akela@pack.test");
+    leader.Expect("Send Email").Press("Cancel");
+}
+
+// What the leader typed goes out as typed: a name keeps its blank, quoted for the mail. A third address is refused
+// where it is typed, and the field keeps it for mending.
+TEST_F(SendEmail, ATypedNameGoesOutAsTypedAndAThirdAddressIsRefusedWhereItIsTyped)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    const QString three = "ann@a.test; bob@b.test; cy@c.test";
+    leader.Open<CSendEmail>().Fill("Other email address:", three).Press("To >>");
+    leader.Answer("Other email address: \"" + three +
+                  "\" holds 3 addresses, and this field takes at most 2, separated by ';'.");
+    EXPECT_EQ(leader.Value("Other email address:"), three);
+    EXPECT_TRUE(leader.Entries("To:").isEmpty());
+    leader.Fill("Other email address:", "den leader <dl@example.org>").Press("To >>");
+    leader.Fill("Other email address:", "Ann \"Red\" Lee <ann@a.test>").Press("To >>");
+    EXPECT_THAT(leader.Entries("To:"), ElementsAre("Ann \"Red\" Lee\tann@a.test", "den leader\tdl@example.org"));
+    leader.Fill("Subject:", "Derby").Press("Send").Answer("Email messages sent.").Press("Cancel");
+    const QByteArray sent = FileContent("smtp/message1.eml") + FileContent("smtp/message2.eml");
+    EXPECT_TRUE(sent.contains("\r\nTo: \"den leader\" <dl@example.org>\r\n")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains("\r\nTo: \"Ann \\\"Red\\\" Lee\" <ann@a.test>\r\n")) << sent.toStdString();
+}
+
+// The two ticks say opposite things of the server: one wants a secure connection, the other says that it has none.
+TEST_F(SendEmail, OptionsRefuseASecureLoginToAServerWithoutASecureConnection)
+{
+    Preferences.mail.secureLogin = 0;
+    leader.Open<CEmailOptions>().Tick("Login using secure password authentication");
+    leader.Tick("My mail server has no secure connection: send the password unprotected").Press("OK");
+    leader.Answer("\"Login using secure password authentication\" and \"My mail server has no secure connection: send "
+                  "the password unprotected\" cannot both be ticked: the first logs in only over a secure connection, "
+                  "and the second says that your mail server has none.\n\nUntick the one that does not fit your mail "
+                  "server.");
+    EXPECT_EQ(leader.Focused(), "My mail server has no secure connection: send the password unprotected");
+    EXPECT_EQ(Preferences.mail.secureLogin, 0);
+    leader.Tick("Login using secure password authentication", false).Press("OK");
+    EXPECT_EQ(Preferences.mail.plainLogin, 1);
+}
+
+TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)
+{
+    leader.Open<CEmailOptions>().Fill("Port:", "25a").Press("OK").Expect("Email Options");
+    EXPECT_EQ(leader.Focused(), "Port:");
+    leader.Fill("Port:", "").Fill("Delay:", "61").Press("OK").Answer("Email Delay must be between 0 and 60");
+    leader.Fill("Delay:", "0").Fill("Password:", "pw").Press("OK");
+    EXPECT_EQ(Preferences.mail.smtpPort.Text(), "");
+    EXPECT_EQ(Preferences.mail.SmtpPassword(), "pw");
+}
+
+} // namespace
