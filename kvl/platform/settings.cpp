@@ -23,8 +23,14 @@ QString Setting(const QString& name, const QString& standard)
 
 bool StoreSetting(const QString& name, const QString& value)
 {
+    return StoreSettings({{name, value}});
+}
+
+bool StoreSettings(const QList<std::pair<QString, QString>>& values)
+{
     QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(name, value);
+    for (const auto& [name, value] : values)
+        settings.setValue(name, value);
     settings.sync();
     QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
     return settings.status() == QSettings::NoError;

@@ -215,11 +215,12 @@ QString WebdenPack(bool makeNew)
     return pack;
 }
 
-void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit)
+void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp)
 {
-    StoreSetting(DownloadedSetting, commit ? commit->Mark() : QString());
+    QList<std::pair<QString, QString>> values{stamp, {DownloadedSetting, commit ? commit->Mark() : QString()}};
     if (commit)
-        StoreSetting(PackSetting, commit->pack);
+        values.append({PackSetting, commit->pack});
+    StoreSettings(values);
 }
 
 bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedStamp,
@@ -270,8 +271,7 @@ void PrepareCommittedKeys(const std::optional<WebdenCommit>& commit)
                 PrepareRestoreKey(QByteArray::fromHex(file.salt));
 }
 
-void RememberUploadedCommit(const WebdenCommit& commit)
+void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)
 {
-    StoreSetting(DownloadedSetting, commit.Mark());
-    StoreSetting(PackSetting, commit.pack);
+    StoreSettings({stamp, {DownloadedSetting, commit.Mark()}, {PackSetting, commit.pack}});
 }

@@ -62,8 +62,9 @@ QString WebdenPhotosLeftOver(const QStringList& listed, const WebdenCommit& comm
 
 // The pack's identity as this computer keeps it; a new one when makeNew is set, as an initialisation does.
 QString WebdenPack(bool makeNew = false);
-// This leader has downloaded the site's commit (nothing for a site without one).
-void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit);
+// This leader has downloaded the site's commit (nothing for a site without one), with the stamp of the site's data
+// file, a setting of its name and value: the settings are written together.
+void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp);
 
 // Whether another leader's upload has come after this leader's download. By the commit when the site has one: its
 // mark differs from both the one he downloaded and the one that he uploaded last, so that his own upload, even one
@@ -76,5 +77,5 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup);
 // The keys of the encrypted files that the commit names, derived on threads of their own while they are downloaded.
 void PrepareCommittedKeys(const std::optional<WebdenCommit>& commit);
-// The commit has taken its place on the site with its files.
-void RememberUploadedCommit(const WebdenCommit& commit);
+// The commit has taken its place on the site with its files; the stamp as above.
+void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);

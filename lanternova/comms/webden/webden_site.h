@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvl/platform/safe_file.h"
 #include "kvl/services/webden.h"
 
 #include <QStringList>
@@ -118,6 +119,8 @@ private:
 template <class Step>
 bool WithWebdenSite(QWidget* parent, const QString& title, const Step& step)
 {
+    // The work folder's files are erased when the work ends, and read by nothing after a power cut.
+    const LeaveUnflushed work({CWebden::TempFolder()});
     WebdenSite site(parent, title);
     const bool done = step(site);
     site.Tell();

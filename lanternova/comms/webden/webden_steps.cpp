@@ -131,9 +131,9 @@ bool WritePreferences()
 // his changes, in this run or a later one.
 constexpr char SiteDataStamp[] = "Webden/SiteDataStamp";
 
-void RememberSiteData(const QString& stamp)
+std::pair<QString, QString> SiteData(const QString& stamp)
 {
-    StoreSetting(SiteDataStamp, stamp);
+    return {SiteDataStamp, stamp};
 }
 
 // What an exit that did not upload leaves of the lock, as the site's record says when it was read.
@@ -342,8 +342,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         WebdenDownloaded = false;
         return false;
     }
-    RememberSiteData(stamp);
-    RememberDownloadedCommit(commit);
+    RememberDownloadedCommit(commit, SiteData(stamp));
     EraseTempFolder();
     EraseTempDecryptFolder();
     TakeDownloadedLock(site, settings);
@@ -435,8 +434,7 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
                  "Webden Data Upload", true);
         return false;
     }
-    RememberSiteData(site.Stamp(SiteDataFile));
-    RememberUploadedCommit(*commit);
+    RememberUploadedCommit(*commit, SiteData(site.Stamp(SiteDataFile)));
     // Without archives here, the site's old ones would come back with the next download.
     if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
         !site.Delete(ArchiveBackup.FileName()))
