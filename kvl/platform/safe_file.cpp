@@ -6,16 +6,19 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
 
 QStringList FlushedTogether; // the folders of the living FlushTogether
 QStringList Unflushed;       // and of the living LeaveUnflushed
+std::mutex marks;            // over both: a file may be written on any thread
 
 bool IsWithin(const QStringList& folders, const QString& path)
 {
     const QString clean = QDir::cleanPath(path);
+    const std::scoped_lock lock(marks);
     return std::ranges::any_of(
         folders, [&](const QString& folder) { return clean == folder || clean.startsWith(folder + '/'); });
 }
@@ -168,11 +171,13 @@ FileResult WriteAt(const QString& path, qint64 position, QByteArrayView bytes)
 
 FolderMark::FolderMark(QStringList& marked, const QStringList& folders) : folders(CleanPaths(folders)), marked(marked)
 {
+    const std::scoped_lock lock(marks);
     marked += this->folders;
 }
 
 FolderMark::~FolderMark()
 {
+    const std::scoped_lock lock(marks);
     for (const QString& folder : folders)
         marked.removeOne(folder);
 }

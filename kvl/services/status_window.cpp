@@ -3,6 +3,9 @@
 #include "kvl/foundation/widgets/windows.h"
 
 #include <QPushButton>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -25,12 +28,15 @@ struct StatusWindow::Window {
     QPointer<StatusDialog> dialog;
     QPointer<QLabel> line;
     bool offered = false;
-    bool cancelled = false;
+    std::atomic<bool> cancelled = false; // read by the threads of the transfers
 
     void Paint() const
     {
-        QApplication::processEvents(offered ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        if (Here())
+            QApplication::processEvents(offered ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }
+    // A step that runs on another thread while the window's thread waits leaves the window as it is.
+    bool Here() const { return dialog && dialog->thread() == QThread::currentThread(); }
 };
 
 StatusWindow::StatusWindow(QWidget* parent, const QString& title) : window(std::make_unique<Window>())
@@ -55,6 +61,14 @@ void StatusWindow::Show(const QString& text)
 {
     if (!window->dialog)
         return;
+    // From a step on another thread, the window's own thread puts the text up as it paints.
+    if (!window->Here()) {
+        QMetaObject::invokeMethod(window->dialog, [line = window->line, text] {
+            if (line)
+                line->setText(text);
+        });
+        return;
+    }
     window->line->setText(text);
     if (!window->dialog->isVisible())
         window->dialog->show();
@@ -63,7 +77,7 @@ void StatusWindow::Show(const QString& text)
 
 void StatusWindow::Hide()
 {
-    if (window->dialog)
+    if (window->Here())
         window->dialog->hide();
 }
 

@@ -91,6 +91,8 @@ public:
     // The status window's Cancel stops the transfer under way, and every one after it.
     void OfferCancel();
     bool Cancelled() const { return window.Cancelled(); }
+    // While another thread works the connection.
+    void KeepPainted() { window.KeepPainted(); }
     const Transfer::Counts& Counted() const { return transfer.Counted(); }
 
     // Absent and Failed are told apart: a look that failed proves nothing.

@@ -72,7 +72,9 @@ def to_front(scene, run):
     """Works that leader's program, its main window raised over the other's."""
     desk = scene.desktop
     desk.use(run)
-    desk._xdotool("search", "--onlyvisible", "--pid", run.process.pid, "--name", "Lanternova", "windowactivate", "--sync")
+    # Both conditions: by default the search takes a window that meets either, which may be the other leader's.
+    desk._xdotool("search", "--all", "--onlyvisible", "--pid", run.process.pid, "--name", "Lanternova", "windowactivate",
+                  "--sync")
     desk.main_window()
 
 

@@ -69,10 +69,29 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
         return;
     const QString box = said.join("\n\n");
     said.clear();
-    if (boxError)
+    if (unseen)
+        held.push_back({box, boxTitle, boxError});
+    else if (boxError)
         Error(box, boxTitle);
     else
         Message(box, boxTitle);
+}
+
+void WebdenSite::ShowHeld()
+{
+    for (const Box& box : std::exchange(held, {}))
+        if (box.error)
+            Error(box.text, box.title);
+        else
+            Message(box.text, box.title);
+}
+
+void WebdenSite::ForgetHeld()
+{
+    held.clear();
+    said.clear();
+    declined = false;
+    unasked = false;
 }
 
 void WebdenSite::TellCancelled(const QString& text)
@@ -87,6 +106,10 @@ bool WebdenSite::Ask(const QString& question, const QString& title, bool default
 {
     if (client.Cancelled() && !cancelTold)
         return false;
+    if (unseen) {
+        unasked = true;
+        return false;
+    }
     Tell();
     return YesNo(question, title, defaultYes);
 }
@@ -145,6 +168,9 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
         client.Reconnect();
         return true;
     }
+    // Asked again where the leader sees it, over the same connection.
+    if (unasked)
+        return false;
     declined = !client.Cancelled();
     client.Logoff();
     return false;

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <atomic>
+#include <vector>
+
 // The leader's word that the site has no TLS, as the settings dialog shows it.
 inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: send the password unprotected";
 
@@ -90,6 +93,24 @@ public:
         return question();
     }
 
+    // For a step run on a thread of its own while the leader's window waits: its boxes are kept, in turn, and a
+    // question that it would ask ends it (Unasked), to be taken again where the leader can answer. Held boxes are shown
+    // by ShowHeld, or forgotten by the step taken again.
+    class Unseen {
+    public:
+        explicit Unseen(WebdenSite& site) : site(site) { site.unseen = true; }
+        ~Unseen() { site.unseen = false; }
+        Q_DISABLE_COPY_MOVE(Unseen)
+
+    private:
+        WebdenSite& site;
+    };
+    bool Unasked() const { return unasked; }
+    // The status window painted, and its Cancel heard, while an Unseen step runs.
+    void KeepPainted() { client.KeepPainted(); }
+    void ShowHeld();
+    void ForgetHeld();
+
 private:
     enum class Record { Read, Absent, Damaged, Failed };
     // The site's lock record, or the copies that stand for it; none when the site has no record. Notes whether the
@@ -113,6 +134,15 @@ private:
     bool standing = false;
     bool ownFolder = false;
     bool cancelTold = false;
+    // Unseen's: the boxes kept, and whether a question ended the step.
+    struct Box {
+        QString text;
+        QString title;
+        bool error = false;
+    };
+    std::atomic<bool> unseen = false;
+    bool unasked = false;
+    std::vector<Box> held;
 };
 
 // A step on the site, which gives whether it went through: what it left unsaid is told as it ends.
