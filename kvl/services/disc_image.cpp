@@ -16,8 +16,9 @@
 using namespace burn;
 
 namespace {
-// The two libraries of the disc writer are opened when a disc is first written, not with the program: they bring
-// five more, and few evenings write a disc.
+
+// The two libraries of the disc writer are opened when a disc is first written, not with the program: with the three
+// that they bring they took a part of every start's memory, and few evenings write a disc.
 struct IsoLibrary : LateLibrary {
     LATE_FUNCTION(image_get_root, iso_image_get_root);
     LATE_FUNCTION(image_dir_get_node, iso_image_dir_get_node);

@@ -8,8 +8,8 @@
 
 namespace {
 
-// SQLite is opened with the first exchange database: most starts make no Sync, and the engine's pages and bindings,
-// with those of Qt's SQL module that opened it before, were a part of every start's memory.
+// SQLite is opened with the first exchange database, not with the program: most starts make no Sync, and loading the
+// engine took a part of every start's memory.
 struct SqliteLibrary : LateLibrary {
     LATE_FUNCTION(open_v2, sqlite3_open_v2);
     LATE_FUNCTION(busy_timeout, sqlite3_busy_timeout);
@@ -43,7 +43,7 @@ const SqliteLibrary& Sqlite()
     return library;
 }
 
-// As Qt binds them: a null text is NULL, numbers are integers.
+// As Qt's driver bound them, so that the file holds what it held: a null text is NULL, numbers are integers.
 int Bind(sqlite3_stmt* statement, int place, const QVariant& value, std::vector<QByteArray>& texts)
 {
     switch (value.typeId()) {
@@ -202,7 +202,7 @@ HandheldDatabase::HandheldDatabase(const QString& path, Written written)
         error = Sqlite().Problem();
         return;
     }
-    // As Qt's driver opened it: a companion that holds the file is waited for, five seconds at most.
+    // A companion that holds the file is waited for, five seconds at most, as Qt's driver did.
     constexpr int BusyMs = 5000;
     const int opened =
         Sqlite().open_v2(path.toUtf8().constData(), &engine, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
