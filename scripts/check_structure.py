@@ -134,8 +134,6 @@ CARRIED = {
     "kvl/services/server_certificate.cpp": {"catching": GUARDED},
     "kvl/services/disc_image.cpp": dict.fromkeys(["Never", "Sorry", "Nothing"],
                                                  "constant texts that the disc libraries take as char*"),
-    "lanternova/comms/handheld/handheld_database.cpp": {
-        "HandheldDatabase::HandheldDatabase::serial": "connection names, which need only differ"},
     "lanternova/common/report_start.cpp": {
         "SetPageRecipients::lastId": "ids for the pages of members but scouts, which need only differ"},
     "lanternova/comms/handheld/handheld_fields.cpp": {

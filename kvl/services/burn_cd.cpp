@@ -87,6 +87,10 @@ public:
 private:
     bool Save() override
     {
+        if (const QString problem = DiscWriterProblem(); !problem.isEmpty()) {
+            Message(problem);
+            return false;
+        }
         const WaitCursor wait;
         bar->SetRange(0, 100);
         const DiscResult result = WriteDisc(drive, kind, files, [this](int percent) {

@@ -2,14 +2,69 @@
 
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/text/format.h"
-
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "kvl/platform/late_library.h"
 
 #include <sqlite3.h>
 
 namespace {
+
+// SQLite is opened with the first exchange database, not with the program: most starts make no Sync, and loading the
+// engine took a part of every start's memory.
+struct SqliteLibrary : LateLibrary {
+    LATE_FUNCTION(open_v2, sqlite3_open_v2);
+    LATE_FUNCTION(busy_timeout, sqlite3_busy_timeout);
+    LATE_FUNCTION(close, sqlite3_close);
+    LATE_FUNCTION(errmsg, sqlite3_errmsg);
+    LATE_FUNCTION(prepare_v2, sqlite3_prepare_v2);
+    LATE_FUNCTION(finalize, sqlite3_finalize);
+    LATE_FUNCTION(bind_int64, sqlite3_bind_int64);
+    LATE_FUNCTION(bind_double, sqlite3_bind_double);
+    LATE_FUNCTION(bind_null, sqlite3_bind_null);
+    LATE_FUNCTION(bind_text, sqlite3_bind_text);
+    LATE_FUNCTION(clear_bindings, sqlite3_clear_bindings);
+    LATE_FUNCTION(step, sqlite3_step);
+    LATE_FUNCTION(reset, sqlite3_reset);
+    LATE_FUNCTION(column_count, sqlite3_column_count);
+    LATE_FUNCTION(column_name, sqlite3_column_name);
+    LATE_FUNCTION(column_type, sqlite3_column_type);
+    LATE_FUNCTION(column_int64, sqlite3_column_int64);
+    LATE_FUNCTION(column_double, sqlite3_column_double);
+    LATE_FUNCTION(column_blob, sqlite3_column_blob);
+    LATE_FUNCTION(column_bytes, sqlite3_column_bytes);
+    LATE_FUNCTION(column_text, sqlite3_column_text);
+
+    SqliteLibrary() : LateLibrary(SQLITE_SONAME) {}
+};
+
+// Opened once, by the first database.
+const SqliteLibrary& Sqlite()
+{
+    static const SqliteLibrary library;
+    return library;
+}
+
+// As Qt's driver bound them, so that the file holds what it held: a null text is NULL, numbers are integers.
+int Bind(sqlite3_stmt* statement, int place, const QVariant& value, std::vector<QByteArray>& texts)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return Sqlite().bind_int64(statement, place, value.toLongLong());
+    case QMetaType::Double:
+        return Sqlite().bind_double(statement, place, value.toDouble());
+    case QMetaType::QString:
+        if (static_cast<const QString*>(value.constData())->isNull())
+            return Sqlite().bind_null(statement, place);
+        break;
+    default:
+        if (value.isNull())
+            return Sqlite().bind_null(statement, place);
+    }
+    const QByteArray& text = texts.emplace_back(value.toString().toUtf8());
+    return Sqlite().bind_text(statement, place, text.constData(), int(text.size()), SQLITE_STATIC);
+}
 
 HandheldColumn L(const QString& name)
 {
@@ -143,22 +198,23 @@ QString QuotedName(const QString& name)
 
 HandheldDatabase::HandheldDatabase(const QString& path, Written written)
 {
-    static int serial = 0;
-    connection = Format("handheld%d", ++serial);
-    db = QSqlDatabase::addDatabase("QSQLITE", connection);
-    db.setDatabaseName(path);
-    if (!db.open()) {
-        error = db.lastError().text();
+    if (!Sqlite()) {
+        error = Sqlite().Problem();
         return;
     }
-    if (const QVariant handle = db.driver()->handle(); qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        engine = *static_cast<sqlite3* const*>(handle.constData());
-    const bool ready = engine && (written == Written::InPlace ||
-                                  (Run("PRAGMA journal_mode = OFF") && Run("PRAGMA synchronous = OFF")));
+    // A companion that holds the file is waited for, five seconds at most, as Qt's driver did.
+    constexpr int BusyMs = 5000;
+    const int opened =
+        Sqlite().open_v2(path.toUtf8().constData(), &engine, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool ready =
+        opened == SQLITE_OK && Sqlite().busy_timeout(engine, BusyMs) == SQLITE_OK &&
+        (written == Written::InPlace || (Run("PRAGMA journal_mode = OFF") && Run("PRAGMA synchronous = OFF")));
     if (!ready) {
-        if (!engine)
-            error = "The database engine cannot be reached.";
-        db.close();
+        if (error.isEmpty())
+            Failed();
+        if (engine)
+            Sqlite().close(engine);
+        engine = nullptr;
     }
 }
 
@@ -166,53 +222,72 @@ struct HandheldDatabase::PreparedInsert {
     sqlite3_stmt* statement = nullptr;
     QHash<QString, int> columns;   // their places in the statement, from 1, by name
     std::vector<QByteArray> texts; // the texts bound to the row, which the engine reads where they are
-    ~PreparedInsert() { sqlite3_finalize(statement); }
+    ~PreparedInsert() { Sqlite().finalize(statement); }
 };
 
 HandheldDatabase::~HandheldDatabase()
 {
     inserts.clear(); // the engine closes only a file without statements
-    db.close();
-    db = {};
-    QSqlDatabase::removeDatabase(connection);
+    if (engine)
+        Sqlite().close(engine);
 }
 
 bool HandheldDatabase::Failed()
 {
-    error = QString::fromUtf8(sqlite3_errmsg(engine));
+    error = engine ? QString::fromUtf8(Sqlite().errmsg(engine)) : QString("The database cannot be opened.");
     return false;
 }
 
 bool HandheldDatabase::Run(const QString& sql, std::span<const QVariant> values)
 {
-    QSqlQuery query(db);
-    if (!query.prepare(sql)) {
-        error = query.lastError().text();
+    if (!engine)
         return false;
-    }
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        error = query.lastError().text();
-        return false;
-    }
-    return true;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (Sqlite().prepare_v2(engine, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+        return Failed();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, Sqlite().finalize);
+    std::vector<QByteArray> texts;
+    for (int place = 1; const QVariant& value : values)
+        if (Bind(statement, place++, value, texts) != SQLITE_OK)
+            return Failed();
+    int step;
+    while ((step = Sqlite().step(statement)) == SQLITE_ROW)
+        continue; // what a statement hands back, such as a pragma's new setting, is not needed
+    return step == SQLITE_DONE || Failed();
+}
+
+bool HandheldDatabase::Begin()
+{
+    return inTransaction = Run("BEGIN");
+}
+
+bool HandheldDatabase::Commit()
+{
+    inTransaction = false;
+    return Run("COMMIT");
 }
 
 bool HandheldDatabase::CreateTables()
 {
     const bool own = !inTransaction;
-    if (own && !db.transaction())
-        return error = db.lastError().text(), false;
+    if (own && !Run("BEGIN"))
+        return false;
     for (const HandheldTable& table : HandheldSchema()) {
         QStringList columns;
         for (const HandheldColumn& column : table.columns)
             columns << QuotedName(column.name) + (column.kind == ColumnKind::Long ? " INTEGER" : " TEXT") +
                            (column.name == "KVLRecno" ? " PRIMARY KEY" : "");
-        if (!Run(Format("CREATE TABLE %s (%s)", QuotedName(table.name), columns.join(", "))))
-            return own && db.rollback(), false;
+        if (!Run(Format("CREATE TABLE %s (%s)", QuotedName(table.name), columns.join(", ")))) {
+            if (own) {
+                const QString failure = error;
+                Run("ROLLBACK");
+                error = failure;
+            }
+            return false;
+        }
     }
-    return !own || db.commit() || (error = db.lastError().text(), false);
+    return !own || Run("COMMIT");
 }
 
 HandheldDatabase::PreparedInsert* HandheldDatabase::InsertInto(const QString& table)
@@ -231,37 +306,10 @@ HandheldDatabase::PreparedInsert* HandheldDatabase::InsertInto(const QString& ta
     }
     const QByteArray sql =
         Format("INSERT INTO %s (%s) VALUES (%s)", QuotedName(table), names.join(", "), places.join(", ")).toUtf8();
-    if (sqlite3_prepare_v2(engine, sql.constData(), int(sql.size()), &insert->statement, nullptr) != SQLITE_OK)
+    if (Sqlite().prepare_v2(engine, sql.constData(), int(sql.size()), &insert->statement, nullptr) != SQLITE_OK)
         return Failed(), nullptr;
     return inserts.emplace(table, std::move(insert)).first->second.get();
 }
-
-namespace {
-
-// As Qt binds them: a null text is NULL, numbers are integers.
-int Bind(sqlite3_stmt* statement, int place, const QVariant& value, std::vector<QByteArray>& texts)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Bool:
-        return sqlite3_bind_int64(statement, place, value.toLongLong());
-    case QMetaType::Double:
-        return sqlite3_bind_double(statement, place, value.toDouble());
-    case QMetaType::QString:
-        if (static_cast<const QString*>(value.constData())->isNull())
-            return sqlite3_bind_null(statement, place);
-        break;
-    default:
-        if (value.isNull())
-            return sqlite3_bind_null(statement, place);
-    }
-    const QByteArray& text = texts.emplace_back(value.toString().toUtf8());
-    return sqlite3_bind_text(statement, place, text.constData(), int(text.size()), SQLITE_STATIC);
-}
-
-} // namespace
 
 bool HandheldDatabase::Insert(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields)
 {
@@ -282,12 +330,12 @@ bool HandheldDatabase::Insert(const QString& table, const std::vector<std::pair<
     }
     sqlite3_stmt* statement = insert->statement;
     insert->texts.clear();
-    sqlite3_clear_bindings(statement); // a field not given stays NULL
+    Sqlite().clear_bindings(statement); // a field not given stays NULL
     for (const auto& [name, value] : fields)
         if (Bind(statement, insert->columns.value(name), value, insert->texts) != SQLITE_OK)
             return Failed();
-    const bool inserted = sqlite3_step(statement) == SQLITE_DONE;
-    sqlite3_reset(statement);
+    const bool inserted = Sqlite().step(statement) == SQLITE_DONE;
+    Sqlite().reset(statement);
     return inserted || Failed();
 }
 
@@ -302,42 +350,42 @@ bool HandheldDatabase::ReadRows(const QString& table, std::vector<Row>& rows, co
                                   QuotedName(table), QuotedName("KVLRecno"))
                                .toUtf8();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(engine, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+    if (Sqlite().prepare_v2(engine, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
         return Failed();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, Sqlite().finalize);
     // The names, and which of them must hold numbers, are the same for every row.
     const HandheldTable& schema = HandheldTableNamed(table);
     std::vector<QString> names;
     std::vector<bool> numbers;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        names.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    for (int i = 0; i < Sqlite().column_count(statement); ++i) {
+        names.push_back(QString::fromUtf8(Sqlite().column_name(statement, i)));
         const auto column = std::ranges::find(schema.columns, names.back(), &HandheldColumn::name);
         numbers.push_back(column != schema.columns.end() && column->kind == ColumnKind::Long);
     }
     int step;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((step = Sqlite().step(statement)) == SQLITE_ROW) {
         Row row;
         row.reserve(names.size());
         for (int i = 0; i < int(names.size()); ++i) {
             // The values as Qt hands them over: NULL is a null text.
             QVariant value;
-            switch (sqlite3_column_type(statement, i)) {
+            switch (Sqlite().column_type(statement, i)) {
             case SQLITE_NULL:
                 value = QVariant(QMetaType::fromType<QString>());
                 break;
             case SQLITE_INTEGER:
-                value = qlonglong(sqlite3_column_int64(statement, i));
+                value = qlonglong(Sqlite().column_int64(statement, i));
                 break;
             case SQLITE_FLOAT:
-                value = sqlite3_column_double(statement, i);
+                value = Sqlite().column_double(statement, i);
                 break;
             case SQLITE_BLOB:
-                value = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, i)),
-                                   sqlite3_column_bytes(statement, i));
+                value = QByteArray(static_cast<const char*>(Sqlite().column_blob(statement, i)),
+                                   Sqlite().column_bytes(statement, i));
                 break;
             default:
-                value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                                          sqlite3_column_bytes(statement, i));
+                value = QString::fromUtf8(reinterpret_cast<const char*>(Sqlite().column_text(statement, i)),
+                                          Sqlite().column_bytes(statement, i));
             }
             bool number = true;
             if (numbers[i] && value.typeId() == QMetaType::LongLong)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -47,7 +46,7 @@ public:
     ~HandheldDatabase();
     Q_DISABLE_COPY_MOVE(HandheldDatabase)
 
-    bool IsOpen() const { return db.isOpen(); }
+    bool IsOpen() const { return engine != nullptr; }
     // Creates the 15 tables in one transaction, or in the one begun already.
     bool CreateTables();
     // A row of the table: fields not given stay NULL.
@@ -56,12 +55,8 @@ public:
     // field or of those named.
     using Row = std::vector<std::pair<QString, QVariant>>;
     bool ReadRows(const QString& table, std::vector<Row>& rows, const QStringList& fields = {});
-    bool Begin() { return inTransaction = db.transaction(); }
-    bool Commit()
-    {
-        inTransaction = false;
-        return db.commit();
-    }
+    bool Begin();
+    bool Commit();
     // The engine's message for the last failure.
     QString Error() const { return error; }
 
@@ -72,12 +67,8 @@ private:
     PreparedInsert* InsertInto(const QString& table);
     bool Failed();
 
-    QString connection;
     std::map<QString, std::unique_ptr<PreparedInsert>> inserts; // by table
-    QSqlDatabase db;
-    // The rows go straight to the engine, bound by their places, without a variant of Qt's for each value and
-    // column; Qt's connection opens the file, makes the tables and holds the transaction.
-    sqlite3* engine = nullptr;
+    sqlite3* engine = nullptr;                                  // null when the file is not open
     bool inTransaction = false;
     QString error;
 };

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes the order in which the program and the library are linked: the functions that a start runs, gathered in
+front of all the others, so that the start maps few pages of code. It reads a count of one start, made on the
+bench's full pack as the program rests:
+
+    build/bin/lanternova-bench --make-pack /tmp/pack
+    LANTERNOVA_HOME=/tmp/pack xvfb-run -a valgrind --tool=callgrind --demangle=no --callgrind-out-file=start.out \\
+        build/bin/lanternova          (ended once it rests)
+    scripts/start_order.py start.out
+
+A function that the list misses, or that was renamed since, only lies among the others."""
+import re
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+TARGETS = {"lanternova": HERE / "start_order_program.ld", "libkvl.so": HERE / "start_order_library.ld"}
+HEADER = """/* The functions that the program's start runs, in front of the rest of the code: made by scripts/start_order.py. */
+SECTIONS
+{
+  .text.start :
+  {
+"""
+FOOTER = """  }
+}
+INSERT BEFORE .text;
+"""
+
+
+def ran(count):
+    """The functions that ran, by the file that holds them, in the order in which the count names them."""
+    objects, names, found = {}, {}, {}
+    current = None
+    for line in Path(count).read_text().splitlines():
+        match = re.match(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$", line)
+        if not match:
+            continue
+        kind, number, name = match.groups()
+        table = objects if kind.endswith("ob") else names
+        if name:
+            table[number] = name
+        if kind == "ob":
+            current = Path(objects[number]).name
+        elif kind == "fn" and current in TARGETS:
+            found.setdefault(current, {})[names[number]] = None
+    return found
+
+
+def sections(function):
+    """The sections that hold it: a constructor's or destructor's one body goes by either of its names."""
+    yield function
+    for one, other in (("C1E", "C2E"), ("C2E", "C1E"), ("D1E", "D2E"), ("D2E", "D1E")):
+        if one in function:
+            yield function.replace(one, other, 1)
+
+
+def main():
+    for target, functions in ran(sys.argv[1]).items():
+        # The static initialisers lie together already; a name that a pattern cannot hold is left where it is.
+        wanted = dict.fromkeys(section for function in functions if not function.startswith("_GLOBAL__sub_I")
+                               and re.fullmatch(r"[\w.$]+", function) for section in sections(function))
+        TARGETS[target].write_text(HEADER + "".join(f"    *(.text.{name})\n" for name in wanted) + FOOTER)
+
+
+if __name__ == "__main__":
+    main()
