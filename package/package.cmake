@@ -41,7 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY
 # The platform plugins are loaded at run time, and without them no window opens; so are libcurl, libcrypto, SQLite
 # and the disc writer's libisofs and libburn, when they are first needed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libcurl4, libssl3, libsqlite3-0, libisofs6, libburn4, xdg-utils, fonts-liberation")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, libcurl4, libssl3, libsqlite3-0, libisofs6, libburn4, xdg-utils, fonts-liberation")
 # The staging install writes its list of files into the build folder, over that of a real install, if any.
 set(CPACK_LANTERNOVA_MANIFEST ${CMAKE_BINARY_DIR}/install_manifest.txt)
 set(CPACK_LANTERNOVA_OBJCOPY ${CMAKE_OBJCOPY})

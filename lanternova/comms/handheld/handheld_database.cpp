@@ -4,16 +4,17 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/late_library.h"
 
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <sqlite3.h>
 
 namespace {
 
-// SQLite is opened with the first exchange database, not with the program: most starts make no Sync, and loading the
-// engine took a part of every start's memory.
+// SQLite is opened with the first exchange database, as Qt's driver for it is: most starts make no Sync, and the
+// engine's pages and bindings were a part of every start's memory.
 struct SqliteLibrary : LateLibrary {
-    LATE_FUNCTION(open_v2, sqlite3_open_v2);
-    LATE_FUNCTION(busy_timeout, sqlite3_busy_timeout);
-    LATE_FUNCTION(close, sqlite3_close);
     LATE_FUNCTION(errmsg, sqlite3_errmsg);
     LATE_FUNCTION(prepare_v2, sqlite3_prepare_v2);
     LATE_FUNCTION(finalize, sqlite3_finalize);
@@ -41,29 +42,6 @@ const SqliteLibrary& Sqlite()
 {
     static const SqliteLibrary library;
     return library;
-}
-
-// As Qt's driver bound them, so that the file holds what it held: a null text is NULL, numbers are integers.
-int Bind(sqlite3_stmt* statement, int place, const QVariant& value, std::vector<QByteArray>& texts)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Bool:
-        return Sqlite().bind_int64(statement, place, value.toLongLong());
-    case QMetaType::Double:
-        return Sqlite().bind_double(statement, place, value.toDouble());
-    case QMetaType::QString:
-        if (static_cast<const QString*>(value.constData())->isNull())
-            return Sqlite().bind_null(statement, place);
-        break;
-    default:
-        if (value.isNull())
-            return Sqlite().bind_null(statement, place);
-    }
-    const QByteArray& text = texts.emplace_back(value.toString().toUtf8());
-    return Sqlite().bind_text(statement, place, text.constData(), int(text.size()), SQLITE_STATIC);
 }
 
 HandheldColumn L(const QString& name)
@@ -198,23 +176,27 @@ QString QuotedName(const QString& name)
 
 HandheldDatabase::HandheldDatabase(const QString& path, Written written)
 {
-    if (!Sqlite()) {
-        error = Sqlite().Problem();
+    static int serial = 0;
+    connection = Format("handheld%d", ++serial);
+    db = QSqlDatabase::addDatabase("QSQLITE", connection);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        error = db.lastError().text();
         return;
     }
-    // A companion that holds the file is waited for, five seconds at most, as Qt's driver did.
-    constexpr int BusyMs = 5000;
-    const int opened =
-        Sqlite().open_v2(path.toUtf8().constData(), &engine, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const bool ready =
-        opened == SQLITE_OK && Sqlite().busy_timeout(engine, BusyMs) == SQLITE_OK &&
-        (written == Written::InPlace || (Run("PRAGMA journal_mode = OFF") && Run("PRAGMA synchronous = OFF")));
+    if (!Sqlite()) {
+        error = Sqlite().Problem();
+        db.close();
+        return;
+    }
+    if (const QVariant handle = db.driver()->handle(); qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        engine = *static_cast<sqlite3* const*>(handle.constData());
+    const bool ready = engine && (written == Written::InPlace ||
+                                  (Run("PRAGMA journal_mode = OFF") && Run("PRAGMA synchronous = OFF")));
     if (!ready) {
-        if (error.isEmpty())
-            Failed();
-        if (engine)
-            Sqlite().close(engine);
-        engine = nullptr;
+        if (!engine)
+            error = "The database engine cannot be reached.";
+        db.close();
     }
 }
 
@@ -228,66 +210,47 @@ struct HandheldDatabase::PreparedInsert {
 HandheldDatabase::~HandheldDatabase()
 {
     inserts.clear(); // the engine closes only a file without statements
-    if (engine)
-        Sqlite().close(engine);
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(connection);
 }
 
 bool HandheldDatabase::Failed()
 {
-    error = engine ? QString::fromUtf8(Sqlite().errmsg(engine)) : QString("The database cannot be opened.");
+    error = QString::fromUtf8(Sqlite().errmsg(engine));
     return false;
 }
 
 bool HandheldDatabase::Run(const QString& sql, std::span<const QVariant> values)
 {
-    if (!engine)
+    QSqlQuery query(db);
+    if (!query.prepare(sql)) {
+        error = query.lastError().text();
         return false;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (Sqlite().prepare_v2(engine, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
-        return Failed();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, Sqlite().finalize);
-    std::vector<QByteArray> texts;
-    for (int place = 1; const QVariant& value : values)
-        if (Bind(statement, place++, value, texts) != SQLITE_OK)
-            return Failed();
-    int step;
-    while ((step = Sqlite().step(statement)) == SQLITE_ROW)
-        continue; // what a statement hands back, such as a pragma's new setting, is not needed
-    return step == SQLITE_DONE || Failed();
-}
-
-bool HandheldDatabase::Begin()
-{
-    return inTransaction = Run("BEGIN");
-}
-
-bool HandheldDatabase::Commit()
-{
-    inTransaction = false;
-    return Run("COMMIT");
+    }
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 bool HandheldDatabase::CreateTables()
 {
     const bool own = !inTransaction;
-    if (own && !Run("BEGIN"))
-        return false;
+    if (own && !db.transaction())
+        return error = db.lastError().text(), false;
     for (const HandheldTable& table : HandheldSchema()) {
         QStringList columns;
         for (const HandheldColumn& column : table.columns)
             columns << QuotedName(column.name) + (column.kind == ColumnKind::Long ? " INTEGER" : " TEXT") +
                            (column.name == "KVLRecno" ? " PRIMARY KEY" : "");
-        if (!Run(Format("CREATE TABLE %s (%s)", QuotedName(table.name), columns.join(", ")))) {
-            if (own) {
-                const QString failure = error;
-                Run("ROLLBACK");
-                error = failure;
-            }
-            return false;
-        }
+        if (!Run(Format("CREATE TABLE %s (%s)", QuotedName(table.name), columns.join(", "))))
+            return own && db.rollback(), false;
     }
-    return !own || Run("COMMIT");
+    return !own || db.commit() || (error = db.lastError().text(), false);
 }
 
 HandheldDatabase::PreparedInsert* HandheldDatabase::InsertInto(const QString& table)
@@ -310,6 +273,33 @@ HandheldDatabase::PreparedInsert* HandheldDatabase::InsertInto(const QString& ta
         return Failed(), nullptr;
     return inserts.emplace(table, std::move(insert)).first->second.get();
 }
+
+namespace {
+
+// As Qt binds them: a null text is NULL, numbers are integers.
+int Bind(sqlite3_stmt* statement, int place, const QVariant& value, std::vector<QByteArray>& texts)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return Sqlite().bind_int64(statement, place, value.toLongLong());
+    case QMetaType::Double:
+        return Sqlite().bind_double(statement, place, value.toDouble());
+    case QMetaType::QString:
+        if (static_cast<const QString*>(value.constData())->isNull())
+            return Sqlite().bind_null(statement, place);
+        break;
+    default:
+        if (value.isNull())
+            return Sqlite().bind_null(statement, place);
+    }
+    const QByteArray& text = texts.emplace_back(value.toString().toUtf8());
+    return Sqlite().bind_text(statement, place, text.constData(), int(text.size()), SQLITE_STATIC);
+}
+
+} // namespace
 
 bool HandheldDatabase::Insert(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -46,7 +47,7 @@ public:
     ~HandheldDatabase();
     Q_DISABLE_COPY_MOVE(HandheldDatabase)
 
-    bool IsOpen() const { return engine != nullptr; }
+    bool IsOpen() const { return db.isOpen(); }
     // Creates the 15 tables in one transaction, or in the one begun already.
     bool CreateTables();
     // A row of the table: fields not given stay NULL.
@@ -55,8 +56,12 @@ public:
     // field or of those named.
     using Row = std::vector<std::pair<QString, QVariant>>;
     bool ReadRows(const QString& table, std::vector<Row>& rows, const QStringList& fields = {});
-    bool Begin();
-    bool Commit();
+    bool Begin() { return inTransaction = db.transaction(); }
+    bool Commit()
+    {
+        inTransaction = false;
+        return db.commit();
+    }
     // The engine's message for the last failure.
     QString Error() const { return error; }
 
@@ -67,8 +72,12 @@ private:
     PreparedInsert* InsertInto(const QString& table);
     bool Failed();
 
+    QString connection;
     std::map<QString, std::unique_ptr<PreparedInsert>> inserts; // by table
-    sqlite3* engine = nullptr;                                  // null when the file is not open
+    QSqlDatabase db;
+    // The rows go straight to the engine, bound by their places, without a variant of Qt's for each value and
+    // column; Qt's connection opens the file, makes the tables and holds the transaction.
+    sqlite3* engine = nullptr;
     bool inTransaction = false;
     QString error;
 };
