@@ -459,7 +459,8 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         QFile::remove(JoinPath(folder, name));
     std::optional<QStringList> listed;
     QString backup;
-    if (!settled || !WriteBackupSets(sets, folder, {}, &backup) || !(listed = site.List())) {
+    // Listed while the archives' keys are still being derived.
+    if (!settled || !(listed = site.List()) || !WriteBackupSets(sets, folder, {}, &backup)) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }
