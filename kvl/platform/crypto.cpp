@@ -246,7 +246,8 @@ void ForgetReadyKeys()
     std::vector<ReadyKey> forgotten;
     {
         const std::scoped_lock lock(readyLock);
-        forgotten.swap(readyKeys);
+        forgotten = std::move(readyKeys);
+        readyKeys = {};
     }
     // Each key is wiped as the last of its holders goes, once its thread has ended.
 }

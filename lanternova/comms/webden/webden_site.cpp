@@ -79,11 +79,20 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
 
 void WebdenSite::ShowHeld()
 {
-    for (const Box& box : std::exchange(held, {}))
-        if (box.error)
-            Error(box.text, box.title);
-        else
-            Message(box.text, box.title);
+    // Each box as Tell would have shown it then, before what has been said since.
+    const QStringList since = std::exchange(said, {});
+    const QString sinceTitle = boxTitle;
+    const bool sinceError = boxError, sinceDeclined = std::exchange(declined, false);
+    for (const Box& box : std::exchange(held, {})) {
+        said = {box.text};
+        boxTitle = box.title;
+        boxError = box.error;
+        Tell();
+    }
+    said = since;
+    boxTitle = sinceTitle;
+    boxError = sinceError;
+    declined = sinceDeclined;
 }
 
 void WebdenSite::ForgetHeld()
