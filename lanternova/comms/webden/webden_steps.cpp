@@ -11,6 +11,7 @@
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_restore_lock.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_site_data.h"
 #include "lanternova/data/records/db_access.h"
@@ -24,8 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <future>
 
 namespace {
 
@@ -283,68 +282,14 @@ bool PhotosToDownload(WebdenSite& site, const QStringList& listed, const WebdenS
     return photos;
 }
 
-// The lock of a download for update, taken while the pack is restored: over the same connection, on a thread of its
-// own that shows nothing (WebdenSite::Unseen). What it would say waits for the restore; a question that it would ask,
-// as when the server fails, has it taken again here once the restore is done.
-class LockWhileRestoring {
-public:
-    LockWhileRestoring(WebdenSite& site, const WebdenSettings& settings)
-        : site(site),
-          name(settings.contactName.Text()),
-          email(settings.contactEmail.Text()),
-          phone(settings.contactPhone.Text())
-    {
-        if (WebdenDownloaded)
-            taking = std::async(std::launch::async, [this] {
-                const WebdenSite::Unseen unseen(this->site);
-                return this->site.LockFiles(name, email, phone);
-            });
-    }
-    ~LockWhileRestoring()
-    {
-        if (taking.valid())
-            taking.wait();
-    }
-    Q_DISABLE_COPY_MOVE(LockWhileRestoring)
-
-    // Whether this leader holds the lock, once it is taken; what its taking said is then told.
-    bool Taken()
-    {
-        if (!taking.valid())
-            return held;
-        while (taking.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-            site.KeepPainted();
-        held = taking.get();
-        if (site.Unasked()) {
-            site.ForgetHeld();
-            held = site.LockFiles(name, email, phone);
-        }
-        site.ShowHeld();
-        return held;
-    }
-    // A pack that was not restored, or that this leader may not change, does not keep the lock.
-    void GiveBack()
-    {
-        if (Taken())
-            site.UnlockFiles(name, email, phone);
-        held = false;
-    }
-
-private:
-    WebdenSite& site;
-    const QString name, email, phone;
-    std::future<bool> taking;
-    bool held = false;
-};
-
 // The restored database is read, and a download for update keeps the site's lock; without it the run is read-only.
 void TakeDownloadedLock(WebdenSite& site, LockWhileRestoring& lock)
 {
     DBAccess.Read();
     if (WebdenDownloaded && !DBAccess.CanUpdate(true)) {
-        lock.GiveBack();
+        lock.GiveBack(site);
         WebdenDownloaded = false;
-    } else if (WebdenDownloaded && !lock.Taken()) {
+    } else if (WebdenDownloaded && !lock.Taken(site)) {
         WebdenDownloaded = false;
         site.Say("The database has been opened in read-only mode: your entries will not be uploaded when you exit "
                  "the program.");
@@ -395,7 +340,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     options.confirm = false;
     LockWhileRestoring lock(site, settings);
     if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
-        lock.GiveBack();
+        lock.GiveBack(site);
         site.Tell("Unable to restore data files. Webden download terminated", "Error", true);
         WebdenDownloaded = false;
         return false;
