@@ -14,5 +14,6 @@ if [[ ${1:-} == --sanitize ]]; then
 fi
 
 install_packages program tests
+extract_packages peers
 build "$folder" all "${options[@]}" -DLANTERNOVA_TESTS=ON
 ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
