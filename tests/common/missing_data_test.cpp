@@ -1,12 +1,19 @@
 #include "lanternova/data/rules/missing_data.h"
 
 #include "kvl/foundation/text/unit_formats.h"
+#include "lanternova/common/member_filters.h"
 #include "lanternova/common/report_contact.h"
 #include "lanternova/common/report_start.h"
 #include "lanternova/common/scoutnet_check.h"
 #include "lanternova/data/rules/leadership_positions.h"
+#include "lanternova/members/adult_editor.h"
+#include "lanternova/members/scout_editor.h"
+#include "lanternova/unit/general_info.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/report_pages.h"
+
+#include <QLabel>
+#include <QMessageBox>
 
 namespace {
 
@@ -103,6 +110,48 @@ TEST_F(MissingItems, AreListedByMemberWhenTheCheckFails)
     EXPECT_FALSE(passed);
     EXPECT_THAT(ReportText().toStdString(),
                 testing::EndsWith("Unit: | District\nAdults\nClark,   Cy: | Date of Birth"));
+}
+
+// The box that each editor's OK shows says what the form shows: it names the missing fields, and points to no mark
+// that the form does not carry.
+TEST_F(MissingItems, TheBoxSpeaksOfNoMarkThatTheFormDoesNotShow)
+{
+    const int al = AddScout("Adams", "Al");
+    const int cy = AddAdult("Clark", "Cy", [](ADULT_DATA& adult) { adult.positions.index[0] = Position::Cubmaster; });
+    const struct {
+        std::function<void()> open;
+        const char* words;
+    } windows[] = {
+        {[&] {
+             SetCurrentMember(MemberKind::Scout, al);
+             leader.Open<CScoutMain>(EditMode::Edit, AllMembers);
+         },
+         "Some fields of the scout and of at least one parent are required for the ScoutNET interface.\n\nThe "
+         "following data fields have not been entered:\n\n\tAddress\n"},
+        {[&] {
+             SetCurrentMember(MemberKind::Adult, cy);
+             leader.Open<CAdultMain>(EditMode::Edit, AllMembers);
+         },
+         "Since this adult has a leadership position, some fields of the adult are required for the ScoutNET "
+         "interface.\n\nThe following data fields have not been entered:\n\n\tAddress\n"},
+        {[&] { leader.Open<CPackGeneralInfo>().Fill("Expiration:", "12/31/27"); },
+         "Some fields of the pack are required for the ScoutNET interface.\n\nThe following data fields have not "
+         "been entered:\n\n\tDistrict\n"},
+    };
+    for (const auto& [open, words] : windows) {
+        SCOPED_TRACE(words);
+        open();
+        QStringList captions;
+        for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
+            captions << label->text();
+        leader.Press("OK");
+        const auto* box = qobject_cast<QMessageBox*>(leader.Front());
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->text().startsWith(words)) << box->text().toStdString();
+        EXPECT_EQ(box->text().contains("asterisk"), captions.join(' ').contains('*'));
+        leader.Answer("Missing Data", "No");
+        leader.CloseAll();
+    }
 }
 
 using ReportContact = EmptyPack;

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Numbers the items as they are named, and keeps those that are missing.
+// Numbers the items as they are named, and keeps those that are missing. The forms mark no field as one that ScoutNET
+// needs, so the prompt names each missing field rather than pointing to a mark.
 class Checklist {
 public:
     explicit Checklist(const QString& intro) { result.prompt = intro; }
@@ -90,7 +91,7 @@ private:
 
 MissingData OfUnit()
 {
-    Checklist list("All fields marked with an asterisk are");
+    Checklist list("Some fields of the pack are");
     const auto site = [&](const QString& prefix, const ADDRESS& address, const PHONE_NUMBER& phone) {
         list.Item(prefix + "Address", !address.HasLines());
         list.Place(prefix, address, "Zip");
@@ -106,7 +107,7 @@ MissingData OfUnit()
 
 MissingData OfAdult()
 {
-    Checklist list("Since this adult has a leadership position, all fields marked with an asterisk are");
+    Checklist list("Since this adult has a leadership position, some fields of the adult are");
     if (AdultData.positions.index[0] != 0) {
         list.Member(AdultData, AdultData, AdultData.phones[0], "Zip");
         list.Papers("", AdultData);
@@ -127,7 +128,7 @@ bool IsComplete(int person)
 
 MissingData OfScout()
 {
-    Checklist list("All fields marked with an asterisk for the scout and at least one parent are");
+    Checklist list("Some fields of the scout and of at least one parent are");
     const PARENT_DATA& family = ParentData;
     list.Member(ScoutData, family, family.homePhone, "Zip Code");
     list.Item("Grade", ScoutData.grade.IsEmpty());
