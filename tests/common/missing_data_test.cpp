@@ -112,45 +112,56 @@ TEST_F(MissingItems, AreListedByMemberWhenTheCheckFails)
                 testing::EndsWith("Unit: | District\nAdults\nClark,   Cy: | Date of Birth"));
 }
 
-// The box that each editor's OK shows says what the form shows: it names the missing fields, and points to no mark
-// that the form does not carry.
-TEST_F(MissingItems, TheBoxSpeaksOfNoMarkThatTheFormDoesNotShow)
+// The box that each editor's OK shows speaks of the mark that the form shows: the blue captions of the fields that
+// ScoutNET needs, or, with the preference that gives them off, no mark at all.
+TEST_F(MissingItems, TheBoxSpeaksOfTheMarkThatTheFormShows)
 {
     const int al = AddScout("Adams", "Al");
     const int cy = AddAdult("Clark", "Cy", [](ADULT_DATA& adult) { adult.positions.index[0] = Position::Cubmaster; });
     const struct {
         std::function<void()> open;
-        const char* words;
+        const char* marked;
+        const char* unmarked;
     } windows[] = {
         {[&] {
              SetCurrentMember(MemberKind::Scout, al);
              leader.Open<CScoutMain>(EditMode::Edit, AllMembers);
          },
-         "Some fields of the scout and of at least one parent are required for the ScoutNET interface.\n\nThe "
-         "following data fields have not been entered:\n\n\tAddress\n"},
+         "All fields with blue captions for the scout and at least one parent are",
+         "Some fields of the scout and of at least one parent are"},
         {[&] {
              SetCurrentMember(MemberKind::Adult, cy);
              leader.Open<CAdultMain>(EditMode::Edit, AllMembers);
          },
-         "Since this adult has a leadership position, some fields of the adult are required for the ScoutNET "
-         "interface.\n\nThe following data fields have not been entered:\n\n\tAddress\n"},
-        {[&] { leader.Open<CPackGeneralInfo>().Fill("Expiration:", "12/31/27"); },
-         "Some fields of the pack are required for the ScoutNET interface.\n\nThe following data fields have not "
-         "been entered:\n\n\tDistrict\n"},
+         "Since this adult has a leadership position, all fields with blue captions are",
+         "Since this adult has a leadership position, some fields of the adult are"},
+        {[&] { leader.Open<CPackGeneralInfo>().Fill("Expiration:", "12/31/27"); }, "All fields with blue captions are",
+         "Some fields of the pack are"},
     };
-    for (const auto& [open, words] : windows) {
-        SCOPED_TRACE(words);
-        open();
-        QStringList captions;
-        for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
-            captions << label->text();
-        leader.Press("OK");
-        const auto* box = qobject_cast<QMessageBox*>(leader.Front());
-        ASSERT_TRUE(box);
-        EXPECT_TRUE(box->text().startsWith(words)) << box->text().toStdString();
-        EXPECT_EQ(box->text().contains("asterisk"), captions.join(' ').contains('*'));
-        leader.Answer("Missing Data", "No");
-        leader.CloseAll();
+    const QColor blue(0, 0, 192);
+    for (const bool highlights : {true, false}) {
+        Preferences.highlightColor = highlights ? PREFERENCES::Highlight : 0;
+        for (const auto& [open, marked, unmarked] : windows) {
+            SCOPED_TRACE(marked);
+            open();
+            const QList<QLabel*> labels = leader.Front()->findChildren<QLabel*>();
+            EXPECT_EQ(std::ranges::any_of(labels,
+                                          [&](const QLabel* label) {
+                                              return label->palette().color(QPalette::Active, QPalette::WindowText) ==
+                                                     blue;
+                                          }),
+                      highlights);
+            leader.Press("OK");
+            const auto* box = qobject_cast<QMessageBox*>(leader.Front());
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(box->text().startsWith(QString(highlights ? marked : unmarked) +
+                                               " required for the ScoutNET interface.\n\nThe following data fields "
+                                               "have not been entered:\n\n\t"))
+                << box->text().toStdString();
+            EXPECT_FALSE(box->text().contains("asterisk"));
+            leader.Answer("Missing Data", "No");
+            leader.CloseAll();
+        }
     }
 }
 
