@@ -123,8 +123,9 @@ TEST_F(Dens, ADenLeaderSeesHisOwnScoutsAndCannotDefineDens)
 TEST_F(Dens, ADenLeftOutForWantOfALevelIsNamed)
 {
     UnitInfo.denName[5] = "Foxes";
-    const QString foxes = "Den 6 Foxes is not listed, because it has no level; its scouts stay in it. A den is listed "
-                          "once Define Dens has given it a level.";
+    const QString foxes =
+        "Den 6 Foxes is not listed, because it has no level. A den is listed once Define Dens has given "
+        "it a level.";
     const QString both = "Den 2 (1 scout) and Den 6 Foxes are not listed, because they have no level; their scouts "
                          "stay in them. A den is listed once Define Dens has given it a level.";
     leader.Open<CDenAssignments>();

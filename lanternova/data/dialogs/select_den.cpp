@@ -24,20 +24,23 @@ QString UnlistedDensNote()
 {
     const UNIT_INFO::PerDen<FixedText<8>> standard = UNIT_INFO::StandardDenNumbers();
     QStringList dens;
+    bool withScouts = false;
     for (int den = 0; den < MaxDens; ++den) {
         const auto scouts =
             std::ranges::count(ScoutIndex.Records(), den, [](int scout) { return UnitInfo.DenOf(scout); });
         const bool named = !UnitInfo.denName[den].IsEmpty() || UnitInfo.denNumber[den].Text() != standard[den].Text();
-        if (!IsDenDefined(den) && (scouts > 0 || named))
-            dens << UnlistedDenName(den) + (scouts > 0 ? Format(" (%d scout%s)", scouts, Plural(scouts)) : QString());
+        if (IsDenDefined(den) || (scouts == 0 && !named))
+            continue;
+        dens << UnlistedDenName(den) + (scouts > 0 ? Format(" (%d scout%s)", scouts, Plural(scouts)) : QString());
+        withScouts |= scouts > 0;
     }
     if (dens.isEmpty())
         return {};
     const bool one = dens.size() == 1;
     const QString listed = one ? dens[0] : dens.mid(0, dens.size() - 1).join(", ") + " and " + dens.back();
-    return Format("%s %s not listed, because %s no level; %s scouts stay in %s. A den is listed once Define Dens has "
-                  "given it a level.",
-                  listed, one ? "is" : "are", one ? "it has" : "they have", one ? "its" : "their", one ? "it" : "them");
+    const QString stay = withScouts ? Format("; %s scouts stay in %s", one ? "its" : "their", one ? "it" : "them") : "";
+    return Format("%s %s not listed, because %s no level%s. A den is listed once Define Dens has given it a level.",
+                  listed, one ? "is" : "are", one ? "it has" : "they have", stay);
 }
 
 int SelectDen(bool offerUnassigned)
