@@ -1,5 +1,6 @@
 // The photo check on a folder of photos, for a measure of its memory: photo-check FOLDER [BUDGET_MB].
-// With "make" first it fills the folder instead: photo-check make FOLDER COUNT SIDE.
+// With "make" first it fills the folder instead: photo-check make FOLDER COUNT SIDE [progressive]. Progressive ones
+// are of one colour, coded in several scans: small on the disk, and all the larger to decode.
 
 #include "kvl/foundation/files/photo_check.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdio>
 
@@ -14,15 +16,20 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() == 4 && arguments[0] == "make") {
+    if ((arguments.size() == 4 || arguments.size() == 5) && arguments[0] == "make") {
+        const bool progressive = arguments.value(4) == "progressive";
         QImage picture(arguments[3].toInt(), arguments[3].toInt(), QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y)
+        picture.fill(qRgb(40, 90, 160));
+        for (int y = 0; y < picture.height() && !progressive; ++y)
             for (int x = 0; x < picture.width(); ++x)
                 picture.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
         QDir().mkpath(arguments[1]);
-        for (int photo = 0; photo < arguments[2].toInt(); ++photo)
-            if (!picture.save(QDir(arguments[1]).filePath(QString("Scout%1.jpg").arg(photo, 3, 10, QChar('0')))))
+        for (int photo = 0; photo < arguments[2].toInt(); ++photo) {
+            QImageWriter writer(QDir(arguments[1]).filePath(QString("Scout%1.jpg").arg(photo, 3, 10, QChar('0'))));
+            writer.setProgressiveScanWrite(progressive);
+            if (!writer.write(picture))
                 return 1;
+        }
         return 0;
     }
     if (arguments.isEmpty())

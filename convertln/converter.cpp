@@ -58,9 +58,11 @@ private:
 std::optional<int> CConvertLNDlg::Report(const ConversionFlags& active, const ConversionFlags& archive) const
 {
     if (active.abandoned) {
-        Error("SETUP was not able to convert your existing data to the new formats. Please locate a good set of unit "
-              "data and, optionally, archive files. Then, rerun SETUP and the data conversion.\n\nThis installation "
-              "will now be aborted. You must rerun Setup before Lanternova will be usable.");
+        Error(
+            "SETUP was not able to convert your existing data to the new formats. Please locate a good set of unit "
+            "data and, optionally, archive files. Then, rerun SETUP and the data conversion.\n\nThis installation "
+            "will now be aborted. You must rerun Setup before Lanternova 2006 will be usable. If you need assistance, "
+            "please contact Hollowcrest Software.");
         return 1;
     }
     if (active.errors || (archive.errors && !archive.abandoned)) {
@@ -140,7 +142,10 @@ int RunConverter(const QStringList& arguments)
     // The program hands over the transfer files of edition TS that it receives, and waits for them.
     if (arguments.value(2) == "LNTS")
         ConvertTransferFiles(newFolder);
-    else
-        CConvertLNDlg(newFolder).DoModal();
+    else if (CConvertLNDlg(newFolder).DoModal() != QDialog::Accepted)
+        // The program that started the converter has closed, and the leader who cancels is left with neither.
+        Message("Nothing was converted, and the files of your previous version are as they were.\n\nWhen you want "
+                "to convert them, start Lanternova again: it offers the conversion each time it starts with an "
+                "empty pack. You may also start ConvertLN again yourself.");
     return 0;
 }

@@ -67,7 +67,7 @@ std::span<const TipText> Tips()
         {"More on Crediting Attendance",
          "When a member did only part of an activity, enter a number in place of the X: one night of a two-night "
          "campout, or three of five service hours.\n\nThe participation reports add up these amounts for you."},
-        {"File>Backup/Restore",
+        {"Backup and Restore",
          "Computers fail and laptops get lost. Use File > Backup Data Files after every evening's work, and keep a "
          "copy away from this computer, on a memory stick for instance.\n\nFile > Restore Data Files brings everything "
          "back, here or on a new computer."},

@@ -24,4 +24,5 @@ private:
     Combo shownDen{"List Currently Displays"};
     List scouts{"Scouts"};
     List dens{"Dens"};
+    Label unlisted;
 };

@@ -1,12 +1,19 @@
 #include "lanternova/data/rules/missing_data.h"
 
 #include "kvl/foundation/text/unit_formats.h"
+#include "lanternova/common/member_filters.h"
 #include "lanternova/common/report_contact.h"
 #include "lanternova/common/report_start.h"
 #include "lanternova/common/scoutnet_check.h"
 #include "lanternova/data/rules/leadership_positions.h"
+#include "lanternova/members/adult_editor.h"
+#include "lanternova/members/scout_editor.h"
+#include "lanternova/unit/general_info.h"
 #include "tests/support/empty_pack.h"
 #include "tests/support/report_pages.h"
+
+#include <QLabel>
+#include <QMessageBox>
 
 namespace {
 
@@ -103,6 +110,59 @@ TEST_F(MissingItems, AreListedByMemberWhenTheCheckFails)
     EXPECT_FALSE(passed);
     EXPECT_THAT(ReportText().toStdString(),
                 testing::EndsWith("Unit: | District\nAdults\nClark,   Cy: | Date of Birth"));
+}
+
+// The box that each editor's OK shows speaks of the mark that the form shows: the blue captions of the fields that
+// ScoutNET needs, or, with the preference that gives them off, no mark at all.
+TEST_F(MissingItems, TheBoxSpeaksOfTheMarkThatTheFormShows)
+{
+    const int al = AddScout("Adams", "Al");
+    const int cy = AddAdult("Clark", "Cy", [](ADULT_DATA& adult) { adult.positions.index[0] = Position::Cubmaster; });
+    const struct {
+        std::function<void()> open;
+        const char* marked;
+        const char* unmarked;
+    } windows[] = {
+        {[&] {
+             SetCurrentMember(MemberKind::Scout, al);
+             leader.Open<CScoutMain>(EditMode::Edit, AllMembers);
+         },
+         "All fields with blue captions for the scout and at least one parent are",
+         "Some fields of the scout and of at least one parent are"},
+        {[&] {
+             SetCurrentMember(MemberKind::Adult, cy);
+             leader.Open<CAdultMain>(EditMode::Edit, AllMembers);
+         },
+         "Since this adult has a leadership position, all fields with blue captions are",
+         "Since this adult has a leadership position, some fields of the adult are"},
+        {[&] { leader.Open<CPackGeneralInfo>().Fill("Expiration:", "12/31/27"); }, "All fields with blue captions are",
+         "Some fields of the pack are"},
+    };
+    const QColor blue(0, 0, 192);
+    for (const bool highlights : {true, false}) {
+        Preferences.highlightColor = highlights ? PREFERENCES::Highlight : 0;
+        for (const auto& [open, marked, unmarked] : windows) {
+            SCOPED_TRACE(marked);
+            open();
+            const QList<QLabel*> labels = leader.Front()->findChildren<QLabel*>();
+            EXPECT_EQ(std::ranges::any_of(labels,
+                                          [&](const QLabel* label) {
+                                              return label->palette().color(QPalette::Active, QPalette::WindowText) ==
+                                                     blue;
+                                          }),
+                      highlights);
+            leader.Press("OK");
+            const auto* box = qobject_cast<QMessageBox*>(leader.Front());
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(box->text().startsWith(QString(highlights ? marked : unmarked) +
+                                               " required for the ScoutNET interface.\n\nThe following data fields "
+                                               "have not been entered:\n\n\t"))
+                << box->text().toStdString();
+            EXPECT_FALSE(box->text().contains("asterisk"));
+            leader.Answer("Missing Data", "No");
+            leader.CloseAll();
+        }
+    }
 }
 
 using ReportContact = EmptyPack;

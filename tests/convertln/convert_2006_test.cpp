@@ -237,12 +237,32 @@ TEST_F(Conversion, LeavingAfterAFailedAreaAbandonsTheWholeConversion)
     StartActive().Fill("Location:", old).Press("Convert ACTIVE Files").Answer("UserList.ln3");
     leader.Answer("Unable to convert:\n\n\tUser List", "Yes").Answer("One or more errors occured");
     leader.Expect("Convert Active Data Files").Press("Skip Active File Conversion");
-    leader.Answer("SETUP was not able to convert your existing data to the new formats.");
+    leader.Answer("SETUP was not able to convert your existing data to the new formats. Please locate a good set of "
+                  "unit data and, optionally, archive files. Then, rerun SETUP and the data conversion.\n\nThis "
+                  "installation will now be aborted. You must rerun Setup before Lanternova 2006 will be usable. If "
+                  "you need assistance, please contact Hollowcrest Software.");
     EXPECT_TRUE(ended);
     EXPECT_EQ(FileContent("home/ConvertStatus.kvl"), "1");
     EXPECT_TRUE(Opened().isEmpty());
     ReadNewFiles();
     EXPECT_EQ(ScoutIndex.count, 0);
+}
+
+// The program that started the converter has closed: a leader who cancels it hears that nothing was done and how
+// to come back to it.
+TEST_F(Conversion, ACancelSaysThatNothingWasConverted)
+{
+    Pack2006 pack;
+    pack.AddScout("Smith", "Tom");
+    pack.Write(old);
+    Start().Expect("ConvertLN").Press("Cancel");
+    leader.Answer("Nothing was converted, and the files of your previous version are as they were.\n\nWhen you "
+                  "want to convert them, start Lanternova again: it offers the conversion each time it starts with "
+                  "an empty pack.");
+    EXPECT_TRUE(ended);
+    EXPECT_THAT(NewFiles(), testing::IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path("home/ConvertStatus.kvl")));
+    EXPECT_TRUE(Opened().isEmpty());
 }
 
 TEST_F(Conversion, AsksForTheEncryptionPassword)

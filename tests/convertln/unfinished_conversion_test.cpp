@@ -60,7 +60,7 @@ TEST_F(UnfinishedConversion, AFullDiskStopsItWithOneBoxAndItIsOfferedAgain)
     ended = false;
     Start().Expect("ConvertLN");
     EXPECT_FALSE(leader.Shows("did not finish"));
-    leader.Press("Cancel");
+    leader.Press("Cancel").Answer("Nothing was converted");
     EXPECT_TRUE(ended);
 }
 
@@ -81,7 +81,7 @@ TEST_F(UnfinishedConversion, AMarkWhoseFolderIsGoneOrThatCannotBeReadSaysSo)
         Start().Expect("ConvertLN");
         EXPECT_TRUE(leader.Shows(says)) << says.toStdString();
         EXPECT_FALSE(leader.Shows("are as they were"));
-        leader.Press("Cancel");
+        leader.Press("Cancel").Answer("Nothing was converted");
         EXPECT_TRUE(ended);
     }
 }

@@ -8,9 +8,11 @@
 #include "tests/support/pack.h"
 #include "tests/support/report_pages.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 namespace {
 
@@ -144,6 +146,77 @@ TEST_F(Commands, TheHelpContentsLeadToEveryPageAndNoLinkIsBroken)
         }
     }
     EXPECT_THAT(unlisted, testing::IsEmpty());
+}
+
+// Every menu path that the help, the tips and the notes of the Backup and Restore windows give leads to a command
+// of the menus: each step names a caption whole, or its first words followed by plain words ("File > Restore
+// function"), never another capitalised word than the caption's.
+TEST_F(Commands, EveryMenuPathThatTheTextsGiveIsOnTheMenus)
+{
+    const auto words = [](const QString& text) {
+        QStringList found;
+        for (const auto& word : QRegularExpression("[A-Za-z0-9]+").globalMatch(text))
+            found << word.captured();
+        return found;
+    };
+    // The path's faults, as the text has it; the text from the start of the path.
+    const auto faultOf = [&](const QString& top, QString rest) -> QString {
+        const auto first =
+            std::ranges::find(CommandTable(), top, [](const Command& c) { return PlainCaption(c.caption); });
+        const std::vector<Command>* menu = &first->items;
+        while (true) {
+            const QStringList given = words(rest.section('>', 0, 0));
+            const Command* step = nullptr;
+            for (const Command& command : *menu) {
+                const QStringList caption = words(PlainCaption(command.caption));
+                qsizetype same = 0;
+                while (same < caption.size() && same < given.size() && caption[same] == given[same])
+                    ++same;
+                const bool named =
+                    same == caption.size() || (same > 0 && (same == given.size() || !given[same].front().isUpper()));
+                if (command.caption && named)
+                    step = &command;
+            }
+            if (!step)
+                return rest.section('>', 0, 0).trimmed();
+            if (step->items.empty() || !rest.contains('>'))
+                return {};
+            menu = &step->items;
+            rest = rest.section('>', 1);
+        }
+    };
+    QStringList tops;
+    for (const Command& command : CommandTable())
+        tops << PlainCaption(command.caption);
+    const QRegularExpression path("\\b(" + tops.join('|') + ") ?> ?([^\\n.,;:'\"()]*(?: ?> ?[^\\n.,;:'\"()]*)*)");
+    std::vector<std::pair<QString, QString>> texts; // where, what
+    const QDir help(ShippedFile("Help"));
+    for (const QString& page : help.entryList({"*.html"}, QDir::Files, QDir::Name)) {
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(FileContent(help.filePath(page))));
+        texts.emplace_back(page, document.toPlainText());
+    }
+    for (const TipText& tip : Tips())
+        texts.emplace_back(tip.title, QString(tip.title) + '\n' + tip.text);
+    Launch();
+    for (const QString& window : {"Backup Data Files...", "Restore Data Files..."}) {
+        leader.Menu("File", window);
+        QStringList labels;
+        for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
+            labels << label->text();
+        texts.emplace_back(window, labels.join('\n'));
+        leader.Press("Cancel");
+    }
+    int paths = 0;
+    for (const auto& [where, text] : texts) {
+        for (const auto& found : path.globalMatch(text)) {
+            ++paths;
+            const QString fault = faultOf(found.captured(1), found.captured(2));
+            EXPECT_TRUE(fault.isEmpty()) << where.toStdString() << ": \"" << found.captured().toStdString()
+                                         << "\" names no item \"" << fault.toStdString() << '"';
+        }
+    }
+    EXPECT_GT(paths, 60);
 }
 
 TEST_F(Commands, TheTipsPrint)

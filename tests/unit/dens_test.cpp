@@ -1,3 +1,4 @@
+#include "lanternova/data/dialogs/select_den.h"
 #include "lanternova/data/rules/leadership_positions.h"
 #include "lanternova/unit/define_dens.h"
 #include "lanternova/unit/den_assignments.h"
@@ -115,4 +116,29 @@ TEST_F(Dens, ADenLeaderSeesHisOwnScoutsAndCannotDefineDens)
     leader.Open<CDenAssignments>();
     EXPECT_THAT(leader.Entries("Scouts"), ElementsAre(ScoutIndex.FormatName(tiger) + '\t' + DenDisplayName(1)));
     leader.Press("Define Dens...").Answer("not available on a den system").Expect("Den Assignments");
+}
+
+// A den without a level is left out of the lists of dens, and its scouts stay in it: both lists of dens say which
+// dens are left out and why, and the scouts list says where such a scout is.
+TEST_F(Dens, ADenLeftOutForWantOfALevelIsNamed)
+{
+    UnitInfo.denName[5] = "Foxes";
+    const QString foxes =
+        "Den 6 Foxes is not listed, because it has no level. A den is listed once Define Dens has given "
+        "it a level.";
+    const QString both = "Den 2 (1 scout) and Den 6 Foxes are not listed, because they have no level; their scouts "
+                         "stay in them. A den is listed once Define Dens has given it a level.";
+    leader.Open<CDenAssignments>();
+    EXPECT_TRUE(leader.Shows(foxes));
+    leader.Press("Define Dens...").Choose("Level 2", "").Press("OK");
+    EXPECT_TRUE(leader.Shows(both));
+    EXPECT_THAT(leader.Entries("Scouts"), testing::Contains(ScoutIndex.FormatName(tiger) + "\tDen 2 (no level)"));
+    EXPECT_EQ(leader.Entries("Dens").size(), 3);
+    leader.Press("OK");
+    Reread();
+    EXPECT_EQ(UnitInfo.DenOf(tiger), 1);
+
+    leader.Start([] { SelectDen(true); }).Expect("Den Assignment");
+    EXPECT_TRUE(leader.Shows(both));
+    leader.Press("Cancel");
 }

@@ -27,7 +27,7 @@ public:
         list.OnActivate([this] { okButton->click(); });
         SetContent(list);
         if (!request.bottomLine.isEmpty())
-            SetContent(Label(request.bottomLine).Centered());
+            SetContent(Label(request.bottomLine).Centered().Wrap(56));
 
         Entries items = request.items;
         if (request.sortedFrom >= 0 && request.sortedFrom < count)

@@ -15,6 +15,8 @@
 #include <future>
 #include <mutex>
 
+#include <malloc.h>
+
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -25,7 +27,14 @@ constexpr int LargestPictureMemory = 256; // MB, as much as a picture of 64 mill
 // The memory that the threads of one photo check share: each waits until its picture fits beside the others.
 class MemoryBudget {
 public:
-    explicit MemoryBudget(qint64 total) : total(std::max<qint64>(total, 1)) {}
+    explicit MemoryBudget(qint64 total) : total(std::max<qint64>(total, 1))
+    {
+        // What a picture took must go back to the system when it is freed, or the budget counts memory that is not
+        // there. Each thread has a heap of its own, which keeps a large block freed on it for its own next blocks
+        // once the allocator has raised its threshold for mapping blocks on their own: eight threads would each keep
+        // a picture's worth beside the pictures that the budget lets in. A fixed threshold maps every large block.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    }
 
     // A picture larger than the whole budget waits for all of it, and so is decoded alone.
     qint64 Reserve(qint64 bytes)

@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/widgets/date_picker.h"
+#include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/code_page.h"
 
 #include <QKeyEvent>
@@ -250,7 +251,9 @@ bool CDateEdit::Valid()
         CDate8::LastDate = date->GetDate();
     if (date && (date->IsEmpty() || date->IsStatus() || date->IsDate()))
         return true;
-    Message("Invalid date.");
+    // The box stands over the form and may hide the field, so it names the field it means.
+    const QString place = FieldPlace(this);
+    Message(place.isEmpty() ? QString("Invalid date.") : Format("%s: Invalid date.", place));
     return false;
 }
 

@@ -32,10 +32,11 @@ CBackupDatabase::CBackupDatabase() : FormDialog("Backup Database", "03.01")
 {
     path.CaptionAbove().Required("Backup Path").Set(UsualBackupFolder());
     photos.Set(Preferences.backUpPhotos);
-    SetContent(Stack{Illustrated("backup", "This procedure will backup your database so that it can be restored on "
-                                           "this or another computer using the Lanternova File>Restore function.\n\n"
-                                           "NOTE:  Files can also be emailed using the 'File>Email Database' option."),
-                     Gap(), path, photos, status});
+    SetContent(
+        Stack{Illustrated("backup", "This procedure will backup your database so that it can be restored on "
+                                    "this or another computer using the Lanternova File>Restore function.\n\n"
+                                    "NOTE:  Files can also be emailed using the 'File>Email Data Files' option."),
+              Gap(), path, photos, status});
     NeverAskToSave();
 }
 

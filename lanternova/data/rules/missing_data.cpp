@@ -6,6 +6,7 @@
 #include "lanternova/data/records/adult_data.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/parent_data.h"
+#include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/scout_data.h"
 #include "lanternova/data/records/unit_info.h"
 
@@ -88,9 +89,16 @@ private:
     int number = 0;
 };
 
+// The forms give the fields that ScoutNET needs blue captions, unless the preferences turn that off: the prompt
+// speaks of a mark only when the form shows it.
+QString Marked(const QString& marked, const QString& unmarked)
+{
+    return Preferences.highlightColor != 0 ? marked : unmarked;
+}
+
 MissingData OfUnit()
 {
-    Checklist list("All fields marked with an asterisk are");
+    Checklist list(Marked("All fields with blue captions are", "Some fields of the pack are"));
     const auto site = [&](const QString& prefix, const ADDRESS& address, const PHONE_NUMBER& phone) {
         list.Item(prefix + "Address", !address.HasLines());
         list.Place(prefix, address, "Zip");
@@ -106,7 +114,8 @@ MissingData OfUnit()
 
 MissingData OfAdult()
 {
-    Checklist list("Since this adult has a leadership position, all fields marked with an asterisk are");
+    Checklist list("Since this adult has a leadership position, " +
+                   Marked("all fields with blue captions are", "some fields of the adult are"));
     if (AdultData.positions.index[0] != 0) {
         list.Member(AdultData, AdultData, AdultData.phones[0], "Zip");
         list.Papers("", AdultData);
@@ -127,7 +136,8 @@ bool IsComplete(int person)
 
 MissingData OfScout()
 {
-    Checklist list("All fields marked with an asterisk for the scout and at least one parent are");
+    Checklist list(Marked("All fields with blue captions for the scout and at least one parent are",
+                          "Some fields of the scout and of at least one parent are"));
     const PARENT_DATA& family = ParentData;
     list.Member(ScoutData, family, family.homePhone, "Zip Code");
     list.Item("Grade", ScoutData.grade.IsEmpty());
