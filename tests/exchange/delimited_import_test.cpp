@@ -111,7 +111,7 @@ TEST_F(DelimitedImport, RequiredRowsStayAndAnEmptyFileImportsNothing)
     leader.Choose("Fields to Import", "Activity Date").Press("<< Remove").Answer("No Import Field selected.");
     leader.Press("<< Remove All");
     EXPECT_EQ(leader.Entries("Fields to Import").size(), 2);
-    Continue("").Answer("Import complete - (0 records imported)");
+    Continue("").Answer("Nothing was imported - (0 records imported)\n\nThe file holds no record to import.");
     leader.Choose("Select area:", "Scout Rank Advancement");
     EXPECT_FALSE(leader.Enabled("Pack/Den:"));
     EXPECT_FALSE(leader.Enabled("Add >>"));

@@ -12,6 +12,7 @@ DelimitedRecord DelimitedReader::Next(bool withValues)
 {
     DelimitedRecord record;
     record.line = line;
+    record.begin = at;
     lineStart = at;
     for (;;) {
         QString quoted;
@@ -34,6 +35,7 @@ DelimitedRecord DelimitedReader::Next(bool withValues)
         record.values.clear();
         record.blank = false;
     }
+    record.end = at;
     return record;
 }
 
