@@ -54,7 +54,7 @@ void DelimitedReader::PassLineEnd()
 QStringView DelimitedReader::Plain()
 {
     const qsizetype start = at;
-    while (at < text.size() && text[at] != separator && text[at] != '\n' && text[at] != '\r')
+    while (at < text.size() && text[at] != separator && !AtLineEnd())
         ++at;
     return text.sliced(start, at - start);
 }
