@@ -3,6 +3,7 @@
 #include "lanternova/exchange/delimited/field_catalogue.h"
 #include "tests/exchange/delimited_pack.h"
 
+#include <QMessageBox>
 #include <QSet>
 #include <QStringEncoder>
 
@@ -60,6 +61,16 @@ protected:
         return values.join('|');
     }
 
+    // The box that ends an import says all that it should and nothing more; a question or a refusal is found by its
+    // words.
+    void Summary(const QString& words, const QString& button)
+    {
+        const auto* box = qobject_cast<const QMessageBox*>(leader.Front());
+        if (box && (words.startsWith("Import complete - (") || words.startsWith("Nothing was imported - (")))
+            EXPECT_EQ(box->text().toStdString(), words.toStdString());
+        leader.Answer(words, button);
+    }
+
     void Run(const std::vector<Case>& cases)
     {
         OpenFile("Import", "ASCII Delimited...").Answer("Importing data is a critical operation.");
@@ -72,9 +83,10 @@ protected:
             leader.Choose("Format:", c.tabs ? "Tab delimited" : "Comma delimited").Press("<< Remove All");
             AddFields(c.fields);
             // The driver also holds that the box, however many records it names, fits the screen.
-            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file)).Answer(c.summary, c.button);
+            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file));
+            Summary(c.summary, c.button);
             if (!c.then.isEmpty())
-                leader.Answer(c.then);
+                Summary(c.then, "OK");
             added.push_back(Added(known));
         }
         leader.Press("Close");

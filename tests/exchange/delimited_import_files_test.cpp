@@ -240,11 +240,13 @@ TEST_F(DelimitedImportFiles, AFileLargerThanThePackIsReadUpToWhatThePackHolds)
           rows,
           false,
           "OK",
-          Complete(int(rows.size()),
-                   QString("\n\nThe import stopped at line %1 of the file, as there is no room for more: it and the "
-                           "%2 lines after it were not imported.")
-                       .arg(rows.size() + 2)
-                       .arg(lines - rows.size() - 1))}});
+          Complete(
+              int(rows.size()),
+              QString("\n\nThe import stopped at line %1 of the file, as there is no room for more: it and the "
+                      "%2 lines after it were not imported.\n\nThe first line of the file names the fields, and was "
+                      "not imported. Each column was taken by its name.")
+                  .arg(rows.size() + 2)
+                  .arg(lines - rows.size() - 1))}});
 }
 
 // A parent whom the file does not name is not made, what it says of one is kept, and what it does not say comes from
