@@ -190,4 +190,19 @@ TEST_F(DelimitedImport, SpecialAwardsWithoutADateAreLeftOutAndTheDatesNamed)
     EXPECT_FALSE(Advancement.HasSpecialAward("C"));
 }
 
+// The award areas read the same files: a column's dates are read day first where the file shows it.
+TEST_F(DelimitedImport, AwardDatesAreReadInTheOrderOfTheirColumn)
+{
+    const int sam = AddScout("Lee", "Sam");
+    OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Special Awards");
+    Continue("Smith, Jr\tTom\t\t\tA\t02/05/2025\r\nLee\tSam\t\t\tB\t14/03/2025\r\n")
+        .Answer("Import complete - (2 records imported)\n\nThese columns write their dates day first, and each of "
+                "their dates was read so: column 6 (as 14/03/2025).");
+    leader.Press("Close");
+    ASSERT_TRUE(Advancement.Read(tom));
+    EXPECT_TRUE(Advancement.HasSpecialAward("A", "20250502"));
+    ASSERT_TRUE(Advancement.Read(sam));
+    EXPECT_TRUE(Advancement.HasSpecialAward("B", "20250314"));
+}
+
 } // namespace
