@@ -7,6 +7,21 @@ QString ReplacedLettersNote(const QStringList& records)
     return RecordsNote("Letters that Lanternova cannot store were replaced with the nearest ones in", records);
 }
 
+void ReplacedLetters::Add(const NearestLetterWatch& letters, const QString& record)
+{
+    if (letters.Nearer())
+        nearer << record;
+    if (letters.Lost())
+        lost << record;
+}
+
+QString ReplacedLetters::Note() const
+{
+    return ReplacedLettersNote(nearer) +
+           RecordsNote(
+               "Letters that Lanternova cannot store, and that have no nearest ones, now hold question marks in", lost);
+}
+
 QString RecordsNote(const QString& words, const QStringList& records)
 {
     if (records.isEmpty())

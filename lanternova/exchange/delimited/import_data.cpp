@@ -140,10 +140,7 @@ void CImportData::OnOK()
                           (result->firstLeftOut ? QString("\n\nThe first line of the file was left out, as you chose, "
                                                           "and each column was read by position.")
                                                 : QString()) +
-                          ReplacedLettersNote(result->replacedLetters) +
-                          RecordsNote("Letters that Lanternova cannot store, and that have no nearest ones, now hold "
-                                      "question marks in",
-                                      result->lostLetters) +
+                          ReplacedLetters{result->replacedLetters, result->lostLetters}.Note() +
                           RecordsNote("These records held a letter that is not written in UTF-8, as the rest of the "
                                       "file is, and it was read as Windows-1252",
                                       result->strayLetters) +
