@@ -77,6 +77,12 @@ TEST_F(DelimitedImportFiles, WhatTheWholeFileShowsDecidesHowEachValueIsRead)
          "with the comma as the field delimiter (Save As, with the filter settings shown), or as Unicode text (tab "
          "delimited), then import that file. Nothing has been imported.",
          {}},
+        {"semicolons inside the values of a comma file read as tabs",
+         "Lee,Sam,a;b;c\r\nKim,Al,d;e;f\r\n",
+         {},
+         "No line of this file holds a tab, and every line holds a comma: choose \"Comma delimited\" under Format",
+         {},
+         true},
         {"an import that stores nothing is not complete",
          "Lee,\r\n",
          {},

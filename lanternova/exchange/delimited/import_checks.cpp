@@ -140,20 +140,22 @@ QString FormatNeeded(QStringView text, bool tabs)
     return !any ? "" : tabs ? "Comma delimited" : "Tab delimited";
 }
 
-bool SemicolonSeparated(QStringView text, QChar separator)
+bool SemicolonSeparated(QStringView text)
 {
     constexpr int MostRead = 50;
-    DelimitedReader chosen(text, separator);
+    DelimitedReader commas(text, ',');
+    DelimitedReader tabs(text, '\t');
     DelimitedReader semicolons(text, ';');
     bool any = false;
-    for (int record = 0; record < MostRead && !chosen.AtEnd() && !semicolons.AtEnd(); ++record) {
-        const DelimitedRecord byChosen = chosen.Next();
+    for (int record = 0; record < MostRead && !semicolons.AtEnd(); ++record) {
+        const DelimitedRecord byCommas = commas.Next();
+        const DelimitedRecord byTabs = tabs.Next();
         const DelimitedRecord bySemicolons = semicolons.Next();
-        if (byChosen.line != bySemicolons.line)
-            break; // a quoted value took the two readings apart
+        if (byCommas.line != bySemicolons.line || byTabs.line != bySemicolons.line)
+            break; // a quoted value took the readings apart
         if (bySemicolons.blank)
             continue;
-        if (bySemicolons.values.size() <= byChosen.values.size())
+        if (bySemicolons.values.size() <= std::max(byCommas.values.size(), byTabs.values.size()))
             return false;
         any = true;
     }
@@ -162,7 +164,7 @@ bool SemicolonSeparated(QStringView text, QChar separator)
 
 bool SeparatorRefused(const QString& path, QStringView text, bool tabs)
 {
-    if (SemicolonSeparated(text, tabs ? '\t' : ',')) {
+    if (SemicolonSeparated(text)) {
         Error(Format("%s\n\nThis file is separated by semicolons, as a spreadsheet saves CSV where the comma is the "
                      "decimal mark. Lanternova reads a file separated by commas or by tabs: open it in your "
                      "spreadsheet and save it again as CSV with the comma as the field delimiter (Save As, with the "

@@ -8,8 +8,8 @@
 // When no line holds the chosen separator but every line holds the other, the Format that the file needs.
 QString FormatNeeded(QStringView text, bool tabs);
 // Whether the file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark: each of
-// its first records has more values between semicolons than between the chosen separators.
-bool SemicolonSeparated(QStringView text, QChar separator);
+// its first records has more values between semicolons than between commas or tabs.
+bool SemicolonSeparated(QStringView text);
 // Tells the user, and is true, when the file is separated otherwise than the chosen Format reads.
 bool SeparatorRefused(const QString& path, QStringView text, bool tabs);
 
