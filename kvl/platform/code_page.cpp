@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -32,7 +33,7 @@ constexpr std::u16string_view Undecomposed = u"łŁđĐıħĦŧŦŀĿĸŋŊƀɓ�
 constexpr std::u16string_view Plain = u"lLdDihHtTlLknNbbdDgGilzZeEu";
 static_assert(Undecomposed.size() == Plain.size());
 
-thread_local int replacedTexts = 0;
+thread_local NearestLetterWatch::Counts replacedTexts;
 
 // A character alone: itself in the code page, a letter without its marks, a letter that stands for it, or nothing.
 QString NearestLetter(char32_t code, QChar none)
@@ -97,16 +98,38 @@ bool FitsCodePage(QStringView text)
     return std::ranges::all_of(text, [](QChar character) { return ByteOf(character) >= 0; });
 }
 
+namespace {
+
+// The nearest letters of a text that the code page does not hold, counting the letters that had none.
+QString Nearest(QStringView text, QChar none, int& lost, int& nearer)
+{
+    // Composed first, so that a letter typed as a base and its mark is the code page's letter when it has one.
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QString nearest;
+    for (const char32_t code : composed.toUcs4()) {
+        const QString letter = NearestLetter(code, QChar());
+        if (letter.isEmpty() && QChar::category(code) != QChar::Other_Format && !QChar::isMark(code)) {
+            ++lost;
+            if (!none.isNull())
+                nearest += none;
+            continue;
+        }
+        if (letter != QString::fromUcs4(&code, 1))
+            ++nearer;
+        nearest += letter;
+    }
+    return nearest;
+}
+
+} // namespace
+
 QString NearestLetters(QStringView text, QChar none)
 {
     if (FitsCodePage(text))
         return text.toString();
-    // Composed first, so that a letter typed as a base and its mark is the code page's letter when it has one.
-    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
-    QString nearest;
-    for (const char32_t code : composed.toUcs4())
-        nearest += NearestLetter(code, none);
-    return nearest;
+    int lost = 0;
+    int nearer = 0;
+    return Nearest(text, none, lost, nearer);
 }
 
 QByteArray StoredText(QStringView text, qsizetype limit)
@@ -114,18 +137,104 @@ QByteArray StoredText(QStringView text, qsizetype limit)
     const QStringView kept = text.left(limit);
     if (FitsCodePage(kept))
         return ToCodePage(kept);
-    ++replacedTexts;
-    return ToCodePage(QStringView(NearestLetters(text)).left(limit));
+    ++replacedTexts.any;
+    int lost = 0;
+    int nearer = 0;
+    const QString nearest = Nearest(text, '?', lost, nearer);
+    replacedTexts.lost += lost > 0 ? 1 : 0;
+    replacedTexts.nearer += nearer > 0 ? 1 : 0;
+    return ToCodePage(QStringView(nearest).left(limit));
 }
 
 NearestLetterWatch::NearestLetterWatch() : start(replacedTexts) {}
 
 bool NearestLetterWatch::Replaced() const
 {
-    return replacedTexts != start;
+    return replacedTexts.any != start.any;
 }
 
-QString FromTextFile(QByteArrayView bytes)
+bool NearestLetterWatch::Lost() const
+{
+    return replacedTexts.lost != start.lost;
+}
+
+bool NearestLetterWatch::Nearer() const
+{
+    return replacedTexts.nearer != start.nearer;
+}
+
+namespace {
+
+// UTF-16 without its mark, as a spreadsheet may save its Unicode text: every other byte of a Latin text is zero.
+std::optional<QStringDecoder::Encoding> UnmarkedUtf16(QByteArrayView bytes)
+{
+    if (bytes.size() < 4 || bytes.size() % 2 != 0)
+        return std::nullopt;
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += 2) {
+        evenZeros += bytes[at] == 0 ? 1 : 0;
+        oddZeros += bytes[at + 1] == 0 ? 1 : 0;
+    }
+    const qsizetype pairs = bytes.size() / 2;
+    if (2 * oddZeros >= pairs && 8 * evenZeros < pairs)
+        return QStringDecoder::Utf16LE;
+    if (2 * evenZeros >= pairs && 8 * oddZeros < pairs)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+// The length of the whole UTF-8 sequence of more than one byte that begins at a position, or 0 when there is none.
+int Utf8SequenceAt(QByteArrayView bytes, qsizetype at)
+{
+    const uchar lead = bytes[at];
+    const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+    if (length == 0 || at + length > bytes.size())
+        return 0;
+    for (int next = 1; next < length; ++next) {
+        if ((uchar(bytes[at + next]) & 0xC0) != 0x80)
+            return 0;
+    }
+    const uchar second = bytes[at + 1];
+    // Overlong forms, surrogates and what lies past the last character.
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+// UTF-8 in which a byte that is no part of a sequence is a letter of the code page, as another program may have
+// written one value into the file; none when such bytes outnumber the sequences, as in a file of the code page.
+std::optional<TextOfFile> Utf8WithStrays(QByteArrayView bytes)
+{
+    TextOfFile file;
+    qsizetype sequences = 0;
+    qsizetype from = 0; // the start of the UTF-8 not yet taken
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (uchar(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        if (const int length = Utf8SequenceAt(bytes, at); length > 0) {
+            ++sequences;
+            at += length;
+            continue;
+        }
+        file.text += QString::fromUtf8(bytes.sliced(from, at - from));
+        file.strays.push_back(file.text.size());
+        file.text += FromCodePage(bytes.sliced(at, 1));
+        from = ++at;
+    }
+    if (sequences == 0 || sequences < std::ssize(file.strays))
+        return std::nullopt;
+    file.text += QString::fromUtf8(bytes.sliced(from));
+    return file;
+}
+
+TextOfFile Decoded(QByteArrayView bytes)
 {
     // UTF-32's marks come first, as the little-endian one begins as UTF-16's does.
     const std::pair<QByteArrayView, QStringDecoder::Encoding> marks[] = {
@@ -143,20 +252,48 @@ QString FromTextFile(QByteArrayView bytes)
         // A program that put its own mark before the file's: the inner mark tells.
         for (const auto& inner : marks) {
             if (rest.startsWith(inner.first))
-                return FromTextFile(rest);
+                return Decoded(rest);
+        }
+        if (encoding == QStringDecoder::Utf8) {
+            if (std::optional<TextOfFile> file = Utf8WithStrays(rest))
+                return *std::move(file);
         }
         QString text = QStringDecoder(encoding).decode(rest);
         qsizetype marksInside = 0;
         while (marksInside < text.size() && text[marksInside] == QChar::ByteOrderMark)
             ++marksInside;
-        return text.remove(0, marksInside);
+        return {text.remove(0, marksInside), {}};
+    }
+    if (const auto utf16 = UnmarkedUtf16(bytes)) {
+        QStringDecoder decoder(*utf16, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(bytes);
+        if (!decoder.hasError() && !text.contains(QChar(0)))
+            return {std::move(text), {}};
     }
     if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
-        return QString::fromLatin1(bytes);
-    // Qt's decoder refuses what is not UTF-8: stray continuation bytes, overlong forms, surrogates, cut sequences.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? FromCodePage(bytes) : text;
+        return {QString::fromLatin1(bytes), {}};
+    if (std::optional<TextOfFile> file = Utf8WithStrays(bytes))
+        return *std::move(file);
+    return {FromCodePage(bytes), {}};
+}
+
+} // namespace
+
+TextOfFile ReadTextFile(QByteArrayView bytes)
+{
+    TextOfFile file = Decoded(bytes);
+    // A DOS end-of-file mark after the last line ends the text.
+    qsizetype end = file.text.size();
+    while (end > 0 && (file.text[end - 1] == '\n' || file.text[end - 1] == '\r'))
+        --end;
+    if (end > 0 && file.text[end - 1] == QChar(0x1A))
+        file.text.truncate(end - 1);
+    return file;
+}
+
+QString FromTextFile(QByteArrayView bytes)
+{
+    return ReadTextFile(bytes).text;
 }
 
 QString NotText(QByteArrayView bytes, QStringView text)

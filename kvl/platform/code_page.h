@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 // Text in files is Windows-1252. Every byte has a character, so stored bytes survive a round trip.
 QString FromCodePage(QByteArrayView bytes);
 // A character that the code page lacks becomes '?'.
@@ -25,14 +27,32 @@ class NearestLetterWatch {
 public:
     NearestLetterWatch();
     bool Replaced() const;
+    // Some letter had no nearest one, and is a question mark now.
+    bool Lost() const;
+    // Some letter took a nearest one, or an invisible one went.
+    bool Nearer() const;
+
+    // The texts stored on this thread that took letters, took question marks, and took nearest letters.
+    struct Counts {
+        int any = 0;
+        int lost = 0;
+        int nearer = 0;
+    };
 
 private:
-    int start;
+    Counts start;
 };
 
 // The text of a file that another program or a spreadsheet wrote: UTF-8 when it begins with its byte-order mark, or
-// when it holds bytes above 127 and is valid UTF-8 throughout; UTF-16 or UTF-32 when it begins with the mark of either
-// byte order; otherwise Windows-1252. The mark is no part of the text, nor a second mark behind it.
+// when it holds bytes above 127, some of them in UTF-8 and no more outside it than within; UTF-16 or UTF-32 when it
+// begins with the mark of either byte order; UTF-16 without a mark when every other byte is zero, as in a Latin text;
+// otherwise Windows-1252. The mark is no part of the text, nor a second mark behind it, nor a DOS end-of-file mark
+// after the last line. In a file of UTF-8, a byte that is not is taken alone as a letter of Windows-1252.
+struct TextOfFile {
+    QString text;
+    std::vector<qsizetype> strays; // where in the text a byte that is not UTF-8 was taken as Windows-1252
+};
+TextOfFile ReadTextFile(QByteArrayView bytes);
 QString FromTextFile(QByteArrayView bytes);
 // What a file is when it is no text, as the words after "This file is": a spreadsheet's own file, a PDF document, a
 // picture or a program by its first bytes, else any file whose text holds a NUL. Empty for a text.

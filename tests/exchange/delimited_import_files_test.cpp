@@ -1,101 +1,8 @@
-#include "lanternova/exchange/delimited/field_catalogue.h"
-#include "tests/exchange/delimited_pack.h"
-
-#include <QSet>
-#include <QStringEncoder>
+#include "tests/exchange/delimited_import_files.h"
 
 namespace {
 
 using namespace testing;
-
-// A file, what the leader chooses for it and answers, and what comes in.
-struct ImportCase {
-    const char* what;
-    QByteArray file;
-    QStringList fields;        // chosen after the two names
-    QString summary;           // the words of the box that ends the import
-    std::vector<QString> rows; // last|first|each chosen field
-    bool tabs = false;
-    QString button = "OK";
-    QString then;      // the summary after a question
-    QStringList shown; // the fields of the rows, when not those chosen
-};
-
-// Files as leaders bring them, each through the Import window into Scout Data: the summary's words, and each scout
-// that came in with the chosen fields as an export writes them.
-class DelimitedImportFiles : public DelimitedPack {
-protected:
-    using Case = ImportCase;
-
-    // The new scouts of a case, in the order they were added.
-    std::vector<int> Added(QSet<int>& known) const
-    {
-        std::vector<int> added;
-        for (const int scout : ScoutIndex.Records()) {
-            if (!known.contains(scout))
-                added.push_back(scout);
-        }
-        std::ranges::sort(added);
-        for (const int scout : added)
-            known.insert(scout);
-        return added;
-    }
-
-    static QString Row(int scout, const QStringList& fields)
-    {
-        ScoutData = StoredScout(scout);
-        ParentData = StoredHouseholdOf(scout);
-        const FieldCatalogue catalogue = BuildFieldCatalogue(CatalogueKind::Scouts, false);
-        QStringList values;
-        for (const QString& name : QStringList{"Last Name", "First Name"} + fields) {
-            const std::vector<int> numbers = catalogue.Numbers();
-            const auto found =
-                std::ranges::find_if(numbers, [&](int number) { return catalogue[number].name == name; });
-            EXPECT_NE(found, numbers.end()) << name.toStdString();
-            if (found == numbers.end())
-                continue;
-            FieldLine line;
-            line.number = scout;
-            line.dates = DateFormat::FullYear;
-            values << catalogue[*found].get(line).value(0);
-        }
-        return values.join('|');
-    }
-
-    void Run(const std::vector<Case>& cases)
-    {
-        OpenFile("Import", "ASCII Delimited...").Answer("Importing data is a critical operation.");
-        leader.Choose("Select area:", "Scout Data");
-        const std::vector<int> before = ScoutIndex.Records();
-        QSet<int> known(before.begin(), before.end());
-        std::vector<std::vector<int>> added;
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            leader.Choose("Format:", c.tabs ? "Tab delimited" : "Comma delimited").Press("<< Remove All");
-            AddFields(c.fields);
-            // The driver also holds that the box, however many records it names, fits the screen.
-            leader.Press("Continue...").PickFile(PutFile("import.txt", c.file)).Answer(c.summary, c.button);
-            if (!c.then.isEmpty())
-                leader.Answer(c.then);
-            added.push_back(Added(known));
-        }
-        leader.Press("Close");
-        Reread();
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            SCOPED_TRACE(cases[i].what);
-            QStringList rows;
-            for (const int scout : added[i])
-                rows << Row(scout, cases[i].shown.isEmpty() ? cases[i].fields : cases[i].shown);
-            EXPECT_THAT(rows, ElementsAreArray(cases[i].rows));
-        }
-    }
-};
-
-const QString Done = "Import complete - (%1 record%2 imported)";
-QString Complete(int count, const QString& more = {})
-{
-    return Done.arg(count).arg(count == 1 ? "" : "s") + more;
-}
 
 TEST_F(DelimitedImportFiles, EveryDateFormASpreadsheetWritesComesIn)
 {
@@ -104,9 +11,10 @@ TEST_F(DelimitedImportFiles, EveryDateFormASpreadsheetWritesComesIn)
          "Lee,Sam,2016-05-02\r\nKim,Al,2016/03/14\r\nPark,Jo,14.03.2016\r\nRoy,Ed,03.04.2016\r\nAsh,Bo,25/12/2015\r\n"
          "Fox,Cy,3/12/05\r\nOak,Di,12 3 2005\r\n",
          {"Date of Birth"},
-         Complete(7),
+         Complete(7, "\n\nThese columns write their dates day first, and each of their dates was read so: Date of "
+                     "Birth (as 14.03.2016)."),
          {"Lee|Sam|05/02/2016", "Kim|Al|03/14/2016", "Park|Jo|03/14/2016", "Roy|Ed|04/03/2016", "Ash|Bo|12/25/2015",
-          "Fox|Cy|03/12/2005", "Oak|Di|12/03/2005"}},
+          "Fox|Cy|12/03/2005", "Oak|Di|03/12/2005"}},
         {"dates that cannot be read are named with their texts",
          "Lee,Tim,2016-13-45,1/1/2017\r\nKim,Ann,next May,\r\nRay,Flo,2/30/05,7/4/2019\r\n",
          {"Date of Birth", "Joined Unit"},
@@ -205,11 +113,6 @@ TEST_F(DelimitedImportFiles, LineEndsAndLongLines)
     });
 }
 
-QByteArray Encoded(QStringEncoder::Encoding encoding, const QString& text)
-{
-    return QStringEncoder(encoding)(text);
-}
-
 // Text marks as programs write them, and letters that show nothing, come in as the leader sees the names.
 TEST_F(DelimitedImportFiles, TextMarksAndInvisibleLetters)
 {
@@ -241,26 +144,30 @@ TEST_F(DelimitedImportFiles, TextMarksAndInvisibleLetters)
     });
 }
 
-// A first line of the leader's own names is asked about before anything comes in.
+// A first line of the leader's own names is asked about before anything comes in: what it holds against the kinds of
+// its columns shows it, and the leader chooses how the file comes in.
 TEST_F(DelimitedImportFiles, ColumnNamesThatLanternovaDoesNotKnowAreAskedAbout)
 {
+    const QString choose = "Choose Yes to import the file this way with the first line as a record too, No to import "
+                           "it this way and leave the first line out, or Cancel to import nothing.";
     Run({
-        {"No imports nothing",
+        {"Cancel imports nothing",
          "Scout Last,Scout First,Address,Zip Code,Birthday,Parent Email\r\nLee,Sam,1 Oak St,55101,5/2/2016,"
          "jo@example.org\r\n",
          {"Middle Initial", "Suffix", "Nickname", "Home Address Line 1"},
          "The first line looks like column names that Lanternova does not know: Scout Last, Scout First, Address, Zip "
-         "Code, Birthday, Parent Email.\n\nRead by position, in the order of Fields to Import, the columns would "
-         "fill: Scout Last as Last Name, Scout First as First Name, Address as Middle Initial, Zip Code as Suffix, "
-         "Birthday as Nickname, Parent Email as Home Address Line 1; and the first line would be imported as a record "
-         "too.\n\nImport the file this way, with the first line as a record?\n\nChoose No to import nothing.",
+         "Code, Birthday, Parent Email. (\"Zip Code\" is not a number, as the values below it are.)\n\nRead by "
+         "position, in the order of Fields to Import, the columns would fill: Scout Last as Last Name, Scout First as "
+         "First Name, Address as Middle Initial, Zip Code as Suffix, Birthday as Nickname, Parent Email as Home "
+         "Address Line 1.\n\n" +
+             choose,
          {},
          false,
-         "No"},
+         "Cancel"},
         {"Yes imports the line too",
          "Surname,Given,Postcode,Den\r\nLee,Sam,55101,Wolf\r\n",
          {"Home Zip"},
-         "the columns would fill: Surname as Last Name, Given as First Name, Postcode as Home Zip, Den not at all;",
+         "the columns would fill: Surname as Last Name, Given as First Name, Postcode as Home Zip, Den not at all.",
          {"Surname|Given|Postcode", "Lee|Sam|55101"},
          false,
          "Yes",
@@ -268,7 +175,7 @@ TEST_F(DelimitedImportFiles, ColumnNamesThatLanternovaDoesNotKnowAreAskedAbout)
     });
 }
 
-// Thirty records whose names and dates each need a word.
+// Thirty records whose names and dates each need a word: the summary names every one.
 ImportCase ManyNamed()
 {
     QByteArray file;
@@ -284,9 +191,7 @@ ImportCase ManyNamed()
         cut << last + ", Christopher-Ale (First Name)";
         dates << last + ", Christopher-Ale: Date of Birth \"2016-13-01\"";
     }
-    const auto named = [](const QStringList& records) {
-        return records.mid(0, 20).join("; ") + "; and 10 other records.";
-    };
+    const auto named = [](const QStringList& records) { return records.join("; ") + "."; };
     return {"many records",
             file,
             {"Date of Birth"},
@@ -335,15 +240,17 @@ TEST_F(DelimitedImportFiles, AFileLargerThanThePackIsReadUpToWhatThePackHolds)
           rows,
           false,
           "OK",
-          Complete(int(rows.size()),
-                   QString("\n\nThe import stopped at line %1 of the file, as there is no room for more: it and the "
-                           "%2 lines after it were not imported.")
-                       .arg(rows.size() + 2)
-                       .arg(lines - rows.size() - 1))}});
+          Complete(
+              int(rows.size()),
+              QString("\n\nThe import stopped at line %1 of the file, as there is no room for more: it and the "
+                      "%2 lines after it were not imported.\n\nThe first line of the file names the fields, and was "
+                      "not imported. Each column was taken by its name.")
+                  .arg(rows.size() + 2)
+                  .arg(lines - rows.size() - 1))}});
 }
 
 // A parent whom the file does not name is not made, what it says of one is kept, and what it does not say comes from
-// what it does, else from the defaults, which the summary counts.
+// what it does, else from the defaults: the summary names each parent who was given a relation or a sex.
 TEST_F(DelimitedImportFiles, ParentsTheFileDoesNotDescribe)
 {
     Run({
@@ -352,17 +259,19 @@ TEST_F(DelimitedImportFiles, ParentsTheFileDoesNotDescribe)
          {"Parent #1 First Name", "Parent #1 Relation", "Parent #1 Sex (M/F)", "Parent #2 First Name",
           "Parent #2 Relation", "Parent #2 Sex (M/F)", "Parent #2 Guardian (Y/N)"},
          Complete(3,
-                  "\n\nWhere the file does not say, parents were given the relation Father to 2 parents; the sex "
-                  "Male to 2 parents; the Guardian tick to 3 parents; the relation Mother to 1 parent; the sex Female "
-                  "to 1 parent. Look at them under Scout Management."),
+                  "\n\nWhere the file does not say, these parents were given a relation or a sex: Lee, Sam: parent "
+                  "#1 Jo, the relation Father and the sex Male; Kim, Al: parent #1 Ann, the relation Mother; Kim, Al: "
+                  "parent #2 Bo, the relation Father; Ray, Cy: parent #1 Dee, the sex Female; Ray, Cy: parent #2 Ed, "
+                  "the sex Male. Where it does not say, 3 parents were given the Guardian tick. Look at them under "
+                  "Scout Management."),
          {"Lee|Sam|Jo|Father|Male|||Male|No", "Kim|Al|Ann|Mother|Female|Bo|Father|Male|No",
           "Ray|Cy|Dee|Mother|Female|Ed|Step-father|Male|No"}},
         {"a file without the columns",
          "Lee,Ned,Jo\r\n",
          {"Parent #1 First Name"},
-         Complete(1,
-                  "\n\nWhere the file does not say, parents were given the relation Father to 1 parent; the sex Male "
-                  "to 1 parent; the Guardian tick to 1 parent. Look at them under Scout Management."),
+         Complete(1, "\n\nWhere the file does not say, these parents were given a relation or a sex: Lee, Ned: parent "
+                     "#1 Jo, the relation Father and the sex Male. Where it does not say, 1 parent was given the "
+                     "Guardian tick. Look at them under Scout Management."),
          {"Lee|Ned|Jo|Father|Male|Yes|||Male|No"},
          false,
          "OK",

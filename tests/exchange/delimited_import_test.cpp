@@ -111,7 +111,7 @@ TEST_F(DelimitedImport, RequiredRowsStayAndAnEmptyFileImportsNothing)
     leader.Choose("Fields to Import", "Activity Date").Press("<< Remove").Answer("No Import Field selected.");
     leader.Press("<< Remove All");
     EXPECT_EQ(leader.Entries("Fields to Import").size(), 2);
-    Continue("").Answer("Import complete - (0 records imported)");
+    Continue("").Answer("Nothing was imported - (0 records imported)\n\nThe file holds no record to import.");
     leader.Choose("Select area:", "Scout Rank Advancement");
     EXPECT_FALSE(leader.Enabled("Pack/Den:"));
     EXPECT_FALSE(leader.Enabled("Add >>"));
@@ -188,6 +188,21 @@ TEST_F(DelimitedImport, SpecialAwardsWithoutADateAreLeftOutAndTheDatesNamed)
     EXPECT_EQ(Advancement.SpecialAwardCount(), 3);
     EXPECT_TRUE(Advancement.HasSpecialAward("D", "20250104"));
     EXPECT_FALSE(Advancement.HasSpecialAward("C"));
+}
+
+// The award areas read the same files: a column's dates are read day first where the file shows it.
+TEST_F(DelimitedImport, AwardDatesAreReadInTheOrderOfTheirColumn)
+{
+    const int sam = AddScout("Lee", "Sam");
+    OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Special Awards");
+    Continue("Smith, Jr\tTom\t\t\tA\t02/05/2025\r\nLee\tSam\t\t\tB\t14/03/2025\r\n")
+        .Answer("Import complete - (2 records imported)\n\nThese columns write their dates day first, and each of "
+                "their dates was read so: column 6 (as 14/03/2025).");
+    leader.Press("Close");
+    ASSERT_TRUE(Advancement.Read(tom));
+    EXPECT_TRUE(Advancement.HasSpecialAward("A", "20250502"));
+    ASSERT_TRUE(Advancement.Read(sam));
+    EXPECT_TRUE(Advancement.HasSpecialAward("B", "20250314"));
 }
 
 } // namespace

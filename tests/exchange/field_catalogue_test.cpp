@@ -107,7 +107,7 @@ TEST(FieldValues, DatesOfImportFilesKeepTheirCentury)
     const std::pair<const char*, const char*> cases[] = {
         {"3/12/05", "20050312"},
         {"3-12-05", "20050312"},
-        {"03.12.2005", "20051203"},
+        {"03.12.2005", "20050312"},
         {"14.03.2016", "20160314"},
         {"2016/03/14", "20160314"},
         {"25 12 2015", "20151225"},
@@ -124,6 +124,9 @@ TEST(FieldValues, DatesOfImportFilesKeepTheirCentury)
     };
     for (const auto& [text, stored] : cases)
         EXPECT_EQ(ParseImportDate(text).toStdString(), stored) << text;
+    // A column that the file shows to be day first.
+    EXPECT_EQ(ParseImportDate("02/05/2016", false, true), "20160502");
+    EXPECT_EQ(ParseImportDate("2016-05-02", false, true), "20160502");
     EXPECT_EQ(ParseImportDate("complete", true), "Complete");
     EXPECT_EQ(ParseImportDate("N/A", true), "N/A");
 }

@@ -428,12 +428,14 @@ TEST_F(Council, LettersThatCannotBeStoredComeInAsTheNearestOnesAndAreNamed)
                                                  "12,x,H,Y,12 Đường Láng,,x,x,Hà Nội,,100000,VN,,,,\r\n"
                                                  "11,x,x,,,,x,Ann,,Jones,,x,x,x,19800101,F,,,L,x,x,\r\n"
                                                  "12,x,H,Y,1 Łódź St,,x,x,Springfield,IL,62701,US,217,555,0122,\r\n"
-                                                 "11,x,x,,,,x,Zoë,,Müller,,x,x,x,19800101,F,,,L,x,x,\r\n");
+                                                 "11,x,x,,,,x,Zoë,,Müller,,x,x,x,19800101,F,,,L,x,x,\r\n"
+                                                 "11,x,x,,,,x,Ivan,,Иванов,,x,x,x,19800101,M,,,L,x,x,\r\n");
     Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
     leader.Press("Continue...")
         .PickFile(file)
-        .Answer("Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 2\n\nLetters that Lanternova cannot "
-                "store were replaced with the nearest ones in: Nguyen, Minh; Jones, Ann.");
+        .Answer("Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 3\n\nLetters that Lanternova cannot "
+                "store were replaced with the nearest ones in: Nguyen, Minh; Jones, Ann.\n\nLetters that Lanternova "
+                "cannot store, and that have no nearest ones, now hold question marks in: ??????, Ivan.");
     Reread();
     const std::vector<int> scouts = ScoutIndex.Records();
     const auto minh = std::ranges::find_if(scouts, [](int scout) { return ScoutIndex.first[scout] == "Minh"; });

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CodePage, ATextFileIsUtf8OnlyWhenItIsValidUtf8Throughout)
+TEST(CodePage, ATextFileIsReadInTheEncodingThatItsBytesShow)
 {
     struct Case {
         QByteArray bytes;
@@ -23,8 +23,13 @@ TEST(CodePage, ATextFileIsUtf8OnlyWhenItIsValidUtf8Throughout)
          "5",
          QString::fromUtf8("\u201cAnn\u201d \u20ac5")},
         {"\xF0\x9F\x8C\xB2 Camp", QString::fromUtf8("\U0001F332 Camp")},
-        // One byte that is not UTF-8 makes the whole file Windows-1252.
-        {"Jos\xC3\xA9 and Ren\xE9", QString::fromUtf8("Jos\u00c3\u00a9 and Ren\u00e9")},
+        // A byte that is not UTF-8 in a file that is is a letter of Windows-1252 alone; more such bytes than UTF-8
+        // make the whole file Windows-1252.
+        {"Jos\xC3\xA9 and Ren\xE9", QString::fromUtf8("Jos\u00e9 and Ren\u00e9")},
+        {"Ren\xE9, No\xEBl and Jos\xC3\xA9", QString::fromUtf8("Ren\u00e9, No\u00ebl and Jos\u00c3\u00a9")},
+        // UTF-16 without its mark, and a DOS end-of-file mark.
+        {QByteArray("\0L\0e\0e\0,\0S\0a\0m", 14), "Lee,Sam"},
+        {"Lee,Sam\r\n\x1A", "Lee,Sam\r\n"},
         {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},           // an overlong slash
         {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")}, // a surrogate
         {"Sof\xC3", QString::fromUtf8("Sof\u00c3")},               // cut short

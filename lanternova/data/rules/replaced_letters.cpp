@@ -2,25 +2,32 @@
 
 #include "kvl/foundation/text/format.h"
 
-namespace {
-
-constexpr int MostNamed = 20;
-
-} // namespace
-
 QString ReplacedLettersNote(const QStringList& records)
 {
     return RecordsNote("Letters that Lanternova cannot store were replaced with the nearest ones in", records);
+}
+
+void ReplacedLetters::Add(const NearestLetterWatch& letters, const QString& record)
+{
+    if (letters.Nearer())
+        nearer << record;
+    if (letters.Lost())
+        lost << record;
+}
+
+QString ReplacedLetters::Note() const
+{
+    return ReplacedLettersNote(nearer) +
+           RecordsNote(
+               "Letters that Lanternova cannot store, and that have no nearest ones, now hold question marks in", lost);
 }
 
 QString RecordsNote(const QString& words, const QStringList& records)
 {
     if (records.isEmpty())
         return {};
-    QString named = records.mid(0, MostNamed).join("; ");
-    if (const qsizetype more = records.size() - MostNamed; more > 0)
-        named += Format("; and %d other record%s", more, Plural(more));
-    return Format("\n\n%s: %s.", words, named);
+    // Every record is named: a long summary scrolls in its box.
+    return Format("\n\n%s: %s.", words, records.join("; "));
 }
 
 QString NoteName(const FULL_NAME& name)

@@ -43,27 +43,31 @@ int FindByName(const Index& index, const QString& last, const QString& first, co
     return best;
 }
 
-// A date of the line; one that cannot be read is named, with what it dates and its text.
-QString DateOf(const QString& text, const QString& what, QStringList& unread, bool statusWords = false)
-{
-    QString date = ParseImportDate(text, statusWords);
-    if (date.isEmpty() && !text.trimmed().isEmpty())
-        unread << Format("%s \"%s\"", what, text.trimmed().left(40));
-    return date;
-}
+// The dates of a line, each read in the order that the file shows for its column; one that cannot be read, or that
+// could be read either way, is named with what it dates.
+struct LineDates {
+    const FileDateOrders& orders;
+    FieldLine& line;
+
+    QString Of(const QStringList& fields, int column, const QString& what, bool statusWords = false)
+    {
+        line.dateOrder = orders.Of(column);
+        return ReadImportDate(what, fields.value(column), line, statusWords);
+    }
+};
 
 // Pairs of a name and a date from the fifth column on, up to the first empty name; a pair without a date is left out.
-void FillPairs(const QStringList& fields, int capacity, QStringList& unread, auto store)
+void FillPairs(const QStringList& fields, int capacity, LineDates& dates, auto store)
 {
     int entry = 0;
     for (int column = 4; entry < capacity && !fields.value(column).isEmpty(); column += 2) {
-        const QString date = DateOf(fields.value(column + 1), fields[column].left(40), unread);
+        const QString date = dates.Of(fields, column + 1, fields[column].left(40));
         if (!date.isEmpty())
             store(entry++, fields[column], date);
     }
 }
 
-void FillSubjects(SubjectKind kind, const QStringList& fields, QStringList& unread)
+void FillSubjects(SubjectKind kind, const QStringList& fields, LineDates& dates)
 {
     SubjectAwards& cub = Advancement.Subjects(kind, false);
     SubjectAwards& webelos = Advancement.Subjects(kind, true);
@@ -78,7 +82,7 @@ void FillSubjects(SubjectKind kind, const QStringList& fields, QStringList& unre
                 break;
             ++subject;
         }
-        const QString date = DateOf(fields.value(column + 1), fields[column].left(40), unread);
+        const QString date = dates.Of(fields, column + 1, fields[column].left(40));
         if (subject == SubjectSlots || date.isEmpty())
             continue;
         const QString end = text.right(5);
@@ -98,13 +102,13 @@ AwardUpdate Result(bool written)
 // sorted.
 template <class List, class Texts>
 AwardUpdate ReplaceAdultList(int number, const QStringList& fields, List ADULT_DATA::*member, Texts List::*texts,
-                             int width, QStringList& unread)
+                             int width, LineDates& dates)
 {
     if (!AdultData.Read(number))
         return AwardUpdate::Failed;
     List& list = AdultData.*member;
     list = {};
-    FillPairs(fields, List::Capacity, unread, [&](int entry, const QString& text, const QString& date) {
+    FillPairs(fields, List::Capacity, dates, [&](int entry, const QString& text, const QString& date) {
         (list.*texts)[entry] = text.left(width);
         list.date[entry] = date;
     });
@@ -124,8 +128,9 @@ int FindAdultByName(const QString& last, const QString& first, const QString& in
     return FindByName(AdultIndex, last, first, initial, suffix);
 }
 
-AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields, QStringList& unreadDates)
+AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields, const FileDateOrders& orders, FieldLine& line)
 {
+    LineDates dates{orders, line};
     // Names are matched as they are stored, in the nearest letters.
     const QString last = NearestLetters(fields.value(0)).left(19);
     const QString first = NearestLetters(fields.value(1)).left(15);
@@ -139,9 +144,9 @@ AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields, QString
 
     switch (area) {
     case ImportArea::AdultAwards:
-        return ReplaceAdultList(number, fields, &ADULT_DATA::specialAwards, &SpecialAwardList::name, 29, unreadDates);
+        return ReplaceAdultList(number, fields, &ADULT_DATA::specialAwards, &SpecialAwardList::name, 29, dates);
     case ImportArea::AdultTraining:
-        return ReplaceAdultList(number, fields, &ADULT_DATA::training, &TrainingList::code, 9, unreadDates);
+        return ReplaceAdultList(number, fields, &ADULT_DATA::training, &TrainingList::code, 9, dates);
     default:
         break;
     }
@@ -152,29 +157,26 @@ AwardUpdate UpdateMemberList(ImportArea area, const QStringList& fields, QString
     switch (area) {
     case ImportArea::RankDates:
         for (int entry = 0; entry < RequirementSlots; ++entry)
-            Advancement.requirementDates[entry] =
-                DateOf(fields.value(4 + entry), Format("column %d", 5 + entry), unreadDates, true);
+            Advancement.requirementDates[entry] = dates.Of(fields, 4 + entry, Format("column %d", 5 + entry), true);
         Advancement.rankReported = {};
         Advancement.rankPresented = {};
         break;
     case ImportArea::ActivityBadges:
         for (int badge = 0; badge < ActivityBadgeCount; ++badge)
-            Advancement.activityBadgeDates[badge] =
-                DateOf(fields.value(4 + badge), Format("column %d", 5 + badge), unreadDates, true);
+            Advancement.activityBadgeDates[badge] = dates.Of(fields, 4 + badge, Format("column %d", 5 + badge), true);
         break;
     case ImportArea::AcademicAwards:
-        FillSubjects(SubjectKind::Academic, fields, unreadDates);
+        FillSubjects(SubjectKind::Academic, fields, dates);
         break;
     case ImportArea::SportsAwards:
-        FillSubjects(SubjectKind::Sports, fields, unreadDates);
+        FillSubjects(SubjectKind::Sports, fields, dates);
         break;
     case ImportArea::ScoutAwards:
         Advancement.specialAwards = {};
-        FillPairs(fields, SpecialAwardList::Capacity, unreadDates,
-                  [](int entry, const QString& name, const QString& date) {
-                      Advancement.specialAwards.name[entry] = name.left(29);
-                      Advancement.specialAwards.date[entry] = date;
-                  });
+        FillPairs(fields, SpecialAwardList::Capacity, dates, [](int entry, const QString& name, const QString& date) {
+            Advancement.specialAwards.name[entry] = name.left(29);
+            Advancement.specialAwards.date[entry] = date;
+        });
         Advancement.specialAwards.Sort();
         break;
     default:

@@ -23,20 +23,6 @@
 
 namespace {
 
-constexpr std::array<ImportAreaInfo, ImportAreaCount> Areas{{
-    {"Activities", CatalogueKind::Activities, ""},
-    {"Adult Data", CatalogueKind::Adults, ""},
-    {"Adult Special Awards", CatalogueKind::SpecialAwards, "*Repeat for each special award in the adult record"},
-    {"Adult Training", CatalogueKind::Training, "*Repeat for each training course in the adult record"},
-    {"Scout Data", CatalogueKind::Scouts, ""},
-    {"Scout Rank Advancement", CatalogueKind::RankDates, ""},
-    {"Webelos Activity Badges", CatalogueKind::ActivityBadges, ""},
-    {"Scout Academic Awards", CatalogueKind::AcademicAwards, ""},
-    {"Scout Sports Awards", CatalogueKind::SportsAwards, ""},
-    {"Scout Special Awards", CatalogueKind::SpecialAwards, "*Repeat for each special award in the scout record"},
-    {"POC Data", CatalogueKind::POCs, ""},
-}};
-
 constexpr int MostSkills = 20;
 
 // The line of a new record: the imported phones are staged by type until the record takes them.
@@ -60,15 +46,19 @@ void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
 
 class Import {
 public:
-    Import(const ImportSettings& settings, ImportColumns columns, const std::function<void(int)>& counted)
+    Import(const ImportSettings& settings, ImportColumns columns, FileDateOrders dates, std::vector<qsizetype> strays,
+           const std::function<void(int)>& counted)
         : settings(settings),
           columns(std::move(columns)),
+          dates(std::move(dates)),
+          strays(std::move(strays)),
           counted(counted),
           catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
     {
         result.passedOver = this->columns.unknown;
         result.repeated = this->columns.repeated;
         result.unchosen = this->columns.unchosen;
+        NoteDayFirst();
     }
 
     // The records after a names line, if there was one, taken as they are read.
@@ -99,7 +89,9 @@ public:
             break;
         default:
             AddAll([&](const QStringList& fields) {
-                const AwardUpdate update = UpdateMemberList(settings.area, fields, lineDates);
+                FieldLine dateLine;
+                const AwardUpdate update = UpdateMemberList(settings.area, fields, dates, dateLine);
+                KeepNotes(dateLine);
                 if (update == AwardUpdate::Failed)
                     result.failed = true;
                 return update;
@@ -132,7 +124,24 @@ private:
     void KeepNotes(FieldLine& fieldLine)
     {
         lineDates = std::move(fieldLine.unreadDates);
+        lineEither = std::move(fieldLine.eitherDates);
         lineCuts = std::move(fieldLine.cutFields);
+    }
+
+    // The date columns that the file writes day first, each with a date that shows it.
+    void NoteDayFirst()
+    {
+        for (int column = 0; column < std::ssize(dates.columns); ++column) {
+            if (dates.columns[column] != DateOrder::DayFirst)
+                continue;
+            QString name;
+            if (!AddsRecords(settings.area))
+                name = column >= 4 ? Format("column %d", column + 1) : QString();
+            else if (column < std::ssize(columns.fields) && catalogue[columns.fields[column]].type == FieldType::Date)
+                name = catalogue[columns.fields[column]].name;
+            if (!name.isEmpty())
+                result.dayFirst << Format("%s (as %s)", name, dates.dayFirst[column]);
+        }
     }
 
     // The next record, its values as the fields keep them, up to the end of data: the end of the file, or a record
@@ -143,6 +152,8 @@ private:
         while (pending || !reader->AtEnd()) {
             DelimitedRecord record = pending ? *std::exchange(pending, std::nullopt) : reader->Next();
             line = record.line;
+            lineStray =
+                std::ranges::any_of(strays, [&](qsizetype at) { return at >= record.begin && at < record.end; });
             if (record.tooLong) {
                 result.tooLong << Format("line %d", record.line);
                 continue;
@@ -211,14 +222,21 @@ private:
             const QStringList& fields = *record;
             const NearestLetterWatch letters;
             lineDates.clear();
+            lineEither.clear();
             lineCuts.clear();
             const AwardUpdate done = add(fields);
             if (done == AwardUpdate::Done) {
                 const QString name = StoredName(fields);
-                if (letters.Replaced())
+                if (letters.Nearer())
                     result.replacedLetters << name;
+                if (const QString written = Key(fields, 0) + ", " + Key(fields, 1); letters.Lost())
+                    result.lostLetters << (written == name ? name : Format("%s (%s in the file)", name, written));
+                if (lineStray)
+                    result.strayLetters << Format("%s (line %d)", name, line);
                 if (!lineDates.isEmpty())
                     result.unreadDates << name + ": " + lineDates.join(", ");
+                if (!lineEither.isEmpty())
+                    result.eitherDates << name + ": " + lineEither.join(", ");
                 if (!lineCuts.isEmpty())
                     result.cutValues << Format("%s (%s)", name, lineCuts.join(", "));
                 ++result.count;
@@ -255,6 +273,7 @@ private:
     {
         for (int column = 0; column < std::ssize(columns.fields); ++column) {
             const FieldDef& field = catalogue[columns.fields[column]];
+            line.dateOrder = dates.Of(column);
             if (field.set)
                 field.set(line, fields.value(column));
         }
@@ -274,6 +293,15 @@ private:
         return line;
     }
 
+    // A home address is in the pack's country, as one typed in the editor is, unless the file gives one.
+    void HomeCountry(ADDRESS& address) const
+    {
+        const bool given = std::ranges::any_of(
+            columns.fields, [&](int field) { return field != 0 && catalogue[field].name == "Home Country"; });
+        if (!given)
+            address.country = UnitInfo.defaultCountry;
+    }
+
     AwardUpdate Written(bool written)
     {
         Check(written);
@@ -289,6 +317,7 @@ private:
         if (!ClearScoutAttendance(number, true))
             return Written(false);
         const FieldLine line = MemberLine(ScoutData.name, number, fields);
+        HomeCountry(ParentData.homeAddress);
         ParentData.homePhone = line.phones[0][int(PhoneType::Home)];
         PackPhones(line.phones[0], ScoutData.phones);
         PackPhones(line.phones[1 + Parent1], ParentData.parent1.phones);
@@ -325,6 +354,7 @@ private:
             return Written(false);
         AdultData.leader = 1;
         const FieldLine line = MemberLine(AdultData.name, number, fields);
+        HomeCountry(AdultData.homeAddress);
         PackOwnPhones(line.phones[0], AdultData.phones);
         if (!AdultData.Write(number) || !AdultFund.Write(number))
             return Written(false);
@@ -345,11 +375,13 @@ private:
                 ++column;
                 continue;
             }
+            line.dateOrder = dates.Of(column);
             if (catalogue[field].set)
                 catalogue[field].set(line, fields.value(column));
             ++column;
         }
         KeepNotes(line);
+        HomeCountry(POCData.address);
         PackOwnPhones(line.phones[0], POCData.phones);
         if (!POCData.Write(number))
             return Written(false);
@@ -366,8 +398,9 @@ private:
                 return;
             }
             AddAll([&](const QStringList& fields) {
-                const int position =
-                    Activity.Add(ParseImportDate(Key(fields, 1)), {}, Key(fields, 0), den != WholePack);
+                const int position = Activity.Add(
+                    ParseImportDate(Key(fields, 1), false, dates.Of(columns.keys[1]) == DateOrder::DayFirst), {},
+                    Key(fields, 0), den != WholePack);
                 if (position == 0)
                     return AwardUpdate::Stopped;
                 const int number = Activity.RecordAt(position);
@@ -385,34 +418,22 @@ private:
 
     const ImportSettings& settings;
     const ImportColumns columns;
+    const FileDateOrders dates;
+    const std::vector<qsizetype> strays; // where the text took a byte that is not UTF-8 as Windows-1252
     const std::function<void(int)>& counted;
     FieldCatalogue catalogue;
     ImportResult result;
     QStringList lineDates; // of the record being added
+    QStringList lineEither;
     QStringList lineCuts;
     ImportedParents parents;
     DelimitedReader* reader = nullptr;
     std::optional<DelimitedRecord> pending; // the first record, read before the import began
     int line = 0;                           // where the record being added begins
+    bool lineStray = false;                 // the record holds a byte that is not UTF-8, in a file of UTF-8
 };
 
 } // namespace
-
-const ImportAreaInfo& InfoOf(ImportArea area)
-{
-    return Areas[std::size_t(area)];
-}
-
-bool AddsRecords(ImportArea area)
-{
-    return area == ImportArea::Activities || area == ImportArea::AdultData || area == ImportArea::ScoutData ||
-           area == ImportArea::POCData;
-}
-
-bool UpdatesScouts(ImportArea area)
-{
-    return area >= ImportArea::RankDates && area <= ImportArea::ScoutAwards;
-}
 
 std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
                                                 const std::function<void(int)>& counted)
@@ -422,11 +443,11 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         Error("Unable to open import file.");
         return std::nullopt;
     }
-    QString text;
+    TextOfFile read;
     {
         const QByteArray bytes = file.readAll();
-        text = FromTextFile(bytes);
-        if (const QString kind = NotText(bytes, text); !kind.isEmpty()) {
+        read = ReadTextFile(bytes);
+        if (const QString kind = NotText(bytes, read.text); !kind.isEmpty()) {
             Error(Format("%s\n\nThis file is %s, which Lanternova cannot import. Open it in your spreadsheet and save "
                          "it as CSV (comma delimited) or as Unicode text (tab delimited), then import that file. "
                          "Nothing has been imported.",
@@ -434,12 +455,9 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
             return std::nullopt;
         }
     }
-    if (const QString needed = FormatNeeded(text, settings.tabs); !needed.isEmpty()) {
-        Error(Format("%s\n\nNo line of this file holds a %s, and every line holds a %s: choose \"%s\" under Format "
-                     "and import it again. Nothing has been imported.",
-                     path, settings.tabs ? "tab" : "comma", settings.tabs ? "comma" : "tab", needed));
+    const QString& text = read.text;
+    if (SeparatorRefused(path, text, settings.tabs))
         return std::nullopt;
-    }
     const QChar separator = settings.tabs ? '\t' : ',';
     DelimitedReader reader(text, separator);
     std::optional<DelimitedRecord> first;
@@ -456,10 +474,15 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
                      path, columns.missing));
         return std::nullopt;
     }
-    if (named)
-        first.reset();
-    else if (first && !ImportFirstLine(settings, *first, reader))
+    const FirstLine firstLine = named || !first ? FirstLine::Record : AskFirstLine(settings, *first, reader);
+    if (firstLine == FirstLine::Cancel)
         return std::nullopt;
+    if (named || firstLine == FirstLine::LeftOut)
+        first.reset();
     const BorrowedRecords borrowed;
-    return Import(settings, std::move(columns), counted).Run(reader, std::move(first), named);
+    ImportResult result =
+        Import(settings, std::move(columns), ReadDateOrders(text, separator), std::move(read.strays), counted)
+            .Run(reader, std::move(first), named);
+    result.firstLeftOut = firstLine == FirstLine::LeftOut;
+    return result;
 }

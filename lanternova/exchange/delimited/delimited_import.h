@@ -42,11 +42,16 @@ struct ImportResult {
     int count = 0;       // records added or updated
     bool failed = false; // a record could not be read or written; the user has been told
     bool namesSkipped = false;
+    bool firstLeftOut = false;   // the leader chose to leave out a first line of names of his own
     QStringList passedOver;      // the named columns that the area has no field for
     QStringList repeated;        // the columns named as an earlier one was, which took the field
     int unchosen = 0;            // the named columns of fields that were not chosen
     QStringList replacedLetters; // the records that took the nearest letters for some, by their stored names
+    QStringList lostLetters;     // the records that hold question marks for letters without a nearest one
+    QStringList strayLetters;    // the records of a UTF-8 file that held a byte of Windows-1252, with their lines
     QStringList unreadDates;     // each record with the dates it gave that could not be read, and their texts
+    QStringList eitherDates;     // each record with its dates that could be day first or month first, and their texts
+    QStringList dayFirst;        // the date columns that the file writes day first, each with a date that shows it
     QStringList cutValues;       // each record with the fields whose values were longer than they hold
     QStringList tooLong;         // the lines of the file that were too long to be read
     QString parentDefaults;      // what the new households' persons were given where the file does not say

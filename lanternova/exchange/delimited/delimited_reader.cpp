@@ -12,6 +12,7 @@ DelimitedRecord DelimitedReader::Next(bool withValues)
 {
     DelimitedRecord record;
     record.line = line;
+    record.begin = at;
     lineStart = at;
     for (;;) {
         QString quoted;
@@ -34,6 +35,7 @@ DelimitedRecord DelimitedReader::Next(bool withValues)
         record.values.clear();
         record.blank = false;
     }
+    record.end = at;
     return record;
 }
 
@@ -52,7 +54,7 @@ void DelimitedReader::PassLineEnd()
 QStringView DelimitedReader::Plain()
 {
     const qsizetype start = at;
-    while (at < text.size() && text[at] != separator && text[at] != '\n' && text[at] != '\r')
+    while (at < text.size() && text[at] != separator && !AtLineEnd())
         ++at;
     return text.sliced(start, at - start);
 }

@@ -17,6 +17,8 @@ struct DelimitedRecord {
     int line = 1;         // where the record begins, counted from 1 as a text editor counts
     bool tooLong = false; // a line or a quoted value was longer than the longest: the record has no values
     bool blank = true;    // every value is empty or blanks, also when the values were not made
+    qsizetype begin = 0;  // where in the text the record begins, and where the next one does
+    qsizetype end = 0;
 };
 
 class DelimitedReader {

@@ -366,7 +366,7 @@ QString ExportDate(const QString& stored, DateFormat format)
     return CDate8(stored).Display(format);
 }
 
-QString ParseImportDate(const QString& text, bool statusWords)
+QString ParseImportDate(const QString& text, bool statusWords, bool dayFirst)
 {
     if (statusWords) {
         for (const char* word : CDate8::Text) {
@@ -382,7 +382,7 @@ QString ParseImportDate(const QString& text, bool statusWords)
             ++end;
         return end == 0 ? QString("0") : piece.left(end);
     };
-    // A first part of four digits can only be a year; a first part over 12, or dots, show the day first.
+    // A first part of four digits can only be a year; a first part over 12 shows the day first.
     int month = 0;
     int day = 1;
     int year = 2;
@@ -390,7 +390,7 @@ QString ParseImportDate(const QString& text, bool statusWords)
         year = 0;
         month = 1;
         day = 2;
-    } else if (text.contains('.') || leading(0).toInt() > 12) {
+    } else if (dayFirst || leading(0).toInt() > 12) {
         day = 0;
         month = 1;
     }
@@ -402,11 +402,14 @@ QString ParseImportDate(const QString& text, bool statusWords)
     return date && date->IsDate() ? date->GetDate() : QString();
 }
 
-QString ReadImportDate(const QString& name, const QString& text, FieldLine& line)
+QString ReadImportDate(const QString& name, const QString& text, FieldLine& line, bool statusWords)
 {
-    QString date = ParseImportDate(text);
+    QString date = ParseImportDate(text, statusWords, line.dateOrder == DateOrder::DayFirst);
+    const QString named = Format("%s \"%s\"", name, text.trimmed().left(40));
     if (date.isEmpty() && !text.trimmed().isEmpty())
-        line.unreadDates << Format("%s \"%s\"", name, text.trimmed().left(40));
+        line.unreadDates << named;
+    else if (line.dateOrder == DateOrder::Mixed && ShownOrder(text) == DateShows::Either)
+        line.eitherDates << named;
     return date;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/person_fields.h"
+#include "lanternova/exchange/delimited/import_dates.h"
 
 #include <QStringList>
 #include <QVarLengthArray>
@@ -46,8 +47,11 @@ struct FieldLine {
     DateFormat dates = DateFormat::Short;
     // Import only: the scout (or adult or POC), then the household's three persons.
     std::array<StagedPhones, 4> phones{};
+    // Import only: the order of the dates of the column being read.
+    DateOrder dateOrder = DateOrder::AsWritten;
     // Import only: what the values could not give whole, for the summary.
     QStringList unreadDates; // each as the field and the text: Date of Birth "2016-13-45"
+    QStringList eitherDates; // the dates, in the same form, that could be read day first or month first
     QStringList cutFields;   // the fields whose values were longer than they hold
     // Which of their relation, sex and guardian the line gives for each person of a household.
     struct Given {
@@ -111,11 +115,12 @@ QString ExportYesNo(std::int32_t flag);
 QString ExportDate(const QString& stored, DateFormat format);
 
 // A date of an import file, with any of "/-. " between the parts: YYYYMMDD, or empty when it is none. It is read month
-// first, unless its first part has four digits (year, month, day, as spreadsheets write them) or is over 12, or dots
-// stand between the parts (day, month, year). A two-digit year is completed as a typed one is; with statusWords,
+// first, unless its first part has four digits (year, month, day, as spreadsheets write them) or is over 12, or the
+// file shows that its column is written day first. A two-digit year is completed as a typed one is; with statusWords,
 // "Complete" and the like stand as they are.
-QString ParseImportDate(const QString& text, bool statusWords = false);
-// The same for a field of a line, which names a date that it could not read.
-QString ReadImportDate(const QString& name, const QString& text, FieldLine& line);
+QString ParseImportDate(const QString& text, bool statusWords = false, bool dayFirst = false);
+// The same for a field of a line, in the line's date order: a date that it could not read is named, and so is one that
+// could be read either way in a column that holds both orders.
+QString ReadImportDate(const QString& name, const QString& text, FieldLine& line, bool statusWords = false);
 // Copies the staged Work to Other phones that have a number, in that order, into the slots; the rest are dropped.
 void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets);

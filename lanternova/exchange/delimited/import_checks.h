@@ -7,8 +7,15 @@
 
 // When no line holds the chosen separator but every line holds the other, the Format that the file needs.
 QString FormatNeeded(QStringView text, bool tabs);
+// Whether the file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark: each of
+// its first records has more values between semicolons than between commas or tabs.
+bool SemicolonSeparated(QStringView text);
+// Tells the user, and is true, when the file is separated otherwise than the chosen Format reads.
+bool SeparatorRefused(const QString& path, QStringView text, bool tabs);
 
-// Whether the first record is to be imported. A first line of the leader's own column names, which a later line shows
-// to be no record, is asked about: each of its columns has a name, some of which name no field, it holds no digit,
-// and the next line does. The question names what each column would fill by position. Next reads on from the first.
-bool ImportFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next);
+// Whether the first record is to be imported. A first line of the leader's own column names, which the lines after it
+// show to be no record, is asked about: some of its values name no field, and one of them is not of the kind of its
+// column (a date column without a date, a ZIP code without digits), by the chosen field or by every value below it.
+// The question names what each column would fill by position. Next reads on from the first.
+enum class FirstLine { Record, LeftOut, Cancel };
+FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next);

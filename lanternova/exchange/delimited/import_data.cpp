@@ -137,15 +137,33 @@ void CImportData::OnOK()
                                       "characters",
                                       result->tooLong) +
                           (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
-                          ReplacedLettersNote(result->replacedLetters) +
+                          (result->firstLeftOut ? QString("\n\nThe first line of the file was left out, as you chose, "
+                                                          "and each column was read by position.")
+                                                : QString()) +
+                          ReplacedLetters{result->replacedLetters, result->lostLetters}.Note() +
+                          RecordsNote("These records held a letter that is not written in UTF-8, as the rest of the "
+                                      "file is, and it was read as Windows-1252",
+                                      result->strayLetters) +
                           RecordsNote("Values longer than their fields hold were cut in", result->cutValues) +
                           RecordsNote("These dates could not be read and were left empty", result->unreadDates) +
+                          RecordsNote("These columns write their dates day first, and each of their dates was read "
+                                      "so",
+                                      result->dayFirst) +
+                          RecordsNote("These dates could be day first or month first, as their columns hold dates "
+                                      "of both orders, and were read month first",
+                                      result->eitherDates) +
                           result->parentDefaults;
+    const QString count = Format("(%d record%s imported)", result->count, Plural(result->count));
     if (result->failed)
-        Error(Format("The import stopped because a record could not be read or saved - (%d record%s imported)%s",
-                     result->count, Plural(result->count), names));
+        Error(Format("The import stopped because a record could not be read or saved - %s%s", count, names));
+    else if (result->count == 0)
+        Error(Format("Nothing was imported - %s%s", count,
+                     !names.isEmpty()             ? names
+                     : AddsRecords(settings.area) ? QString("\n\nThe file holds no record to import.")
+                                                  : QString("\n\nNo line of the file names a member of the pack by "
+                                                            "the names in its first four columns.")));
     else
-        Message(Format("Import complete - (%d record%s imported)%s", result->count, Plural(result->count), names));
+        Message(Format("Import complete - %s%s", count, names));
 }
 
 void CImportData::OnCancel()

@@ -4,6 +4,7 @@
 #include "kvl/foundation/text/lookup_lists.h"
 #include "lanternova/data/records/parent_data.h"
 #include "lanternova/data/records/scout_data.h"
+#include "lanternova/data/rules/replaced_letters.h"
 
 #include <cstring>
 #include <optional>
@@ -50,38 +51,37 @@ void ImportedParents::Settle(const FieldLine& line)
             ScoutData.guardian[person] = 0;
             continue;
         }
+        QStringList what;
         if (!file.relation) {
             relation = person == AltRelative ? Relation::Other
                        : file.sex            ? (sex == Sex::Female ? Relation::Mother : Relation::Father)
                        : person == Parent1   ? Relation::Father
                                              : Relation::Mother;
-            Count(Format("the relation %s", RelationLabel[relation]));
+            what << Format("the relation %s", RelationLabel[relation]);
         }
         if (!file.sex) {
             sex = SexOf(relation).value_or(Sex::Male);
-            Count(Format("the sex %s", sex == Sex::Female ? "Female" : "Male"));
+            what << Format("the sex %s", sex == Sex::Female ? "Female" : "Male");
+        }
+        if (!what.isEmpty()) {
+            const QString first = ParentData.Person(person).name.first.Text();
+            given << Format("%s: parent #%d%s, %s", NoteName(ScoutData.name), person + 1,
+                            first.isEmpty() ? QString() : " " + first, what.join(" and "));
         }
         if (!file.guardian && ScoutData.guardian[person] == 1)
-            Count("the Guardian tick");
+            ++guardians;
     }
-}
-
-void ImportedParents::Count(const QString& what)
-{
-    const auto found = std::ranges::find(given, what, &std::pair<QString, int>::first);
-    if (found != given.end())
-        ++found->second;
-    else
-        given.push_back({what, 1});
 }
 
 QString ImportedParents::Note() const
 {
-    if (given.isEmpty())
+    QString note;
+    if (!given.isEmpty())
+        note += Format(" these parents were given a relation or a sex: %s.", given.join("; "));
+    if (guardians > 0)
+        note += Format("%s %d parent%s %s given the Guardian tick.", given.isEmpty() ? "" : " Where it does not say,",
+                       guardians, Plural(guardians), guardians == 1 ? "was" : "were");
+    if (note.isEmpty())
         return {};
-    QStringList parts;
-    for (const auto& [what, count] : given)
-        parts << Format("%s to %d parent%s", what, count, Plural(count));
-    return Format("\n\nWhere the file does not say, parents were given %s. Look at them under Scout Management.",
-                  parts.join("; "));
+    return "\n\nWhere the file does not say," + note + " Look at them under Scout Management.";
 }

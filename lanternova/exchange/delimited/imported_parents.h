@@ -12,10 +12,11 @@
 class ImportedParents {
 public:
     void Settle(const FieldLine& line);
-    // The defaults given, and to how many persons, for the summary; empty when none were.
+    // For the summary: each person who was given a relation or a sex, with the scout, and how many were given the
+    // Guardian tick; empty when none were.
     QString Note() const;
 
 private:
-    void Count(const QString& what);
-    QList<std::pair<QString, int>> given;
+    QStringList given;
+    int guardians = 0;
 };

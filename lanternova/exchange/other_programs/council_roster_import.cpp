@@ -29,6 +29,7 @@ struct RosterMember {
     bool haveHome = false;
     bool haveMailing = false;
     bool replacedLetters = false; // some of his texts took the nearest letters
+    bool lostLetters = false;     // some took question marks for letters without a nearest one
 
     QString Name() const { return NoteName(youth ? scout.name : adult.name); }
 
@@ -42,6 +43,7 @@ struct Roster {
     std::vector<RosterMember> members;
     int nameless = 0;         // member lines skipped for want of a first or last name
     bool unitLetters = false; // the unit line's texts took the nearest letters
+    bool unitLost = false;    // or question marks
 };
 
 // A nine-digit ZIP code gets its hyphen.
@@ -93,6 +95,12 @@ class RosterReader {
 public:
     Roster roster;
 
+    static void Letters(RosterMember& member, const NearestLetterWatch& letters)
+    {
+        member.replacedLetters |= letters.Nearer();
+        member.lostLetters |= letters.Lost();
+    }
+
     void Read(const QStringList& lines)
     {
         for (const QString& line : lines) {
@@ -102,17 +110,18 @@ public:
             switch (column.value(1).trimmed().toInt()) {
             case 10:
                 ReadUnit(column);
-                roster.unitLetters |= letters.Replaced();
+                roster.unitLetters |= letters.Nearer();
+                roster.unitLost |= letters.Lost();
                 break;
             case 11:
                 ReadMember(column);
                 if (!skipping)
-                    roster.members.back().replacedLetters |= letters.Replaced();
+                    Letters(roster.members.back(), letters);
                 break;
             case 12:
                 if (!skipping && !roster.members.empty()) {
                     ReadAddress(roster.members.back(), column);
-                    roster.members.back().replacedLetters |= letters.Replaced();
+                    Letters(roster.members.back(), letters);
                 }
                 break;
             default:
@@ -313,9 +322,11 @@ bool CImportFromScoutNET::Save()
     }
     int scouts = 0;
     int adults = 0;
-    QStringList replaced;
+    ReplacedLetters replaced;
     if (roster.unit && roster.unitLetters)
-        replaced << "the pack's General Information";
+        replaced.nearer << "the pack's General Information";
+    if (roster.unit && roster.unitLost)
+        replaced.lost << "the pack's General Information";
     bool terminated = false;
     // Each file is flushed once, after the members are added or the import stops.
     if (!WithHeldFileWrites([&] {
@@ -329,17 +340,18 @@ bool CImportFromScoutNET::Save()
                 }
                 ++(member.youth ? scouts : adults);
                 if (member.replacedLetters)
-                    replaced << member.Name();
+                    replaced.nearer << member.Name();
+                if (member.lostLetters)
+                    replaced.lost << member.Name();
             }
         }))
         return false; // which the user has been told
     if (terminated)
-        Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +
-                ReplacedLettersNote(replaced));
+        Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped + replaced.Note());
     else if (scouts + adults == 0)
         Message(invalid);
     else
         Message(Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +
-                ReplacedLettersNote(replaced));
+                replaced.Note());
     return true;
 }

@@ -36,7 +36,7 @@ struct WardRow {
 struct WardFamily {
     PARENT_DATA household;
     std::vector<SCOUT_DATA> scouts;
-    QStringList replacedLetters; // the persons whose texts took the nearest letters
+    ReplacedLetters replacedLetters; // the persons whose texts took the nearest letters or question marks
 };
 
 void SplitName(WardRow& row, const QString& name)
@@ -142,9 +142,8 @@ std::vector<WardFamily> Families(std::vector<WardRow>& rows)
             if (ofFamily(rows[j]) && (rows[j].position == 1 || rows[j].position == 2)) {
                 const NearestLetterWatch letters;
                 TakeParent(family.household, rows[j]);
-                if (letters.Replaced())
-                    family.replacedLetters
-                        << NoteName(family.household.Person(rows[j].position == 1 ? Parent1 : Parent2).name);
+                family.replacedLetters.Add(
+                    letters, NoteName(family.household.Person(rows[j].position == 1 ? Parent1 : Parent2).name));
                 rows[j].key.clear();
             }
         for (std::size_t j = i; j < rows.size(); ++j) {
@@ -160,8 +159,7 @@ std::vector<WardFamily> Families(std::vector<WardRow>& rows)
             scout.name.first = scout.name.nickname = row.first.left(15);
             scout.birthDate = row.birthDate;
             scout.email[0] = row.email;
-            if (letters.Replaced())
-                family.replacedLetters << NoteName(scout.name);
+            family.replacedLetters.Add(letters, NoteName(scout.name));
             family.scouts.push_back(scout);
         }
         // A household holds ten scouts; further brothers get a copy of it.
@@ -170,7 +168,7 @@ std::vector<WardFamily> Families(std::vector<WardRow>& rows)
             families.push_back({family.household,
                                 {brothers.begin(),
                                  brothers.begin() + std::min<std::size_t>(brothers.size(), PARENT_DATA::MaxBrothers)},
-                                first == 0 ? family.replacedLetters : QStringList()});
+                                first == 0 ? family.replacedLetters : ReplacedLetters()});
         }
     }
     return families;
@@ -281,11 +279,13 @@ bool CImportFromMIS::Save()
         if (!WithHeldFileWrites([&] { return StoreFamilies(families); }))
             return false;
     }
-    QStringList replaced;
-    for (const WardFamily& family : families)
-        replaced << family.replacedLetters;
+    ReplacedLetters replaced;
+    for (const WardFamily& family : families) {
+        replaced.nearer << family.replacedLetters.nearer;
+        replaced.lost << family.replacedLetters.lost;
+    }
     Success(Format("Import complete - (%d record%s imported)", ScoutIndex.count, ScoutIndex.count == 1 ? "" : "s") +
-                ReplacedLettersNote(replaced),
+                replaced.Note(),
             "Info");
     return true;
 }

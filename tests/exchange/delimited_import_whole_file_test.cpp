@@ -1,0 +1,190 @@
+#include "tests/exchange/delimited_import_files.h"
+
+#include "tests/support/scratch.h"
+
+#include <QFile>
+
+namespace {
+
+const QString ByName =
+    "\n\nThe first line of the file names the fields, and was not imported. Each column was taken by "
+    "its name.";
+
+QString DayFirst(const QString& columns)
+{
+    return "\n\nThese columns write their dates day first, and each of their dates was read so: " + columns + ".";
+}
+
+// Twenty-five scouts whose birth dates cannot be read.
+ImportCase UnreadDates()
+{
+    QByteArray file;
+    QStringList named;
+    std::vector<QString> rows;
+    for (int row = 1; row <= 25; ++row) {
+        file += QString("Row%1,Sam,31/31/2016\r\n").arg(row).toUtf8();
+        named << QString("Row%1, Sam: Date of Birth \"31/31/2016\"").arg(row);
+        rows.push_back(QString("Row%1|Sam|").arg(row));
+    }
+    return {"every unreadable date is named",
+            file,
+            {"Date of Birth"},
+            Complete(25, "\n\nThese dates could not be read and were left empty: " + named.join("; ") + "."),
+            rows};
+}
+
+// What a whole file shows (the order of a column's dates, its separator, its encoding, its first line) decides how
+// each value is read, and the summary names every record that was given, read or stored otherwise than it was written.
+TEST_F(DelimitedImportFiles, WhatTheWholeFileShowsDecidesHowEachValueIsRead)
+{
+    const QString mend = " Mend the file, and import what was left out.";
+    Run({
+        {"a column that shows it is day first",
+         "Lee,Sam,02/05/2016\r\nKim,Al,14/03/2016\r\nPark,Jo,04/07/2015\r\n",
+         {"Date of Birth"},
+         Complete(3, DayFirst("Date of Birth (as 14/03/2016)")),
+         {"Lee|Sam|05/02/2016", "Kim|Al|03/14/2016", "Park|Jo|07/04/2015"}},
+        {"a column of both orders names the dates that could be either",
+         "Lee,Sam,02/05/2016\r\nKim,Al,14/03/2016\r\nRay,Flo,03/25/2016\r\nOak,Di,07/07/2016\r\n",
+         {"Date of Birth"},
+         Complete(4, "\n\nThese dates could be day first or month first, as their columns hold dates of both orders, "
+                     "and were read month first: Lee, Sam: Date of Birth \"02/05/2016\"."),
+         {"Lee|Sam|02/05/2016", "Kim|Al|03/14/2016", "Ray|Flo|03/25/2016", "Oak|Di|07/07/2016"}},
+        {"columns that show neither order, dotted and slashed",
+         "Lee,Sam,03.12.2005,04/05/2016\r\nKim,Al,01.02.2006,3/12/05\r\n",
+         {"Date of Birth", "Joined Unit"},
+         Complete(2),
+         {"Lee|Sam|03/12/2005|04/05/2016", "Kim|Al|01/02/2006|03/12/2005"}},
+        {"parents given a relation or a sex are named",
+         "Lee,Sam,Ann,,F,Bo\r\nKim,Al,Jo,,,\r\n",
+         {"Parent #1 First Name", "Parent #1 Relation", "Parent #1 Sex (M/F)", "Parent #2 First Name"},
+         Complete(2, "\n\nWhere the file does not say, these parents were given a relation or a sex: Lee, Sam: parent "
+                     "#1 Ann, the relation Mother; Lee, Sam: parent #2 Bo, the relation Mother and the sex Female; "
+                     "Kim, Al: parent #1 Jo, the relation Father and the sex Male. Where it does not say, 3 parents "
+                     "were given the "
+                     "Guardian tick. Look at them under Scout Management."),
+         {"Lee|Sam|Ann|Mother|Female|Bo|Mother|Female", "Kim|Al|Jo|Father|Male|||Male"},
+         false,
+         "OK",
+         {},
+         {"Parent #1 First Name", "Parent #1 Relation", "Parent #1 Sex (M/F)", "Parent #2 First Name",
+          "Parent #2 Relation", "Parent #2 Sex (M/F)"}},
+        {"a file of semicolons",
+         "Last Name;First Name;Date of Birth\r\nLee;Sam;02/05/2016\r\nKim;Al;1,5\r\n",
+         {"Date of Birth"},
+         "This file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark. "
+         "Lanternova reads a file separated by commas or by tabs: open it in your spreadsheet and save it again as CSV "
+         "with the comma as the field delimiter (Save As, with the filter settings shown), or as Unicode text (tab "
+         "delimited), then import that file. Nothing has been imported.",
+         {}},
+        {"semicolons inside the values of a comma file read as tabs",
+         "Lee,Sam,a;b;c\r\nKim,Al,d;e;f\r\n",
+         {},
+         "No line of this file holds a tab, and every line holds a comma: choose \"Comma delimited\" under Format",
+         {},
+         true},
+        {"an import that stores nothing is not complete",
+         "Lee,\r\n",
+         {},
+         "Nothing was imported - (0 records imported)\n\nThe import stopped at line 1 of the file, which has no First "
+         "Name: it was not imported." +
+             mend,
+         {},
+         false,
+         "OK"},
+        {"UTF-16 without a mark",
+         Encoded(QStringEncoder::Utf16LE, QString::fromUtf8("Ram\u00edrez\tAna\r\nLee\tSam\r\n")),
+         {},
+         Complete(2),
+         {"Ram\u00edrez|Ana", "Lee|Sam"},
+         true},
+        {"a DOS end-of-file mark", "Lee,Sam\r\nKim,Al\r\n\x1A", {}, Complete(2), {"Lee|Sam", "Kim|Al"}},
+        {"one Windows-1252 byte in a UTF-8 file",
+         "Ram\xC3\xADrez,Ana\r\nMu\xF1oz,Jo\r\nLee,Sam\r\n",
+         {},
+         Complete(3, "\n\nThese records held a letter that is not written in UTF-8, as the rest of the file is, and it "
+                     "was read as Windows-1252: Mu\u00f1oz, Jo (line 2)."),
+         {"Ram\u00edrez|Ana", "Mu\u00f1oz|Jo", "Lee|Sam"}},
+        {"letters without a nearest one",
+         QString::fromUtf8("Wang,\u738b\r\nKowalski,\u0141ukasz\r\n\u0418\u0432\u0430\u043d\u043e\u0432,Ivan\r\n")
+             .toUtf8(),
+         {},
+         Complete(3, "\n\nLetters that Lanternova cannot store were replaced with the nearest ones in: Kowalski, "
+                     "Lukasz.\n\nLetters that Lanternova cannot store, and that have no nearest ones, now hold "
+                     "question marks in: Wang, ? (Wang, \u738b in the file); ??????, Ivan (\u0418\u0432\u0430\u043d"
+                     "\u043e\u0432, Ivan in the file)."),
+         {"Wang|?", "Kowalski|Lukasz", "??????|Ivan"}},
+        {"a names line of the leader's own, with digits, left out",
+         "Scout Last,Scout First,Street 2,Zip Code,Email 1\r\nLee,Sam,Apt 2,55101,jo@example.org\r\n",
+         {"Home Address Line 2", "Home Zip", "Email #1"},
+         "The first line looks like column names that Lanternova does not know: Scout Last, Scout First, Street 2, Zip "
+         "Code, Email 1. (\"Zip Code\" is not a number, as the values below it are.)",
+         {"Lee|Sam|Apt 2|55101|jo@example.org"},
+         false,
+         "No",
+         Complete(1, "\n\nThe first line of the file was left out, as you chose, and each column was read by "
+                     "position.")},
+        UnreadDates(),
+        {"a home address is in the pack's country",
+         "Lee,Sam,1 Oak St\r\n",
+         {"Home Address Line 1"},
+         Complete(1),
+         {"Lee|Sam|1 Oak St|US"},
+         false,
+         "OK",
+         {},
+         {"Home Address Line 1", "Home Country"}},
+    });
+}
+
+QByteArray Fixture(const QString& name)
+{
+    QFile file(TestFile("imports/" + name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+// Rosters that spreadsheets in a day-first language save, each in its own way, come in with every date right.
+TEST_F(DelimitedImportFiles, DayFirstRostersFromSpreadsheetsComeInWithEveryDateRight)
+{
+    const QStringList dates{"Date of Birth", "Joined Unit"};
+    Run({
+        {"UTF-8, quoted where needed, LF",
+         Fixture("calc-uk.csv"),
+         dates,
+         Complete(5, ByName +
+                         "\n\nLetters that Lanternova cannot store were replaced with the nearest ones in: Kowalski, "
+                         "Lukasz." +
+                         DayFirst("Date of Birth (as 14/03/2016); Joined Unit (as 25/09/2022)")),
+         {"Ram\u00edrez|Ana|05/02/2016|09/01/2023", "Lee|Sam|03/14/2016|09/12/2023",
+          "O'Neil, Jr|Tom|11/30/2015|07/04/2024", "Kowalski|Lukasz|07/04/2015|09/25/2022",
+          "Nguyen|Bao|01/12/2016|10/03/2023"}},
+        {"Windows-1252, two-digit years, CR LF",
+         Fixture("calc-windows.csv"),
+         dates,
+         Complete(4, ByName + DayFirst("Date of Birth (as 25/12/15); Joined Unit (as 13/09/22)")),
+         {"Lef\u00e8vre|Zo\u00e9|05/02/2016|09/01/2023", "Brown|Ella|12/25/2015|10/11/2023",
+          "Dubois|Andr\u00e9|08/06/2015|09/13/2022", "Smith|Jack|01/31/2016|06/05/2024"}},
+        {"every text quoted, dotted dates, a UTF-8 mark",
+         Fixture("calc-quoted.csv"),
+         dates,
+         Complete(4, ByName + DayFirst("Date of Birth (as 15.03.2016); Joined Unit (as 14.09.2023)")),
+         {"M\u00fcller|Jonas|05/02/2016|09/14/2023", "Sch\u00e4fer|Lena|03/15/2016|10/01/2023",
+          "\u00d6zt\u00fcrk|Emre|06/07/2015|09/09/2022", "Wei\u00df|Finn|11/11/2015|02/28/2024"}},
+        {"tabs in UTF-16 without a mark",
+         Fixture("gnumeric-text.txt"),
+         dates,
+         Complete(4, ByName + DayFirst("Date of Birth (as 19/04/2016); Joined Unit (as 30/09/2022)")),
+         {"Garc\u00eda|Luc\u00eda|05/02/2016|09/01/2023", "Jones|Mia|04/19/2016|09/12/2023",
+          "Haddad|Omar|10/08/2015|09/30/2022", "Walsh|Se\u00e1n|03/03/2016|11/06/2023"},
+         true},
+        {"days and months without their zeros",
+         Fixture("gnumeric-csv.csv"),
+         dates,
+         Complete(4, ByName + DayFirst("Date of Birth (as 14/3/2016); Joined Unit (as 20/9/2022)")),
+         {"Van Dyke|Noah|05/02/2016|09/01/2023", "Patel|Aarav|03/14/2016|09/12/2023",
+          "De la Cruz|Sof\u00eda|04/07/2015|09/20/2022", "Okafor|Chidi|12/10/2015|06/04/2024"}},
+    });
+}
+
+} // namespace
