@@ -19,7 +19,9 @@ elif [[ ${1:-} == --tsan ]]; then
     # The sanitizer slows each test some ten times: only those whose code runs on other threads (the transfers,
     # the key derivations, the photo check, the restore, the handheld tools and the start's picture), unless others
     # are named.
-    (($#)) || set -- -R '^(Webden[A-Za-z]*|RestoreLock|Backup|ArchiveFiles|EncryptedStrings|ReadyKeys|Pictures|Handheld[A-Za-z]*|Mail|Outbox|Updates|SilentUpdates|Startup)\.|^Restarts\.webden_'
+    threaded='Webden[A-Za-z]*|RestoreLock|Backup|ArchiveFiles|EncryptedStrings|ReadyKeys|Pictures|Handheld[A-Za-z]*'
+    threaded+='|Mail|Outbox|Updates|SilentUpdates|Startup'
+    (($#)) || set -- -R "^($threaded)\\.|^Restarts\\.webden_"
 fi
 
 install_packages program tests
