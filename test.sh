@@ -17,11 +17,11 @@ elif [[ ${1:-} == --tsan ]]; then
     folder=build-tsan
     options=(-DCMAKE_BUILD_TYPE=Debug -DLANTERNOVA_SANITIZE=thread)
     # The sanitizer slows each test some ten times: only those whose code runs on other threads (the transfers,
-    # the key derivations, the photo check, the restore, the handheld tools and the start's picture), unless others
-    # are named.
+    # the key derivations, the photo check, the restore, the handheld tools and the start's picture), unless -R
+    # names others.
     threaded='Webden[A-Za-z]*|RestoreLock|Backup|ArchiveFiles|EncryptedStrings|ReadyKeys|Pictures|Handheld[A-Za-z]*'
     threaded+='|Mail|Outbox|Updates|SilentUpdates|Startup'
-    (($#)) || set -- -R "^($threaded)\\.|^Restarts\\.webden_"
+    [[ " $* " == *" -R "* ]] || set -- -R "^($threaded)\\.|^Restarts\\.webden_" "$@"
 fi
 
 install_packages program tests
