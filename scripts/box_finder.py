@@ -1,11 +1,14 @@
 """Finds the functions that may show a box or wait in a dialog by following every call, as lasting_state.py reads
-them, back from the calls that show one. The three checks that some code shows no box stand on it: destructors, the
-code that only reports, and the steps on the Webden site."""
-from lasting_state import Function
+them, back from the calls that show one. The four checks that some code shows no box stand on it: destructors, the
+code that only reports, the steps on the Webden site, and the work handed to another thread."""
+from cpp_tokens import arguments, word
+from lasting_state import Call, Function
 
 # The calls that show a box or wait in a dialog of their own. exec is also a query's, which is taken for one.
 BOX_CLASSES = {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog", "QErrorMessage"}
 BOX_CALLS = {"exec"}
+# The calls that run what they are given on another thread, by their last qualifier and name.
+THREAD_STARTS = {("std", "async"), ("std", "thread"), ("std", "jthread"), ("QtConcurrent", "run")}
 
 
 def shows_box(call):
@@ -95,3 +98,44 @@ def asking_steps(project, site, runners, spoken, passed):
                 faults.append(f"{step.file}:{step.line} {step.qualified} asks or tells inside a step without the site "
                               f"({', '.join(sorted(spoken))}), through {target.qualified} > {way(reaching, target)}")
     return faults
+
+
+def starts_thread(tokens, call):
+    """Whether the call hands its arguments to another thread: std::async(...), or std::thread(...) made at once or
+    declared with its work, as in std::thread steps(work)."""
+    if (*call.qualifiers[-1:], call.name) in THREAD_STARTS:
+        return True
+    declared = tokens[call.at - 4:call.at - 1]
+    return len(declared) == 3 and declared[:2] == ["std", "::"] and declared[2] in ("thread", "jthread")
+
+
+def handed_work(project):
+    """The functions and lambdas that run on another thread: each lambda written into a call that starts one, and
+    what such a call is given by name, a lambda kept in a variable or a function (&Class::Member included)."""
+    found = []
+    for scanner in project.scanners.values():
+        found += [lam for lam in scanner.lambdas if lam.given_to and starts_thread(scanner.tokens, lam.given_to)]
+        for function in scanner.functions:
+            for call in function.calls:
+                if not starts_thread(scanner.tokens, call):
+                    continue
+                # The work comes first, after std::async's launch policy.
+                given = [part for part in arguments(scanner.tokens, call.at)[0] or [] if "launch" not in part][:1]
+                for part in given:
+                    names = [token for token in part if token != "&"]
+                    if not names or not all(word(token) for token in names[::2]) or set(names[1::2]) - {"::"}:
+                        continue
+                    name, named = str(names[-1]), [str(token) for token in names[:-1:2]]
+                    kept = [lam for lam in scanner.lambdas
+                            if lam.named == name and lam.qualified == function.qualified + "::<lambda>"]
+                    found += kept or project.targets(Call(named, name, False, False, call.at, frozenset()), function)
+    return list(dict.fromkeys(found))
+
+
+def asking_threads(project):
+    """A fault for each piece of work handed to another thread that may show a box by any way, the message helpers
+    and a record file's failure included: a box belongs to the window thread, and one shown elsewhere leaves the
+    leader with a window that never answers."""
+    reaching = boxes(project)
+    return [f"{work.file}:{work.line} {work.qualified} runs on another thread and asks or tells the user something, "
+            f"through {way(reaching, work)}" for work in handed_work(project) if work in reaching]

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks what the compiler cannot: includes run only downward and never in a circle from one folder to another,
 every folder stands on a floor that docs/architecture.md shows in the same order, no two global types share a
-name, the tests put back every piece of state that the programs keep from call to call, and no destructor asks or
-tells the user anything."""
+name, the tests put back every piece of state that the programs keep from call to call, and no destructor, nor work
+on another thread, asks or tells the user anything."""
 import collections
 import pathlib
 import re
@@ -170,5 +170,21 @@ faults += box_finder.telling_reporters(project, {file.as_posix() for file in REP
 # backup's "Damaged Photos", a record file's failure, and the troubleshooting page that the leader asked to open.
 faults += box_finder.asking_steps(project, "WebdenSite", {"WithWebdenSite"}, {"Ask", "Tell"},
                                   {"RestoreBackupSets", "WriteBackupSets", "DataFile", "OpenWebsite"})
+
+# A box belongs to the window thread: what is handed to another thread (std::async, std::thread, QtConcurrent::run)
+# computes or reports, and whatever it calls shows no box by any way, a record file's failure included.
+# Work that still may, by file and qualified name, until it is mended; an entry is dropped as soon as its work shows
+# none.
+ASKING_THREADS = {
+    # The opening's lock, taken on a worker beside the restore: through WebdenSite::LockFiles it reaches the site's
+    # own words and questions, the form that asks to save over a lock, and CWebden::SaveStatus > DataFile's failure.
+    ("lanternova/comms/webden/webden_restore_lock.cpp", "LockWhileRestoring::LockWhileRestoring::<lambda>"),
+}
+asking = box_finder.asking_threads(project)
+let_through = {(file, name): [fault for fault in asking if fault.startswith(f"{file}:") and f" {name} runs " in fault]
+               for file, name in ASKING_THREADS}
+faults += [fault for fault in asking if fault not in sum(let_through.values(), [])]
+faults += [f"ASKING_THREADS names {name} of {file}, which no longer shows a box" for (file, name), found in
+           let_through.items() if not found]
 
 sys.exit("\n".join(faults) or None)

@@ -38,6 +38,7 @@ class Function:
         self.scopes = []        # the namespaces and classes that hold it
         self.owner = None       # its class, for a member
         self.given_to = None    # for a lambda, the call that it is an argument of
+        self.named = None       # for a lambda, the variable that it is stored in
         self.tells_on_request = False # its last parameter is bool report = false
 
     def __repr__(self):
@@ -167,6 +168,8 @@ class Scanner:
             lam.calls = [call for call in map(self.call_at, (p for p in range(at, close) if self.tokens[p] == "("))
                          if call]
             lam.given_to = self.enclosing_call(place, start)
+            if self.tokens[place - 1] == "=" and word(self.tokens[place - 2]):
+                lam.named = str(self.tokens[place - 2])
             self.lambdas.append(lam)
 
     def enclosing_call(self, place, start):

@@ -23,8 +23,8 @@ struct WEBDEN_STATUS {
     std::array<FixedText<40>, 20> logNames{}; // newest first
     std::array<FixedText<9>, 20> logDates{};
     std::array<FixedText<7>, 20> logTimes{};
-    // The site's commit (see lanternova/comms/webden/webden_commit.h), as text; every write of the record keeps it
-    // as it was read unless an upload commits anew. Zeros on a site that has none yet.
+    // The site's commit, which backup the site holds, as text that the caller writes and reads; every write of the
+    // record keeps it as it was read unless an upload commits anew. Zeros on a site that has none yet.
     char commit[1253]{};
 };
 static_assert(sizeof(WEBDEN_STATUS) == 2500 && offsetof(WEBDEN_STATUS, name) == 1 &&

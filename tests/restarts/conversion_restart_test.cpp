@@ -20,12 +20,15 @@ TEST_F(Restarts, AConversionKilledAtTheAdultsIsOfferedAgainUntilOneFinishes)
     pack.SetPassword(0, ""); // so that the converted pack asks for no password
     pack.Write(Path("stick/Lanternova 2006/Data"));
 
+    QStringList arguments{QFileInfo(TestFile(".")).canonicalFilePath() + "/../restarts/conversion_restart.py",
+                          "--program", QCoreApplication::applicationDirPath() + "/lanternova", "--older",
+                          Path("stick/Lanternova 2006/Data")};
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    arguments << "--program-output"; // so that a sanitizer's report of the programs is seen
+#endif
     QProcess scene;
     scene.setProcessChannelMode(QProcess::MergedChannels);
-    scene.start("/usr/bin/python3",
-                {QFileInfo(TestFile(".")).canonicalFilePath() + "/../restarts/conversion_restart.py", "--program",
-                 QCoreApplication::applicationDirPath() + "/lanternova", "--older",
-                 Path("stick/Lanternova 2006/Data")});
+    scene.start("/usr/bin/python3", arguments);
     ASSERT_TRUE(scene.waitForFinished(280'000)) << scene.readAll().toStdString();
     EXPECT_EQ(scene.exitCode(), 0) << scene.readAll().toStdString();
 }

@@ -20,6 +20,7 @@ def arguments():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder")
+    parser.add_argument("--program-output", action="store_true", help="pass on what the program writes to stderr")
     return parser.parse_args()
 
 
@@ -31,7 +32,7 @@ class Scene:
         self.converter = os.access(os.path.join(os.path.dirname(self.program), "convertln"), os.X_OK)
         self.folder = tempfile.mkdtemp(prefix=f"lanternova-{name}-")
         self.servers = []
-        self.desktop = Desktop(self.folder)
+        self.desktop = Desktop(self.folder, program_output=self.options.program_output)
 
     def __enter__(self):
         self.keys = self._authority(self.path("keys"))

@@ -41,8 +41,10 @@ class Program:
 
 
 class Desktop:
-    def __init__(self, folder, size="1366x768", patience=20):
+    def __init__(self, folder, size="1366x768", patience=20, program_output=False):
         self.folder = folder
+        # The program's own output, which a sanitizer's report is part of; otherwise Qt's notes would bury the test's.
+        self.program_output = program_output
         self.size = size
         self.patience = patience
         self.children = []
@@ -83,7 +85,8 @@ class Desktop:
     def start(self, program, home, *arguments):
         """Starts the program on a program folder and waits for its first window."""
         environment = {**os.environ, "LANTERNOVA_HOME": home}
-        self.program = Program(self._spawn([program, *arguments], env=environment))
+        output = None if self.program_output else subprocess.DEVNULL
+        self.program = Program(self._spawn([program, *arguments], env=environment, stderr=output))
         # Whichever window comes first, a message among them: the caller answers it. A message that shows while its
         # window is still being read must not count as stray here.
         self.wait(lambda: self._program_windows(), "a window of the program", seconds=60, allowed=[""])
@@ -264,8 +267,8 @@ class Desktop:
     def _xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], check=True, timeout=20)
 
-    def _spawn(self, command, stdout=subprocess.DEVNULL, **options):
-        child = subprocess.Popen(command, stdout=stdout, stderr=subprocess.DEVNULL, start_new_session=True,
+    def _spawn(self, command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options):
+        child = subprocess.Popen(command, stdout=stdout, stderr=stderr, start_new_session=True,
                                  preexec_fn=die_with_parent, **options)
         self.children.append(child)
         return child

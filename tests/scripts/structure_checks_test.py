@@ -1,5 +1,5 @@
-"""The state check and the three box checks of scripts/check_structure.py (destructors, the code that only reports,
-Webden steps), on snippets that each must be caught or passed."""
+"""The state check and the four box checks of scripts/check_structure.py (destructors, the code that only reports,
+Webden steps, work on another thread), on snippets that each must be caught or passed."""
 import pathlib
 import sys
 import unittest
@@ -279,6 +279,63 @@ class WebdenSteps(unittest.TestCase):
             "bool Fetch(WebdenSite& site) { return site.Ask([] { return Chooser().exec(); }); }",
             "bool Fetch(WebdenSite& site) { return site.Download(\"a\") && Restore(); }",
             "bool Later() { Message(\"Done\"); return WithWebdenSite(nullptr, [](WebdenSite& site) { return true; }); }",
+        ]
+        for text in cases:
+            with self.subTest(text):
+                self.assertEqual(self.faults(text), [])
+
+
+# Work for another thread beside a record file, whose failure tells the leader wherever it is called.
+THREADED = {
+    **TOOLS,
+    "kvl/foundation/files/data_file.cpp": """
+        bool DataFile(Record& record) { if (!Write(record)) Error("Unable to Write File"); return true; }""",
+}
+WORK = "lanternova/comms/webden/webden_lock.cpp"
+HELPERS = """
+    namespace { bool Save(Record& record) { return DataFile(record); } int Count() { return 3; } }
+    struct Lock { void Take(); void Finish(); int Run(); };
+    void Lock::Finish() { Message("Done"); }
+    int Lock::Run() { return Count(); }
+    """
+
+
+class ThreadedWork(unittest.TestCase):
+    def faults(self, text):
+        return box_finder.asking_threads(Project({**THREADED, WORK: HELPERS + text}))
+
+    def test_work_on_another_thread_that_reaches_a_box_by_any_way_is_caught(self):
+        cases = [
+            "void Lock::Take() { auto done = std::async(std::launch::async, [] { Message(\"Done\"); }); }",
+            "void Lock::Take() { std::thread([] { Error(\"Unable\"); }).detach(); }",
+            "void Lock::Take() { std::thread steps([&] { BadDate(); }); steps.join(); }",
+            "void Lock::Take() { look = std::jthread([] { YesNo(\"Sure?\"); }); }",
+            "void Lock::Take() { QtConcurrent::run([] { QMessageBox::warning(nullptr, \"Lock\", \"Held\"); }); }",
+            # Through a helper, a record file's failure included.
+            "void Lock::Take() { taking = std::async(std::launch::async, [&] { return Save(record); }); }",
+            "void Lock::Take() { std::thread([this] { Finish(); }).detach(); }",
+            "void Lock::Take() { QtConcurrent::run([this] { return FilterCopy(from, to); }); }",
+            # Given by name.
+            "void Lock::Take() { taking = std::async(std::launch::async, Save, std::ref(record)); }",
+            "void Lock::Take() { std::thread(&Lock::Finish, this).detach(); }",
+            "void Lock::Take()\n{\n    const auto save = [&] { Save(record); };\n"
+            "    std::thread steps(save);\n    steps.join();\n}",
+        ]
+        for text in cases:
+            with self.subTest(text):
+                faults = self.faults(text)
+                self.assertEqual(len(faults), 1, faults)
+                self.assertIn("runs on another thread and asks or tells the user something", faults[0])
+
+    def test_work_that_only_computes_passes(self):
+        cases = [
+            # What the work found is told on the window thread.
+            "void Lock::Take() { auto count = std::async(std::launch::async, [] { return Count(); });\n"
+            "    Message(count.get()); }",
+            "void Lock::Take() { taking = std::async(std::launch::async, &Lock::Run, this); Finish(); }",
+            "void Lock::Take() { std::thread([] { return FileExists(\"a\") && TidiedEmail(\"b\").isEmpty(); }).join(); }",
+            # Not another thread.
+            "void Lock::Take() { std::ranges::for_each(names, [](const QString& name) { Message(name); }); }",
         ]
         for text in cases:
             with self.subTest(text):

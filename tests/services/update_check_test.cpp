@@ -162,6 +162,9 @@ protected:
 
 TEST_F(SilentUpdates, TheStartIsReadyWithinItsTarget)
 {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "the thread sanitizer's own thread wakes every program too often for it to be seen at rest";
+#endif
     // The bench's target for the start is twice a bare main window's. A machine too busy for the program to meet it
     // even without a look allows twice the program's own start without one. Each figure is the best of four starts,
     // taken in turns, which a busy machine disturbs the least.

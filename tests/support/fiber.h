@@ -10,6 +10,7 @@
 class Fiber {
 public:
     explicit Fiber(std::function<void()> body);
+    ~Fiber();
 
     // From outside: runs the body until it yields or ends.
     void Resume();
@@ -28,6 +29,9 @@ private:
     ucontext_t caller{};
     const void* callerStack = nullptr;
     std::size_t callerSize = 0;
+    // The thread sanitizer's own record of each stack.
+    void* sanitizerOwn = nullptr;
+    void* sanitizerCaller = nullptr;
     bool inside = false;
     bool ended = false;
 };

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <sched.h>
 #include <sys/eventfd.h>
@@ -19,6 +21,10 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#ifdef __SANITIZE_THREAD__
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -39,6 +45,11 @@ void RenewEventDescriptors()
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+#ifdef __SANITIZE_THREAD__
+    // The thread sanitizer cannot follow a fork of a process that has threads: what it would say of the copy is no
+    // finding, and the copy is watched no further.
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(::open("/dev/null", O_WRONLY))));
+#endif
     try {
         RenewEventDescriptors();
         char byte;

@@ -18,7 +18,9 @@ constexpr int LongestName = 100;
 // Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths: a byte that a step would make zero
 // takes the step twice. Written without branches, so that the compiler does sixteen bytes at a time, or thirty-two
 // where the processor can: the opening unscrambles 18 MB of records.
-#if defined(__GNUC__) && !defined(__clang__)
+// The clones are chosen by a resolver that the loader runs before the thread sanitizer is ready, which stops an
+// instrumented program at load.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 [[gnu::optimize("tree-vectorize"), gnu::target_clones("avx2", "default")]]
 #endif
 void ShiftRun(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict steps, std::size_t count)

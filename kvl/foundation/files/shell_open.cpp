@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/dialogs/messages.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,8 +18,16 @@ std::function<bool(const QUrl&)>& StandIn()
     return standIn;
 }
 
+// The desktop's own opener, which runs on while a program that it started stays open. It goes with the application,
+// which lets it run on: stopping it could close the viewer that the leader is still reading.
+class Opener final : public QProcess {
+public:
+    Opener() : QProcess(QCoreApplication::instance()) {}
+    ~Opener() override { setProcessState(NotRunning); }
+};
+
 // The desktop's own opener tells by its exit status whether it found a program, which QDesktopServices does not pass
-// on. It runs on while a program that it started stays open, and is never stopped by us.
+// on. It is never stopped by us.
 void HandOver(const QUrl& url, const QString& failure)
 {
     const auto fail = [failure] { Message(failure); };
@@ -33,7 +42,7 @@ void HandOver(const QUrl& url, const QString& failure)
             fail();
         return;
     }
-    auto* process = new QProcess;
+    auto* process = new Opener;
     process->setProgram(opener);
     process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
     // A program that outlives us must not write into a pipe that nobody reads.
