@@ -172,14 +172,16 @@ TEST_F(WebdenCommits, TheStatusWindowCancelsAnOpeningThatTrickles)
     const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]);
     Serve({"--trickle", "LN4Data.bak"});
     BecomeLeader("Bob Baloo", "bob@pack.test");
+    // Pressed once: the watch ends there, so that a busy machine's late look at the window cannot press it again.
     int pressed = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
                 window->isVisible() && status && status->text() == "Downloading File: LN4Data.bak")
-                if (auto* cancel = window->findChild<QPushButton*>()) {
+                if (auto* cancel = window->findChild<QPushButton*>(); cancel && pressed == 0) {
                     ++pressed;
+                    watch.stop();
                     cancel->click();
                 }
     });
