@@ -108,8 +108,9 @@ TEST_F(WebdenCommits, AnUploadSinceTheDownloadIsToldWhateverTheServersClock)
                 OpensForUpdate();
                 anns = ComputerMemory();
                 const qint64 downloaded = SiteFile("LN4Data.bak").size();
-                if (released)
+                if (released) {
                     ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+                }
                 UploadsAnEditOfTheSameSize(released ? "Cy Chil" : "Ann Akela",
                                            released ? "cy@pack.test" : "ann@pack.test", downloaded, same);
                 if (IsSkipped() || HasFatalFailure())
