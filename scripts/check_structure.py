@@ -124,7 +124,8 @@ CARRIED = {
                          "unflushedOrder", "heldPaths"], GUARDED)},
     "kvl/platform/safe_file.cpp": {**dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
                                    "marks": "the lock over those two, which holds nothing between calls"},
-    "kvl/platform/crypto.cpp": {"readyLock": "the lock over the keys readied, which holds nothing between calls"},
+    "kvl/platform/crypto.cpp": {"readyLock": "the lock over the keys readied, which holds nothing between calls",
+                                "readyKeys": GUARDED},
     "lanternova/comms/handheld/handheld_database.cpp": {
         "HandheldDatabase::HandheldDatabase::serial": "connection names, which need only differ"},
     "kvl/platform/code_page.cpp": {"replacedTexts": "a count that each watch reads from where it stood at its start"},

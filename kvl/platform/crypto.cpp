@@ -9,11 +9,14 @@
 
 #include <QCryptographicHash>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -115,6 +118,16 @@ QByteArray PhraseDigest(QByteArrayView passPhrase)
     return QCryptographicHash::hash(passPhrase, QCryptographicHash::Sha256);
 }
 
+// Whether this process may run on more than one processor, as its affinity says (taskset, a container's share).
+bool OtherProcessor()
+{
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0)
+        return CPU_COUNT(&processors) > 1;
+    return std::thread::hardware_concurrency() > 1;
+}
+
 std::mutex readyLock;
 std::vector<ReadyKey> readyKeys; // guarded by readyLock
 
@@ -212,8 +225,21 @@ CryptoResult Unseal(QByteArrayView sealed, QByteArrayView passPhrase)
     return {plain};
 }
 
-void ReadySealKeys(QByteArrayView passPhrase, int count)
+ReadyKeys::~ReadyKeys()
 {
+    std::vector<ReadyKey> forgotten;
+    {
+        const std::scoped_lock lock(readyLock);
+        forgotten = std::move(readyKeys);
+        readyKeys = {};
+    }
+    // Each key is wiped as the last of its holders goes, once its thread has ended.
+}
+
+void ReadyKeys::ForSeals(QByteArrayView passPhrase, int count) const
+{
+    if (!OtherProcessor())
+        return;
     {
         const QByteArray phrase = PhraseDigest(passPhrase);
         const std::scoped_lock lock(readyLock);
@@ -226,9 +252,9 @@ void ReadySealKeys(QByteArrayView passPhrase, int count)
             Ready(true, salt, passPhrase);
 }
 
-void ReadyUnsealKey(QByteArrayView salt, QByteArrayView passPhrase)
+void ReadyKeys::ForUnseal(QByteArrayView passPhrase, QByteArrayView salt) const
 {
-    if (salt.size() != SaltSize)
+    if (salt.size() != SaltSize || !OtherProcessor())
         return;
     {
         const QByteArray phrase = PhraseDigest(passPhrase);
@@ -241,15 +267,10 @@ void ReadyUnsealKey(QByteArrayView salt, QByteArrayView passPhrase)
     Ready(false, salt.toByteArray(), passPhrase);
 }
 
-void ForgetReadyKeys()
+int ReadyKeys::Waiting()
 {
-    std::vector<ReadyKey> forgotten;
-    {
-        const std::scoped_lock lock(readyLock);
-        forgotten = std::move(readyKeys);
-        readyKeys = {};
-    }
-    // Each key is wiped as the last of its holders goes, once its thread has ended.
+    const std::scoped_lock lock(readyLock);
+    return int(readyKeys.size());
 }
 
 std::optional<QByteArray> EncryptWithPublicKey(QByteArrayView plain, QByteArrayView publicKey)

@@ -19,15 +19,27 @@ CryptoResult Seal(QByteArrayView plain, QByteArrayView passPhrase);
 // Refuses a wrong pass phrase and any changed byte alike.
 CryptoResult Unseal(QByteArrayView sealed, QByteArrayView passPhrase);
 
-// A key that is wanted soon, such as while the network is waited for, is derived meanwhile on a thread of its own:
-// each of the next Seals with that pass phrase takes one of the keys readied for it, with its salt, and an Unseal the
-// one readied for its salt (the first SealSaltSize bytes of the sealed data). Each key is taken once, and what is not
-// taken is wiped by ForgetReadyKeys. Only a few are kept waiting; a call beyond them readies nothing.
+// Keys that are wanted soon, such as while the network is waited for, readied while a ReadyKeys lasts: each of the
+// next Seals with a pass phrase takes one of the keys readied for it, with its salt, and an Unseal the one readied
+// for its salt (the first SealSaltSize bytes of the sealed data). A key is derived meanwhile on a thread of its own
+// only where another processor can do it: on one processor alone that thread would only take its time from the work
+// it waits beside, so nothing is readied and each Seal or Unseal derives its own key as it comes. Each key is taken
+// once; what is not taken is wiped as the ReadyKeys ends. Only a few are kept waiting; a call beyond them readies
+// nothing. One ReadyKeys at a time.
 inline constexpr int SealSaltSize = 16;
-// Until that many keys are ready for the pass phrase's Seals.
-void ReadySealKeys(QByteArrayView passPhrase, int count);
-void ReadyUnsealKey(QByteArrayView salt, QByteArrayView passPhrase);
-void ForgetReadyKeys();
+class ReadyKeys {
+public:
+    ReadyKeys() = default;
+    ~ReadyKeys();
+    ReadyKeys(const ReadyKeys&) = delete;
+    ReadyKeys& operator=(const ReadyKeys&) = delete;
+
+    // Until that many keys wait for the pass phrase's Seals.
+    void ForSeals(QByteArrayView passPhrase, int count) const;
+    void ForUnseal(QByteArrayView passPhrase, QByteArrayView salt) const;
+    // The keys readied and not yet taken.
+    static int Waiting();
+};
 
 // RSA-OAEP under a DER-encoded subject public key info.
 std::optional<QByteArray> EncryptWithPublicKey(QByteArrayView plain, QByteArrayView publicKey);

@@ -199,7 +199,9 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
     Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDeviceCounted);
     Curl().easy_setopt(handle->curl, CURLOPT_READDATA, &file);
     Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
+    handle->upload = &file;
     const Outcome sent = handle->Perform();
+    handle->upload = nullptr;
     // Each data connection resumes the newest TLS session that the server gave. Over TLS 1.3 a server that keeps its
     // sessions lets each be resumed once, and the one that an upload's data connection brings comes after the upload
     // and is seldom read: the next data connection would offer a spent session, which a server that requires

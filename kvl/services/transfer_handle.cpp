@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <thread>
 
 using namespace TransferStreams;
@@ -65,9 +66,39 @@ curl_socket_t Transfer::Handle::OpenSocket(void* self, curlsocktype, curl_sockad
     return socket;
 }
 
+namespace {
+
+// A socket closed while something that the server sent lies unread in it (a TLS 1.3 server's session tickets, which
+// a busy server sends late) is reset, and the reset throws away what of an upload the system still held to send: the
+// server keeps a short copy, or none. So the upload's end goes after its last bytes, and the socket is closed once the
+// server has closed its own end, has stalled, or the transfer is stopped.
+void EndInTurn(curl_socket_t socket, const std::atomic<bool>& stop)
+{
+    if (::shutdown(socket, SHUT_WR) != 0)
+        return;
+    const QDeadlineTimer stalled(StalledSeconds * 1000);
+    char unread[4096];
+    while (!stop && !stalled.hasExpired()) {
+        pollfd one{.fd = socket, .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&one, 1, int(std::clamp<qint64>(stalled.remainingTime(), 0, PaintIntervalMs)));
+        if (ready < 0 && errno != EINTR)
+            return;
+        if (ready <= 0)
+            continue;
+        const ssize_t read = ::recv(socket, unread, sizeof unread, MSG_DONTWAIT);
+        if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return;
+    }
+}
+
+} // namespace
+
 int Transfer::Handle::CloseSocket(void* self, curl_socket_t socket)
 {
-    std::erase_if(static_cast<Handle*>(self)->sockets, [&](const Socket& one) { return one.socket == socket; });
+    auto& handle = *static_cast<Handle*>(self);
+    std::erase_if(handle.sockets, [&](const Socket& one) { return one.socket == socket; });
+    if (handle.upload && handle.upload->sent.bytes == handle.upload->device->size())
+        EndInTurn(socket, handle.stop);
     return ::close(socket);
 }
 

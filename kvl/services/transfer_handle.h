@@ -116,6 +116,9 @@ struct Transfer::Handle {
     static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address);
 
     static int CloseSocket(void* self, curl_socket_t socket);
+    // While an FTP upload runs: its file. Once the library has taken all of it, the connection that carried it is
+    // closed only after the server has closed its end.
+    const TransferStreams::SentFile* upload = nullptr;
 
     // Until the network, the library's own timer or Wake rouses the transfer, and at most longest ms. The library
     // names the sockets that its next step waits for, but not always all of them: right after an FTP server's

@@ -21,26 +21,27 @@ using namespace testing;
 // files' times.
 class WebdenCommits : public WebdenSteps {
 protected:
-    // The leader who holds the lock renames Tom, and exits, until the site's data file is as large as size: then the
-    // server shows nothing of the upload when it gives no usable time.
-    void UploadsAnEditOfTheSameSize(const QString& name, const QString& email, qint64 size)
+    // The leader who holds the lock renames Tom, and exits, until the site's data file is as large as size (then the
+    // server shows nothing of the upload when it gives no usable time), for at most ten exits: same says whether one
+    // did. Each backup is named by a fresh random id, whose packed length differs by a few bytes from one backup to
+    // the next, so that about one exit in five gives the size.
+    void UploadsAnEditOfTheSameSize(const QString& name, const QString& email, qint64 size, bool& same)
     {
         ASSERT_EQ(ScoutIndex.count, 1);
-        for (const char* first : {"Tim", "Tam", "Tem", "Tum", "Tad", "Ted", "Tod", "Tif", "Tib", "Tix", "Kim", "Kit",
-                                  "Kip", "Lou", "Lee", "Leo", "Max", "Moe", "Nat", "Ray", "Rex", "Roy", "Sid", "Zed"}) {
+        for (int edit = 0; edit < 10 && !same; ++edit) {
             BecomeLeader(name, email);
             OpensForUpdate();
             SCOUT_DATA tom = StoredScout(tomNumber);
-            tom.name.first = first;
+            tom.name.first = QString("T") + QChar('a' + edits / 26 % 26) + QChar('a' + edits % 26);
+            ++edits;
             ASSERT_TRUE(tom.Write(tomNumber));
             leader.Start([] { CloseWebdenDatabase(); });
             ASSERT_EQ(Preferences.webden.notUploaded, 0);
-            if (SiteFile("LN4Data.bak").size() == size)
-                return;
+            same = SiteFile("LN4Data.bak").size() == size;
         }
-        FAIL() << "no edit gave the size that was downloaded";
     }
 
+    int edits = 0;
     int tomNumber = 0;
 };
 
@@ -99,18 +100,23 @@ TEST_F(WebdenCommits, AnUploadSinceTheDownloadIsToldWhateverTheServersClock)
         for (const bool released : {false, true}) {
             SCOPED_TRACE(Format("%s, %s", server, released ? "released" : "two computers").toStdString());
             Serve({server});
-            BecomeLeader("Ann Akela", "ann@pack.test");
-            OpensForUpdate();
-            const QByteArray anns = ComputerMemory();
-            const qint64 downloaded = SiteFile("LN4Data.bak").size();
-            if (released) {
-                ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
-                UploadsAnEditOfTheSameSize("Cy Chil", "cy@pack.test", downloaded);
-            } else {
-                UploadsAnEditOfTheSameSize("Ann Akela", "ann@pack.test", downloaded);
+            // A download whose size the next exits miss (a rare one, at the edge of the sizes) is taken again.
+            QByteArray anns;
+            bool same = false;
+            for (int download = 0; download < 10 && !same; ++download) {
+                BecomeLeader("Ann Akela", "ann@pack.test");
+                OpensForUpdate();
+                anns = ComputerMemory();
+                const qint64 downloaded = SiteFile("LN4Data.bak").size();
+                if (released) {
+                    ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+                }
+                UploadsAnEditOfTheSameSize(released ? "Cy Chil" : "Ann Akela",
+                                           released ? "cy@pack.test" : "ann@pack.test", downloaded, same);
+                if (IsSkipped() || HasFatalFailure())
+                    return;
             }
-            if (IsSkipped() || HasFatalFailure())
-                return;
+            ASSERT_TRUE(same) << "no edit gave the size that was downloaded";
             const QByteArray uploaded = SiteFile("LN4Data.bak");
 
             SitAt(anns);
@@ -167,14 +173,16 @@ TEST_F(WebdenCommits, TheStatusWindowCancelsAnOpeningThatTrickles)
     const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]);
     Serve({"--trickle", "LN4Data.bak"});
     BecomeLeader("Bob Baloo", "bob@pack.test");
+    // Pressed once: the watch ends there, so that a busy machine's late look at the window cannot press it again.
     int pressed = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
                 window->isVisible() && status && status->text() == "Downloading File: LN4Data.bak")
-                if (auto* cancel = window->findChild<QPushButton*>()) {
+                if (auto* cancel = window->findChild<QPushButton*>(); cancel && pressed == 0) {
                     ++pressed;
+                    watch.stop();
                     cancel->click();
                 }
     });

@@ -4,6 +4,9 @@
 #include "tests/support/scratch.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
+
+#include <sched.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -253,10 +256,16 @@ TEST(EncryptedStrings, OpenOnlyWithTheirPassword)
 // its own pass phrase only.
 TEST(ReadyKeys, AreTakenOnlyForTheirPassPhraseAndSalt)
 {
+    cpu_set_t processors;
+    ASSERT_EQ(sched_getaffinity(0, sizeof processors, &processors), 0);
+    if (CPU_COUNT(&processors) < 2)
+        GTEST_SKIP() << "one processor readies no keys";
     const QByteArray plain = "Tom: peanuts, bee stings";
-    ReadySealKeys("Akela", 2);
-    ReadySealKeys("Akela", 2);
-    ReadySealKeys("Baloo", 1);
+    const ReadyKeys keys;
+    keys.ForSeals("Akela", 2);
+    keys.ForSeals("Akela", 2);
+    keys.ForSeals("Baloo", 1);
+    EXPECT_EQ(ReadyKeys::Waiting(), 3);
     const CryptoResult first = Seal(plain, "Akela"), second = Seal(plain, "Akela"), third = Seal(plain, "Akela");
     const CryptoResult other = Seal(plain, "Bagheera");
     EXPECT_NE(first.bytes.first(SealSaltSize), second.bytes.first(SealSaltSize));
@@ -265,16 +274,46 @@ TEST(ReadyKeys, AreTakenOnlyForTheirPassPhraseAndSalt)
     EXPECT_EQ(Unseal(other.bytes, "Bagheera").bytes, plain);
 
     const auto salt = [](const CryptoResult& sealed) { return sealed.bytes.first(SealSaltSize); };
-    ReadyUnsealKey(salt(first), "Baloo");
-    ReadyUnsealKey(salt(second), "Akela");
-    ReadyUnsealKey(QByteArray(SealSaltSize, 'x'), "Akela");
-    ReadyUnsealKey("short", "Akela");
+    keys.ForUnseal("Baloo", salt(first));
+    keys.ForUnseal("Akela", salt(second));
+    keys.ForUnseal("Akela", QByteArray(SealSaltSize, 'x'));
+    keys.ForUnseal("Akela", "short");
     EXPECT_EQ(Unseal(first.bytes, "Akela").bytes, plain);
     EXPECT_EQ(Unseal(second.bytes, "Akela").bytes, plain);
     EXPECT_EQ(Unseal(second.bytes, "Akela").bytes, plain) << "a key is taken once";
     EXPECT_EQ(Unseal(first.bytes, "Baloo").failure, CryptoFailure::Refused);
     EXPECT_EQ(Unseal(other.bytes, "Akela").failure, CryptoFailure::Refused);
-    ForgetReadyKeys();
+}
+
+// What a scope readied and nobody took goes with it; and on one processor nothing is readied, since a key derived
+// beside the work would only slow it down, while every Seal and Unseal still derives its own.
+TEST(ReadyKeys, GoWithTheirScopeAndWaitForNoOneOnOneProcessor)
+{
+    const QByteArray plain = "Tom: peanuts, bee stings";
+    cpu_set_t all, one;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) > 1) {
+        const ReadyKeys keys;
+        keys.ForSeals("Akela", 2);
+        keys.ForUnseal("Akela", QByteArray(SealSaltSize, 'x'));
+        EXPECT_EQ(ReadyKeys::Waiting(), 3);
+    }
+    EXPECT_EQ(ReadyKeys::Waiting(), 0);
+
+    CPU_ZERO(&one);
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor)
+        if (CPU_ISSET(processor, &all)) {
+            CPU_SET(processor, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const auto back = qScopeGuard([&] { sched_setaffinity(0, sizeof all, &all); });
+    const ReadyKeys keys;
+    keys.ForSeals("Akela", 2);
+    const CryptoResult sealed = Seal(plain, "Akela");
+    keys.ForUnseal("Akela", sealed.bytes.first(SealSaltSize));
+    EXPECT_EQ(ReadyKeys::Waiting(), 0);
+    EXPECT_EQ(Unseal(sealed.bytes, "Akela").bytes, plain);
 }
 
 } // namespace

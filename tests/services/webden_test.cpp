@@ -136,6 +136,21 @@ TEST_F(Webden, AShortCopyIsFoundOutWhetherTheSizeIsGivenHiddenOrALie)
     }
 }
 
+// A busy server reads the rest of an upload only once the client has ended its side, and says something on the data
+// connection then, as a server's late TLS session tickets do: the client's end waits for the server's, and the upload
+// lands whole.
+TEST_F(Webden, AnUploadThatABusyServerReadsLateLandsWhole)
+{
+    const auto server = Serve({"--late-words", "LN4Data.bak.new", "--cut-after", "16384"});
+    CWebden webden(nullptr, "Uploading Webden Database");
+    ASSERT_TRUE(Logon(webden, *server));
+    PutFile(Local("LN4Data.bak"), Backup());
+    const Transfer::Outcome outcome = webden.Upload("LN4Data.bak");
+    EXPECT_EQ(outcome.fault, Transfer::Fault::None) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome && Rename(webden, "LN4Data.bak"));
+    EXPECT_EQ(FileContent(QString(Site) + "LN4Data.bak"), Backup());
+}
+
 // A read-back that the server cuts proves nothing of the copy: it is read again over a new connection, and a copy
 // that cannot be read back at all is told as not checked, never as short.
 TEST_F(Webden, AReadBackThatTheServerCutsIsToldAsNotChecked)

@@ -15,7 +15,6 @@
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/unit_formats.h"
 #include "kvl/foundation/widgets/help_window.h"
-#include "kvl/platform/crypto.h"
 #include "kvl/reports/engine.h"
 #include "kvl/reports/printing.h"
 #include "kvl/reports/tables.h"
@@ -94,7 +93,6 @@ private:
         ForgetPaperChoices();
         ForgetReportInProgress();
         ForgetWebdenLock();
-        ForgetReadyKeys();
         CloseMAPIEmail();
         program();
         converter();

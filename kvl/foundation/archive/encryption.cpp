@@ -79,16 +79,6 @@ QByteArray GenerateFullPassword(const QString& password)
     return phrase;
 }
 
-void PrepareEncryption(const QString& password, int files)
-{
-    ReadySealKeys(GenerateFullPassword(password), files);
-}
-
-void PrepareDecryption(const QString& password, QByteArrayView salt)
-{
-    ReadyUnsealKey(salt, GenerateFullPassword(password));
-}
-
 Reported<Severity> EncryptFile(const QString& path, const QString& password, bool attachPassword)
 {
     if (!FileExists(path))

@@ -16,11 +16,6 @@ inline constexpr qint64 LargestBackupFile = 1 << 30;
 // The password mixed into the setting "Keys/PassPhrase", whose standard value lets packs exchange files.
 QByteArray GenerateFullPassword(const QString& password);
 
-// The keys of files about to be encrypted, or of one whose first SealSaltSize bytes (its salt) are known before the
-// file is, derived meanwhile on threads of their own for the encryptions and decryptions that come next.
-void PrepareEncryption(const QString& password, int files);
-void PrepareDecryption(const QString& password, QByteArrayView salt);
-
 Reported<Severity> EncryptFile(const QString& path, const QString& password, bool attachPassword = true);
 // A damaged file cannot be told from a wrong password.
 Reported<DecryptResult> DecryptFile(const QString& path, const QString& password, bool detachPassword = true);

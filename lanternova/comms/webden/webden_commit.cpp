@@ -263,12 +263,13 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
     return commit;
 }
 
-void PrepareCommittedKeys(const std::optional<WebdenCommit>& commit)
+QList<QByteArray> WebdenCommit::Salts() const
 {
-    if (commit)
-        for (const WebdenCommitFile& file : commit->files)
-            if (!file.salt.isEmpty())
-                PrepareRestoreKey(QByteArray::fromHex(file.salt));
+    QList<QByteArray> salts;
+    for (const WebdenCommitFile& file : files)
+        if (!file.salt.isEmpty())
+            salts << QByteArray::fromHex(file.salt);
+    return salts;
 }
 
 void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)

@@ -28,6 +28,8 @@ struct WebdenCommit {
     std::vector<WebdenCommitFile> files;
 
     const WebdenCommitFile* File(const QString& name) const;
+    // Those of the encrypted files, whose keys can be readied before the files come.
+    QList<QByteArray> Salts() const;
     // What a leader keeps of the commit that he downloaded or uploaded last.
     QString Mark() const;
     QByteArray Text() const;
@@ -75,7 +77,5 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
 // Writes the commit of the backup whose files are staged on the site, in the work folder too: the next number, the
 // site's pack (or this computer's when the site has none yet), the backup and each file. Said when it fails.
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup);
-// The keys of the encrypted files that the commit names, derived on threads of their own while they are downloaded.
-void PrepareCommittedKeys(const std::optional<WebdenCommit>& commit);
 // The commit has taken its place on the site with its files; the stamp as above.
 void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);

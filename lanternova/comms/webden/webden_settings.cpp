@@ -4,6 +4,7 @@
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "kvl/foundation/widgets/links.h"
+#include "kvl/platform/crypto.h"
 #include "kvl/platform/settings.h"
 #include "kvl/reports/cells.h"
 #include "kvl/reports/engine.h"
@@ -13,6 +14,7 @@
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/records/db_access.h"
+#include "lanternova/data/store/backup_sets.h"
 
 namespace {
 
@@ -305,6 +307,8 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
         }
     // The pack's identity is made with its site.
     WebdenPack(true);
+    const ReadyKeys keys;
+    keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
     if (!UploadWebdenDatabase(site, false))
         return false;
     if (!site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone)) {

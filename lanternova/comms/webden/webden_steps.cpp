@@ -242,8 +242,16 @@ bool OpenWebdenDatabase(bool offerBypass)
 
 namespace {
 
+// The keys of the encrypted files that the commit names, derived while they are downloaded.
+void ReadyCommittedKeys(const ReadyKeys& keys, const std::optional<WebdenCommit>& commit)
+{
+    if (commit)
+        for (const QByteArray& salt : commit->Salts())
+            keys.ForUnseal(BackupPassPhrase(), salt);
+}
+
 // Whether the download goes on: for update, or read-only as the leader chooses or as another leader holds the lock.
-bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings)
+bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings, const ReadyKeys& keys)
 {
     bool checkLock = true;
     if (settings.promptReadOnly &&
@@ -255,7 +263,7 @@ bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings)
         checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true);
     // The lock record names the backup's files, whose keys are then derived while the site is read.
     if (checkLock)
-        PrepareCommittedKeys(WebdenCommit::Of(site.Status()));
+        ReadyCommittedKeys(keys, WebdenCommit::Of(site.Status()));
     if (locked) {
         WebdenDownloaded = false;
         return site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
@@ -303,11 +311,11 @@ void TakeDownloadedLock(WebdenSite& site, LockWhileRestoring& lock)
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
-    const auto forgetKeys = qScopeGuard(ForgetReadyKeys);
+    const ReadyKeys keys;
     if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, offerLocalFiles))
         return *goOn;
     const WebdenSettings& settings = Settings();
-    if (!ChooseDownloadMode(site, settings))
+    if (!ChooseDownloadMode(site, settings, keys))
         return false;
 
     // The leader who takes the lock puts in place the whole backup that a stopped upload left; a reader changes nothing
@@ -321,7 +329,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
     // The backup that the site's commit names; a site without one is read by its names and notes.
     const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
-    PrepareCommittedKeys(commit);
+    ReadyCommittedKeys(keys, commit);
     // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The lock
     // holder has put the site in order, so his data is the site's file under its own name.
     const QString stamp = site.Stamp(SiteDataFile);
@@ -370,8 +378,8 @@ bool CloseWebdenDatabase()
         return true;
     WithWebdenSite(MainWindow(), "Uploading Database", [](WebdenSite& site) {
         // The archives' keys are derived while the site is logged on to, looked at and put in order.
-        PrepareBackupKeys();
-        const auto forgetKeys = qScopeGuard(ForgetReadyKeys);
+        const ReadyKeys keys;
+        keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
         const WebdenSettings& settings = Settings();
 
         const bool uploaded = site.Logon() &&
@@ -392,8 +400,6 @@ bool CloseWebdenDatabase()
 
 bool UploadWebdenDatabase(WebdenSite& site, bool final)
 {
-    PrepareBackupKeys();
-    const auto forgetKeys = qScopeGuard(ForgetReadyKeys);
     const QString folder = CWebden::TempFolder();
     std::vector<BackupSet> sets{DataBackup, ArchiveBackup};
     if (AskUploadPhotos(site))

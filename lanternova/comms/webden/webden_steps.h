@@ -40,7 +40,8 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles);
 // The exit step: false keeps the program open. A failed upload never does.
 bool CloseWebdenDatabase();
 // Builds and uploads the archives; a file that does not get there stops it, and the site tells why with the
-// caller's message. With final set the lock is then released.
+// caller's message. With final set the lock is then released. The caller readies the archives' keys (ReadyKeys) from
+// the start of its work on the site.
 bool UploadWebdenDatabase(WebdenSite& site, bool final);
 // When opening gives up after the step: releases the lock that this run's download took.
 void UnlockWebdenDatabase();

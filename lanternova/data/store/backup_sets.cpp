@@ -154,15 +154,14 @@ std::vector<BackupSet> DatabaseBackupSets(bool withPhotos)
     return {DataBackup, ArchiveBackup};
 }
 
-void PrepareBackupKeys()
+QByteArray BackupPassPhrase()
 {
-    PrepareEncryption(Preferences.encryptionPassword.encoded,
-                      int(std::ranges::count_if(DatabaseBackupSets(false), &BackupSet::Encrypted)));
+    return GenerateFullPassword(Preferences.encryptionPassword.encoded);
 }
 
-void PrepareRestoreKey(QByteArrayView salt)
+int DatabaseBackupSeals()
 {
-    PrepareDecryption(Preferences.encryptionPassword.encoded, salt);
+    return int(std::ranges::count_if(DatabaseBackupSets(false), &BackupSet::Encrypted));
 }
 
 bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, const Progress& progress,
@@ -194,7 +193,7 @@ bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, 
         if (!done)
             CompleteBackup();
     });
-    // The first set is packed first, while the keys of the others may still be in the making (PrepareBackupKeys), and
+    // The first set is packed first, while the keys of the others may still be in the making (ReadyKeys), and
     // is kept until the others are in their places. Each work file goes whatever the outcome.
     QStringList leftOut;
     const auto place = [&](const BackupSet& backup) {

@@ -60,10 +60,11 @@ std::vector<BackupSet> DatabaseBackupSets(bool withPhotos);
 // Packs the files as they are on the disk. A set with nothing in it writes no file. Earlier files in the folder are
 // replaced only when all the new ones are there. The user has been told of a failure. The backup's id, as its note
 // gives it, goes to backup when asked for.
-// The keys of the data's and the archives' files, derived meanwhile on threads of their own for a backup or a restore
-// that comes soon, such as while the network is waited for; an encrypted file's salt is its first SealSaltSize bytes.
-void PrepareBackupKeys();
-void PrepareRestoreKey(QByteArrayView salt);
+// The pass phrase of the pack's encrypted archives, and how many of them a backup of the database seals: what a
+// ReadyKeys readies for a backup or a restore that comes soon. An encrypted file's salt is its first SealSaltSize
+// bytes.
+QByteArray BackupPassPhrase();
+int DatabaseBackupSeals();
 
 [[nodiscard]] bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder,
                                    const Progress& progress = {}, QString* backup = nullptr);

@@ -116,6 +116,24 @@ def ftp(args):
             name = os.path.basename(self.file_obj.name) if self.file_obj else ""
             if args.cut and name == args.cut and self.tot_bytes_received >= args.cut_after and not self._closed:
                 self.cut()
+            if args.late_words and name == args.late_words and self.tot_bytes_received >= args.cut_after and \
+                    not getattr(self, "_spoken", False):
+                self._spoken = True
+                self.speak_late()
+
+        # A busy server, which reads no more of the upload until the client has ended its side, and only then says
+        # something on the data connection (as a TLS 1.3 server's late session tickets do).
+        def speak_late(self):
+            client = "%08X:%04X" % (0x0100007F, self.socket.getpeername()[1])
+            server = "%08X:%04X" % (0x0100007F, self.socket.getsockname()[1])
+            deadline = time.monotonic() + 50
+            while time.monotonic() < deadline:
+                with open("/proc/net/tcp") as table:
+                    states = [line.split()[3] for line in table if line.split()[1:3] == [client, server]]
+                if states != ["01"]:  # no longer established
+                    break
+                time.sleep(0.01)
+            self.socket.send(b"!")
 
         # A server that ends a download of the file early, as a network that drops the data connection would.
         # Checked before each write, so that a file smaller than one write is cut too.
@@ -368,6 +386,7 @@ parser.add_argument("--user", default="leader")
 parser.add_argument("--password", default="secret")
 parser.add_argument("--cut", default="")
 parser.add_argument("--cut-after", type=int, default=0)
+parser.add_argument("--late-words", default="")  # the file whose upload the server reads late, from --cut-after
 parser.add_argument("--cut-read", default="")
 parser.add_argument("--cut-reads", type=int, default=0)  # how many of its downloads are cut; 0 for all
 parser.add_argument("--refuse-list", action="store_true")
