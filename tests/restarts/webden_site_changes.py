@@ -14,7 +14,7 @@ OLGA = ("Olga Owl", "olga@pack.test")
 
 
 def copy_site(source, target):
-    shutil.rmtree(target)
+    shutil.rmtree(target, ignore_errors=True)
     shutil.copytree(source, target)
 
 
@@ -62,8 +62,8 @@ with Scene("webden-site-changes") as scene:
     # Pack 58 puts its own site in its own folder, with the standard encryption password.
     os.makedirs(scene.path("site", "pack58"))
     desk.use(scene.first_start(olga, pack="58"))
-    for first in ("Olaf", "Otto"):
-        add_scout(scene, 0 if first == "Olaf" else 1, "Olsen", first)
+    add_scout(scene, 0, "Olsen", "Olaf")
+    add_scout(scene, 1, "Ostby", "Otto")
     window = webden_settings(scene, port, OLGA)
     desk.fill("Web Data Path:", "\\pack58\\", window)
     desk.press("Initialize Database", window)
