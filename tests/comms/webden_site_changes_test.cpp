@@ -205,9 +205,10 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
 }
 
 // Ann's site holds Tom and Ned, with an archive, as its commit names them. A program that keeps no commit then
-// uploads her pack with Sam, so that the commit's files are gone; beside them lies a stale staged set, the older
-// upload of Tom alone, or the new data under the archive's staged name too. Every reader, and the leader who takes the
-// lock, gets the site's own files as they stand, hears once why, and keeps his archived members.
+// uploads her pack with Sam, so that the commit's files are gone. Beside them lies a stale staged set, the older
+// upload of Tom alone, or the new data under the archive's staged name too; or the host puts back the archive of the
+// older upload. Every reader, and the leader who takes the lock, gets the site's own data as it stands, hears once
+// why, and keeps his archived members; no staged copy is put in place.
 TEST_F(WebdenSiteChanges, FilesThatTheCommitDoesNotNameAreTakenAsTheyStand)
 {
     Serve();
@@ -221,26 +222,36 @@ TEST_F(WebdenSiteChanges, FilesThatTheCommitDoesNotNameAreTakenAsTheyStand)
     leader.Start([] { CloseWebdenDatabase(); });
     AddScout("Brown", "Sam");
     WriteUncommittedBackup("uncommitted");
-    for (const char* name : {"LN4Data.bak", "LN4Archive.bak"})
-        PutFile(QString("site/pack57/") + name, FileContent(QString("uncommitted/") + name));
-    const QByteArray data = SiteFile("LN4Data.bak"), archive = SiteFile("LN4Archive.bak");
+    const QByteArray data = FileContent("uncommitted/LN4Data.bak"), archive = FileContent("uncommitted/LN4Archive.bak");
+    const QByteArray olderArchive = FileContent("older/LN4Archive.bak");
     const FileSnapshot archived = SnapshotOf(Path("home/Data/Archive 1"));
     const struct {
         const char* beside;
-        QByteArray stagedData, stagedArchive;
+        QByteArray archive, stagedData, stagedArchive;
+        const char* alsoTold;
     } rows[] = {
-        {"a stale staged set", FileContent("older/LN4Data.bak"), FileContent("older/LN4Archive.bak")},
-        {"the data under the archive's staged name", data, data},
+        {"a stale staged set", archive, FileContent("older/LN4Data.bak"), olderArchive, nullptr},
+        {"the data under the archive's staged name", archive, data, data, nullptr},
+        {"the older upload's archive",
+         olderArchive,
+         {},
+         {},
+         "LN4Archive.bak on the Webden site belongs to another upload than its data"},
     };
     constexpr char Told[] = "has been changed by a program that keeps no record of its uploads";
-    for (const auto& [beside, stagedData, stagedArchive] : rows) {
+    for (const auto& [beside, namedArchive, stagedData, stagedArchive, alsoTold] : rows) {
         SCOPED_TRACE(beside);
-        PutFile("site/pack57/LN4Data.bak.new", stagedData);
-        PutFile("site/pack57/LN4Archive.bak.new", stagedArchive);
-        EXPECT_EQ(
-            BobReads(Told,
-                     [&] { EXPECT_THAT(Differences(archived, SnapshotOf(Path("home/Data/Archive 1"))), IsEmpty()); }),
-            3);
+        PutFile("site/pack57/LN4Data.bak", data);
+        PutFile("site/pack57/LN4Archive.bak", namedArchive);
+        if (!stagedData.isEmpty()) {
+            PutFile("site/pack57/LN4Data.bak.new", stagedData);
+            PutFile("site/pack57/LN4Archive.bak.new", stagedArchive);
+        }
+        const auto archivesKept = [&] {
+            EXPECT_THAT(Differences(archived, SnapshotOf(Path("home/Data/Archive 1"))), IsEmpty());
+        };
+        // One box tells both.
+        EXPECT_EQ(BobReads(alsoTold ? alsoTold : Told, archivesKept), 3);
 
         BecomeLeader("Cy Chil", "cy@pack.test");
         bool opened = false;
@@ -248,9 +259,9 @@ TEST_F(WebdenSiteChanges, FilesThatTheCommitDoesNotNameAreTakenAsTheyStand)
         ASSERT_TRUE(opened && WebdenDownloaded);
         Reread();
         EXPECT_EQ(ScoutIndex.count, 3);
-        EXPECT_THAT(Differences(archived, SnapshotOf(Path("home/Data/Archive 1"))), IsEmpty());
+        archivesKept();
         EXPECT_EQ(SiteFile("LN4Data.bak"), data);
-        EXPECT_EQ(SiteFile("LN4Archive.bak"), archive);
+        EXPECT_EQ(SiteFile("LN4Archive.bak"), namedArchive);
         EXPECT_THAT(SiteLeftovers(), IsEmpty());
         UnlockWebdenDatabase();
     }

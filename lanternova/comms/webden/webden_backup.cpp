@@ -91,6 +91,14 @@ WebdenBackupCopies FindWebdenBackup(WebdenSite& site, const QStringList& listed,
     return {};
 }
 
+WebdenBackupCopies FindSiteDataBackup(WebdenSite& site, const QStringList& listed, bool photos)
+{
+    const WebdenSetOnSite onSite(listed, WebdenSiteSet());
+    const Found found = FromLead(site, onSite, DataBackup.FileName(), photos);
+    return found.backup.copies.contains(DataBackup.FileName()) || !found.backup.failed.isEmpty() ? found.backup
+                                                                                                 : WebdenBackupCopies{};
+}
+
 bool SettleWebdenSite(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();

@@ -40,7 +40,16 @@ WebdenBackupCopies ChooseBackupCopies(WebdenSite& site, const QStringList& liste
                      "its uploads (an older version of Lanternova, a copy made by hand, or a restore by the site's "
                      "host), so its files have been read as they stand now.",
                      "Webden Database");
-        return {};
+        // Its archives only of the same backup as its data.
+        const WebdenBackupCopies found = FindSiteDataBackup(site, listed, photos);
+        for (const QString& name : WebdenSiteSet())
+            if (!found.copies.isEmpty() && !found.copies.contains(name) && onSite.Has(name) &&
+                (photos || !name.contains("Photo")))
+                site.Say(Format("%s on the Webden site belongs to another upload than its data, so it has not been "
+                                "brought over, and %s on this computer are as they were.",
+                                name, name.contains("Photo") ? "the photos" : "the archives"),
+                         "Webden Database");
+        return found;
     }
     if (onSite.Unsettled())
         return FindWebdenBackup(site, listed, photos);
@@ -70,8 +79,8 @@ std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList&
             note && !NoteFitsSet(set, *note)) {
             QFile::remove(local);
             site.Say(Format("%s on the Webden site does not hold what its name says, so it has not been brought over, "
-                            "and what it stands for on this computer is as it was.",
-                            set.FileName()),
+                            "and %s on this computer are as they were.",
+                            set.FileName(), set.photos ? "the photos" : "the archives"),
                      "Webden Database");
         }
     }
