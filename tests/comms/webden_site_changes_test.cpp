@@ -3,12 +3,15 @@
 #include "lanternova/data/store/archives.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "tests/comms/webden_leaders.h"
+#include "tests/survival/tracer.h"
 
 #include <QSettings>
 
 #include <cstring>
 #include <filesystem>
 #include <limits>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +49,7 @@ protected:
     void CopyFolder(const QString& from, const QString& to)
     {
         std::filesystem::remove_all(Path(to).toStdString());
+        std::filesystem::create_directories(std::filesystem::path(Path(to).toStdString()).parent_path());
         std::filesystem::copy(Path(from).toStdString(), Path(to).toStdString(),
                               std::filesystem::copy_options::recursive);
     }
@@ -113,6 +117,67 @@ TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestore
         EXPECT_EQ(SiteNumber(), 4);
         SitAt(anns);
         EXPECT_EQ(BobReads(), scouts);
+    }
+}
+
+// Ann keeps her pack over the site's older copy, and her opening is killed after any command that changes the site:
+// the site still holds the older copy, and her pack Ned. Once the administrator has freed what the killed take left,
+// her next opening asks again, and her exit puts Ned back above the number that she knows.
+TEST_F(WebdenSiteChanges, KeepingThePackOverAnOlderCopyKilledAfterAnyCommandLosesNothing)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    CopyFolder("site/pack57", "older");
+    OpensForUpdate();
+    AddScout("Jones", "Ned");
+    leader.Start([] { CloseWebdenDatabase(); });
+    CopyFolder("older", "site/pack57");
+    for (const char* folder : {"site", "home"})
+        CopyFolder(folder, QString("saved/") + folder);
+    const QByteArray olderData = SiteFile("LN4Data.bak");
+    constexpr char Keep[] = "Would you like to replace the pack on this computer with the site's older copy?";
+    QFile::remove(Path("ftp-commands.log"));
+    Serve({"--log-commands"});
+    leader.Start([] { OpenWebdenDatabase(false); }).Answer(Keep, "No");
+    std::vector<std::pair<QString, int>> commands;
+    QMap<QString, int> seen;
+    for (const QString& command : QString(FileContent("ftp-commands.log")).split('\n', Qt::SkipEmptyParts))
+        commands.emplace_back(command, ++seen[command]);
+    ASSERT_THAT(commands, Not(IsEmpty()));
+    for (const auto& [command, nth] : commands) {
+        SCOPED_TRACE(Format("killed after %s (%d)", command, nth).toStdString());
+        server.reset();
+        for (const char* folder : {"site", "home"})
+            CopyFolder(QString("saved/") + folder, folder);
+        BecomeLeader("Ann Akela", "ann@pack.test");
+        Reread();
+        Serve({"--kill-after", command, "--kill-pid-file", Path("open.pid"), "--nth", QString::number(nth)});
+        const std::optional<TracedRun> opening = RunTraced(
+            Path("site"),
+            [&] {
+                PutFile("open.pid", QByteArray::number(::getpid()));
+                leader.WillAnswer(Keep, "No");
+            },
+            [] { return OpenWebdenDatabase(false) ? 0 : 1; });
+        if (!opening)
+            GTEST_SKIP() << "this system forbids tracing";
+        ASSERT_FALSE(opening->exitCode) << "killed";
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, 2);
+        Serve();
+        EXPECT_EQ(SiteFile("LN4Data.bak"), olderData);
+        ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+
+        BecomeLeader("Ann Akela", "ann@pack.test");
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer(Keep, "No");
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_EQ(SiteNumber(), 4);
+        EXPECT_EQ(BobReads(), 2);
     }
 }
 
