@@ -54,6 +54,19 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
+    // Ann's site holds Tom as its second upload, kept in "older" as a host keeps a copy, then Tom and Ned as its third.
+    void AnnUploadsNedAfterTheCopyThatIsPutBack()
+    {
+        Serve();
+        AddScout("Smith", "Tom");
+        Initialize();
+        leader.Start([] { CloseWebdenDatabase(); });
+        CopyFolder("site/pack57", "older");
+        OpensForUpdate();
+        AddScout("Jones", "Ned");
+        leader.Start([] { CloseWebdenDatabase(); });
+    }
+
     // A computer that has never opened the site.
     static void NewComputer() { QSettings(MemoryFile(), QSettings::IniFormat).remove("Webden"); }
 
@@ -71,14 +84,7 @@ protected:
 // exit is numbered above the number that its leader knows, so that Ann's computer takes it for the newer one.
 TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestored)
 {
-    Serve();
-    AddScout("Smith", "Tom");
-    Initialize();
-    leader.Start([] { CloseWebdenDatabase(); });
-    CopyFolder("site/pack57", "older");
-    OpensForUpdate();
-    AddScout("Jones", "Ned");
-    leader.Start([] { CloseWebdenDatabase(); });
+    AnnUploadsNedAfterTheCopyThatIsPutBack();
     ASSERT_EQ(SiteNumber(), 3);
     const QByteArray anns = ComputerMemory();
     NewComputer();
@@ -125,14 +131,7 @@ TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestore
 // her next opening asks again, and her exit puts Ned back above the number that she knows.
 TEST_F(WebdenSiteChanges, KeepingThePackOverAnOlderCopyKilledAfterAnyCommandLosesNothing)
 {
-    Serve();
-    AddScout("Smith", "Tom");
-    Initialize();
-    leader.Start([] { CloseWebdenDatabase(); });
-    CopyFolder("site/pack57", "older");
-    OpensForUpdate();
-    AddScout("Jones", "Ned");
-    leader.Start([] { CloseWebdenDatabase(); });
+    AnnUploadsNedAfterTheCopyThatIsPutBack();
     CopyFolder("older", "site/pack57");
     for (const char* folder : {"site", "home"})
         CopyFolder(folder, QString("saved/") + folder);
