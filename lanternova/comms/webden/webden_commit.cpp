@@ -346,8 +346,12 @@ QString WebdenPack(bool makeNew)
 void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp)
 {
     QList<std::pair<QString, QString>> values{stamp, {DownloadedSetting, commit ? commit->Mark() : QString()}};
+    // A site without a whole commit leaves this computer holding no commit's pack: a commit that comes later is no
+    // older copy, whatever its number.
     if (commit)
         values.append(Held(*commit, false));
+    else
+        values.append({HeldSetting, Setting(PackSetting) + " 0"});
     StoreSettings(values);
 }
 
