@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -221,6 +222,10 @@ TEST(WebdenCommit, OnlyAWholeTextIsACommit)
         QByteArray(text).replace("Number 3", "Number 4"),
         commit.Text(), // a file without its digest
         WebdenCommit{.pack = "pack-1", .number = 3, .backup = "backup-1"}.Text(),
+        // a number that cannot grow
+        WebdenCommit{
+            .pack = "pack-1", .number = std::numeric_limits<qint64>::max(), .backup = "backup-1", .files = whole.files}
+            .Text(),
     };
     for (const QByteArray& one : damaged)
         EXPECT_FALSE(WebdenCommit::Parse(one)) << one.toStdString();
@@ -258,7 +263,7 @@ TEST_F(WebdenCommits, TheCommitNamesTheSaltOfEachEncryptedFile)
 }
 
 // An upload by an older build, which writes no commit, replaced the files that the commit names: every reader gets the
-// site's files as they now are.
+// site's files as they now are, and hears why.
 TEST_F(WebdenCommits, AnUploadWithoutACommitIsReadAsTheSiteNowIs)
 {
     Serve();
@@ -268,7 +273,7 @@ TEST_F(WebdenCommits, AnUploadWithoutACommitIsReadAsTheSiteNowIs)
     AddScout("Jones", "Ned");
     ASSERT_TRUE(QDir().mkpath(Path("older")) && WriteBackupSets({DataBackup}, Path("older")));
     PutFile("site/pack57/LN4Data.bak", FileContent("older/LN4Data.bak"));
-    EXPECT_EQ(BobReads(), 2);
+    EXPECT_EQ(BobReads("has been changed by a program that keeps no record of its uploads"), 2);
 }
 
 } // namespace

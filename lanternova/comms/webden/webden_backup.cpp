@@ -5,6 +5,7 @@
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/restore_sets.h"
 
 #include <QFile>
 
@@ -46,7 +47,7 @@ Found FromLead(WebdenSite& site, const WebdenSetOnSite& onSite, const QString& l
                 return found;
             }
             const std::optional<BackupNote> own = BackupNote::OfFile(set, local);
-            if (own && own->backup == note->backup) {
+            if (own && own->backup == note->backup && NoteFitsSet(set, *own)) {
                 found.backup.copies[name] = copy;
                 break;
             }
@@ -90,6 +91,14 @@ WebdenBackupCopies FindWebdenBackup(WebdenSite& site, const QStringList& listed,
     return {};
 }
 
+WebdenBackupCopies FindSiteDataBackup(WebdenSite& site, const QStringList& listed, bool photos)
+{
+    const WebdenSetOnSite onSite(listed, WebdenSiteSet());
+    const Found found = FromLead(site, onSite, DataBackup.FileName(), photos);
+    return found.backup.copies.contains(DataBackup.FileName()) || !found.backup.failed.isEmpty() ? found.backup
+                                                                                                 : WebdenBackupCopies{};
+}
+
 bool SettleWebdenSite(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();
@@ -102,14 +111,18 @@ bool SettleWebdenSite(WebdenSite& site)
     if (!onSite.Has(DataBackup.FileName()) && !WebdenStatusListed(*listed))
         return site.Settle(WebdenSiteSet(), {});
     // The backup that the commit names is put in place, and nothing else: not an older set, not another pack's.
-    // A site whose committed records are gone was uploaded to by an older build, and is settled as before.
-    if (const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed)) {
+    const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
+    if (commit) {
         const WebdenCommittedCopies found = FindCommittedBackup(site, *listed, *commit, true);
         if (!found.backup.failed.isEmpty())
             return false;
         if (found.missing.isEmpty())
             return site.Settle(WebdenSiteSet(), found.backup.copies);
     }
+    // A commit whose records are gone, or a damaged one: a program that keeps no commit has changed the site, whose
+    // files under their own names stay as they stand, with no staged copy put over them.
+    if (onSite.Has(DataBackup.FileName()) && (commit || WebdenCommitUnreadable(site, *listed)))
+        return site.Settle(WebdenSiteSet(), {});
     const WebdenBackupCopies found = FindWebdenBackup(site, *listed, true);
     if (!found.failed.isEmpty())
         return false;

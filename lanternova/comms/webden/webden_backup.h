@@ -19,6 +19,10 @@ struct WebdenBackupCopies {
 // photos unset, the photo archives are passed over.
 WebdenBackupCopies FindWebdenBackup(WebdenSite& site, const QStringList& listed, bool photos);
 
+// The same for the site's data file under its own name, as a program that keeps no commit left it: each other archive
+// of its backup from whichever copy holds it, and none of another backup. No copies when that data file has no note.
+WebdenBackupCopies FindSiteDataBackup(WebdenSite& site, const QStringList& listed, bool photos);
+
 // The leader who holds the lock puts the site's whole backup in place, from wherever its archives are, and clears
 // what stopped uploads left. A site in order is left as it is, and so is one whose backup cannot be read (an older
 // backup without notes, or another encryption password): nothing is put in place that is not shown to belong.

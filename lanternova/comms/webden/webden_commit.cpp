@@ -1,15 +1,23 @@
 #include "lanternova/comms/webden/webden_commit.h"
 
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/crypto.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
+#include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
+#include <QTimeZone>
 #include <QUuid>
+
+#include <limits>
 
 namespace {
 
@@ -18,6 +26,19 @@ constexpr char PackSetting[] = "Webden/Pack";
 // The marks of the commit that this leader downloaded last, and of the one that he uploaded last.
 constexpr char DownloadedSetting[] = "Webden/SiteCommit";
 constexpr char UploadedSetting[] = "Webden/OwnCommit";
+// The commit whose pack this computer holds, downloaded or uploaded last ("pack number date own by", own "u" or "d",
+// date "-" when unknown): an older one on the site is asked about. It stays when the leader keeps his own pack over an
+// older copy of the site, which the downloaded mark then names.
+constexpr char HeldSetting[] = "Webden/HeldCommit";
+// The highest number of the pack that this leader has known, "pack number": his uploads go above it.
+constexpr char HighestSetting[] = "Webden/HighestCommit";
+constexpr char DateForm[] = "yyyyMMddHHmm";
+// A number that cannot grow makes no commit; one whose next could not be read is not grown, nor remembered.
+constexpr qint64 LastNumber = std::numeric_limits<qint64>::max();
+bool CanGrow(qint64 number)
+{
+    return number > 0 && number < LastNumber - 1;
+}
 
 QByteArray Check(const QByteArray& text)
 {
@@ -56,6 +77,43 @@ bool IsName(const QString& text)
     return !text.isEmpty() && !text.contains(' ') && !text.contains('\n');
 }
 
+// The number of a commit of the pack, from a setting that begins with its pack and number; 0 for another pack's.
+qint64 NumberOf(const QString& setting, const QString& pack)
+{
+    const QString value = Setting(setting);
+    const qint64 number = value.section(' ', 1, 1).toLongLong();
+    return value.section(' ', 0, 0) == pack && CanGrow(number) ? number : 0;
+}
+
+// This computer holds the pack of the commit, and has known its number.
+QList<std::pair<QString, QString>> Held(const WebdenCommit& commit, bool own)
+{
+    const qint64 highest = std::max(NumberOf(HighestSetting, commit.pack), CanGrow(commit.number) ? commit.number : 0);
+    return {{HeldSetting, QString("%1 %2 %3 %4 %5")
+                              .arg(commit.pack)
+                              .arg(commit.number)
+                              .arg(commit.date.isEmpty() ? "-" : commit.date, own ? "u" : "d", commit.by)
+                              .trimmed()},
+            {HighestSetting, commit.pack + ' ' + QString::number(highest)},
+            {PackSetting, commit.pack}};
+}
+
+QString DateWords(const QDateTime& when)
+{
+    if (!when.isValid())
+        return {};
+    const QDateTime local = when.toLocalTime();
+    return Format(" on %s at %s", CDate8(local.toString("yyyyMMdd")).Display(),
+                  QLocale::c().toString(local.time(), "h:mm AP"));
+}
+
+QDateTime CommitDate(const QString& date)
+{
+    QDateTime when = QDateTime::fromString(date, DateForm);
+    when.setTimeZone(QTimeZone::utc());
+    return when;
+}
+
 } // namespace
 
 const WebdenCommitFile* WebdenCommit::File(const QString& name) const
@@ -74,6 +132,10 @@ QByteArray WebdenCommit::Text() const
 {
     QByteArray text = QByteArray(Heading) + "\nPack " + pack.toLatin1() + "\nNumber " + QByteArray::number(number) +
                       "\nBackup " + backup.toLatin1() + '\n';
+    if (!by.isEmpty())
+        text += "By " + by.toLatin1() + '\n';
+    if (!date.isEmpty())
+        text += "Date " + date.toLatin1() + '\n';
     for (const WebdenCommitFile& file : files)
         text += "File " + file.name.toLatin1() + ' ' + QByteArray::number(file.size) + ' ' + file.digest + '\n';
     // A line of its own, which a reader that does not know it passes over.
@@ -99,6 +161,10 @@ std::optional<WebdenCommit> WebdenCommit::Parse(const QByteArray& text)
             commit.number = rest.toLongLong();
         else if (words.first() == "Backup")
             commit.backup = rest;
+        else if (words.first() == "By")
+            commit.by = rest;
+        else if (words.first() == "Date" && CommitDate(rest).isValid())
+            commit.date = rest;
         else if (words.first() == "File" && words.size() == 4)
             commit.files.push_back({QString::fromLatin1(words[1]), words[2].toLongLong(), words[3]});
         else if (words.first() == "Salt" && words.size() == 3 && words[2].size() == 2 * SealSaltSize)
@@ -108,7 +174,8 @@ std::optional<WebdenCommit> WebdenCommit::Parse(const QByteArray& text)
         for (const auto& [name, salt] : salts)
             if (file.name.compare(name, Qt::CaseInsensitive) == 0)
                 file.salt = salt;
-    const bool whole = IsName(commit.pack) && commit.number > 0 && IsName(commit.backup) && !commit.files.empty() &&
+    const bool whole = IsName(commit.pack) && commit.number > 0 && commit.number < LastNumber &&
+                       IsName(commit.backup) && !commit.files.empty() &&
                        std::ranges::all_of(commit.files, [](const WebdenCommitFile& file) {
                            return IsName(file.name) && file.size > 0 && file.digest.size() == 64;
                        });
@@ -119,6 +186,67 @@ std::optional<WebdenCommit> WebdenCommit::Of(const WEBDEN_STATUS& status)
 {
     const QByteArray text(status.commit, qsizetype(strnlen(status.commit, sizeof(status.commit))));
     return text.isEmpty() ? std::nullopt : Parse(text);
+}
+
+bool WebdenCommitDamaged(const WEBDEN_STATUS& status)
+{
+    return status.commit[0] != 0 && !WebdenCommit::Of(status);
+}
+
+bool WebdenCommitUnreadable(const WebdenSite& site, const QStringList& listed)
+{
+    return WebdenStatusListed(listed) && site.StatusKnown() && WebdenCommitDamaged(site.Status());
+}
+
+qint64 HighestKnownCommit(const QString& pack)
+{
+    return std::max(
+        {NumberOf(DownloadedSetting, pack), NumberOf(UploadedSetting, pack), NumberOf(HighestSetting, pack)});
+}
+
+bool OfAnotherPack(const WebdenCommit& commit)
+{
+    const QString pack = Setting(PackSetting);
+    return !pack.isEmpty() && pack != commit.pack;
+}
+
+bool OlderThanHeld(const WebdenCommit& commit)
+{
+    return commit.pack == Setting(PackSetting) && commit.number < HeldCommit(commit.pack);
+}
+
+qint64 HeldCommit(const QString& pack)
+{
+    // Settings of an earlier build hold only the marks.
+    if (Setting(HeldSetting).isEmpty())
+        return std::max(NumberOf(DownloadedSetting, pack), NumberOf(UploadedSetting, pack));
+    return NumberOf(HeldSetting, pack);
+}
+
+QString WebdenCommitLines(const WebdenCommit& commit, const QString& serverStamp)
+{
+    // A commit of an earlier build has no date: the server's time of the data file then stands for it.
+    QDateTime when = CommitDate(commit.date);
+    if (const qint64 written = serverStamp.section(' ', 0, 0).toLongLong(); !when.isValid() && written > 0)
+        when = QDateTime::fromSecsSinceEpoch(written);
+    const QString by = commit.by.isEmpty() ? QString() : " by " + OutsideText(commit.by, 40);
+    return Format("upload number %d%s%s", commit.number, by, DateWords(when));
+}
+
+QString KnownCommitLines()
+{
+    const QString newest = Setting(HeldSetting), pack = Setting(PackSetting);
+    const qint64 number = HeldCommit(pack);
+    if (number == 0)
+        return {};
+    if (NumberOf(HeldSetting, pack) != number)
+        return Format("upload number %d", number);
+    const QString by = newest.section(' ', 4);
+    const QString when = DateWords(CommitDate(newest.section(' ', 2, 2)));
+    if (newest.section(' ', 3, 3) == "u")
+        return Format("upload number %d, which you uploaded%s", number, when);
+    return Format("upload number %d%s%s, which you downloaded", number,
+                  by.isEmpty() ? QString() : " by " + OutsideText(by, 40), when);
 }
 
 QByteArray WebdenFileDigest(const QString& path)
@@ -218,19 +346,28 @@ QString WebdenPack(bool makeNew)
 void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp)
 {
     QList<std::pair<QString, QString>> values{stamp, {DownloadedSetting, commit ? commit->Mark() : QString()}};
+    // A site without a whole commit leaves this computer holding no commit's pack: a commit that comes later is no
+    // older copy, whatever its number.
     if (commit)
-        values.append({PackSetting, commit->pack});
+        values.append(Held(*commit, false));
+    else
+        values.append({HeldSetting, Setting(PackSetting) + " 0"});
     StoreSettings(values);
 }
 
 bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedStamp,
                          const std::function<QString()>& stampNow)
 {
+    const bool stampChanged = !downloadedStamp.isEmpty() && StampsDiffer(downloadedStamp, stampNow());
     if (const std::optional<WebdenCommit> commit = WebdenCommit::Of(status)) {
         const QString mark = commit->Mark();
-        return mark != Setting(DownloadedSetting) && mark != Setting(UploadedSetting);
+        if (mark == Setting(DownloadedSetting))
+            // The commit that he downloaded, over a data file that has changed since: a program that keeps no commit
+            // has uploaded. His own upload, even a killed one, has a commit of its own.
+            return stampChanged;
+        return mark != Setting(UploadedSetting);
     }
-    return !downloadedStamp.isEmpty() && StampsDiffer(downloadedStamp, stampNow());
+    return stampChanged;
 }
 
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup)
@@ -243,9 +380,17 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
                  "Webden Data Upload", true);
         return std::nullopt;
     }
-    const std::optional<WebdenCommit> before = WebdenCommit::Of(site.Status());
-    WebdenCommit commit{
-        .pack = before ? before->pack : WebdenPack(), .number = before ? before->number + 1 : 1, .backup = backup};
+    // Above every number that this leader knows, too: after an older copy was put back, or a damaged or missing
+    // commit, no later reader takes this upload for an older one. A number that cannot grow is a damaged commit.
+    const std::optional<WebdenCommit> read = WebdenCommit::Of(site.Status());
+    const bool damaged = WebdenCommitDamaged(site.Status()) || (read && !CanGrow(read->number));
+    const std::optional<WebdenCommit> before = damaged ? std::nullopt : read;
+    const QString pack = read ? read->pack : WebdenPack();
+    WebdenCommit commit{.pack = pack,
+                        .number = std::max(before ? before->number : 0, HighestKnownCommit(pack)) + 1,
+                        .backup = backup,
+                        .by = Preferences.webden.contactName.Text().simplified(),
+                        .date = QDateTime::currentDateTimeUtc().toString(DateForm)};
     for (const QString& name : staged) {
         const QString local = JoinPath(CWebden::TempFolder(), name);
         commit.files.push_back({name, QFileInfo(local).size(), WebdenFileDigest(local), SaltOf(name, local)});
@@ -260,6 +405,11 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
     StoreSetting(UploadedSetting, commit.Mark());
     if (!site.WriteCommit(commit.Text()))
         return std::nullopt;
+    if (damaged)
+        site.Say(Format("The commit record of the Webden database on the FTP site (in status.kvl) was damaged: this "
+                        "upload has written a good one in its place, as upload number %d.",
+                        commit.number),
+                 "Webden Data Upload");
     return commit;
 }
 
@@ -274,5 +424,10 @@ QList<QByteArray> WebdenCommit::Salts() const
 
 void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)
 {
-    StoreSettings({stamp, {DownloadedSetting, commit.Mark()}, {PackSetting, commit.pack}});
+    StoreSettings(QList<std::pair<QString, QString>>{stamp, {DownloadedSetting, commit.Mark()}} + Held(commit, true));
+}
+
+void RememberPassedOverCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)
+{
+    StoreSettings({stamp, {DownloadedSetting, commit.Mark()}});
 }

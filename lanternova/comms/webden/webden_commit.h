@@ -26,6 +26,10 @@ struct WebdenCommit {
     qint64 number = 0; // grows with each upload
     QString backup;    // the id of the backup note in its archives
     std::vector<WebdenCommitFile> files;
+    // Who uploaded it, and when (UTC, "yyyyMMddHHmm"): told when the site holds what this leader did not expect.
+    // Empty in the commits of earlier builds.
+    QString by;
+    QString date;
 
     const WebdenCommitFile* File(const QString& name) const;
     // Those of the encrypted files, whose keys can be readied before the files come.
@@ -33,7 +37,7 @@ struct WebdenCommit {
     // What a leader keeps of the commit that he downloaded or uploaded last.
     QString Mark() const;
     QByteArray Text() const;
-    // Nothing when the text is no whole commit.
+    // Nothing when the text is no whole commit, or its number cannot grow.
     static std::optional<WebdenCommit> Parse(const QByteArray& text);
     static std::optional<WebdenCommit> Of(const WEBDEN_STATUS& status);
 };
@@ -43,6 +47,24 @@ QByteArray WebdenFileDigest(const QString& path);
 
 // The commit on the site, from its lock record; nothing on a site without one, or whose record cannot be read.
 std::optional<WebdenCommit> ReadWebdenCommit(WebdenSite& site, const QStringList& listed);
+// Whether the record holds a commit that is not whole: a site that is then read by its files as they stand.
+bool WebdenCommitDamaged(const WEBDEN_STATUS& status);
+// Whether the site's record, as ReadWebdenCommit has just read it, holds a damaged commit.
+bool WebdenCommitUnreadable(const WebdenSite& site, const QStringList& listed);
+
+// The highest number of the pack's commits that this leader has downloaded or uploaded; 0 for none.
+qint64 HighestKnownCommit(const QString& pack);
+// The number of the pack's commit whose pack this computer holds; 0 for none. A site that holds a lower one has been
+// put back to an older copy.
+qint64 HeldCommit(const QString& pack);
+// Whether the site's commit names another pack than the one that this computer keeps (when it keeps one yet).
+bool OfAnotherPack(const WebdenCommit& commit);
+// Whether the site's commit is of this pack and lower than HeldCommit.
+bool OlderThanHeld(const WebdenCommit& commit);
+// That commit as a box tells it: its number, who uploaded it and when, and whether this leader uploaded it.
+QString KnownCommitLines();
+// A commit as a box tells it: its number, and who uploaded it and when, as far as it says.
+QString WebdenCommitLines(const WebdenCommit& commit, const QString& serverDate = {});
 
 // Whether the site's lock record, or a copy that a write of it left, is on the site.
 bool WebdenStatusListed(const QStringList& listed);
@@ -79,3 +101,6 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup);
 // The commit has taken its place on the site with its files; the stamp as above.
 void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);
+// The leader keeps his own data over the site's older commit: its arrival is known, so that his exit does not take it
+// for another's upload, but the newer one that he knows still numbers his next upload.
+void RememberPassedOverCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);

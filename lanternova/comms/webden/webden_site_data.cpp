@@ -1,5 +1,6 @@
 #include "lanternova/comms/webden/webden_site_data.h"
 
+#include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/services/webden.h"
 #include "lanternova/comms/webden/webden_backup.h"
@@ -7,6 +8,9 @@
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/store/restore_sets.h"
+
+#include <QFile>
 
 namespace {
 
@@ -15,8 +19,6 @@ namespace {
 WebdenBackupCopies ChooseBackupCopies(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
                                       const std::optional<WebdenCommit>& commit, bool photos)
 {
-    // A site whose committed records are gone was uploaded to without a commit, by an older build: it is read as a
-    // site without one.
     const WebdenCommittedCopies committed =
         commit ? FindCommittedBackup(site, listed, *commit, photos) : WebdenCommittedCopies{};
     if (commit && committed.missing.isEmpty()) {
@@ -29,6 +31,26 @@ WebdenBackupCopies ChooseBackupCopies(WebdenSite& site, const QStringList& liste
     }
     if (!committed.backup.failed.isEmpty())
         return committed.backup;
+    // A site whose committed records are gone, or whose commit is damaged, was changed by a program that keeps no
+    // commit (an older build's upload, a hand copy, a host's restore of a file): its own files are taken as they
+    // stand, and no staged copy over them, which may be older.
+    if (onSite.Has(DataBackup.FileName()) && (commit || WebdenCommitUnreadable(site, listed))) {
+        if (commit)
+            site.Say("The Webden database on the FTP site has been changed by a program that keeps no record of "
+                     "its uploads (an older version of Lanternova, a copy made by hand, or a restore by the site's "
+                     "host), so its files have been read as they stand now.",
+                     "Webden Database");
+        // Its archives only of the same backup as its data.
+        const WebdenBackupCopies found = FindSiteDataBackup(site, listed, photos);
+        for (const QString& name : WebdenSiteSet())
+            if (!found.copies.isEmpty() && !found.copies.contains(name) && onSite.Has(name) &&
+                (photos || !name.contains("Photo")))
+                site.Say(Format("%s on the Webden site belongs to another upload than its data, so it has not been "
+                                "brought over, and %s on this computer are as they were.",
+                                name, name.contains("Photo") ? "the photos" : "the archives"),
+                         "Webden Database");
+        return found;
+    }
     if (onSite.Unsettled())
         return FindWebdenBackup(site, listed, photos);
     return {};
@@ -45,10 +67,23 @@ std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList&
     if (!found.copies.isEmpty())
         return std::nullopt;
     // Otherwise the site's files under their own names; a pack without archives leaves none on the site.
-    for (const BackupSet& set : {DataBackup, ArchiveBackup, DataPhotoBackup, ArchivePhotoBackup})
-        if (set.FileName() == DataBackup.FileName() || (onSite.Has(set.FileName()) && (!set.photos || photos)))
-            if (!site.Download(set.FileName()))
-                return set.FileName();
+    for (const BackupSet& set : {DataBackup, ArchiveBackup, DataPhotoBackup, ArchivePhotoBackup}) {
+        const bool data = set.FileName() == DataBackup.FileName();
+        if (!data && (!onSite.Has(set.FileName()) || (set.photos && !photos)))
+            continue;
+        if (!site.Download(set.FileName()))
+            return set.FileName();
+        // Each file in its own role only: a backup of the data under an archive's name is no archive.
+        const QString local = JoinPath(CWebden::TempFolder(), set.FileName());
+        if (const std::optional<BackupNote> note = data ? std::nullopt : BackupNote::OfFile(set, local);
+            note && !NoteFitsSet(set, *note)) {
+            QFile::remove(local);
+            site.Say(Format("%s on the Webden site does not hold what its name says, so it has not been brought over, "
+                            "and %s on this computer are as they were.",
+                            set.FileName(), set.photos ? "the photos" : "the archives"),
+                     "Webden Database");
+        }
+    }
     return std::nullopt;
 }
 

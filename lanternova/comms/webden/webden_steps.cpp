@@ -10,6 +10,8 @@
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_commit_check.h"
+#include "lanternova/comms/webden/webden_imported_settings.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_restore_lock.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-constexpr char SettingsFile[] = "webden_settings.txt";
 constexpr char SiteDataFile[] = "LN4Data.bak";
 constexpr char LocalQuestion[] =
     "Do you wish to start Lanternova using the data from your local hard drive?\n\nIf you answer 'Yes', you will "
@@ -42,38 +43,6 @@ WebdenSettings& Settings()
 QWidget* MainWindow()
 {
     return QApplication::activeWindow();
-}
-
-// Whole lines: a long one never spills into the next value.
-void ImportConverterSettings()
-{
-    const QString path = JoinPath(FileDir[DataSet::Program], SettingsFile);
-    if (!QFile::exists(path))
-        return;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QStringList lines;
-        while (!file.atEnd() && lines.size() < 6)
-            lines << QString::fromLatin1(file.readLine()).remove('\r').remove('\n');
-        while (lines.size() < 6)
-            lines << QString();
-        // Blanks are taken off the start only: the rest is stored as it was written.
-        const auto text = [&](int line) {
-            const QString& value = lines[line];
-            qsizetype start = 0;
-            while (start < value.size() && value[start] == ' ')
-                ++start;
-            return value.mid(start);
-        };
-        Settings().server = text(0);
-        Settings().userId = text(1);
-        Settings().password.Set(text(2));
-        Settings().port = text(3).trimmed().toInt();
-        Settings().path = text(4);
-        Settings().passive = text(5).trimmed().toInt() != 0 ? 1 : 0;
-        file.close();
-    }
-    QFile::remove(path);
 }
 
 // As the settings say, asking the leader when they say so.
@@ -307,6 +276,18 @@ void TakeDownloadedLock(WebdenSite& site, LockWhileRestoring& lock)
     WritePreferences();
 }
 
+// The leader keeps his pack over the site's older copy: for update, he takes the lock, and his exit uploads it.
+bool KeepOwnPack(WebdenSite& site, const WebdenSettings& settings)
+{
+    if (!WebdenDownloaded)
+        return true;
+    // Before the lock's thread takes the connection.
+    RememberPassedOverCommit(*WebdenCommit::Of(site.Status()), SiteData(site.Stamp(SiteDataFile)));
+    LockWhileRestoring lock(site, settings);
+    TakeDownloadedLock(site, lock);
+    return true;
+}
+
 } // namespace
 
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
@@ -317,6 +298,14 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     const WebdenSettings& settings = Settings();
     if (!ChooseDownloadMode(site, settings, keys))
         return false;
+    switch (WeighSiteCommit(site)) {
+    case WebdenSiteChoice::NotOurs:
+        return offerLocalFiles;
+    case WebdenSiteChoice::KeepOwn:
+        return KeepOwnPack(site, settings);
+    case WebdenSiteChoice::Take:
+        break;
+    }
 
     // The leader who takes the lock puts in place the whole backup that a stopped upload left; a reader changes nothing
     // on the site, and takes the backup whose archives are there, wherever they are.

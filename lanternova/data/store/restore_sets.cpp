@@ -448,6 +448,11 @@ private:
 
 } // namespace
 
+bool NoteFitsSet(const BackupSet& backup, const BackupNote& note)
+{
+    return std::ranges::any_of(note.sizes.keys(), [&](const QString& entry) { return BelongsTo(backup, entry); });
+}
+
 RestoreResult RestoreBackupSets(const QString& folder, const RestoreOptions& options)
 {
     if (!ProvideDataFolder() || !CompleteRestore())
