@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <thread>
 
 using namespace TransferStreams;
@@ -308,6 +309,15 @@ int Transfer::Handle::WatchTls(CURL*, curl_infotype kind, char* data, size_t siz
         handle.tlsOffered = handle.tlsOffered || !unknown.contains(line.left(3));
     }
     return 0;
+}
+
+size_t Transfer::Handle::NoteReply(char* data, size_t size, size_t count, void* self)
+{
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    // Only the answers themselves, "550 ...", and the last line of one that runs over several.
+    if (line.size() > 3 && std::isdigit(static_cast<unsigned char>(line[0])) && line[3] == ' ')
+        static_cast<Handle*>(self)->lastReply = line;
+    return size * count;
 }
 
 Transfer::Outcome Transfer::Handle::Perform()

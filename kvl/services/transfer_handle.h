@@ -90,7 +90,10 @@ struct Transfer::Handle {
     bool tlsOffered = false;
     bool tlsBegun = false;
     bool awaitingAuth = false;
-    bool secured = false;     // the last request's connection went over TLS
+    bool secured = false; // the last request's connection went over TLS
+    // The server's last answer to a raw FTP command, such as "550 Directory not empty.", as it said it.
+    QByteArray lastReply;
+    static size_t NoteReply(char* data, size_t size, size_t count, void* self);
     CURLcode code = CURLE_OK; // of the last request
 
     ~Handle()

@@ -447,10 +447,8 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         const WebdenSettings& settings = Settings();
         if (!site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone))
             site.Say(site.Status().locked && !site.HeldBy(settings.contactName, settings.contactEmail)
-                         ? "Data entries you have made have been uploaded to the FTP site."
-                         : "Data entries you have made have been uploaded to the FTP site, but the site could not be "
-                           "unlocked.\n\nYour web database will remain locked until the next time you exit "
-                           "Lanternova and upload your database.",
+                         ? QString("Data entries you have made have been uploaded to the FTP site.")
+                         : WebdenNotUnlocked(site.LockRefusal()),
                      "Lanternova Webden");
         Settings().notUploaded = 0;
         lockTakenThisRun = false;
@@ -467,7 +465,8 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
         const bool released = site.UnlockFiles({}, {}, {}, true);
         site.Logoff();
         if (!released)
-            site.Say("Unable to unlock Webden database.");
+            site.Say(site.LockRefusal().isEmpty() ? QString("Unable to unlock Webden database.")
+                                                  : WebdenLockKept(site.LockRefusal()));
         return released;
     });
 }
