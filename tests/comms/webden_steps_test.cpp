@@ -235,3 +235,34 @@ TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoe
 }
 
 } // namespace
+
+namespace {
+
+// Site files that cannot be read, for a leader who takes the read-only mode offered: he is told what could not be
+// read, never that another leader holds the database, and the program goes on as the question said.
+TEST_F(WebdenSteps, ASiteThatCannotBeReadIsToldAsSuchAndReadOnlyGoesOn)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    AnnExitsAndFreesTheSite();
+    AddScout("Jones", "Ned");
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    Serve({"--cut-read", "status.kvl"});
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("Unable to download: status.kvl\n\nTry again?", "No")
+        .Answer("Depending on your particular machine/firewall settings");
+    EXPECT_FALSE(leader.Shows("currently locked"));
+    leader.Answer("The lock record of the Webden database (status.kvl) could not be read, so it is not known whether "
+                  "another leader is using the database.\n\nWould you like to open the database in read-only mode?",
+                  "Yes");
+    leader.Answer("You are working on the files of this computer, in read-only mode: your entries will not be "
+                  "uploaded when you exit the program.");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+}
+
+} // namespace

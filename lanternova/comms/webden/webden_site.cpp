@@ -323,6 +323,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
         return false;
     const std::optional<QStringList> sources = StatusSources("Searching for file: " + QString(WebdenStatusFile));
     if (!sources) {
+        known = false;
         Tell("Unable to look for the lock record on the Webden site, so the database is taken as in use by another "
              "person.");
         return true;

@@ -258,8 +258,13 @@ bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings)
         PrepareCommittedKeys(WebdenCommit::Of(site.Status()));
     if (locked) {
         WebdenDownloaded = false;
-        return site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
-                        "mode?",
+        // A record that could not be read is no lock that anybody holds.
+        return site.Ask(site.StatusKnown()
+                            ? "The Webden database is currently locked. Would you like to open the "
+                              "database in read-only mode?"
+                            : "The lock record of the Webden database (status.kvl) could not be read, "
+                              "so it is not known whether another leader is using the database.\n\nWould you "
+                              "like to open the database in read-only mode?",
                         "Webden Database Locked", false);
     }
     return true;
@@ -313,11 +318,9 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     // The leader who takes the lock puts in place the whole backup that a stopped upload left; a reader changes nothing
     // on the site, and takes the backup whose archives are there, wherever they are.
     std::optional<QStringList> listed;
-    if ((WebdenDownloaded && !SettleWebdenSite(site)) || !(listed = site.List())) {
-        site.Tell("The Webden database has not been downloaded, and your pack is as it was.", "Error", true);
-        WebdenDownloaded = false;
-        return false;
-    }
+    if ((WebdenDownloaded && !SettleWebdenSite(site)) || !(listed = site.List()))
+        return WebdenDownloadRefused(site, offerLocalFiles,
+                                     "The Webden database has not been downloaded, and your pack is as it was.");
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
     // The backup that the site's commit names; a site without one is read by its names and notes.
     const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
@@ -326,14 +329,11 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     // holder has put the site in order, so his data is the site's file under its own name.
     const QString stamp = site.Stamp(SiteDataFile);
     const bool photos = PhotosToDownload(site, *listed, onSite, commit, settings);
-    if (const std::optional<QString> refused = DownloadWebdenCopies(site, *listed, onSite, commit, photos)) {
-        site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
-                          "reinitialize the database.")
-                      .arg(*refused),
-                  "Error", true);
-        WebdenDownloaded = false;
-        return false;
-    }
+    if (const std::optional<QString> refused = DownloadWebdenCopies(site, *listed, onSite, commit, photos))
+        return WebdenDownloadRefused(site, offerLocalFiles,
+                                     QString("Unable to download: %1.\n\nPlease have the leader with the most current "
+                                             "data reinitialize the database.")
+                                         .arg(*refused));
 
     RestoreOptions options;
     options.removeExisting = DBAccess.CanUpdate();
