@@ -9,6 +9,9 @@
 #include "tests/comms/webden_leaders.h"
 #include "tests/support/report_pages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QScopedValueRollback>
 
 namespace {
@@ -263,6 +266,35 @@ TEST_F(WebdenSteps, ASiteThatCannotBeReadIsToldAsSuchAndReadOnlyGoesOn)
     EXPECT_FALSE(WebdenDownloaded);
     Reread();
     EXPECT_EQ(ScoutIndex.count, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The notes that stand beside the windows.
+QStringList Notes()
+{
+    QStringList notes;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* note = qobject_cast<QLabel*>(window); note && note->isVisible() && note->windowType() == Qt::ToolTip)
+            notes << note->text();
+    return notes;
+}
+
+// A password longer than the site's field is refused as it is typed or pasted, with the limit, never cut short.
+TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
+{
+    const QString limit = "A password can be at most 19 characters long: a longer one is not taken.";
+    leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
+    // Shown as asterisks, one a character.
+    EXPECT_EQ(leader.Fill("Password:", "correct-horse-battery").Value("Password:").size(), 19);
+    EXPECT_THAT(Notes(), testing::ElementsAre(limit));
+    QGuiApplication::clipboard()->setText("correct-horse-battery");
+    EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");
+    EXPECT_THAT(Notes(), testing::ElementsAre(limit));
+    QGuiApplication::clipboard()->setText("horse-battery");
+    EXPECT_EQ(leader.Key(Qt::Key_V, Qt::ControlModifier).Value("Password:").size(), 13);
 }
 
 } // namespace
