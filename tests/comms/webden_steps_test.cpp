@@ -8,10 +8,10 @@
 #include "lanternova/members/member_management.h"
 #include "tests/comms/webden_leaders.h"
 #include "tests/support/report_pages.h"
+#include "tests/support/window_survey.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScopedValueRollback>
 
 namespace {
@@ -272,16 +272,6 @@ TEST_F(WebdenSteps, ASiteThatCannotBeReadIsToldAsSuchAndReadOnlyGoesOn)
 
 namespace {
 
-// The notes that stand beside the windows.
-QStringList Notes()
-{
-    QStringList notes;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* note = qobject_cast<QLabel*>(window); note && note->isVisible() && note->windowType() == Qt::ToolTip)
-            notes << note->text();
-    return notes;
-}
-
 // A password longer than the site's field is refused as it is typed or pasted, with the limit, never cut short.
 TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
 {
@@ -289,10 +279,10 @@ TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
     leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
     // Shown as asterisks, one a character.
     EXPECT_EQ(leader.Fill("Password:", "correct-horse-battery").Value("Password:").size(), 19);
-    EXPECT_THAT(Notes(), testing::ElementsAre(limit));
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
     QGuiApplication::clipboard()->setText("correct-horse-battery");
     EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");
-    EXPECT_THAT(Notes(), testing::ElementsAre(limit));
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
     QGuiApplication::clipboard()->setText("horse-battery");
     EXPECT_EQ(leader.Key(Qt::Key_V, Qt::ControlModifier).Value("Password:").size(), 13);
 }
