@@ -224,3 +224,19 @@ TEST_F(SendEmail, AThirdStoredAddressIsNamedBeforeTheMessageGoesWithoutIt)
 }
 
 } // namespace
+
+namespace {
+
+// Two addresses typed together reach both people, each under his own address, never under the pair.
+TEST_F(SendEmail, TwoTypedAddressesGoOutEachAsItself)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    leader.Open<CSendEmail>().Fill("Other email address:", "ann@a.test; bob@b.test").Press("To >>");
+    leader.Fill("Subject:", "Derby").Press("Send").Answer("Email messages sent.").Press("Cancel");
+    EXPECT_THAT(ReadMail(Path("smtp/message1.eml"), Path("received")),
+                ElementsAre("Derby", "ann@a.test, bob@b.test", ""));
+    EXPECT_EQ(FileContent("smtp/rcpt.log"), "ann@a.test\nbob@b.test\n");
+}
+
+} // namespace
