@@ -240,3 +240,19 @@ TEST_F(SendEmail, TwoTypedAddressesGoOutEachAsItself)
 }
 
 } // namespace
+
+namespace {
+
+// The choice of the leader's own mail program says what it does here, and is stored as the same option as before.
+TEST_F(SendEmail, TheMailProgramChoiceNamesWhatItDoesHere)
+{
+    Preferences.mail.method = MailMethod::Smtp;
+    leader.Open<CEmailOptions>();
+    for (const char* untrue : {"Windows", "Outlook", "MAPI (send"})
+        EXPECT_FALSE(leader.Shows(untrue)) << untrue;
+    leader.Tick("Mail program (hands each message to your own mail program, which shows it before it goes)");
+    leader.Press("OK");
+    EXPECT_EQ(Preferences.mail.method, MailMethod::Mapi);
+}
+
+} // namespace

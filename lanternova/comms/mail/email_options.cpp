@@ -12,7 +12,7 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
     SetContent(Stack{
         Radio({},
               {"Direct SMTP (required for scheduling email message)",
-               "MAPI (send through 3rd party software - e.g., Windows Mail, Outlook, etc.)"},
+               "Mail program (hands each message to your own mail program, which shows it before it goes)"},
               settings.method),
         Group("SMTP Settings",
               Stack{Row{Stack{Row{Text("SMTP Server:", settings.smtpServer).MinChars(30), port},
