@@ -248,7 +248,7 @@ TEST_F(SendEmail, TheMailProgramChoiceNamesWhatItDoesHere)
 {
     Preferences.mail.method = MailMethod::Smtp;
     leader.Open<CEmailOptions>();
-    for (const char* untrue : {"Windows", "Outlook", "MAPI (send"})
+    for (const char* untrue : {"Windows", "Outlook", "MAPI"})
         EXPECT_FALSE(leader.Shows(untrue)) << untrue;
     leader.Tick("Mail program (hands each message to your own mail program, which shows it before it goes)");
     leader.Press("OK");
