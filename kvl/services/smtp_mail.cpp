@@ -138,7 +138,9 @@ QByteArray BuildMimeMessage(const QString& sender, const std::vector<MailRecipie
     QList<QByteArray> to;
     for (const MailRecipient& recipient : recipients)
         for (const QString& address : SplitAddressField(recipient.addresses))
-            to << Mailbox(recipient.name, address);
+            // Typed addresses without a name are their own entry's name: they go out as they are, each alone.
+            to << Mailbox(recipient.name.simplified() == recipient.addresses.simplified() ? QString() : recipient.name,
+                          address);
     const QByteArray boundary = "=_lanternova_" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     QByteArray message =
         "From: " + sender.toLatin1() + "\r\nTo: " + to.join(",\r\n ") + "\r\nSubject: " + HeaderText(subject) +

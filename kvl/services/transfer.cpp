@@ -3,6 +3,7 @@
 #include "kvl/services/transfer_handle.h"
 
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/late_library.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
@@ -282,7 +283,14 @@ Transfer::Outcome Transfer::FtpCommands(const ServerLogin& server, const QString
     Curl().easy_setopt(handle->curl, CURLOPT_NOBODY, 1L);
     // After the change to the folder, which a kept connection may have left elsewhere.
     Curl().easy_setopt(handle->curl, CURLOPT_POSTQUOTE, options.List(lines));
-    return handle->Perform();
+    handle->lastReply.clear();
+    Curl().easy_setopt(handle->curl, CURLOPT_HEADERFUNCTION, &Handle::NoteReply);
+    Curl().easy_setopt(handle->curl, CURLOPT_HEADERDATA, handle.get());
+    Outcome outcome = handle->Perform();
+    // A command that the server refused is told in the server's own words, which say why.
+    if (!outcome && handle->code == CURLE_QUOTE_ERROR && !handle->lastReply.isEmpty())
+        outcome.message = Format("the server answered \"%s\"", OutsideText(QString::fromUtf8(handle->lastReply)));
+    return outcome;
 }
 
 Transfer::Outcome Transfer::HttpsGet(const QString& address, QByteArray& body, qsizetype limit, qint64 limitMs)

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <thread>
 
@@ -253,6 +254,7 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
     Curl().easy_reset(curl);
     error[0] = 0;
     requestServer.clear();
+    tlsAsked = false;
     Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
     Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
     Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
@@ -276,7 +278,10 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
         requestServer = login->tlsRequired ? QString() : Format("%s:%d", login->host.trimmed(), login->port);
         const bool plain = !requestServer.isEmpty() && requestServer == plainServer;
         Curl().easy_setopt(curl, CURLOPT_USE_SSL, plain ? CURLUSESSL_NONE : CURLUSESSL_ALL);
-        if (!requestServer.isEmpty()) {
+        // Whether the login may go in the clear or not, what the server says of TLS tells a server that offers none
+        // from a secure connection that failed.
+        tlsAsked = !plain;
+        if (tlsAsked) {
             Curl().easy_setopt(curl, CURLOPT_VERBOSE, 1L);
             Curl().easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &WatchTls);
             Curl().easy_setopt(curl, CURLOPT_DEBUGDATA, this);
@@ -325,14 +330,29 @@ CURLcode Transfer::Handle::WatchCertificates(CURL*, void* sslContext, void*)
 int Transfer::Handle::WatchTls(CURL*, curl_infotype kind, char* data, size_t size, void* self)
 {
     auto& handle = *static_cast<Handle*>(self);
-    const QByteArray line = QByteArray::fromRawData(data, qsizetype(size)).trimmed().toUpper();
     if (kind == CURLINFO_SSL_DATA_IN || kind == CURLINFO_SSL_DATA_OUT) {
         handle.tlsBegun = true;
-    } else if (kind == CURLINFO_HEADER_OUT && !handle.tlsBegun) {
+        return 0;
+    }
+    // Only the commands and answers before TLS say anything of it; the data is passed over unread.
+    if (handle.tlsBegun || (kind != CURLINFO_HEADER_OUT && kind != CURLINFO_HEADER_IN))
+        return 0;
+    const QByteArray said = QByteArray::fromRawData(data, qsizetype(size)).trimmed();
+    const QByteArray line = said.toUpper();
+    if (kind == CURLINFO_HEADER_OUT) {
         // The library asks for STARTTLS only when the greeting offered it.
         handle.tlsOffered = handle.tlsOffered || line == "STARTTLS";
         handle.awaitingAuth = line == "AUTH TLS" || line == "AUTH SSL";
-    } else if (kind == CURLINFO_HEADER_IN && handle.awaitingAuth) {
+        handle.tlsAnswer.clear();
+        handle.awaitingTls = handle.awaitingAuth || line == "STARTTLS";
+        return 0;
+    }
+    // The server's answer to the request for TLS, which says why it did not begin.
+    if (handle.awaitingTls) {
+        handle.awaitingTls = false;
+        handle.tlsAnswer = said;
+    }
+    if (handle.awaitingAuth) {
         // Only a server that does not know the command, or that kind of security, offers none.
         handle.awaitingAuth = false;
         static const QByteArrayList unknown{"500", "501", "502", "504"};
@@ -341,9 +361,19 @@ int Transfer::Handle::WatchTls(CURL*, curl_infotype kind, char* data, size_t siz
     return 0;
 }
 
+size_t Transfer::Handle::NoteReply(char* data, size_t size, size_t count, void* self)
+{
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    // Only the answers themselves, "550 ...", and the last line of one that runs over several.
+    if (line.size() > 3 && std::isdigit(static_cast<unsigned char>(line[0])) && line[3] == ' ')
+        static_cast<Handle*>(self)->lastReply = line;
+    return size * count;
+}
+
 Transfer::Outcome Transfer::Handle::Perform()
 {
-    tlsOffered = tlsBegun = awaitingAuth = false;
+    tlsOffered = tlsBegun = awaitingAuth = awaitingTls = false;
+    tlsAnswer.clear();
     code = Run();
     if (code == CURLE_USE_SSL_FAILED && !requestServer.isEmpty() && !tlsOffered) {
         // Nothing of the login or the request went out yet: it goes again, in the clear, to this server.
@@ -358,9 +388,13 @@ Transfer::Outcome Transfer::Handle::Perform()
                         OutsideText(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code), MostMessage)};
     // A server that offered TLS and then refused it, or broke off when asked for it or before it began, is a secure
     // connection that failed.
-    if (!requestServer.isEmpty() && (tlsOffered || awaitingAuth) && !tlsBegun)
+    if (tlsAsked && (tlsOffered || awaitingAuth) && !tlsBegun)
         return {.fault = Fault::Handshake,
-                .message = "The server offered a secure connection, then did not make it: " + outcome.message};
+                .message = tlsAnswer.isEmpty()
+                               ? QString("The server offered a secure connection, then closed the connection when "
+                                         "asked to make it.")
+                               : Format("The server offered a secure connection, then refused to make it: \"%s\"",
+                                        OutsideText(QString::fromUtf8(tlsAnswer), MostMessage))};
     switch (code) {
     case CURLE_URL_MALFORMAT:
     case CURLE_COULDNT_RESOLVE_HOST:

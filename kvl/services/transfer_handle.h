@@ -87,10 +87,16 @@ struct Transfer::Handle {
     QString requestServer; // of this request, when its login allows the clear
     // What the server said of TLS in this request: that it offers it (STARTTLS in its greeting, or an AUTH TLS that it
     // understood), and whether TLS then began.
+    bool tlsAsked = false; // this request asks for TLS, and watches what the server says of it
     bool tlsOffered = false;
     bool tlsBegun = false;
     bool awaitingAuth = false;
+    bool awaitingTls = false; // STARTTLS or AUTH has been sent, and not yet answered
+    QByteArray tlsAnswer;     // the answer to it
     bool secured = false;     // the last request's connection went over TLS
+    // The server's last answer to a raw FTP command, such as "550 Directory not empty.", as it said it.
+    QByteArray lastReply;
+    static size_t NoteReply(char* data, size_t size, size_t count, void* self);
     CURLcode code = CURLE_OK; // of the last request
 
     ~Handle()

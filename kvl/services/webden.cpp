@@ -385,24 +385,70 @@ CWebden::Take CWebden::TakeLock()
     return listed && listed->contains(WebdenLockFolder, Qt::CaseInsensitive) ? Take::Standing : Take::Failed;
 }
 
-bool CWebden::FreeLock()
+Transfer::Outcome CWebden::FreeLock()
 {
-    if (!Ready({}))
-        return false;
+    if (Transfer::Outcome ready = Ready({}); !ready)
+        return ready;
+    const auto gone = [this] {
+        const std::optional<QStringList> listed = List("Unlocking Webden database");
+        return listed && !listed->contains(WebdenLockFolder, Qt::CaseInsensitive);
+    };
     // A removal whose answer was lost is seen in the listing; one that failed is tried once more.
+    Transfer::Outcome removed;
     for (int attempt = 0; attempt < 2; ++attempt) {
         window.Show("Unlocking Webden database");
         if (attempt > 0)
             Reconnect();
-        const bool removed = bool(transfer.FtpCommands(login, folder, {QString("RMD ") + WebdenLockFolder}));
+        removed = transfer.FtpCommands(login, folder, {QString("RMD ") + WebdenLockFolder});
         window.Hide();
-        if (removed)
-            return true;
-        const std::optional<QStringList> listed = List("Unlocking Webden database");
-        if (listed && !listed->contains(WebdenLockFolder, Qt::CaseInsensitive))
-            return true;
+        if (removed || gone())
+            return {};
     }
-    return false;
+    // A folder that holds a file (a host's quota note, a sync tool's mark), or a server that refuses RMD: the lock is
+    // freed in one command by moving the folder aside, to the first name that the site does not list, and what it
+    // holds goes after it where it can.
+    const std::optional<QStringList> listed = List("Unlocking Webden database");
+    QString aside;
+    for (int number = 1; aside.isEmpty() || (listed && listed->contains(aside, Qt::CaseInsensitive)); ++number)
+        aside = Format("%s%s%d", WebdenLockFolder, WebdenFreedLock, number);
+    window.Show("Unlocking Webden database");
+    const Transfer::Outcome renamed =
+        transfer.FtpCommands(login, folder, {QString("RNFR ") + WebdenLockFolder, "RNTO " + aside});
+    window.Hide();
+    if (renamed || gone()) {
+        RemoveFolder(aside);
+        return {};
+    }
+    // Nor may it be moved: it is emptied where it stands.
+    if (RemoveFolder(WebdenLockFolder))
+        return {};
+    return {.fault = Transfer::Fault::Failed,
+            .message = Format("The FTP site refused to remove the lock folder %s (%s) and to rename it (%s).",
+                              WebdenLockFolder, removed.message, renamed.message)};
+}
+
+bool CWebden::RemoveFolder(const QString& name)
+{
+    if (!Ready(name))
+        return false;
+    window.Show("Unlocking Webden database");
+    QStringList held;
+    if (transfer.FtpList(login, SitePath(name), held))
+        for (const QString& file : held)
+            if (file != "." && file != "..")
+                BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + name + '/' + file}));
+    const bool removed = bool(transfer.FtpCommands(login, folder, {"RMD " + name}));
+    window.Hide();
+    return removed;
+}
+
+QStringList CWebden::RemoveFreedLocks(const QStringList& listed)
+{
+    QStringList left;
+    for (const QString& name : listed)
+        if (name.startsWith(QString(WebdenLockFolder) + WebdenFreedLock) && !RemoveFolder(name))
+            left << name;
+    return left;
 }
 
 bool CWebden::SetCommit(const QByteArray& text)

@@ -37,6 +37,9 @@ inline constexpr char WebdenStatusFile[] = "status.kvl";
 // The folder that stands beside the lock record while a leader holds the lock: making it is the one step of taking
 // the lock, which the server refuses to every other leader while it stands.
 inline constexpr char WebdenLockFolder[] = "status.kvl.lock";
+// A lock folder that could not be removed is freed by renaming it to its name with this and a number: such a folder
+// locks nothing, and is removed, with what it holds, where the site allows it.
+inline constexpr char WebdenFreedLock[] = ".freed-";
 
 // The files of a set that changes on the site as a whole, as the site lists them. Each file of the set is uploaded
 // as ".new" beside its own and confirmed before any takes its name, the lead first, and the site's copy steps aside as
@@ -133,8 +136,12 @@ public:
     // Makes the lock folder (see WebdenLockFolder). A folder that could not be made is Standing only when the site
     // lists it.
     Take TakeLock();
-    // Removes the lock folder; true when it is not on the site afterwards.
-    bool FreeLock();
+    // Removes the lock folder with what it holds, or moves it aside where the site refuses that; succeeds when the
+    // folder is no longer on the site under its name, and otherwise says what the site refused.
+    Transfer::Outcome FreeLock();
+    // Removes the folders that freed locks were moved to (see WebdenFreedLock), of the names listed; gives those that
+    // are still there.
+    QStringList RemoveFreedLocks(const QStringList& listed);
     // Taken, the lock enters the user log unless logged is false.
     void SetLock(bool locked, const QString& name, const QString& email, const QString& phone, bool logged = true);
     bool HeldBy(const QString& name, const QString& email) const;
@@ -152,6 +159,8 @@ private:
     Transfer::Outcome Ready(const QString& name) const;
     // The try, and once more over a new connection if it fails.
     Transfer::Outcome Twice(const std::function<Transfer::Outcome()>& attempt);
+    // A folder of the site folder, with the files that it holds.
+    bool RemoveFolder(const QString& name);
 
     StatusWindow window;
     Transfer transfer;

@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/report_handover.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/smtp_mail.h"
 #include "lanternova/comms/mail/email_options.h"
@@ -176,6 +177,82 @@ TEST_F(SendEmail, OptionsRefuseABadPortAndALongDelay)
     leader.Fill("Delay:", "0").Fill("Password:", "pw").Press("OK");
     EXPECT_EQ(Preferences.mail.smtpPort.Text(), "");
     EXPECT_EQ(Preferences.mail.SmtpPassword(), "pw");
+}
+
+} // namespace
+
+namespace {
+
+// A field that an older pack filled with three addresses: every way it is mailed names the one that an entry's two
+// leave out before anything goes, and sends to the two only when the leader says so.
+TEST_F(SendEmail, AThirdStoredAddressIsNamedBeforeTheMessageGoesWithoutIt)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    ASSERT_TRUE(MakeOutbox());
+    const QString three = "ann@a.test;spy@example.net;third@example.net";
+    const int ann = AddAdultWithAddress("Lee", "Ann", three);
+    const QString entry = AdultIndex.FormatName(ann) + "\t" + three;
+    const auto leftOut = [](const QString& name) {
+        return "A member's entry is mailed at its first 2 addresses, so these addresses will not get the message:\n\n" +
+               name + ": third@example.net";
+    };
+    const auto sent = [this] { return QString(FileContent("smtp/rcpt.log")); };
+
+    leader.Open<CSendEmail>().Choose(entry).Press("To >>").Fill("Subject:", "Derby").Press("Send");
+    leader.Answer(leftOut("Lee, Ann"), "No").Expect("Send Email");
+    EXPECT_EQ(sent(), "");
+    leader.Press("Send").Answer("Send the message to the others?", "Yes").Answer("Email messages sent.");
+    leader.Press("Cancel");
+    EXPECT_EQ(sent(), "ann@a.test\nspy@example.net\n");
+
+    // The report window's mail, one report a member.
+    EmailList = {{"Lee_Ann", three, PutFile("out/SPD_Lee_Ann.txt", "Ann's report")}};
+    leader.Open<CSendEmail>(SendEmailOptions{.individual = true}).Fill("Subject:", "Derby").Press("Send");
+    leader.Answer(leftOut("Ann Lee"), "Yes").Answer("Email messages sent.");
+    EXPECT_EQ(sent(), "ann@a.test\nspy@example.net\nann@a.test\nspy@example.net\n");
+
+    // A scheduled message keeps only the addresses that the leader was told go.
+    leader.Open<CEmailScheduleManagement>().Press("Add New").Choose(entry).Press("To >>");
+    leader.Fill("Send message on:", "11/02/26").Fill("Time:", "7:00 PM").Fill("Subject:", "Hike").Press("OK");
+    EXPECT_TRUE(leader.Shows("Schedule the message for the others?"));
+    leader.Answer(leftOut("Lee, Ann"), "Yes");
+    const auto message = std::make_unique<SCHEDULED_MESSAGE>();
+    ASSERT_TRUE(EmailData.Read(EmailIndex.CurRec(), Preferences.mail.outboxFolder));
+    message->ReadFrom(EmailData);
+    EXPECT_EQ(message->addresses[0].Text(), "ann@a.test;spy@example.net");
+}
+
+} // namespace
+
+namespace {
+
+// Two addresses typed together reach both people, each under his own address, never under the pair.
+TEST_F(SendEmail, TwoTypedAddressesGoOutEachAsItself)
+{
+    const TestServer server("smtp", keys, Path("smtp"));
+    Preferences.mail.smtpPort = QString::number(server.Port());
+    leader.Open<CSendEmail>().Fill("Other email address:", "ann@a.test; bob@b.test").Press("To >>");
+    leader.Fill("Subject:", "Derby").Press("Send").Answer("Email messages sent.").Press("Cancel");
+    EXPECT_THAT(ReadMail(Path("smtp/message1.eml"), Path("received")),
+                ElementsAre("Derby", "ann@a.test, bob@b.test", ""));
+    EXPECT_EQ(FileContent("smtp/rcpt.log"), "ann@a.test\nbob@b.test\n");
+}
+
+} // namespace
+
+namespace {
+
+// The choice of the leader's own mail program says what it does here, and is stored as the same option as before.
+TEST_F(SendEmail, TheMailProgramChoiceNamesWhatItDoesHere)
+{
+    Preferences.mail.method = MailMethod::Smtp;
+    leader.Open<CEmailOptions>();
+    for (const char* untrue : {"Windows", "Outlook", "MAPI"})
+        EXPECT_FALSE(leader.Shows(untrue)) << untrue;
+    leader.Tick("Mail program (hands each message to your own mail program, which shows it before it goes)");
+    leader.Press("OK");
+    EXPECT_EQ(Preferences.mail.method, MailMethod::Mapi);
 }
 
 } // namespace

@@ -192,3 +192,126 @@ TEST_F(WebdenLock, CancelAfterAnotherLeadersSaveSaysWhatTheSiteHolds)
 }
 
 } // namespace
+
+namespace {
+
+// A lock folder that the site will not let go as it stands: a host's note inside it, or a server that removes no
+// folder. The holder's exit frees it, and so do the administrator's Unlock and Delete Webden Database, after which
+// the pack is initialized again.
+TEST_F(WebdenLock, ALockFolderThatCannotBeRemovedIsFreedAndTheSiteInitializedAgain)
+{
+    const struct {
+        const char* site;
+        QStringList faults;
+        bool note;
+    } sites[] = {
+        {"a host's note in the folder", {}, true},
+        {"a server that refuses RMD", {"--refuse-rmd"}, false},
+        {"both", {"--refuse-rmd"}, true},
+    };
+    AddScout("Smith", "Tom");
+    const QString note = QString(Site) + WebdenLockFolder + "/.ftpquota";
+    for (const auto& [site, faults, withNote] : sites) {
+        SCOPED_TRACE(site);
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        Serve(faults);
+        Initialize();
+        const auto hostWrites = [&] {
+            ASSERT_TRUE(FolderStands());
+            if (withNote)
+                PutFile(note, "0 0");
+        };
+        // Bob's opening takes the lock, and Ann, the administrator, is at her own computer.
+        const auto bobHoldsIt = [&] {
+            BecomeLeader("Bob Baloo", "bob@pack.test");
+            OpensForUpdate();
+            hostWrites();
+            BecomeLeader("Ann Akela", "ann@pack.test");
+        };
+        hostWrites();
+        AnnExitsAndFreesTheSite();
+        EXPECT_FALSE(FolderStands());
+        EXPECT_EQ(SiteFile(WebdenStatusFile).at(0), '\0');
+
+        bobHoldsIt();
+        leader.Open<CWebdenSettings>().Press("Unlock Database").Answer("Do you wish to proceed?", "Yes");
+        leader.Answer("The Webden database has been unlocked.");
+        EXPECT_FALSE(FolderStands());
+        EXPECT_EQ(SiteFile(WebdenStatusFile).at(0), '\0');
+
+        // Bob takes it again; Delete Webden Database clears the site, lock and all, and Initialize works after it.
+        bobHoldsIt();
+        leader.Open<CWebdenSettings>().Press("Delete Webden Database");
+        leader.Answer("Are you sure you wish to erase these files?", "Yes").Answer("Files successfully removed.");
+        EXPECT_THAT(QDir(Path(Site)).entryList(QDir::Files), testing::IsEmpty());
+        EXPECT_FALSE(FolderStands());
+        PressInitialize().Answer("Webden database successfully initialized");
+        EXPECT_TRUE(FolderStands());
+        EXPECT_EQ(SiteFile(WebdenStatusFile).mid(0, 10), QByteArray("\1Ann Akela"));
+        AnnExitsAndFreesTheSite();
+        EXPECT_EQ(BobReads(), 1);
+    }
+}
+
+// A site that will neither remove nor rename the lock folder: each step says what the site refused and what follows,
+// and Delete Webden Database removes nothing of the pack.
+TEST_F(WebdenLock, ALockFolderThatTheSiteKeepsIsToldInTheSitesWords)
+{
+    AddScout("Smith", "Tom");
+    Serve({"--refuse-rmd", "--refuse-rename", WebdenLockFolder});
+    Initialize();
+    const QString refused = "The FTP site refused to remove the lock folder status.kvl.lock (the server answered \"550 "
+                            "Removing folders is not allowed.\") and to rename it (the server answered \"550 Rename "
+                            "not allowed.\").";
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    leader.Start([] { CloseWebdenDatabase(); });
+    leader.Answer(
+        "Data entries you have made have been uploaded to the FTP site, but the site could not be unlocked. " +
+        refused +
+        "\n\nThe Webden database stays locked in your name, and other leaders can open it only in "
+        "read-only mode, until the site's host removes that folder, or lets it be removed or renamed, and "
+        "the database administrator then frees the database with the Unlock Database button of the "
+        "Lanternova Webden settings.");
+    EXPECT_FALSE(leader.Shows("the next time you exit"));
+
+    leader.Open<CWebdenSettings>().Press("Unlock Database").Answer("Do you wish to proceed?", "Yes");
+    leader.Answer("Unable to unlock the Webden database. " + refused +
+                  "\n\nThe database stays locked until the site's host removes the folder status.kvl.lock from the "
+                  "Webden folder, or lets it be removed or renamed; then press Unlock Database again.");
+    const FileSnapshot before = SnapshotOf(Path(Site));
+    leader.Press("Delete Webden Database").Answer("Are you sure you wish to erase these files?", "Yes");
+    leader.Answer("Nothing has been removed from the Webden FTP site. " + refused);
+    EXPECT_THAT(Differences(before, SnapshotOf(Path(Site))), testing::IsEmpty());
+    EXPECT_EQ(SiteFile(WebdenStatusFile).mid(0, 10), QByteArray("\1Ann Akela"));
+}
+
+} // namespace
+
+namespace {
+
+// On each server, a host's note in the lock folder: the holder's unlock frees it, and so does the administrator's.
+TEST_F(WebdenLock, ALockFolderHoldingANoteIsFreedOnEachServer)
+{
+    for (const QString& kind : Servers) {
+        SCOPED_TRACE(kind.toStdString());
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        ServeKind(kind);
+        const auto note = [&] { PutFile(QString(Site) + WebdenLockFolder + "/.ftpquota", "0 0"); };
+        WebdenSite ann(nullptr, "Downloading Database");
+        ASSERT_TRUE(ann.Logon());
+        ASSERT_TRUE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+        note();
+        EXPECT_TRUE(ann.UnlockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+        EXPECT_FALSE(FolderStands());
+        ASSERT_TRUE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+        note();
+        EXPECT_TRUE(ann.UnlockFiles({}, {}, {}, true));
+        EXPECT_FALSE(FolderStands());
+        EXPECT_TRUE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+        EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Ann Akela"));
+    }
+}
+
+} // namespace

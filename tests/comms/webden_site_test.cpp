@@ -313,6 +313,27 @@ TEST_F(WebdenLocks, AFailedHandshakeIsToldAsSuchAndMayBeTriedAgain)
     EXPECT_EQ(FileContent("vsftpd/vsftpd.log").count("OK LOGIN"), 0);
 }
 
+// A site that offers AUTH TLS and then refuses it or closes, with the box for a site without TLS unticked: the leader
+// reads of a secure connection that failed, neither of a refused login nor of a site that has none.
+TEST_F(WebdenLocks, ASiteThatBreaksOffAtAuthTlsIsASecureConnectionThatFailed)
+{
+    for (const char* refusal : {"454", "close"}) {
+        SCOPED_TRACE(refusal);
+        Serve({"--refuse-tls", refusal});
+        Preferences.webden.plainLogin = 0;
+        WebdenSite webden(nullptr, "Webden Settings");
+        bool connected = true;
+        leader.Start([&] { connected = webden.Logon(); });
+        for (const char* untrue : {"refused the login", "does not offer a secure connection", "errno"})
+            EXPECT_FALSE(leader.Shows(untrue)) << untrue;
+        leader.Answer("The secure connection to the Webden site 127.0.0.1 failed before the login, so your user ID and "
+                      "password have not been sent.",
+                      "No");
+        EXPECT_FALSE(connected);
+        EXPECT_FALSE(QFile::exists(Path("ftp-logins.log")));
+    }
+}
+
 // A file of trusted certificates that cannot be read is named, and nothing goes to the site.
 TEST_F(WebdenLocks, ATrustedCertificatesFileThatCannotBeReadIsNamed)
 {

@@ -8,7 +8,10 @@
 #include "lanternova/members/member_management.h"
 #include "tests/comms/webden_leaders.h"
 #include "tests/support/report_pages.h"
+#include "tests/support/window_survey.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScopedValueRollback>
 
 namespace {
@@ -232,6 +235,56 @@ TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoe
     EXPECT_EQ(settings.port, 2121);
     EXPECT_EQ(settings.path.Text(), longPath.left(259));
     EXPECT_EQ(settings.passive, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Site files that cannot be read, for a leader who takes the read-only mode offered: he is told what could not be
+// read, never that another leader holds the database, and the program goes on as the question said.
+TEST_F(WebdenSteps, ASiteThatCannotBeReadIsToldAsSuchAndReadOnlyGoesOn)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    AnnExitsAndFreesTheSite();
+    AddScout("Jones", "Ned");
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    Serve({"--cut-read", "status.kvl"});
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("Unable to download: status.kvl\n\nTry again?", "No")
+        .Answer("Depending on your particular machine/firewall settings");
+    EXPECT_FALSE(leader.Shows("currently locked"));
+    leader.Answer("The lock record of the Webden database (status.kvl) could not be read, so it is not known whether "
+                  "another leader is using the database.\n\nWould you like to open the database in read-only mode?",
+                  "Yes");
+    leader.Answer("You are working on the files of this computer, in read-only mode: your entries will not be "
+                  "uploaded when you exit the program.");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A password longer than the site's field is refused as it is typed or pasted, with the limit, never cut short.
+TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
+{
+    const QString limit = "A password can be at most 19 characters long: a longer one is not taken.";
+    leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
+    // Shown as asterisks, one a character.
+    EXPECT_EQ(leader.Fill("Password:", "correct-horse-battery").Value("Password:").size(), 19);
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
+    QGuiApplication::clipboard()->setText("correct-horse-battery");
+    EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
+    QGuiApplication::clipboard()->setText("horse-battery");
+    EXPECT_EQ(leader.Key(Qt::Key_V, Qt::ControlModifier).Value("Password:").size(), 13);
 }
 
 } // namespace

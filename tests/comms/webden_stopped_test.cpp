@@ -177,6 +177,19 @@ TEST_F(WebdenStopped, AnExitRefusedAnyCommandOnceLeavesOneWholeBackup)
     EveryCommandStopped(false, false);
 }
 
+// A host's note in the lock folder: the exit moves the folder aside to free the lock, and a kill after any command
+// of it still leaves one whole backup and a lock that the next exit frees.
+TEST_F(WebdenStopped, AnExitFreeingALockFolderWithANoteKilledAfterAnyCommandLeavesOneWholeBackup)
+{
+    AnnAddsAScout();
+    PutFile(QString("site/pack57/") + WebdenLockFolder + "/.ftpquota", "0 0");
+    Save();
+    EXPECT_THAT(CommandsOfExit(),
+                IsSupersetOf({Pair("RNTO status.kvl.lock.freed-1", 1), Pair("RMD status.kvl.lock.freed-1", 1)}));
+    for (const bool kill : {true, false})
+        EveryCommandStopped(kill, false);
+}
+
 // An upload stopped before its photos leaves a backup that is not whole beside the site's: the next exit clears it
 // away before its own upload.
 TEST_F(WebdenStopped, AClearingStoppedAfterAnyCommandLeavesOneWholeBackup)

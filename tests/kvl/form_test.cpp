@@ -3,6 +3,7 @@
 #include "kvl/foundation/widgets/pick_lists.h"
 #include "kvl/foundation/widgets/tab_dialog.h"
 #include "tests/support/scratch.h"
+#include "tests/support/window_survey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -104,33 +105,23 @@ TEST_F(Forms, LimitsStopTypingAndPasting)
     EXPECT_EQ(leader.Press("Other").Fill("Remarks:", "1234\n56789\n").Value("Remarks:"), "1234\n56789");
 }
 
-// The notes that stand beside the windows.
-QStringList LetterNotes()
-{
-    QStringList notes;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* note = qobject_cast<QLabel*>(window); note && note->isVisible() && note->windowType() == Qt::ToolTip)
-            notes << note->text();
-    return notes;
-}
-
 TEST_F(Forms, LettersThatCannotBeStoredGoInAsTheNearestOnesWithANoteOnceInAWindow)
 {
     EXPECT_EQ(Open().Fill("Last:", "Nguyễn").Value("Last:"), "Nguyen");
-    EXPECT_THAT(LetterNotes(), testing::ElementsAre("Lanternova cannot store every letter, so it has entered the "
-                                                    "nearest ones: ễ as e."));
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("Lanternova cannot store every letter, so it has entered the "
+                                                   "nearest ones: ễ as e."));
     QGuiApplication::clipboard()->setText("Paweł世");
     EXPECT_EQ(leader.Fill("Last:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Last:"), "Pawel");
-    EXPECT_EQ(LetterNotes().size(), 1);
+    EXPECT_EQ(ShownNotes().size(), 1);
     leader.Press("OK");
     EXPECT_STREQ(camper.name.last.bytes, "Pawel");
 
     QGuiApplication::clipboard()->setText("Kubuś世");
     Open().Press("Other").Fill("Remarks:", "").Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(leader.Value("Remarks:"), "Kubus");
-    EXPECT_THAT(LetterNotes(), testing::ElementsAre("Lanternova cannot store every letter, so it has entered the "
-                                                    "nearest ones: ś as s. It has left out 世, which has no near "
-                                                    "letter."));
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("Lanternova cannot store every letter, so it has entered the "
+                                                   "nearest ones: ś as s. It has left out 世, which has no near "
+                                                   "letter."));
     leader.Press("OK");
     EXPECT_STREQ(camper.remarks.bytes, "Kubus");
 }

@@ -1,3 +1,4 @@
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/mail/mail_delivery.h"
 #include "tests/services/test_servers.h"
@@ -96,18 +97,27 @@ TEST_F(Mail, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
 
 // The leader's tick lets the login go in the clear only to a server that offers no STARTTLS at all: one that offers
 // it, then answers 454 or closes, is a secure connection that failed, and gets neither the login nor the message.
+// Without the tick it is the same failure, never a server without a secure connection that the tick would mend.
 TEST_F(Mail, AServerThatOffersTlsAndThenRefusesItNeverSeesTheLogin)
 {
     StoreSetting("Keys/TrustedCertificates", keys.authority);
-    for (const char* refusal : {"454", "close"}) {
-        const TestServer server("smtp", keys, Path("smtp"), {"--refuse-tls", refusal});
-        CSMTPMail mail;
-        leader.WillAnswer("The secure connection to the mail server 127.0.0.1 failed before the login, so your user "
+    for (const bool plainTicked : {true, false})
+        for (const char* refusal : {"454", "close"}) {
+            SCOPED_TRACE(Format("%s, plain login %s", refusal, plainTicked ? "ticked" : "unticked").toStdString());
+            const TestServer server("smtp", keys, Path("smtp"), {"--refuse-tls", refusal});
+            CSMTPMail mail;
+            bool connected = true;
+            leader.Start([&] {
+                connected =
+                    mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false, plainTicked);
+            });
+            EXPECT_FALSE(leader.Shows("does not offer a secure connection"));
+            EXPECT_FALSE(leader.Shows("errno"));
+            leader.Answer("The secure connection to the mail server 127.0.0.1 failed before the login, so your user "
                           "ID and password have not been sent.");
-        EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false, true))
-            << refusal;
-        EXPECT_FALSE(QFile::exists(Path("smtp/auth.log"))) << refusal;
-    }
+            EXPECT_FALSE(connected);
+            EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
+        }
 }
 
 // Stored fields come back from restores and downloads as they were, so the check is made as the message goes.

@@ -226,17 +226,21 @@ TEST_F(Webden, APlainSiteGetsThePasswordOnlyWhenTheLeaderAllowsIt)
     EXPECT_EQ(FileContent("ftp-logins.log"), "plain secret\nTLS secret\nTLS secret\n");
 }
 
-// Nor to one that offers AUTH TLS and then answers 454 or closes: that is a secure connection that failed.
+// Nor to one that offers AUTH TLS and then answers 454 or closes: that is a secure connection that failed, whether
+// the login may go in the clear or not.
 TEST_F(Webden, ASiteThatOffersTlsAndThenRefusesItNeverSeesThePassword)
 {
-    for (const char* refusal : {"454", "close"}) {
-        const auto server = Serve({"--refuse-tls", refusal});
-        CWebden webden(nullptr, "Webden Settings");
-        EXPECT_EQ(webden.Logon("127.0.0.1", "leader", "secret", server->Port(), true, "/pack57", false, true).fault,
-                  Transfer::Fault::Handshake)
-            << refusal;
-        EXPECT_FALSE(QFile::exists(Path("ftp-logins.log"))) << refusal;
-    }
+    for (const bool plainAllowed : {true, false})
+        for (const char* refusal : {"454", "close"}) {
+            const auto server = Serve({"--refuse-tls", refusal});
+            CWebden webden(nullptr, "Webden Settings");
+            EXPECT_EQ(
+                webden.Logon("127.0.0.1", "leader", "secret", server->Port(), true, "/pack57", false, plainAllowed)
+                    .fault,
+                Transfer::Fault::Handshake)
+                << refusal << plainAllowed;
+            EXPECT_FALSE(QFile::exists(Path("ftp-logins.log"))) << refusal;
+        }
 }
 
 TEST_F(Webden, ADownloadStopsAtTheLargestFileThatABackupCanBe)

@@ -257,3 +257,12 @@ QStringList FaultsOf(QWidget* window)
         faults << "has no help page " + topic;
     return faults;
 }
+
+QStringList ShownNotes()
+{
+    QStringList notes;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* note = qobject_cast<QLabel*>(window); note && note->isVisible() && note->windowType() == Qt::ToolTip)
+            notes << note->text();
+    return notes;
+}

@@ -15,6 +15,8 @@ QString ValueOf(QWidget* control);
 QStringList EntriesOf(QWidget* control);
 // Every text in the window, for a failure's message.
 QString Describe(QWidget* window);
+// The notes that stand beside the windows, as an edit shows them beneath itself.
+QStringList ShownNotes();
 
 // What is wrong with one of our windows: larger than a small screen, a control without a caption, a caption cut off
 // or on two lines, a letter underlined twice in the window or one of its menus, no help page.

@@ -64,14 +64,17 @@ private:
     void mousePressEvent(QMouseEvent*) override { deleteLater(); }
 };
 
-// Says so beneath the edit, once in each window, for long enough to be read; it takes neither the focus nor a key.
-void NoteNearestLetters(const QWidget* edit, const QString& typed)
+// Beneath the edit, for long enough to be read; it takes neither the focus nor a key. A note of the same kind that is
+// still there goes first.
+void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
 {
     QWidget* window = edit->window();
-    if (window->property("lettersNoted").toBool())
-        return;
-    window->setProperty("lettersNoted", true);
-    auto* note = new LettersNoteLabel(LettersNote(typed), window, Qt::ToolTip);
+    const QObjectList shown = window->children();
+    for (QObject* earlier : shown)
+        if (earlier->objectName() == kind)
+            delete earlier;
+    auto* note = new LettersNoteLabel(text, window, Qt::ToolTip);
+    note->setObjectName(kind);
     note->setAttribute(Qt::WA_ShowWithoutActivating);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
@@ -85,6 +88,16 @@ void NoteNearestLetters(const QWidget* edit, const QString& typed)
     note->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
     note->show();
     QTimer::singleShot(10000, note, &QObject::deleteLater);
+}
+
+// Says so once in each window.
+void NoteNearestLetters(const QWidget* edit, const QString& typed)
+{
+    QWidget* window = edit->window();
+    if (window->property("lettersNoted").toBool())
+        return;
+    window->setProperty("lettersNoted", true);
+    NoteBeneath(edit, LettersNote(typed), "lettersNote");
 }
 
 } // namespace
@@ -115,6 +128,20 @@ public:
             return Invalid;
         // What does not fit is taken off the end of the insertion, which lies before the cursor.
         const int excess = int(text.size() - std::max<qsizetype>(edit.limit, edit.length));
+        // A password cut short is another password, which the server or the dialog would then refuse: it is not
+        // taken, and the limit is said.
+        if (edit.limit > 0 && excess > 0 && edit.echoMode() == QLineEdit::Password) {
+            QMetaObject::invokeMethod(
+                &edit,
+                [edit = &edit] {
+                    NoteBeneath(
+                        edit,
+                        Format("A password can be at most %d characters long: a longer one is not taken.", edit->limit),
+                        "limitNote");
+                },
+                Qt::QueuedConnection);
+            return Invalid;
+        }
         if (edit.limit > 0 && excess > 0) {
             if (excess > cursor || (excess == 1 && text.size() == edit.length + 1))
                 return Invalid;

@@ -12,7 +12,7 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
     SetContent(Stack{
         Radio({},
               {"Direct SMTP (required for scheduling email message)",
-               "MAPI (send through 3rd party software - e.g., Windows Mail, Outlook, etc.)"},
+               "Mail program (hands each message to your own mail program, which shows it before it goes)"},
               settings.method),
         Group("SMTP Settings",
               Stack{Row{Stack{Row{Text("SMTP Server:", settings.smtpServer).MinChars(30), port},
@@ -33,11 +33,12 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
                             .Called("Email Delay")
                             .Chars(4),
                         Label("seconds between each message"), Stretch()}}),
-        Group("MAPI Settings", Stack{Radio("Build messages using", {"Name and email address", "Email address only"},
-                                           settings.addressOnly)
-                                         .Across(),
-                                     Check("Retain email session until exiting Lanternova", settings.keepMapiOpen),
-                                     Check("Omit 'SMTP:' from recipient email address", settings.omitSmtpPrefix)}),
+        Group(
+            "Mail Program Settings",
+            Stack{Radio("Build messages using", {"Name and email address", "Email address only"}, settings.addressOnly)
+                      .Across(),
+                  Check("Retain email session until exiting Lanternova", settings.keepMapiOpen),
+                  Check("Omit 'SMTP:' from recipient email address", settings.omitSmtpPrefix)}),
         Check("Use default signature", settings.useSignature),
         Memo("Signature:", settings.signature).Limit(199).Lines(4),
     });

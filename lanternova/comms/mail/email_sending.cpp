@@ -74,6 +74,27 @@ bool EveryAddressPlain(const std::vector<Recipient>& recipients, const char* not
     return true;
 }
 
+// An entry goes to at most two addresses, as a member's two e-mail fields give them. One that holds more, as a field
+// filled by an older pack may, has the rest named before anything goes, and the leader chooses.
+bool LeftOutAccepted(const std::vector<Recipient>& recipients, const char* goOn)
+{
+    QStringList leftOut;
+    for (const Recipient& recipient : recipients) {
+        QStringList every;
+        for (const QString& piece : recipient.addresses.split(';'))
+            if (!piece.trimmed().isEmpty())
+                every << piece.trimmed();
+        if (every.size() > MaxAddressesPerField)
+            leftOut << Format("%s: %s", recipient.ShownName().simplified(), every.mid(MaxAddressesPerField).join("; "));
+    }
+    return leftOut.isEmpty() ||
+           YesNo(Format("A member's entry is mailed at its first %d addresses, so these addresses will not get the "
+                        "message:\n\n%s\n\nTo mail them, give each address an e-mail field of its own in the "
+                        "member's record.\n\n%s",
+                        MaxAddressesPerField, leftOut.join('\n'), goOn),
+                 "Send Email", true);
+}
+
 } // namespace
 
 void CSendEmail::OnOK()
@@ -89,7 +110,9 @@ void CSendEmail::OnOK()
     if (mode == EmailMode::SendNow)
         std::ranges::copy(ListEntries(cc), std::back_inserter(everyone));
     if (!EveryAddressPlain(everyone,
-                           mode == EmailMode::SendNow ? "No message was sent." : "The message was not scheduled."))
+                           mode == EmailMode::SendNow ? "No message was sent." : "The message was not scheduled.") ||
+        !LeftOutAccepted(everyone, mode == EmailMode::SendNow ? "Send the message to the others?"
+                                                              : "Schedule the message for the others?"))
         return;
     if (mode != EmailMode::SendNow) {
         if (StoreScheduled())
@@ -256,7 +279,8 @@ bool CSendEmail::StoreScheduled()
     const std::vector<Recipient> entries = ListEntries(to);
     for (std::size_t i = 0; i < entries.size() && i < SCHEDULED_MESSAGE::MaxRecipients; ++i) {
         message->names[i] = entries[i].ShownName();
-        message->addresses[i] = entries[i].addresses;
+        // Only those that the leader was told go.
+        message->addresses[i] = SplitAddressField(entries[i].addresses).join(';');
     }
     message->smtpServer = settings.smtpServer;
     message->smtpPort = settings.smtpPort;

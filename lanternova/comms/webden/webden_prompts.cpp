@@ -73,3 +73,27 @@ std::optional<WebdenExit> CWebdenUploadPrompt::Ask()
         return std::nullopt;
     return choice;
 }
+
+QString WebdenNotUnlocked(const QString& refusal)
+{
+    const QString stays = "The Webden database stays locked in your name, and other leaders can open it only in "
+                          "read-only mode,";
+    if (!refusal.isEmpty())
+        return Format("Data entries you have made have been uploaded to the FTP site, but the site could not be "
+                      "unlocked. %s\n\n%s until the site's host removes that folder, or lets it be removed or "
+                      "renamed, and the database administrator then frees the database with the Unlock Database "
+                      "button of the Lanternova Webden settings.",
+                      refusal, stays);
+    return Format("Data entries you have made have been uploaded to the FTP site, but the site could not be "
+                  "unlocked.\n\n%s until you open it for update and exit again, or the database administrator frees "
+                  "it with the Unlock Database button of the Lanternova Webden settings.",
+                  stays);
+}
+
+QString WebdenLockKept(const QString& refusal)
+{
+    return Format("Unable to unlock the Webden database. %s\n\nThe database stays locked until the site's host "
+                  "removes the folder %s from the Webden folder, or lets it be removed or renamed; then press Unlock "
+                  "Database again.",
+                  refusal, WebdenLockFolder);
+}

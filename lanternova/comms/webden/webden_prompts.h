@@ -21,6 +21,12 @@ inline constexpr char WebdenWhoFrees[] =
     "The database administrator can free it with the Unlock Database button of the Lanternova Webden settings, which "
     "writes a good lock record over it.";
 
+// Of an upload in place whose lock could not be freed, with what the site refused (empty when that is not known):
+// how long the lock stays.
+QString WebdenNotUnlocked(const QString& refusal);
+// Of the administrator's unlock, when the site keeps the lock folder.
+QString WebdenLockKept(const QString& refusal);
+
 // Offered at exit to a leader whose lock another has taken or released meanwhile (lockChanged), or whose download
 // another leader's upload has come after (uploadedSince); held tells that the site's record is still his lock.
 class CWebdenLocked : public FormDialog {

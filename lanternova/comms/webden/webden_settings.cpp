@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/files/file_sets.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "kvl/foundation/widgets/links.h"
 #include "kvl/platform/crypto.h"
@@ -327,8 +328,10 @@ void CWebdenSettings::Unlock()
                "unlocking them will cause all changes to be lost.\n\nDo you wish to proceed?",
                "Unlock Webden Database", false))
         return;
-    if (ReleaseWebdenLock(this, "Unlock Database"))
-        Message("The Webden database has been unlocked.");
+    // A lock that stays is told, and the dialog stays open.
+    if (!ReleaseWebdenLock(this, "Unlock Database"))
+        return;
+    Message("The Webden database has been unlocked.");
     OnOK();
 }
 
@@ -340,10 +343,27 @@ void CWebdenSettings::DeleteDatabase()
                "discontinue using Webden.\n\nAre you sure you wish to erase these files?",
                "Delete Webden Database!", false))
         return;
-    QStringList left;
-    const bool loggedOn = WithWebdenSite(this, "Delete Webden Database", [&](WebdenSite& site) {
+    QStringList left, freedLeft;
+    const bool done = WithWebdenSite(this, "Delete Webden Database", [&](WebdenSite& site) {
         if (!site.Logon(true))
             return false;
+        const std::optional<QStringList> listed = site.List();
+        if (!listed) {
+            site.Say("Unable to list the files of the Webden folder, so nothing has been removed from the site.");
+            return false;
+        }
+        // The lock folder goes first: a site left without its files but with its lock could not be initialized
+        // again, so nothing is removed while it stands.
+        if (listed->contains(WebdenLockFolder, Qt::CaseInsensitive) && !site.FreeLock()) {
+            site.Say(Format("Nothing has been removed from the Webden FTP site. %s\n\nAsk the site's host to remove "
+                            "the folder %s from the Webden folder, or to let it be removed or renamed; then press "
+                            "Delete Webden Database again.",
+                            site.LockRefusal().isEmpty()
+                                ? QString("The lock folder %1 could not be removed.").arg(WebdenLockFolder)
+                                : site.LockRefusal(),
+                            WebdenLockFolder));
+            return false;
+        }
         QStringList names = SetFiles("LN4") + SetFiles("LN06");
         names << WebdenStatusFile << "status.kvl.new"
               << "status.kvl.old"
@@ -353,20 +373,22 @@ void CWebdenSettings::DeleteDatabase()
               << "NewData.tmp"
               << "PackTransfer.xfr";
         for (const QString& name : names)
-            if (site.FindFile(name, "Removing Existing Files") != CWebden::Presence::Absent &&
-                !site.Delete(name, "Removing Existing Files", false))
+            if (listed->contains(name, Qt::CaseInsensitive) && !site.Delete(name, "Removing Existing Files", false))
                 left << name;
-        if (site.FindFile(WebdenLockFolder, "Removing Existing Files") != CWebden::Presence::Absent && !site.FreeLock())
-            left << WebdenLockFolder;
+        freedLeft = site.RemoveFreedLocks(*listed);
         site.Logoff();
         return true;
     });
-    if (!loggedOn)
+    if (!done)
         return;
-    if (left.isEmpty())
-        Message("Files successfully removed.");
-    else
+    if (!left.isEmpty())
         Message("Unable to remove these files from the Webden FTP site:\n\n" + left.join('\n'));
+    else if (!freedLeft.isEmpty())
+        Message("Files successfully removed.\n\nThe site refused to remove these folders of locks freed earlier, "
+                "which lock nothing and do not stop a new Initialize:\n\n" +
+                freedLeft.join('\n'));
+    else
+        Message("Files successfully removed.");
 }
 
 void CWebdenSettings::ViewLog()

@@ -245,6 +245,7 @@ std::optional<QStringList> WebdenSite::StatusSources(const QString& statusText)
     if (!listed)
         return std::nullopt;
     standing = listed->contains(WebdenLockFolder, Qt::CaseInsensitive);
+    listedAtLook = *listed;
     if (listed->contains(WebdenStatusFile, Qt::CaseInsensitive))
         return QStringList{WebdenStatusFile};
     // A write stopped between its renames leaves the record under the names of its copies: the new one, which is on
@@ -322,6 +323,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
         return false;
     const std::optional<QStringList> sources = StatusSources("Searching for file: " + QString(WebdenStatusFile));
     if (!sources) {
+        known = false;
         Tell("Unable to look for the lock record on the Webden site, so the database is taken as in use by another "
              "person.");
         return true;
@@ -412,7 +414,7 @@ bool WebdenSite::LockFiles(const QString& name, const QString& email, const QStr
     }
     // A lock that this call did not take is not left standing for nobody.
     if (!written && ownFolder)
-        client.FreeLock();
+        Freed(client.FreeLock());
     ownFolder = false;
     return written;
 }
@@ -443,9 +445,12 @@ bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QS
     if (!anyHolder && !status.locked)
         return true;
     // The folder goes first: stopped here, the record still names the holder, who may take the lock again.
-    if (standing && !client.FreeLock())
+    if (standing && !Freed(client.FreeLock()))
         return false;
     standing = false;
+    // The administrator clears away what earlier freed locks left.
+    if (anyHolder)
+        client.RemoveFreedLocks(listedAtLook);
     client.SetLock(false, name, email, phone);
     return WriteStatus();
 }

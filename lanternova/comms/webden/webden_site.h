@@ -70,7 +70,11 @@ public:
     // unlock, whoever holds it, and a damaged record is written over with a good one.
     bool UnlockFiles(const QString& name, const QString& email, const QString& phone, bool anyHolder = false);
     // Removes the lock folder whoever made it, as the deletion of the site's files does.
-    bool FreeLock() { return client.FreeLock(); }
+    bool FreeLock() { return Freed(client.FreeLock()); }
+    // What the site refused when the lock folder could not be freed; empty when it was, or was not tried.
+    const QString& LockRefusal() const { return lockRefusal; }
+    // The folders of freed locks that the site still holds are removed where it allows; gives those left.
+    QStringList RemoveFreedLocks(const QStringList& listed) { return client.RemoveFreedLocks(listed); }
     // Whether Status is the record that the site holds as this step last read or wrote it.
     bool StatusKnown() const { return known; }
     QString GetUserLog() const { return client.GetUserLog(); }
@@ -122,8 +126,16 @@ private:
     // Whether to try the failed step again.
     bool Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title);
     bool WriteStatus();
+    bool Freed(const Transfer::Outcome& outcome)
+    {
+        lockRefusal = outcome ? QString() : outcome.message;
+        return bool(outcome);
+    }
 
     CWebden client;
+    QString lockRefusal;
+    // The names of the site folder at the last look for the lock record.
+    QStringList listedAtLook;
     Transfer::Outcome problem;
     QStringList said;
     QString boxTitle;

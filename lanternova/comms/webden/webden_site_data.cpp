@@ -107,3 +107,16 @@ std::optional<bool> AwaitWebdenSiteData(WebdenSite& site, bool offerLocalFiles)
         }
     return std::nullopt;
 }
+
+bool WebdenDownloadRefused(WebdenSite& site, bool offerLocalFiles, const QString& why)
+{
+    if (offerLocalFiles && !WebdenDownloaded) {
+        site.Tell(why + "\n\nYou are working on the files of this computer, in read-only mode: your entries will not "
+                        "be uploaded when you exit the program.",
+                  "Webden Database");
+        return true;
+    }
+    site.Tell(why, "Error", true);
+    WebdenDownloaded = false;
+    return false;
+}

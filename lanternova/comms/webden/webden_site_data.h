@@ -18,3 +18,6 @@ std::optional<bool> AwaitWebdenSiteData(WebdenSite& site, bool offerLocalFiles);
 // set). The name of the file that could not be downloaded, or nothing when all are there.
 std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
                                             const std::optional<WebdenCommit>& commit, bool photos);
+// The download has failed, for why. At start-up (offerLocalFiles), a leader who chose read-only goes on as the
+// question said, on the files of this computer, and true is given; otherwise the program does not go on.
+bool WebdenDownloadRefused(WebdenSite& site, bool offerLocalFiles, const QString& why);

@@ -235,8 +235,13 @@ bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings, const 
         ReadyCommittedKeys(keys, WebdenCommit::Of(site.Status()));
     if (locked) {
         WebdenDownloaded = false;
-        return site.Ask("The Webden database is currently locked. Would you like to open the database in read-only "
-                        "mode?",
+        // A record that could not be read is no lock that anybody holds.
+        return site.Ask(site.StatusKnown()
+                            ? "The Webden database is currently locked. Would you like to open the "
+                              "database in read-only mode?"
+                            : "The lock record of the Webden database (status.kvl) could not be read, "
+                              "so it is not known whether another leader is using the database.\n\nWould you "
+                              "like to open the database in read-only mode?",
                         "Webden Database Locked", false);
     }
     return true;
@@ -310,11 +315,9 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     // The leader who takes the lock puts in place the whole backup that a stopped upload left; a reader changes nothing
     // on the site, and takes the backup whose archives are there, wherever they are.
     std::optional<QStringList> listed;
-    if ((WebdenDownloaded && !SettleWebdenSite(site)) || !(listed = site.List())) {
-        site.Tell("The Webden database has not been downloaded, and your pack is as it was.", "Error", true);
-        WebdenDownloaded = false;
-        return false;
-    }
+    if ((WebdenDownloaded && !SettleWebdenSite(site)) || !(listed = site.List()))
+        return WebdenDownloadRefused(site, offerLocalFiles,
+                                     "The Webden database has not been downloaded, and your pack is as it was.");
     const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
     // The backup that the site's commit names; a site without one is read by its names and notes.
     const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
@@ -323,14 +326,11 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     // holder has put the site in order, so his data is the site's file under its own name.
     const QString stamp = site.Stamp(SiteDataFile);
     const bool photos = PhotosToDownload(site, *listed, onSite, commit, settings);
-    if (const std::optional<QString> refused = DownloadWebdenCopies(site, *listed, onSite, commit, photos)) {
-        site.Tell(QString("Unable to download: %1.\n\nPlease have the leader with the most current data "
-                          "reinitialize the database.")
-                      .arg(*refused),
-                  "Error", true);
-        WebdenDownloaded = false;
-        return false;
-    }
+    if (const std::optional<QString> refused = DownloadWebdenCopies(site, *listed, onSite, commit, photos))
+        return WebdenDownloadRefused(site, offerLocalFiles,
+                                     QString("Unable to download: %1.\n\nPlease have the leader with the most current "
+                                             "data reinitialize the database.")
+                                         .arg(*refused));
 
     RestoreOptions options;
     options.removeExisting = DBAccess.CanUpdate();
@@ -442,10 +442,8 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         const WebdenSettings& settings = Settings();
         if (!site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone))
             site.Say(site.Status().locked && !site.HeldBy(settings.contactName, settings.contactEmail)
-                         ? "Data entries you have made have been uploaded to the FTP site."
-                         : "Data entries you have made have been uploaded to the FTP site, but the site could not be "
-                           "unlocked.\n\nYour web database will remain locked until the next time you exit "
-                           "Lanternova and upload your database.",
+                         ? QString("Data entries you have made have been uploaded to the FTP site.")
+                         : WebdenNotUnlocked(site.LockRefusal()),
                      "Lanternova Webden");
         Settings().notUploaded = 0;
         lockTakenThisRun = false;
@@ -462,7 +460,8 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
         const bool released = site.UnlockFiles({}, {}, {}, true);
         site.Logoff();
         if (!released)
-            site.Say("Unable to unlock Webden database.");
+            site.Say(site.LockRefusal().isEmpty() ? QString("Unable to unlock Webden database.")
+                                                  : WebdenLockKept(site.LockRefusal()));
         return released;
     });
 }

@@ -254,6 +254,12 @@ def ftp(args):
                 os.remove(args.hold_flag + ".held")
             return super().ftp_STOR(file, mode)
 
+        # A server that refuses to remove any folder.
+        def ftp_RMD(self, path):
+            if args.refuse_rmd:
+                return self.respond("550 Removing folders is not allowed.")
+            return super().ftp_RMD(path)
+
         def ftp_RNTO(self, path):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
@@ -391,6 +397,7 @@ parser.add_argument("--cut-read", default="")
 parser.add_argument("--cut-reads", type=int, default=0)  # how many of its downloads are cut; 0 for all
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
+parser.add_argument("--refuse-rmd", action="store_true")
 parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--hold", default="")  # the file whose upload waits while --hold-flag exists
