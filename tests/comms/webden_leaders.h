@@ -8,6 +8,11 @@
 #include "tests/support/empty_pack.h"
 #include "tests/support/file_snapshot.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
 #include <filesystem>
 
 // Leaders who share a pack through a Webden site on a test server, at the program folder of this test.
@@ -145,6 +150,24 @@ protected:
         exited = false;
         return leader.Start([this] { exited = CloseWebdenDatabase(); })
             .Answer("Unable to upload: " + file + "\n\nTry again?", "No");
+    }
+
+    // While it lives, the leader presses the Cancel of a status window on the screen that shows the text, whenever
+    // the condition holds too; pressed counts the presses.
+    std::unique_ptr<QTimer> CancelWhenShown(const QString& text, std::function<bool()> condition, int& pressed)
+    {
+        auto watch = std::make_unique<QTimer>();
+        QObject::connect(watch.get(), &QTimer::timeout, [text, condition, &pressed] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
+                    window->isVisible() && status && status->text() == text && condition())
+                    if (auto* cancel = window->findChild<QPushButton*>()) {
+                        ++pressed;
+                        cancel->click();
+                    }
+        });
+        watch->start(20);
+        return watch;
     }
 
     TestAuthority keys;

@@ -10,8 +10,8 @@
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
-#include "lanternova/comms/webden/webden_restore_lock.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_site_data.h"
 #include "lanternova/data/records/db_access.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr char SettingsFile[] = "webden_settings.txt";
 constexpr char SiteDataFile[] = "LN4Data.bak";
 constexpr char LocalQuestion[] =
     "Do you wish to start Lanternova using the data from your local hard drive?\n\nIf you answer 'Yes', you will "
@@ -42,38 +41,6 @@ WebdenSettings& Settings()
 QWidget* MainWindow()
 {
     return QApplication::activeWindow();
-}
-
-// Whole lines: a long one never spills into the next value.
-void ImportConverterSettings()
-{
-    const QString path = JoinPath(FileDir[DataSet::Program], SettingsFile);
-    if (!QFile::exists(path))
-        return;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QStringList lines;
-        while (!file.atEnd() && lines.size() < 6)
-            lines << QString::fromLatin1(file.readLine()).remove('\r').remove('\n');
-        while (lines.size() < 6)
-            lines << QString();
-        // Blanks are taken off the start only: the rest is stored as it was written.
-        const auto text = [&](int line) {
-            const QString& value = lines[line];
-            qsizetype start = 0;
-            while (start < value.size() && value[start] == ' ')
-                ++start;
-            return value.mid(start);
-        };
-        Settings().server = text(0);
-        Settings().userId = text(1);
-        Settings().password.Set(text(2));
-        Settings().port = text(3).trimmed().toInt();
-        Settings().path = text(4);
-        Settings().passive = text(5).trimmed().toInt() != 0 ? 1 : 0;
-        file.close();
-    }
-    QFile::remove(path);
 }
 
 // As the settings say, asking the leader when they say so.
@@ -231,10 +198,14 @@ bool OpenWebdenDatabase(bool offerBypass)
             return bypass();
         if (!DownloadWebdenDatabase(site, true))
             return site.Cancelled() && bypass();
-        // Cancelled as the lock was being taken: the download is in place, for reading.
+        // Cancelled as the lock was being taken: the download is in place, for reading, and the site is as a program
+        // stopped there would leave it.
         if (site.Cancelled())
             site.TellCancelled("You cancelled the opening of the Webden database as it was being locked for you, so "
-                               "you are in read-only mode.");
+                               "you are in read-only mode.\n\nThe lock may have been left partly taken on the FTP "
+                               "site: then the other leaders find the database locked until you open it again, or "
+                               "until the database administrator frees it with the Unlock Database button of the "
+                               "Lanternova Webden settings.");
         site.Logoff();
         return true;
     });
@@ -283,17 +254,19 @@ bool PhotosToDownload(WebdenSite& site, const QStringList& listed, const WebdenS
 }
 
 // The restored database is read, and a download for update keeps the site's lock; without it the run is read-only.
-void TakeDownloadedLock(WebdenSite& site, LockWhileRestoring& lock)
+void KeepDownloadedLock(WebdenSite& site, bool held)
 {
     DBAccess.Read();
-    if (WebdenDownloaded && !DBAccess.CanUpdate(true)) {
-        lock.GiveBack(site);
+    const WebdenSettings& settings = Settings();
+    if (WebdenDownloaded && held && !DBAccess.CanUpdate(true)) {
+        site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
         WebdenDownloaded = false;
-    } else if (WebdenDownloaded && !lock.Taken(site)) {
+    } else if (WebdenDownloaded && !held) {
         WebdenDownloaded = false;
         site.Say("The database has been opened in read-only mode: your entries will not be uploaded when you exit "
                  "the program.");
     }
+    TellRecordOnlyLock(site, DBAccess.IsAdministrator());
     lockTakenThisRun = WebdenDownloaded;
     Settings().notUploaded = WebdenDownloaded ? 1 : 0;
     WritePreferences();
@@ -335,12 +308,15 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         return false;
     }
 
+    // Taken before the restore, which waits for the archives' keys meanwhile; a pack that is not restored gives it
+    // back.
+    const bool held = WebdenDownloaded && TakeOpeningLock(site, settings);
     RestoreOptions options;
     options.removeExisting = DBAccess.CanUpdate();
     options.confirm = false;
-    LockWhileRestoring lock(site, settings);
     if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
-        lock.GiveBack(site);
+        if (held)
+            site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
         site.Tell("Unable to restore data files. Webden download terminated", "Error", true);
         WebdenDownloaded = false;
         return false;
@@ -348,7 +324,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     RememberDownloadedCommit(commit, SiteData(stamp));
     EraseTempFolder();
     EraseTempDecryptFolder();
-    TakeDownloadedLock(site, lock);
+    KeepDownloadedLock(site, held);
     return true;
 }
 

@@ -136,6 +136,21 @@ def ftp(args):
             self._resp = ("426 Connection closed; transfer aborted.", lambda text: None)
             self.close()
 
+    # A command held until the test lets it go: while the flag file is there, an upload to the file, a rename to it or
+    # the making of the folder waits before it begins, and says so beside the flag (".held" while one waits, a line in ".holds" for each).
+    def held(file):
+        if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag):
+            open(args.hold_flag + ".held", "w").close()
+            with open(args.hold_flag + ".holds", "a") as holds:
+                holds.write(os.path.basename(file) + "\n")
+            deadline = time.monotonic() + 50
+            while os.path.exists(args.hold_flag) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            try:
+                os.remove(args.hold_flag + ".held")
+            except FileNotFoundError:
+                pass
+
     class Handler(BaseHandler):
         dtp_handler = CuttingDTP
 
@@ -225,18 +240,21 @@ def ftp(args):
                 sent_sizes[file] = os.path.getsize(file)
                 os.truncate(file, os.path.getsize(file) // 2)
 
-        # A command held until the test lets it go: while the flag file is there, an upload of the file waits before
-        # it begins, and says so beside the flag.
         def ftp_STOR(self, file, mode="w"):
-            if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag):
-                open(args.hold_flag + ".held", "w").close()
-                deadline = time.monotonic() + 50
-                while os.path.exists(args.hold_flag) and time.monotonic() < deadline:
-                    time.sleep(0.05)
-                os.remove(args.hold_flag + ".held")
+            held(file)
             return super().ftp_STOR(file, mode)
 
+        # A server whose administrator forbids making folders, or one that answers success to a folder that stands.
+        def ftp_MKD(self, path):
+            held(path)
+            if args.refuse_mkd:
+                return self.respond("550 Permission denied.")
+            if args.mkd_exists_ok and os.path.isdir(path):
+                return self.respond('257 "%s" directory created.' % self.fs.fs2ftp(path).replace('"', '""'))
+            return super().ftp_MKD(path)
+
         def ftp_RNTO(self, path):
+            held(path)
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
@@ -299,6 +317,9 @@ def vsftpd(args):
         "xferlog_enable": "YES", "xferlog_file": os.path.join(work, "xfer.log"),
         "vsftpd_log_file": os.path.join(work, "vsftpd.log"), "dual_log_enable": "YES", "log_ftp_protocol": "YES",
     }
+    if args.refuse_mkd:
+        # An administrator who lets the leaders change files but make no folders.
+        settings["cmds_denied"] = "MKD"
     if not as_root:
         # Without root it can neither change users nor lock itself into its folder.
         settings["run_as_launching_user"] = "YES"
@@ -374,12 +395,14 @@ parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
-parser.add_argument("--hold", default="")  # the file whose upload waits while --hold-flag exists
+parser.add_argument("--hold", default="")  # the file (or folder) whose upload, rename or MKD waits while --hold-flag exists
 parser.add_argument("--hold-flag", default="")
 parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done
 parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
 parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
 parser.add_argument("--log-commands", action="store_true")
+parser.add_argument("--refuse-mkd", action="store_true")
+parser.add_argument("--mkd-exists-ok", action="store_true")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--no-mdtm", action="store_true")
