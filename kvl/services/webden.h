@@ -135,6 +135,8 @@ public:
     bool SaveStatus();
     // A new record in memory, for a site that has none or whose record is damaged.
     void ForgetStatus() { status = {}; }
+    // The record in memory as it was before a look at the site's.
+    void SetStatus(const WEBDEN_STATUS& record) { status = record; }
     // Makes the lock folder (see WebdenLockFolder), and asks for it once more, which a server that guards the lock
     // refuses. A folder that could not be made is Standing only when the site lists it, and Refused when the server
     // refused it twice with no such folder listed after either.

@@ -9,6 +9,8 @@
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/data/records/preferences.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr char PassiveHint[] = "Depending on your particular machine/firewall settings, you may need to adjust the "
@@ -226,11 +228,12 @@ bool WebdenSite::ReadStatus(const QString& statusText)
     return Look(statusText) == Record::Read;
 }
 
-WebdenSite::Record WebdenSite::Look(const QString& statusText, const QString& damagedTitle)
+WebdenSite::Record WebdenSite::Look(const QString& statusText, const QString& damagedTitle, const QString& besides)
 {
-    const std::optional<QStringList> sources = client.Connected() ? StatusSources(statusText) : std::nullopt;
+    std::optional<QStringList> sources = client.Connected() ? StatusSources(statusText) : std::nullopt;
     if (!sources)
         return Record::Unlisted;
+    sources->removeAll(besides);
     const Record record = ReadStatus(statusText, *sources);
     if (record == Record::Damaged && !damagedTitle.isEmpty())
         Say(DamagedWords(), damagedTitle);
@@ -273,19 +276,58 @@ WebdenSite::Record WebdenSite::ReadStatus(const QString& statusText, const QStri
     return Record::Read;
 }
 
+bool WebdenSite::SaveStatusHere()
+{
+    if (client.SaveStatus())
+        return true;
+    known = false;
+    Say(Format("Unable to write the lock record on this computer (%s), so the lock record of the Webden database on "
+               "the FTP site has not been changed.",
+               CWebden::TempFolder() + '/' + WebdenStatusFile),
+        "Lanternova Webden", true);
+    return false;
+}
+
 bool WebdenSite::WriteStatus()
 {
     const QString text = client.Status().locked ? "Locking Webden database" : "Unlocking Webden database";
-    if (!client.SaveStatus()) {
-        known = false;
-        Say(Format("Unable to write the lock record on this computer (%s), so the lock record of the Webden database "
-                   "on the FTP site has not been changed.",
-                   CWebden::TempFolder() + '/' + WebdenStatusFile),
-            "Lanternova Webden", true);
-        return false;
-    }
-    known = Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
+    known = SaveStatusHere() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
     return known;
+}
+
+WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& email, const QString& phone, bool logged)
+{
+    const QString text = "Locking Webden database";
+    // A record that changed otherwise, by an upload's commit or an unlock, is written over again as it is now.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const WEBDEN_STATUS read = client.Status();
+        client.SetLock(true, name, email, phone, logged);
+        const WEBDEN_STATUS mine = client.Status();
+        if (!SaveStatusHere() || !Upload(WebdenStatusFile, text))
+            return Written::Failed;
+        // Read as before, but for the copy that is now this leader's.
+        const Record again = Look(text, "Info", QString(WebdenStatusFile) + ".new");
+        if (again == Record::Read || again == Record::Absent) {
+            if (std::memcmp(&read, &client.Status(), sizeof read) == 0) {
+                client.SetStatus(mine);
+                known = Switch({WebdenStatusFile}, text);
+                if (!known)
+                    return Written::Failed;
+                return HeldAfterWrite(name, email) ? Written::Done : Written::Overtaken;
+            }
+        }
+        Delete(QString(WebdenStatusFile) + ".new", {}, false);
+        if (again != Record::Read && again != Record::Absent)
+            return Written::Failed;
+        if (client.Status().locked && !client.HeldBy(name, email)) {
+            Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
+                 WebdenHolderLines(client.Status()));
+            return Written::Overtaken;
+        }
+    }
+    Say("The lock record of the Webden database changed each time it was being locked for you, so the database has "
+        "not been locked for you.");
+    return Written::Failed;
 }
 
 bool WebdenSite::HeldAfterWrite(const QString& name, const QString& email)
@@ -375,8 +417,7 @@ bool WebdenSite::HoldForUpload(const QString& name, const QString& email, const 
     }
     if (client.Status().locked && client.HeldBy(name, email))
         return true;
-    client.SetLock(true, name, email, phone, logged);
-    return WriteStatus() && HeldAfterWrite(name, email);
+    return WriteLock(name, email, phone, logged) == Written::Done;
 }
 
 bool WebdenSite::LockFiles(const QString& name, const QString& email, const QString& phone)
@@ -394,10 +435,9 @@ bool WebdenSite::LockFiles(const QString& name, const QString& email, const QStr
     ownFolder = take == CWebden::Take::Taken;
     bool written = false, overwritten = false;
     if (!Locked(name, email, phone, false, true)) {
-        client.SetLock(true, name, email, phone);
-        written = WriteStatus();
-        overwritten = written && !HeldAfterWrite(name, email);
-        written = written && !overwritten;
+        const Written write = WriteLock(name, email, phone, true);
+        written = write == Written::Done;
+        overwritten = write == Written::Overtaken;
     }
     // A lock that this call did not take is not left standing for nobody; beside the record of another who wrote
     // after this leader, the folder stands for his lock.

@@ -110,11 +110,17 @@ private:
     // lock folder stands.
     std::optional<QStringList> StatusSources(const QString& statusText);
     Record ReadStatus(const QString& statusText, const QStringList& sources);
-    // Looks for the record and reads it; a damaged one is said under the title, unless it is empty.
-    Record Look(const QString& statusText, const QString& damagedTitle = "Info");
-    // Whether the record, read again after this leader's write, names him: where two takers are not kept apart, the
-    // last write holds, and the others yield to it.
+    // Looks for the record and reads it, from any of its copies but besides; a damaged one is said under the title,
+    // unless it is empty.
+    Record Look(const QString& statusText, const QString& damagedTitle = "Info", const QString& besides = {});
+    // This leader's lock, written over the record as it was read: staged, put in place only while the site's record is
+    // still that one, then read back, since where two takers are not kept apart the last write holds. Overtaken:
+    // another leader's record is there, which has been said.
+    enum class Written { Done, Overtaken, Failed };
+    Written WriteLock(const QString& name, const QString& email, const QString& phone, bool logged);
     bool HeldAfterWrite(const QString& name, const QString& email);
+    // The record's copy in the work folder, for its upload; a failure is said.
+    bool SaveStatusHere();
     // Notes a server whose folders guard nothing (see RecordOnly).
     void Guarded(CWebden::Take take);
     // Once the step has been cancelled, until it has told so.

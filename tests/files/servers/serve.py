@@ -138,8 +138,12 @@ def ftp(args):
 
     # A command held until the test lets it go: while the flag file is there, an upload to the file, a rename to it or
     # the making of the folder waits before it begins, and says so beside the flag (".held" while one waits, a line in ".holds" for each).
+    held_count = [0]
+
     def held(file):
-        if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag):
+        if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag) and \
+                not (args.hold_once and held_count[0]):
+            held_count[0] += 1
             open(args.hold_flag + ".held", "w").close()
             with open(args.hold_flag + ".holds", "a") as holds:
                 holds.write(os.path.basename(file) + "\n")
@@ -397,6 +401,7 @@ parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--hold", default="")  # the file (or folder) whose upload, rename or MKD waits while --hold-flag exists
 parser.add_argument("--hold-flag", default="")
+parser.add_argument("--hold-once", action="store_true")  # only the first such command waits
 parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done
 parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
 parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
