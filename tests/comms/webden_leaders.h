@@ -27,11 +27,11 @@ protected:
     }
 
     // Leader A opens the settings and enters the site.
-    Leader& OpenFilledIn()
+    Leader& OpenFilledIn(const QString& user = "leader")
     {
         leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
         leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server->Port()));
-        leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
+        leader.Fill("User ID:", user).Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
         return leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
     }
 

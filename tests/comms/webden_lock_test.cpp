@@ -1,3 +1,4 @@
+#include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_settings.h"
@@ -231,6 +232,47 @@ TEST_F(WebdenLock, TwoLeadersAtOnceWhereTheFolderGuardsNothingLeaveOneHolder)
     EXPECT_TRUE(bob.UnlockFiles("Bob Baloo", "bob@pack.test", "555-0102"));
     EXPECT_FALSE(FolderStands());
     EXPECT_TRUE(cy.LockFiles("Cy Chil", "cy@pack.test", ""));
+}
+
+// A server whose administrator forbids making folders: the lock stands on its record alone. Ann's Initialize says so,
+// as what it did, and the leaders then open and exit in turn, each holding the lock while the others read, and each
+// upload lands.
+TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
+{
+    AddScout("Smith", "Tom");
+    for (const QString& kind : Servers) {
+        SCOPED_TRACE(kind.toStdString());
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        Reread();
+        const int scouts = ScoutIndex.count;
+        ServeKind(kind, {"--refuse-mkd"});
+        StoreSetting("Webden/RecordOnlyLock", {});
+        OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
+        PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
+        leader.Answer("Webden database successfully initialized");
+        EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Ann Akela"));
+        AnnExitsAndFreesTheSite();
+
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        OpensForUpdate();
+        EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Bob Baloo"));
+        AddScout("Jones", kind);
+        bool closed = false;
+        leader.Start([&] { closed = CloseWebdenDatabase(); });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_EQ(FileContent(Record()).at(0), '\0');
+
+        BecomeLeader("Ann Akela", "ann@pack.test");
+        OpensForUpdate();
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, scouts + 1) << "Bob's upload landed";
+        BecomeLeader("Cy Chil", "cy@pack.test");
+        ExpectReadOnlyOpening(scouts + 1);
+        AnnExitsAndFreesTheSite();
+        EXPECT_FALSE(FolderStands());
+    }
 }
 
 } // namespace
