@@ -6,6 +6,7 @@
 #include "lanternova/comms/webden/webden_steps.h"
 #include "tests/comms/webden_leaders.h"
 
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -234,14 +235,18 @@ TEST_F(WebdenLock, TwoLeadersAtOnceWhereTheFolderGuardsNothingLeaveOneHolder)
     EXPECT_TRUE(cy.LockFiles("Cy Chil", "cy@pack.test", ""));
 }
 
-// A server whose administrator forbids making folders: the lock stands on its record alone. Ann's Initialize says so,
-// as what it did, and the leaders then open and exit in turn, each holding the lock while the others read, and each
-// upload lands.
+// A server whose administrator forbids making folders (MKD denied on vsftpd, <Limit MKD> on ProFTPD): the lock stands
+// on its record alone. Ann's Initialize says so, as what it did, and the leaders then open and exit in turn, each
+// holding the lock while the others read, and each upload lands.
 TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
 {
     AddScout("Smith", "Tom");
-    for (const QString& kind : Servers) {
+    for (const QString& kind : Servers + QStringList{"proftpd"}) {
         SCOPED_TRACE(kind.toStdString());
+        // ProFTPD is no package of this machine's that may stand beside vsftpd: it is tried where a copy is installed.
+        if (kind == "proftpd" &&
+            QStandardPaths::findExecutable("proftpd", {"/usr/local/sbin", "/usr/sbin", "/usr/local/bin"}).isEmpty())
+            continue;
         QDir(Path(Site)).removeRecursively();
         QDir().mkpath(Path(Site));
         Reread();
@@ -249,6 +254,9 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
         ServeKind(kind, {"--refuse-mkd"});
         StoreSetting("Webden/RecordOnlyLock", {});
         OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
+        // The ProFTPD of this machine may have no TLS.
+        if (kind == "proftpd")
+            leader.Tick(WebdenPlainCaption);
         PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
         leader.Answer("Webden database successfully initialized");
         EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Ann Akela"));

@@ -117,7 +117,8 @@ QString LockLeft(const WebdenSite& site)
            "before you upload your entries.";
 }
 
-// This run's download took the lock: only such a lock may be released without an upload.
+// This run's download took the lock: only such a lock may be released without an upload. The window thread's, as
+// WebdenDownloaded is.
 bool lockTakenThisRun = false;
 
 } // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Test servers on 127.0.0.1 for the mail, FTP and update tests: smtp, ftp, vsftpd or https.
+"""Test servers on 127.0.0.1 for the mail, FTP and update tests: smtp, ftp, vsftpd, proftpd or https.
 
 Prints "PORT <number>" once it listens, and serves until it is killed. What it receives goes to --folder."""
 import argparse
@@ -288,6 +288,26 @@ def ftp(args):
     server.serve_forever()
 
 
+def serve_with(command, port, environment=None):
+    """Runs a server of the system's that listens on the port, ends with this script, and is served until it ends."""
+    def die_with_parent():
+        import ctypes
+        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+    server = subprocess.Popen(command, env=environment, preexec_fn=die_with_parent, stdin=subprocess.DEVNULL)
+    name = os.path.basename(command[0])
+    for _ in range(200):
+        if server.poll() is not None:
+            sys.exit("%s stopped at once: %d" % (name, server.returncode))
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.05)
+    ready(port)
+    server.wait()
+
+
 def vsftpd(args):
     """Debian's vsftpd as an administrator sets it up for TLS, requiring that every data connection resume the TLS
     session of its control connection. It takes the anonymous login, with any password, into --folder; its config
@@ -338,23 +358,56 @@ def vsftpd(args):
             out.write("openssl_conf = start\n[start]\nssl_conf = ssl\n[ssl]\nsystem_default = limits\n"
                       "[limits]\nMaxProtocol = TLSv%s\n" % args.tls_max)
         environment["OPENSSL_CONF"] = openssl
+    serve_with(["/usr/sbin/vsftpd", config], port, environment)
 
-    def die_with_parent():
-        import ctypes
-        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
-    server = subprocess.Popen(["/usr/sbin/vsftpd", config], env=environment, preexec_fn=die_with_parent,
-                              stdin=subprocess.DEVNULL)
-    for _ in range(200):
-        if server.poll() is not None:
-            sys.exit("vsftpd stopped at once: %d" % server.returncode)
-        try:
-            socket.create_connection(("127.0.0.1", port), timeout=1).close()
-            break
-        except OSError:
-            time.sleep(0.05)
-    ready(port)
-    server.wait()
+def proftpd(args):
+    """ProFTPD as an administrator sets it up for TLS, with the user and password of the tests' own server; its
+    config, logs and the user file lie in a folder "proftpd" beside --folder. With --refuse-mkd it forbids making
+    folders, as <Limit MKD> does."""
+    import crypt
+    import grp
+    import pwd
+    import shutil
+    work = os.path.join(os.path.dirname(os.path.abspath(args.folder).rstrip("/")), "proftpd")
+    os.makedirs(work, exist_ok=True)
+    root = os.path.abspath(args.folder)
+    # The leaders' sessions work as the user who started the server, who may reach the folder.
+    uid, gid = os.getuid(), os.getgid()
+    users = os.path.join(work, "users")
+    with open(users, "w") as out:
+        out.write("%s:%s:%d:%d::%s:/bin/sh\n" % (args.user, crypt.crypt(args.password, crypt.mksalt(crypt.METHOD_SHA512)),
+                                                 uid, gid, root))
+    os.chmod(users, 0o600)
+    port = free_port()
+    modules = "/usr/lib/proftpd"
+    tls = os.path.exists(os.path.join(modules, "mod_tls.so"))
+    lines = [
+        "ServerType standalone", "DefaultServer on", "Port %d" % port, "DefaultAddress 127.0.0.1",
+        "SocketBindTight on", "UseIPv6 off", "UseReverseDNS off", "WtmpLog off",
+        # The daemon keeps the user that started it, so that it ends with this script.
+        "ServerName \"Lanternova tests\"", "User %s" % pwd.getpwuid(os.getuid()).pw_name,
+        "Group %s" % grp.getgrgid(os.getgid()).gr_name, "Umask 022",
+        "PidFile %s/proftpd.pid" % work, "ScoreboardFile %s/proftpd.scoreboard" % work,
+        "DelayTable %s/proftpd.delay" % work, "SystemLog %s/proftpd.log" % work,
+        "TransferLog %s/xfer.log" % work, "ExtendedLog %s/commands.log ALL" % work,
+        "AuthOrder mod_auth_file.c", "AuthUserFile %s" % users, "RequireValidShell off", "DefaultRoot ~",
+        "AllowOverwrite on", "MaxInstances 30", "RootLogin on",
+    ]
+    if tls:
+        lines += [
+            "ModulePath %s" % modules, "LoadModule mod_tls.c",
+            "TLSEngine on", "TLSRequired on", "TLSProtocol TLSv1.2 TLSv1.3", "TLSLog %s/tls.log" % work,
+            "TLSRSACertificateFile %s" % os.path.abspath(args.cert),
+            "TLSRSACertificateKeyFile %s" % os.path.abspath(args.key),
+        ]
+    if args.refuse_mkd:
+        lines += ["<Limit MKD XMKD>", "DenyAll", "</Limit>"]
+    config = os.path.join(work, "proftpd.conf")
+    with open(config, "w") as out:
+        out.write("\n".join(lines) + "\n")
+    program = shutil.which("proftpd", path=os.environ.get("PATH", "") + ":/usr/local/sbin:/usr/sbin:/usr/local/bin")
+    serve_with([program or "proftpd", "--nodaemon", "-c", config], port)
 
 
 def https(args):
@@ -385,7 +438,7 @@ def https(args):
 
 
 parser = argparse.ArgumentParser()
-parser.add_argument("kind", choices=["smtp", "ftp", "vsftpd", "https"])
+parser.add_argument("kind", choices=["smtp", "ftp", "vsftpd", "proftpd", "https"])
 parser.add_argument("--cert", required=True)
 parser.add_argument("--key", required=True)
 parser.add_argument("--folder", required=True)
@@ -422,4 +475,4 @@ parser.add_argument("--no-auth", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
 parser.add_argument("--tls-max", default="")
 arguments = parser.parse_args()
-{"smtp": smtp, "ftp": ftp, "vsftpd": vsftpd, "https": https}[arguments.kind](arguments)
+{"smtp": smtp, "ftp": ftp, "vsftpd": vsftpd, "proftpd": proftpd, "https": https}[arguments.kind](arguments)
