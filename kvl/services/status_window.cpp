@@ -28,6 +28,7 @@ struct StatusWindow::Window {
     QPointer<StatusDialog> dialog;
     QPointer<QLabel> line;
     bool offered = false;
+    bool kept = false;
     std::atomic<bool> cancelled = false; // read by the threads of the transfers
 
     void Paint() const
@@ -77,8 +78,14 @@ void StatusWindow::Show(const QString& text)
 
 void StatusWindow::Hide()
 {
-    if (window->Here())
+    if (window->Here() && !window->kept)
         window->dialog->hide();
+}
+
+void StatusWindow::Keep(bool kept)
+{
+    window->kept = kept;
+    Hide();
 }
 
 void StatusWindow::KeepPainted()

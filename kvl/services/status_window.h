@@ -16,7 +16,11 @@ public:
     Q_DISABLE_COPY_MOVE(StatusWindow)
 
     void Show(const QString& text);
+    // Not while it is kept.
     void Hide();
+    // Kept, the window stays on the screen between the steps of a longer piece of work, with the last step's text;
+    // no longer kept, it goes.
+    void Keep(bool kept);
     void KeepPainted();
     std::function<void()> Painter();
     // A Cancel button, which the operation's transfers heed (Cancelled). While it is offered the window takes the

@@ -86,6 +86,7 @@ void CWebden::OfferCancel()
 
 CWebden::~CWebden()
 {
+    keepWork = false;
     Logoff(false);
 }
 
@@ -148,7 +149,8 @@ void CWebden::Logoff(bool force)
         transfer.Close();
     }
     connected = false;
-    EraseFolder(TempFolder());
+    if (!keepWork)
+        EraseFolder(TempFolder());
     window.Hide();
 }
 
@@ -367,7 +369,7 @@ void CWebden::RemoveOlderFiles()
 
 bool CWebden::SaveStatus()
 {
-    RecordPlace place{.folder = TempFolder(), .name = WebdenStatusFile, .marksDamaged = false};
+    RecordPlace place{.folder = TempFolder(), .name = WebdenStatusFile, .marksDamaged = false, .tell = false};
     return DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(&status, 1)));
 }
 
@@ -375,14 +377,23 @@ CWebden::Take CWebden::TakeLock()
 {
     if (!Ready({}))
         return Take::Failed;
-    window.Show("Locking Webden database");
-    // Not tried twice: after a lost answer the second try would find this call's own folder.
-    const bool made = bool(transfer.FtpCommands(login, folder, {QString("MKD ") + WebdenLockFolder}));
-    window.Hide();
-    if (made)
-        return Take::Taken;
-    const std::optional<QStringList> listed = List("Locking Webden database");
-    return listed && listed->contains(WebdenLockFolder, Qt::CaseInsensitive) ? Take::Standing : Take::Failed;
+    // Not tried again after a lost answer, which the listing would show as this call's own folder standing. A refusal
+    // is tried once more, in case another leader's folder went between the command and the listing.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        window.Show("Locking Webden database");
+        const QStringList make{QString("MKD ") + WebdenLockFolder};
+        const bool made = bool(transfer.FtpCommands(login, folder, make));
+        const bool again = made && !window.Cancelled() && bool(transfer.FtpCommands(login, folder, make));
+        window.Hide();
+        if (made)
+            return again ? Take::NoGuard : Take::Taken;
+        const std::optional<QStringList> listed = List("Locking Webden database");
+        if (!listed || window.Cancelled())
+            return Take::Failed;
+        if (listed->contains(WebdenLockFolder, Qt::CaseInsensitive))
+            return Take::Standing;
+    }
+    return Take::Refused;
 }
 
 Transfer::Outcome CWebden::FreeLock()

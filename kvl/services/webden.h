@@ -72,8 +72,10 @@ public:
     enum class Presence { Absent, Present, Failed };
     // What LoadStatus found.
     enum class StatusKind { Damaged, Current, Older };
-    // What TakeLock found: the folder made by this call, standing already, or neither known.
-    enum class Take { Taken, Standing, Failed };
+    // What TakeLock found: the folder made by this call, standing already, refused by a server that makes no folders
+    // here, made again by a server that answers success to a folder that stands (NoGuard: it keeps no two takers
+    // apart, and whose the folder is cannot be known), or nothing known.
+    enum class Take { Taken, Standing, Refused, NoGuard, Failed };
 
     CWebden(QWidget* parent, const QString& title);
     ~CWebden();
@@ -94,8 +96,11 @@ public:
     // The status window's Cancel stops the transfer under way, and every one after it.
     void OfferCancel();
     bool Cancelled() const { return window.Cancelled(); }
-    // While another thread works the connection.
-    void KeepPainted() { window.KeepPainted(); }
+    // See StatusWindow::Keep.
+    void KeepStatus(bool kept) { window.Keep(kept); }
+    // While kept, a logoff leaves the work folder's files, which what follows the step still reads; the client's end
+    // erases them all the same.
+    void KeepWorkFolder(bool kept) { keepWork = kept; }
     const Transfer::Counts& Counted() const { return transfer.Counted(); }
 
     // Absent and Failed are told apart: a look that failed proves nothing.
@@ -129,12 +134,15 @@ public:
     StatusKind LoadStatus(QString& olderHolder);
     // What the older edition left on the site.
     void RemoveOlderFiles();
-    // Into the work folder, for an upload.
+    // Into the work folder, for an upload; a failure is only returned.
     bool SaveStatus();
     // A new record in memory, for a site that has none or whose record is damaged.
     void ForgetStatus() { status = {}; }
-    // Makes the lock folder (see WebdenLockFolder). A folder that could not be made is Standing only when the site
-    // lists it.
+    // The record in memory as it was before a look at the site's.
+    void SetStatus(const WEBDEN_STATUS& record) { status = record; }
+    // Makes the lock folder (see WebdenLockFolder), and asks for it once more, which a server that guards the lock
+    // refuses. A folder that could not be made is Standing only when the site lists it, and Refused when the server
+    // refused it twice with no such folder listed after either.
     Take TakeLock();
     // Removes the lock folder with what it holds, or moves it aside where the site refuses that; succeeds when the
     // folder is no longer on the site under its name, and otherwise says what the site refused.
@@ -168,5 +176,6 @@ private:
     QString folder;
     bool connected = false;
     bool secured = false;
+    bool keepWork = false;
     WEBDEN_STATUS status;
 };

@@ -174,25 +174,14 @@ TEST_F(WebdenCommits, TheStatusWindowCancelsAnOpeningThatTrickles)
     const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]);
     Serve({"--trickle", "LN4Data.bak"});
     BecomeLeader("Bob Baloo", "bob@pack.test");
-    // Pressed once: the watch ends there, so that a busy machine's late look at the window cannot press it again.
     int pressed = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
-                window->isVisible() && status && status->text() == "Downloading File: LN4Data.bak")
-                if (auto* cancel = window->findChild<QPushButton*>(); cancel && pressed == 0) {
-                    ++pressed;
-                    watch.stop();
-                    cancel->click();
-                }
-    });
-    watch.start(100);
+    std::unique_ptr<QTimer> watch = CancelWhenShown(
+        "Downloading File: LN4Data.bak", [] { return true; }, pressed);
     bool opened = false;
     leader.Start([&] { opened = OpenWebdenDatabase(false); })
         .Answer("You cancelled the opening of the Webden database: nothing has been downloaded")
         .Answer("Do you wish to start Lanternova using the data from your local hard drive?", "Yes");
-    watch.stop();
+    watch.reset();
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(WebdenDownloaded);

@@ -8,6 +8,11 @@
 #include "tests/support/empty_pack.h"
 #include "tests/support/file_snapshot.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
 #include <filesystem>
 
 // Leaders who share a pack through a Webden site on a test server, at the program folder of this test.
@@ -22,11 +27,11 @@ protected:
     }
 
     // Leader A opens the settings and enters the site.
-    Leader& OpenFilledIn()
+    Leader& OpenFilledIn(const QString& user = "leader")
     {
         leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
         leader.Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server->Port()));
-        leader.Fill("User ID:", "leader").Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
+        leader.Fill("User ID:", user).Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");
         return leader.Fill("Your Name:", "Ann Akela").Fill("Your Email:", "ann@pack.test");
     }
 
@@ -145,6 +150,26 @@ protected:
         exited = false;
         return leader.Start([this] { exited = CloseWebdenDatabase(); })
             .Answer("Unable to upload: " + file + "\n\nTry again?", "No");
+    }
+
+    // While it lives, the leader presses the Cancel of a status window on the screen that shows the text, whenever
+    // the condition holds too; pressed counts the presses.
+    std::unique_ptr<QTimer> CancelWhenShown(const QString& text, std::function<bool()> condition, int& pressed)
+    {
+        auto watch = std::make_unique<QTimer>();
+        // Pressed once: the watch ends there, so that a busy machine's late look at the window cannot press it again.
+        QObject::connect(watch.get(), &QTimer::timeout, [timer = watch.get(), text, condition, &pressed] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
+                    window->isVisible() && status && status->text() == text && condition())
+                    if (auto* cancel = window->findChild<QPushButton*>(); cancel && pressed == 0) {
+                        ++pressed;
+                        timer->stop();
+                        cancel->click();
+                    }
+        });
+        watch->start(20);
+        return watch;
     }
 
     TestAuthority keys;

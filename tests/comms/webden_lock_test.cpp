@@ -1,9 +1,13 @@
+#include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "tests/comms/webden_leaders.h"
+
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -13,9 +17,9 @@ constexpr char Site[] = "site/pack57/";
 // anonymous login.
 class WebdenLock : public WebdenSteps {
 protected:
-    void ServeKind(const QString& kind)
+    void ServeKind(const QString& kind, const QStringList& more = {})
     {
-        server = std::make_unique<TestServer>(kind, keys, Path("site"));
+        server = std::make_unique<TestServer>(kind, keys, Path("site"), more);
         WebdenSettings& settings = Preferences.webden;
         settings.server = "127.0.0.1";
         settings.userId = kind == "vsftpd" ? "anonymous" : "leader";
@@ -189,6 +193,94 @@ TEST_F(WebdenLock, CancelAfterAnotherLeadersSaveSaysWhatTheSiteHolds)
     leader.Answer("In the meantime, your web database will remain locked.");
     EXPECT_EQ(SiteFile(WebdenStatusFile).mid(0, 10), QByteArray("\1Ann Akela"));
     EXPECT_TRUE(FolderStands());
+}
+
+// A server that answers success to the making of a folder that stands keeps no two leaders apart. Ann and Bob find
+// the site free and take the lock at once: Bob's whole take comes while Ann's record is on its way. Ann finds his
+// record there before hers takes its place, is told whose the lock is, and yields, leaving the folder to him; so does
+// Cy, who comes after.
+TEST_F(WebdenLock, TwoLeadersAtOnceWhereTheFolderGuardsNothingLeaveOneHolder)
+{
+    const QString flag = Path("hold");
+    PutFile("hold", {});
+    ServeKind("ftp",
+              {"--mkd-exists-ok", "--hold", QString(WebdenStatusFile) + ".new", "--hold-once", "--hold-flag", flag});
+    WebdenSite ann(nullptr, "Downloading Database"), bob(nullptr, "Downloading Database");
+    ASSERT_TRUE(ann.Logon() && bob.Logon());
+    EXPECT_FALSE(ann.Locked("Ann Akela", "ann@pack.test", "", false, true));
+    EXPECT_FALSE(bob.Locked("Bob Baloo", "bob@pack.test", "", false, true));
+    bool bobTook = false;
+    QTimer bobTakes;
+    QObject::connect(&bobTakes, &QTimer::timeout, [&] {
+        if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
+            bobTook = bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102");
+            QFile::remove(flag);
+        }
+    });
+    bobTakes.start(20);
+    leader.WillAnswer("Locked By:  Bob Baloo");
+    EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+    EXPECT_TRUE(bobTook);
+    EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Bob Baloo"));
+    EXPECT_TRUE(FolderStands());
+    EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+
+    WebdenSite cy(nullptr, "Downloading Database");
+    ASSERT_TRUE(cy.Logon());
+    leader.WillAnswer("Locked By:  Bob Baloo");
+    EXPECT_FALSE(cy.LockFiles("Cy Chil", "cy@pack.test", ""));
+    EXPECT_TRUE(FolderStands()) << "the folder stands for Bob's lock";
+    EXPECT_TRUE(bob.UnlockFiles("Bob Baloo", "bob@pack.test", "555-0102"));
+    EXPECT_FALSE(FolderStands());
+    EXPECT_TRUE(cy.LockFiles("Cy Chil", "cy@pack.test", ""));
+}
+
+// A server whose administrator forbids making folders (MKD denied on vsftpd, <Limit MKD> on ProFTPD): the lock stands
+// on its record alone. Ann's Initialize says so, as what it did, and the leaders then open and exit in turn, each
+// holding the lock while the others read, and each upload lands.
+TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
+{
+    AddScout("Smith", "Tom");
+    for (const QString& kind : Servers + QStringList{"proftpd"}) {
+        SCOPED_TRACE(kind.toStdString());
+        // ProFTPD is no package of this machine's that may stand beside vsftpd: it is tried where a copy is installed.
+        if (kind == "proftpd" &&
+            QStandardPaths::findExecutable("proftpd", {"/usr/local/sbin", "/usr/sbin", "/usr/local/bin"}).isEmpty())
+            continue;
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        Reread();
+        const int scouts = ScoutIndex.count;
+        ServeKind(kind, {"--refuse-mkd"});
+        StoreSetting("Webden/RecordOnlyLock", {});
+        OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
+        // The ProFTPD of this machine may have no TLS.
+        if (kind == "proftpd")
+            leader.Tick(WebdenPlainCaption);
+        PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
+        leader.Answer("Webden database successfully initialized");
+        EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Ann Akela"));
+        AnnExitsAndFreesTheSite();
+
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        OpensForUpdate();
+        EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Bob Baloo"));
+        AddScout("Jones", kind);
+        bool closed = false;
+        leader.Start([&] { closed = CloseWebdenDatabase(); });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_EQ(FileContent(Record()).at(0), '\0');
+
+        BecomeLeader("Ann Akela", "ann@pack.test");
+        OpensForUpdate();
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, scouts + 1) << "Bob's upload landed";
+        BecomeLeader("Cy Chil", "cy@pack.test");
+        ExpectReadOnlyOpening(scouts + 1);
+        AnnExitsAndFreesTheSite();
+        EXPECT_FALSE(FolderStands());
+    }
 }
 
 } // namespace

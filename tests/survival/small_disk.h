@@ -31,8 +31,8 @@ public:
     Q_DISABLE_COPY_MOVE(SmallDisk)
 
     bool Mounted() const { return mounted; }
-    // Takes all the room that is left.
-    void Fill() const
+    // Takes all the room that is left, but for the bytes given.
+    void Fill(qint64 leaving = 0) const
     {
         const int file = ::open(QFile::encodeName(folder + "/filler"), O_WRONLY | O_CREAT | O_APPEND, 0600);
         const QByteArray block(4096, 'x');
@@ -40,6 +40,8 @@ public:
         }
         while (::write(file, "x", 1) > 0) {
         }
+        if (leaving > 0)
+            static_cast<void>(::ftruncate(file, std::max<off_t>(::lseek(file, 0, SEEK_END) - leaving, 0)));
         ::close(file);
     }
     void Empty() const { QFile::remove(folder + "/filler"); }

@@ -7,6 +7,11 @@
 #include <span>
 #include <type_traits>
 
+// The state of this layer that lives as long as the process, the file set and its folders (file_sets.h), the held
+// readers and writers (HeldFileReads, HeldFileWrites), the full-disk notes (FullDiskNotes) and the two flags below, is
+// the window thread's, and is not guarded: no work handed to another thread calls into this layer, which tells its
+// failures in boxes of its own.
+
 // A data file failed. Until the database is opened again, every record operation that marks the database damaged on
 // failure fails at once.
 inline bool DataFilesDamaged = false;

@@ -14,9 +14,10 @@ inline constexpr char WebdenDamagedRecord[] =
     "The lock record of the Webden database on the FTP site (status.kvl) is damaged, so it cannot tell who holds the "
     "database, and the database is taken as locked.";
 inline constexpr char WebdenBeingLocked[] =
-    "Another leader is locking the Webden database at this moment, or a program stopped while it was locking it, so "
-    "the database is taken as locked.\n\nIf nobody is opening the database now, the database administrator can free "
-    "it with the Unlock Database button of the Lanternova Webden settings.";
+    "Another leader is locking the Webden database at this moment, so the database is taken as locked.\n\nWait until "
+    "that leader's program has opened the database, then open it again: the lock record will name who holds it. Only "
+    "if it is still taken as locked while nobody is opening it (a program stopped while it was locking the database) "
+    "should the database administrator free it with the Unlock Database button of the Lanternova Webden settings.";
 inline constexpr char WebdenWhoFrees[] =
     "The database administrator can free it with the Unlock Database button of the Lanternova Webden settings, which "
     "writes a good lock record over it.";

@@ -11,6 +11,7 @@
 #include "kvl/reports/engine.h"
 #include "lanternova/common/report_start.h"
 #include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
@@ -312,10 +313,16 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
     keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
     if (!UploadWebdenDatabase(site, false))
         return false;
+    // The database is on the site whatever follows, and the administrator hears so.
     if (!site.LockFiles(stored.contactName, stored.contactEmail, stored.contactPhone)) {
+        site.Say(
+            "Your database has been uploaded to the Webden FTP site, but it could not be locked for you, so Webden "
+            "has not been activated on this computer. Click the OK button of the Webden settings to download the "
+            "database and lock it for you.");
         stored.inUse = 0;
         return false;
     }
+    TellRecordOnlyLock(site, true);
     site.Logoff();
     return true;
 }

@@ -9,6 +9,8 @@
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/data/records/preferences.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr char PassiveHint[] = "Depending on your particular machine/firewall settings, you may need to adjust the "
@@ -49,7 +51,7 @@ QString DamagedWords()
 void WebdenSite::Say(const QString& text, const QString& title, bool error)
 {
     // What failed after a cancel failed for it.
-    if (client.Cancelled() && !cancelTold)
+    if (Hushed())
         return;
     if (said.isEmpty()) {
         boxTitle = title;
@@ -69,38 +71,10 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
         return;
     const QString box = said.join("\n\n");
     said.clear();
-    if (unseen)
-        held.push_back({box, boxTitle, boxError});
-    else if (boxError)
+    if (boxError)
         Error(box, boxTitle);
     else
         Message(box, boxTitle);
-}
-
-void WebdenSite::ShowHeld()
-{
-    // Each box as Tell would have shown it then, before what has been said since.
-    const QStringList since = std::exchange(said, {});
-    const QString sinceTitle = boxTitle;
-    const bool sinceError = boxError, sinceDeclined = std::exchange(declined, false);
-    for (const Box& box : std::exchange(held, {})) {
-        said = {box.text};
-        boxTitle = box.title;
-        boxError = box.error;
-        Tell();
-    }
-    said = since;
-    boxTitle = sinceTitle;
-    boxError = sinceError;
-    declined = sinceDeclined;
-}
-
-void WebdenSite::ForgetHeld()
-{
-    held.clear();
-    said.clear();
-    declined = false;
-    unasked = false;
 }
 
 void WebdenSite::TellCancelled(const QString& text)
@@ -113,12 +87,8 @@ void WebdenSite::TellCancelled(const QString& text)
 
 bool WebdenSite::Ask(const QString& question, const QString& title, bool defaultYes)
 {
-    if (client.Cancelled() && !cancelTold)
+    if (Hushed())
         return false;
-    if (unseen) {
-        unasked = true;
-        return false;
-    }
     Tell();
     return YesNo(question, title, defaultYes);
 }
@@ -177,9 +147,6 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
         client.Reconnect();
         return true;
     }
-    // Asked again where the leader sees it, over the same connection.
-    if (unasked)
-        return false;
     declined = !client.Cancelled();
     client.Logoff();
     return false;
@@ -259,18 +226,19 @@ std::optional<QStringList> WebdenSite::StatusSources(const QString& statusText)
 
 bool WebdenSite::ReadStatus(const QString& statusText)
 {
-    const std::optional<QStringList> sources = StatusSources(statusText);
+    return Look(statusText) == Record::Read;
+}
+
+WebdenSite::Record WebdenSite::Look(const QString& statusText, const QString& damagedTitle, const QString& besides)
+{
+    std::optional<QStringList> sources = client.Connected() ? StatusSources(statusText) : std::nullopt;
     if (!sources)
-        return false;
-    switch (ReadStatus(statusText, *sources)) {
-    case Record::Read:
-        return true;
-    case Record::Damaged:
-        Say(DamagedWords());
-        return false;
-    default:
-        return false;
-    }
+        return Record::Unlisted;
+    sources->removeAll(besides);
+    const Record record = ReadStatus(statusText, *sources);
+    if (record == Record::Damaged && !damagedTitle.isEmpty())
+        Say(DamagedWords(), damagedTitle);
+    return record;
 }
 
 WebdenSite::Record WebdenSite::ReadStatus(const QString& statusText, const QStringList& sources)
@@ -309,11 +277,73 @@ WebdenSite::Record WebdenSite::ReadStatus(const QString& statusText, const QStri
     return Record::Read;
 }
 
+bool WebdenSite::SaveStatusHere()
+{
+    if (client.SaveStatus())
+        return true;
+    known = false;
+    Say(Format("Unable to write the lock record on this computer (%s), so the lock record of the Webden database on "
+               "the FTP site has not been changed.",
+               CWebden::TempFolder() + '/' + WebdenStatusFile),
+        "Lanternova Webden", true);
+    return false;
+}
+
 bool WebdenSite::WriteStatus()
 {
     const QString text = client.Status().locked ? "Locking Webden database" : "Unlocking Webden database";
-    known = client.SaveStatus() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
+    known = SaveStatusHere() && Upload(WebdenStatusFile, text) && Switch({WebdenStatusFile}, text);
     return known;
+}
+
+WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& email, const QString& phone, bool logged)
+{
+    const QString text = "Locking Webden database";
+    // A record that changed otherwise, by an upload's commit or an unlock, is written over again as it is now.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const WEBDEN_STATUS read = client.Status();
+        client.SetLock(true, name, email, phone, logged);
+        const WEBDEN_STATUS mine = client.Status();
+        if (!SaveStatusHere() || !Upload(WebdenStatusFile, text))
+            return Written::Failed;
+        // Read as before, but for the copy that is now this leader's.
+        const Record again = Look(text, "Info", QString(WebdenStatusFile) + ".new");
+        if (again == Record::Read || again == Record::Absent) {
+            if (std::memcmp(&read, &client.Status(), sizeof read) == 0) {
+                client.SetStatus(mine);
+                known = Switch({WebdenStatusFile}, text);
+                if (!known)
+                    return Written::Failed;
+                return HeldAfterWrite(name, email) ? Written::Done : Written::Overtaken;
+            }
+        }
+        Delete(QString(WebdenStatusFile) + ".new", {}, false);
+        if (again != Record::Read && again != Record::Absent)
+            return Written::Failed;
+        if (client.Status().locked && !client.HeldBy(name, email)) {
+            Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
+                 WebdenHolderLines(client.Status()));
+            return Written::Overtaken;
+        }
+    }
+    Say("The lock record of the Webden database changed each time it was being locked for you, so the database has "
+        "not been locked for you.");
+    return Written::Failed;
+}
+
+bool WebdenSite::HeldAfterWrite(const QString& name, const QString& email)
+{
+    const Record record = Look("Locking Webden database");
+    const WEBDEN_STATUS& status = client.Status();
+    if (record == Record::Read && status.locked && client.HeldBy(name, email))
+        return true;
+    if (record == Record::Read)
+        Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
+             WebdenHolderLines(status));
+    else if (record != Record::Damaged)
+        Say("The lock record of the Webden database could not be read back after it was written, so the database has "
+            "not been locked for you.");
+    return false;
 }
 
 bool WebdenSite::Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder,
@@ -321,18 +351,14 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
 {
     if (!client.Connected())
         return false;
-    const std::optional<QStringList> sources = StatusSources("Searching for file: " + QString(WebdenStatusFile));
-    if (!sources) {
+    switch (Look("Searching for file: " + QString(WebdenStatusFile))) {
+    case Record::Unlisted:
         known = false;
         Tell("Unable to look for the lock record on the Webden site, so the database is taken as in use by another "
              "person.");
         return true;
-    }
-    switch (ReadStatus({}, *sources)) {
     case Record::Failed:
-        return true;
     case Record::Damaged:
-        Say(DamagedWords());
         return true;
     default:
         break;
@@ -347,7 +373,7 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
             return true;
         }
         // A folder that another leader made before he wrote his record: he is taking the lock, or was stopped.
-        if (standing && !ownFolder && !mine) {
+        if (standing && !ownFolder && !mine && !recordOnly) {
             Say(WebdenBeingLocked);
             return true;
         }
@@ -383,17 +409,17 @@ bool WebdenSite::HoldForUpload(const QString& name, const QString& email, const 
     // now. One made since is another leader's who is taking the lock at this moment.
     if (!standing) {
         const CWebden::Take take = client.TakeLock();
-        if (take != CWebden::Take::Taken) {
+        if (take == CWebden::Take::Standing || take == CWebden::Take::Failed) {
             Say(take == CWebden::Take::Standing ? WebdenBeingLocked
                                                 : "Unable to lock the Webden database on the FTP site.");
             return false;
         }
+        Guarded(take);
+        standing = take == CWebden::Take::Taken || take == CWebden::Take::NoGuard;
     }
-    standing = true;
     if (client.Status().locked && client.HeldBy(name, email))
         return true;
-    client.SetLock(true, name, email, phone, logged);
-    return WriteStatus();
+    return WriteLock(name, email, phone, logged) == Written::Done;
 }
 
 bool WebdenSite::LockFiles(const QString& name, const QString& email, const QString& phone)
@@ -405,36 +431,37 @@ bool WebdenSite::LockFiles(const QString& name, const QString& email, const QStr
         Say("Unable to lock the Webden database on the FTP site.");
         return false;
     }
-    // Read once the folder is taken: no other leader who takes the lock writes the record from now on.
+    // Read once the folder is taken: no other leader who takes the lock writes the record from now on, unless the
+    // server keeps nobody apart, which the reading back after the write is for.
+    Guarded(take);
     ownFolder = take == CWebden::Take::Taken;
-    bool written = false;
+    bool written = false, overwritten = false;
     if (!Locked(name, email, phone, false, true)) {
-        client.SetLock(true, name, email, phone);
-        written = WriteStatus();
+        const Written write = WriteLock(name, email, phone, true);
+        written = write == Written::Done;
+        overwritten = write == Written::Overtaken;
     }
-    // A lock that this call did not take is not left standing for nobody.
-    if (!written && ownFolder)
+    // A lock that this call did not take is not left standing for nobody; beside the record of another who wrote
+    // after this leader, the folder stands for his lock.
+    if (!written && ownFolder && !overwritten)
         Freed(client.FreeLock());
     ownFolder = false;
     return written;
 }
 
+void WebdenSite::Guarded(CWebden::Take take)
+{
+    recordOnly = recordOnly || take == CWebden::Take::Refused || take == CWebden::Take::NoGuard;
+}
+
 bool WebdenSite::UnlockFiles(const QString& name, const QString& email, const QString& phone, bool anyHolder)
 {
-    const std::optional<QStringList> sources = client.Connected() ? StatusSources({}) : std::nullopt;
-    if (!sources)
-        return false;
-    const Record record = ReadStatus({}, *sources);
-    if (record == Record::Failed)
-        return false;
     // A damaged record is not written over by a leader, or the user log would be lost; the administrator does.
-    if (record == Record::Damaged) {
-        if (!anyHolder) {
-            Say(DamagedWords(), "Lanternova Webden");
-            return false;
-        }
+    const Record record = Look({}, anyHolder ? QString() : QString("Lanternova Webden"));
+    if (record == Record::Unlisted || record == Record::Failed || (record == Record::Damaged && !anyHolder))
+        return false;
+    if (record == Record::Damaged)
         client.ForgetStatus();
-    }
     const WEBDEN_STATUS& status = client.Status();
     if (!anyHolder && status.locked && !client.HeldBy(name, email)) {
         Say("Another person has locked the Webden database meanwhile, so their lock has been left in place.\n\n" +

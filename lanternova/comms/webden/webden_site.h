@@ -5,9 +5,6 @@
 
 #include <QStringList>
 
-#include <atomic>
-#include <vector>
-
 // The leader's word that the site has no TLS, as the settings dialog shows it.
 inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: send the password unprotected";
 
@@ -28,6 +25,13 @@ public:
     // the step has told the cancel (TellCancelled).
     void OfferCancel() { client.OfferCancel(); }
     bool Cancelled() const { return client.Cancelled(); }
+    // For a piece of work of several steps, the status window stays on the screen, and a logoff leaves the downloaded
+    // files to what follows (see CWebden::KeepWorkFolder).
+    void KeepStatus(bool kept)
+    {
+        client.KeepStatus(kept);
+        client.KeepWorkFolder(kept);
+    }
     void TellCancelled(const QString& text);
 
     CWebden::Presence FindFile(const QString& name, const QString& statusText = {})
@@ -62,9 +66,13 @@ public:
     // written it for yet counts as locked, and is said.
     bool Locked(const QString& name, const QString& email, const QString& phone, bool atExit, bool showHolder,
                 const QString& downloaded = {}, const QString& data = {});
-    // Takes the lock folder (see WebdenLockFolder), then reads the record and writes this leader as its holder: a
-    // record that names another, or a folder that another made, leaves the lock to him.
+    // Takes the lock folder (see WebdenLockFolder), then reads the record and writes this leader as its holder, and
+    // reads it back: a record that names another, before the write or after it, or a folder that another made, leaves
+    // the lock to him, and his folder stays. On a server that makes no folders the record alone holds the lock.
     bool LockFiles(const QString& name, const QString& email, const QString& phone);
+    // Whether a take of this step met a server whose folders guard nothing, as it makes none or makes one that stands:
+    // the record alone holds the lock there, and two leaders who take it in the same instant cannot be kept apart.
+    bool RecordOnly() const { return recordOnly; }
     // Frees the lock only while this leader (name and e-mail) holds it, and names him as its last holder: another's
     // lock is left in place and said, and a free one is left as it is. With anyHolder, the administrator's emergency
     // unlock, whoever holds it, and a damaged record is written over with a good one.
@@ -89,38 +97,38 @@ public:
     void Tell(const QString& text = {}, const QString& title = "Info", bool error = false);
     // The question, after a box with what was said. Inside a step every question goes through here.
     bool Ask(const QString& question, const QString& title, bool defaultYes = true);
-    // A question of a window of its own, such as the choice at exit, after a box with what was said.
+    // A question of a window of its own, such as the choice at exit, after a box with what was said. As with the
+    // question above, nothing is asked once the step has been cancelled, and the answer is then the empty one.
     template <class Question>
     auto Ask(const Question& question)
     {
+        if (Hushed())
+            return decltype(question()){};
         Tell();
         return question();
     }
 
-    // For a step run on a thread of its own while the leader's window waits: its boxes are kept, in turn, and a
-    // question that it would ask ends it (Unasked), to be taken again where the leader can answer. Held boxes are shown
-    // by ShowHeld, or forgotten by the step taken again.
-    class Unseen {
-    public:
-        explicit Unseen(WebdenSite& site) : site(site) { site.unseen = true; }
-        ~Unseen() { site.unseen = false; }
-        Q_DISABLE_COPY_MOVE(Unseen)
-
-    private:
-        WebdenSite& site;
-    };
-    bool Unasked() const { return unasked; }
-    // The status window painted, and its Cancel heard, while an Unseen step runs.
-    void KeepPainted() { client.KeepPainted(); }
-    void ShowHeld();
-    void ForgetHeld();
-
 private:
-    enum class Record { Read, Absent, Damaged, Failed };
+    enum class Record { Read, Absent, Damaged, Failed, Unlisted };
     // The site's lock record, or the copies that stand for it; none when the site has no record. Notes whether the
     // lock folder stands.
     std::optional<QStringList> StatusSources(const QString& statusText);
     Record ReadStatus(const QString& statusText, const QStringList& sources);
+    // Looks for the record and reads it, from any of its copies but besides; a damaged one is said under the title,
+    // unless it is empty.
+    Record Look(const QString& statusText, const QString& damagedTitle = "Info", const QString& besides = {});
+    // This leader's lock, written over the record as it was read: staged, put in place only while the site's record is
+    // still that one, then read back, since where two takers are not kept apart the last write holds. Overtaken:
+    // another leader's record is there, which has been said.
+    enum class Written { Done, Overtaken, Failed };
+    Written WriteLock(const QString& name, const QString& email, const QString& phone, bool logged);
+    bool HeldAfterWrite(const QString& name, const QString& email);
+    // The record's copy in the work folder, for its upload; a failure is said.
+    bool SaveStatusHere();
+    // Notes a server whose folders guard nothing (see RecordOnly).
+    void Guarded(CWebden::Take take);
+    // Once the step has been cancelled, until it has told so.
+    bool Hushed() const { return client.Cancelled() && !cancelTold; }
     // The lock taken for this leader's upload or kept for him: the folder, then his record.
     bool HoldForUpload(const QString& name, const QString& email, const QString& phone, bool logged);
     // Whether to try the failed step again.
@@ -146,15 +154,7 @@ private:
     bool standing = false;
     bool ownFolder = false;
     bool cancelTold = false;
-    // Unseen's: the boxes kept, and whether a question ended the step.
-    struct Box {
-        QString text;
-        QString title;
-        bool error = false;
-    };
-    std::atomic<bool> unseen = false;
-    bool unasked = false;
-    std::vector<Box> held;
+    bool recordOnly = false;
 };
 
 // A step on the site, which gives whether it went through: what it left unsaid is told as it ends.

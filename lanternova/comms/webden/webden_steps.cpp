@@ -12,8 +12,8 @@
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_commit_check.h"
 #include "lanternova/comms/webden/webden_imported_settings.h"
+#include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
-#include "lanternova/comms/webden/webden_restore_lock.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_site_data.h"
 #include "lanternova/data/records/db_access.h"
@@ -119,7 +119,8 @@ QString LockLeft(const WebdenSite& site)
            "before you upload your entries.";
 }
 
-// This run's download took the lock: only such a lock may be released without an upload.
+// This run's download took the lock: only such a lock may be released without an upload. The window thread's, as
+// WebdenDownloaded is.
 bool lockTakenThisRun = false;
 
 } // namespace
@@ -200,10 +201,14 @@ bool OpenWebdenDatabase(bool offerBypass)
             return bypass();
         if (!DownloadWebdenDatabase(site, true))
             return site.Cancelled() && bypass();
-        // Cancelled as the lock was being taken: the download is in place, for reading.
+        // Cancelled as the lock was being taken: the download is in place, for reading, and the site is as a program
+        // stopped there would leave it.
         if (site.Cancelled())
             site.TellCancelled("You cancelled the opening of the Webden database as it was being locked for you, so "
-                               "you are in read-only mode.");
+                               "you are in read-only mode.\n\nThe lock may have been left partly taken on the FTP "
+                               "site: then the other leaders find the database locked until you open it again, or "
+                               "until the database administrator frees it with the Unlock Database button of the "
+                               "Lanternova Webden settings.");
         site.Logoff();
         return true;
     });
@@ -265,17 +270,19 @@ bool PhotosToDownload(WebdenSite& site, const QStringList& listed, const WebdenS
 }
 
 // The restored database is read, and a download for update keeps the site's lock; without it the run is read-only.
-void TakeDownloadedLock(WebdenSite& site, LockWhileRestoring& lock)
+void KeepDownloadedLock(WebdenSite& site, bool held)
 {
     DBAccess.Read();
-    if (WebdenDownloaded && !DBAccess.CanUpdate(true)) {
-        lock.GiveBack(site);
+    const WebdenSettings& settings = Settings();
+    if (WebdenDownloaded && held && !DBAccess.CanUpdate(true)) {
+        site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
         WebdenDownloaded = false;
-    } else if (WebdenDownloaded && !lock.Taken(site)) {
+    } else if (WebdenDownloaded && !held) {
         WebdenDownloaded = false;
         site.Say("The database has been opened in read-only mode: your entries will not be uploaded when you exit "
                  "the program.");
     }
+    TellRecordOnlyLock(site, DBAccess.IsAdministrator());
     lockTakenThisRun = WebdenDownloaded;
     Settings().notUploaded = WebdenDownloaded ? 1 : 0;
     WritePreferences();
@@ -332,12 +339,15 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
                                              "data reinitialize the database.")
                                          .arg(*refused));
 
+    // Taken before the restore, which waits for the archives' keys meanwhile; a pack that is not restored gives it
+    // back.
+    const bool held = WebdenDownloaded && TakeOpeningLock(site, settings);
     RestoreOptions options;
     options.removeExisting = DBAccess.CanUpdate();
     options.confirm = false;
-    LockWhileRestoring lock(site, settings);
     if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
-        lock.GiveBack(site);
+        if (held)
+            site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
         site.Tell("Unable to restore data files. Webden download terminated", "Error", true);
         WebdenDownloaded = false;
         return false;
@@ -345,7 +355,7 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     RememberDownloadedCommit(commit, SiteData(stamp));
     EraseTempFolder();
     EraseTempDecryptFolder();
-    TakeDownloadedLock(site, lock);
+    KeepDownloadedLock(site, held);
     return true;
 }
 

@@ -181,7 +181,8 @@ static_assert(offsetof(PREFERENCES, reports.scoutWorksheet) == 7640 &&
 
 inline PREFERENCES Preferences;
 
-// This leader holds the site's lock: the active set is the copy from the Webden server that he took for changes.
+// This leader holds the site's lock: the active set is the copy from the Webden server that he took for changes. The
+// window thread's, as the record files are (kvl/foundation/files/data_file.h).
 inline bool WebdenDownloaded = false;
 // The Webden copy was not downloaded for update: its record files are the site's, which this run leaves as they came,
 // and nobody may change them.

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Test servers on 127.0.0.1 for the mail, FTP and update tests: smtp, ftp, vsftpd or https.
+"""Test servers on 127.0.0.1 for the mail, FTP and update tests: smtp, ftp, vsftpd, proftpd or https.
 
 Prints "PORT <number>" once it listens, and serves until it is killed. What it receives goes to --folder."""
 import argparse
@@ -154,6 +154,25 @@ def ftp(args):
             self._resp = ("426 Connection closed; transfer aborted.", lambda text: None)
             self.close()
 
+    # A command held until the test lets it go: while the flag file is there, an upload to the file, a rename to it or
+    # the making of the folder waits before it begins, and says so beside the flag (".held" while one waits, a line in ".holds" for each).
+    held_count = [0]
+
+    def held(file):
+        if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag) and \
+                not (args.hold_once and held_count[0]):
+            held_count[0] += 1
+            open(args.hold_flag + ".held", "w").close()
+            with open(args.hold_flag + ".holds", "a") as holds:
+                holds.write(os.path.basename(file) + "\n")
+            deadline = time.monotonic() + 50
+            while os.path.exists(args.hold_flag) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            try:
+                os.remove(args.hold_flag + ".held")
+            except FileNotFoundError:
+                pass
+
     class Handler(BaseHandler):
         dtp_handler = CuttingDTP
 
@@ -243,15 +262,8 @@ def ftp(args):
                 sent_sizes[file] = os.path.getsize(file)
                 os.truncate(file, os.path.getsize(file) // 2)
 
-        # A command held until the test lets it go: while the flag file is there, an upload of the file waits before
-        # it begins, and says so beside the flag.
         def ftp_STOR(self, file, mode="w"):
-            if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag):
-                open(args.hold_flag + ".held", "w").close()
-                deadline = time.monotonic() + 50
-                while os.path.exists(args.hold_flag) and time.monotonic() < deadline:
-                    time.sleep(0.05)
-                os.remove(args.hold_flag + ".held")
+            held(file)
             return super().ftp_STOR(file, mode)
 
         # A server that refuses to remove any folder.
@@ -260,7 +272,17 @@ def ftp(args):
                 return self.respond("550 Removing folders is not allowed.")
             return super().ftp_RMD(path)
 
+        # A server whose administrator forbids making folders, or one that answers success to a folder that stands.
+        def ftp_MKD(self, path):
+            held(path)
+            if args.refuse_mkd:
+                return self.respond("550 Permission denied.")
+            if args.mkd_exists_ok and os.path.isdir(path):
+                return self.respond('257 "%s" directory created.' % self.fs.fs2ftp(path).replace('"', '""'))
+            return super().ftp_MKD(path)
+
         def ftp_RNTO(self, path):
+            held(path)
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
@@ -288,6 +310,26 @@ def ftp(args):
     server = (ThreadedFTPServer if args.hold else FTPServer)(("127.0.0.1", 0), Handler)
     ready(server.address[1])
     server.serve_forever()
+
+
+def serve_with(command, port, environment=None):
+    """Runs a server of the system's that listens on the port, ends with this script, and is served until it ends."""
+    def die_with_parent():
+        import ctypes
+        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+    server = subprocess.Popen(command, env=environment, preexec_fn=die_with_parent, stdin=subprocess.DEVNULL)
+    name = os.path.basename(command[0])
+    for _ in range(200):
+        if server.poll() is not None:
+            sys.exit("%s stopped at once: %d" % (name, server.returncode))
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.05)
+    ready(port)
+    server.wait()
 
 
 def vsftpd(args):
@@ -323,6 +365,9 @@ def vsftpd(args):
         "xferlog_enable": "YES", "xferlog_file": os.path.join(work, "xfer.log"),
         "vsftpd_log_file": os.path.join(work, "vsftpd.log"), "dual_log_enable": "YES", "log_ftp_protocol": "YES",
     }
+    if args.refuse_mkd:
+        # An administrator who lets the leaders change files but make no folders.
+        settings["cmds_denied"] = "MKD"
     if not as_root:
         # Without root it can neither change users nor lock itself into its folder.
         settings["run_as_launching_user"] = "YES"
@@ -337,23 +382,56 @@ def vsftpd(args):
             out.write("openssl_conf = start\n[start]\nssl_conf = ssl\n[ssl]\nsystem_default = limits\n"
                       "[limits]\nMaxProtocol = TLSv%s\n" % args.tls_max)
         environment["OPENSSL_CONF"] = openssl
+    serve_with(["/usr/sbin/vsftpd", config], port, environment)
 
-    def die_with_parent():
-        import ctypes
-        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
-    server = subprocess.Popen(["/usr/sbin/vsftpd", config], env=environment, preexec_fn=die_with_parent,
-                              stdin=subprocess.DEVNULL)
-    for _ in range(200):
-        if server.poll() is not None:
-            sys.exit("vsftpd stopped at once: %d" % server.returncode)
-        try:
-            socket.create_connection(("127.0.0.1", port), timeout=1).close()
-            break
-        except OSError:
-            time.sleep(0.05)
-    ready(port)
-    server.wait()
+def proftpd(args):
+    """ProFTPD as an administrator sets it up for TLS, with the user and password of the tests' own server; its
+    config, logs and the user file lie in a folder "proftpd" beside --folder. With --refuse-mkd it forbids making
+    folders, as <Limit MKD> does."""
+    import crypt
+    import grp
+    import pwd
+    import shutil
+    work = os.path.join(os.path.dirname(os.path.abspath(args.folder).rstrip("/")), "proftpd")
+    os.makedirs(work, exist_ok=True)
+    root = os.path.abspath(args.folder)
+    # The leaders' sessions work as the user who started the server, who may reach the folder.
+    uid, gid = os.getuid(), os.getgid()
+    users = os.path.join(work, "users")
+    with open(users, "w") as out:
+        out.write("%s:%s:%d:%d::%s:/bin/sh\n" % (args.user, crypt.crypt(args.password, crypt.mksalt(crypt.METHOD_SHA512)),
+                                                 uid, gid, root))
+    os.chmod(users, 0o600)
+    port = free_port()
+    modules = "/usr/lib/proftpd"
+    tls = os.path.exists(os.path.join(modules, "mod_tls.so"))
+    lines = [
+        "ServerType standalone", "DefaultServer on", "Port %d" % port, "DefaultAddress 127.0.0.1",
+        "SocketBindTight on", "UseIPv6 off", "UseReverseDNS off", "WtmpLog off",
+        # The daemon keeps the user that started it, so that it ends with this script.
+        "ServerName \"Lanternova tests\"", "User %s" % pwd.getpwuid(os.getuid()).pw_name,
+        "Group %s" % grp.getgrgid(os.getgid()).gr_name, "Umask 022",
+        "PidFile %s/proftpd.pid" % work, "ScoreboardFile %s/proftpd.scoreboard" % work,
+        "DelayTable %s/proftpd.delay" % work, "SystemLog %s/proftpd.log" % work,
+        "TransferLog %s/xfer.log" % work, "ExtendedLog %s/commands.log ALL" % work,
+        "AuthOrder mod_auth_file.c", "AuthUserFile %s" % users, "RequireValidShell off", "DefaultRoot ~",
+        "AllowOverwrite on", "MaxInstances 30", "RootLogin on",
+    ]
+    if tls:
+        lines += [
+            "ModulePath %s" % modules, "LoadModule mod_tls.c",
+            "TLSEngine on", "TLSRequired on", "TLSProtocol TLSv1.2 TLSv1.3", "TLSLog %s/tls.log" % work,
+            "TLSRSACertificateFile %s" % os.path.abspath(args.cert),
+            "TLSRSACertificateKeyFile %s" % os.path.abspath(args.key),
+        ]
+    if args.refuse_mkd:
+        lines += ["<Limit MKD XMKD>", "DenyAll", "</Limit>"]
+    config = os.path.join(work, "proftpd.conf")
+    with open(config, "w") as out:
+        out.write("\n".join(lines) + "\n")
+    program = shutil.which("proftpd", path=os.environ.get("PATH", "") + ":/usr/local/sbin:/usr/sbin:/usr/local/bin")
+    serve_with([program or "proftpd", "--nodaemon", "-c", config], port)
 
 
 def https(args):
@@ -384,7 +462,7 @@ def https(args):
 
 
 parser = argparse.ArgumentParser()
-parser.add_argument("kind", choices=["smtp", "ftp", "vsftpd", "https"])
+parser.add_argument("kind", choices=["smtp", "ftp", "vsftpd", "proftpd", "https"])
 parser.add_argument("--cert", required=True)
 parser.add_argument("--key", required=True)
 parser.add_argument("--folder", required=True)
@@ -400,12 +478,15 @@ parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--refuse-rmd", action="store_true")
 parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
-parser.add_argument("--hold", default="")  # the file whose upload waits while --hold-flag exists
+parser.add_argument("--hold", default="")  # the file (or folder) whose upload, rename or MKD waits while --hold-flag exists
 parser.add_argument("--hold-flag", default="")
+parser.add_argument("--hold-once", action="store_true")  # only the first such command waits
 parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done
 parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
 parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
 parser.add_argument("--log-commands", action="store_true")
+parser.add_argument("--refuse-mkd", action="store_true")
+parser.add_argument("--mkd-exists-ok", action="store_true")
 parser.add_argument("--shorten", default="")
 parser.add_argument("--hide-size", action="store_true")
 parser.add_argument("--no-mdtm", action="store_true")
@@ -420,4 +501,4 @@ parser.add_argument("--no-auth", action="store_true")
 parser.add_argument("--never-answer", action="store_true")
 parser.add_argument("--tls-max", default="")
 arguments = parser.parse_args()
-{"smtp": smtp, "ftp": ftp, "vsftpd": vsftpd, "https": https}[arguments.kind](arguments)
+{"smtp": smtp, "ftp": ftp, "vsftpd": vsftpd, "proftpd": proftpd, "https": https}[arguments.kind](arguments)

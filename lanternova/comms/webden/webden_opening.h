@@ -1,0 +1,19 @@
+#pragma once
+
+// Parts of the opening of the Webden database.
+
+class WebdenSite;
+struct WebdenSettings;
+
+// Imports the converter's "webden_settings.txt" into the settings, and deletes it.
+void ImportConverterSettings();
+
+// The lock of a download for update, taken once the site's files are here and before they are restored, while the
+// archives' keys are still being derived: on the window thread, with the status window and its Cancel on the screen
+// through every step of it. A Cancel ends it where it is, and leaves the site as a program stopped there would. True
+// when this leader holds the lock.
+bool TakeOpeningLock(WebdenSite& site, const WebdenSettings& settings);
+
+// Once on this computer for each site, to the database administrator: a server that makes no folders keeps the lock
+// on its record alone, where two leaders who open in the same instant cannot be kept apart.
+void TellRecordOnlyLock(WebdenSite& site, bool administrator);

@@ -1,0 +1,146 @@
+#include "kvl/services/webden.h"
+#include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/data/records/db_access.h"
+#include "tests/comms/webden_leaders.h"
+#include "tests/survival/small_disk.h"
+
+#include <cstring>
+
+namespace {
+
+// The lock of an opening for update is taken once the pack is downloaded, before it is restored, with the status
+// window and its Cancel on the screen.
+class OpeningLock : public WebdenSteps {
+protected:
+    // Ann puts Tom on the site and exits; Bob comes to open it.
+    void AnnLeavesTheSiteToBob()
+    {
+        Serve();
+        AddScout("Smith", "Tom");
+        Initialize();
+        leader.Start([] { CloseWebdenDatabase(); });
+        ASSERT_EQ(Preferences.webden.notUploaded, 0);
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+    }
+
+    WEBDEN_STATUS SiteRecord() const
+    {
+        WEBDEN_STATUS status{};
+        const QByteArray record = SiteFile(WebdenStatusFile);
+        EXPECT_EQ(record.size(), qsizetype(sizeof status));
+        std::memcpy(static_cast<void*>(&status), record.constData(),
+                    std::min(sizeof status, std::size_t(record.size())));
+        return status;
+    }
+};
+
+// When the server fails as the lock is taken, Bob is asked whether to try again; after No he reads the pack, and the
+// site is nobody's.
+TEST_F(OpeningLock, AQuestionOfTheLockIsAskedAndNoLeavesThePackToRead)
+{
+    AnnLeavesTheSiteToBob();
+    Serve({"--cut", "status.kvl.new", "--cut-after", "100"});
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("Unable to upload: status.kvl\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("The database has been opened in read-only mode"));
+    leader.Answer("The database has been opened in read-only mode");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    EXPECT_FALSE(SiteRecord().locked);
+}
+
+// A pack that this leader may only read gives back the lock that was taken before it was restored: nobody is locked
+// out by it.
+TEST_F(OpeningLock, APackThatTheLeaderMayOnlyReadGivesTheLockBack)
+{
+    BecomeUser({.readOnly = true});
+    const StoredPassword reader = Preferences.accessPassword;
+    BecomeAdministrator();
+    AnnLeavesTheSiteToBob();
+    Preferences.accessPassword = reader;
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    EXPECT_FALSE(SiteRecord().locked);
+    EXPECT_FALSE(QFileInfo::exists(Path("site/pack57/status.kvl.lock")));
+    BecomeLeader("Cy Chil", "cy@pack.test");
+    BecomeAdministrator();
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    EXPECT_TRUE(opened && WebdenDownloaded) << "the site is free for the next leader";
+}
+
+// A server that never answers the upload of the lock record: the status window is on the screen all the while, and
+// its Cancel ends the lock's work. Bob reads the pack, and the site is left as a program stopped there would leave
+// it: Cy is told that it is being locked, and the administrator's unlock frees it for him.
+TEST_F(OpeningLock, CancelEndsALockWhoseUploadTheServerNeverAnswers)
+{
+    AnnLeavesTheSiteToBob();
+    const QString flag = Path("hold");
+    PutFile("hold", {});
+    Serve({"--hold", "status.kvl.new", "--hold-flag", flag});
+    int pressed = 0;
+    std::unique_ptr<QTimer> watch = CancelWhenShown(
+        "Locking Webden database", [&] { return QFile::exists(flag + ".held"); }, pressed);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("You cancelled the opening of the Webden database as it was being locked for you, so you are in "
+                "read-only mode.\n\nThe lock may have been left partly taken");
+    watch.reset();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    QFile::remove(flag);
+
+    Serve();
+    BecomeLeader("Cy Chil", "cy@pack.test");
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("Another leader is locking the Webden database at this moment")
+        .Answer("Would you like to open the database in read-only mode?", "No");
+    EXPECT_FALSE(opened);
+    ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+    OpensForUpdate();
+    EXPECT_EQ(SiteRecord().name, "Cy Chil");
+}
+
+// The disk of the Webden work folder fills as the lock is taken, with room left for the record's download but not for
+// the copy of it that is written for its upload: Bob is told so, with the read-only mode that follows, and the site is
+// nobody's.
+TEST_F(OpeningLock, ALockRecordThatCannotBeWrittenHereIsTold)
+{
+    AnnLeavesTheSiteToBob();
+    ASSERT_TRUE(QDir().mkpath(CWebden::TempFolder()));
+    const SmallDisk disk(CWebden::TempFolder());
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this system allows no file system of the test's own";
+    const QString flag = Path("hold");
+    PutFile("hold", {});
+    Serve({"--hold", "status.kvl.lock", "--hold-flag", flag});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!QFile::exists(flag + ".held"))
+            return;
+        QFile::remove(CWebden::TempFolder() + "/status.kvl");
+        disk.Fill(4096);
+        QFile::remove(flag);
+    });
+    watch.start(20);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    watch.stop();
+    EXPECT_TRUE(leader.Shows("The database has been opened in read-only mode"));
+    leader.Answer("Unable to write the lock record on this computer (" + CWebden::TempFolder() + "/status.kvl)");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(WebdenDownloaded);
+    EXPECT_FALSE(SiteRecord().locked);
+    EXPECT_FALSE(QFileInfo::exists(Path("site/pack57/status.kvl.lock")));
+}
+
+} // namespace
