@@ -174,18 +174,6 @@ faults += box_finder.asking_steps(project, "WebdenSite", {"WithWebdenSite"}, {"A
 
 # A box belongs to the window thread: what is handed to another thread (std::async, std::thread, QtConcurrent::run)
 # computes or reports, and whatever it calls shows no box by any way, a record file's failure included.
-# Work that still may, by file and qualified name, until it is mended; an entry is dropped as soon as its work shows
-# none.
-ASKING_THREADS = {
-    # The opening's lock, taken on a worker beside the restore: through WebdenSite::LockFiles it reaches the site's
-    # own words and questions, the form that asks to save over a lock, and CWebden::SaveStatus > DataFile's failure.
-    ("lanternova/comms/webden/webden_restore_lock.cpp", "LockWhileRestoring::LockWhileRestoring::<lambda>"),
-}
-asking = box_finder.asking_threads(project)
-let_through = {(file, name): [fault for fault in asking if fault.startswith(f"{file}:") and f" {name} runs " in fault]
-               for file, name in ASKING_THREADS}
-faults += [fault for fault in asking if fault not in sum(let_through.values(), [])]
-faults += [f"ASKING_THREADS names {name} of {file}, which no longer shows a box" for (file, name), found in
-           let_through.items() if not found]
+faults += box_finder.asking_threads(project)
 
 sys.exit("\n".join(faults) or None)

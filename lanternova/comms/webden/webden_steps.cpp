@@ -11,7 +11,6 @@
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_commit_check.h"
-#include "lanternova/comms/webden/webden_imported_settings.h"
 #include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -293,10 +292,9 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSettings& settings)
 {
     if (!WebdenDownloaded)
         return true;
-    // Before the lock's thread takes the connection.
+    // Before the lock's record is read over the site's.
     RememberPassedOverCommit(*WebdenCommit::Of(site.Status()), SiteData(site.Stamp(SiteDataFile)));
-    LockWhileRestoring lock(site, settings);
-    TakeDownloadedLock(site, lock);
+    KeepDownloadedLock(site, TakeOpeningLock(site, settings));
     return true;
 }
 
