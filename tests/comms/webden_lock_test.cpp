@@ -64,7 +64,10 @@ TEST_F(WebdenLock, OnlyOneLeaderTakesTheLockOnEachServer)
         WebdenSite bob(nullptr, "Downloading Database");
         ASSERT_TRUE(bob.Logon());
         EXPECT_FALSE(bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102"));
-        leader.WillAnswer(WebdenBeingLocked);
+        // He is told to wait for the other leader's opening before he asks the administrator.
+        leader.WillAnswer("Wait until that leader's program has opened the database, then open it again: the lock "
+                          "record will name who holds it. Only if it is still taken as locked while nobody is opening "
+                          "it");
         bob.Tell();
         EXPECT_FALSE(QFile::exists(Record()));
         EXPECT_TRUE(bob.Locked("Bob Baloo", "bob@pack.test", "", false, true));
