@@ -66,8 +66,9 @@ protected:
     void Summary(const QString& words, const QString& button)
     {
         const auto* box = qobject_cast<const QMessageBox*>(leader.Front());
-        if (box && (words.startsWith("Import complete - (") || words.startsWith("Nothing was imported - (")))
+        if (box && (words.startsWith("Import complete - (") || words.startsWith("Nothing was imported - ("))) {
             EXPECT_EQ(box->text().toStdString(), words.toStdString());
+        }
         leader.Answer(words, button);
     }
 

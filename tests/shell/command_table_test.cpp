@@ -199,7 +199,7 @@ TEST_F(Commands, EveryMenuPathThatTheTextsGiveIsOnTheMenus)
     for (const TipText& tip : Tips())
         texts.emplace_back(tip.title, QString(tip.title) + '\n' + tip.text);
     Launch();
-    for (const QString& window : {"Backup Data Files...", "Restore Data Files..."}) {
+    for (const char* window : {"Backup Data Files...", "Restore Data Files..."}) {
         leader.Menu("File", window);
         QStringList labels;
         for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
