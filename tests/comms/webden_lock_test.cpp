@@ -246,10 +246,13 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
     AddScout("Smith", "Tom");
     for (const QString& kind : Servers + QStringList{"proftpd"}) {
         SCOPED_TRACE(kind.toStdString());
-        // ProFTPD is no package of this machine's that may stand beside vsftpd: it is tried where a copy is installed.
-        if (kind == "proftpd" &&
-            QStandardPaths::findExecutable("proftpd", {"/usr/local/sbin", "/usr/sbin", "/usr/local/bin"}).isEmpty())
+        // Debian's FTP servers conflict with each other: ProFTPD runs from where test.sh unpacks it beside vsftpd.
+        if (kind == "proftpd" && QStandardPaths::findExecutable(
+                                     "proftpd", {qEnvironmentVariable("LANTERNOVA_PEERS") + "/usr/sbin", "/usr/sbin"})
+                                     .isEmpty()) {
+            ADD_FAILURE() << "ProFTPD is neither unpacked nor installed: ./test.sh unpacks it";
             continue;
+        }
         QDir(Path(Site)).removeRecursively();
         QDir().mkpath(Path(Site));
         Reread();
@@ -257,9 +260,6 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
         ServeKind(kind, {"--refuse-mkd"});
         StoreSetting("Webden/RecordOnlyLock", {});
         OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
-        // The ProFTPD of this machine may have no TLS.
-        if (kind == "proftpd")
-            leader.Tick(WebdenPlainCaption);
         PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
         leader.Answer("Webden database successfully initialized");
         EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Ann Akela"));

@@ -10,6 +10,7 @@
 #include "lanternova/data/store/transfer_files.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QtEndian>
 
@@ -24,6 +25,11 @@ QList<QUrl>& HandedOver()
 
 Scratch::Scratch()
 {
+    // Where test.sh unpacks the servers that may not be installed beside vsftpd, named while HOME is still the user's.
+    if (qEnvironmentVariableIsEmpty("LANTERNOVA_PEERS"))
+        qputenv("LANTERNOVA_PEERS",
+                QFile::encodeName(qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + "/.cache") +
+                                  "/lanternova/peers"));
     qputenv("HOME", QFile::encodeName(folder.path()));
     qputenv("LANTERNOVA_HOME", QFile::encodeName(Path("home")));
     SetProgramInfo({.productName = "Lanternova"});

@@ -404,7 +404,11 @@ def proftpd(args):
                                                  uid, gid, root))
     os.chmod(users, 0o600)
     port = free_port()
-    modules = "/usr/lib/proftpd"
+    # Debian's FTP servers conflict with each other: ProFTPD runs from where test.sh unpacked it, else as installed.
+    peers = os.environ.get("LANTERNOVA_PEERS") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "lanternova", "peers")
+    unpacked = os.path.join(peers, "usr", "lib", "proftpd")
+    modules = unpacked if os.path.isdir(unpacked) else "/usr/lib/proftpd"
     tls = os.path.exists(os.path.join(modules, "mod_tls.so"))
     lines = [
         "ServerType standalone", "DefaultServer on", "Port %d" % port, "DefaultAddress 127.0.0.1",
@@ -430,7 +434,8 @@ def proftpd(args):
     config = os.path.join(work, "proftpd.conf")
     with open(config, "w") as out:
         out.write("\n".join(lines) + "\n")
-    program = shutil.which("proftpd", path=os.environ.get("PATH", "") + ":/usr/local/sbin:/usr/sbin:/usr/local/bin")
+    program = shutil.which("proftpd", path=os.path.join(peers, "usr", "sbin") + ":" + os.environ.get("PATH", "") +
+                           ":/usr/local/sbin:/usr/sbin:/usr/local/bin")
     serve_with([program or "proftpd", "--nodaemon", "-c", config], port)
 
 
