@@ -184,6 +184,19 @@ TEST_F(DelimitedImportFiles, DayFirstRostersFromSpreadsheetsComeInWithEveryDateR
          Complete(4, ByName + DayFirst("Date of Birth (as 14/3/2016); Joined Unit (as 20/9/2022)")),
          {"Van Dyke|Noah|05/02/2016|09/01/2023", "Patel|Aarav|03/14/2016|09/12/2023",
           "De la Cruz|Sof\u00eda|04/07/2015|09/20/2022", "Okafor|Chidi|12/10/2015|06/04/2024"}},
+        // Saved by the spreadsheet itself, set to English (UK) and to German, from the same dates.
+        {"the spreadsheet's own export in English (UK)",
+         Fixture("calc-export-uk.csv"),
+         dates,
+         Complete(3, ByName + DayFirst("Date of Birth (as 14/03/16); Joined Unit (as 25/12/22)")),
+         {"Ram\u00edrez|Ana|05/02/2016|09/01/2023", "Lee|Sam|03/14/2016|09/12/2023",
+          "Okafor|Ada|07/04/2015|12/25/2022"}},
+        {"the spreadsheet's own export in German, with commas",
+         Fixture("calc-export-de.csv"),
+         dates,
+         Complete(3, ByName + DayFirst("Date of Birth (as 15.03.16); Joined Unit (as 14.09.23)")),
+         {"M\u00fcller|Jonas|05/02/2016|09/14/2023", "Sch\u00e4fer|Lena|03/15/2016|10/01/2023",
+          "\u00d6zt\u00fcrk|Emre|06/07/2015|09/09/2022"}},
     });
 }
 
