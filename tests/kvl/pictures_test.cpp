@@ -102,8 +102,9 @@ protected:
     // resident pages of no file, which also count what an allocator keeps after it was freed.
     static qint64 PeakMemory(const std::function<void()>& work)
     {
-#ifdef __SANITIZE_ADDRESS__
-        // That allocator keeps what was freed for a while, to catch its use: the pages are its, not the check's.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        // A sanitizer's allocator keeps what was freed for a while, to catch its use, and shadows every page: the
+        // pages are its, not the check's.
         work();
         return 0;
 #endif
