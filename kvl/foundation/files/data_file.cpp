@@ -59,12 +59,16 @@ QString PathOf(const RecordPlace& place)
 {
     if (!heldFileReaders)
         return BuildPath(place.name, place.folder, FileSet);
-    const auto known = std::ranges::find_if(heldPaths, [&](const KnownPath& known) {
-        return known.set == FileSet && known.name == place.name && known.folder == place.folder;
+    const auto known = std::ranges::find_if(heldPaths, [&](const KnownPath& entry) {
+        return entry.set == FileSet && entry.name == place.name && entry.folder == place.folder;
     });
-    if (known == heldPaths.end())
+    if (known == heldPaths.end()) {
+        // A work that reads each member's own files names hundreds; only those still held are worth keeping.
+        if (heldPaths.size() >= 2 * MostHeldFiles)
+            std::erase_if(heldPaths, [](const KnownPath& entry) { return !heldFiles.contains(entry.path); });
         return heldPaths.emplace_back(place.folder, place.name, FileSet, BuildPath(place.name, place.folder, FileSet))
             .path;
+    }
     if (!heldFiles.contains(known->path))
         known->path = BuildPath(place.name, place.folder, FileSet);
     return known->path;
