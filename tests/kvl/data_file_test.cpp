@@ -40,9 +40,10 @@ TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
         return DataFile(FileOperation::Read, place, std::as_writable_bytes(std::span(bytes))) ? bytes : "failed";
     };
     PutFile("home/Data/Held.ln4", "aabbcc");
-    // More files than are kept open: each member's own files are read so.
-    for (int file = 0; file < 70; ++file)
-        PutFile(QString("home/Data/Own%1.ln4").arg(file), QByteArray::number(file + 10));
+    // More files than are kept open, and than the paths that are kept: each member's own files are read so.
+    constexpr int files = 140;
+    for (int file = 0; file < files; ++file)
+        PutFile(QString("home/Data/Own%1.ln4").arg(file), QByteArray::number(file, 36).rightJustified(2, '0'));
 
     const HeldFileReads reads;
     EXPECT_EQ(get("Held", 1), "bb");
@@ -52,8 +53,8 @@ TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
     EXPECT_EQ(get("Held", 3), "gg");
     EXPECT_EQ(get("Held", 4), "failed");
     for (int round = 0; round < 2; ++round)
-        for (int file = 0; file < 70; ++file)
-            ASSERT_EQ(get(QString("Own%1").arg(file), 0), QByteArray::number(file + 10)) << file;
+        for (int file = 0; file < files; ++file)
+            ASSERT_EQ(get(QString("Own%1").arg(file), 0), QByteArray::number(file, 36).rightJustified(2, '0')) << file;
 }
 
 TEST_F(DataFiles, HeldWritesLeaveStoredRecordsAloneAndFailAsOthersDo)

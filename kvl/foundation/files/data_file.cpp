@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,14 @@ struct HeldFile {
 std::map<QString, HeldFile> heldFiles; // by path, open while a HeldFileReads lives
 std::vector<QString> heldOrder;        // the paths of heldFiles, oldest first
 std::vector<QString> unflushedOrder;   // the paths of those written since their flush, in the order of those writes
-std::map<QString, QString> heldPaths;  // the paths that were found for them, by what named them
+// The path that was found for a file, by what named it: looked up for every read, so without a text made for it.
+struct KnownPath {
+    QString folder;
+    QString name;
+    DataSet set;
+    QString path;
+};
+std::vector<KnownPath> heldPaths;
 
 // One buffer for all the reads, so that its memory is at hand.
 std::vector<std::byte> buffer;
@@ -50,10 +59,19 @@ QString PathOf(const RecordPlace& place)
 {
     if (!heldFileReaders)
         return BuildPath(place.name, place.folder, FileSet);
-    const QString named = place.folder + '/' + place.name + '/' + QString::number(int(FileSet));
-    if (const auto known = heldPaths.find(named); known != heldPaths.end() && heldFiles.contains(known->second))
-        return known->second;
-    return heldPaths[named] = BuildPath(place.name, place.folder, FileSet);
+    const auto known = std::ranges::find_if(heldPaths, [&](const KnownPath& entry) {
+        return entry.set == FileSet && entry.name == place.name && entry.folder == place.folder;
+    });
+    if (known == heldPaths.end()) {
+        // A work that reads each member's own files names hundreds; only those still held are worth keeping.
+        if (heldPaths.size() >= 2 * MostHeldFiles)
+            std::erase_if(heldPaths, [](const KnownPath& entry) { return !heldFiles.contains(entry.path); });
+        return heldPaths.emplace_back(place.folder, place.name, FileSet, BuildPath(place.name, place.folder, FileSet))
+            .path;
+    }
+    if (!heldFiles.contains(known->path))
+        known->path = BuildPath(place.name, place.folder, FileSet);
+    return known->path;
 }
 
 bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, bool whole = false);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -55,8 +56,9 @@ void DeleteNumberedFiles(const QString& folder, const QString& prefix,
 void DeletePhotos(const QString& prefix, const std::function<bool(int number, int kind)>& keep)
 {
     DeleteNumberedFiles(JoinPath(FileDir[FileSet], "Photo"), prefix, [&](int number, const QString& extension) {
-        const int kind = int(QStringList{"", ".bmp", ".gif", ".jpg"}.indexOf(extension));
-        return kind < 0 || keep(number, kind);
+        static constexpr std::array<QStringView, 4> kinds = {u"", u".bmp", u".gif", u".jpg"};
+        const auto kind = std::ranges::find(kinds, QStringView(extension));
+        return kind == kinds.end() || keep(number, int(kind - kinds.begin()));
     });
 }
 
