@@ -197,6 +197,15 @@ TEST_F(DelimitedImportFiles, DayFirstRostersFromSpreadsheetsComeInWithEveryDateR
          Complete(3, ByName + DayFirst("Date of Birth (as 15.03.16); Joined Unit (as 14.09.23)")),
          {"M\u00fcller|Jonas|05/02/2016|09/14/2023", "Sch\u00e4fer|Lena|03/15/2016|10/01/2023",
           "\u00d6zt\u00fcrk|Emre|06/07/2015|09/09/2022"}},
+        // As that spreadsheet saves CSV in German unless told otherwise.
+        {"the spreadsheet's own export in German, with semicolons",
+         Fixture("calc-export-de-semicolons.csv"),
+         dates,
+         "This file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark. "
+         "Lanternova reads a file separated by commas or by tabs: open it in your spreadsheet and save it again as CSV "
+         "with the comma as the field delimiter (Save As, with the filter settings shown), or as Unicode text (tab "
+         "delimited), then import that file. Nothing has been imported.",
+         {}},
     });
 }
 
