@@ -162,7 +162,8 @@ protected:
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
                     window->isVisible() && status && status->text() == text && condition())
-                    if (auto* cancel = window->findChild<QPushButton*>(); cancel && pressed == 0) {
+                    if (auto* cancel = window->findChild<QPushButton*>();
+                        cancel && cancel->isVisibleTo(window) && pressed == 0) {
                         ++pressed;
                         timer->stop();
                         cancel->click();

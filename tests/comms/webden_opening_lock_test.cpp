@@ -110,6 +110,48 @@ TEST_F(OpeningLock, CancelEndsALockWhoseUploadTheServerNeverAnswers)
     EXPECT_EQ(SiteRecord().name, "Cy Chil");
 }
 
+// The first opening of a leader, when he activates Webden in its settings, offers the same Cancel: pressed while the
+// pack trickles down, nothing comes and Webden stays off; pressed while the lock's upload waits, he reads the pack,
+// and Webden stays on.
+TEST_F(OpeningLock, TheActivationsOpeningCanBeCancelledAtTheLockAndAtTheDownload)
+{
+    AnnLeavesTheSiteToBob();
+    AddScout("Jones", "Ned"); // only on this computer, until a download replaces it
+    const QString flag = Path("hold");
+    const struct {
+        QStringList faults;
+        QString status;
+        QString told;
+        int inUse;
+        int scouts;
+    } cases[] = {
+        {{"--trickle", "LN4Data.bak"}, "Downloading File: LN4Data.bak", WebdenCancelledDownload, 0, 2},
+        {{"--hold", "status.kvl.new", "--hold-flag", flag}, "Locking Webden database", WebdenCancelledLock, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status.toStdString());
+        PutFile("hold", {});
+        Serve(c.faults);
+        Preferences.webden.inUse = 0;
+        int pressed = 0;
+        std::unique_ptr<QTimer> watch = CancelWhenShown(
+            c.status, [&] { return !c.faults.contains("--hold") || QFile::exists(flag + ".held"); }, pressed);
+        leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden").Press("OK");
+        leader.Answer("Lanternova will now download the Webden database from your FTP site.").Answer(c.told);
+        watch.reset();
+        QFile::remove(flag);
+        EXPECT_EQ(pressed, 1);
+        EXPECT_EQ(Preferences.webden.inUse, c.inUse);
+        EXPECT_FALSE(WebdenDownloaded);
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, c.scouts);
+        // After a cancelled download the settings stay open, as after any opening that failed.
+        EXPECT_EQ(leader.Title() == "Lanternova Webden", c.inUse == 0);
+        if (c.inUse == 0)
+            leader.Dismiss();
+    }
+}
+
 // The disk of the Webden work folder fills as the lock is taken, with room left for the record's download but not for
 // the copy of it that is written for its upload: Bob is told so, with the read-only mode that follows, and the site is
 // nobody's.

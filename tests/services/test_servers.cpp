@@ -4,6 +4,10 @@
 #include "kvl/platform/settings.h"
 #include "tests/support/scratch.h"
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int WaitMs = 20'000;
@@ -184,6 +188,9 @@ TestServer::TestServer(const QString& kind, const TestAuthority& keys, const QSt
 {
     QDir().mkpath(folder);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes takes its server with it: a server left behind would keep the test's output open, and
+    // the crash would be seen only as a test that never ends.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     // Debian's own interpreter, which has the server modules that packages.txt installs.
     process.start("/usr/bin/python3", QStringList{TestFile("servers/serve.py"), kind, "--cert", keys.certificate,
                                                   "--key", keys.key, "--folder", folder} +

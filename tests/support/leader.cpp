@@ -99,7 +99,12 @@ void Leader::CloseAll()
 
 Leader& Leader::Dismiss()
 {
-    return Start([window = Front()] { TurnDown(window); });
+    QWidget* window = Front();
+    if (!window) {
+        ADD_FAILURE() << "No window to dismiss";
+        return *this;
+    }
+    return Start([window] { TurnDown(window); });
 }
 
 void Leader::RunUntilIdle()

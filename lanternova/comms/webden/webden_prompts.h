@@ -22,6 +22,17 @@ inline constexpr char WebdenWhoFrees[] =
     "The database administrator can free it with the Unlock Database button of the Lanternova Webden settings, which "
     "writes a good lock record over it.";
 
+// Of an opening that the leader cancelled: before anything was downloaded, or as the lock was being taken, when the
+// pack downloaded is read and the site is left as a program stopped there would leave it.
+inline constexpr char WebdenCancelledDownload[] =
+    "You cancelled the opening of the Webden database: nothing has been downloaded, and your pack on this computer is "
+    "as it was.";
+inline constexpr char WebdenCancelledLock[] =
+    "You cancelled the opening of the Webden database as it was being locked for you, so you are in read-only "
+    "mode.\n\nThe lock may have been left partly taken on the FTP site: then the other leaders find the database "
+    "locked until you open it again, or until the database administrator frees it with the Unlock Database button of "
+    "the Lanternova Webden settings.";
+
 // Of an upload in place whose lock could not be freed, with what the site refused (empty when that is not known):
 // how long the lock stays.
 QString WebdenNotUnlocked(const QString& refusal);

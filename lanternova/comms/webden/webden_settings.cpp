@@ -12,6 +12,7 @@
 #include "lanternova/common/report_start.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_opening.h"
+#include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/dialogs/open_database.h"
@@ -199,8 +200,16 @@ bool CWebdenSettings::Activate()
         return false;
     }
     const bool downloaded = WithWebdenSite(this, "Activating Webden", [](WebdenSite& site) {
-        if (!site.Logon())
+        // As at every opening, a server that trickles or never answers may be left.
+        site.OfferCancel();
+        const auto cancelled = [&] {
+            site.Logoff();
+            if (site.Cancelled())
+                site.TellCancelled(WebdenCancelledDownload);
             return false;
+        };
+        if (!site.Logon())
+            return cancelled();
         if (const std::optional<bool> holds = WebdenSiteHoldsData(site); !holds.value_or(false)) {
             site.Logoff();
             site.Say(holds ? WebdenNotFound : WebdenUnlisted, "Database Not Found");
@@ -208,7 +217,10 @@ bool CWebdenSettings::Activate()
         }
         WebdenDownloaded = true;
         if (!DownloadWebdenDatabase(site, false))
-            return false;
+            return cancelled();
+        // Cancelled as the lock was being taken: the download is in place, for reading.
+        if (site.Cancelled())
+            site.TellCancelled(WebdenCancelledLock);
         site.Logoff();
         return true;
     });

@@ -189,8 +189,7 @@ bool OpenWebdenDatabase(bool offerBypass)
         const auto bypass = [&] {
             site.Logoff();
             if (site.Cancelled())
-                site.TellCancelled("You cancelled the opening of the Webden database: nothing has been downloaded, and "
-                                   "your pack on this computer is as it was.");
+                site.TellCancelled(WebdenCancelledDownload);
             if (!site.Ask(LocalQuestion, "Bypass Webden Startup?", false))
                 return false;
             WebdenDownloaded = false;
@@ -203,11 +202,7 @@ bool OpenWebdenDatabase(bool offerBypass)
         // Cancelled as the lock was being taken: the download is in place, for reading, and the site is as a program
         // stopped there would leave it.
         if (site.Cancelled())
-            site.TellCancelled("You cancelled the opening of the Webden database as it was being locked for you, so "
-                               "you are in read-only mode.\n\nThe lock may have been left partly taken on the FTP "
-                               "site: then the other leaders find the database locked until you open it again, or "
-                               "until the database administrator frees it with the Unlock Database button of the "
-                               "Lanternova Webden settings.");
+            site.TellCancelled(WebdenCancelledLock);
         site.Logoff();
         return true;
     });
