@@ -10,7 +10,7 @@ namespace {
 
 // The lock of an opening for update is taken once the pack is downloaded, before it is restored, with the status
 // window and its Cancel on the screen.
-class OpeningLock : public WebdenSteps {
+class WebdenOpeningLock : public WebdenSteps {
 protected:
     // Ann puts Tom on the site and exits; Bob comes to open it.
     void AnnLeavesTheSiteToBob()
@@ -36,7 +36,7 @@ protected:
 
 // When the server fails as the lock is taken, Bob is asked whether to try again; after No he reads the pack, and the
 // site is nobody's.
-TEST_F(OpeningLock, AQuestionOfTheLockIsAskedAndNoLeavesThePackToRead)
+TEST_F(WebdenOpeningLock, AQuestionOfTheLockIsAskedAndNoLeavesThePackToRead)
 {
     AnnLeavesTheSiteToBob();
     Serve({"--cut", "status.kvl.new", "--cut-after", "100"});
@@ -54,7 +54,7 @@ TEST_F(OpeningLock, AQuestionOfTheLockIsAskedAndNoLeavesThePackToRead)
 
 // A pack that this leader may only read gives back the lock that was taken before it was restored: nobody is locked
 // out by it.
-TEST_F(OpeningLock, APackThatTheLeaderMayOnlyReadGivesTheLockBack)
+TEST_F(WebdenOpeningLock, APackThatTheLeaderMayOnlyReadGivesTheLockBack)
 {
     BecomeUser({.readOnly = true});
     const StoredPassword reader = Preferences.accessPassword;
@@ -77,7 +77,7 @@ TEST_F(OpeningLock, APackThatTheLeaderMayOnlyReadGivesTheLockBack)
 // A server that never answers the upload of the lock record: the status window is on the screen all the while, and
 // its Cancel ends the lock's work. Bob reads the pack, and the site is left as a program stopped there would leave
 // it: Cy is told that it is being locked, and the administrator's unlock frees it for him.
-TEST_F(OpeningLock, CancelEndsALockWhoseUploadTheServerNeverAnswers)
+TEST_F(WebdenOpeningLock, CancelEndsALockWhoseUploadTheServerNeverAnswers)
 {
     AnnLeavesTheSiteToBob();
     const QString flag = Path("hold");
@@ -113,7 +113,7 @@ TEST_F(OpeningLock, CancelEndsALockWhoseUploadTheServerNeverAnswers)
 // The first opening of a leader, when he activates Webden in its settings, offers the same Cancel: pressed while the
 // pack trickles down, nothing comes and Webden stays off; pressed while the lock's upload waits, he reads the pack,
 // and Webden stays on.
-TEST_F(OpeningLock, TheActivationsOpeningCanBeCancelledAtTheLockAndAtTheDownload)
+TEST_F(WebdenOpeningLock, TheActivationsOpeningCanBeCancelledAtTheLockAndAtTheDownload)
 {
     AnnLeavesTheSiteToBob();
     AddScout("Jones", "Ned"); // only on this computer, until a download replaces it
@@ -155,7 +155,7 @@ TEST_F(OpeningLock, TheActivationsOpeningCanBeCancelledAtTheLockAndAtTheDownload
 // The disk of the Webden work folder fills as the lock is taken, with room left for the record's download but not for
 // the copy of it that is written for its upload: Bob is told so, with the read-only mode that follows, and the site is
 // nobody's.
-TEST_F(OpeningLock, ALockRecordThatCannotBeWrittenHereIsTold)
+TEST_F(WebdenOpeningLock, ALockRecordThatCannotBeWrittenHereIsTold)
 {
     AnnLeavesTheSiteToBob();
     ASSERT_TRUE(QDir().mkpath(CWebden::TempFolder()));
