@@ -166,6 +166,11 @@ void NoteWebdenLockTaken(bool taken)
     lockTakenThisRun = taken;
 }
 
+void ForgetWebdenLock()
+{
+    lockTakenThisRun = false;
+}
+
 QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed)
 {
     const bool copy = listed.contains(name, Qt::CaseInsensitive);

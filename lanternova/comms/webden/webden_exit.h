@@ -26,3 +26,5 @@ bool WebdenPhotosWanted(WebdenSite& site, PhotoTransfer setting, const char* que
 // thread's, as WebdenDownloaded is.
 bool WebdenLockTakenThisRun();
 void NoteWebdenLockTaken(bool taken);
+// Forgets that this run's download took the lock, as each opening does first.
+void ForgetWebdenLock();

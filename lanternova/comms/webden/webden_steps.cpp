@@ -294,11 +294,6 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
     });
 }
 
-void ForgetWebdenLock()
-{
-    NoteWebdenLockTaken(false);
-}
-
 void UnlockWebdenDatabase()
 {
     if (!WebdenDownloaded || !WebdenLockTakenThisRun())

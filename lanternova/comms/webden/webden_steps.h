@@ -28,8 +28,6 @@ bool OpenWebdenDatabase(bool offerBypass);
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles);
 // When opening gives up after the step: releases the lock that this run's download took.
 void UnlockWebdenDatabase();
-// Forgets that this run's download took the lock, as each opening does first.
-void ForgetWebdenLock();
 
 // Logs on, takes the lock off the site whoever holds it, and logs off; says so when it cannot.
 bool ReleaseWebdenLock(QWidget* parent, const QString& title);
