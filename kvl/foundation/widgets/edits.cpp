@@ -278,9 +278,11 @@ bool CDateEdit::Valid()
         CDate8::LastDate = date->GetDate();
     if (date && (date->IsEmpty() || date->IsStatus() || date->IsDate()))
         return true;
-    // The box stands over the form and may hide the field, so it names the field it means.
+    // The box stands over the form and may hide the field, so it names the field it means. It says the form a date
+    // takes, since a file from elsewhere may have taught the leader another order.
     const QString place = FieldPlace(this);
-    Message(place.isEmpty() ? QString("Invalid date.") : Format("%s: Invalid date.", place));
+    const QString refusal = place.isEmpty() ? QString("Invalid date.") : Format("%s: Invalid date.", place);
+    Message(refusal + " Type a date as MM/DD/YYYY.");
     return false;
 }
 
