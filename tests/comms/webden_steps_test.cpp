@@ -275,16 +275,56 @@ namespace {
 // A password longer than the site's field is refused as it is typed or pasted, with the limit, never cut short.
 TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
 {
-    const QString limit = "A password can be at most 19 characters long: a longer one is not taken.";
+    const QString limit = "A password can be at most 128 characters long: a longer one is not taken.";
+    const QString tooLong = QString("correct-horse-battery-staple-").repeated(5);
     leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
     // Shown as asterisks, one a character.
-    EXPECT_EQ(leader.Fill("Password:", "correct-horse-battery").Value("Password:").size(), 19);
+    EXPECT_EQ(leader.Fill("Password:", tooLong).Value("Password:").size(), 128);
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
-    QGuiApplication::clipboard()->setText("correct-horse-battery");
+    QGuiApplication::clipboard()->setText(tooLong);
     EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
     QGuiApplication::clipboard()->setText("horse-battery");
     EXPECT_EQ(leader.Key(Qt::Key_V, Qt::ControlModifier).Value("Password:").size(), 13);
+    // The note goes with the change that is taken.
+    EXPECT_THAT(ShownNotes(), testing::IsEmpty());
+}
+
+// A password that a host issues logs on whole however it came: typed, pasted, or in the converter's file, in its code
+// page or in UTF-8. The tests' server takes no other.
+TEST_F(WebdenSteps, AHostsPasswordLogsOnWholeTypedPastedAndFromTheConvertersFile)
+{
+    const QString issued = "Kx9!q.Zr_7wP#m2$Lb^v4Tn@e8Yh%3";
+    ASSERT_EQ(issued.size(), 30);
+    Serve({"--password", issued});
+    OpenFilledIn().Fill("Password:", issued);
+    PressInitialize().Answer("Webden database successfully initialized");
+    EXPECT_EQ(Preferences.webden.password.Plain(), issued);
+
+    QGuiApplication::clipboard()->setText(issued);
+    leader.Open<CWebdenSettings>().Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(leader.Value("Password:").size(), 30);
+    leader.Press("View Log File").Answer("Connection: secure (TLS)");
+    leader.Press("Cancel").Answer("Save changes?", "No");
+    // No login was tried with another.
+    const QByteArrayList logins = FileContent("ftp-logins.log").trimmed().split('\n');
+    EXPECT_THAT(logins, AllOf(SizeIs(Gt(1)), Each(QByteArray("TLS " + issued.toLatin1()))));
+
+    const struct {
+        QString password;
+        QByteArray line;
+    } files[] = {{issued, issued.toLatin1()}, {"pässwörd€", "p\xe4ssw\xf6rd\x80"}, {"Łukasz-пароль", "Łukasz-пароль"}};
+    for (const auto& [password, line] : files) {
+        SCOPED_TRACE(password.toStdString());
+        Serve({"--password", password});
+        PutFile("home/webden_settings.txt", "127.0.0.1\r\nleader\r\n" + line + "\r\n" +
+                                                QByteArray::number(server->Port()) + "\r\n/pack57\r\n1\r\n");
+        Preferences.webden.inUse = 0;
+        ASSERT_TRUE(OpenWebdenDatabase(false));
+        EXPECT_EQ(Preferences.webden.password.Plain(), password);
+        Preferences.webden.inUse = 1;
+        leader.Open<CWebdenSettings>().Press("View Log File").Answer("Connection: secure (TLS)").Press("Cancel");
+    }
 }
 
 } // namespace

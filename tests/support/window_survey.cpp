@@ -261,8 +261,16 @@ QStringList FaultsOf(QWidget* window)
 QStringList ShownNotes()
 {
     QStringList notes;
-    for (QWidget* window : QApplication::topLevelWidgets())
+    QList<const QLabel*> beneath;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* note = qobject_cast<QLabel*>(window); note && note->isVisible() && note->windowType() == Qt::ToolTip)
             notes << note->text();
+        // Those in a window's own layout, beneath their field; a dialog is also among its owner's children.
+        for (const QLabel* note : window->findChildren<QLabel*>("noteBeneath"))
+            if (note->isVisible() && !beneath.contains(note)) {
+                beneath << note;
+                notes << note->text();
+            }
+    }
     return notes;
 }

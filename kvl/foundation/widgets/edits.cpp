@@ -64,10 +64,16 @@ private:
     void mousePressEvent(QMouseEvent*) override { deleteLater(); }
 };
 
-// Beneath the edit, for long enough to be read; it takes neither the focus nor a key. A note of the same kind that is
+// Beneath the edit: in the window's layout where the edit has a place for it, until the edit takes a change;
+// otherwise floating, for long enough to be read, taking neither the focus nor a key. A note of the same kind that is
 // still there goes first.
 void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
 {
+    if (const auto* line = dynamic_cast<const CLineEdit*>(edit); line && line->NoteLabel()) {
+        line->NoteLabel()->setText(text);
+        line->NoteLabel()->show();
+        return;
+    }
     QWidget* window = edit->window();
     const QObjectList shown = window->children();
     for (QObject* earlier : shown)
@@ -118,8 +124,20 @@ public:
             cursor = int(OneLineList(text.left(cursor), edit.breaks).size());
             text = OneLineList(text, edit.breaks);
         }
-        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in.
-        const QString typed = edit.limit > 0 && !FitsCodePage(text) ? text : QString();
+        const bool password = edit.echoMode() == QLineEdit::Password;
+        if (edit.holds && !deleting) {
+            QStringList refused;
+            for (const QChar letter : text)
+                if (!edit.holds(letter) && !refused.contains(letter))
+                    refused << letter;
+            if (!refused.isEmpty()) {
+                Note(Format("This password cannot hold %s. It can hold %s.", refused.join(" "), edit.holdsWords));
+                return Invalid;
+            }
+        }
+        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in; a password
+        // with another letter would be another password.
+        const QString typed = edit.limit > 0 && !password && !FitsCodePage(text) ? text : QString();
         if (!typed.isEmpty()) {
             cursor = int(NearestLetters(QStringView(text).left(cursor), QChar()).size());
             text = NearestLetters(text, QChar());
@@ -130,16 +148,8 @@ public:
         const int excess = int(text.size() - std::max<qsizetype>(edit.limit, edit.length));
         // A password cut short is another password, which the server or the dialog would then refuse: it is not
         // taken, and the limit is said.
-        if (edit.limit > 0 && excess > 0 && edit.echoMode() == QLineEdit::Password) {
-            QMetaObject::invokeMethod(
-                &edit,
-                [edit = &edit] {
-                    NoteBeneath(
-                        edit,
-                        Format("A password can be at most %d characters long: a longer one is not taken.", edit->limit),
-                        "limitNote");
-                },
-                Qt::QueuedConnection);
+        if (edit.limit > 0 && excess > 0 && password) {
+            Note(Format("A password can be at most %d characters long: a longer one is not taken.", edit.limit));
             return Invalid;
         }
         if (edit.limit > 0 && excess > 0) {
@@ -157,6 +167,13 @@ public:
     }
 
 private:
+    // Once the refusal is over, which the edit may not be told inside it.
+    void Note(const QString& text) const
+    {
+        QMetaObject::invokeMethod(
+            &edit, [edit = &edit, text] { NoteBeneath(edit, text, "limitNote"); }, Qt::QueuedConnection);
+    }
+
     CLineEdit& edit;
 };
 
@@ -164,6 +181,18 @@ CLineEdit::CLineEdit()
 {
     setValidator(new Filter(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { length = text.size(); });
+    // A note on what was refused stays until the leader's next change is taken.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (noteLabel)
+            noteLabel->hide();
+    });
+}
+
+void CLineEdit::SetPassword(std::function<bool(QChar)> allowed, const QString& words)
+{
+    setEchoMode(QLineEdit::Password);
+    holds = std::move(allowed);
+    holdsWords = words;
 }
 
 void CLineEdit::Show(const QString& text)

@@ -3,8 +3,12 @@
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/edit_format.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+
+#include <functional>
 
 // The edit widgets under the form kit's controls. Dialogs use them through controls.h.
 
@@ -19,6 +23,12 @@ public:
     void SetUpperCase() { upperCase = true; }
     // A pasted tab or line break becomes this instead of a blank, so that pasted lines stay apart.
     void SetBreaksAs(const QString& separator) { breaks = separator; }
+    // A password: masked, and taken exactly as typed or not at all, never with a letter changed or cut short. With
+    // holds, the characters that it may have, in words as a message names them; others are refused and named.
+    void SetPassword(std::function<bool(QChar)> holds = {}, const QString& holdsWords = {});
+    // Where notes on what was typed are shown, in the window's layout beneath the edit; without it they float there.
+    void SetNoteLabel(QLabel* label) { noteLabel = label; }
+    QLabel* NoteLabel() const { return noteLabel; }
 
     // Shows a text that the user did not type.
     void Show(const QString& text);
@@ -39,6 +49,9 @@ private:
     class Filter;
 
     int limit = 0;
+    std::function<bool(QChar)> holds;
+    QString holdsWords;
+    QPointer<QLabel> noteLabel;
     qsizetype length = 0; // before the edit that is being judged
     bool digitsOnly = false;
     bool upperCase = false;

@@ -62,7 +62,7 @@ void AddBody(QGridLayout* grid, const Item& item, int row, int column, int colum
 void AddCaption(QGridLayout* grid, const Item& item, int row, int column)
 {
     if (item.caption)
-        grid->addWidget(item.caption, row, column, item.tall ? Qt::AlignTop : Qt::Alignment());
+        grid->addWidget(item.caption, row, column, item.tall || item.captionTop ? Qt::AlignTop : Qt::Alignment());
 }
 
 // Spare height goes below the rows when none of them wants it.
@@ -101,9 +101,10 @@ Row::Row(const std::vector<Item>& items)
     for (const Item& item : items) {
         if (item.caption && box->count() == 0) {
             caption = item.caption;
+            captionTop = item.captionTop;
         } else if (item.caption) {
             box->addSpacing(NextCaptionGap);
-            box->addWidget(item.caption);
+            box->addWidget(item.caption, 0, item.captionTop ? Qt::AlignTop : Qt::Alignment());
         }
         AddBody(box, item, item.wide);
         Absorb(*this, item);

@@ -21,6 +21,7 @@ struct Item {
     int tall = 0;
     int gap = 0;
     bool indented = false;
+    bool captionTop = false; // in line with the body's first line, which grows beneath it
     std::vector<std::shared_ptr<Field>> fields;
 
     Item() = default;
