@@ -327,4 +327,44 @@ TEST_F(WebdenSteps, AHostsPasswordLogsOnWholeTypedPastedAndFromTheConvertersFile
     }
 }
 
+// A site data file that the server will not let be read (of mode 000 on the host) is told in the server's words,
+// without the advice to reinitialize, which would lose everyone's data, or the Passive Mode's; the leader may go on
+// read-only with the files of this computer, and nothing changes on the site or here. On the tests' server and vsftpd.
+TEST_F(WebdenSteps, ADataFileThatTheServerWillNotLetBeReadOffersThisComputersFilesReadOnly)
+{
+    AddScout("Smith", "Tom");
+    for (const QString kind : {"ftp", "vsftpd"}) {
+        SCOPED_TRACE(kind.toStdString());
+        QDir(Path("site/pack57")).removeRecursively();
+        QDir().mkpath(Path("site/pack57"));
+        server = std::make_unique<TestServer>(kind, keys, Path("site"));
+        Preferences.webden.port = server->Port();
+        OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
+        PressInitialize().Answer("Webden database successfully initialized");
+        AnnExitsAndFreesTheSite();
+        AddScout("Jones", kind);
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        ASSERT_TRUE(QFile::setPermissions(Path("site/pack57/LN4Data.bak"), {}));
+        const FileSnapshot site = SnapshotOf(Path("site")), here = SnapshotOf(FileDir[DataSet::Active]);
+        for (const bool goOn : {false, true}) {
+            bool opened = !goOn;
+            leader.Start([&] { opened = OpenWebdenDatabase(false); });
+            EXPECT_TRUE(leader.Shows("The file is on the site, but the site's host does not let the User ID of your "
+                                     "Webden settings read it."));
+            EXPECT_FALSE(leader.Shows("reinitialize") || leader.Shows("Passive Mode"));
+            leader.Answer("The Webden site refused to let LN4Data.bak be read: the server answered \"550 ");
+            leader.Answer("load the most recent database from your hard drive, in read-only mode?",
+                          goOn ? "Yes" : "No");
+            leader.Answer(goOn ? "You are working on the files of this computer, in read-only mode"
+                               : "Please contact your database administrator.");
+            EXPECT_EQ(opened, goOn);
+            EXPECT_FALSE(WebdenDownloaded);
+            EXPECT_EQ(Differences(site, SnapshotOf(Path("site"))), QStringList());
+            EXPECT_EQ(Differences(here, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+        }
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, kind == "ftp" ? 2 : 3);
+    }
+}
+
 } // namespace
