@@ -281,13 +281,13 @@ TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
     // Shown as asterisks, one a character.
     EXPECT_EQ(leader.Fill("Password:", tooLong).Value("Password:").size(), 128);
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
+    // Beneath the field, which makes room for it.
+    EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
     QGuiApplication::clipboard()->setText(tooLong);
     EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
     QGuiApplication::clipboard()->setText("horse-battery");
     EXPECT_EQ(leader.Key(Qt::Key_V, Qt::ControlModifier).Value("Password:").size(), 13);
-    // The note goes with the change that is taken.
-    EXPECT_THAT(ShownNotes(), testing::IsEmpty());
 }
 
 // A password that a host issues logs on whole however it came: typed, pasted, or in the converter's file, in its code

@@ -1,7 +1,5 @@
 #include "kvl/foundation/widgets/field.h"
 
-#include "kvl/foundation/widgets/edits.h"
-
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -146,34 +144,6 @@ Item Field::ToItem()
 {
     Item item(control);
     item.fields = {shared_from_this()};
-    // A password's notes take a line of their own beneath it, which the window makes room for while one shows.
-    if (auto* edit = dynamic_cast<CLineEdit*>(control.data());
-        edit && edit->echoMode() == QLineEdit::Password && !captionAbove) {
-        auto* note = new QLabel;
-        note->setObjectName("noteBeneath");
-        note->setTextFormat(Qt::PlainText);
-        note->setWordWrap(true);
-        note->setForegroundRole(QPalette::ToolTipText);
-        note->setBackgroundRole(QPalette::ToolTipBase);
-        note->setAutoFillBackground(true);
-        note->setMargin(3);
-        note->setFrameStyle(QFrame::Box | QFrame::Plain);
-        note->hide();
-        edit->SetNoteLabel(note);
-        auto* box = new QVBoxLayout;
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(2);
-        const bool limited = edit->maximumWidth() < QWIDGETSIZE_MAX;
-        box->addWidget(edit, 0, limited ? Qt::AlignLeft : Qt::Alignment());
-        box->addWidget(note);
-        item.widget = nullptr;
-        item.layout = box;
-        item.caption = label;
-        item.captionTop = label != nullptr;
-        if (label)
-            label->setMinimumHeight(edit->sizeHint().height());
-        return item;
-    }
     if (label && captionAbove) {
         auto* box = new QVBoxLayout;
         box->setSpacing(3);

@@ -21,7 +21,6 @@ struct Item {
     int tall = 0;
     int gap = 0;
     bool indented = false;
-    bool captionTop = false; // in line with the body's first line, which grows beneath it
     std::vector<std::shared_ptr<Field>> fields;
 
     Item() = default;
@@ -67,6 +66,11 @@ Item Tall(Item item, int share = 1);
 Item Stretch();
 Item Gap(int pixels = 8);
 Item Separator();
+
+// Puts a note beneath the control, in the arrangement that holds it, so that what lies below moves down instead of
+// being covered. Notes beneath one row stand one below the other. False when no arrangement around the control stands
+// things one below the other.
+bool PlaceNoteBeneath(const QWidget* control, QWidget* note);
 
 // Makes an item the whole content of a widget.
 QBoxLayout* PlaceContent(QWidget* owner, const Item& content);
