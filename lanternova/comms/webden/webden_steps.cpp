@@ -252,10 +252,13 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     const std::optional<WebdenCommit>& commit = read.commit;
     const bool photos = PhotosToDownload(site, listed, onSite, commit, settings);
     if (const std::optional<QString> refused = DownloadWebdenCopies(site, listed, onSite, commit, unreadable, photos))
-        return WebdenDownloadRefused(site, offerLocalFiles,
-                                     QString("Unable to download: %1.\n\nPlease have the leader with the most current "
-                                             "data reinitialize the database.")
-                                         .arg(*refused));
+        return site.ReadRefused()
+                   ? WebdenReadRefused(site, offerLocalFiles)
+                   : WebdenDownloadRefused(
+                         site, offerLocalFiles,
+                         QString("Unable to download: %1.\n\nPlease have the leader with the most current "
+                                 "data reinitialize the database.")
+                             .arg(*refused));
 
     const std::optional<WebdenCommit> taken = commit ? commit : unreadable ? ShownBySalvage(read) : std::nullopt;
 
