@@ -2,8 +2,6 @@
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "tests/comms/webden_leaders.h"
 
-#include <QStandardPaths>
-
 #include <filesystem>
 #include <limits>
 
@@ -218,11 +216,8 @@ TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNo
 {
     for (const QString& kind : {"vsftpd", "proftpd"}) {
         SCOPED_TRACE(kind.toStdString());
-        // Debian's FTP servers conflict with each other: ProFTPD runs from where test.sh unpacks it beside vsftpd.
-        if (kind == "proftpd" && QStandardPaths::findExecutable(
-                                     "proftpd", {qEnvironmentVariable("LANTERNOVA_PEERS") + "/usr/sbin", "/usr/sbin"})
-                                     .isEmpty()) {
-            ADD_FAILURE() << "ProFTPD is neither unpacked nor installed: ./test.sh unpacks it";
+        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
+            ADD_FAILURE() << missing.toStdString();
             continue;
         }
         // Each server's round starts from the empty pack, at computers that know no site.
