@@ -137,6 +137,19 @@ MESSAGES = {
         inline Records Stored;
         struct Quiet { bool Read(); };
         bool Quiet::Read() { return false; }""",
+    # The record templates call their own members as this->, as a template must.
+    "lanternova/data/records/record.h": """
+        template <class Record>
+        struct StoredRecord {
+        protected:
+            bool WriteAt(int number) const { Error("Unable to Write File"); return false; }
+        };
+        template <class Record>
+        struct SingleRecord : StoredRecord<Record> {
+            bool Write() const { return this->WriteAt(0); }
+        };
+        struct UNIT_INFO : SingleRecord<UNIT_INFO> {};
+        inline UNIT_INFO UnitInfo;""",
     "kvl/other.cpp": "namespace { void Warn() { Error(\"Disk Full\"); } }",
 }
 
@@ -156,6 +169,9 @@ class QuietDestructors(unittest.TestCase):
             "Saver::~Saver() { Records records; records.Read(); }",
             "struct Saver { ~Saver(); void Finish(); };\nvoid Saver::Finish() { Message(\"Done\"); }\n"
             "Saver::~Saver() { Finish(); }",
+            "struct Saver { ~Saver(); void Finish(); };\nvoid Saver::Finish() { Message(\"Done\"); }\n"
+            "Saver::~Saver() { this->Finish(); }",
+            "Saver::~Saver() { UnitInfo.Write(); }",
         ]
         for text in cases:
             for path in ("lanternova/saver.cpp", "convertln/saver.cpp"):
@@ -171,6 +187,8 @@ class QuietDestructors(unittest.TestCase):
             "Saver::~Saver() { Quiet quiet; quiet.Read(); }",
             "Saver::~Saver() { file.close(); ::close(handle); }",
             "Saver::~Saver() = default;",
+            # Another class's member of the same name is not the own one.
+            "struct Saver { ~Saver(); bool Read(); };\nbool Saver::Read() { return true; }\nSaver::~Saver() { this->Read(); }",
         ]
         for text in cases:
             with self.subTest(text):
@@ -315,6 +333,8 @@ class ThreadedWork(unittest.TestCase):
             "void Lock::Take() { taking = std::async(std::launch::async, [&] { return Save(record); }); }",
             "void Lock::Take() { std::thread([this] { Finish(); }).detach(); }",
             "void Lock::Take() { QtConcurrent::run([this] { return FilterCopy(from, to); }); }",
+            "void Lock::Take() { std::thread([this] { this->Finish(); }).detach(); }",
+            "void Lock::Take() { std::thread([] { UNIT_INFO info; info.Write(); }).detach(); }",
             # Given by name.
             "void Lock::Take() { taking = std::async(std::launch::async, Save, std::ref(record)); }",
             "void Lock::Take() { std::thread(&Lock::Finish, this).detach(); }",
