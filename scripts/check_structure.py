@@ -176,5 +176,7 @@ faults += box_finder.asking_steps(project, "WebdenSite", {"WithWebdenSite"}, {"A
 # A box belongs to the window thread: what is handed to another thread (std::async, std::thread, QtConcurrent::run)
 # computes or reports, and whatever it calls shows no box by any way, a record file's failure included.
 faults += box_finder.asking_threads(project)
+# Every thread is started by one helper of our own, which the thread sanitizer watches and the check above follows.
+faults += box_finder.other_thread_starts(project, "kvl/platform/worker.h")
 
 sys.exit("\n".join(faults) or None)

@@ -4,6 +4,7 @@
 #include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
+#include "kvl/platform/worker.h"
 #include "kvl/services/server_certificate.h"
 
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <thread>
 
 using namespace TransferStreams;
 
@@ -216,7 +216,7 @@ CURLcode Transfer::Handle::Run()
     CURLcode code = CURLE_FAILED_INIT;
     std::unique_lock lock(ended);
     done = false;
-    std::thread steps([&] {
+    Worker<void> steps = StartWork([&] {
         const CURLcode stepped = Steps(true);
         const std::scoped_lock told(ended);
         code = stepped;
@@ -242,7 +242,7 @@ CURLcode Transfer::Handle::Run()
         lock.lock();
     }
     lock.unlock();
-    steps.join();
+    steps.Get();
     return code;
 }
 

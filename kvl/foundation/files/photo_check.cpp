@@ -2,6 +2,7 @@
 
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
+#include "kvl/platform/worker.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -12,7 +13,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <mutex>
 
 #include <malloc.h>
@@ -407,12 +407,11 @@ QList<qsizetype> BrokenPhotos(const QStringList& paths)
         return broken;
     };
     const qsizetype shares = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
-    std::vector<std::future<QList<qsizetype>>> checks;
+    std::vector<Worker<QList<qsizetype>>> checks;
     for (qsizetype share = 0; share < shares; ++share)
-        checks.push_back(std::async(std::launch::async, brokenIn, paths.size() * share / shares,
-                                    paths.size() * (share + 1) / shares));
+        checks.push_back(StartWork(brokenIn, paths.size() * share / shares, paths.size() * (share + 1) / shares));
     QList<qsizetype> broken;
     for (auto& check : checks)
-        broken << check.get();
+        broken << check.Get();
     return broken;
 }
