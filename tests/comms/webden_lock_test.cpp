@@ -258,7 +258,7 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
         Reread();
         const int scouts = ScoutIndex.count;
         ServeKind(kind, {"--refuse-mkd"});
-        StoreSetting("Webden/RecordOnlyLock", {});
+        EXPECT_TRUE(StoreSetting("Webden/RecordOnlyLock", {}));
         OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
         PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
         leader.Answer("Webden database successfully initialized");

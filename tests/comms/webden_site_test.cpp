@@ -216,7 +216,8 @@ TEST_F(WebdenLocks, AnUntrustedCertificateIsToldWithHowToTrustIt)
     const qsizetype begin = shown.indexOf("-----BEGIN CERTIFICATE-----");
     const qsizetype end = shown.indexOf("-----END CERTIFICATE-----") + qsizetype(strlen("-----END CERTIFICATE-----"));
     ASSERT_GE(begin, 0);
-    StoreSetting("Keys/TrustedCertificates", PutFile("site.pem", shown.mid(begin, end - begin).toLatin1() + '\n'));
+    EXPECT_TRUE(
+        StoreSetting("Keys/TrustedCertificates", PutFile("site.pem", shown.mid(begin, end - begin).toLatin1() + '\n')));
     EXPECT_TRUE(webden.Logon());
     EXPECT_EQ(FileContent("ftp-logins.log"), "TLS secret\n");
 }
@@ -339,7 +340,7 @@ TEST_F(WebdenLocks, ATrustedCertificatesFileThatCannotBeReadIsNamed)
 {
     Serve();
     const QString missing = Path("keys/gone.pem");
-    StoreSetting("Keys/TrustedCertificates", missing);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", missing));
     WebdenSite webden(nullptr, "Webden Settings");
     leader.WillAnswer(Format("The file of trusted certificates %s, which Keys/TrustedCertificates names in "
                              "%s/settings.ini, cannot be used, so nothing has been sent to the Webden site 127.0.0.1.",

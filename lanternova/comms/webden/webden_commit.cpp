@@ -338,12 +338,22 @@ QString WebdenPack(bool makeNew)
     QString pack = Setting(PackSetting);
     if (makeNew || pack.isEmpty()) {
         pack = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        StoreSetting(PackSetting, pack);
+        if (!StoreSetting(PackSetting, pack))
+            return {};
     }
     return pack;
 }
 
-void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp)
+QString WebdenNotesUnwritten()
+{
+    return Format(
+        "Unable to write to %s, where this computer keeps which uploads of the Webden database it knows. Until "
+        "it can, an opening or an exit may take this computer's own uploads for another leader's: please "
+        "make room on the disk, or see that the program folder can be written to.",
+        SettingsPath());
+}
+
+bool RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp)
 {
     QList<std::pair<QString, QString>> values{stamp, {DownloadedSetting, commit ? commit->Mark() : QString()}};
     // A site without a whole commit leaves this computer holding no commit's pack: a commit that comes later is no
@@ -352,7 +362,7 @@ void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const s
         values.append(Held(*commit, false));
     else
         values.append({HeldSetting, Setting(PackSetting) + " 0"});
-    StoreSettings(values);
+    return StoreSettings(values);
 }
 
 bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedStamp,
@@ -386,6 +396,10 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
     const bool damaged = WebdenCommitDamaged(site.Status()) || (read && !CanGrow(read->number));
     const std::optional<WebdenCommit> before = damaged ? std::nullopt : read;
     const QString pack = read ? read->pack : WebdenPack();
+    if (pack.isEmpty()) {
+        site.Say(WebdenNotesUnwritten(), "Webden Data Upload", true);
+        return std::nullopt;
+    }
     WebdenCommit commit{.pack = pack,
                         .number = std::max(before ? before->number : 0, HighestKnownCommit(pack)) + 1,
                         .backup = backup,
@@ -402,7 +416,10 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
     }
     // Known as this leader's own before it is on the site: an exit killed after the write does not take its own upload
     // for another's.
-    StoreSetting(UploadedSetting, commit.Mark());
+    if (!StoreSetting(UploadedSetting, commit.Mark())) {
+        site.Say(WebdenNotesUnwritten(), "Webden Data Upload", true);
+        return std::nullopt;
+    }
     if (!site.WriteCommit(commit.Text()))
         return std::nullopt;
     if (damaged)
@@ -422,12 +439,13 @@ QList<QByteArray> WebdenCommit::Salts() const
     return salts;
 }
 
-void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)
+bool RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)
 {
-    StoreSettings(QList<std::pair<QString, QString>>{stamp, {DownloadedSetting, commit.Mark()}} + Held(commit, true));
+    return StoreSettings(QList<std::pair<QString, QString>>{stamp, {DownloadedSetting, commit.Mark()}} +
+                         Held(commit, true));
 }
 
-void RememberPassedOverCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)
+bool RememberPassedOverCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp)
 {
-    StoreSettings({stamp, {DownloadedSetting, commit.Mark()}});
+    return StoreSettings({stamp, {DownloadedSetting, commit.Mark()}});
 }

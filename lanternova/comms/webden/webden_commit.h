@@ -84,11 +84,15 @@ WebdenCommittedCopies FindCommittedBackup(WebdenSite& site, const QStringList& l
 // over, which the leader hears.
 QString WebdenPhotosLeftOver(const QStringList& listed, const WebdenCommit& commit);
 
-// The pack's identity as this computer keeps it; a new one when makeNew is set, as an initialisation does.
+// The pack's identity as this computer keeps it; a new one when makeNew is set, as an initialisation does. Empty when
+// a new one could not be kept.
 QString WebdenPack(bool makeNew = false);
+// What the leader hears when the settings file could not keep what this computer knows of the site's uploads.
+QString WebdenNotesUnwritten();
 // This leader has downloaded the site's commit (nothing for a site without one), with the stamp of the site's data
-// file, a setting of its name and value: the settings are written together.
-void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp);
+// file, a setting of its name and value: the settings are written together. False when they could not be.
+[[nodiscard]] bool RememberDownloadedCommit(const std::optional<WebdenCommit>& commit,
+                                            const std::pair<QString, QString>& stamp);
 
 // Whether another leader's upload has come after this leader's download. By the commit when the site has one: its
 // mark differs from both the one he downloaded and the one that he uploaded last, so that his own upload, even one
@@ -99,8 +103,8 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
 // Writes the commit of the backup whose files are staged on the site, in the work folder too: the next number, the
 // site's pack (or this computer's when the site has none yet), the backup and each file. Said when it fails.
 std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup);
-// The commit has taken its place on the site with its files; the stamp as above.
-void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);
+// The commit has taken its place on the site with its files; the stamp and the result as above.
+[[nodiscard]] bool RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);
 // The leader keeps his own data over the site's older commit: its arrival is known, so that his exit does not take it
 // for another's upload, but the newer one that he knows still numbers his next upload.
-void RememberPassedOverCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);
+[[nodiscard]] bool RememberPassedOverCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);

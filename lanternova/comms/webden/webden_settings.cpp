@@ -320,7 +320,10 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
             return false;
         }
     // The pack's identity is made with its site.
-    WebdenPack(true);
+    if (WebdenPack(true).isEmpty()) {
+        site.Say(WebdenNotesUnwritten(), "Webden Settings", true);
+        return false;
+    }
     const ReadyKeys keys;
     keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
     if (!UploadWebdenDatabase(site, false))

@@ -288,7 +288,8 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSettings& settings)
     if (!WebdenDownloaded)
         return true;
     // Before the lock's record is read over the site's.
-    RememberPassedOverCommit(*WebdenCommit::Of(site.Status()), SiteData(site.Stamp(SiteDataFile)));
+    if (!RememberPassedOverCommit(*WebdenCommit::Of(site.Status()), SiteData(site.Stamp(SiteDataFile))))
+        site.Say(WebdenNotesUnwritten(), "Webden Database", true);
     KeepDownloadedLock(site, TakeOpeningLock(site, settings));
     return true;
 }
@@ -345,7 +346,8 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         WebdenDownloaded = false;
         return false;
     }
-    RememberDownloadedCommit(commit, SiteData(stamp));
+    if (!RememberDownloadedCommit(commit, SiteData(stamp)))
+        site.Say(WebdenNotesUnwritten(), "Webden Database", true);
     EraseTempFolder();
     EraseTempDecryptFolder();
     KeepDownloadedLock(site, held);
@@ -436,7 +438,8 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
                  "Webden Data Upload", true);
         return false;
     }
-    RememberUploadedCommit(*commit, SiteData(site.Stamp(SiteDataFile)));
+    if (!RememberUploadedCommit(*commit, SiteData(site.Stamp(SiteDataFile))))
+        site.Say(WebdenNotesUnwritten(), "Webden Data Upload", true);
     // Without archives here, the site's old ones would come back with the next download.
     if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
         !site.Delete(ArchiveBackup.FileName()))
