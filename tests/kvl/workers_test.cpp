@@ -1,10 +1,14 @@
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/platform/settings.h"
 #include "kvl/platform/worker.h"
+#include "lanternova/data/records/db_access.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +33,46 @@ TEST(Workers, GiveWhatTheWorkReturnedOrThrew)
     EXPECT_THROW(failing.Get(), std::runtime_error);
     EXPECT_FALSE(Worker<int>().Started());
 }
+
+#ifndef NDEBUG
+namespace {
+
+struct Step {
+    virtual ~Step() = default;
+    virtual void Run() const = 0;
+};
+
+struct TellingStep : Step {
+    void Run() const override { Message("Done"); }
+};
+
+} // namespace
+
+// What the house checks cannot follow is caught as it runs, in the debug and sanitizer builds: the window thread's
+// state entered from a worker stops the program, naming what was entered.
+TEST(Workers, TheWindowThreadsStateEnteredFromOneStopsTheProgram)
+{
+    const std::function<void()> told = [] { Error("Unable to Write File"); };
+    const TellingStep telling;
+    const Step& step = telling;
+    const std::vector<std::pair<std::function<void()>, const char*>> cases{
+        {[] { Message("Done"); }, "A message box"},
+        {told, "A message box"},
+        {[&step] { step.Run(); }, "A message box"},
+        {[] {
+             DB_ACCESS access;
+             access.Read();
+         },
+         "A record file"},
+        {[] { static_cast<void>(StoreSetting("Webden/Pack", "")); }, "The settings file"},
+    };
+    for (const auto& [work, entered] : cases) {
+        SCOPED_TRACE(entered);
+        EXPECT_DEATH(StartWork(work).Get(),
+                     std::string(entered) + " was entered on a thread other than the window thread");
+    }
+}
+#endif
 
 #ifdef __SANITIZE_THREAD__
 namespace {
