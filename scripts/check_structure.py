@@ -173,7 +173,7 @@ faults += box_finder.telling_reporters(project, {file.as_posix() for file in REP
 faults += box_finder.asking_steps(project, "WebdenSite", {"WithWebdenSite"}, {"Ask", "Tell"},
                                   {"RestoreBackupSets", "WriteBackupSets", "DataFile", "ReportDamage", "OpenWebsite"})
 
-# A box belongs to the window thread: what is handed to another thread (std::async, std::thread, QtConcurrent::run)
+# A box belongs to the window thread: what is handed to another thread (StartWork, or what the check below refuses)
 # computes or reports, and whatever it calls shows no box by any way, a record file's failure included.
 faults += box_finder.asking_threads(project)
 # Every thread is started by one helper of our own, which the thread sanitizer watches and the check above follows.
