@@ -44,6 +44,103 @@ void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
     PackPhones(staged, phones.subspan(1));
 }
 
+// The names of a few things in a sentence: "A", "A and B", "A, B and C".
+QString AndList(const QStringList& names)
+{
+    return names.size() <= 1 ? names.value(0) : names.mid(0, names.size() - 1).join(", ") + " and " + names.back();
+}
+
+// The columns of the file that hold dates, each with its name in the summary.
+struct DateColumns {
+    std::vector<bool> dated;
+    std::vector<QString> names;
+
+    // The columns that hold dates read in one order.
+    QString Named(const FileDateOrders& orders, DateOrder order) const
+    {
+        QStringList named;
+        for (int column = 0; column < std::ssize(orders.columns); ++column) {
+            if (orders.columns[column] == order && dated[column] && orders.held[column])
+                named << names[column];
+        }
+        return AndList(named);
+    }
+};
+
+DateColumns DatesOf(ImportArea area, const ImportColumns& columns)
+{
+    DateColumns dates;
+    // From the fifth column on, an award area's values are its dates and the names of what they date.
+    if (!AddsRecords(area)) {
+        for (int column = 0; column < DelimitedReader::MostValues; ++column) {
+            dates.dated.push_back(column >= 4);
+            dates.names.push_back(Format("column %d", column + 1));
+        }
+        return dates;
+    }
+    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(area).catalogue, false);
+    for (const int field : columns.fields) {
+        dates.dated.push_back(catalogue[field].type == FieldType::Date);
+        dates.names.push_back(catalogue[field].name);
+    }
+    return dates;
+}
+
+// Where nothing in the file shows in which order it writes its dates and some could be read either way, the leader
+// chooses, with the order in which this computer writes them first. False when he cancels; else what the summary says.
+std::optional<QString> AskDateOrder(FileDateOrders& orders, const DateColumns& dates)
+{
+    const QString date = OneLineText(orders.either).left(40);
+    const QString dayFirst = DateInWords(orders.either, DateOrder::DayFirst);
+    const QString monthFirst = DateInWords(orders.either, DateOrder::AsWritten);
+    const Answer answer = YesNoCancel(
+        Format("Nothing in this file shows whether it writes its dates day first or month first: %s (%s, line %d) "
+               "could be %s or %s.\n\nChoose Yes to read every date of the file day first (%s as %s), No to read "
+               "them month first (as %s), or Cancel to import nothing.",
+               date, dates.names[orders.eitherColumn], orders.eitherLine, dayFirst, monthFirst, date, dayFirst,
+               monthFirst),
+        "Import Data", ComputerDateOrder() == DateOrder::DayFirst ? Answer::Yes : Answer::No);
+    if (answer == Answer::Cancel)
+        return std::nullopt;
+    const DateOrder order = answer == Answer::Yes ? DateOrder::DayFirst : DateOrder::AsWritten;
+    orders.Decide(order);
+    return Format("\n\nNothing in the file shows in which order it writes its dates, and every date in %s was read %s, "
+                  "as you chose: %s as %s.",
+                  dates.Named(orders, order), order == DateOrder::DayFirst ? "day first" : "month first", date,
+                  order == DateOrder::DayFirst ? dayFirst : monthFirst);
+}
+
+// In which order the file's dates were read, where its own dates show it: day first, or month first where some date
+// could have been either.
+QString ShownDateOrder(const FileDateOrders& orders, const DateColumns& dates)
+{
+    QString note;
+    const auto shown = [&](DateOrder order, const std::vector<QString>& showing, const char* words) {
+        const QString columns = dates.Named(orders, order);
+        for (int column = 0; column < std::ssize(orders.columns); ++column) {
+            if (orders.columns[column] == order && dates.dated[column] && !showing[column].isEmpty())
+                return Format("\n\nThe file writes its dates %s, as %s in %s shows, and every date in %s was read so.",
+                              words, OneLineText(showing[column]).left(40), dates.names[column], columns);
+        }
+        return QString();
+    };
+    note += shown(DateOrder::DayFirst, orders.dayFirst, "day first");
+    if (!orders.either.isEmpty() && !orders.Shows(DateShows::DayFirst))
+        note += shown(DateOrder::AsWritten, orders.monthFirst, "month first");
+    return note;
+}
+
+// The line of the text at which a position stands, counted as the reader counts them.
+int LineAt(QStringView text, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
 class Import {
 public:
     Import(const ImportSettings& settings, ImportColumns columns, FileDateOrders dates, std::vector<qsizetype> strays,
@@ -58,7 +155,6 @@ public:
         result.passedOver = this->columns.unknown;
         result.repeated = this->columns.repeated;
         result.unchosen = this->columns.unchosen;
-        NoteDayFirst();
     }
 
     // The records after a names line, if there was one, taken as they are read.
@@ -126,22 +222,6 @@ private:
         lineDates = std::move(fieldLine.unreadDates);
         lineEither = std::move(fieldLine.eitherDates);
         lineCuts = std::move(fieldLine.cutFields);
-    }
-
-    // The date columns that the file writes day first, each with a date that shows it.
-    void NoteDayFirst()
-    {
-        for (int column = 0; column < std::ssize(dates.columns); ++column) {
-            if (dates.columns[column] != DateOrder::DayFirst)
-                continue;
-            QString name;
-            if (!AddsRecords(settings.area))
-                name = column >= 4 ? Format("column %d", column + 1) : QString();
-            else if (column < std::ssize(columns.fields) && catalogue[columns.fields[column]].type == FieldType::Date)
-                name = catalogue[columns.fields[column]].name;
-            if (!name.isEmpty())
-                result.dayFirst << Format("%s (as %s)", name, dates.dayFirst[column]);
-        }
     }
 
     // The next record, its values as the fields keep them, up to the end of data: the end of the file, or a record
@@ -479,10 +559,22 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         return std::nullopt;
     if (named || firstLine == FirstLine::LeftOut)
         first.reset();
+    const DateColumns dates = DatesOf(settings.area, columns);
+    FileDateOrders orders = ReadDateOrders(text, separator, dates.dated);
+    QString dateOrder = ShownDateOrder(orders, dates);
+    if (orders.Undecided()) {
+        const std::optional<QString> chosen = AskDateOrder(orders, dates);
+        if (!chosen)
+            return std::nullopt;
+        dateOrder = *chosen;
+    }
     const BorrowedRecords borrowed;
-    ImportResult result =
-        Import(settings, std::move(columns), ReadDateOrders(text, separator), std::move(read.strays), counted)
-            .Run(reader, std::move(first), named);
+    ImportResult result = Import(settings, std::move(columns), std::move(orders), std::move(read.strays), counted)
+                              .Run(reader, std::move(first), named);
+    result.dateOrder = dateOrder;
+    for (const qsizetype mark : read.endMarks)
+        result.endMarks << Format("%d", LineAt(text, mark));
     result.firstLeftOut = firstLine == FirstLine::LeftOut;
+    result.firstImported = firstLine == FirstLine::Kept;
     return result;
 }

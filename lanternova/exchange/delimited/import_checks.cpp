@@ -155,7 +155,11 @@ bool SemicolonSeparated(QStringView text)
             break; // a quoted value took the readings apart
         if (bySemicolons.blank)
             continue;
-        if (bySemicolons.values.size() <= std::max(byCommas.values.size(), byTabs.values.size()))
+        // A reading that took a quote for plain text is not the file's, whatever number of values it gives.
+        const auto fewer = [&](const DelimitedRecord& other) {
+            return other.plainQuote || other.values.size() < bySemicolons.values.size();
+        };
+        if (bySemicolons.plainQuote || !fewer(byCommas) || !fewer(byTabs))
             return false;
         any = true;
     }
@@ -218,5 +222,5 @@ FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& fi
                "the file's columns.",
                shownUnknown.join(", "), shown, filled.join(", ")),
         "Import Data", Answer::Cancel);
-    return answer == Answer::Yes ? FirstLine::Record : answer == Answer::No ? FirstLine::LeftOut : FirstLine::Cancel;
+    return answer == Answer::Yes ? FirstLine::Kept : answer == Answer::No ? FirstLine::LeftOut : FirstLine::Cancel;
 }

@@ -8,7 +8,8 @@
 // When no line holds the chosen separator but every line holds the other, the Format that the file needs.
 QString FormatNeeded(QStringView text, bool tabs);
 // Whether the file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark: each of
-// its first records has more values between semicolons than between commas or tabs.
+// its first records has more values between semicolons than between commas or tabs, or as many where those readings
+// take a quote for plain text, as they do when quoted values hold commas.
 bool SemicolonSeparated(QStringView text);
 // Tells the user, and is true, when the file is separated otherwise than the chosen Format reads.
 bool SeparatorRefused(const QString& path, QStringView text, bool tabs);
@@ -17,5 +18,10 @@ bool SeparatorRefused(const QString& path, QStringView text, bool tabs);
 // show to be no record, is asked about: some of its values name no field, and one of them is not of the kind of its
 // column (a date column without a date, a ZIP code without digits), by the chosen field or by every value below it.
 // The question names what each column would fill by position. Next reads on from the first.
-enum class FirstLine { Record, LeftOut, Cancel };
+enum class FirstLine {
+    Record,  // not asked about
+    Kept,    // asked about, and imported as a record
+    LeftOut, // asked about, and left out
+    Cancel,
+};
 FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next);
