@@ -233,4 +233,63 @@ TEST_F(DelimitedImportFiles, DayFirstRostersFromSpreadsheetsComeInWithEveryDateR
     });
 }
 
+// Ten files that the spreadsheets saved themselves, set to English (UK) and to German, from two rosters: one whose
+// days are all 12 or less, and so asked about, and one whose days show their order. Each comes in, and what the
+// export then writes is the roster, cell by cell.
+TEST_F(DelimitedImportFiles, SpreadsheetsOwnFilesComeBackCellByCell)
+{
+    const QStringList small{"M\u00fcller,Jonas,12/05/2016,01/09/2023", "Ram\u00edrez,Ana,03/01/2015,10/04/2022",
+                            "Lee,Sam,07/11/2016,02/03/2023", "\u00d6zt\u00fcrk,Emre,10/02/2015,09/12/2022"};
+    const QStringList large{"M\u00fcller,Jonas,12/05/2016,01/19/2023", "Ram\u00edrez,Ana,03/21/2015,10/04/2022",
+                            "Lee,Sam,07/11/2016,02/03/2023", "\u00d6zt\u00fcrk,Emre,10/02/2015,09/28/2022"};
+    const struct {
+        const char* file;
+        bool tabs;
+        bool asked;
+    } files[] = {
+        {"calc-uk-small.csv", false, true},         {"calc-uk-large.csv", false, false},
+        {"calc-de-small.csv", false, true},         {"calc-de-large.csv", false, false},
+        {"calc-uk-small-unicode.txt", true, true},  {"calc-de-large-windows.csv", false, false},
+        {"gnumeric-uk-small.csv", false, true},     {"gnumeric-de-small.csv", false, true},
+        {"gnumeric-uk-small-tabs.txt", true, true}, {"gnumeric-de-small-tabs.txt", true, true},
+    };
+    int exports = 0;
+    const auto exported = [&] {
+        const QString name = QString("roster %1.csv").arg(++exports);
+        OpenFile("Export", "ASCII Delimited...").Choose("Select area:", "Scout Data");
+        AddFields({"Last Name", "First Name", "Date of Birth", "Joined Unit"});
+        leader.Choose("Format:", "Comma delimited").Press("MM/DD/YYYY").Press("Export");
+        leader.PickFile(Path(name)).Answer("Export Complete").Press("Close");
+        return Lines(name);
+    };
+    QStringList before = exported();
+    for (const auto& [file, tabs, asked] : files) {
+        SCOPED_TRACE(file);
+        OpenFile("Import", "ASCII Delimited...").Answer("Importing data is a critical operation.");
+        leader.Choose("Select area:", "Scout Data").Choose("Format:", tabs ? "Tab delimited" : "Comma delimited");
+        AddFields({"Date of Birth", "Joined Unit"});
+        leader.Press("Continue...").PickFile(PutFile("import.txt", Fixture(file)));
+        if (asked)
+            leader.Answer(DateOrderQuestion, "Yes");
+        leader.Answer(Complete(4)).Press("Close");
+
+        const QStringList now = exported();
+        QStringList added = now;
+        for (const QString& line : before)
+            added.removeOne(line);
+        const QStringList& roster = QString(file).contains("small") ? small : large;
+        ASSERT_EQ(added.size(), roster.size());
+        for (int row = 0; row < roster.size(); ++row) {
+            const QStringList cells = roster[row].split(',');
+            const auto found = std::ranges::find_if(
+                added, [&](const QString& line) { return line.startsWith(cells[0] + ',' + cells[1] + ','); });
+            ASSERT_NE(found, added.end()) << roster[row].toStdString();
+            const QStringList written = found->split(',');
+            for (int cell = 0; cell < cells.size(); ++cell)
+                EXPECT_EQ(written.value(cell), cells[cell]) << roster[row].toStdString() << " cell " << cell;
+        }
+        before = now;
+    }
+}
+
 } // namespace
