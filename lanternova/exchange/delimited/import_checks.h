@@ -2,6 +2,8 @@
 
 #include "lanternova/exchange/delimited/delimited_import.h"
 #include "lanternova/exchange/delimited/delimited_reader.h"
+#include "lanternova/exchange/delimited/import_columns.h"
+#include "lanternova/exchange/delimited/import_dates.h"
 
 // What Import Data tells or asks about a file before anything is imported.
 
@@ -25,3 +27,22 @@ enum class FirstLine {
     Cancel,
 };
 FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next);
+
+// The columns of the file that hold dates, each with its name in the summary: the fields of dates, or from the fifth
+// column on those of an award area, whose values there are dates and the names of what they date.
+struct DateColumns {
+    std::vector<bool> dated;
+    std::vector<QString> names;
+
+    // The columns that hold dates read in one order, as a sentence names them.
+    QString Named(const FileDateOrders& orders, DateOrder order) const;
+};
+DateColumns DatesOf(ImportArea area, const ImportColumns& columns);
+
+// Where nothing in the file shows in which order it writes its dates and some could be read either way, the leader
+// chooses, with the order in which this computer writes them first, and the orders are decided so. Nothing when he
+// cancels; else what the summary says.
+std::optional<QString> AskDateOrder(FileDateOrders& orders, const DateColumns& dates);
+// In which order the file's dates were read, where its own dates show it: day first, or month first where some date
+// could have been either.
+QString ShownDateOrder(const FileDateOrders& orders, const DateColumns& dates);
