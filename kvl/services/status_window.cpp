@@ -3,7 +3,6 @@
 #include "kvl/foundation/widgets/windows.h"
 
 #include <QPushButton>
-#include <QThread>
 
 #include <atomic>
 
@@ -33,11 +32,9 @@ struct StatusWindow::Window {
 
     void Paint() const
     {
-        if (Here())
+        if (dialog)
             QApplication::processEvents(offered ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }
-    // A step that runs on another thread while the window's thread waits leaves the window as it is.
-    bool Here() const { return dialog && dialog->thread() == QThread::currentThread(); }
 };
 
 StatusWindow::StatusWindow(QWidget* parent, const QString& title) : window(std::make_unique<Window>())
@@ -62,14 +59,6 @@ void StatusWindow::Show(const QString& text)
 {
     if (!window->dialog)
         return;
-    // From a step on another thread, the window's own thread puts the text up as it paints.
-    if (!window->Here()) {
-        QMetaObject::invokeMethod(window->dialog, [line = window->line, text] {
-            if (line)
-                line->setText(text);
-        });
-        return;
-    }
     window->line->setText(text);
     if (!window->dialog->isVisible())
         window->dialog->show();
@@ -78,7 +67,7 @@ void StatusWindow::Show(const QString& text)
 
 void StatusWindow::Hide()
 {
-    if (window->Here() && !window->kept)
+    if (window->dialog && !window->kept)
         window->dialog->hide();
 }
 

@@ -8,7 +8,8 @@
 class QWidget;
 
 // The small window that says what a mail or Webden operation is doing. It appears with the first text and is kept
-// painted, without taking the user's input, while the operation waits for the server.
+// painted, without taking the user's input, while the operation waits for the server. It is the window thread's: every
+// call but Cancelled is made there.
 class StatusWindow {
 public:
     StatusWindow(QWidget* parent, const QString& title);

@@ -1,11 +1,8 @@
 #include "kvl/services/webden.h"
 
 #include "kvl/foundation/archive/encryption.h"
-#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
-#include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/text/format.h"
-#include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 
@@ -13,38 +10,9 @@
 
 namespace {
 
-constexpr int TessalineStatusSize = 661;
-constexpr const char* TessalineFiles[] = {"HCWebData.bak", "HCWebDataPhoto.bak", "LNWebData.bak", "LNWebDataPhoto.bak",
-                                          "OldData.tmp",   "NewData.tmp",        WebdenStatusFile};
-
 QString Or(const QString& text, const QString& standard)
 {
     return text.isEmpty() ? standard : text;
-}
-
-void SetHolder(WEBDEN_STATUS& status, bool locked, const std::array<QString, 3>& contact, const QString& date,
-               const QString& time)
-{
-    status.locked = locked ? 1 : 0;
-    status.name = contact[0];
-    status.email = contact[1];
-    status.phone = contact[2];
-    status.loginDate = date;
-    status.loginTime = time;
-}
-
-// "07:30p": the hour less 12 after noon.
-QString LockTime(const QTime& time)
-{
-    const int hour = time.hour() > 12 ? time.hour() - 12 : time.hour();
-    return Format("%02d:%02d%s", hour, time.minute(), time.hour() < 12 ? "a" : "p");
-}
-
-// For the commands that tidy after the work or make ready for it: a folder that already stands, or a copy that stays
-// behind, is no failure of its own, as what follows finds and tells whatever matters.
-void BestEffort(const Transfer::Outcome& outcome)
-{
-    static_cast<void>(outcome);
 }
 
 } // namespace
@@ -338,174 +306,4 @@ QString CWebden::Stamp(const QString& name)
     if (!outcome || (written < 0 && size < 0))
         return {};
     return Format("%d %d", written, size);
-}
-
-CWebden::StatusKind CWebden::LoadStatus(QString& olderHolder)
-{
-    const std::optional<QByteArray> content = ReadWholeFile(JoinPath(TempFolder(), WebdenStatusFile));
-    if (content && content->size() >= qsizetype(sizeof(WEBDEN_STATUS))) {
-        std::memcpy(static_cast<void*>(&status), content->constData(), sizeof(WEBDEN_STATUS));
-        return StatusKind::Current;
-    }
-    if (!content || content->size() != TessalineStatusSize)
-        return StatusKind::Damaged;
-    // The older edition's record begins as ours does, with the flag and the holder's name.
-    WEBDEN_STATUS older;
-    QByteArray padded = *content;
-    padded.resize(sizeof(WEBDEN_STATUS), '\0');
-    std::memcpy(static_cast<void*>(&older), padded.constData(), sizeof(older));
-    olderHolder = OutsideText(older.name.Text());
-    status = {};
-    return StatusKind::Older;
-}
-
-void CWebden::RemoveOlderFiles()
-{
-    window.Show("Removing Old Webden Files");
-    for (const char* file : TessalineFiles)
-        BestEffort(transfer.FtpCommands(login, folder, {QString("*DELE ") + file}));
-    window.Hide();
-}
-
-bool CWebden::SaveStatus()
-{
-    RecordPlace place{.folder = TempFolder(), .name = WebdenStatusFile, .marksDamaged = false, .tell = false};
-    return DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(&status, 1)));
-}
-
-CWebden::Take CWebden::TakeLock()
-{
-    if (!Ready({}))
-        return Take::Failed;
-    // Not tried again after a lost answer, which the listing would show as this call's own folder standing. A refusal
-    // is tried once more, in case another leader's folder went between the command and the listing.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        window.Show("Locking Webden database");
-        const QStringList make{QString("MKD ") + WebdenLockFolder};
-        const bool made = bool(transfer.FtpCommands(login, folder, make));
-        const bool again = made && !window.Cancelled() && bool(transfer.FtpCommands(login, folder, make));
-        window.Hide();
-        if (made)
-            return again ? Take::NoGuard : Take::Taken;
-        const std::optional<QStringList> listed = List("Locking Webden database");
-        if (!listed || window.Cancelled())
-            return Take::Failed;
-        if (listed->contains(WebdenLockFolder, Qt::CaseInsensitive))
-            return Take::Standing;
-    }
-    return Take::Refused;
-}
-
-Transfer::Outcome CWebden::FreeLock()
-{
-    if (Transfer::Outcome ready = Ready({}); !ready)
-        return ready;
-    const auto gone = [this] {
-        const std::optional<QStringList> listed = List("Unlocking Webden database");
-        return listed && !listed->contains(WebdenLockFolder, Qt::CaseInsensitive);
-    };
-    // A removal whose answer was lost is seen in the listing; one that failed is tried once more.
-    Transfer::Outcome removed;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        window.Show("Unlocking Webden database");
-        if (attempt > 0)
-            Reconnect();
-        removed = transfer.FtpCommands(login, folder, {QString("RMD ") + WebdenLockFolder});
-        window.Hide();
-        if (removed || gone())
-            return {};
-    }
-    // A folder that holds a file (a host's quota note, a sync tool's mark), or a server that refuses RMD: the lock is
-    // freed in one command by moving the folder aside, to the first name that the site does not list, and what it
-    // holds goes after it where it can.
-    const std::optional<QStringList> listed = List("Unlocking Webden database");
-    QString aside;
-    for (int number = 1; aside.isEmpty() || (listed && listed->contains(aside, Qt::CaseInsensitive)); ++number)
-        aside = Format("%s%s%d", WebdenLockFolder, WebdenFreedLock, number);
-    window.Show("Unlocking Webden database");
-    const Transfer::Outcome renamed =
-        transfer.FtpCommands(login, folder, {QString("RNFR ") + WebdenLockFolder, "RNTO " + aside});
-    window.Hide();
-    if (renamed || gone()) {
-        RemoveFolder(aside);
-        return {};
-    }
-    // Nor may it be moved: it is emptied where it stands.
-    if (RemoveFolder(WebdenLockFolder))
-        return {};
-    return {.fault = Transfer::Fault::Failed,
-            .message = Format("The FTP site refused to remove the lock folder %s (%s) and to rename it (%s).",
-                              WebdenLockFolder, removed.message, renamed.message)};
-}
-
-bool CWebden::RemoveFolder(const QString& name)
-{
-    if (!Ready(name))
-        return false;
-    window.Show("Unlocking Webden database");
-    QStringList held;
-    if (transfer.FtpList(login, SitePath(name), held))
-        for (const QString& file : held)
-            if (file != "." && file != "..")
-                BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + name + '/' + file}));
-    const bool removed = bool(transfer.FtpCommands(login, folder, {"RMD " + name}));
-    window.Hide();
-    return removed;
-}
-
-QStringList CWebden::RemoveFreedLocks(const QStringList& listed)
-{
-    QStringList left;
-    for (const QString& name : listed)
-        if (name.startsWith(QString(WebdenLockFolder) + WebdenFreedLock) && !RemoveFolder(name))
-            left << name;
-    return left;
-}
-
-bool CWebden::SetCommit(const QByteArray& text)
-{
-    if (text.size() >= qsizetype(sizeof(status.commit)))
-        return false;
-    std::ranges::fill(status.commit, '\0');
-    std::ranges::copy(text, status.commit);
-    return true;
-}
-
-bool CWebden::HeldBy(const QString& name, const QString& email) const
-{
-    return status.name.Text().compare(name, Qt::CaseInsensitive) == 0 &&
-           status.email.Text().compare(email, Qt::CaseInsensitive) == 0;
-}
-
-void CWebden::SetLock(bool locked, const QString& name, const QString& email, const QString& phone, bool logged)
-{
-    if (!locked) {
-        SetHolder(status, false, {name, email, phone}, {}, {});
-        return;
-    }
-    SetHolder(status, true, {name, email, phone}, GetTodaysDate(), LockTime(Now().time()));
-    if (!logged)
-        return;
-    std::shift_right(status.logNames.begin(), status.logNames.end(), 1);
-    std::shift_right(status.logDates.begin(), status.logDates.end(), 1);
-    std::shift_right(status.logTimes.begin(), status.logTimes.end(), 1);
-    status.logNames[0] = name;
-    status.logDates[0] = status.loginDate.Text();
-    status.logTimes[0] = status.loginTime.Text();
-}
-
-QString CWebden::GetUserLog() const
-{
-    QString log = "Date\t   Time\t\tUser Name\n";
-    QString above;
-    for (std::size_t i = 0; i < status.logNames.size(); ++i) {
-        if (status.logNames[i].IsEmpty() && status.logDates[i].IsEmpty())
-            continue;
-        // Each field as a line of data: the record comes from the site.
-        const QString date = OutsideText(status.logDates[i].Text());
-        log += Format("%s\t   %s\t\t%s\n", date == above ? QString() : date, OutsideText(status.logTimes[i].Text()),
-                      OutsideText(status.logNames[i].Text()));
-        above = date;
-    }
-    return log;
 }

@@ -41,6 +41,13 @@ inline constexpr char WebdenLockFolder[] = "status.kvl.lock";
 // locks nothing, and is removed, with what it holds, where the site allows it.
 inline constexpr char WebdenFreedLock[] = ".freed-";
 
+// For the commands that tidy after the work or make ready for it: a folder that already stands, or a copy that stays
+// behind, is no failure of its own, as what follows finds and tells whatever matters.
+inline void BestEffort(const Transfer::Outcome& outcome)
+{
+    static_cast<void>(outcome);
+}
+
 // The files of a set that changes on the site as a whole, as the site lists them. Each file of the set is uploaded
 // as ".new" beside its own and confirmed before any takes its name, the lead first, and the site's copy steps aside as
 // ".old" while it does. So an upload or a clean-up that was stopped leaves copies of two sets, or of parts of them,

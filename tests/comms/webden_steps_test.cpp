@@ -280,6 +280,8 @@ TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
     // Shown as asterisks, one a character.
     EXPECT_EQ(leader.Fill("Password:", "correct-horse-battery").Value("Password:").size(), 19);
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
+    // Beneath the field, which makes room for it.
+    EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
     QGuiApplication::clipboard()->setText("correct-horse-battery");
     EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
