@@ -128,7 +128,8 @@ TEST_F(DelimitedImportFiles, WhatTheWholeFileShowsDecidesHowEachValueIsRead)
         {"a file of semicolons whose quoted values hold commas",
          "\"Smith, Jr\";Tom;\"1 Oak St, Apt 2\"\r\n\"Lee\";Sam;\"2 Elm St, Unit 4\"\r\n",
          {"Home Address Line 1"},
-         "This file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark.",
+         "The file \"import.txt\" is separated by semicolons, as a spreadsheet saves CSV where the comma is the "
+         "decimal mark.",
          {}},
         {"letters without a nearest one",
          QString::fromUtf8("Wang,\u738b\r\nKowalski,\u0141ukasz\r\n\u0418\u0432\u0430\u043d\u043e\u0432,Ivan\r\n")
