@@ -118,7 +118,13 @@ Text& Text::Upper()
 
 Text& Text::Password()
 {
-    Get()->setEchoMode(QLineEdit::Password);
+    Get()->SetPassword();
+    return *this;
+}
+
+Text& Text::Password(std::function<bool(QChar)> holds, const QString& words)
+{
+    Get()->SetPassword(std::move(holds), words);
     return *this;
 }
 

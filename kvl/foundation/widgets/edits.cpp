@@ -137,8 +137,20 @@ public:
             cursor = int(OneLineList(text.left(cursor), edit.breaks).size());
             text = OneLineList(text, edit.breaks);
         }
-        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in.
-        const QString typed = edit.limit > 0 && !FitsCodePage(text) ? text : QString();
+        const bool password = edit.echoMode() == QLineEdit::Password;
+        if (edit.holds && !deleting) {
+            QStringList refused;
+            for (const QChar letter : text)
+                if (!edit.holds(letter) && !refused.contains(letter))
+                    refused << letter;
+            if (!refused.isEmpty()) {
+                Note(Format("This password cannot hold %s. It can hold %s.", refused.join(" "), edit.holdsWords));
+                return Invalid;
+            }
+        }
+        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in; a password
+        // with another letter would be another password.
+        const QString typed = edit.limit > 0 && !password && !FitsCodePage(text) ? text : QString();
         if (!typed.isEmpty()) {
             cursor = int(NearestLetters(QStringView(text).left(cursor), QChar()).size());
             text = NearestLetters(text, QChar());
@@ -149,16 +161,8 @@ public:
         const int excess = int(text.size() - std::max<qsizetype>(edit.limit, edit.length));
         // A password cut short is another password, which the server or the dialog would then refuse: it is not
         // taken, and the limit is said.
-        if (edit.limit > 0 && excess > 0 && edit.echoMode() == QLineEdit::Password) {
-            QMetaObject::invokeMethod(
-                &edit,
-                [edit = &edit] {
-                    NoteBeneath(
-                        edit,
-                        Format("A password can be at most %d characters long: a longer one is not taken.", edit->limit),
-                        "limitNote");
-                },
-                Qt::QueuedConnection);
+        if (edit.limit > 0 && excess > 0 && password) {
+            Note(Format("A password can be at most %d characters long: a longer one is not taken.", edit.limit));
             return Invalid;
         }
         if (edit.limit > 0 && excess > 0 && edit.tellsLimit)
@@ -179,6 +183,13 @@ public:
     }
 
 private:
+    // Once the refusal is over, which the edit may not be told inside it.
+    void Note(const QString& text) const
+    {
+        QMetaObject::invokeMethod(
+            &edit, [edit = &edit, text] { NoteBeneath(edit, text, "limitNote"); }, Qt::QueuedConnection);
+    }
+
     CLineEdit& edit;
 };
 
@@ -186,6 +197,13 @@ CLineEdit::CLineEdit()
 {
     setValidator(new Filter(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { length = text.size(); });
+}
+
+void CLineEdit::SetPassword(std::function<bool(QChar)> allowed, const QString& words)
+{
+    setEchoMode(QLineEdit::Password);
+    holds = std::move(allowed);
+    holdsWords = words;
 }
 
 void CLineEdit::Show(const QString& text)

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 // The edit widgets under the form kit's controls. Dialogs use them through controls.h.
 
 // A line of text. A limit stops typing; it never cuts a loaded text. In an edit with a limit, a letter that cannot be
@@ -21,6 +23,9 @@ public:
     void SetUpperCase() { upperCase = true; }
     // A pasted tab or line break becomes this instead of a blank, so that pasted lines stay apart.
     void SetBreaksAs(const QString& separator) { breaks = separator; }
+    // A password: masked, and taken exactly as typed or not at all, never with a letter changed or cut short. With
+    // holds, the characters that it may have, in words as a message names them; others are refused and named.
+    void SetPassword(std::function<bool(QChar)> holds = {}, const QString& holdsWords = {});
 
     // Shows a text that the user did not type.
     void Show(const QString& text);
@@ -43,6 +48,8 @@ private:
     class Filter;
 
     int limit = 0;
+    std::function<bool(QChar)> holds;
+    QString holdsWords;
     qsizetype length = 0; // before the edit that is being judged
     bool digitsOnly = false;
     bool tellsLimit = false;

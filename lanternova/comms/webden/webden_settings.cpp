@@ -11,6 +11,7 @@
 #include "kvl/reports/engine.h"
 #include "lanternova/common/report_start.h"
 #include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_memory.h"
 #include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -72,7 +73,7 @@ CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
     settings.plainLogin = settings.plainLogin == 1 ? 1 : 0;
     server.Limit(49).MinChars(30).OnLeave([this] { OnServerLeft(); });
     userId.Limit(29).NotAChange();
-    passwordText.Limit(StoredPassword::Limit).Password();
+    passwordText.Limit(HostPasswordLimit).Password();
     path.Limit(259);
     contactName.Limit(39).NotAChange();
     contactEmail.Limit(49).NotAChange().EmailAddresses();
@@ -168,7 +169,8 @@ bool CWebdenSettings::TakeSettings()
     stored.notUploaded = notUploaded;
     stored.server = QString(settings.server).remove("ftp://", Qt::CaseInsensitive).trimmed();
     stored.userId = QString(settings.userId).trimmed();
-    stored.password.Set(password.trimmed());
+    // The field takes no more than the record keeps.
+    static_cast<void>(stored.password.Set(password.trimmed()));
     stored.path = IsHostedServer(stored.server) ? QString("/") : TidyPath(settings.path);
     return true;
 }
@@ -305,7 +307,7 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
         {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
         {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
     for (const auto& [file, sentence] : found)
-        if (QString(file) == "LN4Data.bak" ? WebdenSiteHoldsData(site).value_or(true)
+        if (QString(file) == "LN4Data.bak" ? WebdenSiteRead{.listed = listed}.HoldsData()
                                            : listed->contains(file, Qt::CaseInsensitive)) {
             site.Logoff();
             site.Say(
@@ -320,7 +322,10 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
             return false;
         }
     // The pack's identity is made with its site.
-    WebdenPack(true);
+    if (WebdenPack(true).isEmpty()) {
+        site.Say(WebdenMemoryNotWritten, "Initialize Webden Database", true);
+        return false;
+    }
     const ReadyKeys keys;
     keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
     if (!UploadWebdenDatabase(site, false))
