@@ -11,6 +11,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/worker.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/setup.h"
@@ -31,8 +32,6 @@
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QToolBar>
-
-#include <future>
 
 namespace {
 
@@ -171,7 +170,7 @@ bool CMainFrame::Start(bool runSetup)
 {
     // Qt lists the fonts as the window is first laid out; listed beside the building of the menus and the toolbar,
     // they are there by then.
-    auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    Worker<void> fonts = StartWork([] { QFontDatabase::families(); });
     if (!ClaimInstance())
         return false;
     SetUpFileSets();
@@ -190,7 +189,7 @@ bool CMainFrame::Start(bool runSetup)
     setCentralWidget(view);
     AddCommands(menuBar(), CommandTable());
     CreateToolbar();
-    fonts.wait();
+    fonts.Get();
     statusBar();
     Refresh();
     ActivateFrame();
