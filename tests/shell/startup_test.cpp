@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 
 #include <random>
 
@@ -128,6 +129,24 @@ TEST_F(Startup, NothingCoversAMessageThatIsReadSlowly)
     PutFile("home/Data/ScoutData.ln4", "short");
     Launch().WaitUntil([reading = QDeadlineTimer(1800)] { return reading.hasExpired(); });
     leader.Answer("Unable to Read File").AnswerFatalError().Expect("Lanternova");
+}
+
+// Over in a blink, the opening makes no window for its progress, which could never be seen.
+TEST_F(Startup, AQuickOpeningMakesNoProgressWindow)
+{
+    AddScout("Smith", "Tom");
+    struct ProgressWindows : QObject {
+        int events = 0;
+        bool eventFilter(QObject* receiver, QEvent*) override
+        {
+            events += qobject_cast<QProgressDialog*>(receiver) != nullptr;
+            return false;
+        }
+    } windows;
+    qApp->installEventFilter(&windows);
+    EXPECT_TRUE(Launch().Shows("Pack 123"));
+    qApp->removeEventFilter(&windows);
+    EXPECT_EQ(windows.events, 0);
 }
 
 TEST_F(Startup, AnAdvancementFileOfNoiseIsDamageNotANewerVersion)

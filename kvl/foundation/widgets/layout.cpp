@@ -77,8 +77,10 @@ void KeepToTop(QGridLayout* grid)
         if (grid->rowStretch(row))
             return;
     }
-    grid->addItem(Slack(), grid->rowCount(), 0);
-    grid->setRowStretch(grid->rowCount() - 1, 1);
+    // Below the row kept free for the notes beneath the last item.
+    const int below = grid->rowCount() + grid->rowCount() % 2;
+    grid->addItem(Slack(), below, 0);
+    grid->setRowStretch(below, 1);
 }
 
 Item Contain(QWidget* frame, const Item& content)
