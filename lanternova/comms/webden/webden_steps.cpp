@@ -269,7 +269,8 @@ void KeepDownloadedLock(WebdenSite& site, bool held)
     DBAccess.Read();
     const WebdenSettings& settings = Settings();
     if (WebdenDownloaded && held && !DBAccess.CanUpdate(true)) {
-        site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+        KeepLockLeftMark(site, settings,
+                         !site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone));
         WebdenDownloaded = false;
     } else if (WebdenDownloaded && !held) {
         WebdenDownloaded = false;
@@ -298,6 +299,8 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSettings& settings)
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
     const ReadyKeys keys;
+    // What this leader's cancelled or cut take of the lock left is his, and goes before anything else is read.
+    FreeLeftLock(site, Settings());
     if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, offerLocalFiles))
         return *goOn;
     const WebdenSettings& settings = Settings();
@@ -340,7 +343,8 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     options.confirm = false;
     if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
         if (held)
-            site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+            KeepLockLeftMark(site, settings,
+                             !site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone));
         site.Tell("Unable to restore data files. Webden download terminated", "Error", true);
         WebdenDownloaded = false;
         return false;
@@ -366,8 +370,17 @@ bool CloseWebdenDatabase()
             return true;
         }
     }
-    if (!WebdenDownloaded)
+    if (!WebdenDownloaded) {
+        // A read-only run whose take of the lock was cancelled or cut frees what it left, so that nobody waits for it.
+        if (LockMayBeLeft(Settings()))
+            WithWebdenSite(MainWindow(), "Unlocking Database", [](WebdenSite& site) {
+                if (site.Logon())
+                    FreeLeftLock(site, Settings());
+                site.Logoff();
+                return true;
+            });
         return true;
+    }
     WithWebdenSite(MainWindow(), "Uploading Database", [](WebdenSite& site) {
         // The archives' keys are derived while the site is logged on to, looked at and put in order.
         const ReadyKeys keys;
