@@ -126,19 +126,24 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
         std::function<bool()> made; // what the server did once it let the command go
         const char* cyIsTold;
         bool bobExits;
+        bool recordOnly = false; // a server that makes no folders
     } steps[] = {
         {WebdenLockFolder, [&] { return QFileInfo(site + WebdenLockFolder).isDir(); }, "is locking the Webden", false},
         {"status.kvl.new", [&] { return QFile::exists(site + "status.kvl.new"); }, "is locking the Webden", false},
         {WebdenStatusFile, [&] { return SiteRecord().locked && SiteRecord().name == "Bob Baloo"; },
          "Locked By:  Bob Baloo", false},
         {WebdenStatusFile, [&] { return SiteRecord().locked && SiteRecord().name == "Bob Baloo"; }, nullptr, true},
+        {WebdenStatusFile, [&] { return SiteRecord().locked && SiteRecord().name == "Bob Baloo"; }, nullptr, true,
+         true},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.held + std::string(step.bobExits ? ", then a read-only exit" : ""));
+        SCOPED_TRACE(step.held + std::string(step.bobExits ? ", then a read-only exit" : "") +
+                     (step.recordOnly ? ", the record alone" : ""));
+        const QStringList server = step.recordOnly ? QStringList{"--refuse-mkd"} : QStringList{};
         BecomeLeader("Bob Baloo", "bob@pack.test");
         PutFile("hold", {});
         // Only the first: the rename that puts the site's record back, as Cancel stops it, is not held.
-        Serve({"--hold", step.held, "--hold-flag", flag, "--hold-once"});
+        Serve(server + QStringList{"--hold", step.held, "--hold-flag", flag, "--hold-once"});
         int pressed = 0;
         std::unique_ptr<QTimer> watch = CancelWhenShown(
             "Locking Webden database", [&] { return QFile::exists(flag + ".held"); }, pressed);
@@ -151,7 +156,7 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
         leader.WaitUntil(step.made);
         ASSERT_TRUE(step.made());
 
-        Serve();
+        Serve(server);
         if (step.bobExits) {
             leader.Start([] { CloseWebdenDatabase(); });
             EXPECT_FALSE(SiteRecord().locked);

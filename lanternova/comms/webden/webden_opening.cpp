@@ -20,17 +20,15 @@ constexpr char RecordOnlyTold[] = "Webden/RecordOnlyLock";
 // The site and the leader of a take of the lock that may have left a part of it.
 constexpr char LockLeftMark[] = "Webden/LockLeft";
 
+// The site by its server and folder, whatever port reaches it.
 QString SiteName(const WebdenSettings& settings)
 {
-    return settings.server.Text().trimmed() + ' ' + QString::number(settings.port) + ' ' + settings.path.Text();
+    return settings.server.Text().trimmed() + ' ' + settings.path.Text();
 }
 
-// The site by its server and folder, whatever port reaches it.
 QString LockLeftName(const WebdenSettings& settings)
 {
-    return QStringList{settings.server.Text().trimmed(), settings.path.Text(), settings.contactName.Text(),
-                       settings.contactEmail.Text()}
-        .join(' ');
+    return QStringList{SiteName(settings), settings.contactName.Text(), settings.contactEmail.Text()}.join(' ');
 }
 
 } // namespace

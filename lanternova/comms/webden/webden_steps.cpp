@@ -160,6 +160,37 @@ std::optional<bool> WebdenSiteHoldsData(WebdenSite& site)
     return onSite.Has(SiteDataFile) || (WebdenStatusListed(*listed) && !onSite.Copies(SiteDataFile, true).isEmpty());
 }
 
+namespace {
+
+// The leader goes on with his own entries, which his exit uploads: the site's lock must be his meanwhile. An exit cut
+// after its unlock, or a lock freed by the administrator, leaves the site free for others to take while he works on:
+// it is taken again for him. Another leader's lock is told, and his exit then asks before it saves over it; a site
+// that cannot be reached leaves it to the exit as well.
+void KeepOwnLock()
+{
+    WithWebdenSite(MainWindow(), "Locking Database", [](WebdenSite& site) {
+        site.OfferCancel();
+        const WebdenSettings& settings = Settings();
+        if (!site.Logon())
+            return false;
+        // A record that cannot be read is said once, and left to the exit.
+        const bool read = site.ReadStatus();
+        const bool held = read && ((site.Status().locked && site.HeldBy(settings.contactName, settings.contactEmail)) ||
+                                   TakeOpeningLock(site, settings));
+        site.Logoff();
+        if (site.Cancelled())
+            site.TellCancelled("You cancelled the locking of the Webden database. You go on with the files on this "
+                               "computer, and your exit uploads them if nobody else holds the database then.");
+        else if (!held)
+            site.Say("You go on with the files on this computer, but the Webden database is not locked for you: when "
+                     "you exit, you are asked before your entries go over what the site holds then.",
+                     "Lanternova Webden");
+        return held;
+    });
+}
+
+} // namespace
+
 bool OpenWebdenDatabase(bool offerBypass)
 {
     ImportConverterSettings();
@@ -174,8 +205,10 @@ bool OpenWebdenDatabase(bool offerBypass)
     if (Settings().notUploaded) {
         if (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
                   "continue using the current files located on your computer?",
-                  "Lanternova Webden", true))
+                  "Lanternova Webden", true)) {
+            KeepOwnLock();
             return true;
+        }
         if (!YesNo("Lanternova will now download a new copy of the files from your FTP site.\n\nIf you made any "
                    "changes to the database the last time you used the system, these changes will be overwritten "
                    "with the files from your FTP site.\n\nAre you sure you wish to download these files and overwrite "
