@@ -41,6 +41,21 @@ protected:
 
     bool FolderStands() const { return QFileInfo(Path(Site) + WebdenLockFolder).isDir(); }
     QString Record() const { return Path(Site) + WebdenStatusFile; }
+
+    // While it lives, Bob takes the whole lock once, as the server holds a command of another leader's take, and then
+    // lets that command go.
+    static std::unique_ptr<QTimer> TakesWhileHeld(WebdenSite& bob, const QString& flag, bool& took)
+    {
+        auto watch = std::make_unique<QTimer>();
+        QObject::connect(watch.get(), &QTimer::timeout, [&bob, flag, &took] {
+            if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
+                took = bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102");
+                QFile::remove(flag);
+            }
+        });
+        watch->start(20);
+        return watch;
+    }
 };
 
 const QStringList Servers{"ftp", "vsftpd"};
@@ -216,14 +231,7 @@ TEST_F(WebdenLock, TwoLeadersAtOnceWhereTheFolderGuardsNothingLeaveOneHolder)
     EXPECT_FALSE(ann.Locked("Ann Akela", "ann@pack.test", "", false, true));
     EXPECT_FALSE(bob.Locked("Bob Baloo", "bob@pack.test", "", false, true));
     bool bobTook = false;
-    QTimer bobTakes;
-    QObject::connect(&bobTakes, &QTimer::timeout, [&] {
-        if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
-            bobTook = bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102");
-            QFile::remove(flag);
-        }
-    });
-    bobTakes.start(20);
+    const std::unique_ptr<QTimer> bobTakes = TakesWhileHeld(bob, flag, bobTook);
     leader.WillAnswer("Locked By:  Bob Baloo");
     EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
     EXPECT_TRUE(bobTook);
@@ -329,14 +337,7 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARenameTakenByAnotherIsHisLock
     const QString flag = Path("hold");
     PutFile("hold", {});
     bool bobTook = false;
-    QTimer bobTakes;
-    QObject::connect(&bobTakes, &QTimer::timeout, [&] {
-        if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
-            bobTook = bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102");
-            QFile::remove(flag);
-        }
-    });
-    bobTakes.start(20);
+    const std::unique_ptr<QTimer> bobTakes = TakesWhileHeld(bob, flag, bobTook);
     leader.WillAnswer("Locked By:  Bob Baloo");
     EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
     EXPECT_FALSE(ann.LeftPartOfLock());
