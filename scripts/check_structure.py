@@ -122,6 +122,7 @@ CARRIED = {
         "buffer": "memory for the reads, filled by each before it is used",
         **dict.fromkeys(["fullDiskNotes", "heldFileReaders", "heldFileWriters", "heldFiles", "heldOrder",
                          "unflushedOrder", "heldPaths"], GUARDED)},
+    "lanternova/data/store/index_rebuild.cpp": dict.fromkeys(["heldListings", "listings"], GUARDED),
     "kvl/platform/safe_file.cpp": {**dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
                                    "marks": "the lock over those two, which holds nothing between calls"},
     "kvl/platform/crypto.cpp": {"readyLock": "the lock over the keys readied, which holds nothing between calls",

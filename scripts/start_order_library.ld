@@ -150,6 +150,10 @@ SECTIONS
     *(.text._Z10FitPicture5QSizeS_)
     *(.text._ZN17QArrayDataPointerIjE17reallocateAndGrowEN10QArrayData14GrowthPositionExPS0_)
     *(.text._Z18ToStoredLineBreaksRK7QString)
+    *(.text._ZN13HeldFileReadsD2Ev.part.0)
+    *(.text._ZN13HeldFileReadsD1Ev.part.0)
+    *(.text._ZNKSt8_Rb_treeI7QStringSt4pairIKS0_N12_GLOBAL__N_18HeldFileEESt10_Select1stIS5_ESt4lessIS0_ESaIS5_EE4findERS2_.constprop.0)
+    *(.text._ZN12_GLOBAL__N_111HoldMessageE9QtMsgTypeRK18QMessageLogContextRK7QString)
   }
 }
 INSERT BEFORE .text;

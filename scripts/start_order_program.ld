@@ -312,6 +312,16 @@ SECTIONS
     *(.text._ZN11MemberIndexI11ADULT_INDEXL10RecordFile6EE3AddERK7QStringS5_S5_S5_bib)
     *(.text._ZSt22__stable_sort_adaptiveIN9__gnu_cxx17__normal_iteratorIPiSt4spanIiLm18446744073709551615EEEES2_lNS0_5__ops15_Iter_comp_iterIZNSt6ranges8__detail16__make_comp_projINS8_4lessEZN12_GLOBAL__N_118RebuildMemberIndexI11ADULT_INDEXZ17RebuildAdultIndexRKSt8functionIFvvEERKSF_IFbR10ADULT_DATAEEEUliRSE_E_EEvRT_RK7QStringSJ_T0_EUliE_EEDaST_RSX_EUlOSS_OSX_E_EEEvSS_SS_SX_T1_T2_)
     *(.text._Z18ConversionMarkPathv)
+    *(.text._ZN12_GLOBAL__N_120CheckDenInstallationEv)
+    *(.text._ZNSt8_Rb_treeI7QStringSt4pairIKS0_5QListIS0_EESt10_Select1stIS5_ESt4lessIS0_ESaIS5_EE22_M_emplace_hint_uniqueIJRS2_S4_EEESt17_Rb_tree_iteratorIS5_ESt23_Rb_tree_const_iteratorIS5_EDpOT_)
+    *(.text._Z23ImportConverterSettingsv)
+    *(.text._ZN18HeldFolderListingsD1Ev)
+    *(.text._ZN18HeldFolderListingsD2Ev)
+    *(.text._ZNSt8_Rb_treeI7QStringSt4pairIKS0_5QListIS0_EESt10_Select1stIS5_ESt4lessIS0_ESaIS5_EE8_M_eraseEPSt13_Rb_tree_nodeIS5_E.isra.0)
+    *(.text._ZNSt8_Rb_treeI7QStringSt4pairIKS0_5QListIS0_EESt10_Select1stIS5_ESt4lessIS0_ESaIS5_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS5_ERS2_)
+    *(.text._ZNSt8_Rb_treeI7QStringSt4pairIKS0_5QListIS0_EESt10_Select1stIS5_ESt4lessIS0_ESaIS5_EE24_M_get_insert_unique_posERS2_)
+    *(.text._ZN18HeldFolderListingsC1Ev)
+    *(.text._ZN18HeldFolderListingsC2Ev)
   }
 }
 INSERT BEFORE .text;

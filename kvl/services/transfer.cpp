@@ -179,7 +179,13 @@ Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& pat
     Curl().easy_setopt(handle->curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
     Curl().easy_setopt(handle->curl, CURLOPT_WRITEFUNCTION, &ToLimitedDevice);
     Curl().easy_setopt(handle->curl, CURLOPT_WRITEDATA, &sink);
+    handle->lastReply.clear();
+    Curl().easy_setopt(handle->curl, CURLOPT_HEADERFUNCTION, &Handle::NoteReply);
+    Curl().easy_setopt(handle->curl, CURLOPT_HEADERDATA, handle.get());
     Outcome outcome = handle->Perform();
+    // A file that the server will not send is told in the server's own words, which say why.
+    if (outcome.fault == Fault::NotFound && !handle->lastReply.isEmpty())
+        outcome.message = Format("the server answered \"%s\"", OutsideText(QString::fromUtf8(handle->lastReply)));
     if (sink.exceeded || outcome.fault == Fault::TooLarge)
         outcome = {.fault = Fault::TooLarge, .message = Format("%s is larger than %d bytes", path, limit)};
     else if (outcome && !target.Commit())

@@ -25,7 +25,7 @@ NameBlock::NameBlock(FULL_NAME& name, const QString& kind, EditorState& state)
 {
     Needed(last).Required("Last Name");
     Needed(first).Required("First Name");
-    OfferNickname(first, nickname);
+    offer = OfferNickname(first, nickname);
     const auto updateCaption = [this, kind, &state] {
         const Text& shown = Preferences.formalNames ? first : nickname;
         if (state.Adding() && !last.IsEmpty() && !shown.IsEmpty())
@@ -37,19 +37,31 @@ NameBlock::NameBlock(FULL_NAME& name, const QString& kind, EditorState& state)
 
 void NameBlock::Store() const
 {
-    if (name.nickname.IsEmpty())
-        name.nickname = name.first;
+    name.nickname = offer(name.nickname.Text(), name.first.Text());
     // A name that came through a family link may have an initial without a middle name.
     if (middle.Changed() || !middle.IsEmpty())
         name.initial = middle->Text().left(1).trimmed();
 }
 
-void OfferNickname(Text& first, const Text& nickname)
+NicknameOffer OfferNickname(Text& first, const Text& nickname)
 {
-    first.OnLeave([edit = first.Get(), nickname] {
-        if (nickname.IsEmpty())
-            nickname.Set(edit->Text().trimmed());
+    // The first name that the nickname copies when it is a copy: as the program showed it, or as it was last left.
+    auto copied = std::make_shared<QString>();
+    CLineEdit* edit = first.Get();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, copied](const QString& text) {
+        if (edit->Showing())
+            *copied = text.trimmed();
     });
+    const NicknameOffer offer = [copied](const QString& nickname, const QString& first) {
+        return nickname.isEmpty() || nickname == *copied ? first : nickname;
+    };
+    first.OnLeave([edit, nickname, copied, offer] {
+        const QString typed = edit->Text().trimmed();
+        if (const QString offered = offer(nickname.Value(), typed); offered != nickname.Value())
+            nickname.Set(offered);
+        *copied = typed;
+    });
+    return offer;
 }
 
 ADDRESS DefaultAddress()

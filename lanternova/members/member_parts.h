@@ -24,6 +24,9 @@ struct EditorState {
     bool Adding() const { return record == NoRecord; }
 };
 
+// Gives the nickname to store with the first name.
+using NicknameOffer = std::function<QString(const QString& nickname, const QString& first)>;
+
 // The names of a scout or an adult. While one is being added, the window's title follows them.
 struct NameBlock {
     NameBlock(FULL_NAME& name, const QString& kind, EditorState& state);
@@ -36,10 +39,12 @@ struct NameBlock {
 
 private:
     FULL_NAME& name;
+    NicknameOffer offer;
 };
 
-// Leaving the first name fills an empty nickname.
-void OfferNickname(Text& first, const Text& nickname);
+// Leaving the first name fills an empty nickname, and a nickname that is only a copy of the first name follows it,
+// until the leader types one of his own. The result gives the nickname to store, for a first name edited but not left.
+NicknameOffer OfferNickname(Text& first, const Text& nickname);
 // The unit's city, state, ZIP code and country.
 ADDRESS DefaultAddress();
 

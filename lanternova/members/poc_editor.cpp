@@ -113,6 +113,7 @@ void CPOCEdit::OnLoad()
     adult.Show(!state.from.AnyEditor(), !state.from.adultEditor);
     parent.Show(!state.from.AnyEditor(), !state.from.scoutEditor);
     preferredKind = POCData.kind;
+    loadedFirst = POCData.name.first.Text();
     FillListAs();
     skills->clear();
     for (const FixedText<30>& skill : POCData.skills) {
@@ -127,7 +128,8 @@ void CPOCEdit::OnStore()
     // The placeholders of a link step were not typed.
     FillListAs();
     POCData.kind = POCKind(listAs.Value());
-    if (POCData.name.nickname.IsEmpty())
+    // The nickname that is only a copy of the first name follows a corrected one.
+    if (POCData.name.nickname.IsEmpty() || POCData.name.nickname == loadedFirst)
         POCData.name.nickname = POCData.name.first;
     for (int row = 0; FixedText<30> & skill : POCData.skills)
         skill = skills->TextAt(row++);

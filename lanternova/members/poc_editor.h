@@ -33,6 +33,7 @@ private:
     Combo category;
     Combo listAs{"List this POC as:"};
     POCKind preferredKind = POCKind::Person; // kept while a name is retyped and its entry is gone for a moment
+    QString loadedFirst;                     // a nickname that equals it is only its copy
     LinkBox adult, parent;
     List skills{"Skills/Interests (max 20)"};
     List offeredSkills{"Available"};

@@ -120,12 +120,19 @@ FamilyMemberBlock::FamilyMemberBlock(HouseholdPerson person, const EditorState& 
       adult("Adult", member.adultLink),
       poc("POC", member.pocLink),
       relation("Relation:", LoadRelations(), ScoutData.relation[person]),
+      sex(SexField(member.sex)),
       ssn(SSNField(member.ssn)),
       licenseState(LicenseStateField(member.licenseState)),
       tigerAdult(person == AltRelative ? "Tiger adult" : "Tiger Adult", member.tigerAdult),
       state(state)
 {
-    OfferNickname(first, nickname);
+    offer = OfferNickname(first, nickname);
+    // A relation that names a sex sets it, until the leader chooses the sex himself.
+    sex.OnChange([this] { sexChosen = true; });
+    relation.OnChange([this] {
+        if (const std::optional<Sex> named = SexNamedBy(Relation(relation.Value())); named && !sexChosen)
+            sex.Set(int(*named));
+    });
     // A Tiger's adult partner must have an adult record.
     tigerAdult.SetEnabled(IsActiveDataSet()).OnChange([this] {
         if (tigerAdult.Value() && !adult.Ticked())
@@ -147,7 +154,7 @@ std::vector<Item> FamilyMemberBlock::NameRows() const
         Row{Text("Initial:", member.name.initial).Upper(), Text("Suffix:", member.name.suffix),
             Text(nickname).MinChars(10)},
         Row{Needed(relation), Gap(), guardian},
-        Captioned("Sex:", SexField(member.sex)),
+        Captioned("Sex:", sex),
         LinkRow({adult, Gap(), poc, Gap(), tigerAdult}),
     };
 }
@@ -167,14 +174,14 @@ std::vector<Item> FamilyMemberBlock::OtherRows() const
 
 void FamilyMemberBlock::OnLoad()
 {
+    sexChosen = false;
     adult.Show(!state.from.AnyEditor(), !state.from.adultEditor);
     poc.Show(!state.from.AnyEditor(), !state.from.pocEditor);
 }
 
 void FamilyMemberBlock::OnStore()
 {
-    if (member.name.nickname.IsEmpty())
-        member.name.nickname = member.name.first;
+    member.name.nickname = offer(member.name.nickname.Text(), member.name.first.Text());
     // A parent's last name is offered before it is known that there is such a parent.
     if (person != AltRelative && member.name.first.IsEmpty())
         member.name.last.Clear();

@@ -48,12 +48,15 @@ public:
     Text last, first, nickname;
     LinkBox adult, poc;
     Combo relation;
+    Radio sex;
     Typed ssn;
     Text licenseState;
 
 private:
     Check tigerAdult;
     const EditorState& state;
+    bool sexChosen = false; // by the leader, since the page was loaded
+    NicknameOffer offer;
 };
 
 class CScoutParentalData : public FormPage {

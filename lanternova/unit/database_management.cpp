@@ -145,7 +145,7 @@ std::vector<Item> CPasswordList::EntryRow(int entry)
                               StoredPassword::Limit})
                         .Name(named("Password"))
                         .MinChars(StoredPassword::Limit)
-                        .Password();
+                        .Password(IsEncodable, EncodableCharacters);
     new RevealWhileVisited(password.Get());
     passwords.push_back(password);
     // A den that is no longer defined shows as no choice, and is kept.

@@ -357,22 +357,35 @@ TEST_F(WebdenLocks, ADownloadTooLargeIsToldAndOneNoToTryingAgainGivesOneBox)
 {
     const QScopedValueRollback lowered(CWebden::LargestDownload, qint64(100'000));
     PutFile(QString(Site) + "LN4DataPhoto.bak", QByteArray(100'001, 'x'));
-    Serve();
+    PutFile(QString(Site) + "Cut.bak", QByteArray(100'000, 'x'));
+    Serve({"--cut-read", "Cut.bak"});
     WebdenSite webden(nullptr, "Downloading Webden Database");
     ASSERT_TRUE(webden.Logon());
     leader.WillAnswer("The file LN4DataPhoto.bak on the Webden site is larger than a pack's backup can be (0 MB)");
     EXPECT_FALSE(webden.Download("LN4DataPhoto.bak"));
 
-    // A file that is not there fails twice in silence, then the leader is asked; his No is told with what follows.
+    // A file that the server refuses is told in its words, once, without a question that would meet the same refusal
+    // or advice on data connections.
     bool done = false;
     leader.Start([&] {
         if (!webden.Download("Missing.bak"))
             webden.Tell("Unable to download: Missing.bak.", "Error", true);
         done = true;
     });
-    leader.Answer("Unable to download: Missing.bak\n\nTry again?", "No");
-    EXPECT_TRUE(leader.Shows("Unable to download: Missing.bak.") && leader.Shows("adjust the Passive Mode setting"));
-    leader.Answer("Unable to download: Missing.bak.");
+    EXPECT_FALSE(leader.Shows("Try again?") || leader.Shows("Passive Mode"));
+    leader.Answer("The Webden site refused to let Missing.bak be read: the server answered \"550 ");
+    EXPECT_TRUE(done);
+
+    // A data connection that fails twice in silence, then the leader is asked; his No is told with what follows.
+    done = false;
+    leader.Start([&] {
+        if (!webden.Download("Cut.bak"))
+            webden.Tell("Unable to download: Cut.bak.", "Error", true);
+        done = true;
+    });
+    leader.Answer("Unable to download: Cut.bak\n\nTry again?", "No");
+    EXPECT_TRUE(leader.Shows("Unable to download: Cut.bak.") && leader.Shows("adjust the Passive Mode setting"));
+    leader.Answer("Unable to download: Cut.bak.");
     EXPECT_TRUE(done);
     EXPECT_FALSE(webden.Download("LN4DataPhoto.bak")) << "logged off with the No";
 }

@@ -275,16 +275,96 @@ namespace {
 // A password longer than the site's field is refused as it is typed or pasted, with the limit, never cut short.
 TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
 {
-    const QString limit = "A password can be at most 19 characters long: a longer one is not taken.";
+    const QString limit = "A password can be at most 128 characters long: a longer one is not taken.";
+    const QString tooLong = QString("correct-horse-battery-staple-").repeated(5);
     leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
     // Shown as asterisks, one a character.
-    EXPECT_EQ(leader.Fill("Password:", "correct-horse-battery").Value("Password:").size(), 19);
+    EXPECT_EQ(leader.Fill("Password:", tooLong).Value("Password:").size(), 128);
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
-    QGuiApplication::clipboard()->setText("correct-horse-battery");
+    // Beneath the field, which makes room for it.
+    EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
+    QGuiApplication::clipboard()->setText(tooLong);
     EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
     QGuiApplication::clipboard()->setText("horse-battery");
     EXPECT_EQ(leader.Key(Qt::Key_V, Qt::ControlModifier).Value("Password:").size(), 13);
+}
+
+// A password that a host issues logs on whole however it came: typed, pasted, or in the converter's file, in its code
+// page or in UTF-8. The tests' server takes no other.
+TEST_F(WebdenSteps, AHostsPasswordLogsOnWholeTypedPastedAndFromTheConvertersFile)
+{
+    const QString issued = "Kx9!q.Zr_7wP#m2$Lb^v4Tn@e8Yh%3";
+    ASSERT_EQ(issued.size(), 30);
+    Serve({"--password", issued});
+    OpenFilledIn().Fill("Password:", issued);
+    PressInitialize().Answer("Webden database successfully initialized");
+    EXPECT_EQ(Preferences.webden.password.Plain(), issued);
+
+    QGuiApplication::clipboard()->setText(issued);
+    leader.Open<CWebdenSettings>().Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(leader.Value("Password:").size(), 30);
+    leader.Press("View Log File").Answer("Connection: secure (TLS)");
+    leader.Press("Cancel").Answer("Save changes?", "No");
+    // No login was tried with another.
+    const QByteArrayList logins = FileContent("ftp-logins.log").trimmed().split('\n');
+    EXPECT_THAT(logins, AllOf(SizeIs(Gt(1)), Each(QByteArray("TLS " + issued.toLatin1()))));
+
+    const struct {
+        QString password;
+        QByteArray line;
+    } files[] = {{issued, issued.toLatin1()}, {"pässwörd€", "p\xe4ssw\xf6rd\x80"}, {"Łukasz-пароль", "Łukasz-пароль"}};
+    for (const auto& [password, line] : files) {
+        SCOPED_TRACE(password.toStdString());
+        Serve({"--password", password});
+        PutFile("home/webden_settings.txt", "127.0.0.1\r\nleader\r\n" + line + "\r\n" +
+                                                QByteArray::number(server->Port()) + "\r\n/pack57\r\n1\r\n");
+        Preferences.webden.inUse = 0;
+        ASSERT_TRUE(OpenWebdenDatabase(false));
+        EXPECT_EQ(Preferences.webden.password.Plain(), password);
+        Preferences.webden.inUse = 1;
+        leader.Open<CWebdenSettings>().Press("View Log File").Answer("Connection: secure (TLS)").Press("Cancel");
+    }
+}
+
+// A site data file that the server will not let be read (of mode 000 on the host) is told in the server's words,
+// without the advice to reinitialize, which would lose everyone's data, or the Passive Mode's; the leader may go on
+// read-only with the files of this computer, and nothing changes on the site or here. On the tests' server and vsftpd.
+TEST_F(WebdenSteps, ADataFileThatTheServerWillNotLetBeReadOffersThisComputersFilesReadOnly)
+{
+    AddScout("Smith", "Tom");
+    for (const QString kind : {"ftp", "vsftpd"}) {
+        SCOPED_TRACE(kind.toStdString());
+        QDir(Path("site/pack57")).removeRecursively();
+        QDir().mkpath(Path("site/pack57"));
+        server = std::make_unique<TestServer>(kind, keys, Path("site"));
+        Preferences.webden.port = server->Port();
+        OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
+        PressInitialize().Answer("Webden database successfully initialized");
+        AnnExitsAndFreesTheSite();
+        AddScout("Jones", kind);
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        ASSERT_TRUE(QFile::setPermissions(Path("site/pack57/LN4Data.bak"), {}));
+        const FileSnapshot site = SnapshotOf(Path("site")), here = SnapshotOf(FileDir[DataSet::Active]);
+        for (const bool goOn : {false, true}) {
+            bool opened = !goOn;
+            leader.Start([&] { opened = OpenWebdenDatabase(false); });
+            EXPECT_TRUE(leader.Shows("The file is on the site, but the site's host does not let the User ID of your "
+                                     "Webden settings read it."));
+            EXPECT_FALSE(leader.Shows("reinitialize") || leader.Shows("Passive Mode"));
+            leader.Answer("The Webden site refused to let LN4Data.bak be read: the server answered \"550 ");
+            leader.Answer("load the most recent database from your hard drive, in read-only mode?",
+                          goOn ? "Yes" : "No");
+            leader.Answer(goOn ? "You are working on the files of this computer, in read-only mode"
+                               : "Please contact your database administrator.");
+            EXPECT_EQ(opened, goOn);
+            EXPECT_FALSE(WebdenDownloaded);
+            EXPECT_EQ(Differences(site, SnapshotOf(Path("site"))), QStringList());
+            EXPECT_EQ(Differences(here, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+        }
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, kind == "ftp" ? 2 : 3);
+    }
 }
 
 } // namespace

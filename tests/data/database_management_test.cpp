@@ -1,5 +1,6 @@
 #include "tests/support/pack.h"
 #include "tests/support/report_pages.h"
+#include "tests/support/window_survey.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ TEST_F(DatabaseManagement, RefusesWhatWouldOpenOrLockThePack)
     EXPECT_FALSE(Manage().Enabled("Administrator Den") || leader.Enabled("Administrator SSN"));
     leader.Tick("Profile 2 DOB");
     refused("Satellites must contain a name", "Profile 2");
-    leader.Fill("Profile 2 Password", "who?");
-    refused("A password may hold only", "Profile 2");
+    // A character that the field cannot hold is refused as it is typed, and named beneath the field.
+    EXPECT_EQ(leader.Fill("Profile 2 Password", "who?").Value("Profile 2 Password"), "***");
+    EXPECT_THAT(ShownNotes(),
+                testing::ElementsAre("This password cannot hold ?. It can hold letters A to Z without accents, "
+                                     "digits, blanks and the characters / - & #."));
     leader.Fill("Profile 2 Password", "baloo").Press("Page #2").Fill("Profile 31 Password", " baloo ").Press("Page #1");
     refused("You cannot use the same password for more than one profile.", "Profile 31");
     leader.Fill("Profile 31 Password", "");

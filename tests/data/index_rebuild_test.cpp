@@ -30,6 +30,26 @@ TEST_F(IndexRebuild, NamesFollowThePreferenceAndStrayFilesGo)
                 ElementsAre("Scout000.jpg", "Scout000.jpg.bak", "Scout0001.jpg", "Scout00x.jpg", "Unit000.jpg"));
 }
 
+// As the opening cleans up, each folder listed once: what one pass deleted is not looked for by the next.
+TEST_F(IndexRebuild, TheOpeningsListingsDeleteAsFreshOnesDo)
+{
+    const int tom = AddScout("Smith", "Tom", {.fill = [] { ScoutData.photoKind = 3; }});
+    const int ann = AddAdult("Jones", "Ann", [](ADULT_DATA& adult) { adult.photoKind = 2; });
+    const auto photo = [](const char* prefix, int member, const char* kind) {
+        return QString("%1%2.%3").arg(prefix).arg(member, 3, 10, QChar('0')).arg(kind);
+    };
+    for (const QString& name : {photo("Scout", tom, "jpg"), photo("Scout", tom, "gif"), photo("Scout", 42, "jpg"),
+                                photo("Adult", ann, "gif"), photo("Adult", ann, "jpg"), QString("Unit000.jpg")})
+        PutFile("home/Data/Photo/" + name, "picture");
+    {
+        const HeldFolderListings listings;
+        RebuildScoutIndex();
+        RebuildAdultIndex();
+        DeleteOrphanMemberFiles();
+    }
+    EXPECT_THAT(Photos(), ElementsAre(photo("Adult", ann, "gif"), photo("Scout", tom, "jpg"), "Unit000.jpg"));
+}
+
 TEST_F(IndexRebuild, AnUnreadableMemberCostsNoNameAndNoPhoto)
 {
     AddScout("Brown", "Al");

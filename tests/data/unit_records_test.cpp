@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/scramble.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/data/records/recharter_info.h"
 #include "lanternova/data/records/tour_permit.h"
@@ -161,6 +162,55 @@ TEST_F(UnitRecords, NoPasswordIsStoredInTheClear)
     EXPECT_EQ(Preferences.accessPassword.Plain(), "daffodil");
     EXPECT_EQ(Preferences.mail.SmtpPassword(), "s3cr€t!");
     EXPECT_FALSE(FileContent(preferencesFile).contains("daffodil") || FileContent(preferencesFile).contains("s3cr"));
+}
+
+// Passwords that a host or mail provider issues. One that the record's field holds is stored there as it always was,
+// and nothing lies beside it; another is kept beside the record, scrambled, and comes back whole from the disk.
+TEST_F(UnitRecords, HostPasswordsComeBackWholeAndFieldsThatHoldThemKeepTheirBytes)
+{
+    constexpr int siteField = offsetof(PREFERENCES, webden.password);
+    constexpr int mailField = offsetof(PREFERENCES, mail) + offsetof(MailSettings, scrambledPassword);
+    const QString sidePath = Path("home/Passwords.kvl");
+    const struct {
+        QString site, mail;
+        bool beside;
+    } cases[] = {
+        {"secret-19-character", "s3cr€t!", false},
+        {"Kx9!q.Zr_7wP#m2$Lb^v4Tn@e8Yh%3", "s3cr€t!", true},
+        {"secret", QString("m").repeated(60), true},
+        {"pässwörd€", "Łukasz-пароль", true},
+        {QString("p").repeated(128), QString("q").repeated(128), true},
+    };
+    for (const auto& [site, mail, beside] : cases) {
+        SCOPED_TRACE(site.toStdString());
+        ASSERT_TRUE(Preferences.webden.password.Set(site) && Preferences.mail.SetSmtpPassword(mail));
+        ASSERT_TRUE(Preferences.Write());
+        Preferences.webden.password.Set("");
+        Preferences.mail.SetSmtpPassword("");
+        ASSERT_TRUE(Preferences.Read());
+        EXPECT_EQ(Preferences.webden.password.Plain(), site);
+        EXPECT_EQ(Preferences.mail.SmtpPassword(), mail);
+        EXPECT_EQ(QFile::exists(sidePath), beside);
+        const QByteArray stored = FileContent(preferencesFile) + FileContent(sidePath);
+        for (const QString& plain : {site, mail})
+            EXPECT_FALSE(stored.contains(plain.toUtf8()) || stored.contains(ToCodePage(plain.left(6))));
+        // As the record always held them, byte for byte.
+        if (site.size() <= 19 && EncodeName(site)) {
+            EXPECT_EQ(FileContent(preferencesFile).mid(siteField, 20),
+                      QByteArray(FixedText<20>(*EncodeName(site)).bytes, 20));
+        }
+        if (FixedText<60>(mail) == mail) {
+            FixedText<60> old = mail;
+            EncryptRecord(BytesOf(old), 0);
+            EXPECT_EQ(FileContent(preferencesFile).mid(mailField, 60), QByteArray(old.bytes, 60));
+        }
+    }
+    EXPECT_FALSE(Preferences.webden.password.Set(QString("p").repeated(129)));
+    // Without what lies beside it the record names no password, rather than a wrong one.
+    QFile::remove(sidePath);
+    ASSERT_TRUE(Preferences.Read());
+    EXPECT_EQ(Preferences.webden.password.Plain(), "");
+    EXPECT_EQ(Preferences.mail.SmtpPassword(), "");
 }
 
 } // namespace

@@ -72,7 +72,8 @@ TEST_F(DelimitedImportFiles, WhatTheWholeFileShowsDecidesHowEachValueIsRead)
         {"a file of semicolons",
          "Last Name;First Name;Date of Birth\r\nLee;Sam;02/05/2016\r\nKim;Al;1,5\r\n",
          {"Date of Birth"},
-         "This file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark. "
+         "The file \"import.txt\" is separated by semicolons, as a spreadsheet saves CSV where the comma is the "
+         "decimal mark. "
          "Lanternova reads a file separated by commas or by tabs: open it in your spreadsheet and save it again as CSV "
          "with the comma as the field delimiter (Save As, with the filter settings shown), or as Unicode text (tab "
          "delimited), then import that file. Nothing has been imported.",
@@ -201,7 +202,8 @@ TEST_F(DelimitedImportFiles, DayFirstRostersFromSpreadsheetsComeInWithEveryDateR
         {"the spreadsheet's own export in German, with semicolons",
          Fixture("calc-export-de-semicolons.csv"),
          dates,
-         "This file is separated by semicolons, as a spreadsheet saves CSV where the comma is the decimal mark. "
+         "The file \"import.txt\" is separated by semicolons, as a spreadsheet saves CSV where the comma is the "
+         "decimal mark. "
          "Lanternova reads a file separated by commas or by tabs: open it in your spreadsheet and save it again as CSV "
          "with the comma as the field delimiter (Save As, with the filter settings shown), or as Unicode text (tab "
          "delimited), then import that file. Nothing has been imported.",

@@ -1,3 +1,4 @@
+#include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/person_fields.h"
 #include "kvl/foundation/widgets/phone_checks.h"
 #include "kvl/foundation/widgets/pick_lists.h"
@@ -97,12 +98,24 @@ TEST_F(Forms, CancelAsksOnlyAfterAnEditAndYesSaves)
     EXPECT_EQ(camper.name.last, "Jones");
 }
 
+// What does not fit is not taken, and a note beneath the field says so once in the window.
 TEST_F(Forms, LimitsStopTypingAndPasting)
 {
+    const auto limit = [](int characters) {
+        return Format("This field holds at most %d characters: what went beyond them was not taken.", characters);
+    };
     EXPECT_EQ(Open().Fill("Suffix:", "Jr世 III").Value("Suffix:"), "Jr I");
+    EXPECT_THAT(ShownNotes(), testing::Contains(limit(4)));
     QGuiApplication::clipboard()->setText("Esquire");
     EXPECT_EQ(leader.Fill("Suffix:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Suffix:"), "Esqu");
+    EXPECT_EQ(ShownNotes().count(limit(4)), 1);
     EXPECT_EQ(leader.Press("Other").Fill("Remarks:", "1234\n56789\n").Value("Remarks:"), "1234\n56789");
+    EXPECT_THAT(ShownNotes(), testing::IsEmpty());
+    leader.Press("Cancel").Answer("Save changes?", "No");
+
+    Open().Press("Other").Fill("Remarks:", "1234567890123");
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit(11)));
+    EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
 }
 
 TEST_F(Forms, LettersThatCannotBeStoredGoInAsTheNearestOnesWithANoteOnceInAWindow)

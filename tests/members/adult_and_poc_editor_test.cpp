@@ -188,3 +188,24 @@ TEST_F(AdultAndPOCEditors, APOCIsListedByNameOrOrganizationInItsCategory)
 }
 
 } // namespace
+
+namespace {
+
+// A nickname that is only a copy of the first name follows its correction, in the adult's editor and the POC's,
+// which shows no nickname.
+TEST_F(AdultAndPOCEditors, ANicknameThatCopiesTheFirstNameFollowsItsCorrection)
+{
+    const int kim = AddAdult("Lane", "Kym");
+    const int sue = AddPOC("Reed", "Su");
+    SetCurrentMember(MemberKind::Adult, kim);
+    leader.Open<CAdultMain>(EditMode::Edit, AllMembers).Fill("First:", "Kim").Key(Qt::Key_Tab);
+    EXPECT_EQ(leader.Value("Nickname:"), "Kim");
+    leader.Press("OK");
+    SetCurrentMember(MemberKind::POC, sue);
+    leader.Open<CPOCEdit>(EditMode::Edit, AllMembers).Fill("First:", "Sue").Press("OK");
+
+    EXPECT_EQ(StoredAdult(kim).name.nickname, "Kim");
+    EXPECT_EQ(Stored<POC_DATA>(sue).name.nickname, "Sue");
+}
+
+} // namespace

@@ -25,7 +25,7 @@ QString CurrentTab(const QWidget* window)
 }
 
 // A date that is no date is refused in words that name its field, and its tab when the window has tabs, wherever
-// the box stands; the field keeps what was typed and has the focus.
+// the box stands, and say the form that a date takes; the field keeps what was typed and has the focus.
 TEST_F(DateChecks, ARefusedDateNamesItsField)
 {
     const int tom = AddScout("Smith", "Tom");
@@ -58,7 +58,7 @@ TEST_F(DateChecks, ARefusedDateNamesItsField)
         leader.Fill(editor.field, "13/45/26");
         if (!editor.other.isEmpty())
             leader.Press(editor.other);
-        leader.Press("OK").Answer(place + ": Invalid date.");
+        leader.Press("OK").Answer(place + ": Invalid date. Type a date as MM/DD/YYYY.");
         EXPECT_EQ(leader.Focused(), editor.field);
         EXPECT_EQ(CurrentTab(window), editor.tab);
         EXPECT_EQ(leader.Value(editor.field), "13/45/26");

@@ -309,3 +309,61 @@ TEST_F(ScoutEditor, ADenLeaderKeepsToHisDenAndToWhatHeMaySee)
 }
 
 } // namespace
+
+namespace {
+
+// Where the relation names a sex and the leader has not chosen the sex himself, the sex follows the relation, for the
+// parents and the alternate relative.
+TEST_F(ScoutEditor, ARelationThatNamesASexSetsItUntilTheLeaderChoosesTheSex)
+{
+    DefineDen(0, DenLevel::Wolf);
+    const int tom = AddScout("Smith", "Tom", {.den = 0});
+    Edit(tom).Press("Parents").Fill("First:", "Mary").Choose("Relation:", "Mother");
+    EXPECT_TRUE(leader.Ticked("Female"));
+    leader.Fill("First:", "Pat", 1).Press("Female", 1).Choose("Relation:", "Uncle", 1);
+    EXPECT_TRUE(leader.Ticked("Female", 1));
+    leader.Press("Alt Relative").Fill("First:", "Rose").Choose("Relation:", "Grandmother");
+    EXPECT_TRUE(leader.Ticked("Female"));
+    leader.Press("OK").Answer("Missing Data", "No");
+
+    const PARENT_DATA family = StoredHouseholdOf(tom);
+    EXPECT_EQ(std::tuple(family.parent1.sex, family.parent2.sex, family.altRelative.sex),
+              std::tuple(Sex::Female, Sex::Female, Sex::Female));
+    EXPECT_EQ(StoredScout(tom).relation, (std::array{Relation::Mother, Relation::Uncle, Relation::Grandmother}));
+}
+
+// A nickname that is only a copy of the first name follows the corrected first name, when the first name is left and
+// when OK is pressed in it, until the leader types one of his own.
+TEST_F(ScoutEditor, ANicknameThatCopiesTheFirstNameFollowsItsCorrection)
+{
+    DefineDen(0, DenLevel::Wolf);
+    const auto family = [] {
+        ParentData.parent1.name = {.first = "ukasz", .last = "Nowak", .nickname = "ukasz"};
+        ParentData.parent2.name = {.first = "Katarzyna", .last = "Nowak", .nickname = "Kasia"};
+    };
+    const int thanh = AddScout("Nguyen", "Thnh", {.den = 0, .fill = family});
+    Edit(thanh).Fill("First:", "Thành").Key(Qt::Key_Tab);
+    EXPECT_EQ(leader.Value("Nickname:"), "Thành");
+    leader.Press("Parents").Fill("First:", "Katarina", 1).Key(Qt::Key_Tab);
+    EXPECT_EQ(leader.Value("Nickname:", 1), "Kasia");
+    leader.Fill("First:", "Łukasz").Key(Qt::Key_Return).Answer("Missing Data", "No");
+
+    const PARENT_DATA household = StoredHouseholdOf(thanh);
+    EXPECT_STREQ(StoredScout(thanh).name.nickname.bytes, "Th\xE0nh");
+    EXPECT_EQ(household.parent1.name.nickname, "Lukasz");
+    EXPECT_EQ(household.parent2.name.nickname, "Kasia");
+    Edit(thanh).Expect("Nguyen,   Thành");
+}
+
+// A number typed with dots or blanks is stored with the unit's hyphen, as every other number is printed.
+TEST_F(ScoutEditor, APhoneTypedWithDotsIsStoredAsTheOthers)
+{
+    DefineDen(0, DenLevel::Wolf);
+    const int tom = AddScout("Smith", "Tom", {.den = 0});
+    Edit(tom).Fill("Family Home Phone Area Code", "603").Fill("Family Home Phone Number", "555.0157");
+    leader.Fill("Phone 1 Number", "555 0142").Fill("Phone 1 Area Code", "603").Press("OK").Answer("Missing Data", "No");
+    EXPECT_EQ(StoredHouseholdOf(tom).homePhone.number, "555-0157");
+    EXPECT_EQ(StoredScout(tom).phones[0].number, "555-0142");
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "kvl/foundation/widgets/help_window.h"
 #include "kvl/reports/engine.h"
 #include "lanternova/common/member_lines.h"
 #include "lanternova/common/report_start.h"
@@ -7,6 +8,7 @@
 #include "tests/reports/sample_pack.h"
 
 #include <QFileDialog>
+#include <QTextBrowser>
 
 namespace {
 
@@ -207,6 +209,27 @@ TEST_F(Rosters, MemberHeadersMaskWhatIsHidden)
                     "Den: | Den 1-Wolf Foxes | Date of Birth: | ********",
                     "Home Phone: | (703) 555-0100 | Tiger Badge:", "Name: | Lee, Pat | Home Phone: | (703) 555-0111",
                     "Leadership Pos: | Cubmaster | Pos Date: | Date of Birth:", "Date Joined Unit:", "Treasurer"));
+}
+
+} // namespace
+
+namespace {
+
+// "Include email" prints the scout's own addresses, not his parents', and the roster's help says whose they are.
+TEST_F(Rosters, PackRosterEmailIsTheScoutsOwnAndItsHelpSaysSo)
+{
+    AddScout("Young", "Ty", {.fill = [] {
+                 ScoutData.email[0] = "ty@example.org";
+                 ParentData.parent1.email[0] = "dad@example.org";
+             }});
+    OpenReport("Scout/Unit General", "Pack Roster...").Tick("Include email");
+    const QString printed = Print().join('\n');
+    EXPECT_THAT(printed.toStdString(), HasSubstr("ty@example.org"));
+    EXPECT_THAT(printed.toStdString(), Not(HasSubstr("dad@example.org")));
+    leader.Press("Help");
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_THAT(HelpWindow()->findChild<QTextBrowser*>()->toPlainText().simplified().toStdString(),
+                HasSubstr("the scout's own e-mail addresses, as his Personal #1 page holds them, not his parents'"));
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "lanternova/data/records/recharter_info.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
+#include "tests/support/window_survey.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 
 #include <random>
 
@@ -129,6 +131,24 @@ TEST_F(Startup, NothingCoversAMessageThatIsReadSlowly)
     leader.Answer("Unable to Read File").AnswerFatalError().Expect("Lanternova");
 }
 
+// Over in a blink, the opening makes no window for its progress, which could never be seen.
+TEST_F(Startup, AQuickOpeningMakesNoProgressWindow)
+{
+    AddScout("Smith", "Tom");
+    struct ProgressWindows : QObject {
+        int events = 0;
+        bool eventFilter(QObject* receiver, QEvent*) override
+        {
+            events += qobject_cast<QProgressDialog*>(receiver) != nullptr;
+            return false;
+        }
+    } windows;
+    qApp->installEventFilter(&windows);
+    EXPECT_TRUE(Launch().Shows("Pack 123"));
+    qApp->removeEventFilter(&windows);
+    EXPECT_EQ(windows.events, 0);
+}
+
 TEST_F(Startup, AnAdvancementFileOfNoiseIsDamageNotANewerVersion)
 {
     const int tom = AddScout("Smith", "Tom");
@@ -226,10 +246,15 @@ TEST_F(Startup, AnotherPasswordBringsItsDenAndItsLocks)
     DefineDen(0, DenLevel::Wolf);
     BecomeUser({.den = 0, .locked = {ProtectedField::SSN}});
     BecomeAdministrator();
+    // What the field cannot hold is refused as it is typed, and named beneath it.
+    const QString holds = "It can hold letters A to Z without accents, digits, blanks and the characters / - & #.";
     Launch().Menu("File", "Data Access Password...").Fill("Data Access Password:", "user,1");
-    EXPECT_EQ(leader.Value("Data Access Password:"), "******");
-    leader.Press("OK").Answer("may hold only letters").Fill("Data Access Password:", "Jos\u00e91").Press("OK");
-    leader.Answer("letters A to Z without accents").Fill("Data Access Password:", "user1").Press("OK");
+    EXPECT_EQ(leader.Value("Data Access Password:"), "*****");
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("This password cannot hold ,. " + holds));
+    leader.Fill("Data Access Password:", "Jos\u00e91");
+    EXPECT_EQ(leader.Value("Data Access Password:"), "****");
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("This password cannot hold \u00e9. " + holds));
+    leader.Fill("Data Access Password:", "user1").Press("OK");
     EXPECT_TRUE(leader.Shows("(Den 1-Wolf)"));
     EXPECT_TRUE(UnitInfo.LockSSN && Preferences.hide.ssn);
 

@@ -258,11 +258,47 @@ QStringList FaultsOf(QWidget* window)
     return faults;
 }
 
+namespace {
+
+QList<QLabel*> NoteLabels()
+{
+    QList<QLabel*> notes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QList<QLabel*> labels = window->findChildren<QLabel*>();
+        if (auto* label = qobject_cast<QLabel*>(window))
+            labels.prepend(label);
+        for (QLabel* label : labels)
+            if (label->property("note").toBool() && label->isVisible() && !notes.contains(label))
+                notes << label;
+    }
+    return notes;
+}
+
+QRect GlobalRect(const QWidget* widget)
+{
+    return {widget->mapToGlobal(QPoint()), widget->size()};
+}
+
+} // namespace
+
 QStringList ShownNotes()
 {
     QStringList notes;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* note = qobject_cast<QLabel*>(window); note && note->isVisible() && note->windowType() == Qt::ToolTip)
-            notes << note->text();
+    for (const QLabel* note : NoteLabels())
+        notes << note->text();
     return notes;
+}
+
+QStringList CoveredByNotes()
+{
+    QStringList covered;
+    for (const QLabel* note : NoteLabels()) {
+        // A note above the window is a window of its own.
+        QWidget* window = note->isWindow() ? note->parentWidget()->window() : note->window();
+        for (QWidget* control : ControlsOf(window)) {
+            if (GlobalRect(note).intersects(GlobalRect(control)))
+                covered << CaptionsOf(control).value(0, control->metaObject()->className());
+        }
+    }
+    return covered;
 }

@@ -17,6 +17,8 @@ QStringList EntriesOf(QWidget* control);
 QString Describe(QWidget* window);
 // The notes that stand beside the windows, as an edit shows them beneath itself.
 QStringList ShownNotes();
+// The controls that a shown note lies over, by their first captions.
+QStringList CoveredByNotes();
 
 // What is wrong with one of our windows: larger than a small screen, a control without a caption, a caption cut off
 // or on two lines, a letter underlined twice in the window or one of its menus, no help page.

@@ -3,6 +3,10 @@
 #include "lanternova/unit/define_dens.h"
 #include "lanternova/unit/den_assignments.h"
 #include "tests/support/empty_pack.h"
+#include "tests/support/window_survey.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 using testing::ElementsAre;
 
@@ -141,4 +145,23 @@ TEST_F(Dens, ADenLeftOutForWantOfALevelIsNamed)
     leader.Start([] { SelectDen(true); }).Expect("Den Assignment");
     EXPECT_TRUE(leader.Shows(both));
     leader.Press("Cancel");
+}
+
+// A name longer than its field stops at the field's width, typed or pasted, and a note beneath the field says so once,
+// making room for itself instead of covering the next den.
+TEST_F(Dens, ANameThatStopsAtItsWidthIsToldBeneathItOnce)
+{
+    const QString limit = "This field holds at most 13 characters: what went beyond them was not taken.";
+    leader.Open<CDefineDens>();
+    const QRect nextDen = leader.Find("Name 2")->geometry();
+    EXPECT_EQ(leader.Fill("Name 1", "Howling Wolves").Value("Name 1"), "Howling Wolve");
+    EXPECT_THAT(ShownNotes(), ElementsAre(limit));
+    EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
+    EXPECT_GT(leader.Find("Name 2")->geometry().top(), nextDen.top());
+
+    QGuiApplication::clipboard()->setText("Thundering Bears");
+    EXPECT_EQ(leader.Fill("Name 3", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Name 3"), "Thundering Be");
+    EXPECT_THAT(ShownNotes(), ElementsAre(limit));
+    leader.Press("OK");
+    EXPECT_EQ(UnitInfo.denName[0], "Howling Wolve");
 }

@@ -26,8 +26,9 @@ bool GetDate(QString& value, const QString& prompt, const QString& allowedKeys, 
 bool GetText(QString& text, int maxLength, const QString& caption, const QString& prompt, bool password)
 {
     Text field = Text({}, text).Limit(maxLength).Required("Field").Name(FieldName(prompt, caption));
+    // The program's own passwords are stored with EncodeName.
     if (password)
-        field.Password();
+        field.Password(IsEncodable, EncodableCharacters);
     return PromptDialog(caption, prompt).Ask(field);
 }
 

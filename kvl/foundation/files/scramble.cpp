@@ -104,6 +104,11 @@ void DecryptRecord(std::span<std::byte> record, int recordNumber)
     Shift(record, recordNumber, -1);
 }
 
+bool IsEncodable(QChar character)
+{
+    return character.unicode() < 0x80 && Alphabet.find(char(character.unicode())) != Alphabet.npos;
+}
+
 std::optional<QString> EncodeName(const QString& text, const QByteArray& key, int repeat)
 {
     return Substitute(text.repeated(std::clamp(repeat, 1, LongestName + 1)), key, true);

@@ -20,6 +20,8 @@ void DecryptRecord(std::span<std::byte> record, int recordNumber);
 inline constexpr char EncodableCharacters[] =
     "letters A to Z without accents, digits, blanks and the characters / - & #";
 
+bool IsEncodable(QChar character);
+
 // The text, laid out repeat times, as a printable text of that length. Nothing when that is over 100 characters or
 // the text holds other than EncodableCharacters.
 std::optional<QString> EncodeName(const QString& text, const QByteArray& key = EncodeString, int repeat = 1);

@@ -27,13 +27,15 @@ Checked CheckPhone(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    const QString separators = FilterString(text, "-./", true);
-    const auto separator = [&](qsizetype n) { return n < separators.size() ? separators[n] : QChar('-'); };
+    // A US number is written as the unit writes every other, whatever separated its digits when it was typed.
     if (USTroop) {
         QString digits = DigitsOf(text);
-        return digits.size() == 7 ? Checked(digits.insert(3, separator(0))) : std::nullopt;
+        return digits.size() == 7 ? Checked(digits.insert(3, '-')) : std::nullopt;
     }
-    const QStringList groups = ConvertChars(text, "./", "--").split('-', Qt::SkipEmptyParts);
+    // Elsewhere the separators stay as typed; a blank is one too, as the import reads it.
+    const QString separators = FilterString(text, "-./ ", true);
+    const auto separator = [&](qsizetype n) { return n < separators.size() ? separators[n] : QChar('-'); };
+    const QStringList groups = ConvertChars(text, "./ ", "---").split('-', Qt::SkipEmptyParts);
     const QString digits = groups.join("");
     if (groups.size() < 2 || !AllDigits(digits) || groups[0].size() > 5 || digits.size() - groups[0].size() > 7)
         return std::nullopt;

@@ -30,7 +30,8 @@ void ParseUSPhone(const QString& text, PHONE_NUMBER& phone)
         phone.areaCode = digits.left(3);
         digits.remove(0, 3);
     }
-    phone.number = digits.left(3) + SeparatorOf(text, 1) + digits.mid(3, 4);
+    // Dots and blanks are read as separators, and the number is written as every other one of the unit is.
+    phone.number = digits.left(3) + '-' + digits.mid(3, 4);
     if (phone.extension.IsEmpty())
         phone.extension = digits.mid(7, LongestExtension);
 }

@@ -98,6 +98,7 @@ Text::Text(const QString& caption, TextBinding binding) : EditControl(caption, n
 Text& Text::Limit(int characters)
 {
     Get()->SetLimit(characters);
+    Get()->TellLimit();
     if (characters > 0 && characters <= 12)
         return Chars(characters + (characters <= 4 ? 1 : 0));
     return MinChars(characters == 0 ? 30 : std::min(characters, 24));
@@ -117,7 +118,13 @@ Text& Text::Upper()
 
 Text& Text::Password()
 {
-    Get()->setEchoMode(QLineEdit::Password);
+    Get()->SetPassword();
+    return *this;
+}
+
+Text& Text::Password(std::function<bool(QChar)> holds, const QString& words)
+{
+    Get()->SetPassword(std::move(holds), words);
     return *this;
 }
 

@@ -48,8 +48,10 @@ public:
     Text& Limit(int characters);
     Text& Digits();
     Text& Upper();
-    // Masked while typing, and stored exactly as typed.
+    // Masked while typing, and stored exactly as typed, of any letters; with holds, of those only, and a letter that
+    // it cannot hold is refused and named beneath the field, with the words that say what it holds.
     Text& Password();
+    Text& Password(std::function<bool(QChar)> holds, const QString& words);
     // Stores what this makes of the text; the control goes on showing what was typed.
     Text& StoredAs(std::function<QString(const QString&)> tidy);
     // Up to so many e-mail addresses, separated by ';' or ',', each refused unless it is a plain address, as the

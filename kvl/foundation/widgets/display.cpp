@@ -1,8 +1,11 @@
 #include "kvl/foundation/widgets/display.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -48,9 +51,13 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const char* pr
     if (!platformNamed && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         EndForNoDisplay();
 
+    // Qt reads the fonts' configuration as the first window is laid out, as much work as making the application
+    // object; read on a thread of its own meanwhile, it is there when Qt asks for it.
+    auto fonts = std::async(std::launch::async, [] { FcInit(); });
     UsualHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(UsualHandler);
+    fonts.wait();
     const auto text = [](const QByteArray& held) { return held.isNull() ? nullptr : held.constData(); };
     for (const HeldMessage& message : std::exchange(Held, {})) {
         const QMessageLogContext context(text(message.file), message.line, text(message.function),

@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/widgets/date_picker.h"
+#include "kvl/foundation/widgets/layout.h"
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/code_page.h"
 
@@ -64,18 +65,17 @@ private:
     void mousePressEvent(QMouseEvent*) override { deleteLater(); }
 };
 
-// Beneath the edit, for long enough to be read; it takes neither the focus nor a key. A note of the same kind that is
-// still there goes first.
+// Beneath the edit, in the form's layout, which makes room for it, until it is clicked; it takes neither the focus nor
+// a key. An edit outside a form's layout has it above the window for long enough to be read. A note of the same kind
+// that is still there goes first.
 void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
 {
     QWidget* window = edit->window();
-    const QObjectList shown = window->children();
-    for (QObject* earlier : shown)
-        if (earlier->objectName() == kind)
-            delete earlier;
-    auto* note = new LettersNoteLabel(text, window, Qt::ToolTip);
+    for (QWidget* earlier : window->findChildren<QWidget*>(kind))
+        delete earlier;
+    auto* note = new LettersNoteLabel(text);
     note->setObjectName(kind);
-    note->setAttribute(Qt::WA_ShowWithoutActivating);
+    note->setProperty("note", true);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setMargin(4);
@@ -83,6 +83,12 @@ void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
     note->setForegroundRole(QPalette::ToolTipText);
     note->setBackgroundRole(QPalette::ToolTipBase);
     note->setAutoFillBackground(true);
+    if (PlaceNoteBeneath(edit, note)) {
+        note->show();
+        return;
+    }
+    note->setParent(window, Qt::ToolTip);
+    note->setAttribute(Qt::WA_ShowWithoutActivating);
     const int width = note->fontMetrics().averageCharWidth() * 48;
     note->resize(width, note->heightForWidth(width));
     note->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
@@ -91,13 +97,26 @@ void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
 }
 
 // Says so once in each window.
-void NoteNearestLetters(const QWidget* edit, const QString& typed)
+void NoteOnce(const QWidget* edit, const QString& text, const char* kind)
 {
     QWidget* window = edit->window();
-    if (window->property("lettersNoted").toBool())
+    const QByteArray noted = QByteArray(kind) + "Given";
+    if (window->property(noted).toBool())
         return;
-    window->setProperty("lettersNoted", true);
-    NoteBeneath(edit, LettersNote(typed), "lettersNote");
+    window->setProperty(noted, true);
+    NoteBeneath(edit, text, kind);
+}
+
+void NoteNearestLetters(const QWidget* edit, const QString& typed)
+{
+    NoteOnce(edit, LettersNote(typed), "lettersNote");
+}
+
+// A field that stops taking letters says so, typed or pasted, since the end of a name would otherwise go unseen.
+void NoteLimit(const QWidget* edit, int limit)
+{
+    NoteOnce(edit, Format("This field holds at most %d characters: what went beyond them was not taken.", limit),
+             "limitNote");
 }
 
 } // namespace
@@ -118,8 +137,20 @@ public:
             cursor = int(OneLineList(text.left(cursor), edit.breaks).size());
             text = OneLineList(text, edit.breaks);
         }
-        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in.
-        const QString typed = edit.limit > 0 && !FitsCodePage(text) ? text : QString();
+        const bool password = edit.echoMode() == QLineEdit::Password;
+        if (edit.holds && !deleting) {
+            QStringList refused;
+            for (const QChar letter : text)
+                if (!edit.holds(letter) && !refused.contains(letter))
+                    refused << letter;
+            if (!refused.isEmpty()) {
+                Note(Format("This password cannot hold %s. It can hold %s.", refused.join(" "), edit.holdsWords));
+                return Invalid;
+            }
+        }
+        // A letter that cannot be stored goes in as the nearest one, and the user is told once it is in; a password
+        // with another letter would be another password.
+        const QString typed = edit.limit > 0 && !password && !FitsCodePage(text) ? text : QString();
         if (!typed.isEmpty()) {
             cursor = int(NearestLetters(QStringView(text).left(cursor), QChar()).size());
             text = NearestLetters(text, QChar());
@@ -130,18 +161,13 @@ public:
         const int excess = int(text.size() - std::max<qsizetype>(edit.limit, edit.length));
         // A password cut short is another password, which the server or the dialog would then refuse: it is not
         // taken, and the limit is said.
-        if (edit.limit > 0 && excess > 0 && edit.echoMode() == QLineEdit::Password) {
-            QMetaObject::invokeMethod(
-                &edit,
-                [edit = &edit] {
-                    NoteBeneath(
-                        edit,
-                        Format("A password can be at most %d characters long: a longer one is not taken.", edit->limit),
-                        "limitNote");
-                },
-                Qt::QueuedConnection);
+        if (edit.limit > 0 && excess > 0 && password) {
+            Note(Format("A password can be at most %d characters long: a longer one is not taken.", edit.limit));
             return Invalid;
         }
+        if (edit.limit > 0 && excess > 0 && edit.tellsLimit)
+            QMetaObject::invokeMethod(
+                &edit, [edit = &edit] { NoteLimit(edit, edit->limit); }, Qt::QueuedConnection);
         if (edit.limit > 0 && excess > 0) {
             if (excess > cursor || (excess == 1 && text.size() == edit.length + 1))
                 return Invalid;
@@ -157,6 +183,13 @@ public:
     }
 
 private:
+    // Once the refusal is over, which the edit may not be told inside it.
+    void Note(const QString& text) const
+    {
+        QMetaObject::invokeMethod(
+            &edit, [edit = &edit, text] { NoteBeneath(edit, text, "limitNote"); }, Qt::QueuedConnection);
+    }
+
     CLineEdit& edit;
 };
 
@@ -164,6 +197,13 @@ CLineEdit::CLineEdit()
 {
     setValidator(new Filter(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { length = text.size(); });
+}
+
+void CLineEdit::SetPassword(std::function<bool(QChar)> allowed, const QString& words)
+{
+    setEchoMode(QLineEdit::Password);
+    holds = std::move(allowed);
+    holdsWords = words;
 }
 
 void CLineEdit::Show(const QString& text)
@@ -278,9 +318,11 @@ bool CDateEdit::Valid()
         CDate8::LastDate = date->GetDate();
     if (date && (date->IsEmpty() || date->IsStatus() || date->IsDate()))
         return true;
-    // The box stands over the form and may hide the field, so it names the field it means.
+    // The box stands over the form and may hide the field, so it names the field it means. It says the form a date
+    // takes, since a file from elsewhere may have taught the leader another order.
     const QString place = FieldPlace(this);
-    Message(place.isEmpty() ? QString("Invalid date.") : Format("%s: Invalid date.", place));
+    const QString refusal = place.isEmpty() ? QString("Invalid date.") : Format("%s: Invalid date.", place);
+    Message(refusal + " Type a date as MM/DD/YYYY.");
     return false;
 }
 
@@ -403,7 +445,10 @@ QString CMemoEdit::Fitting(QString text) const
     }
     const QString selected = textCursor().selectedText();
     const qsizetype room = limit - Text().size() + selected.size() + selected.count(QChar::ParagraphSeparator);
-    text = ToStoredLineBreaks(ManyLineText(text)).left(std::max<qsizetype>(room, 0));
+    const QString stored = ToStoredLineBreaks(ManyLineText(text));
+    if (stored.size() > room)
+        NoteLimit(this, limit);
+    text = stored.left(std::max<qsizetype>(room, 0));
     return FromStoredLineBreaks(RemoveChars(text, "\r"));
 }
 

@@ -6,25 +6,34 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 // The edit widgets under the form kit's controls. Dialogs use them through controls.h.
 
 // A line of text. A limit stops typing; it never cuts a loaded text. In an edit with a limit, a letter that cannot be
-// stored goes in as the nearest one that can, and a note says so, once in each window.
+// stored goes in as the nearest one that can, and a note says so beneath it, once in each window.
 class CLineEdit : public QLineEdit {
 public:
     CLineEdit();
 
     void SetLimit(int characters) { limit = characters; }
+    // Typing or pasting beyond the limit is told beneath the edit, once in each window.
+    void TellLimit() { tellsLimit = true; }
     void SetDigitsOnly() { digitsOnly = true; }
     void SetUpperCase() { upperCase = true; }
     // A pasted tab or line break becomes this instead of a blank, so that pasted lines stay apart.
     void SetBreaksAs(const QString& separator) { breaks = separator; }
+    // A password: masked, and taken exactly as typed or not at all, never with a letter changed or cut short. With
+    // holds, the characters that it may have, in words as a message names them; others are refused and named.
+    void SetPassword(std::function<bool(QChar)> holds = {}, const QString& holdsWords = {});
 
     // Shows a text that the user did not type.
     void Show(const QString& text);
     // From now on the value is shown as asterisks.
     void Mask();
     QString Text() const { return masked ? hidden : text(); }
+    // The text is being shown by the program, not typed.
+    bool Showing() const { return showing; }
 
     QSize sizeHint() const override;
 
@@ -39,8 +48,11 @@ private:
     class Filter;
 
     int limit = 0;
+    std::function<bool(QChar)> holds;
+    QString holdsWords;
     qsizetype length = 0; // before the edit that is being judged
     bool digitsOnly = false;
+    bool tellsLimit = false;
     bool upperCase = false;
     bool showing = false;
     bool masked = false;
@@ -97,7 +109,8 @@ private:
     CDate8 value;
 };
 
-// Several lines of text. A line break counts as the two characters that it is stored as. Letters go in as in CLineEdit.
+// Several lines of text. A line break counts as the two characters that it is stored as. Letters go in as in CLineEdit,
+// and so does the note of a text cut at the limit.
 class CMemoEdit : public QPlainTextEdit {
 public:
     CMemoEdit();

@@ -17,7 +17,7 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
         Group("SMTP Settings",
               Stack{Row{Stack{Row{Text("SMTP Server:", settings.smtpServer).MinChars(30), port},
                               Text("User Name:", settings.smtpUser).Tip("(if required)"),
-                              Text("Password:", password).Limit(59).Password().Tip("(if required)"),
+                              Text("Password:", password).Limit(HostPasswordLimit).Password().Tip("(if required)"),
                               Text("E-mail Address:", settings.senderAddress).EmailAddresses()},
                         Stack{Label("NOTE:").Bold(),
                               Label("To obtain these settings, please contact your Internet Service Provider (e.g., "
@@ -67,7 +67,8 @@ bool CEmailOptions::Save()
 {
     settings.secureLogin = settings.secureLogin != 0;
     settings.plainLogin = settings.plainLogin != 0;
-    settings.SetSmtpPassword(password);
+    // The field takes no more than the record keeps.
+    static_cast<void>(settings.SetSmtpPassword(password));
     Preferences.mail = settings;
     return true;
 }

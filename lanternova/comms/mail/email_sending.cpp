@@ -253,6 +253,15 @@ bool CSendEmail::StoreScheduled()
                            "Email Options button and enter your SMTP settings here."))
         return false;
     const MailSettings& settings = Preferences.mail;
+    // The scheduled-mail program reads the password from the message's own field, which would cut it.
+    if (const decltype(SCHEDULED_MESSAGE::smtpPassword) kept = settings.SmtpPassword();
+        kept != settings.SmtpPassword()) {
+        Message(Format("Scheduled messages log on with a password of at most %d letters, without letters such as "
+                       "those of other alphabets, and your mail password does not fit that, so this message has not "
+                       "been scheduled.\n\nSend it now instead, or ask your mail provider for a password that fits.",
+                       kept.Limit));
+        return false;
+    }
     if (date.isEmpty()) {
         MissingField("Date");
         sendOn.Focus();

@@ -3,6 +3,7 @@
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/platform/code_page.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -43,8 +44,11 @@ void ImportConverterSettings()
     QFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QStringList lines;
-        while (!file.atEnd() && lines.size() < 6)
-            lines << QString::fromLatin1(file.readLine()).remove('\r').remove('\n');
+        // The converter writes the code page; a file written by hand in UTF-8 keeps its letters too.
+        while (!file.atEnd() && lines.size() < 6) {
+            const QByteArray line = file.readLine();
+            lines << (line.isValidUtf8() ? QString::fromUtf8(line) : FromCodePage(line)).remove('\r').remove('\n');
+        }
         while (lines.size() < 6)
             lines << QString();
         // Blanks are taken off the start only: the rest is stored as it was written.

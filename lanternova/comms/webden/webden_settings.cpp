@@ -72,7 +72,7 @@ CWebdenSettings::CWebdenSettings() : FormDialog("Lanternova Webden", "03.16")
     settings.plainLogin = settings.plainLogin == 1 ? 1 : 0;
     server.Limit(49).MinChars(30).OnLeave([this] { OnServerLeft(); });
     userId.Limit(29).NotAChange();
-    passwordText.Limit(StoredPassword::Limit).Password();
+    passwordText.Limit(HostPasswordLimit).Password();
     path.Limit(259);
     contactName.Limit(39).NotAChange();
     contactEmail.Limit(49).NotAChange().EmailAddresses();
@@ -168,7 +168,8 @@ bool CWebdenSettings::TakeSettings()
     stored.notUploaded = notUploaded;
     stored.server = QString(settings.server).remove("ftp://", Qt::CaseInsensitive).trimmed();
     stored.userId = QString(settings.userId).trimmed();
-    stored.password.Set(password.trimmed());
+    // The field takes no more than the record keeps.
+    static_cast<void>(stored.password.Set(password.trimmed()));
     stored.path = IsHostedServer(stored.server) ? QString("/") : TidyPath(settings.path);
     return true;
 }

@@ -154,10 +154,18 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
 
 bool WebdenSite::Download(const QString& name, const QString& statusText, const QString& source)
 {
+    readRefused = false;
     for (;;) {
         const Transfer::Outcome outcome = client.Download(name, statusText, source);
         if (outcome)
             return true;
+        // Asked again, the server would refuse the file again, and nothing is wrong with the connection.
+        if (outcome.fault == Transfer::Fault::NotFound) {
+            readRefused = true;
+            Say(Format("The Webden site refused to let %s be read: %s.", name, outcome.message), "Webden File Download",
+                true);
+            return false;
+        }
         if (outcome.fault == Transfer::Fault::TooLarge) {
             Tell(Format("The file %s on the Webden site is larger than a pack's backup can be (%d MB), and has not "
                         "been downloaded.",

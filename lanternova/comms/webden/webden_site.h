@@ -40,8 +40,10 @@ public:
     }
     std::optional<QStringList> List() { return client.List(); }
     // After the client's silent second try the leader is asked whether to try again; a No logs off. The file may come
-    // from another of the site's files, its source.
+    // from another of the site's files, its source. A file that the server refuses to send is said, in its words,
+    // without the question, and ReadRefused tells so from then on.
     bool Download(const QString& name, const QString& statusText = {}, const QString& source = {});
+    bool ReadRefused() const { return readRefused; }
     // As ".new" beside the site's file, confirmed; Switch then gives the copies their names.
     bool Upload(const QString& name, const QString& statusText = {},
                 Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
@@ -162,6 +164,7 @@ private:
     QString boxTitle;
     bool boxError = false;
     bool declined = false;
+    bool readRefused = false;
     bool known = false;
     // The lock folder stood at the last look, and whether this step made it.
     bool standing = false;

@@ -108,6 +108,24 @@ std::optional<bool> AwaitWebdenSiteData(WebdenSite& site, bool offerLocalFiles)
     return std::nullopt;
 }
 
+bool WebdenReadRefused(WebdenSite& site, bool offerLocalFiles)
+{
+    WebdenDownloaded = false;
+    site.Say("The file is on the site, but the site's host does not let the User ID of your Webden settings read it. "
+             "Ask whoever looks after your FTP site to let that user read and write the files of the Webden folder. "
+             "Nothing has been changed on the site or on this computer.");
+    if (offerLocalFiles && site.Ask("Do you want to continue starting Lanternova and load the most recent database "
+                                    "from your hard drive, in read-only mode?",
+                                    "Webden Database", false)) {
+        site.Tell("You are working on the files of this computer, in read-only mode: your entries will not be "
+                  "uploaded when you exit the program.",
+                  "Webden Database");
+        return true;
+    }
+    site.Tell(offerLocalFiles ? "Please contact your database administrator." : QString());
+    return false;
+}
+
 bool WebdenDownloadRefused(WebdenSite& site, bool offerLocalFiles, const QString& why)
 {
     if (offerLocalFiles && !WebdenDownloaded) {

@@ -21,3 +21,6 @@ std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList&
 // The download has failed, for why. At start-up (offerLocalFiles), a leader who chose read-only goes on as the
 // question said, on the files of this computer, and true is given; otherwise the program does not go on.
 bool WebdenDownloadRefused(WebdenSite& site, bool offerLocalFiles, const QString& why);
+// The server refused to send a file of the download, as ReadRefused says: nothing is wrong with the site's data, and
+// at start-up the leader may go on, read-only, on the files of this computer.
+bool WebdenReadRefused(WebdenSite& site, bool offerLocalFiles);

@@ -363,10 +363,13 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     const QString stamp = site.Stamp(SiteDataFile);
     const bool photos = PhotosToDownload(site, *listed, onSite, commit, settings);
     if (const std::optional<QString> refused = DownloadWebdenCopies(site, *listed, onSite, commit, photos))
-        return WebdenDownloadRefused(site, offerLocalFiles,
-                                     QString("Unable to download: %1.\n\nPlease have the leader with the most current "
-                                             "data reinitialize the database.")
-                                         .arg(*refused));
+        return site.ReadRefused()
+                   ? WebdenReadRefused(site, offerLocalFiles)
+                   : WebdenDownloadRefused(
+                         site, offerLocalFiles,
+                         QString("Unable to download: %1.\n\nPlease have the leader with the most current "
+                                 "data reinitialize the database.")
+                             .arg(*refused));
 
     // Taken before the restore, which waits for the archives' keys meanwhile; a pack that is not restored gives it
     // back.

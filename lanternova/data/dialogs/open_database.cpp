@@ -33,43 +33,65 @@
 #include <QProgressDialog>
 #include <QScopedValueRollback>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 constexpr int PasswordTries = 3;
 
-// The slow part of opening. Its window appears only where that takes long enough to wonder about.
-class COpenProgress : public QProgressDialog {
-public:
-    COpenProgress()
-        : QProgressDialog("Opening data tables...", {}, 0, ScoutIndex.count + AdultIndex.count + POCIndex.count,
-                          FrontWindow())
-    {
-        setWindowTitle(RunningProgram().productName);
-        setWindowModality(Qt::ApplicationModal);
-        // Left to its own timer it would come up over the message about a damaged file, and block its buttons.
-        setMinimumDuration(std::numeric_limits<int>::max());
-    }
+// The slow part of opening. Its window, and the wait cursor before it, appear only where that takes long enough to
+// be seen: on most packs the whole of it is over in a few hundredths of a second, in which neither could be told
+// from a flicker, and making them took a fifth as long as reading the members.
+class COpenProgress {
+    struct Window : QProgressDialog {
+        using QProgressDialog::forceShow;
+        using QProgressDialog::QProgressDialog;
+    };
 
+public:
     void Run()
     {
-        const WaitCursor wait;
         const HeldFileReads reads; // every member's records are read
-        // The bar is only moved while it can be seen.
+        const HeldFolderListings listings;
+        const int members = ScoutIndex.count + AdultIndex.count + POCIndex.count;
+        std::optional<WaitCursor> wait;
+        std::unique_ptr<Window> window;
         int done = 0;
-        const auto step = [this, &done, patience = QDeadlineTimer(1500)] {
+        const auto step = [&, waiting = QDeadlineTimer(ShowWaitAfterMs),
+                           patience = QDeadlineTimer(ShowProgressAfterMs)] {
             ++done;
-            if (!isVisible() && !patience.hasExpired())
+            if (!wait && waiting.hasExpired())
+                wait.emplace();
+            // The bar is only made, and moved, while it can be seen.
+            if (!(window && window->isVisible()) && !patience.hasExpired())
                 return;
-            forceShow();
-            setValue(done);
+            if (!window)
+                window = Made(members);
+            window->forceShow();
+            window->setValue(done);
         };
-        setValue(0);
         RebuildScoutIndex(step);
         // The adults and POCs that are read for their indexes lose their links to deleted members on the way.
         RebuildAdultIndex(step, [](ADULT_DATA& adult) { return ForgetDeletedIn(adult); });
         RebuildPOCIndex(step, [](POC_DATA& poc) { return ForgetDeletedIn(poc); });
         DeleteOrphanMemberFiles();
         ForgetDeletedMembers(ForgetIn::HouseholdsAndGroups);
+    }
+
+private:
+    static constexpr int ShowWaitAfterMs = 100;
+    static constexpr int ShowProgressAfterMs = 1500;
+
+    static std::unique_ptr<Window> Made(int members)
+    {
+        auto window = std::make_unique<Window>("Opening data tables...", QString(), 0, members, FrontWindow());
+        window->setWindowTitle(RunningProgram().productName);
+        window->setWindowModality(Qt::ApplicationModal);
+        // Left to its own timer it would come up over the message about a damaged file, and block its buttons.
+        window->setMinimumDuration(std::numeric_limits<int>::max());
+        window->setValue(0);
+        return window;
     }
 };
 

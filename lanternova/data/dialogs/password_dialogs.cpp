@@ -29,7 +29,8 @@ constexpr char EncryptionInformation[] =
 } // namespace
 
 PasswordDialog::PasswordDialog(const QString& title, const QString& helpTopic, const QString& information)
-    : FormDialog(title, helpTopic), password(Text(title + ':').Limit(StoredPassword::Limit).Password())
+    : FormDialog(title, helpTopic),
+      password(Text(title + ':').Limit(StoredPassword::Limit).Password(IsEncodable, EncodableCharacters))
 {
     SetContent(Stack{Label(information).Wrap(76), Gap(), password, Gap(),
                      BlinkingLabel("Please write down your password and keep it in a safe place.")});

@@ -44,17 +44,37 @@ bool IsSound(const StoredFonts& fonts)
 
 } // namespace
 
-QString MailSettings::SmtpPassword() const
+namespace {
+
+QString Unscrambled(FixedText<60> field)
 {
-    auto password = scrambledPassword;
-    DecryptRecord(BytesOf(password), 0);
-    return password;
+    DecryptRecord(BytesOf(field), 0);
+    return field;
 }
 
-void MailSettings::SetSmtpPassword(const QString& plain)
+} // namespace
+
+QString MailSettings::SmtpPassword() const
 {
-    scrambledPassword = plain;
+    const QString field = Unscrambled(scrambledPassword);
+    return MarkedHostPassword(field, PasswordLead).value_or(field.startsWith(PasswordLead) ? QString() : field);
+}
+
+bool MailSettings::SetSmtpPassword(const QString& plain)
+{
+    if (plain.size() > HostPasswordLimit)
+        return false;
+    const decltype(scrambledPassword) stored = plain;
+    scrambledPassword =
+        stored == plain && !plain.startsWith(PasswordLead) ? plain : MarkHostPassword(plain, PasswordLead);
     EncryptRecord(BytesOf(scrambledPassword), 0);
+    return true;
+}
+
+QString MailSettings::PasswordMark() const
+{
+    const QString field = Unscrambled(scrambledPassword);
+    return field.startsWith(PasswordLead) ? field : QString();
 }
 
 std::int32_t& HiddenFields::operator[](ProtectedField field)
@@ -73,8 +93,10 @@ bool PREFERENCES::Read(const QString& folder)
 {
     RecordPlace place = PlaceOf(RecordFile::Preferences, 0, folder);
     place.marksDamaged = false;
-    if (ReadAt(place))
+    if (ReadAt(place)) {
+        ReadHostPasswords(place.folder, PasswordMarks());
         return true;
+    }
     if (RepairDataFiles)
         return false;
     if (QFileInfo::exists(BuildPath(place.name, place.folder, FileSet)))
@@ -82,6 +104,24 @@ bool PREFERENCES::Read(const QString& folder)
     Init();
     ApplyForcedHides(*this);
     return Create(folder);
+}
+
+bool PREFERENCES::Write(const QString& folder) const
+{
+    const QStringList marks = PasswordMarks();
+    if (!WriteHostPasswords(PlaceOf(RecordFile::Preferences, 0, folder).folder, marks) || !SingleRecord::Write(folder))
+        return false;
+    HostPasswordsWritten(marks);
+    return true;
+}
+
+QStringList PREFERENCES::PasswordMarks() const
+{
+    QStringList marks;
+    for (const QString& mark : {webden.password.Mark(), mail.PasswordMark()})
+        if (!mark.isEmpty())
+            marks << mark;
+    return marks;
 }
 
 bool PREFERENCES::AfterRead()

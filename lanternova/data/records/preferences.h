@@ -2,6 +2,7 @@
 
 #include "kvl/reports/report_settings.h"
 #include "lanternova/data/records/field_locks.h"
+#include "lanternova/data/records/host_passwords.h"
 #include "lanternova/data/records/password.h"
 #include "lanternova/data/records/record.h"
 #include "lanternova/data/records/report_options.h"
@@ -33,8 +34,13 @@ struct MailSettings {
     FixedText<6> smtpPort = "25"; // up to 65535
     char unused1874[246]{};
 
+    // The field holds up to 59 letters of the code page; a longer password, or one with other letters, is kept
+    // beside the record (lanternova/data/records/host_passwords.h).
+    static constexpr QChar PasswordLead = u'\x01'; // no password starts with it
     QString SmtpPassword() const;
-    void SetSmtpPassword(const QString& plain);
+    // False, and unchanged, for one of more than HostPasswordLimit characters.
+    bool SetSmtpPassword(const QString& plain);
+    QString PasswordMark() const;
 };
 
 enum class PhotoTransfer : std::int32_t { Always = 0, Prompt = 1, Never = 2 };
@@ -43,7 +49,7 @@ struct WebdenSettings {
     std::int32_t inUse = 0;
     FixedText<50> server; // in a new record, the setting "Addresses/WebdenServer"
     FixedText<30> userId;
-    StoredPassword password;
+    SitePassword password;
     FixedText<260> path = "/";
     std::int32_t port = 21;
     std::int32_t passive = 1;
@@ -152,6 +158,9 @@ struct PREFERENCES : SingleRecord<PREFERENCES, RecordFile::Preferences> {
     // A file that is missing or damaged is made anew, except during a repair.
     bool Read(const QString& folder = {});
     bool AfterRead();
+    // The passwords that the record cannot hold go beside it first.
+    bool Write(const QString& folder = {}) const;
+    QStringList PasswordMarks() const;
 
     void SetDefaultPageSettings();
     // Turns printing in colour on as well.

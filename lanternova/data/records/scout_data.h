@@ -2,6 +2,8 @@
 
 #include "lanternova/data/records/member_fields.h"
 
+#include <optional>
+
 // What a household person is to a scout; RelationLabel has the captions.
 enum class Relation : std::int32_t {
     None,
@@ -17,6 +19,9 @@ enum class Relation : std::int32_t {
     Grandmother,
     Other,
 };
+
+// The sex that a relation names (a mother is female); nothing for Other and the empty relation.
+std::optional<Sex> SexNamedBy(Relation relation);
 
 // A scout's personal data. His den is in UnitInfo, and his family in the household record.
 struct SCOUT_DATA : NumberedRecord<SCOUT_DATA, RecordFile::ScoutData> {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 namespace {
@@ -36,20 +37,36 @@ std::optional<int> NumberOf(QStringView name, QStringView prefix)
     return number.toInt();
 }
 
+int heldListings = 0;
+std::map<QString, QStringList> listings; // by folder, while a HeldFolderListings lives
+
+// The files of the folder, less those deleted here since it was listed.
+QStringList& ListingOf(const QString& folder, QStringList& fresh)
+{
+    if (!heldListings)
+        return fresh = FileNamesIn(folder);
+    const auto listed = listings.find(folder);
+    return listed != listings.end() ? listed->second : listings.emplace(folder, FileNamesIn(folder)).first->second;
+}
+
 // Deletes the files named prefix, three digits and an extension, unless keep wants them.
 void DeleteNumberedFiles(const QString& folder, const QString& prefix,
                          const std::function<bool(int number, const QString& extension)>& keep)
 {
     if (DataFilesDamaged)
         return;
-    // The opening of the database lists the photos four times.
     const QString matched = MatchCase(folder);
     if (folder.isEmpty() || !QFileInfo(matched).isDir())
         return;
-    for (const QString& name : FileNamesIn(matched)) {
-        const std::optional<int> number = NumberOf(name, prefix);
-        if (number && !keep(*number, name.mid(prefix.size() + 3).toLower()))
-            QFile::remove(folder + '/' + name);
+    QStringList fresh;
+    QStringList& names = ListingOf(matched, fresh);
+    for (qsizetype at = 0; at < names.size();) {
+        const std::optional<int> number = NumberOf(names[at], prefix);
+        if (number && !keep(*number, names[at].mid(prefix.size() + 3).toLower()) &&
+            QFile::remove(folder + '/' + names[at]))
+            names.removeAt(at);
+        else
+            ++at;
     }
 }
 
@@ -168,6 +185,17 @@ void RebuildPOCIndex(const Step& step, const std::function<bool(POC_DATA&)>& men
         POCIndex = *fresh;
         POCIndex.Write();
     }
+}
+
+HeldFolderListings::HeldFolderListings()
+{
+    ++heldListings;
+}
+
+HeldFolderListings::~HeldFolderListings()
+{
+    if (--heldListings == 0)
+        listings.clear();
 }
 
 void DeleteOrphanMemberFiles()

@@ -18,5 +18,15 @@ void RebuildPOCIndex(const std::function<void()>& step = {}, const std::function
 // Deletes the photos and attendance files of the open set that belong to no member.
 void DeleteOrphanMemberFiles();
 
+// While one lives, the deletions above list each folder once, as they find it: an opening cleans the photos' folder
+// four times and the data folder twice. A file that is added to the folder meanwhile is not seen.
+class HeldFolderListings {
+public:
+    HeldFolderListings();
+    ~HeldFolderListings();
+    HeldFolderListings(const HeldFolderListings&) = delete;
+    HeldFolderListings& operator=(const HeldFolderListings&) = delete;
+};
+
 // In every stored phone number.
 void ChangeDefaultAreaCode(const QString& oldCode, const QString& newCode);

@@ -3,7 +3,10 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/outside_text.h"
 #include "lanternova/exchange/delimited/import_columns.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -165,12 +168,13 @@ bool SemicolonSeparated(QStringView text)
 bool SeparatorRefused(const QString& path, QStringView text, bool tabs)
 {
     if (SemicolonSeparated(text)) {
-        Error(Format("%s\n\nThis file is separated by semicolons, as a spreadsheet saves CSV where the comma is the "
+        // The name is enough to know the file by; a long path on a line of its own only pushes the advice down.
+        Error(Format("The file \"%s\" is separated by semicolons, as a spreadsheet saves CSV where the comma is the "
                      "decimal mark. Lanternova reads a file separated by commas or by tabs: open it in your "
                      "spreadsheet and save it again as CSV with the comma as the field delimiter (Save As, with the "
                      "filter settings shown), or as Unicode text (tab delimited), then import that file. Nothing has "
                      "been imported.",
-                     path));
+                     OutsideText(QFileInfo(path).fileName())));
         return true;
     }
     if (const QString needed = FormatNeeded(text, tabs); !needed.isEmpty()) {

@@ -202,7 +202,10 @@ def ftp(args):
             return super().ftp_AUTH(line)
 
         # A server whose last reply to a download of the file comes late, after the data connection has ended.
+        # A file that no one may read is refused as a host refuses it, also to a server that runs as root.
         def ftp_RETR(self, file):
+            if os.path.isfile(file) and not os.stat(file).st_mode & 0o444:
+                return self.respond("550 Permission denied.")
             self._late = args.late_final and os.path.basename(file) == args.late_final
             return super().ftp_RETR(file)
 

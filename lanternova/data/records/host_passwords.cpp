@@ -1,0 +1,130 @@
+#include "lanternova/data/records/host_passwords.h"
+
+#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/files/scramble.h"
+#include "kvl/platform/paths.h"
+#include "kvl/platform/safe_file.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+
+#include <span>
+
+namespace {
+
+// Every password kept beside a record in this run, by the name in its mark.
+QMap<QString, QString> Known;
+// The marks of the record as it was last read or written.
+QStringList OnDisk;
+
+constexpr int NameLength = 12;
+
+QString NewName()
+{
+    QString name;
+    while (name.isEmpty() || Known.contains(name))
+        name = QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 16)
+                   .rightJustified(NameLength, '0');
+    return name;
+}
+
+// One line a password, "name<TAB>base64 of its UTF-8", the whole scrambled as a record of the file.
+QByteArray Content(const QStringList& names)
+{
+    QByteArray content;
+    for (const QString& name : names)
+        if (Known.contains(name))
+            content += name.toLatin1() + '\t' + Known.value(name).toUtf8().toBase64() + "\r\n";
+    EncryptRecord(std::as_writable_bytes(std::span(content.data(), std::size_t(content.size()))), 0);
+    return content;
+}
+
+} // namespace
+
+QString MarkHostPassword(const QString& plain, QChar lead)
+{
+    const QString name = Known.key(plain);
+    if (!name.isEmpty())
+        return lead + name;
+    const QString made = NewName();
+    Known.insert(made, plain);
+    return lead + made;
+}
+
+std::optional<QString> MarkedHostPassword(const QString& field, QChar lead)
+{
+    if (field.size() != NameLength + 1 || field.front() != lead || !Known.contains(field.mid(1)))
+        return std::nullopt;
+    return Known.value(field.mid(1));
+}
+
+void ReadHostPasswords(const QString& folder, const QStringList& marks)
+{
+    OnDisk = marks;
+    // What the disk holds is what the marks name.
+    for (const QString& mark : marks)
+        Known.remove(mark.mid(1));
+    if (marks.isEmpty())
+        return;
+    std::optional<QByteArray> content = ReadWholeFile(JoinPath(folder, HostPasswordFile));
+    if (!content)
+        return;
+    DecryptRecord(std::as_writable_bytes(std::span(content->data(), std::size_t(content->size()))), 0);
+    for (const QByteArray& line : content->split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split('\t');
+        if (parts.size() == 2 && parts[0].size() == NameLength)
+            Known.insert(QString::fromLatin1(parts[0]), QString::fromUtf8(QByteArray::fromBase64(parts[1])));
+    }
+}
+
+bool WriteHostPasswords(const QString& folder, const QStringList& marks)
+{
+    QStringList names;
+    for (const QString& mark : marks + OnDisk)
+        if (!names.contains(mark.mid(1)))
+            names << mark.mid(1);
+    const QString path = JoinPath(folder, HostPasswordFile);
+    // Nothing on the disk or in memory names a password beside the record.
+    if (names.isEmpty())
+        return !QFile::exists(path) || QFile::remove(path) || (Error(path, "Unable to Write File"), false);
+    if (ReplaceFile(path, Content(names)))
+        return true;
+    if (LackedRoom())
+        DiskFull(path, "Disk Full");
+    else
+        Error(path, "Unable to Write File");
+    return false;
+}
+
+void HostPasswordsWritten(const QStringList& marks)
+{
+    OnDisk = marks;
+}
+
+bool SitePassword::Set(const QString& plain)
+{
+    if (plain.size() > HostPasswordLimit)
+        return false;
+    if (const std::optional<QString> text = EncodeName(plain); text && plain.size() <= encoded.Limit) {
+        encoded = *text;
+        return true;
+    }
+    encoded = MarkHostPassword(plain, Lead);
+    return true;
+}
+
+QString SitePassword::Plain() const
+{
+    const QString field = encoded.Text();
+    if (const std::optional<QString> kept = MarkedHostPassword(field, Lead))
+        return *kept;
+    return DecodeName(field).value_or(QString());
+}
+
+QString SitePassword::Mark() const
+{
+    const QString field = encoded.Text();
+    return !field.isEmpty() && field.front() == Lead ? field : QString();
+}
