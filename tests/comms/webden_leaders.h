@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvl/platform/paths.h"
+#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_settings.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
@@ -11,8 +12,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 
 // Leaders who share a pack through a Webden site on a test server, at the program folder of this test.
@@ -74,8 +77,8 @@ protected:
     }
 
     // Bob opens the site read-only, and gets a whole backup: its number of scouts, and a look at what he got. He may be
-    // told something on the way.
-    int BobReads(const QString& told = {}, const std::function<void()>& look = {})
+    // told or asked something on the way, which he answers with the button.
+    int BobReads(const QString& told = {}, const std::function<void()>& look = {}, const QString& button = "OK")
     {
         const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), ann = Path("ann").toStdString();
         std::filesystem::remove_all(ann);
@@ -86,7 +89,7 @@ protected:
         leader.Start([&] { opened = OpenWebdenDatabase(false); })
             .Answer("Would you like to open the database in read-only mode?", "Yes");
         if (!told.isEmpty())
-            leader.Answer(told);
+            leader.Answer(told, button);
         EXPECT_TRUE(opened && !WebdenDownloaded);
         Reread();
         const int scouts = opened ? ScoutIndex.count : -1;
@@ -99,6 +102,41 @@ protected:
         BecomeLeader("Ann Akela", "ann@pack.test", true);
         return scouts;
     }
+
+    WEBDEN_STATUS SiteStatus() const
+    {
+        WEBDEN_STATUS status;
+        const QByteArray record = SiteFile(WebdenStatusFile);
+        if (record.size() == qsizetype(sizeof status))
+            std::memcpy(static_cast<void*>(&status), record.constData(), sizeof status);
+        return status;
+    }
+    qint64 SiteNumber() const
+    {
+        const std::optional<WebdenCommit> commit = WebdenCommit::Of(SiteStatus());
+        return commit ? commit->number : 0;
+    }
+    // The site's record with this commit text in it, the rest as it was.
+    void PutSiteCommit(const QByteArray& text)
+    {
+        WEBDEN_STATUS status = SiteStatus();
+        std::memset(status.commit, 0, sizeof status.commit);
+        std::memcpy(status.commit, text.constData(), std::min(text.size(), qsizetype(sizeof status.commit)));
+        PutFile(QString("site/pack57/") + WebdenStatusFile,
+                QByteArray(reinterpret_cast<const char*>(&status), sizeof status));
+    }
+
+    // A copy of a folder of the test in place of another, as a host's restore of the site's folder puts it back.
+    void CopyFolder(const QString& from, const QString& to)
+    {
+        std::filesystem::remove_all(Path(to).toStdString());
+        std::filesystem::create_directories(std::filesystem::path(Path(to).toStdString()).parent_path());
+        std::filesystem::copy(Path(from).toStdString(), Path(to).toStdString(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    // A computer that has never opened the site.
+    static void NewComputer() { QSettings(MemoryFile(), QSettings::IniFormat).remove("Webden"); }
 
     static QString MemoryFile() { return ProgramFolder() + "/settings.ini"; }
     // What this computer keeps of the site, to sit at another computer of the same leader and come back.

@@ -22,38 +22,6 @@ using namespace testing;
 // pack stays unless he chooses the site's.
 class WebdenSiteChanges : public WebdenSteps {
 protected:
-    WEBDEN_STATUS SiteStatus() const
-    {
-        WEBDEN_STATUS status;
-        const QByteArray record = SiteFile(WebdenStatusFile);
-        if (record.size() == qsizetype(sizeof status))
-            std::memcpy(static_cast<void*>(&status), record.constData(), sizeof status);
-        return status;
-    }
-    qint64 SiteNumber() const
-    {
-        const std::optional<WebdenCommit> commit = WebdenCommit::Of(SiteStatus());
-        return commit ? commit->number : 0;
-    }
-    // The site's record with this commit text in it, the rest as it was.
-    void PutSiteCommit(const QByteArray& text)
-    {
-        WEBDEN_STATUS status = SiteStatus();
-        std::memset(status.commit, 0, sizeof status.commit);
-        std::memcpy(status.commit, text.constData(), std::min(text.size(), qsizetype(sizeof status.commit)));
-        PutFile(QString("site/pack57/") + WebdenStatusFile,
-                QByteArray(reinterpret_cast<const char*>(&status), sizeof status));
-    }
-
-    // A copy of a folder of the test in place of another, as a host's restore of the site's folder puts it back.
-    void CopyFolder(const QString& from, const QString& to)
-    {
-        std::filesystem::remove_all(Path(to).toStdString());
-        std::filesystem::create_directories(std::filesystem::path(Path(to).toStdString()).parent_path());
-        std::filesystem::copy(Path(from).toStdString(), Path(to).toStdString(),
-                              std::filesystem::copy_options::recursive);
-    }
-
     // Ann's site holds Tom as its second upload, kept in "older" as a host keeps a copy, then Tom and Ned as its third.
     void AnnUploadsNedAfterTheCopyThatIsPutBack()
     {
@@ -67,9 +35,6 @@ protected:
         leader.Start([] { CloseWebdenDatabase(); });
     }
 
-    // A computer that has never opened the site.
-    static void NewComputer() { QSettings(MemoryFile(), QSettings::IniFormat).remove("Webden"); }
-
     // A backup of the pack as it is here, as a program that keeps no commit would upload it.
     void WriteUncommittedBackup(const QString& folder)
     {
@@ -80,8 +45,9 @@ protected:
 
 // Ann uploaded Tom and Ned as the site's third upload, and Bob downloaded it at his own computer. Then the site is put
 // back to the second upload (Tom alone), lock record and all. Each is told before anything is restored, with what the
-// site and his computer hold. Ann keeps Ned, and her exit puts him back on the site; Bob takes the site's copy. Either
-// exit is numbered above the number that its leader knows, so that Ann's computer takes it for the newer one.
+// site and his computer hold. Ann keeps Ned, and her exit puts him back on the site, which her computer then knows as
+// its own; Bob takes the site's copy, and his exit is made on it, not on Ann's: her computer, which holds Ned, is
+// asked with both sides named before it takes Bob's.
 TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestored)
 {
     AnnUploadsNedAfterTheCopyThatIsPutBack();
@@ -98,11 +64,13 @@ TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestore
         const char* known;
         bool takesSite;
         int scouts;
+        const char* annIsAsked;
     } leaders[] = {
-        {"Ann Akela", "ann@pack.test", anns, "On this computer: upload number 3, which you uploaded on ", false, 2},
-        {"Bob Baloo", "bob@pack.test", bobs, "On this computer: upload number 3 by Ann Akela on ", true, 1},
+        {"Ann Akela", "ann@pack.test", anns, "On this computer: upload number 3, which you uploaded on ", false, 2, {}},
+        {"Bob Baloo", "bob@pack.test", bobs, "On this computer: upload number 3 by Ann Akela on ", true, 1,
+         "Would you like to replace the pack on this computer with the site's copy?"},
     };
-    for (const auto& [name, email, memory, known, takesSite, scouts] : leaders) {
+    for (const auto& [name, email, memory, known, takesSite, scouts, annIsAsked] : leaders) {
         SCOPED_TRACE(name);
         CopyFolder("older", "site/pack57");
         SitAt(memory);
@@ -122,7 +90,7 @@ TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestore
         EXPECT_EQ(Preferences.webden.notUploaded, 0);
         EXPECT_EQ(SiteNumber(), 4);
         SitAt(anns);
-        EXPECT_EQ(BobReads(), scouts);
+        EXPECT_EQ(BobReads(annIsAsked, {}, annIsAsked ? "Yes" : "OK"), scouts);
     }
 }
 
@@ -180,8 +148,9 @@ TEST_F(WebdenSiteChanges, KeepingThePackOverAnOlderCopyKilledAfterAnyCommandLose
     }
 }
 
-// A commit whose number cannot grow is a damaged one, and so is told; a missing commit is an older build's site.
-// Either way Ann's exit writes a good commit above the number that she knows, and frees the site.
+// A commit whose number cannot grow is a damaged one; a missing commit is an older build's site, or an older copy.
+// Where Ann's computer holds an upload, either is asked about, and her pack stays. Either way Ann's exit writes a good
+// commit above the number that she knows, and frees the site.
 TEST_F(WebdenSiteChanges, AnExitAfterACommitAtItsLimitOrNoneNumbersAboveWhatTheLeaderKnows)
 {
     Serve();
@@ -194,11 +163,11 @@ TEST_F(WebdenSiteChanges, AnExitAfterACommitAtItsLimitOrNoneNumbersAboveWhatTheL
         const char* toldAtOpening;
         const char* toldAtExit;
     } rows[] = {
-        {"at its limit", "The commit record of the Webden database on the FTP site (in status.kvl) is damaged",
+        {"at its limit", "whose record of its upload (in status.kvl) is damaged",
          "was damaged: this upload has written a good one in its place, as upload number 3."},
         {"one below its limit", nullptr,
          "was damaged: this upload has written a good one in its place, as upload number 4."},
-        {"missing", nullptr, nullptr},
+        {"missing", "whose record of its upload is missing", nullptr},
     };
     qint64 known = 2;
     for (const auto& [kind, toldAtOpening, toldAtExit] : rows) {
@@ -209,8 +178,9 @@ TEST_F(WebdenSiteChanges, AnExitAfterACommitAtItsLimitOrNoneNumbersAboveWhatTheL
         PutSiteCommit(QByteArray(kind) == "missing" ? QByteArray() : commit->Text());
         bool opened = false;
         leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        // Ann's computer holds an upload, which a site without a readable commit does not replace by default.
         if (toldAtOpening)
-            leader.Answer(toldAtOpening);
+            leader.Expect("Webden Database Without Record").Answer(toldAtOpening, "No");
         ASSERT_TRUE(opened && WebdenDownloaded);
         leader.Start([this] { exited = CloseWebdenDatabase(); });
         if (toldAtExit)

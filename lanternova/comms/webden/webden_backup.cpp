@@ -2,8 +2,8 @@
 
 #include "kvl/foundation/files/file_tools.h"
 #include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_set.h"
 #include "lanternova/comms/webden/webden_site.h"
-#include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/restore_sets.h"
 
@@ -99,21 +99,80 @@ WebdenBackupCopies FindSiteDataBackup(WebdenSite& site, const QStringList& liste
                                                                                                  : WebdenBackupCopies{};
 }
 
+WebdenCommittedCopies FindCommittedBackup(WebdenSite& site, const QStringList& listed, const WebdenCommit& commit,
+                                          bool photos)
+{
+    WebdenCommittedCopies found;
+    const WebdenSetOnSite onSite(listed, WebdenSiteSet());
+    for (const QString& name : WebdenSiteSet()) {
+        const QString local = JoinPath(CWebden::TempFolder(), name);
+        QFile::remove(local);
+        const WebdenCommitFile* file = commit.File(name);
+        const bool photo = name.contains("Photo");
+        if (!file || (photo && !photos))
+            continue;
+        // The file under its own name first: on a site in order it is the one.
+        for (const QString& copy : onSite.Copies(name, false)) {
+            if (!site.Download(name, {}, copy)) {
+                found.backup.failed = name;
+                return found;
+            }
+            if (QFileInfo(local).size() == file->size && WebdenFileDigest(local) == file->digest) {
+                found.backup.copies[name] = copy;
+                break;
+            }
+        }
+        if (found.backup.copies.contains(name))
+            continue;
+        QFile::remove(local);
+        // The site's own photo file, which is not as it was uploaded, goes to the restore, which tells what became of
+        // its photos; the records come in any case.
+        if (photo && onSite.Has(name)) {
+            if (!site.Download(name)) {
+                found.backup.failed = name;
+                return found;
+            }
+            found.backup.copies[name] = name;
+        } else if (photo) {
+            found.leftOut << name;
+        } else {
+            // Nothing of this backup is taken without its records.
+            for (const QString& taken : found.backup.copies.keys())
+                QFile::remove(JoinPath(CWebden::TempFolder(), taken));
+            found.backup.copies.clear();
+            found.missing = name;
+            return found;
+        }
+    }
+    return found;
+}
+
 bool SettleWebdenSite(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();
     if (!listed)
         return false;
-    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
+    if (!WebdenSetOnSite(*listed, WebdenSiteSet()).Unsettled())
+        return true;
+    if (WebdenStatusListed(*listed) && !site.ReadStatus())
+        return SettleWebdenSite(site, *listed, std::nullopt, false);
+    const bool read = WebdenStatusListed(*listed);
+    return SettleWebdenSite(site, *listed, read ? WebdenCommit::Of(site.Status()) : std::nullopt,
+                            read && WebdenCommitDamaged(site.Status()));
+}
+
+bool SettleWebdenSite(WebdenSite& site, const QStringList& listed, const std::optional<WebdenCommit>& commit,
+                      bool damaged)
+{
+    const WebdenSetOnSite onSite(listed, WebdenSiteSet());
     if (!onSite.Unsettled())
         return true;
     // A first upload that never reached its lock record left no database: its copies are cleared away.
-    if (!onSite.Has(DataBackup.FileName()) && !WebdenStatusListed(*listed))
+    if (!onSite.Has(DataBackup.FileName()) && !WebdenStatusListed(listed))
         return site.Settle(WebdenSiteSet(), {});
     // The backup that the commit names is put in place, and nothing else: not an older set, not another pack's.
-    const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
     if (commit) {
-        const WebdenCommittedCopies found = FindCommittedBackup(site, *listed, *commit, true);
+        const WebdenCommittedCopies found = FindCommittedBackup(site, listed, *commit, true);
         if (!found.backup.failed.isEmpty())
             return false;
         if (found.missing.isEmpty())
@@ -121,9 +180,9 @@ bool SettleWebdenSite(WebdenSite& site)
     }
     // A commit whose records are gone, or a damaged one: a program that keeps no commit has changed the site, whose
     // files under their own names stay as they stand, with no staged copy put over them.
-    if (onSite.Has(DataBackup.FileName()) && (commit || WebdenCommitUnreadable(site, *listed)))
+    if (onSite.Has(DataBackup.FileName()) && (commit || damaged))
         return site.Settle(WebdenSiteSet(), {});
-    const WebdenBackupCopies found = FindWebdenBackup(site, *listed, true);
+    const WebdenBackupCopies found = FindWebdenBackup(site, listed, true);
     if (!found.failed.isEmpty())
         return false;
     return found.copies.isEmpty() || site.Settle(WebdenSiteSet(), found.copies);

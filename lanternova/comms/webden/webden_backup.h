@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lanternova/comms/webden/webden_commit.h"
+
 #include <QMap>
 #include <QStringList>
 
@@ -23,7 +25,22 @@ WebdenBackupCopies FindWebdenBackup(WebdenSite& site, const QStringList& listed,
 // of its backup from whichever copy holds it, and none of another backup. No copies when that data file has no note.
 WebdenBackupCopies FindSiteDataBackup(WebdenSite& site, const QStringList& listed, bool photos);
 
+// Downloads into the work folder, each under its own name, the files that the commit names (the photos only with
+// photos set), each from the site's copy whose size and digest are the commit's. A file of records that no copy
+// holds is named in missing, and nothing is taken; a photo file in leftOut, since the records come without it.
+struct WebdenCommittedCopies {
+    WebdenBackupCopies backup;
+    QString missing;
+    QStringList leftOut;
+};
+WebdenCommittedCopies FindCommittedBackup(WebdenSite& site, const QStringList& listed, const WebdenCommit& commit,
+                                          bool photos);
+
 // The leader who holds the lock puts the site's whole backup in place, from wherever its archives are, and clears
 // what stopped uploads left. A site in order is left as it is, and so is one whose backup cannot be read (an older
-// backup without notes, or another encryption password): nothing is put in place that is not shown to belong.
+// backup without notes, or another encryption password): nothing is put in place that is not shown to belong. The
+// site is looked at first.
 bool SettleWebdenSite(WebdenSite& site);
+// The same, by the site as it was just read: its names, its commit and whether its commit is damaged.
+bool SettleWebdenSite(WebdenSite& site, const QStringList& listed, const std::optional<WebdenCommit>& commit,
+                      bool damaged);

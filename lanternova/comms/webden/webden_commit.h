@@ -1,13 +1,11 @@
 #pragma once
 
 #include "kvl/services/webden.h"
-#include "lanternova/comms/webden/webden_backup.h"
 
-#include <functional>
+#include <QStringList>
+
 #include <optional>
 #include <vector>
-
-class WebdenSite;
 
 // One file of the backup that the site holds, as the commit names it.
 struct WebdenCommitFile {
@@ -20,87 +18,66 @@ struct WebdenCommitFile {
 // The site's commit: which backup the site holds. An upload writes it into the lock record once every file of the
 // backup is confirmed on the site as its ".new", and before any of them takes its name; so whatever a stopped upload
 // or a stray copy left, the backup is the one that the commit names. Readers take exactly its files, found by their
-// digests among the site's copies, and "uploaded since my download" is its mark changed, never a server's clock.
+// digests among the site's copies.
+//
+// An upload is known by its identity, which no other upload shares, and by its lineage: the uploads that it was made
+// on, its parent first, as far back as WebdenLineageLength. Whether the site holds the same upload as this computer,
+// one made on it, an older one or one that went another way is read from these alone; the number is for the leader
+// to read, and counts nothing that a decision rests on.
 struct WebdenCommit {
     QString pack;      // made when the site is initialised, and kept by every leader who downloads it
-    qint64 number = 0; // grows with each upload
+    qint64 number = 0; // one above the number of the upload that it was made on, for the leader to read
     QString backup;    // the id of the backup note in its archives
     std::vector<WebdenCommitFile> files;
     // Who uploaded it, and when (UTC, "yyyyMMddHHmm"): told when the site holds what this leader did not expect.
     // Empty in the commits of earlier builds.
     QString by;
     QString date;
+    // Empty in the commits of earlier builds, which are known by their backup and have no lineage.
+    QString id;
+    QStringList lineage;
 
+    // The upload's identity: its own, or for a commit of an earlier build its backup's, which is as much its own.
+    QString Identity() const { return id.isEmpty() ? backup : id; }
+    // Whether this upload was made on the one of that identity, directly or through the uploads between.
+    bool MadeOn(const QString& identity) const { return !identity.isEmpty() && lineage.contains(identity); }
     const WebdenCommitFile* File(const QString& name) const;
     // Those of the encrypted files, whose keys can be readied before the files come.
     QList<QByteArray> Salts() const;
     // What a leader keeps of the commit that he downloaded or uploaded last.
     QString Mark() const;
+    // Within the record's room: the oldest ancestors go first where all of them would not fit.
     QByteArray Text() const;
     // Nothing when the text is no whole commit, or its number cannot grow.
     static std::optional<WebdenCommit> Parse(const QByteArray& text);
+    // What a damaged commit still says of its upload, its check and its number aside: only worth anything where the
+    // files taken from the site are shown by their digests to be the ones that it names.
+    static std::optional<WebdenCommit> Salvage(const QByteArray& text);
     static std::optional<WebdenCommit> Of(const WEBDEN_STATUS& status);
+    // The pack that a damaged commit still names in its own line, as far as it can be read: an upload that writes over
+    // it keeps the pack, so that the other leaders know the site as their own. Empty when it names none.
+    static QString PackOfDamaged(const WEBDEN_STATUS& status);
 };
+
+// How many uploads back a commit names: a leader whose computer holds an upload further back than this is not
+// recognised as an ancestor, and his opening is told that the site went another way, with both sides named.
+inline constexpr int WebdenLineageLength = 16;
+
+// A new upload's identity.
+QString NewWebdenUploadId();
+
+// Whether the record holds a commit that is not whole: a site that is then read by its files as they stand.
+bool WebdenCommitDamaged(const WEBDEN_STATUS& status);
+
+// A commit as a box tells it: its number, and who uploaded it and when, as far as it says. The server's stamp of the
+// data file stands in for the date of a commit of an earlier build.
+QString WebdenCommitLines(const WebdenCommit& commit, const QString& serverStamp = {});
+// A date of a commit or of this computer's memory, as a box tells it (" on 12/31/2026 at 4:05 AM"); empty for none.
+QString WebdenCommitDateWords(const QString& date);
 
 // Empty when the file cannot be read.
 QByteArray WebdenFileDigest(const QString& path);
 
-// The commit on the site, from its lock record; nothing on a site without one, or whose record cannot be read.
-std::optional<WebdenCommit> ReadWebdenCommit(WebdenSite& site, const QStringList& listed);
-// Whether the record holds a commit that is not whole: a site that is then read by its files as they stand.
-bool WebdenCommitDamaged(const WEBDEN_STATUS& status);
-// Whether the site's record, as ReadWebdenCommit has just read it, holds a damaged commit.
-bool WebdenCommitUnreadable(const WebdenSite& site, const QStringList& listed);
-
-// The highest number of the pack's commits that this leader has downloaded or uploaded; 0 for none.
-qint64 HighestKnownCommit(const QString& pack);
-// The number of the pack's commit whose pack this computer holds; 0 for none. A site that holds a lower one has been
-// put back to an older copy.
-qint64 HeldCommit(const QString& pack);
-// Whether the site's commit names another pack than the one that this computer keeps (when it keeps one yet).
-bool OfAnotherPack(const WebdenCommit& commit);
-// Whether the site's commit is of this pack and lower than HeldCommit.
-bool OlderThanHeld(const WebdenCommit& commit);
-// That commit as a box tells it: its number, who uploaded it and when, and whether this leader uploaded it.
-QString KnownCommitLines();
-// A commit as a box tells it: its number, and who uploaded it and when, as far as it says.
-QString WebdenCommitLines(const WebdenCommit& commit, const QString& serverDate = {});
-
-// Whether the site's lock record, or a copy that a write of it left, is on the site.
-bool WebdenStatusListed(const QStringList& listed);
-
-// Downloads into the work folder, each under its own name, the files that the commit names (the photos only with
-// photos set), each from the site's copy whose size and digest are the commit's. A file of records that no copy
-// holds is named in missing, and nothing is taken; a photo file in leftOut, since the records come without it.
-struct WebdenCommittedCopies {
-    WebdenBackupCopies backup;
-    QString missing;
-    QStringList leftOut;
-};
-WebdenCommittedCopies FindCommittedBackup(WebdenSite& site, const QStringList& listed, const WebdenCommit& commit,
-                                          bool photos);
-
 // The site's photo files that no backup of the commit names: an earlier upload left them, and they are not brought
 // over, which the leader hears.
 QString WebdenPhotosLeftOver(const QStringList& listed, const WebdenCommit& commit);
-
-// The pack's identity as this computer keeps it; a new one when makeNew is set, as an initialisation does.
-QString WebdenPack(bool makeNew = false);
-// This leader has downloaded the site's commit (nothing for a site without one), with the stamp of the site's data
-// file, a setting of its name and value: the settings are written together.
-void RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const std::pair<QString, QString>& stamp);
-
-// Whether another leader's upload has come after this leader's download. By the commit when the site has one: its
-// mark differs from both the one he downloaded and the one that he uploaded last, so that his own upload, even one
-// that his killed exit left unfinished, is known as his. Otherwise by the stamps of the site's data file, as before.
-bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedStamp,
-                         const std::function<QString()>& stampNow);
-
-// Writes the commit of the backup whose files are staged on the site, in the work folder too: the next number, the
-// site's pack (or this computer's when the site has none yet), the backup and each file. Said when it fails.
-std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup);
-// The commit has taken its place on the site with its files; the stamp as above.
-void RememberUploadedCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);
-// The leader keeps his own data over the site's older commit: its arrival is known, so that his exit does not take it
-// for another's upload, but the newer one that he knows still numbers his next upload.
-void RememberPassedOverCommit(const WebdenCommit& commit, const std::pair<QString, QString>& stamp);

@@ -2,23 +2,26 @@
 
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/outside_text.h"
-#include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/preferences.h"
-#include "lanternova/data/store/backup_sets.h"
 
 namespace {
 
 // Both sides, as the leader weighs them.
-QString Sides(WebdenSite& site, const WebdenCommit& commit)
+QString Sides(const WebdenSiteRead& read, const WebdenMemory& memory)
 {
-    const QString known = KnownCommitLines();
-    return Format("On the Webden site: %s.\nOn this computer: %s.",
-                  WebdenCommitLines(commit, commit.date.isEmpty() ? site.Stamp(DataBackup.FileName()) : QString()),
+    QString site;
+    if (read.commit)
+        site = WebdenCommitLines(*read.commit, read.commit->date.isEmpty() ? read.dataStamp : QString());
+    else
+        site = WebdenCommitLines(WebdenCommit{}, read.dataStamp)
+                   .replace("upload number 0", "the database as its files stand, with no record of its upload");
+    const QString known = memory.Lines();
+    return Format("On the Webden site: %s.\nOn this computer: %s.", site,
                   known.isEmpty() ? QString("the pack as you keep it") : known);
 }
 
-WebdenSiteChoice AnotherPack(WebdenSite& site, const WebdenCommit& commit)
+WebdenSiteChoice AnotherPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenMemory& memory)
 {
     const QString path = OutsideText(Preferences.webden.path.Text(), 80);
     if (site.Ask(Format("The Webden site holds the database of another pack than the one on this computer. The "
@@ -26,7 +29,7 @@ WebdenSiteChoice AnotherPack(WebdenSite& site, const WebdenCommit& commit)
                         "again for your pack with Initialize Database.\n\n%s\n\nNothing has been downloaded yet. "
                         "If you answer 'Yes', the site's database replaces the pack on this computer, and this "
                         "computer takes the site as your pack's from now on.\n\nIs this now your pack's Webden site?",
-                        path, Sides(site, commit)),
+                        path, Sides(read, memory)),
                  "Another Pack's Webden Database", false))
         return WebdenSiteChoice::Take;
     WebdenDownloaded = false;
@@ -37,41 +40,63 @@ WebdenSiteChoice AnotherPack(WebdenSite& site, const WebdenCommit& commit)
     return WebdenSiteChoice::NotOurs;
 }
 
-WebdenSiteChoice OlderCopy(WebdenSite& site, const WebdenCommit& commit)
+// What the site holds that would replace this computer's pack: said, with both sides, and asked.
+WebdenSiteChoice AskBeforeReplacing(WebdenSite& site, const WebdenSiteRead& read, const WebdenMemory& memory,
+                                    WebdenSiteCase relation)
 {
-    const QString keep =
+    const qint64 next = std::max(read.commit ? read.commit->number : 0, memory.highest) + 1;
+    QString what, title, keep, lost;
+    switch (relation) {
+    case WebdenSiteCase::OlderThanMine:
+        title = "Older Webden Database";
+        what = "The Webden site holds an older copy of the database than the one on this computer: it has been put "
+               "back to an earlier upload, as a restore of the site's folder does.";
+        break;
+    case WebdenSiteCase::WentAnotherWay:
+        title = "Webden Database Uploaded Apart";
+        what = "The Webden site holds an upload that was not made on the one on this computer, nor was this "
+               "computer's made on it: another leader uploaded without your last upload, as happens after a restore "
+               "of the site's folder. Each side may hold entries that the other lacks.";
+        lost = "\n\nWhichever you choose, the entries of the other side are not in it: note them, and enter them "
+               "again after the opening.";
+        break;
+    default:
+        title = "Webden Database Without Record";
+        what = Format("The Webden site holds a copy of the database whose record of its upload %s, so it cannot be "
+                      "told whether it is older than the one on this computer: the site may have been put back to an "
+                      "older copy, or written by an earlier version of Lanternova.",
+                      relation == WebdenSiteCase::NoCommit ? QString("is missing")
+                                                           : QString("(in status.kvl) is damaged"));
+        break;
+    }
+    keep =
         WebdenDownloaded
             ? Format("If you keep the pack on this computer, nothing is downloaded, the site is locked for you, and "
                      "your exit uploads your pack as upload number %d.",
-                     std::max(commit.number, HighestKnownCommit(commit.pack)) + 1)
+                     next)
             : QString("If you keep the pack on this computer, nothing is downloaded, and you are in read-only mode.");
-    if (site.Ask(Format("The Webden site holds an older copy of the database than the one on this computer: it has "
-                        "been put back to an earlier upload, as a restore of the site's folder does.\n\n%s\n\n%s\n\n"
-                        "Would you like to replace the pack on this computer with the site's older copy?",
-                        Sides(site, commit), keep),
-                 "Older Webden Database", false))
+    if (site.Ask(Format("%s\n\n%s\n\n%s%s\n\nWould you like to replace the pack on this computer with the site's %s?",
+                        what, Sides(read, memory), keep, lost,
+                        relation == WebdenSiteCase::OlderThanMine ? "older copy" : "copy"),
+                 title, false))
         return WebdenSiteChoice::Take;
     return WebdenSiteChoice::KeepOwn;
 }
 
 } // namespace
 
-WebdenSiteChoice WeighSiteCommit(WebdenSite& site)
+WebdenSiteChoice WeighSiteCommit(WebdenSite& site, const WebdenSiteRead& read, const WebdenMemory& memory)
 {
-    if (!site.StatusKnown() && !site.ReadStatus())
-        return WebdenSiteChoice::Take;
-    const std::optional<WebdenCommit> commit = WebdenCommit::Of(site.Status());
-    if (!commit) {
-        if (WebdenCommitDamaged(site.Status()))
+    const WebdenDecision decision = DecideWebdenSite(read, memory);
+    if (decision.take) {
+        if (read.CommitDamaged() && read.record == WebdenSiteRead::Record::Read)
             site.Say("The commit record of the Webden database on the FTP site (in status.kvl) is damaged, so it "
                      "cannot tell which files hold the database: the site's files have been read as they stand. The "
                      "next upload writes a good commit record.",
                      "Webden Database");
         return WebdenSiteChoice::Take;
     }
-    if (OfAnotherPack(*commit))
-        return AnotherPack(site, *commit);
-    if (OlderThanHeld(*commit))
-        return OlderCopy(site, *commit);
-    return WebdenSiteChoice::Take;
+    if (decision.site == WebdenSiteCase::AnotherPack)
+        return AnotherPack(site, read, memory);
+    return AskBeforeReplacing(site, read, memory, decision.site);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "lanternova/comms/webden/webden_decision.h"
+
 class WebdenSite;
 
-// What an opening does with the site's database once its commit has been weighed against what this computer holds.
+// What an opening does with the site's database once it has been weighed against what this computer holds.
 enum class WebdenSiteChoice {
     Take,    // download and restore it
-    KeepOwn, // keep the pack on this computer, which is newer: the site has been put back to an older copy
+    KeepOwn, // keep the pack on this computer, as the leader chose after both sides were named
     NotOurs, // nothing: the site holds another pack's database
 };
 
-// Before anything is taken from the site. A commit of another pack than this computer's, or older than the one whose
-// pack this computer holds, is told with what each side holds, and the leader's own pack stays unless he chooses the
-// site's; a damaged commit is said. The record is read first when this step has not read it yet.
-WebdenSiteChoice WeighSiteCommit(WebdenSite& site);
+// Tells the leader what DecideWebdenSite found, and asks where his pack would otherwise be replaced: both sides are
+// named, and his pack stays unless he answers Yes. A damaged commit is said.
+WebdenSiteChoice WeighSiteCommit(WebdenSite& site, const WebdenSiteRead& read, const WebdenMemory& memory);

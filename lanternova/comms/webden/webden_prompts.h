@@ -9,6 +9,14 @@
 // names nobody.
 QString WebdenHolderLines(const WEBDEN_STATUS& status);
 
+inline constexpr char WebdenNotFound[] =
+    "Your unit database could not be accessed at the location specified. Please check with your database "
+    "administrator to ensure that the Webden database for the latest version of Lanternova has been properly "
+    "initialized and that you are using the correct path to those files.";
+
+inline constexpr char WebdenUnlisted[] =
+    "Unable to list the files of the Webden folder, so it is not known whether it holds your unit database.";
+
 // Of a lock record that cannot be read, and of a lock folder without its holder's record; then who can free them.
 inline constexpr char WebdenDamagedRecord[] =
     "The lock record of the Webden database on the FTP site (status.kvl) is damaged, so it cannot tell who holds the "

@@ -11,6 +11,7 @@
 #include "kvl/reports/engine.h"
 #include "lanternova/common/report_start.h"
 #include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_memory.h"
 #include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -306,7 +307,7 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
         {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
         {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
     for (const auto& [file, sentence] : found)
-        if (QString(file) == "LN4Data.bak" ? WebdenSiteHoldsData(site).value_or(true)
+        if (QString(file) == "LN4Data.bak" ? WebdenSiteRead{.listed = listed}.HoldsData()
                                            : listed->contains(file, Qt::CaseInsensitive)) {
             site.Logoff();
             site.Say(
@@ -321,7 +322,10 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
             return false;
         }
     // The pack's identity is made with its site.
-    WebdenPack(true);
+    if (WebdenPack(true).isEmpty()) {
+        site.Say(WebdenMemoryNotWritten, "Initialize Webden Database", true);
+        return false;
+    }
     const ReadyKeys keys;
     keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
     if (!UploadWebdenDatabase(site, false))

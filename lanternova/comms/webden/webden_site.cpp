@@ -5,8 +5,9 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "kvl/services/secure_connection.h"
-#include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_memory.h"
 #include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_set.h"
 #include "lanternova/data/records/preferences.h"
 
 #include <cstring>
@@ -412,22 +413,10 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
     default:
         break;
     }
+    if (!atExit)
+        return LockedForOpening(name, email, showHolder);
     const WEBDEN_STATUS& status = client.Status();
     const bool mine = status.locked && client.HeldBy(name, email);
-    if (!atExit) {
-        if (status.locked && !mine) {
-            if (showHolder)
-                Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
-                     WebdenHolderLines(status));
-            return true;
-        }
-        // A folder that another leader made before he wrote his record: he is taking the lock, or was stopped.
-        if (standing && !ownFolder && !mine && !recordOnly) {
-            Say(WebdenBeingLocked);
-            return true;
-        }
-        return false;
-    }
     // A free record beside a folder: another leader is taking the lock, and saving over it would make two holders.
     if (standing && !status.locked) {
         Say(WebdenBeingLocked);
@@ -450,6 +439,65 @@ bool WebdenSite::Locked(const QString& name, const QString& email, const QString
         return false;
     // The upload goes under this leader's lock, so that nobody downloads the site's files while they change.
     return !HoldForUpload(name, email, phone, false);
+}
+
+bool WebdenSite::LockedForOpening(const QString& name, const QString& email, bool showHolder)
+{
+    const WEBDEN_STATUS& status = client.Status();
+    const bool mine = status.locked && client.HeldBy(name, email);
+    if (status.locked && !mine) {
+        if (showHolder)
+            Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
+                 WebdenHolderLines(status));
+        return true;
+    }
+    // A folder that another leader made before he wrote his record: he is taking the lock, or was stopped.
+    if (standing && !ownFolder && !mine && !recordOnly) {
+        Say(WebdenBeingLocked);
+        return true;
+    }
+    return false;
+}
+
+WebdenSiteRead WebdenSite::ReadSite()
+{
+    WebdenSiteRead read;
+    const Record record =
+        client.Connected() ? Look("Searching for file: " + QString(WebdenStatusFile), {}) : Record::Unlisted;
+    if (record == Record::Unlisted)
+        return read;
+    read.listed = listedAtLook;
+    read.lockFolder = standing;
+    read.record = record == Record::Read      ? WebdenSiteRead::Record::Read
+                  : record == Record::Absent  ? WebdenSiteRead::Record::Absent
+                  : record == Record::Damaged ? WebdenSiteRead::Record::Damaged
+                                              : WebdenSiteRead::Record::Failed;
+    read.status = client.Status();
+    if (record == Record::Read)
+        read.commit = WebdenCommit::Of(read.status);
+    if (read.HoldsData())
+        read.dataStamp = Stamp(WebdenSiteDataFile);
+    return read;
+}
+
+bool WebdenSite::LockedAsRead(const WebdenSiteRead& read, const QString& name, const QString& email)
+{
+    switch (read.record) {
+    case WebdenSiteRead::Record::Failed:
+        return true;
+    case WebdenSiteRead::Record::Damaged:
+        Say(DamagedWords());
+        return true;
+    default:
+        break;
+    }
+    if (!read.listed) {
+        known = false;
+        Tell("Unable to look for the lock record on the Webden site, so the database is taken as in use by another "
+             "person.");
+        return true;
+    }
+    return LockedForOpening(name, email, true);
 }
 
 bool WebdenSite::HoldForUpload(const QString& name, const QString& email, const QString& phone, bool logged)

@@ -2,6 +2,7 @@
 
 #include "kvl/platform/safe_file.h"
 #include "kvl/services/webden.h"
+#include "lanternova/comms/webden/webden_decision.h"
 
 #include <QStringList>
 
@@ -61,6 +62,11 @@ public:
     // The lock record, from the copy that a write stopped between its renames left when the record is not there. A
     // damaged record is said, with who can free it.
     bool ReadStatus(const QString& statusText = {});
+    // The one look of an opening: the folder's names, the lock record and its commit, and the data file's stamp.
+    // Nothing is said of what it finds; a failed transfer is asked about as any other.
+    WebdenSiteRead ReadSite();
+    // Whether another holds the lock, or is taking it, by the record as ReadSite read it: said as Locked says it.
+    bool LockedAsRead(const WebdenSiteRead& read, const QString& name, const QString& email);
     // Whether another holds the lock. At exit the leader may save over another's lock, or over another's upload that
     // came after his download (downloaded, the stamp of the site's data as he downloaded it, differs from the site's
     // stamp of that file now); saving takes the lock for the upload, and Cancel on a free site offers to keep it
@@ -146,6 +152,8 @@ private:
     bool Hushed() const { return client.Cancelled() && !cancelTold; }
     // The lock taken for this leader's upload or kept for him: the folder, then his record.
     bool HoldForUpload(const QString& name, const QString& email, const QString& phone, bool logged);
+    // Of an opening: whether the record that the look found is another's lock, or one being taken, which is said.
+    bool LockedForOpening(const QString& name, const QString& email, bool showHolder);
     // Whether to try the failed step again.
     bool Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title);
     bool WriteStatus();

@@ -4,8 +4,9 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/services/webden.h"
 #include "lanternova/comms/webden/webden_backup.h"
+#include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_set.h"
 #include "lanternova/comms/webden/webden_site.h"
-#include "lanternova/comms/webden/webden_steps.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/restore_sets.h"
@@ -17,7 +18,7 @@ namespace {
 // The copies of the backup that the commit names or that a stopped upload left; none when the site's files under
 // their own names are the backup.
 WebdenBackupCopies ChooseBackupCopies(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
-                                      const std::optional<WebdenCommit>& commit, bool photos)
+                                      const std::optional<WebdenCommit>& commit, bool damaged, bool photos)
 {
     const WebdenCommittedCopies committed =
         commit ? FindCommittedBackup(site, listed, *commit, photos) : WebdenCommittedCopies{};
@@ -34,7 +35,7 @@ WebdenBackupCopies ChooseBackupCopies(WebdenSite& site, const QStringList& liste
     // A site whose committed records are gone, or whose commit is damaged, was changed by a program that keeps no
     // commit (an older build's upload, a hand copy, a host's restore of a file): its own files are taken as they
     // stand, and no staged copy over them, which may be older.
-    if (onSite.Has(DataBackup.FileName()) && (commit || WebdenCommitUnreadable(site, listed))) {
+    if (onSite.Has(DataBackup.FileName()) && (commit || damaged)) {
         if (commit)
             site.Say("The Webden database on the FTP site has been changed by a program that keeps no record of "
                      "its uploads (an older version of Lanternova, a copy made by hand, or a restore by the site's "
@@ -59,9 +60,9 @@ WebdenBackupCopies ChooseBackupCopies(WebdenSite& site, const QStringList& liste
 } // namespace
 
 std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList& listed, const WebdenSetOnSite& onSite,
-                                            const std::optional<WebdenCommit>& commit, bool photos)
+                                            const std::optional<WebdenCommit>& commit, bool damaged, bool photos)
 {
-    const WebdenBackupCopies found = ChooseBackupCopies(site, listed, onSite, commit, photos);
+    const WebdenBackupCopies found = ChooseBackupCopies(site, listed, onSite, commit, damaged, photos);
     if (!found.failed.isEmpty())
         return found.failed;
     if (!found.copies.isEmpty())
@@ -87,10 +88,10 @@ std::optional<QString> DownloadWebdenCopies(WebdenSite& site, const QStringList&
     return std::nullopt;
 }
 
-std::optional<bool> AwaitWebdenSiteData(WebdenSite& site, bool offerLocalFiles)
+std::optional<bool> AwaitWebdenSiteData(WebdenSite& site, WebdenSiteRead& read, bool offerLocalFiles)
 {
-    for (std::optional<bool> holds; !(holds = WebdenSiteHoldsData(site)).value_or(false);)
-        if (!site.Ask((holds ? QString(WebdenNotFound) : QString(WebdenUnlisted)) + "\n\nTry again?",
+    for (; !read.HoldsData(); read = site.ReadSite())
+        if (!site.Ask((read.listed ? QString(WebdenNotFound) : QString(WebdenUnlisted)) + "\n\nTry again?",
                       "Database Not Found", true)) {
             WebdenDownloaded = false;
             if (offerLocalFiles && site.Ask("Do you want to continue starting Lanternova and load the most recent "

@@ -11,6 +11,7 @@
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_commit_check.h"
+#include "lanternova/comms/webden/webden_memory.h"
 #include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -26,10 +27,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
-constexpr char SiteDataFile[] = "LN4Data.bak";
 constexpr char LocalQuestion[] =
     "Do you wish to start Lanternova using the data from your local hard drive?\n\nIf you answer 'Yes', you will "
     "placed in 'read-only' mode since your database will not be uploaded when you exit the program.";
@@ -44,120 +45,24 @@ QWidget* MainWindow()
     return QApplication::activeWindow();
 }
 
-// As the settings say, asking the leader when they say so.
-bool PhotosWanted(WebdenSite& site, PhotoTransfer setting, const char* question, const char* title)
-{
-    switch (setting) {
-    case PhotoTransfer::Always:
-        return true;
-    case PhotoTransfer::Prompt:
-        return site.Ask(question, title, false);
-    default:
-        return false;
-    }
-}
-
 bool AskDownloadPhotos(WebdenSite& site)
 {
-    return PhotosWanted(site, Settings().downloadPhotos,
-                        "Downloading web database. Would you also like to download the photos at this time?\n\nNOTE: "
-                        "Unless you have made changes to the photos, there is no reason to download them from the FTP "
-                        "site each time you download the database. Photo files are typically large and downloading "
-                        "them from your FTP site may take a long time.",
-                        "Download Photos");
+    return WebdenPhotosWanted(site, Settings().downloadPhotos,
+                              "Downloading web database. Would you also like to download the photos at this time?"
+                              "\n\nNOTE: Unless you have made changes to the photos, there is no reason to download "
+                              "them from the FTP site each time you download the database. Photo files are typically "
+                              "large and downloading them from your FTP site may take a long time.",
+                              "Download Photos");
 }
-
-bool AskUploadPhotos(WebdenSite& site)
-{
-    if (!PhotosExist(JoinPath(FileDir[DataSet::Active], "Photo")) &&
-        !PhotosExist(JoinPath(FileDir[DataSet::Archive], "Photo")))
-        return false;
-    return PhotosWanted(site, Settings().uploadPhotos,
-                        "Uploading web database. Would you also like to upload the photos at this time?\n\nNOTE: "
-                        "Unless you have made changes to the photos, there is no reason to upload them to the FTP site "
-                        "each time you upload the database. Photo files are typically large and uploading them to "
-                        "your FTP site may take a long time.",
-                        "Upload Photos");
-}
-
-// The site has asked whether to try again; the leader hears, with what follows, which file did not reach it. Photo
-// archives may be large: the size that the site gives is taken for them, and only the rest are read back.
-bool UploadWebdenFile(WebdenSite& site, const BackupSet& set, const QStringList& listed)
-{
-    const QString name = set.FileName();
-    if (site.Upload(name, {}, set.photos ? Transfer::Confirm::Size : Transfer::Confirm::ReadBack))
-        return true;
-    site.Say(WebdenUploadRefused(name, site.Problem(), listed), "Webden Data Upload", true);
-    return false;
-}
-
-bool WritePreferences()
-{
-    return Preferences.Write();
-}
-
-// The stamp of the site's data file as this leader last downloaded or uploaded it, kept until the exit that uploads
-// his changes, in this run or a later one.
-constexpr char SiteDataStamp[] = "Webden/SiteDataStamp";
-
-std::pair<QString, QString> SiteData(const QString& stamp)
-{
-    return {SiteDataStamp, stamp};
-}
-
-// What an exit that did not upload leaves of the lock, as the site's record says when it was read.
-QString LockLeft(const WebdenSite& site)
-{
-    const WEBDEN_STATUS& status = site.Status();
-    if (!site.StatusKnown() || (status.locked && site.HeldBy(Settings().contactName, Settings().contactEmail)))
-        return "In the meantime, your web database will remain locked.";
-    if (status.locked)
-        return "In the meantime, the web database stays locked by another leader, who may change it before you "
-               "upload your entries.";
-    return "The web database is not locked for you in the meantime: other leaders may download it and change it "
-           "before you upload your entries.";
-}
-
-// This run's download took the lock: only such a lock may be released without an upload. The window thread's, as
-// WebdenDownloaded is.
-bool lockTakenThisRun = false;
 
 } // namespace
-
-QString WebdenUploadRefused(const QString& name, const Transfer::Outcome& outcome, const QStringList& listed)
-{
-    const bool copy = listed.contains(name, Qt::CaseInsensitive);
-    const bool database = listed.contains(SiteDataFile, Qt::CaseInsensitive);
-    // No file of the upload has been put in place.
-    const QString left = QString("so %1, and no other file of this upload has been put in place either: %2.")
-                             .arg(copy ? "it has not replaced the site's copy" : "it has not been put on the site",
-                                  database ? "the site still holds the database uploaded before"
-                                           : "the site holds no Webden database yet");
-    switch (outcome.fault) {
-    case Transfer::Fault::Incomplete:
-        return QString("The Webden site did not keep the whole of %1 (%2), %3").arg(name, outcome.message, left);
-    case Transfer::Fault::Unchecked:
-        return QString("%1 reached the Webden site, but its copy there could not be read back to be checked (%2), %3")
-            .arg(name, outcome.message, left);
-    default:
-        return QString("Unable to upload %1 - please ensure that your Internet connection is operating properly.")
-            .arg(name);
-    }
-}
-
-QStringList WebdenSiteSet()
-{
-    return {DataBackup.FileName(), ArchiveBackup.FileName(), DataPhotoBackup.FileName(), ArchivePhotoBackup.FileName()};
-}
 
 std::optional<bool> WebdenSiteHoldsData(WebdenSite& site)
 {
     const std::optional<QStringList> listed = site.List();
     if (!listed)
         return std::nullopt;
-    // Copies without a lock record are what a first upload left that never finished: the site is still empty.
-    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
-    return onSite.Has(SiteDataFile) || (WebdenStatusListed(*listed) && !onSite.Copies(SiteDataFile, true).isEmpty());
+    return WebdenSiteRead{.listed = listed}.HoldsData();
 }
 
 namespace {
@@ -251,24 +156,19 @@ void ReadyCommittedKeys(const ReadyKeys& keys, const std::optional<WebdenCommit>
             keys.ForUnseal(BackupPassPhrase(), salt);
 }
 
-// Whether the download goes on: for update, or read-only as the leader chooses or as another leader holds the lock.
-bool ChooseDownloadMode(WebdenSite& site, const WebdenSettings& settings, const ReadyKeys& keys)
+// Whether the download goes on: for update, or read-only as the leader chooses or as another leader holds the lock,
+// by the record as the opening read it.
+bool ChooseDownloadMode(WebdenSite& site, const WebdenSiteRead& read, const WebdenSettings& settings)
 {
-    bool checkLock = true;
     if (settings.promptReadOnly &&
         site.Ask("Would you like to open the database in read-only mode?", "Webden Database", false)) {
         WebdenDownloaded = false;
-        checkLock = false;
+        return true;
     }
-    const bool locked =
-        checkLock && site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, false, true);
-    // The lock record names the backup's files, whose keys are then derived while the site is read.
-    if (checkLock)
-        ReadyCommittedKeys(keys, WebdenCommit::Of(site.Status()));
-    if (locked) {
+    if (site.LockedAsRead(read, settings.contactName, settings.contactEmail)) {
         WebdenDownloaded = false;
         // A record that could not be read is no lock that anybody holds.
-        return site.Ask(site.StatusKnown()
+        return site.Ask(read.record == WebdenSiteRead::Record::Read || read.record == WebdenSiteRead::Record::Absent
                             ? "The Webden database is currently locked. Would you like to open the "
                               "database in read-only mode?"
                             : "The lock record of the Webden database (status.kvl) could not be read, "
@@ -311,18 +211,33 @@ void KeepDownloadedLock(WebdenSite& site, bool held)
                  "the program.");
     }
     TellRecordOnlyLock(site, DBAccess.IsAdministrator());
-    lockTakenThisRun = WebdenDownloaded;
+    NoteWebdenLockTaken(WebdenDownloaded);
     Settings().notUploaded = WebdenDownloaded ? 1 : 0;
-    WritePreferences();
+    Preferences.Write();
 }
 
-// The leader keeps his pack over the site's older copy: for update, he takes the lock, and his exit uploads it.
-bool KeepOwnPack(WebdenSite& site, const WebdenSettings& settings)
+// The upload that a damaged commit still names, where the files taken from the site are every file of records that it
+// names, by their digests: this computer then knows which upload it holds, and its next upload is made on it.
+std::optional<WebdenCommit> ShownBySalvage(const WebdenSiteRead& read)
+{
+    const QByteArray text(read.status.commit, qsizetype(strnlen(read.status.commit, sizeof(read.status.commit))));
+    const std::optional<WebdenCommit> salvaged = WebdenCommit::Salvage(text);
+    if (!salvaged || !salvaged->File(WebdenSiteDataFile))
+        return std::nullopt;
+    for (const WebdenCommitFile& file : salvaged->files)
+        if (!file.name.contains("Photo") && WebdenFileDigest(JoinPath(CWebden::TempFolder(), file.name)) != file.digest)
+            return std::nullopt;
+    return salvaged;
+}
+
+// The leader keeps his pack over the site's copy, as he chose: for update, he takes the lock, and his exit uploads it.
+bool KeepOwnPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenSettings& settings)
 {
     if (!WebdenDownloaded)
         return true;
     // Before the lock's record is read over the site's.
-    RememberPassedOverCommit(*WebdenCommit::Of(site.Status()), SiteData(site.Stamp(SiteDataFile)));
+    if (!RememberPassedOverCommit(read.commit, read.dataStamp))
+        site.Say(WebdenMemoryNotWritten, "Lanternova Webden");
     KeepDownloadedLock(site, TakeOpeningLock(site, settings));
     return true;
 }
@@ -332,37 +247,47 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSettings& settings)
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
     const ReadyKeys keys;
-    // What this leader's cancelled or cut take of the lock left is his, and goes before anything else is read.
+    // What this leader's cancelled or cut take of the lock left is his, and goes before the site is read.
     FreeLeftLock(site, Settings());
-    if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, offerLocalFiles))
+    // The site is read once, and decided on with what this computer remembers, before anything is said or asked.
+    WebdenSiteRead read = site.ReadSite();
+    if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, read, offerLocalFiles))
         return *goOn;
+    // The lock record names the backup's files, whose keys are then derived while the site is read.
+    ReadyCommittedKeys(keys, read.commit);
     const WebdenSettings& settings = Settings();
-    if (!ChooseDownloadMode(site, settings, keys))
+    if (!ChooseDownloadMode(site, read, settings))
         return false;
-    switch (WeighSiteCommit(site)) {
+    switch (WeighSiteCommit(site, read, WebdenMemory::Read())) {
     case WebdenSiteChoice::NotOurs:
         return offerLocalFiles;
     case WebdenSiteChoice::KeepOwn:
-        return KeepOwnPack(site, settings);
+        return KeepOwnPack(site, read, settings);
     case WebdenSiteChoice::Take:
         break;
     }
 
     // The leader who takes the lock puts in place the whole backup that a stopped upload left; a reader changes nothing
-    // on the site, and takes the backup whose archives are there, wherever they are.
-    std::optional<QStringList> listed;
-    if ((WebdenDownloaded && !SettleWebdenSite(site)) || !(listed = site.List()))
-        return WebdenDownloadRefused(site, offerLocalFiles,
-                                     "The Webden database has not been downloaded, and your pack is as it was.");
-    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
+    // on the site, and takes the backup whose archives are there, wherever they are. Only a site that this changed is
+    // listed again.
+    QStringList listed = *read.listed;
+    QString stamp = read.dataStamp;
+    const bool unreadable = read.record == WebdenSiteRead::Record::Read && WebdenCommitDamaged(read.status);
+    if (WebdenDownloaded && WebdenSetOnSite(listed, WebdenSiteSet()).Unsettled()) {
+        std::optional<QStringList> after;
+        if (!SettleWebdenSite(site, listed, read.commit, unreadable) || !(after = site.List()))
+            return WebdenDownloadRefused(site, offerLocalFiles,
+                                         "The Webden database has not been downloaded, and your pack is as it was.");
+        listed = *after;
+        // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The
+        // lock holder has put the site in order, so his data is the site's file under its own name.
+        stamp = site.Stamp(WebdenSiteDataFile);
+    }
+    const WebdenSetOnSite onSite(listed, WebdenSiteSet());
     // The backup that the site's commit names; a site without one is read by its names and notes.
-    const std::optional<WebdenCommit> commit = ReadWebdenCommit(site, *listed);
-    ReadyCommittedKeys(keys, commit);
-    // Taken before the download, so that an upload that lands meanwhile is not taken for the one downloaded. The lock
-    // holder has put the site in order, so his data is the site's file under its own name.
-    const QString stamp = site.Stamp(SiteDataFile);
-    const bool photos = PhotosToDownload(site, *listed, onSite, commit, settings);
-    if (const std::optional<QString> refused = DownloadWebdenCopies(site, *listed, onSite, commit, photos))
+    const std::optional<WebdenCommit>& commit = read.commit;
+    const bool photos = PhotosToDownload(site, listed, onSite, commit, settings);
+    if (const std::optional<QString> refused = DownloadWebdenCopies(site, listed, onSite, commit, unreadable, photos))
         return site.ReadRefused()
                    ? WebdenReadRefused(site, offerLocalFiles)
                    : WebdenDownloadRefused(
@@ -370,6 +295,8 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
                          QString("Unable to download: %1.\n\nPlease have the leader with the most current "
                                  "data reinitialize the database.")
                              .arg(*refused));
+
+    const std::optional<WebdenCommit> taken = commit ? commit : unreadable ? ShownBySalvage(read) : std::nullopt;
 
     // Taken before the restore, which waits for the archives' keys meanwhile; a pack that is not restored gives it
     // back.
@@ -385,122 +312,11 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         WebdenDownloaded = false;
         return false;
     }
-    RememberDownloadedCommit(commit, SiteData(stamp));
+    if (!RememberDownloadedCommit(taken, stamp))
+        site.Say(WebdenMemoryNotWritten, "Lanternova Webden");
     EraseTempFolder();
     EraseTempDecryptFolder();
     KeepDownloadedLock(site, held);
-    return true;
-}
-
-bool CloseWebdenDatabase()
-{
-    if (!Settings().inUse)
-        return true;
-    if (WebdenDownloaded && Settings().promptUnlock) {
-        const std::optional<WebdenExit> choice = CWebdenUploadPrompt().Ask();
-        if (!choice)
-            return false;
-        if (*choice == WebdenExit::LeaveLocked) {
-            Message("Your web database will remain locked until the next time you exit Lanternova and upload your "
-                    "database.");
-            return true;
-        }
-    }
-    if (!WebdenDownloaded) {
-        // A read-only run whose take of the lock was cancelled or cut frees what it left, so that nobody waits for it.
-        if (LockMayBeLeft(Settings()))
-            WithWebdenSite(MainWindow(), "Unlocking Database", [](WebdenSite& site) {
-                if (site.Logon())
-                    FreeLeftLock(site, Settings());
-                site.Logoff();
-                return true;
-            });
-        return true;
-    }
-    WithWebdenSite(MainWindow(), "Uploading Database", [](WebdenSite& site) {
-        // The archives' keys are derived while the site is logged on to, looked at and put in order.
-        const ReadyKeys keys;
-        keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
-        const WebdenSettings& settings = Settings();
-
-        const bool uploaded = site.Logon() &&
-                              !site.Locked(settings.contactName, settings.contactEmail, settings.contactPhone, true,
-                                           false, Setting(SiteDataStamp), SiteDataFile) &&
-                              UploadWebdenDatabase(site, true);
-        site.Logoff();
-        if (!uploaded)
-            site.Say("Data entries you have made have been saved to your local hard drive but have not been uploaded "
-                     "to the FTP site.\n\nThe next time you start the program, it will ask you if you want to load "
-                     "these local files or overwrite them with the files from the FTP site.\n\n" +
-                         LockLeft(site),
-                     "Lanternova Webden");
-        return uploaded;
-    });
-    return true;
-}
-
-bool UploadWebdenDatabase(WebdenSite& site, bool final)
-{
-    const QString folder = CWebden::TempFolder();
-    std::vector<BackupSet> sets{DataBackup, ArchiveBackup};
-    if (AskUploadPhotos(site))
-        sets.insert(sets.end(), {DataPhotoBackup, ArchivePhotoBackup});
-    // What an earlier upload left is put in order before this one begins: its copies would be taken for this one's.
-    const bool settled = SettleWebdenSite(site);
-    for (const QString& name : WebdenSiteSet())
-        QFile::remove(JoinPath(folder, name));
-    std::optional<QStringList> listed;
-    QString backup;
-    // Listed while the archives' keys are still being derived.
-    if (!settled || !(listed = site.List()) || !WriteBackupSets(sets, folder, {}, &backup)) {
-        site.Say("Webden upload terminated", "Error", true);
-        return false;
-    }
-    // Every file is on the site and confirmed before the first takes its name, so that the site never holds two
-    // backups.
-    QStringList staged;
-    for (const BackupSet& set : sets) {
-        if (!QFile::exists(JoinPath(folder, set.FileName())))
-            continue;
-        if (!UploadWebdenFile(site, set, *listed)) {
-            for (const QString& name : staged)
-                site.Delete(name + ".new", {}, false);
-            return false;
-        }
-        staged << set.FileName();
-    }
-    // The commit goes last, once every file that it names is confirmed: from then on the site holds this backup, and
-    // the renames that follow only put its files under their names.
-    const std::optional<WebdenCommit> commit = CommitWebdenUpload(site, staged, backup);
-    if (!commit) {
-        for (const QString& name : staged)
-            site.Delete(name + ".new", {}, false);
-        if (!site.Problem())
-            site.Say(WebdenUploadRefused(WebdenStatusFile, site.Problem(), *listed), "Webden Data Upload", true);
-        return false;
-    }
-    if (!site.Switch(staged)) {
-        site.Say("Unable to put the uploaded files in place on the Webden site - please ensure that your Internet "
-                 "connection is operating properly.",
-                 "Webden Data Upload", true);
-        return false;
-    }
-    RememberUploadedCommit(*commit, SiteData(site.Stamp(SiteDataFile)));
-    // Without archives here, the site's old ones would come back with the next download.
-    if (!staged.contains(ArchiveBackup.FileName()) && listed->contains(ArchiveBackup.FileName(), Qt::CaseInsensitive) &&
-        !site.Delete(ArchiveBackup.FileName()))
-        return false;
-    if (final) {
-        const WebdenSettings& settings = Settings();
-        if (!site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone))
-            site.Say(site.Status().locked && !site.HeldBy(settings.contactName, settings.contactEmail)
-                         ? QString("Data entries you have made have been uploaded to the FTP site.")
-                         : WebdenNotUnlocked(site.LockRefusal()),
-                     "Lanternova Webden");
-        Settings().notUploaded = 0;
-        lockTakenThisRun = false;
-        WritePreferences();
-    }
     return true;
 }
 
@@ -518,14 +334,9 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
     });
 }
 
-void ForgetWebdenLock()
-{
-    lockTakenThisRun = false;
-}
-
 void UnlockWebdenDatabase()
 {
-    if (!WebdenDownloaded || !lockTakenThisRun)
+    if (!WebdenDownloaded || !WebdenLockTakenThisRun())
         return;
     // Only this leader's lock: another may have taken the site since.
     const bool released = WithWebdenSite(MainWindow(), "Unlocking Database", [](WebdenSite& site) {
@@ -537,7 +348,7 @@ void UnlockWebdenDatabase()
     });
     if (!released)
         return;
-    lockTakenThisRun = false;
+    NoteWebdenLockTaken(false);
     Settings().notUploaded = 0;
-    WritePreferences();
+    Preferences.Write();
 }

@@ -233,6 +233,11 @@ def ftp(args):
         # Each command that changes the site may be logged, refused once, or followed by the client's death before it
         # hears the answer: the nth of its kind, as --nth says.
         def process_command(self, cmd, *arguments, **kwargs):
+            if args.log_every_command:
+                with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-every-command.log"), "a") as log:
+                    named = arguments[0] if arguments and isinstance(arguments[0], str) and cmd != "PASS" else ""
+                    named = os.path.basename(named.rstrip("/"))
+                    log.write((cmd + " " + named).strip() + "\n")
             if cmd not in ("STOR", "DELE", "RNFR", "RNTO", "MKD", "RMD") or not arguments or not arguments[0]:
                 return super().process_command(cmd, *arguments, **kwargs)
             change = cmd + " " + os.path.basename(arguments[0])
@@ -493,6 +498,8 @@ parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the clien
 parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
 parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
 parser.add_argument("--log-commands", action="store_true")
+# Every command that the server takes, with the base name of its argument: what a step costs, counted.
+parser.add_argument("--log-every-command", action="store_true")
 parser.add_argument("--refuse-mkd", action="store_true")
 parser.add_argument("--mkd-exists-ok", action="store_true")
 parser.add_argument("--shorten", default="")

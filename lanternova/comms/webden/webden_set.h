@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// The names of the files that make the pack's database on the Webden site.
+
+// The site's data file, whose stamp tells an upload by a program that keeps no commit.
+inline constexpr char WebdenSiteDataFile[] = "LN4Data.bak";
+
+// The site's archives, which change there as one set, the data's first (see WebdenSetOnSite).
+QStringList WebdenSiteSet();
+
+// Whether the site's lock record, or a copy that a write of it left, is among the names listed.
+bool WebdenStatusListed(const QStringList& listed);

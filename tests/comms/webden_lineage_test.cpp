@@ -1,0 +1,272 @@
+#include "lanternova/comms/webden/webden_commit.h"
+#include "lanternova/comms/webden/webden_prompts.h"
+#include "tests/comms/webden_leaders.h"
+
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+using namespace testing;
+
+constexpr char Replace[] = "Would you like to replace the pack on this computer with the site's";
+
+// Leaders at computers of their own: each has his pack's folder and what his computer remembers of the site.
+class WebdenLineage : public WebdenSteps {
+protected:
+    struct Computer {
+        const char* name;
+        const char* email;
+        QString folder;
+        QByteArray memory;
+    };
+
+    // The leader sits down at his computer; the one who sat here takes his with him.
+    void SitDownAt(Computer& computer)
+    {
+        if (here)
+            Keep(*here);
+        const std::filesystem::path data = FileDir[DataSet::Active].toStdString();
+        if (QDir(Path(computer.folder)).exists()) {
+            std::filesystem::remove_all(data);
+            std::filesystem::copy(Path(computer.folder).toStdString(), data, std::filesystem::copy_options::recursive);
+            SitAt(computer.memory);
+        } else {
+            NewComputer();
+        }
+        Reread();
+        BecomeLeader(computer.name, computer.email);
+        here = &computer;
+    }
+    void Keep(Computer& computer)
+    {
+        std::filesystem::remove_all(Path(computer.folder).toStdString());
+        std::filesystem::copy(FileDir[DataSet::Active].toStdString(), Path(computer.folder).toStdString(),
+                              std::filesystem::copy_options::recursive);
+        computer.memory = ComputerMemory();
+    }
+    int Scouts()
+    {
+        Reread();
+        return ScoutIndex.count;
+    }
+
+    // An evening for update with no question: the leader opens, adds his scout if he has one, and exits.
+    void Evening(Computer& computer, const QString& scout = {})
+    {
+        SitDownAt(computer);
+        OpensForUpdate();
+        Reread();
+        if (!scout.isEmpty())
+            AddScout("Scout", scout);
+        leader.Start([] { CloseWebdenDatabase(); });
+        ASSERT_EQ(Preferences.webden.notUploaded, 0);
+    }
+
+    // Ann initializes the site with Tom and exits; Bob joins at his own computer.
+    void BobJoinsAnnsSite()
+    {
+        Serve();
+        AddScout("Smith", "Tom");
+        Initialize();
+        here = &ann;
+        leader.Start([] { CloseWebdenDatabase(); });
+        Evening(bob);
+    }
+
+    // Then the host keeps a copy of the site. In the next evening Ann uploads Ned, then Bob, who has read her upload,
+    // uploads Sam.
+    void TwoLeadersUploadAfterTheHostsCopy()
+    {
+        BobJoinsAnnsSite();
+        CopyFolder("site/pack57", "kept");
+        Evening(ann, "Ned");
+        Evening(bob, "Sam");
+        Keep(bob);
+    }
+
+    Computer ann{"Ann Akela", "ann@pack.test", "ann-computer", {}};
+    Computer bob{"Bob Baloo", "bob@pack.test", "bob-computer", {}};
+    Computer cy{"Cy Chil", "cy@pack.test", "cy-computer", {}};
+    Computer* here = nullptr;
+};
+
+// The host puts back his copy of the site, its lock record readable, its commit garbled or gone, the record cut short
+// or removed. Whichever leader opens first, no leader's computer loses his scout without a box that names both sides
+// and his Yes: the first is told, keeps his pack and uploads it; the second takes it where it was made on his own, and
+// is asked with both sides named where it was not.
+TEST_F(WebdenLineage, ASitePutBackBetweenTwoLeadersEveningsLosesNoEntryWithoutAWord)
+{
+    TwoLeadersUploadAfterTheHostsCopy();
+    if (HasFatalFailure())
+        return;
+    for (const char* folder : {"site", "ann-computer", "bob-computer"})
+        CopyFolder(folder, QString("evening/") + folder);
+    const QByteArray annMemory = ann.memory, bobMemory = bob.memory;
+
+    enum class Record { Readable, Garbled, NoCommit, Absent, Cut };
+    const struct {
+        const char* record;
+        Record kind;
+        const char* title;
+    } records[] = {
+        {"readable", Record::Readable, "Older Webden Database"},
+        {"garbled", Record::Garbled, "Webden Database Without Record"},
+        {"without a commit", Record::NoCommit, "Webden Database Without Record"},
+        {"absent", Record::Absent, "Webden Database Without Record"},
+        {"cut short", Record::Cut, "Webden Database Without Record"},
+    };
+    for (const auto& [record, kind, title] : records)
+        for (const bool annFirst : {true, false}) {
+            SCOPED_TRACE(Format("%s, %s first", record, annFirst ? "Ann" : "Bob").toStdString());
+            here = nullptr;
+            for (const char* folder : {"site", "ann-computer", "bob-computer"})
+                CopyFolder(QString("evening/") + folder, folder);
+            ann.memory = annMemory;
+            bob.memory = bobMemory;
+            CopyFolder("kept", "site/pack57");
+            const QString status = Path("site/pack57/") + WebdenStatusFile;
+            if (kind == Record::Garbled) {
+                QByteArray text(SiteStatus().commit);
+                text[text.indexOf("Backup ") + 9] ^= 1;
+                PutSiteCommit(text);
+            } else if (kind == Record::NoCommit) {
+                PutSiteCommit({});
+            } else if (kind == Record::Absent) {
+                QFile::remove(status);
+            } else if (kind == Record::Cut) {
+                QFile::resize(status, 1000);
+            }
+            Computer& first = annFirst ? ann : bob;
+            Computer& second = annFirst ? bob : ann;
+            const bool cut = kind == Record::Cut;
+
+            // The first to open is told, and keeps his pack by the default; his exit uploads it.
+            SitDownAt(first);
+            const int firstScouts = Scouts();
+            bool opened = false;
+            leader.Start([&] { opened = OpenWebdenDatabase(false); });
+            if (cut) {
+                leader.Answer(WebdenDamagedRecord);
+                leader.Answer("could not be read, so it is not known whether another leader is using the database",
+                              "Yes");
+            }
+            leader.Expect(title);
+            EXPECT_TRUE(leader.Shows("On the Webden site: "));
+            EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+            leader.Answer(Replace, "No");
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(Scouts(), firstScouts);
+            if (!cut) {
+                ASSERT_TRUE(WebdenDownloaded);
+                leader.Start([] { CloseWebdenDatabase(); });
+                if (kind == Record::Garbled)
+                    leader.Answer("was damaged: this upload has written a good one in its place");
+                EXPECT_EQ(Preferences.webden.notUploaded, 0);
+            }
+
+            // The second: Ann takes Bob's upload, which was made on hers, without a word; Bob is asked before Ann's,
+            // which was not made on his, replaces his Sam.
+            SitDownAt(second);
+            const int secondScouts = Scouts();
+            leader.Start([&] { opened = OpenWebdenDatabase(false); });
+            if (cut) {
+                leader.Answer(WebdenDamagedRecord);
+                leader.Answer("could not be read, so it is not known whether another leader is using the database",
+                              "Yes");
+                leader.Expect(title).Answer(Replace, "No");
+                EXPECT_EQ(Scouts(), secondScouts);
+            } else if (annFirst) {
+                leader.Expect("Webden Database Uploaded Apart");
+                EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
+                EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+                leader.Answer(Replace, "No");
+                EXPECT_EQ(Scouts(), 3) << "Bob keeps Sam";
+            } else {
+                EXPECT_EQ(Scouts(), 3) << "Ann takes Bob's upload, which holds her Ned";
+            }
+            ASSERT_TRUE(opened);
+            if (!cut)
+                UnlockWebdenDatabase();
+            Keep(second);
+        }
+}
+
+// Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, or a
+// number at or past its limit. Bob keeps his pack and his exit writes over it; or Cy, at a new computer, takes the
+// site as it stands and uploads it. Ann is then told the truth: a site made apart from hers, never an older copy nor
+// another pack's, or, where Cy's upload holds hers, nothing.
+TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLineage)
+{
+    BobJoinsAnnsSite();
+    Evening(ann, "Ned");
+    SitDownAt(ann);
+    for (const char* folder : {"site", "ann-computer", "bob-computer"})
+        CopyFolder(folder, QString("saved/") + folder);
+    const QByteArray annMemory = ComputerMemory(), bobMemory = bob.memory;
+    const QByteArray text(SiteStatus().commit);
+    const auto numbered = [&](const char* number) {
+        QByteArray changed = text;
+        const qsizetype at = changed.indexOf("Number ") + 7;
+        changed.replace(at, changed.indexOf('\n', at) - at, number);
+        return changed;
+    };
+    QByteArray badCheck = text;
+    badCheck[badCheck.indexOf("Check ") + 6] ^= 1;
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"a bad check", badCheck},
+        {"a cut text", text.left(text.indexOf("\nCheck ") - 10)},
+        {"9223372036854775806", numbered("9223372036854775806")},
+        {"9223372036854775807", numbered("9223372036854775807")},
+        {"0", numbered("0")},
+        {"-1", numbered("-1")},
+    };
+    for (const auto& [how, commit] : damaged)
+        for (const bool newComputer : {false, true}) {
+            SCOPED_TRACE(Format("%s, %s", how, newComputer ? "Cy at a new computer" : "Bob").toStdString());
+            here = nullptr;
+            for (const char* folder : {"site", "ann-computer", "bob-computer"})
+                CopyFolder(QString("saved/") + folder, folder);
+            QDir(Path("cy-computer")).removeRecursively();
+            ann.memory = annMemory;
+            bob.memory = bobMemory;
+            PutSiteCommit(commit);
+
+            Computer& writer = newComputer ? cy : bob;
+            SitDownAt(writer);
+            if (newComputer) {
+                // A computer that has never opened the site takes it as it stands, and says why.
+                std::filesystem::remove_all(FileDir[DataSet::Active].toStdString());
+                std::filesystem::copy(Path("bob-computer").toStdString(), FileDir[DataSet::Active].toStdString(),
+                                      std::filesystem::copy_options::recursive);
+                Reread();
+            }
+            bool opened = false;
+            leader.Start([&] { opened = OpenWebdenDatabase(false); });
+            if (newComputer)
+                leader.Answer("The commit record of the Webden database on the FTP site (in status.kvl) is damaged");
+            else
+                leader.Expect("Webden Database Without Record").Answer(Replace, "No");
+            ASSERT_TRUE(opened && WebdenDownloaded);
+            EXPECT_EQ(Scouts(), newComputer ? 2 : 1);
+            AddScout("Brown", "Bo");
+            leader.Start([] { CloseWebdenDatabase(); });
+            leader.Answer("was damaged: this upload has written a good one in its place");
+            EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+            SitDownAt(ann);
+            leader.Start([&] { opened = OpenWebdenDatabase(false); });
+            if (!newComputer) {
+                leader.Expect("Webden Database Uploaded Apart");
+                EXPECT_FALSE(leader.Shows("older copy"));
+                EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
+                EXPECT_TRUE(leader.Shows(" by Bob Baloo on "));
+                leader.Answer(Replace, "No");
+            }
+            ASSERT_TRUE(opened && WebdenDownloaded) << "never another pack's";
+            EXPECT_EQ(Scouts(), newComputer ? 3 : 2);
+            UnlockWebdenDatabase();
+        }
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "tests/comms/webden_leaders.h"
+
+#include <QFile>
+
+namespace {
+
+// What a step costs the site, from the server's own log of every command it took.
+class WebdenRequests : public WebdenSteps {
+protected:
+    struct Counted {
+        int listings = 0;
+        int recordReads = 0;
+        int logons = 0;
+        int commands = 0;
+    };
+    Counted CountedSince(const std::function<void()>& step)
+    {
+        QFile::remove(Path("ftp-every-command.log"));
+        step();
+        if (qEnvironmentVariableIsSet("WEBDEN_SHOW_COMMANDS"))
+            std::cout << FileContent("ftp-every-command.log").toStdString();
+        Counted counted;
+        for (const QString& command : QString(FileContent("ftp-every-command.log")).split('\n', Qt::SkipEmptyParts)) {
+            ++counted.commands;
+            const QString verb = command.section(' ', 0, 0);
+            counted.listings += verb == "LIST" || verb == "NLST" || verb == "MLSD";
+            counted.recordReads += command == QString("RETR ") + WebdenStatusFile;
+            counted.logons += verb == "USER";
+        }
+        return counted;
+    }
+};
+
+// An opening for update reads the site once, its listing and its lock record, and then only what the lock's own steps
+// check: the record again once the lock's folder is taken, before its write is put in place and after it. The earlier
+// builds' opening listed the folder nine times and read the record five times.
+TEST_F(WebdenRequests, AnOpeningReadsTheSiteOnceBeforeTheLock)
+{
+    Serve({"--log-every-command"});
+    AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    const Counted opening = CountedSince([this] { OpensForUpdate(); });
+    EXPECT_EQ(opening.listings, 5);
+    EXPECT_EQ(opening.recordReads, 4);
+    // A new connection reads back the lock's record after its upload over TLS (see Transfer::FtpPut).
+    EXPECT_EQ(opening.logons, 2);
+    EXPECT_LE(opening.commands, 71);
+}
+
+} // namespace
