@@ -409,6 +409,25 @@ TEST_F(WebdenLock, ALockFolderThatCannotBeRemovedIsFreedAndTheSiteInitializedAga
     }
 }
 
+// Ann, who holds the lock, deletes the Webden database: she is told that her lock went with it, and her exit leaves
+// the site empty.
+TEST_F(WebdenLock, ADeleteByTheLeaderWhoHoldsTheLockEndsHisLock)
+{
+    AddScout("Smith", "Tom");
+    Serve();
+    Initialize();
+    ASSERT_TRUE(WebdenDownloaded);
+    leader.Open<CWebdenSettings>().Press("Delete Webden Database");
+    leader.Answer("Are you sure you wish to erase these files?", "Yes")
+        .Answer("Files successfully removed.\n\nThe Webden database was locked for you: that lock has gone with it, "
+                "and your exit will not upload your pack.");
+    leader.Dismiss();
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    leader.Start([] { CloseWebdenDatabase(); });
+    EXPECT_THAT(QDir(Path(Site)).entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_FALSE(FolderStands());
+}
+
 // A site that will neither remove nor rename the lock folder: each step says what the site refused and what follows,
 // and Delete Webden Database removes nothing of the pack.
 TEST_F(WebdenLock, ALockFolderThatTheSiteKeepsIsToldInTheSitesWords)
