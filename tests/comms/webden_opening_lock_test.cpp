@@ -26,6 +26,13 @@ protected:
         BecomeLeader("Bob Baloo", "bob@pack.test");
     }
 
+    // Whether the site's record names him as its holder now; false while it steps aside for another.
+    bool SiteLockedBy(const QString& name) const
+    {
+        return SiteFile(WebdenStatusFile).size() == qsizetype(sizeof(WEBDEN_STATUS)) && SiteRecord().locked &&
+               SiteRecord().name == name;
+    }
+
     WEBDEN_STATUS SiteRecord() const
     {
         WEBDEN_STATUS status{};
@@ -130,11 +137,9 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
     } steps[] = {
         {WebdenLockFolder, [&] { return QFileInfo(site + WebdenLockFolder).isDir(); }, "is locking the Webden", false},
         {"status.kvl.new", [&] { return QFile::exists(site + "status.kvl.new"); }, "is locking the Webden", false},
-        {WebdenStatusFile, [&] { return SiteRecord().locked && SiteRecord().name == "Bob Baloo"; },
-         "Locked By:  Bob Baloo", false},
-        {WebdenStatusFile, [&] { return SiteRecord().locked && SiteRecord().name == "Bob Baloo"; }, nullptr, true},
-        {WebdenStatusFile, [&] { return SiteRecord().locked && SiteRecord().name == "Bob Baloo"; }, nullptr, true,
-         true},
+        {WebdenStatusFile, [&] { return SiteLockedBy("Bob Baloo"); }, "Locked By:  Bob Baloo", false},
+        {WebdenStatusFile, [&] { return SiteLockedBy("Bob Baloo"); }, nullptr, true},
+        {WebdenStatusFile, [&] { return SiteLockedBy("Bob Baloo"); }, nullptr, true, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.held + std::string(step.bobExits ? ", then a read-only exit" : "") +
@@ -179,6 +184,32 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
         leader.Start([] { CloseWebdenDatabase(); });
         EXPECT_FALSE(SiteRecord().locked);
         EXPECT_THAT(SiteLeftovers(), testing::IsEmpty());
+    }
+}
+
+// While the server holds each command of the lock, the window thread's timer goes on ticking: the window paints and
+// hears its keys. The test lets the command go after ten ticks, and the opening then ends for update.
+TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOfTheLock)
+{
+    AnnLeavesTheSiteToBob();
+    const QString flag = Path("hold");
+    for (const char* held : {WebdenLockFolder, "status.kvl.new", WebdenStatusFile}) {
+        SCOPED_TRACE(held);
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        PutFile("hold", {});
+        Serve({"--hold", held, "--hold-flag", flag, "--hold-once"});
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (QFile::exists(flag + ".held") && ++ticks == 10)
+                QFile::remove(flag);
+        });
+        tick.start(50);
+        OpensForUpdate();
+        EXPECT_GE(ticks, 10) << "the server let the command go on its own, so the window did not tick meanwhile";
+        EXPECT_EQ(FileContent("hold.holds"), QByteArray(QFileInfo(held).fileName().toLatin1() + '\n'));
+        QFile::remove(Path("hold.holds"));
+        leader.Start([] { CloseWebdenDatabase(); });
     }
 }
 
