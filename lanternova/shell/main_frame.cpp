@@ -25,11 +25,14 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <future>
 
 namespace {
 
@@ -166,6 +169,9 @@ bool SaveBeforeExit(bool offerBackup)
 
 bool CMainFrame::Start(bool runSetup)
 {
+    // Qt lists the fonts as the window is first laid out; listed beside the building of the menus and the toolbar,
+    // they are there by then.
+    auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     if (!ClaimInstance())
         return false;
     SetUpFileSets();
@@ -184,6 +190,7 @@ bool CMainFrame::Start(bool runSetup)
     setCentralWidget(view);
     AddCommands(menuBar(), CommandTable());
     CreateToolbar();
+    fonts.wait();
     statusBar();
     Refresh();
     ActivateFrame();
