@@ -33,14 +33,15 @@ void ResetPeak()
 }
 
 // A roster as a spreadsheet saves it: a names line, then a scout with his household on each line; more lines of
-// names alone, if asked, to make the file as large as atLeast.
+// names alone, if asked, to make the file as large as atLeast. The birth dates show that they are month first, so
+// that the import reads the file without asking.
 QByteArray Roster(int scouts, qsizetype atLeast)
 {
     QByteArray file = "Last Name,First Name,Date of Birth,Home Address Line 1,Home City,Home State,Home Zip,Home "
                       "Phone,Parent #1 Last Name,Parent #1 First Name,Parent #1 Email #1,Remarks\r\n";
     for (int row = 0; row < scouts; ++row) {
         const QByteArray number = QByteArray::number(row);
-        file += "Imported" + number + ",Sam,5/2/2016,\"" + number + " Oak St, Apt 2\",Maplewood,MN,55109,651-555-" +
+        file += "Imported" + number + ",Sam,5/21/2016,\"" + number + " Oak St, Apt 2\",Maplewood,MN,55109,651-555-" +
                 QByteArray::number(1000 + row % 9000) + ",Imported" + number + ",Jo,jo" + number +
                 "@example.org,Bring his inhaler to every outing\r\n";
     }

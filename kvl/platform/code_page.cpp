@@ -207,7 +207,7 @@ int Utf8SequenceAt(QByteArrayView bytes, qsizetype at)
 }
 
 // UTF-8 in which a byte that is no part of a sequence is a letter of the code page, as another program may have
-// written one value into the file; none when such bytes outnumber the sequences, as in a file of the code page.
+// written some values into the file; none when it holds no sequence at all, as a file of the code page does.
 std::optional<TextOfFile> Utf8WithStrays(QByteArrayView bytes)
 {
     TextOfFile file;
@@ -228,7 +228,7 @@ std::optional<TextOfFile> Utf8WithStrays(QByteArrayView bytes)
         file.text += FromCodePage(bytes.sliced(at, 1));
         from = ++at;
     }
-    if (sequences == 0 || sequences < std::ssize(file.strays))
+    if (sequences == 0)
         return std::nullopt;
     file.text += QString::fromUtf8(bytes.sliced(from));
     return file;
@@ -277,6 +277,29 @@ TextOfFile Decoded(QByteArrayView bytes)
     return {FromCodePage(bytes), {}};
 }
 
+// The marks inside the text, as joining files leaves them between the files, go; one that ends a line that has no
+// line break of its own before the next file's text gives it one. The stray bytes keep their letters.
+void PassEndMarks(TextOfFile& file)
+{
+    const QString& text = file.text;
+    QString passed;
+    passed.reserve(text.size());
+    auto stray = file.strays.begin();
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        for (; stray != file.strays.end() && *stray == at; ++stray)
+            *stray = passed.size();
+        if (text[at] != QChar(0x1A)) {
+            passed += text[at];
+            continue;
+        }
+        file.endMarks.push_back(passed.size());
+        const bool lineGoesOn = !passed.isEmpty() && passed.back() != '\n' && passed.back() != '\r';
+        if (lineGoesOn && at + 1 < text.size() && text[at + 1] != '\n' && text[at + 1] != '\r')
+            passed += "\r\n";
+    }
+    file.text = std::move(passed);
+}
+
 } // namespace
 
 TextOfFile ReadTextFile(QByteArrayView bytes)
@@ -288,6 +311,8 @@ TextOfFile ReadTextFile(QByteArrayView bytes)
         --end;
     if (end > 0 && file.text[end - 1] == QChar(0x1A))
         file.text.truncate(end - 1);
+    if (file.text.contains(QChar(0x1A)))
+        PassEndMarks(file);
     return file;
 }
 

@@ -44,13 +44,15 @@ private:
 };
 
 // The text of a file that another program or a spreadsheet wrote: UTF-8 when it begins with its byte-order mark, or
-// when it holds bytes above 127, some of them in UTF-8 and no more outside it than within; UTF-16 or UTF-32 when it
+// when it holds bytes above 127, some of them in UTF-8, however many others there are; UTF-16 or UTF-32 when it
 // begins with the mark of either byte order; UTF-16 without a mark when every other byte is zero, as in a Latin text;
-// otherwise Windows-1252. The mark is no part of the text, nor a second mark behind it, nor a DOS end-of-file mark
-// after the last line. In a file of UTF-8, a byte that is not is taken alone as a letter of Windows-1252.
+// otherwise Windows-1252. The mark is no part of the text, nor a second mark behind it. A DOS end-of-file mark after
+// the last line goes; one inside, as joining files leaves it, is passed over, and the text read on. In a file of
+// UTF-8, each byte that is not is taken alone as a letter of Windows-1252.
 struct TextOfFile {
     QString text;
-    std::vector<qsizetype> strays; // where in the text a byte that is not UTF-8 was taken as Windows-1252
+    std::vector<qsizetype> strays;   // where in the text a byte that is not UTF-8 was taken as Windows-1252
+    std::vector<qsizetype> endMarks; // where in the text an end-of-file mark inside it was passed over
 };
 TextOfFile ReadTextFile(QByteArrayView bytes);
 QString FromTextFile(QByteArrayView bytes);

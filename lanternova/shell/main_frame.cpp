@@ -11,6 +11,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/worker.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/setup.h"
@@ -25,6 +26,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopedValueRollback>
@@ -166,6 +168,9 @@ bool SaveBeforeExit(bool offerBackup)
 
 bool CMainFrame::Start(bool runSetup)
 {
+    // Qt lists the fonts as the window is first laid out; listed beside the building of the menus and the toolbar,
+    // they are there by then.
+    Worker<void> fonts = StartWork([] { QFontDatabase::families(); });
     if (!ClaimInstance())
         return false;
     SetUpFileSets();
@@ -184,6 +189,7 @@ bool CMainFrame::Start(bool runSetup)
     setCentralWidget(view);
     AddCommands(menuBar(), CommandTable());
     CreateToolbar();
+    fonts.Get();
     statusBar();
     Refresh();
     ActivateFrame();

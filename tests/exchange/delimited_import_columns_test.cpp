@@ -16,7 +16,7 @@ TEST_F(DelimitedImport, OurOwnExportWithFieldNamesComesBackWithoutThem)
 
     OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Data");
     AddFields({"Date of Birth"});
-    leader.Press("Continue...").PickFile(Path("Scout.txt"));
+    leader.Press("Continue...").PickFile(Path("Scout.txt")).Answer(DateOrderQuestion, "No");
     leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
     // A first line with a value that names no field is a record, as it always was.
     Continue("Last Name\tFirst Names\n").Answer("Import complete - (1 record imported)");
@@ -37,7 +37,7 @@ TEST_F(DelimitedImport, TheNamesOfAWholeExportArePassedOverWhicheverFieldsAreImp
     OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
     leader.Press("Continue...").PickFile(Path("Scout.txt"));
     leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
-    leader.Press("Add All >>").Press("Continue...").PickFile(Path("Scout.txt"));
+    leader.Press("Add All >>").Press("Continue...").PickFile(Path("Scout.txt")).Answer(DateOrderQuestion, "No");
     leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields");
     leader.Press("Close");
     Reread();
@@ -107,7 +107,7 @@ TEST_F(DelimitedImport, OurOwnWholeExportComesBackWithEveryFieldInItsPlace)
 
     OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Data").Press("Add All >>");
     ASSERT_EQ(leader.Entries("Fields to Import").size(), 165);
-    leader.Press("Continue...").PickFile(Path("Scout.txt"));
+    leader.Press("Continue...").PickFile(Path("Scout.txt")).Answer(DateOrderQuestion, "No");
     leader.Answer("Import complete - (2 records imported)\n\nThe first line of the file names the fields, and was not "
                   "imported. Each column was taken by its name.\n\nThese columns were passed over, as the import has "
                   "no field for them: Current Rank, Rank Date, Den, Parent #1 Work Code, Parent #2 Work Code, "
@@ -153,8 +153,12 @@ TEST_F(DelimitedImport, EveryAreaOfAWholeExportComesBackInPlace)
         poc.skills[1] = "Archery";
     });
     AddActivity("Hiking", "20260301", {.location = "Bull Run", .remarks = "Bring water", .amount = 25});
-    const char* areas[] = {"Adult Data", "POC Data", "Activities"};
-    for (const char* area : areas) {
+    // The activity's file holds a date that could be day first or month first.
+    const struct {
+        const char* area;
+        bool asked;
+    } areas[] = {{"Adult Data", false}, {"POC Data", false}, {"Activities", true}};
+    for (const auto& [area, asked] : areas) {
         const auto exportAll = [&](const QString& name) {
             OpenFile("Export", "ASCII Delimited...").Choose("Select area:", area).Press("Add All >>");
             leader.Tick("Include field names as first line of export").Choose("Format:", "Tab delimited");
@@ -165,6 +169,8 @@ TEST_F(DelimitedImport, EveryAreaOfAWholeExportComesBackInPlace)
         ASSERT_EQ(before.size(), 2) << area;
         OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", area).Press("Add All >>");
         leader.Press("Continue...").PickFile(Path(QString(area) + ".txt"));
+        if (asked)
+            leader.Answer(DateOrderQuestion, "No");
         leader.Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields")
             .Press("Close");
         EXPECT_THAT(exportAll(QString(area) + " again.txt"), UnorderedElementsAre(before[0], before[1], before[1]))
@@ -177,6 +183,7 @@ TEST_F(DelimitedImport, NamedColumnsAreFoundWhereverTheyStand)
     OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
     AddFields({"Date of Birth", "School"});
     Continue("Date of Birth,First Name,Den,Grade,Last Name\r\n7/4/2020,Sam,Wolves,3,Lee\r\n")
+        .Answer(DateOrderQuestion, "No")
         .Answer("Import complete - (1 record imported)\n\nThe first line of the file names the fields, and was not "
                 "imported. Each column was taken by its name.\n\nThese columns were passed over, as the import has no "
                 "field for them: Den.\n\n1 column of fields not chosen under Fields to Import was passed over.");

@@ -112,3 +112,15 @@ inline QByteArray Encoded(QStringEncoder::Encoding encoding, const QString& text
 {
     return QStringEncoder(encoding)(text);
 }
+
+// The summary's words for a file whose dates show that it writes them day first.
+inline QString DayFirst(const QString& shown, const QString& column, const QString& columns = {})
+{
+    return QString("\n\nThe file writes its dates day first, as %1 in %2 shows, and every date in %3 was read so.")
+        .arg(shown, column, columns.isEmpty() ? column : columns);
+}
+
+// The summary's last words where some parents were left without a relation, before them one a line.
+inline const QString Unrelated =
+    "\n\nThe file does not say how these parents are related to their scouts, and their relation was left empty; "
+    "where it gives no sex either, each is Male until you set it. Look at them under Scout Management:\n";

@@ -11,15 +11,17 @@ TEST_F(DelimitedImportFiles, EveryDateFormASpreadsheetWritesComesIn)
          "Lee,Sam,2016-05-02\r\nKim,Al,2016/03/14\r\nPark,Jo,14.03.2016\r\nRoy,Ed,03.04.2016\r\nAsh,Bo,25/12/2015\r\n"
          "Fox,Cy,3/12/05\r\nOak,Di,12 3 2005\r\n",
          {"Date of Birth"},
-         Complete(7, "\n\nThese columns write their dates day first, and each of their dates was read so: Date of "
-                     "Birth (as 14.03.2016)."),
+         Complete(7, DayFirst("14.03.2016", "Date of Birth")),
          {"Lee|Sam|05/02/2016", "Kim|Al|03/14/2016", "Park|Jo|03/14/2016", "Roy|Ed|04/03/2016", "Ash|Bo|12/25/2015",
           "Fox|Cy|12/03/2005", "Oak|Di|03/12/2005"}},
         {"dates that cannot be read are named with their texts",
          "Lee,Tim,2016-13-45,1/1/2017\r\nKim,Ann,next May,\r\nRay,Flo,2/30/05,7/4/2019\r\n",
          {"Date of Birth", "Joined Unit"},
-         Complete(3, "\n\nThese dates could not be read and were left empty: Lee, Tim: Date of Birth \"2016-13-45\"; "
-                     "Kim, Ann: Date of Birth \"next May\"; Ray, Flo: Date of Birth \"2/30/05\"."),
+         Complete(3,
+                  "\n\nThese dates could not be read and were left empty: Lee, Tim: Date of Birth \"2016-13-45\"; "
+                  "Kim, Ann: Date of Birth \"next May\"; Ray, Flo: Date of Birth \"2/30/05\".\n\nThe file writes its "
+                  "dates month first, as 2/30/05 in Date of Birth shows, and every date in Date of Birth and Joined "
+                  "Unit was read so."),
          {"Lee|Tim||01/01/2017", "Kim|Ann||", "Ray|Flo||07/04/2019"}},
     });
 }
@@ -171,7 +173,8 @@ TEST_F(DelimitedImportFiles, ColumnNamesThatLanternovaDoesNotKnowAreAskedAbout)
          {"Surname|Given|Postcode", "Lee|Sam|55101"},
          false,
          "Yes",
-         Complete(2)},
+         Complete(2, "\n\nThe first line of the file was imported as a record, as you chose, and each column was read "
+                     "by position.")},
     });
 }
 
@@ -249,30 +252,32 @@ TEST_F(DelimitedImportFiles, AFileLargerThanThePackIsReadUpToWhatThePackHolds)
                   .arg(lines - rows.size() - 1))}});
 }
 
-// A parent whom the file does not name is not made, what it says of one is kept, and what it does not say comes from
-// what it does, else from the defaults: the summary names each parent who was given a relation or a sex.
+// A parent whom the file does not name is not made, and what it says of one is kept. A relation is never guessed: a
+// sex does not give one, and nor does the parent's place, so it stays empty where the file says nothing; a relation
+// that names a sex gives it. The parents left without a relation are listed one a line, apart from the rest.
 TEST_F(DelimitedImportFiles, ParentsTheFileDoesNotDescribe)
 {
     Run({
-        {"relations, sexes and guardians",
-         "Lee,Sam,Jo,,,,,,\r\nKim,Al,Ann,,F,Bo,,M,\r\nRay,Cy,Dee,Mother,,Ed,Step-father,,N\r\n",
+        {"without relation or sex, with one of the two, with both",
+         "Lee,Sam,Jo,,,,,,\r\nKim,Al,Mary,,F,Bo,,M,\r\nRay,Cy,Dee,Mother,,Ed,Step-father,,N\r\nOak,Di,Flo,Other,,Gus,"
+         "Father,M,\r\n",
          {"Parent #1 First Name", "Parent #1 Relation", "Parent #1 Sex (M/F)", "Parent #2 First Name",
           "Parent #2 Relation", "Parent #2 Sex (M/F)", "Parent #2 Guardian (Y/N)"},
-         Complete(3,
-                  "\n\nWhere the file does not say, these parents were given a relation or a sex: Lee, Sam: parent "
-                  "#1 Jo, the relation Father and the sex Male; Kim, Al: parent #1 Ann, the relation Mother; Kim, Al: "
-                  "parent #2 Bo, the relation Father; Ray, Cy: parent #1 Dee, the sex Female; Ray, Cy: parent #2 Ed, "
-                  "the sex Male. Where it does not say, 3 parents were given the Guardian tick. Look at them under "
-                  "Scout Management."),
-         {"Lee|Sam|Jo|Father|Male|||Male|No", "Kim|Al|Ann|Mother|Female|Bo|Father|Male|No",
-          "Ray|Cy|Dee|Mother|Female|Ed|Step-father|Male|No"}},
+         Complete(4, "\n\nWhere the file gives no sex, these parents took the one that their relation names: Ray, Cy: "
+                     "parent #1 Dee (Mother: Female); Ray, Cy: parent #2 Ed (Step-father: Male).\n\nThe file gives no "
+                     "sex for these parents, and their relation names none, so each is Male until you set it: Oak, Di: "
+                     "parent #1 Flo (Other).\n\nWhere the file does not say, 4 parents were given the Guardian tick." +
+                         Unrelated +
+                         "Lee, Sam: parent #1 Jo, no sex given\nKim, Al: parent #1 Mary, Female\nKim, Al: parent #2 "
+                         "Bo, Male"),
+         {"Lee|Sam|Jo||Male|||Male|No", "Kim|Al|Mary||Female|Bo||Male|No",
+          "Ray|Cy|Dee|Mother|Female|Ed|Step-father|Male|No", "Oak|Di|Flo|Other|Male|Gus|Father|Male|No"}},
         {"a file without the columns",
-         "Lee,Ned,Jo\r\n",
-         {"Parent #1 First Name"},
-         Complete(1, "\n\nWhere the file does not say, these parents were given a relation or a sex: Lee, Ned: parent "
-                     "#1 Jo, the relation Father and the sex Male. Where it does not say, 1 parent was given the "
-                     "Guardian tick. Look at them under Scout Management."),
-         {"Lee|Ned|Jo|Father|Male|Yes|||Male|No"},
+         "Lee,Ned,Mary,Tom\r\n",
+         {"Parent #1 First Name", "Parent #2 First Name"},
+         Complete(1, "\n\nWhere the file does not say, 2 parents were given the Guardian tick." + Unrelated +
+                         "Lee, Ned: parent #1 Mary, no sex given\nLee, Ned: parent #2 Tom, no sex given"),
+         {"Lee|Ned|Mary||Male|Yes|Tom||Male|Yes"},
          false,
          "OK",
          {},

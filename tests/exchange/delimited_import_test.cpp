@@ -14,10 +14,14 @@ TEST_F(DelimitedImport, AddsMembersUpToTheFirstBlankLine)
     EXPECT_THAT(leader.Entries("Fields to Import"),
                 ElementsAre("Last Name\tAlphanumeric\t19\tRequired", "First Name\tAlphanumeric\t15\tRequired"));
     AddFields({"Date of Birth"});
-    Continue("Lee,Sam,7/4/2020\r\n\r\nRay,Al,1/1/2018\r\n").Answer("Import complete - (1 record imported)");
+    Continue("Lee,Sam,7/4/2020\r\n\r\nRay,Al,1/1/2018\r\n")
+        .Answer(DateOrderQuestion, "No")
+        .Answer("Import complete - (1 record imported)");
     leader.Choose("Select area:", "Adult Data");
     AddFields({"Date of Birth", "Home Phone"});
-    Continue("Old,Ann,5/6/1925,(571) 555-0100\n").Answer("Import complete - (1 record imported)");
+    Continue("Old,Ann,5/6/1925,(571) 555-0100\n")
+        .Answer(DateOrderQuestion, "No")
+        .Answer("Import complete - (1 record imported)");
     leader.Press("Close");
     Reread();
 
@@ -78,6 +82,7 @@ TEST_F(DelimitedImport, ReplacesTheAwardsOfMembersFoundByName)
     EXPECT_FALSE(leader.Enabled("Fields to Import"));
     EXPECT_TRUE(leader.Shows("NOTE: Lanternova will use the information in the import file to update existing scout"));
     Continue("LEE,sam,,,ART PIN,10/01/2025,Pinewood,10/02/2025\nDoe,Jo,,,Art Belt Loop,10/01/2025\n")
+        .Answer(DateOrderQuestion, "No")
         .Answer("Import complete - (1 record imported)");
     leader.Press("Close");
     ASSERT_TRUE(Advancement.Read(sam));
@@ -124,7 +129,7 @@ TEST_F(DelimitedImport, RankDatesKeepStatusWordsAndAreCheckedOnClosing)
     QByteArray row = "SMITH, JR\ttom\t\t";
     for (int entry = 0; entry < 9; ++entry)
         row += entry == 0 ? "\tComplete" : "\t1/5/2025";
-    Continue(row + "\n").Answer("Import complete - (1 record imported)");
+    Continue(row + "\n").Answer(DateOrderQuestion, "No").Answer("Import complete - (1 record imported)");
     leader.Press("Close");
     ASSERT_TRUE(Advancement.Read(tom));
     EXPECT_EQ(Advancement.requirementDates[0], "Complete");
@@ -196,8 +201,8 @@ TEST_F(DelimitedImport, AwardDatesAreReadInTheOrderOfTheirColumn)
     const int sam = AddScout("Lee", "Sam");
     OpenImport().Choose("Format:", "Tab delimited").Choose("Select area:", "Scout Special Awards");
     Continue("Smith, Jr\tTom\t\t\tA\t02/05/2025\r\nLee\tSam\t\t\tB\t14/03/2025\r\n")
-        .Answer("Import complete - (2 records imported)\n\nThese columns write their dates day first, and each of "
-                "their dates was read so: column 6 (as 14/03/2025).");
+        .Answer("Import complete - (2 records imported)\n\nThe file writes its dates day first, as 14/03/2025 in "
+                "column 6 shows, and every date in column 6 was read so.");
     leader.Press("Close");
     ASSERT_TRUE(Advancement.Read(tom));
     EXPECT_TRUE(Advancement.HasSpecialAward("A", "20250502"));

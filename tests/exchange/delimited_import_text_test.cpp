@@ -42,7 +42,10 @@ TEST_F(DelimitedImport, AUtf8FileWithoutAMarkComesInWhole)
     OpenImport().Choose("Format:", "Comma delimited");
     for (const auto& [area, line] : cases) {
         leader.Choose("Select area:", area);
-        Continue(line + "\r\n").Answer("Import complete - (1 record imported)");
+        Continue(line + "\r\n");
+        if (line.contains('/'))
+            leader.Answer(DateOrderQuestion, "No");
+        leader.Answer("Import complete - (1 record imported)");
     }
     leader.Press("Close");
     Reread();
@@ -70,7 +73,9 @@ TEST_F(DelimitedImport, LettersThatCannotBeStoredComeInAsTheNearestOnesAndAreNam
         .Answer("Import complete - (3 records imported)\n\nLetters that Lanternova cannot store were replaced with the "
                 "nearest ones in: Nguyen, Minh; Lee, Sam.");
     leader.Choose("Select area:", "Scout Special Awards");
-    Continue("Nguyễn,Minh,,,Pinewood Derby,3/1/2026\r\n").Answer("Import complete - (1 record imported)");
+    Continue("Nguyễn,Minh,,,Pinewood Derby,3/1/2026\r\n")
+        .Answer(DateOrderQuestion, "No")
+        .Answer("Import complete - (1 record imported)");
     leader.Press("Close");
     Reread();
     const int minh = ScoutNamed("Minh");

@@ -16,3 +16,7 @@ protected:
     void AddFields(const QStringList& fields);
     int tom;
 };
+
+// What an import asks where nothing in its file shows in which order it writes its dates.
+inline const QString DateOrderQuestion =
+    "Nothing in this file shows whether it writes its dates day first or month first";

@@ -23,13 +23,16 @@ TEST(CodePage, ATextFileIsReadInTheEncodingThatItsBytesShow)
          "5",
          QString::fromUtf8("\u201cAnn\u201d \u20ac5")},
         {"\xF0\x9F\x8C\xB2 Camp", QString::fromUtf8("\U0001F332 Camp")},
-        // A byte that is not UTF-8 in a file that is is a letter of Windows-1252 alone; more such bytes than UTF-8
-        // make the whole file Windows-1252.
+        // A byte that is not UTF-8 in a file that is is a letter of Windows-1252 alone, however many there are.
         {"Jos\xC3\xA9 and Ren\xE9", QString::fromUtf8("Jos\u00e9 and Ren\u00e9")},
-        {"Ren\xE9, No\xEBl and Jos\xC3\xA9", QString::fromUtf8("Ren\u00e9, No\u00ebl and Jos\u00c3\u00a9")},
+        {"Ren\xE9, No\xEBl, Zo\xEB, Andr\xE9, In\xE8s and Jos\xC3\xA9",
+         QString::fromUtf8("Ren\u00e9, No\u00ebl, Zo\u00eb, Andr\u00e9, In\u00e8s and Jos\u00e9")},
         // UTF-16 without its mark, and a DOS end-of-file mark.
         {QByteArray("\0L\0e\0e\0,\0S\0a\0m", 14), "Lee,Sam"},
         {"Lee,Sam\r\n\x1A", "Lee,Sam\r\n"},
+        // Files joined with their marks between them: a mark that ends a line without a break of its own gives one.
+        {"Lee,Sam\r\n\x1AKim,Al\r\n\x1A", "Lee,Sam\r\nKim,Al\r\n"},
+        {"Lee,Sam\x1AKim,Al", "Lee,Sam\r\nKim,Al"},
         {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},           // an overlong slash
         {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")}, // a surrogate
         {"Sof\xC3", QString::fromUtf8("Sof\u00c3")},               // cut short

@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/window_thread.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -34,7 +35,12 @@ void ScrollLongText(Box& box)
     const int tallest = screen->availableGeometry().height() / 2;
     const bool wrapped = label->wordWrap();
     label->setWordWrap(true);
-    if (label->heightForWidth(Width) <= tallest) {
+    // Measured as it would stand in the scroll area, with room for the scroll bar's edge.
+    const QMargins margins = label->contentsMargins();
+    label->setContentsMargins(0, 0, 8, 0);
+    const int height = label->heightForWidth(Width);
+    if (height <= tallest) {
+        label->setContentsMargins(margins);
         label->setWordWrap(wrapped);
         return;
     }
@@ -47,9 +53,9 @@ void ScrollLongText(Box& box)
     grid->removeWidget(label);
     auto* scroll = new QScrollArea(&box);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    label->setContentsMargins(0, 0, 8, 0);
+    // The label keeps the size measured for it, so that a long text is not laid out again at each resize.
+    label->setFixedSize(Width, height);
     scroll->setWidget(label);
     scroll->setFixedSize(Width + scroll->verticalScrollBar()->sizeHint().width(), tallest);
     grid->addWidget(scroll, row, column, rows, columns);
@@ -58,6 +64,7 @@ void ScrollLongText(Box& box)
 Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& title, Box::StandardButtons buttons,
                             Box::StandardButton standard, Box::StandardButton escape = Box::NoButton)
 {
+    OnWindowThread("A message box");
     if (HeldMessages) {
         HeldMessages(text, title);
         return standard;

@@ -44,6 +44,17 @@ void PackOwnPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> phones)
     PackPhones(staged, phones.subspan(1));
 }
 
+// The line of the text at which a position stands, counted as the reader counts them.
+int LineAt(QStringView text, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
 class Import {
 public:
     Import(const ImportSettings& settings, ImportColumns columns, FileDateOrders dates, std::vector<qsizetype> strays,
@@ -58,7 +69,6 @@ public:
         result.passedOver = this->columns.unknown;
         result.repeated = this->columns.repeated;
         result.unchosen = this->columns.unchosen;
-        NoteDayFirst();
     }
 
     // The records after a names line, if there was one, taken as they are read.
@@ -126,22 +136,6 @@ private:
         lineDates = std::move(fieldLine.unreadDates);
         lineEither = std::move(fieldLine.eitherDates);
         lineCuts = std::move(fieldLine.cutFields);
-    }
-
-    // The date columns that the file writes day first, each with a date that shows it.
-    void NoteDayFirst()
-    {
-        for (int column = 0; column < std::ssize(dates.columns); ++column) {
-            if (dates.columns[column] != DateOrder::DayFirst)
-                continue;
-            QString name;
-            if (!AddsRecords(settings.area))
-                name = column >= 4 ? Format("column %d", column + 1) : QString();
-            else if (column < std::ssize(columns.fields) && catalogue[columns.fields[column]].type == FieldType::Date)
-                name = catalogue[columns.fields[column]].name;
-            if (!name.isEmpty())
-                result.dayFirst << Format("%s (as %s)", name, dates.dayFirst[column]);
-        }
     }
 
     // The next record, its values as the fields keep them, up to the end of data: the end of the file, or a record
@@ -479,10 +473,22 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         return std::nullopt;
     if (named || firstLine == FirstLine::LeftOut)
         first.reset();
+    const DateColumns dates = DatesOf(settings.area, columns);
+    FileDateOrders orders = ReadDateOrders(text, separator, dates.dated);
+    QString dateOrder = ShownDateOrder(orders, dates);
+    if (orders.Undecided()) {
+        const std::optional<QString> chosen = AskDateOrder(orders, dates);
+        if (!chosen)
+            return std::nullopt;
+        dateOrder = *chosen;
+    }
     const BorrowedRecords borrowed;
-    ImportResult result =
-        Import(settings, std::move(columns), ReadDateOrders(text, separator), std::move(read.strays), counted)
-            .Run(reader, std::move(first), named);
+    ImportResult result = Import(settings, std::move(columns), std::move(orders), std::move(read.strays), counted)
+                              .Run(reader, std::move(first), named);
+    result.dateOrder = dateOrder;
+    for (const qsizetype mark : read.endMarks)
+        result.endMarks << Format("%d", LineAt(text, mark));
     result.firstLeftOut = firstLine == FirstLine::LeftOut;
+    result.firstImported = firstLine == FirstLine::Kept;
     return result;
 }

@@ -51,7 +51,9 @@ struct ImportResult {
     QStringList strayLetters;    // the records of a UTF-8 file that held a byte of Windows-1252, with their lines
     QStringList unreadDates;     // each record with the dates it gave that could not be read, and their texts
     QStringList eitherDates;     // each record with its dates that could be day first or month first, and their texts
-    QStringList dayFirst;        // the date columns that the file writes day first, each with a date that shows it
+    QString dateOrder;           // in which order the file's dates were read, and what showed it or who chose it
+    QStringList endMarks;        // the lines at which an end-of-file mark inside the file was passed over
+    bool firstImported = false;  // the leader chose to import a first line of names of his own as a record
     QStringList cutValues;       // each record with the fields whose values were longer than they hold
     QStringList tooLong;         // the lines of the file that were too long to be read
     QString parentDefaults;      // what the new households' persons were given where the file does not say
@@ -59,6 +61,7 @@ struct ImportResult {
 };
 
 // Calls counted after each record. Nothing, after telling the user, when the file cannot be opened or its names line
-// lacks a required field.
+// lacks a required field, or when the leader cancels a question: about a first line of names of his own, or, where
+// nothing in the file shows in which order it writes its dates and some could be read either way, about that order.
 std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
                                                 const std::function<void(int)>& counted = {});

@@ -2,28 +2,40 @@
 
 #include "kvl/foundation/text/characters.h"
 
-namespace {
-
-constexpr qsizetype MostValues = 300;
-
-} // namespace
-
 DelimitedRecord DelimitedReader::Next(bool withValues)
+{
+    QStringList values;
+    DelimitedRecord record = Read(withValues ? &values : nullptr, nullptr);
+    record.values = std::move(values);
+    return record;
+}
+
+DelimitedRecord DelimitedReader::Next(std::vector<QStringView>& values)
+{
+    values.clear();
+    return Read(nullptr, &values);
+}
+
+DelimitedRecord DelimitedReader::Read(QStringList* values, std::vector<QStringView>* views)
 {
     DelimitedRecord record;
     record.line = line;
     record.begin = at;
     lineStart = at;
     for (;;) {
-        QString quoted;
-        const bool isQuoted = Quoted(quoted, record.tooLong);
-        const QStringView plain = isQuoted ? QStringView() : Plain();
+        const bool quote = At('"');
+        const std::optional<QStringView> quoted = Quoted(record.tooLong);
+        if (quote && !quoted)
+            record.plainQuote = true;
+        const QStringView value = quoted ? *quoted : Plain();
         if (at - lineStart > LongestLine)
             record.tooLong = true;
-        if (record.blank && !(isQuoted ? QStringView(quoted) : plain).trimmed().isEmpty())
+        if (record.blank && !value.trimmed().isEmpty())
             record.blank = false;
-        if (withValues && !record.tooLong && record.values.size() < MostValues)
-            record.values << RemoveChars(isQuoted ? quoted : plain.toString(), " ");
+        if (values && !record.tooLong && values->size() < MostValues)
+            *values << RemoveChars(quoted ? value.toString().replace("\"\"", "\"") : value.toString(), " ");
+        if (views && !record.tooLong && std::ssize(*views) < MostValues)
+            views->push_back(value);
         if (At(separator)) {
             ++at;
             continue;
@@ -32,7 +44,10 @@ DelimitedRecord DelimitedReader::Next(bool withValues)
         break;
     }
     if (record.tooLong) {
-        record.values.clear();
+        if (values)
+            values->clear();
+        if (views)
+            views->clear();
         record.blank = false;
     }
     record.end = at;
@@ -69,10 +84,10 @@ void DelimitedReader::MoveTo(qsizetype end)
     }
 }
 
-bool DelimitedReader::Quoted(QString& value, bool& tooLong)
+std::optional<QStringView> DelimitedReader::Quoted(bool& tooLong)
 {
     if (!At('"') || (unquotedFrom >= 0 && at + 1 >= unquotedFrom))
-        return false;
+        return std::nullopt;
     // The closing quote: the first that is not doubled.
     const auto closing = [&](qsizetype from, qsizetype end) {
         for (qsizetype i = from; i < end; ++i) {
@@ -91,25 +106,25 @@ bool DelimitedReader::Quoted(QString& value, bool& tooLong)
         // A quote past the longest value: the value is read to it and refused, so that it makes no records.
         if (text.indexOf(u'"', window) < 0) {
             unquotedFrom = window;
-            return false;
+            return std::nullopt;
         }
         close = closing(window, text.size());
         if (close < 0)
-            return false;
+            return std::nullopt;
         MoveTo(close + 1);
         tooLong = true;
-        return true;
+        return QStringView();
     }
     if (close < 0)
-        return false;
+        return std::nullopt;
     qsizetype after = close + 1;
     while (after < text.size() && text[after] == ' ')
         ++after;
     if (after < text.size() && text[after] != separator && text[after] != '\n' && text[after] != '\r')
-        return false;
-    value = text.sliced(at + 1, close - at - 1).toString().replace("\"\"", "\"");
+        return std::nullopt;
+    const QStringView value = text.sliced(at + 1, close - at - 1);
     MoveTo(after);
-    return true;
+    return value;
 }
 
 std::vector<QStringList> ReadDelimitedRecords(QStringView text, QChar separator)

@@ -119,6 +119,13 @@ QString NamesShown(const ImportSettings& settings, const QStringList& first, Del
     return {};
 }
 
+// The names of a few things in a sentence: "A", "A and B", "A, B and C".
+QString AndList(const QStringList& names)
+{
+    return names.size() <= 1 ? names.value(0) : names.mid(0, names.size() - 1).join(", ") + " and " + names.back();
+}
+
+// The columns of the file that hold dates, each with its name in the summary.
 } // namespace
 
 QString FormatNeeded(QStringView text, bool tabs)
@@ -158,7 +165,11 @@ bool SemicolonSeparated(QStringView text)
             break; // a quoted value took the readings apart
         if (bySemicolons.blank)
             continue;
-        if (bySemicolons.values.size() <= std::max(byCommas.values.size(), byTabs.values.size()))
+        // A reading that took a quote for plain text is not the file's, whatever number of values it gives.
+        const auto fewer = [&](const DelimitedRecord& other) {
+            return other.plainQuote || other.values.size() < bySemicolons.values.size();
+        };
+        if (bySemicolons.plainQuote || !fewer(byCommas) || !fewer(byTabs))
             return false;
         any = true;
     }
@@ -222,5 +233,73 @@ FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& fi
                "the file's columns.",
                shownUnknown.join(", "), shown, filled.join(", ")),
         "Import Data", Answer::Cancel);
-    return answer == Answer::Yes ? FirstLine::Record : answer == Answer::No ? FirstLine::LeftOut : FirstLine::Cancel;
+    return answer == Answer::Yes ? FirstLine::Kept : answer == Answer::No ? FirstLine::LeftOut : FirstLine::Cancel;
+}
+
+DateColumns DatesOf(ImportArea area, const ImportColumns& columns)
+{
+    DateColumns dates;
+    if (!AddsRecords(area)) {
+        for (int column = 0; column < DelimitedReader::MostValues; ++column) {
+            dates.dated.push_back(column >= 4);
+            dates.names.push_back(Format("column %d", column + 1));
+        }
+        return dates;
+    }
+    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(area).catalogue, false);
+    for (const int field : columns.fields) {
+        dates.dated.push_back(catalogue[field].type == FieldType::Date);
+        dates.names.push_back(catalogue[field].name);
+    }
+    return dates;
+}
+
+std::optional<QString> AskDateOrder(FileDateOrders& orders, const DateColumns& dates)
+{
+    const QString date = OneLineText(orders.either).left(40);
+    const QString dayFirst = DateInWords(orders.either, DateOrder::DayFirst);
+    const QString monthFirst = DateInWords(orders.either, DateOrder::AsWritten);
+    const Answer answer = YesNoCancel(
+        Format("Nothing in this file shows whether it writes its dates day first or month first: %s (%s, line %d) "
+               "could be %s or %s.\n\nChoose Yes to read every date of the file day first (%s as %s), No to read "
+               "them month first (as %s), or Cancel to import nothing.",
+               date, dates.names[orders.eitherColumn], orders.eitherLine, dayFirst, monthFirst, date, dayFirst,
+               monthFirst),
+        "Import Data", ComputerDateOrder() == DateOrder::DayFirst ? Answer::Yes : Answer::No);
+    if (answer == Answer::Cancel)
+        return std::nullopt;
+    const DateOrder order = answer == Answer::Yes ? DateOrder::DayFirst : DateOrder::AsWritten;
+    orders.Decide(order);
+    return Format("\n\nNothing in the file shows in which order it writes its dates, and every date in %s was read %s, "
+                  "as you chose: %s as %s.",
+                  dates.Named(orders, order), order == DateOrder::DayFirst ? "day first" : "month first", date,
+                  order == DateOrder::DayFirst ? dayFirst : monthFirst);
+}
+
+QString ShownDateOrder(const FileDateOrders& orders, const DateColumns& dates)
+{
+    QString note;
+    const auto shown = [&](DateOrder order, const std::vector<QString>& showing, const char* words) {
+        const QString columns = dates.Named(orders, order);
+        for (int column = 0; column < std::ssize(orders.columns); ++column) {
+            if (orders.columns[column] == order && dates.dated[column] && !showing[column].isEmpty())
+                return Format("\n\nThe file writes its dates %s, as %s in %s shows, and every date in %s was read so.",
+                              words, OneLineText(showing[column]).left(40), dates.names[column], columns);
+        }
+        return QString();
+    };
+    note += shown(DateOrder::DayFirst, orders.dayFirst, "day first");
+    if (!orders.either.isEmpty() && !orders.Shows(DateShows::DayFirst))
+        note += shown(DateOrder::AsWritten, orders.monthFirst, "month first");
+    return note;
+}
+
+QString DateColumns::Named(const FileDateOrders& orders, DateOrder order) const
+{
+    QStringList named;
+    for (int column = 0; column < std::ssize(orders.columns); ++column) {
+        if (orders.columns[column] == order && dated[column] && orders.held[column])
+            named << names[column];
+    }
+    return AndList(named);
 }

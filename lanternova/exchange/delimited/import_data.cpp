@@ -49,6 +49,19 @@ QString NamesNote(ImportArea area, const ImportResult& result)
     return note;
 }
 
+// An end-of-file mark inside the file, as joining two files leaves it, is said once.
+QString EndMarksNote(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return {};
+    QString at = lines.back();
+    if (lines.size() > 1)
+        at = lines.mid(0, lines.size() - 1).join(", ") + " and " + at;
+    return Format("\n\nThe file holds an end-of-file mark (Ctrl-Z) inside it, as joining two files leaves one, at "
+                  "line%s %s: it was passed over, and the lines after it were read.",
+                  lines.size() == 1 ? "" : "s", at);
+}
+
 } // namespace
 
 CImportData::CImportData() : FormDialog("Import Data - ASCII Delimited", "03.08")
@@ -132,27 +145,28 @@ void CImportData::OnOK()
     }
     if (!result)
         return;
-    const QString names = (result->stop.isEmpty() ? QString() : "\n\n" + result->stop) +
-                          RecordsNote("These lines of the file were not imported, as each is longer than 19,999 "
-                                      "characters",
-                                      result->tooLong) +
-                          (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
-                          (result->firstLeftOut ? QString("\n\nThe first line of the file was left out, as you chose, "
-                                                          "and each column was read by position.")
-                                                : QString()) +
-                          ReplacedLetters{result->replacedLetters, result->lostLetters}.Note() +
-                          RecordsNote("These records held a letter that is not written in UTF-8, as the rest of the "
-                                      "file is, and it was read as Windows-1252",
-                                      result->strayLetters) +
-                          RecordsNote("Values longer than their fields hold were cut in", result->cutValues) +
-                          RecordsNote("These dates could not be read and were left empty", result->unreadDates) +
-                          RecordsNote("These columns write their dates day first, and each of their dates was read "
-                                      "so",
-                                      result->dayFirst) +
-                          RecordsNote("These dates could be day first or month first, as their columns hold dates "
-                                      "of both orders, and were read month first",
-                                      result->eitherDates) +
-                          result->parentDefaults;
+    const QString names =
+        (result->stop.isEmpty() ? QString() : "\n\n" + result->stop) +
+        RecordsNote("These lines of the file were not imported, as each is longer than 19,999 "
+                    "characters",
+                    result->tooLong) +
+        (result->namesSkipped ? NamesNote(settings.area, *result) : QString()) +
+        (result->firstLeftOut ? QString("\n\nThe first line of the file was left out, as you chose, "
+                                        "and each column was read by position.")
+                              : QString()) +
+        (result->firstImported ? QString("\n\nThe first line of the file was imported as a record, "
+                                         "as you chose, and each column was read by position.")
+                               : QString()) +
+        EndMarksNote(result->endMarks) + ReplacedLetters{result->replacedLetters, result->lostLetters}.Note() +
+        RecordsNote("The file was read as UTF-8, and these records held letters that are not "
+                    "written so, which were read as Windows-1252",
+                    result->strayLetters) +
+        RecordsNote("Values longer than their fields hold were cut in", result->cutValues) +
+        RecordsNote("These dates could not be read and were left empty", result->unreadDates) + result->dateOrder +
+        RecordsNote("These dates could be day first or month first, as the file holds dates of "
+                    "both orders, and were read month first",
+                    result->eitherDates) +
+        result->parentDefaults;
     const QString count = Format("(%d record%s imported)", result->count, Plural(result->count));
     if (result->failed)
         Error(Format("The import stopped because a record could not be read or saved - %s%s", count, names));

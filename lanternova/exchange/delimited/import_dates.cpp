@@ -1,28 +1,58 @@
 #include "lanternova/exchange/delimited/import_dates.h"
 
-#include "kvl/foundation/text/parse.h"
+#include "kvl/foundation/text/date8.h"
 #include "lanternova/exchange/delimited/delimited_reader.h"
+#include "lanternova/exchange/delimited/field_catalogue.h"
+
+#include <QLocale>
+
+namespace {
+
+bool DateMark(QChar c)
+{
+    return c == '/' || c == '-' || c == '.' || c == ' ';
+}
+
+// The number of one or two digits that a part is, blanks aside; -1 when it is none.
+int SmallNumber(QStringView part)
+{
+    part = part.trimmed();
+    if (part.isEmpty() || part.size() > 2)
+        return -1;
+    int number = 0;
+    for (const QChar c : part) {
+        if (!c.isDigit())
+            return -1;
+        number = 10 * number + c.digitValue();
+    }
+    return number;
+}
+
+} // namespace
 
 DateShows ShownOrder(QStringView text)
 {
-    // A time after the date, as some spreadsheets write it, is no part.
-    const QStringList parts = ParseString(text.toString(), "/-. ", {.keepEmpty = true, .maxCount = 3});
-    const QString year = parts.value(2).trimmed();
-    if (parts.size() != 3 || year.isEmpty() || !year[0].isDigit())
-        return DateShows::Nothing;
-    int numbers[2] = {};
-    for (int part = 0; part < 2; ++part) {
-        bool digits = false;
-        numbers[part] = parts[part].trimmed().size() <= 2 ? parts[part].trimmed().toInt(&digits) : 0;
-        if (!digits)
-            return DateShows::Nothing; // a year first, or no date
+    // The first three parts; a time after the date, as some spreadsheets write it, is no part.
+    QStringView parts[3];
+    qsizetype start = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (start > text.size())
+            return DateShows::Nothing;
+        qsizetype end = start;
+        while (end < text.size() && !DateMark(text[end]))
+            ++end;
+        parts[part] = text.sliced(start, end - start);
+        start = end + 1;
     }
+    const QStringView year = parts[2].trimmed();
+    if (year.isEmpty() || !year[0].isDigit())
+        return DateShows::Nothing;
+    const int first = SmallNumber(parts[0]);
+    const int second = SmallNumber(parts[1]);
     const auto month = [](int n) { return n >= 1 && n <= 12; };
     const auto day = [](int n) { return n >= 1 && n <= 31; };
-    const int first = numbers[0];
-    const int second = numbers[1];
     if (!day(first) || !day(second))
-        return DateShows::Nothing;
+        return DateShows::Nothing; // a year first, or no date
     if (!month(first) && month(second))
         return DateShows::DayFirst;
     if (month(first) && !month(second))
@@ -30,33 +60,84 @@ DateShows ShownOrder(QStringView text)
     return month(first) && first != second ? DateShows::Either : DateShows::Nothing;
 }
 
-FileDateOrders ReadDateOrders(QStringView text, QChar separator)
+DateOrder ComputerDateOrder()
 {
-    struct Seen {
-        QString dayFirst;
-        bool monthFirst = false;
-    };
-    std::vector<Seen> seen;
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    const qsizetype day = format.indexOf('d');
+    const qsizetype month = format.indexOf('M');
+    const bool monthInDigits = month >= 0 && !format.mid(month).startsWith("MMM");
+    return day >= 0 && monthInDigits && day < month ? DateOrder::DayFirst : DateOrder::AsWritten;
+}
+
+bool FileDateOrders::Shows(DateShows order) const
+{
+    const std::vector<QString>& shown = order == DateShows::DayFirst ? dayFirst : monthFirst;
+    return std::ranges::any_of(shown, [](const QString& date) { return !date.isEmpty(); });
+}
+
+void FileDateOrders::Decide(DateOrder order)
+{
+    for (DateOrder& column : columns)
+        column = order;
+}
+
+FileDateOrders ReadDateOrders(QStringView text, QChar separator, const std::vector<bool>& dated)
+{
+    FileDateOrders orders;
+    orders.dayFirst.resize(dated.size());
+    orders.monthFirst.resize(dated.size());
+    orders.held.resize(dated.size());
+    std::vector<QStringView> values;
     DelimitedReader reader(text, separator);
     while (!reader.AtEnd()) {
-        const QStringList values = reader.Next().values;
-        if (std::ssize(values) > std::ssize(seen))
-            seen.resize(values.size());
-        for (int column = 0; column < std::ssize(values); ++column) {
-            const DateShows shows = ShownOrder(values[column]);
-            if (shows == DateShows::DayFirst && seen[column].dayFirst.isEmpty())
-                seen[column].dayFirst = values[column].trimmed();
-            else if (shows == DateShows::MonthFirst)
-                seen[column].monthFirst = true;
+        const int line = reader.Next(values).line;
+        for (int column = 0; column < std::min(std::ssize(values), std::ssize(dated)); ++column) {
+            if (!dated[column])
+                continue;
+            const QStringView value = values[column].trimmed();
+            const DateShows shows = ShownOrder(value);
+            if (!orders.held[column] && (shows != DateShows::Nothing || !ParseImportDate(value.toString()).isEmpty()))
+                orders.held[column] = true;
+            switch (shows) {
+            case DateShows::DayFirst:
+                if (orders.dayFirst[column].isEmpty())
+                    orders.dayFirst[column] = value.toString();
+                break;
+            case DateShows::MonthFirst:
+                if (orders.monthFirst[column].isEmpty())
+                    orders.monthFirst[column] = value.toString();
+                break;
+            case DateShows::Either:
+                if (orders.either.isEmpty()) {
+                    orders.either = value.toString();
+                    orders.eitherColumn = column;
+                    orders.eitherLine = line;
+                }
+                break;
+            case DateShows::Nothing:
+                break;
+            }
         }
     }
-    FileDateOrders orders;
-    for (const Seen& column : seen) {
-        const bool dayFirst = !column.dayFirst.isEmpty();
-        orders.columns.push_back(dayFirst && column.monthFirst ? DateOrder::Mixed
-                                 : dayFirst                    ? DateOrder::DayFirst
-                                                               : DateOrder::AsWritten);
-        orders.dayFirst.push_back(column.dayFirst);
+    // A column that shows nothing takes the order that the rest of the file shows, if it shows only one.
+    const bool dayFirst = orders.Shows(DateShows::DayFirst);
+    const bool monthFirst = orders.Shows(DateShows::MonthFirst);
+    const DateOrder shown = dayFirst && monthFirst ? DateOrder::Mixed
+                            : dayFirst             ? DateOrder::DayFirst
+                                                   : DateOrder::AsWritten;
+    for (std::size_t column = 0; column < dated.size(); ++column) {
+        const bool day = !orders.dayFirst[column].isEmpty();
+        const bool month = !orders.monthFirst[column].isEmpty();
+        orders.columns.push_back(day && month ? DateOrder::Mixed
+                                 : day        ? DateOrder::DayFirst
+                                 : month      ? DateOrder::AsWritten
+                                              : shown);
     }
     return orders;
+}
+
+QString DateInWords(const QString& text, DateOrder order)
+{
+    const QString date = ParseImportDate(text, false, order == DateOrder::DayFirst);
+    return date.isEmpty() ? QString() : CDate8(date).Display(DateFormat::FullName);
 }

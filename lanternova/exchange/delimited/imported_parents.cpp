@@ -51,22 +51,21 @@ void ImportedParents::Settle(const FieldLine& line)
             ScoutData.guardian[person] = 0;
             continue;
         }
-        QStringList what;
+        const QString first = ParentData.Person(person).name.first.Text();
+        const QString who =
+            Format("%s: parent #%d%s", NoteName(ScoutData.name), person + 1, first.isEmpty() ? QString() : " " + first);
         if (!file.relation) {
-            relation = person == AltRelative ? Relation::Other
-                       : file.sex            ? (sex == Sex::Female ? Relation::Mother : Relation::Father)
-                       : person == Parent1   ? Relation::Father
-                                             : Relation::Mother;
-            what << Format("the relation %s", RelationLabel[relation]);
-        }
-        if (!file.sex) {
-            sex = SexOf(relation).value_or(Sex::Male);
-            what << Format("the sex %s", sex == Sex::Female ? "Female" : "Male");
-        }
-        if (!what.isEmpty()) {
-            const QString first = ParentData.Person(person).name.first.Text();
-            given << Format("%s: parent #%d%s, %s", NoteName(ScoutData.name), person + 1,
-                            first.isEmpty() ? QString() : " " + first, what.join(" and "));
+            relation = Relation::None;
+            unrelated << (file.sex ? Format("%s, %s", who, sex == Sex::Female ? "Female" : "Male")
+                                   : Format("%s, no sex given", who));
+        } else if (!file.sex) {
+            const std::optional<Sex> named = SexOf(relation);
+            sex = named.value_or(Sex::Male);
+            if (named)
+                sexOfRelation << Format("%s (%s: %s)", who, RelationLabel[relation],
+                                        sex == Sex::Female ? "Female" : "Male");
+            else
+                sexless << Format("%s (%s)", who, RelationLabel[relation]);
         }
         if (!file.guardian && ScoutData.guardian[person] == 1)
             ++guardians;
@@ -76,12 +75,21 @@ void ImportedParents::Settle(const FieldLine& line)
 QString ImportedParents::Note() const
 {
     QString note;
-    if (!given.isEmpty())
-        note += Format(" these parents were given a relation or a sex: %s.", given.join("; "));
+    if (!sexOfRelation.isEmpty())
+        note += Format("\n\nWhere the file gives no sex, these parents took the one that their relation names: %s.",
+                       sexOfRelation.join("; "));
+    if (!sexless.isEmpty())
+        note +=
+            Format("\n\nThe file gives no sex for these parents, and their relation names none, so each is Male until "
+                   "you set it: %s.",
+                   sexless.join("; "));
     if (guardians > 0)
-        note += Format("%s %d parent%s %s given the Guardian tick.", given.isEmpty() ? "" : " Where it does not say,",
-                       guardians, Plural(guardians), guardians == 1 ? "was" : "were");
-    if (note.isEmpty())
-        return {};
-    return "\n\nWhere the file does not say," + note + " Look at them under Scout Management.";
+        note += Format("\n\nWhere the file does not say, %d parent%s %s given the Guardian tick.", guardians,
+                       Plural(guardians), guardians == 1 ? "was" : "were");
+    if (!unrelated.isEmpty())
+        note += "\n\nThe file does not say how these parents are related to their scouts, and their relation was left "
+                "empty; where it gives no sex either, each is Male until you set it. Look at them under Scout "
+                "Management:\n" +
+                unrelated.join("\n");
+    return note;
 }
