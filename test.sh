@@ -17,10 +17,10 @@ elif [[ ${1:-} == --tsan ]]; then
     folder=build-tsan
     options=(-DCMAKE_BUILD_TYPE=Debug -DLANTERNOVA_SANITIZE=thread)
     # The sanitizer slows each test some ten times: only those whose code runs on other threads (the transfers,
-    # the key derivations, the photo check, the restore, the handheld tools and the start's picture), unless -R
-    # names others.
+    # the key derivations, the photo check, the restore, the handheld tools, the start's picture and the thread
+    # helper itself), unless -R names others.
     threaded='Webden[A-Za-z]*|RestoreLock|Backup|ArchiveFiles|EncryptedStrings|ReadyKeys|Pictures|Handheld[A-Za-z]*'
-    threaded+='|Mail|Outbox|Updates|SilentUpdates|Startup'
+    threaded+='|Mail|Outbox|Updates|SilentUpdates|Startup|Workers'
     [[ " $* " == *" -R "* ]] || set -- -R "^($threaded)\\.|^Restarts\\.webden_" "$@"
 fi
 

@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include <functional>
+#include <stdexcept>
 
 // File > Exit and the opening of the full pack from its Webden site, over TLS on 127.0.0.1, against the tests' FTP
 // server and Debian's vsftpd.
@@ -25,7 +26,8 @@ public:
           site(Folder(Scratch(kind + "-site"))),
           server(kind, keys, site)
     {
-        StoreSetting("Keys/TrustedCertificates", keys.authority);
+        if (!StoreSetting("Keys/TrustedCertificates", keys.authority))
+            throw std::runtime_error("the settings file cannot be written");
         leader->Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
         leader->Fill("Server:", "ftp://127.0.0.1").Fill("Port:", QString::number(server.Port()));
         leader->Fill("User ID:", user).Fill("Password:", "secret").Fill("Web Data Path:", "\\pack57\\");

@@ -7,8 +7,10 @@ from lasting_state import Call, Function
 # The calls that show a box or wait in a dialog of their own. exec is also a query's, which is taken for one.
 BOX_CLASSES = {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog", "QErrorMessage"}
 BOX_CALLS = {"exec"}
-# The calls that run what they are given on another thread, by their last qualifier and name.
-THREAD_STARTS = {("std", "async"), ("std", "thread"), ("std", "jthread"), ("QtConcurrent", "run")}
+# The calls that run what they are given on another thread, by their last qualifier and name: the program's own
+# helper, and those of the libraries, which only the helper calls.
+OWN_START = ("StartWork",)
+THREAD_STARTS = {OWN_START, ("std", "async"), ("std", "thread"), ("std", "jthread"), ("QtConcurrent", "run")}
 
 
 def shows_box(call):
@@ -107,6 +109,16 @@ def starts_thread(tokens, call):
         return True
     declared = tokens[call.at - 4:call.at - 1]
     return len(declared) == 3 and declared[:2] == ["std", "::"] and declared[2] in ("thread", "jthread")
+
+
+def other_thread_starts(project, helper):
+    """A fault for each thread started other than through StartWork, outside the helper's own file: the thread
+    sanitizer does not watch work that std::async runs, and one way to another thread is one root for the checks."""
+    return [f"{path}:{scanner.tokens[call.at].line} {function.qualified} starts a thread of its own: start it by "
+            f"StartWork ({helper})"
+            for path, scanner in project.scanners.items() if path != helper
+            for function in scanner.functions for call in function.calls
+            if starts_thread(scanner.tokens, call) and (*call.qualifiers[-1:], call.name) != OWN_START]
 
 
 def handed_work(project):

@@ -405,6 +405,10 @@ class Project:
             elif call.qualifiers:
                 if not ("::" + function.qualified).endswith("::" + "::".join(call.qualifiers + [call.name])):
                     continue
+            elif call.member and call.object == "this":
+                # The class's own member, as a template calls it.
+                if function.owner not in own:
+                    continue
             elif call.member:
                 # A member of a type that the caller names: in its body, its class's members or the object's
                 # declaration, when that outlives a call.

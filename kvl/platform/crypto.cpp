@@ -1,6 +1,7 @@
 #include "kvl/platform/crypto.h"
 
 #include "kvl/platform/late_library.h"
+#include "kvl/platform/worker.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -12,7 +13,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -110,7 +110,7 @@ struct ReadyKey {
     bool forSeal = false;
     QByteArray salt;
     QByteArray phrase;
-    std::shared_future<SharedSecret> secret;
+    Worker<SharedSecret> secret;
 };
 
 QByteArray PhraseDigest(QByteArrayView passPhrase)
@@ -137,14 +137,14 @@ void Ready(bool forSeal, QByteArray salt, QByteArrayView passPhrase)
     if (readyKeys.size() >= MostReadyKeys)
         return;
     const QByteArray phrase = passPhrase.toByteArray();
-    readyKeys.push_back({forSeal, salt, PhraseDigest(phrase),
-                         std::async(std::launch::async, [phrase, salt] { return Derive(phrase, salt); }).share()});
+    readyKeys.push_back(
+        {forSeal, salt, PhraseDigest(phrase), StartWork([phrase, salt] { return Derive(phrase, salt); })});
 }
 
 // The key readied for a Seal with this pass phrase, with its salt, or for the Unseal of data with this salt.
 SharedSecret TakeReady(bool forSeal, QByteArrayView passPhrase, uchar* salt)
 {
-    std::shared_future<SharedSecret> secret;
+    Worker<SharedSecret> secret;
     {
         const QByteArray phrase = PhraseDigest(passPhrase);
         const QByteArrayView wanted(salt, SaltSize);
@@ -155,10 +155,10 @@ SharedSecret TakeReady(bool forSeal, QByteArrayView passPhrase, uchar* salt)
         if (found == readyKeys.end())
             return nullptr;
         std::copy(found->salt.begin(), found->salt.end(), salt);
-        secret = found->secret;
+        secret = std::move(found->secret);
         readyKeys.erase(found);
     }
-    return secret.get();
+    return secret.Get();
 }
 
 class Cipher {
@@ -231,7 +231,7 @@ ReadyKeys::~ReadyKeys()
     {
         const std::scoped_lock lock(readyLock);
         forgotten = std::move(readyKeys);
-        readyKeys = {};
+        readyKeys.clear();
     }
     // Each key is wiped as the last of its holders goes, once its thread has ended.
 }

@@ -1,18 +1,15 @@
 #include "kvl/platform/settings.h"
 
 #include "kvl/platform/paths.h"
+#include "kvl/platform/window_thread.h"
 
 #include <QFile>
 #include <QSettings>
-
-namespace {
 
 QString SettingsPath()
 {
     return ProgramFolder() + "/settings.ini";
 }
-
-} // namespace
 
 QString Setting(const QString& name, const QString& standard)
 {
@@ -28,6 +25,7 @@ bool StoreSetting(const QString& name, const QString& value)
 
 bool StoreSettings(const QList<std::pair<QString, QString>>& values)
 {
+    OnWindowThread("The settings file");
     QSettings settings(SettingsPath(), QSettings::IniFormat);
     for (const auto& [name, value] : values)
         settings.setValue(name, value);

@@ -87,7 +87,10 @@ CCheckUpdate::CCheckUpdate(QWidget* parent, const QString& lastCheck, const QStr
 {
 }
 
-CCheckUpdate::~CCheckUpdate() = default; // the thread is asked to stop, and joined
+CCheckUpdate::~CCheckUpdate()
+{
+    stopLooking.request_stop(); // and look waits for its thread
+}
 
 QString CCheckUpdate::TempFolder()
 {
@@ -103,8 +106,8 @@ bool CCheckUpdate::StartCheck(std::function<void()> found)
     // One try a day, so that a site out of reach costs only one look.
     lastCheck = today;
     looking = true;
-    look = std::jthread([this, base, current = RunningProgram().productVersion, declined = declined,
-                         found = std::move(found)](std::stop_token stop) {
+    look = StartWork([this, base, current = RunningProgram().productVersion, declined = declined,
+                      found = std::move(found), stop = stopLooking.get_token()] {
         const std::optional<Offer> offer = LookForUpdate(base, current, declined, stop);
         if (offer && !stop.stop_requested())
             QMetaObject::invokeMethod(

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kvl/platform/worker.h"
+
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <functional>
-#include <thread>
+#include <stop_token>
 
 class QWidget;
 
@@ -44,7 +46,8 @@ private:
     QString page;
     std::atomic<bool> looking = false;
     QObject receiver; // of the answer; what it has not yet been handed goes with it
-    std::jthread look;
+    std::stop_source stopLooking;
+    Worker<void> look; // goes first, waiting for its thread
 };
 
 // Reminds the leader, at most every six months, when this program file is more than six months old. The reminder's

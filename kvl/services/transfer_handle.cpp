@@ -4,6 +4,7 @@
 #include "kvl/foundation/text/outside_text.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/settings.h"
+#include "kvl/platform/worker.h"
 #include "kvl/services/server_certificate.h"
 
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <thread>
 
 using namespace TransferStreams;
 
@@ -216,7 +216,7 @@ CURLcode Transfer::Handle::Run()
     CURLcode code = CURLE_FAILED_INIT;
     std::unique_lock lock(ended);
     done = false;
-    std::thread steps([&] {
+    Worker<void> steps = StartWork([&] {
         const CURLcode stepped = Steps(true);
         const std::scoped_lock told(ended);
         code = stepped;
@@ -242,7 +242,7 @@ CURLcode Transfer::Handle::Run()
         lock.lock();
     }
     lock.unlock();
-    steps.join();
+    steps.Get();
     return code;
 }
 
@@ -341,6 +341,7 @@ int Transfer::Handle::WatchTls(CURL*, curl_infotype kind, char* data, size_t siz
     const QByteArray line = said.toUpper();
     if (kind == CURLINFO_HEADER_OUT) {
         // The library asks for STARTTLS only when the greeting offered it.
+        handle.tlsAdvertised = handle.tlsAdvertised || line == "STARTTLS";
         handle.tlsOffered = handle.tlsOffered || line == "STARTTLS";
         handle.awaitingAuth = line == "AUTH TLS" || line == "AUTH SSL";
         handle.tlsAnswer.clear();
@@ -372,7 +373,7 @@ size_t Transfer::Handle::NoteReply(char* data, size_t size, size_t count, void* 
 
 Transfer::Outcome Transfer::Handle::Perform()
 {
-    tlsOffered = tlsBegun = awaitingAuth = awaitingTls = false;
+    tlsOffered = tlsAdvertised = tlsBegun = awaitingAuth = awaitingTls = false;
     tlsAnswer.clear();
     code = Run();
     if (code == CURLE_USE_SSL_FAILED && !requestServer.isEmpty() && !tlsOffered) {
@@ -388,13 +389,21 @@ Transfer::Outcome Transfer::Handle::Perform()
                         OutsideText(error[0] ? QString::fromUtf8(error) : Curl().easy_strerror(code), MostMessage)};
     // A server that offered TLS and then refused it, or broke off when asked for it or before it began, is a secure
     // connection that failed.
-    if (tlsAsked && (tlsOffered || awaitingAuth) && !tlsBegun)
-        return {.fault = Fault::Handshake,
-                .message = tlsAnswer.isEmpty()
-                               ? QString("The server offered a secure connection, then closed the connection when "
-                                         "asked to make it.")
-                               : Format("The server offered a secure connection, then refused to make it: \"%s\"",
-                                        OutsideText(QString::fromUtf8(tlsAnswer), MostMessage))};
+    if (tlsAsked && (tlsOffered || awaitingAuth) && !tlsBegun) {
+        // Only a mail server offers it first, in its greeting; an FTP server is asked with nothing offered.
+        const QString answer = OutsideText(QString::fromUtf8(tlsAnswer), MostMessage);
+        QString words;
+        if (tlsAdvertised)
+            words = tlsAnswer.isEmpty()
+                        ? QString("The server offered a secure connection, then closed the connection when asked to "
+                                  "make it.")
+                        : Format("The server offered a secure connection, then refused to make it: \"%s\"", answer);
+        else
+            words = tlsAnswer.isEmpty()
+                        ? QString("The server closed the connection when asked for a secure connection.")
+                        : Format("The server refused to make a secure connection: \"%s\"", answer);
+        return {.fault = Fault::Handshake, .message = words};
+    }
     switch (code) {
     case CURLE_URL_MALFORMAT:
     case CURLE_COULDNT_RESOLVE_HOST:

@@ -89,6 +89,7 @@ struct Transfer::Handle {
     // understood), and whether TLS then began.
     bool tlsAsked = false; // this request asks for TLS, and watches what the server says of it
     bool tlsOffered = false;
+    bool tlsAdvertised = false; // offered before it was asked for, as STARTTLS in a mail server's greeting
     bool tlsBegun = false;
     bool awaitingAuth = false;
     bool awaitingTls = false; // STARTTLS or AUTH has been sent, and not yet answered

@@ -51,12 +51,11 @@ CLN4View::CLN4View()
     // Reading the drawing takes longer than building the menus and the toolbar, which come before the window can
     // show it: it is read meanwhile, on a thread of its own.
     if (FindBackgroundPicture(Preferences.backgroundPicture) == ShippedFile("lanternova.gif"))
-        reading =
-            std::async(std::launch::async, [path = ShippedFile("lanternova.svg"), into = QThread::currentThread()] {
-                auto drawing = std::make_unique<QSvgRenderer>(path);
-                drawing->moveToThread(into);
-                return drawing;
-            });
+        reading = StartWork([path = ShippedFile("lanternova.svg"), into = QThread::currentThread()] {
+            auto drawing = std::make_unique<QSvgRenderer>(path);
+            drawing->moveToThread(into);
+            return drawing;
+        });
 }
 
 void CLN4View::Refresh()
@@ -92,7 +91,7 @@ void CLN4View::LoadPicture(const QString& name)
     const QString path = FindBackgroundPicture(name);
     ours = path == ShippedFile("lanternova.gif");
     if (ours)
-        drawing = reading.valid() ? reading.get() : std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
+        drawing = reading.Started() ? reading.Get() : std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
     else if (!name.isEmpty())
         LoadPictureFile(path, photo, false);
 }

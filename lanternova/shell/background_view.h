@@ -1,9 +1,10 @@
 #pragma once
 
+#include "kvl/platform/worker.h"
+
 #include <QLabel>
 #include <QSvgRenderer>
 
-#include <future>
 #include <memory>
 
 // What the main window shows: a picture on a colour, between the unit's name and the user's mode.
@@ -26,7 +27,7 @@ private:
     QString pictureName;
     bool ours = false; // the shipped picture, which is drawn sharp at any size
     std::unique_ptr<QSvgRenderer> drawing;
-    std::future<std::unique_ptr<QSvgRenderer>> reading; // the shipped picture, while the window is being built
+    Worker<std::unique_ptr<QSvgRenderer>> reading; // the shipped picture, while the window is being built
     QImage photo;
     QPixmap scaled;
     QRect frame;

@@ -11,6 +11,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/worker.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/dialogs/setup.h"
@@ -205,7 +206,7 @@ bool CMainFrame::Start(bool runSetup)
     // first shown: made beside the building of the menus and the toolbar, they are there by then.
     std::promise<void> fontsListed;
     std::future<void> listed = fontsListed.get_future();
-    auto icons = std::async(std::launch::async, [&fontsListed, icons = IconsToDraw(StartIcons())]() mutable {
+    Worker<std::vector<DrawnIcon>> icons = StartWork([&fontsListed, icons = IconsToDraw(StartIcons())]() mutable {
         QFontDatabase::families();
         fontsListed.set_value();
         DrawIcons(icons);
@@ -220,7 +221,7 @@ bool CMainFrame::Start(bool runSetup)
     listed.wait();
     statusBar();
     Refresh();
-    KeepDrawnIcons(icons.get());
+    KeepDrawnIcons(icons.Get());
     ActivateFrame();
     opening.setSingleShot(true);
     opening.callOnTimeout([this, again = runSetup && !firstRun] { OpenAtStartup(again); });

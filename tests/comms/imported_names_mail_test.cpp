@@ -82,7 +82,7 @@ TEST_F(ImportedNamesMail, EachGetsOnlyTheLeadersMessageAtHisOwnAddress)
     const QString mailer =
         PutFile("mailer.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done >> \"$0.out\"\n");
     QFile::setPermissions(mailer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    StoreSetting("Devices/MailClient", mailer);
+    EXPECT_TRUE(StoreSetting("Devices/MailClient", mailer));
     Preferences.mail.method = MailMethod::Mapi;
     Compose(doe);
     leader.Press("Send").Answer("1 email message (2 recipients) has been placed in your outbox.").Press("Cancel");

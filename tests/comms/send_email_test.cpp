@@ -246,7 +246,7 @@ TEST_F(SendEmail, TheMailProgramGetsOneMessageForAllWithEachAddressOnce)
     const QString script =
         PutFile("mailer.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done >> \"$0.out\"\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    StoreSetting("Devices/MailClient", script);
+    EXPECT_TRUE(StoreSetting("Devices/MailClient", script));
     Preferences.mail.method = MailMethod::Mapi;
     const int ann = AddAdult("Lee", "Ann", [](ADULT_DATA& adult) {
         adult.email[0] = "ann@a.test";

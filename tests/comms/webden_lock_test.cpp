@@ -5,9 +5,12 @@
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "tests/comms/webden_leaders.h"
+#include "tests/survival/tracer.h"
 
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +41,21 @@ protected:
 
     bool FolderStands() const { return QFileInfo(Path(Site) + WebdenLockFolder).isDir(); }
     QString Record() const { return Path(Site) + WebdenStatusFile; }
+
+    // While it lives, Bob takes the whole lock once, as the server holds a command of another leader's take, and then
+    // lets that command go.
+    static std::unique_ptr<QTimer> TakesWhileHeld(WebdenSite& bob, const QString& flag, bool& took)
+    {
+        auto watch = std::make_unique<QTimer>();
+        QObject::connect(watch.get(), &QTimer::timeout, [&bob, flag, &took] {
+            if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
+                took = bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102");
+                QFile::remove(flag);
+            }
+        });
+        watch->start(20);
+        return watch;
+    }
 };
 
 const QStringList Servers{"ftp", "vsftpd"};
@@ -213,14 +231,7 @@ TEST_F(WebdenLock, TwoLeadersAtOnceWhereTheFolderGuardsNothingLeaveOneHolder)
     EXPECT_FALSE(ann.Locked("Ann Akela", "ann@pack.test", "", false, true));
     EXPECT_FALSE(bob.Locked("Bob Baloo", "bob@pack.test", "", false, true));
     bool bobTook = false;
-    QTimer bobTakes;
-    QObject::connect(&bobTakes, &QTimer::timeout, [&] {
-        if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
-            bobTook = bob.LockFiles("Bob Baloo", "bob@pack.test", "555-0102");
-            QFile::remove(flag);
-        }
-    });
-    bobTakes.start(20);
+    const std::unique_ptr<QTimer> bobTakes = TakesWhileHeld(bob, flag, bobTook);
     leader.WillAnswer("Locked By:  Bob Baloo");
     EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
     EXPECT_TRUE(bobTook);
@@ -258,7 +269,7 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
         Reread();
         const int scouts = ScoutIndex.count;
         ServeKind(kind, {"--refuse-mkd"});
-        StoreSetting("Webden/RecordOnlyLock", {});
+        EXPECT_TRUE(StoreSetting("Webden/RecordOnlyLock", {}));
         OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
         PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
         leader.Answer("Webden database successfully initialized");
@@ -284,6 +295,55 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
         AnnExitsAndFreesTheSite();
         EXPECT_FALSE(FolderStands());
     }
+}
+
+// Where the record alone holds the lock, Ann's exit is killed as her unlock's record takes its place, before this
+// computer knows that her entries are uploaded. She goes on with her own files at her next start, and the site is
+// locked for her again, so that Bob, who comes next, reads.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnExitCutAfterItsUnlockIsTakenAgain)
+{
+    AddScout("Smith", "Tom");
+    Serve({"--refuse-mkd"});
+    OpenFilledIn();
+    PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
+    leader.Answer("Webden database successfully initialized");
+    Serve({"--refuse-mkd", "--kill-after", "RNTO status.kvl", "--nth", "2", "--kill-pid-file", Path("exit.pid")});
+    const std::optional<TracedRun> exit = RunTraced(
+        Path("site"), [&] { PutFile("exit.pid", QByteArray::number(::getpid())); },
+        [] { return CloseWebdenDatabase() ? 0 : 1; });
+    if (!exit)
+        GTEST_SKIP() << "this system forbids tracing";
+    ASSERT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\0Ann Akela", 10));
+
+    Serve({"--refuse-mkd"});
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("You did not upload your database the last time you exited the program", "Yes");
+    EXPECT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Ann Akela"));
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    ExpectReadOnlyOpening(1);
+}
+
+// Where the record alone holds the lock, Bob's whole take comes while Ann's record waits to take its place: her
+// rename finds her copy gone, and she is told that the lock is Bob's, never asked to rename again.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARenameTakenByAnotherIsHisLock)
+{
+    ServeKind("ftp", {"--refuse-mkd", "--hold", "status.kvl.old", "--hold-once", "--hold-flag", Path("hold")});
+    WebdenSite ann(nullptr, "Downloading Database"), bob(nullptr, "Downloading Database");
+    ASSERT_TRUE(ann.Logon() && bob.Logon());
+    ASSERT_TRUE(ann.LockFiles("Ann Akela", "ann@pack.test", "") && ann.UnlockFiles("Ann Akela", "ann@pack.test", ""));
+    const QString flag = Path("hold");
+    PutFile("hold", {});
+    bool bobTook = false;
+    const std::unique_ptr<QTimer> bobTakes = TakesWhileHeld(bob, flag, bobTook);
+    leader.WillAnswer("Locked By:  Bob Baloo");
+    EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", "555-0101"));
+    EXPECT_FALSE(ann.LeftPartOfLock());
+    EXPECT_TRUE(bobTook);
+    EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Bob Baloo"));
+    EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
 }
 
 } // namespace
@@ -347,6 +407,25 @@ TEST_F(WebdenLock, ALockFolderThatCannotBeRemovedIsFreedAndTheSiteInitializedAga
         AnnExitsAndFreesTheSite();
         EXPECT_EQ(BobReads(), 1);
     }
+}
+
+// Ann, who holds the lock, deletes the Webden database: she is told that her lock went with it, and her exit leaves
+// the site empty.
+TEST_F(WebdenLock, ADeleteByTheLeaderWhoHoldsTheLockEndsHisLock)
+{
+    AddScout("Smith", "Tom");
+    Serve();
+    Initialize();
+    ASSERT_TRUE(WebdenDownloaded);
+    leader.Open<CWebdenSettings>().Press("Delete Webden Database");
+    leader.Answer("Are you sure you wish to erase these files?", "Yes")
+        .Answer("Files successfully removed.\n\nThe Webden database was locked for you: that lock has gone with it, "
+                "and your exit will not upload your pack.");
+    leader.Dismiss();
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    leader.Start([] { CloseWebdenDatabase(); });
+    EXPECT_THAT(QDir(Path(Site)).entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_FALSE(FolderStands());
 }
 
 // A site that will neither remove nor rename the lock folder: each step says what the site refused and what follows,

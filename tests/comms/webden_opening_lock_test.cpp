@@ -3,8 +3,11 @@
 #include "lanternova/data/records/db_access.h"
 #include "tests/comms/webden_leaders.h"
 #include "tests/survival/small_disk.h"
+#include "tests/survival/tracer.h"
 
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +24,13 @@ protected:
         leader.Start([] { CloseWebdenDatabase(); });
         ASSERT_EQ(Preferences.webden.notUploaded, 0);
         BecomeLeader("Bob Baloo", "bob@pack.test");
+    }
+
+    // Whether the site's record names him as its holder now; false while it steps aside for another.
+    bool SiteLockedBy(const QString& name) const
+    {
+        return SiteFile(WebdenStatusFile).size() == qsizetype(sizeof(WEBDEN_STATUS)) && SiteRecord().locked &&
+               SiteRecord().name == name;
     }
 
     WEBDEN_STATUS SiteRecord() const
@@ -108,6 +118,115 @@ TEST_F(WebdenOpeningLock, CancelEndsALockWhoseUploadTheServerNeverAnswers)
     ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
     OpensForUpdate();
     EXPECT_EQ(SiteRecord().name, "Cy Chil");
+}
+
+// Bob cancels his opening while the server holds each step of the lock: the folder's making, the record's upload and
+// its rename, each of which the server makes once it lets go. Cy, who opens next, finds the database locked, as the
+// box told Bob; Bob's own next opening knows what his cancelled take left as his, and opens for update. A read-only
+// exit of his frees it too, so that Cy may then open for update.
+TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
+{
+    AnnLeavesTheSiteToBob();
+    const QString flag = Path("hold"), site = Path("site/pack57/");
+    const struct {
+        const char* held;
+        std::function<bool()> made; // what the server did once it let the command go
+        const char* cyIsTold;
+        bool bobExits;
+        bool recordOnly = false; // a server that makes no folders
+    } steps[] = {
+        {WebdenLockFolder, [&] { return QFileInfo(site + WebdenLockFolder).isDir(); }, "is locking the Webden", false},
+        {"status.kvl.new", [&] { return QFile::exists(site + "status.kvl.new"); }, "is locking the Webden", false},
+        {WebdenStatusFile, [&] { return SiteLockedBy("Bob Baloo"); }, "Locked By:  Bob Baloo", false},
+        {WebdenStatusFile, [&] { return SiteLockedBy("Bob Baloo"); }, nullptr, true},
+        {WebdenStatusFile, [&] { return SiteLockedBy("Bob Baloo"); }, nullptr, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.held + std::string(step.bobExits ? ", then a read-only exit" : "") +
+                     (step.recordOnly ? ", the record alone" : ""));
+        const QStringList server = step.recordOnly ? QStringList{"--refuse-mkd"} : QStringList{};
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        PutFile("hold", {});
+        // Only the first: the rename that puts the site's record back, as Cancel stops it, is not held.
+        Serve(server + QStringList{"--hold", step.held, "--hold-flag", flag, "--hold-once"});
+        int pressed = 0;
+        std::unique_ptr<QTimer> watch = CancelWhenShown(
+            "Locking Webden database", [&] { return QFile::exists(flag + ".held"); }, pressed);
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer(WebdenCancelledLock);
+        watch.reset();
+        ASSERT_EQ(pressed, 1);
+        ASSERT_TRUE(opened && !WebdenDownloaded);
+        QFile::remove(flag);
+        leader.WaitUntil(step.made);
+        ASSERT_TRUE(step.made());
+
+        Serve(server);
+        if (step.bobExits) {
+            leader.Start([] { CloseWebdenDatabase(); });
+            EXPECT_FALSE(SiteRecord().locked);
+            EXPECT_FALSE(QFileInfo::exists(site + WebdenLockFolder));
+            BecomeLeader("Cy Chil", "cy@pack.test");
+            OpensForUpdate();
+            EXPECT_EQ(SiteRecord().name, "Cy Chil");
+            leader.Start([] { CloseWebdenDatabase(); });
+            continue;
+        }
+        BecomeLeader("Cy Chil", "cy@pack.test");
+        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer(step.cyIsTold);
+        leader.Answer("Would you like to open the database in read-only mode?", "No");
+        EXPECT_FALSE(opened);
+
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        OpensForUpdate();
+        EXPECT_TRUE(SiteRecord().locked);
+        EXPECT_EQ(SiteRecord().name, "Bob Baloo");
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_FALSE(SiteRecord().locked);
+        EXPECT_THAT(SiteLeftovers(), testing::IsEmpty());
+    }
+}
+
+// While the server holds each command of the lock, the window thread's timer goes on ticking: the window paints and
+// hears its keys. The test lets the command go after ten ticks, and the opening then ends for update.
+TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOfTheLock)
+{
+    AnnLeavesTheSiteToBob();
+    const QString flag = Path("hold");
+    for (const char* held : {WebdenLockFolder, "status.kvl.new", WebdenStatusFile}) {
+        SCOPED_TRACE(held);
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        PutFile("hold", {});
+        Serve({"--hold", held, "--hold-flag", flag, "--hold-once"});
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (QFile::exists(flag + ".held") && ++ticks == 10)
+                QFile::remove(flag);
+        });
+        tick.start(50);
+        OpensForUpdate();
+        EXPECT_GE(ticks, 10) << "the server let the command go on its own, so the window did not tick meanwhile";
+        EXPECT_EQ(FileContent("hold.holds"), QByteArray(QFileInfo(held).fileName().toLatin1() + '\n'));
+        QFile::remove(Path("hold.holds"));
+        leader.Start([] { CloseWebdenDatabase(); });
+    }
+}
+
+// Bob's program is killed as the server makes his lock's folder: at his next opening the folder is known as his.
+TEST_F(WebdenOpeningLock, ALockThatAKilledOpeningLeftIsHisAtHisNextOpening)
+{
+    AnnLeavesTheSiteToBob();
+    Serve({"--kill-after", QString("MKD ") + WebdenLockFolder, "--kill-pid-file", Path("open.pid")});
+    const std::optional<TracedRun> opening = RunTraced(
+        Path("site"), [&] { PutFile("open.pid", QByteArray::number(::getpid())); },
+        [] { return OpenWebdenDatabase(false) ? 0 : 1; });
+    if (!opening)
+        GTEST_SKIP() << "this system forbids tracing";
+    ASSERT_TRUE(QFileInfo(Path("site/pack57/") + WebdenLockFolder).isDir());
+    Serve();
+    OpensForUpdate();
+    EXPECT_EQ(SiteRecord().name, "Bob Baloo");
 }
 
 // The first opening of a leader, when he activates Webden in its settings, offers the same Cancel: pressed while the

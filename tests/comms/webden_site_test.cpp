@@ -216,7 +216,8 @@ TEST_F(WebdenLocks, AnUntrustedCertificateIsToldWithHowToTrustIt)
     const qsizetype begin = shown.indexOf("-----BEGIN CERTIFICATE-----");
     const qsizetype end = shown.indexOf("-----END CERTIFICATE-----") + qsizetype(strlen("-----END CERTIFICATE-----"));
     ASSERT_GE(begin, 0);
-    StoreSetting("Keys/TrustedCertificates", PutFile("site.pem", shown.mid(begin, end - begin).toLatin1() + '\n'));
+    EXPECT_TRUE(
+        StoreSetting("Keys/TrustedCertificates", PutFile("site.pem", shown.mid(begin, end - begin).toLatin1() + '\n')));
     EXPECT_TRUE(webden.Logon());
     EXPECT_EQ(FileContent("ftp-logins.log"), "TLS secret\n");
 }
@@ -315,16 +316,21 @@ TEST_F(WebdenLocks, AFailedHandshakeIsToldAsSuchAndMayBeTriedAgain)
 
 // A site that offers AUTH TLS and then refuses it or closes, with the box for a site without TLS unticked: the leader
 // reads of a secure connection that failed, neither of a refused login nor of a site that has none.
+// An FTP server offers nothing before it is asked: its answer is told as a refusal, never as an offer withdrawn.
 TEST_F(WebdenLocks, ASiteThatBreaksOffAtAuthTlsIsASecureConnectionThatFailed)
 {
-    for (const char* refusal : {"454", "close"}) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"454", "The server refused to make a secure connection: \"454 TLS not available.\""},
+        {"close", "The server closed the connection when asked for a secure connection."}};
+    for (const auto& [refusal, words] : refusals) {
         SCOPED_TRACE(refusal);
         Serve({"--refuse-tls", refusal});
         Preferences.webden.plainLogin = 0;
         WebdenSite webden(nullptr, "Webden Settings");
         bool connected = true;
         leader.Start([&] { connected = webden.Logon(); });
-        for (const char* untrue : {"refused the login", "does not offer a secure connection", "errno"})
+        EXPECT_TRUE(leader.Shows(words));
+        for (const char* untrue : {"refused the login", "does not offer a secure connection", "errno", "offered"})
             EXPECT_FALSE(leader.Shows(untrue)) << untrue;
         leader.Answer("The secure connection to the Webden site 127.0.0.1 failed before the login, so your user ID and "
                       "password have not been sent.",
@@ -339,7 +345,7 @@ TEST_F(WebdenLocks, ATrustedCertificatesFileThatCannotBeReadIsNamed)
 {
     Serve();
     const QString missing = Path("keys/gone.pem");
-    StoreSetting("Keys/TrustedCertificates", missing);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", missing));
     WebdenSite webden(nullptr, "Webden Settings");
     leader.WillAnswer(Format("The file of trusted certificates %s, which Keys/TrustedCertificates names in "
                              "%s/settings.ini, cannot be used, so nothing has been sent to the Webden site 127.0.0.1.",

@@ -291,7 +291,7 @@ TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
 }
 
 // A password that a host issues logs on whole however it came: typed, pasted, or in the converter's file, in its code
-// page or in UTF-8. The tests' server takes no other.
+// page or in UTF-8, with letters that the record's field cannot hold. The tests' server takes no other.
 TEST_F(WebdenSteps, AHostsPasswordLogsOnWholeTypedPastedAndFromTheConvertersFile)
 {
     const QString issued = "Kx9!q.Zr_7wP#m2$Lb^v4Tn@e8Yh%3";
@@ -324,6 +324,9 @@ TEST_F(WebdenSteps, AHostsPasswordLogsOnWholeTypedPastedAndFromTheConvertersFile
         EXPECT_EQ(Preferences.webden.password.Plain(), password);
         Preferences.webden.inUse = 1;
         leader.Open<CWebdenSettings>().Press("View Log File").Answer("Connection: secure (TLS)").Press("Cancel");
+        // Typed, with whatever letters it has.
+        leader.Open<CWebdenSettings>().Fill("Password:", password).Press("View Log File");
+        leader.Answer("Connection: secure (TLS)").Press("Cancel").Answer("Save changes?", "No");
     }
 }
 

@@ -22,7 +22,7 @@ protected:
     ConverterRun()
     {
         MakePrivateFolder(Path("home"));
-        StoreSetting("Keys/Edition2006", OtherKey);
+        EXPECT_TRUE(StoreSetting("Keys/Edition2006", OtherKey));
         QDir::setCurrent(Path("home"));
     }
 

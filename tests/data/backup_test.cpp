@@ -462,7 +462,7 @@ TEST_F(Backup, RestoresWhenTheDataFolderIsGone)
 TEST_F(Backup, GoesOnADisc)
 {
     EXPECT_FALSE(CBurnCD("Backup").SelectBurner(Path("stick")) || CBurnCD("Backup").SelectBurner("/dev/null"));
-    StoreSetting("Devices/DiscImage", Path("drive/disc.iso"));
+    EXPECT_TRUE(StoreSetting("Devices/DiscImage", Path("drive/disc.iso")));
     Launch();
     BackUp("drive/disc.iso/Pack 123").Expect("Copy files to CD").Press("Write Disc").Answer("disc");
     leader.Press("Cancel").Expect("Backup Database");

@@ -155,7 +155,7 @@ TEST_F(UnitRecords, NoPasswordIsStoredInTheClear)
     EXPECT_FALSE(DBAccess.SetPassword(1, "what?"));
     EXPECT_FALSE(DBAccess.SetPassword(1, QString(20, 'a')));
 
-    StoreSetting("Keys/AdministratorPassword", "daffodil");
+    EXPECT_TRUE(StoreSetting("Keys/AdministratorPassword", "daffodil"));
     Preferences.Init();
     Preferences.mail.SetSmtpPassword("s3cr€t!");
     ASSERT_TRUE(Preferences.Write() && Preferences.Read());

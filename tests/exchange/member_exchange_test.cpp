@@ -274,7 +274,7 @@ TEST_F(Graduation, TheTroopGetsItsFileAndTheArchiveTheMembers)
 
 TEST_F(Graduation, NobodyLeavesUntilTheDiscIsWritten)
 {
-    StoreSetting("Devices/DiscImage", Path("drive/disc.iso"));
+    EXPECT_TRUE(StoreSetting("Devices/DiscImage", Path("drive/disc.iso")));
     Launch().Menu("Unit", "Graduate Members to Boy Scouts...").Press("Graduate").Answer("No members selected.");
     leader.Close();
     Choose().Tick("Move deleted scouts/adults to archive", false).Fill("Export Path:", Path("troop")).Press("Graduate");

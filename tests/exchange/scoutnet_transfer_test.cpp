@@ -53,7 +53,7 @@ TEST_F(Transfer, LeavesWithoutCopyingByEitherWay)
 TEST_F(Transfer, WritesTheFileOnADisc)
 {
     PutFile("home/CHTC0057.CSV", "001,1,R,");
-    StoreSetting("Devices/DiscImage", Path("drive/image"));
+    EXPECT_TRUE(StoreSetting("Devices/DiscImage", Path("drive/image")));
     MakeDirectory(Path("drive"));
     Copy(leader, Path("drive/image/ScoutNET")).Expect("Copy files to CD").Press("Write Disc");
     leader.Answer("ScoutNET Transfer File");

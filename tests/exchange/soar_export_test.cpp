@@ -118,7 +118,7 @@ TEST_F(SOARExport, AWebelosCandidateNeedsHisBadges)
 
 TEST_F(SOARExport, TheKeyIsASetting)
 {
-    StoreSetting("Keys/SOAR", "AB");
+    EXPECT_TRUE(StoreSetting("Keys/SOAR", "AB"));
     const QByteArray scrambled = ScrambleSOAR("AAAA");
     EXPECT_EQ(scrambled, QByteArray("\0\3\0\3", 4));
     EXPECT_EQ(ScrambleSOAR(scrambled), "AAAA");

@@ -215,7 +215,7 @@ TEST_F(ArchiveFiles, TooShortToHaveBeenEncrypted)
 TEST_F(ArchiveFiles, TheKeysAreSettings)
 {
     const auto passwordBlock = [&](const QString& publicKey) {
-        StoreSetting("Keys/PublicKey", publicKey);
+        EXPECT_TRUE(StoreSetting("Keys/PublicKey", publicKey));
         EXPECT_TRUE(EncryptData(PutFile("pack.bak", ""), "secret"));
         return FileContent(archive).right(128);
     };
@@ -228,7 +228,7 @@ TEST_F(ArchiveFiles, TheKeysAreSettings)
     EXPECT_EQ(DecryptData(archive, "secret"), DecryptResult::Done);
     EXPECT_EQ(GetFileSize(archive), 0);
 
-    StoreSetting("Keys/PassPhrase", "AAAAA");
+    EXPECT_TRUE(StoreSetting("Keys/PassPhrase", "AAAAA"));
     EXPECT_EQ(GenerateFullPassword(" !"), "ababa");
 }
 

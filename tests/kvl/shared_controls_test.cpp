@@ -88,12 +88,12 @@ TEST_F(SharedControls, TheMainWindowComesBackWhereItWasButOnAScreen)
     EXPECT_EQ(reopen(), std::pair(QRect(20, 20, 580, 380), true));
     EXPECT_EQ(Setting("Window size/Rect"), "0020 0020 0600 0400");
 
-    StoreSetting("Window size/Maximized", "0");
+    EXPECT_TRUE(StoreSetting("Window size/Maximized", "0"));
     const std::pair<const char*, QRect> cases[] = {{"0100 0050 0800 0550", {100, 50, 700, 500}},
                                                    {"-12000 0050 -11300 0550", {0, 50, 700, 500}},
                                                    {"0100 junk", {20, 20, 580, 380}}};
     for (const auto& [saved, rect] : cases) {
-        StoreSetting("Window size/Rect", saved);
+        EXPECT_TRUE(StoreSetting("Window size/Rect", saved));
         EXPECT_EQ(reopen(), std::pair(rect, false)) << saved;
     }
 }

@@ -137,6 +137,19 @@ MESSAGES = {
         inline Records Stored;
         struct Quiet { bool Read(); };
         bool Quiet::Read() { return false; }""",
+    # The record templates call their own members as this->, as a template must.
+    "lanternova/data/records/record.h": """
+        template <class Record>
+        struct StoredRecord {
+        protected:
+            bool WriteAt(int number) const { Error("Unable to Write File"); return false; }
+        };
+        template <class Record>
+        struct SingleRecord : StoredRecord<Record> {
+            bool Write() const { return this->WriteAt(0); }
+        };
+        struct UNIT_INFO : SingleRecord<UNIT_INFO> {};
+        inline UNIT_INFO UnitInfo;""",
     "kvl/other.cpp": "namespace { void Warn() { Error(\"Disk Full\"); } }",
 }
 
@@ -156,6 +169,9 @@ class QuietDestructors(unittest.TestCase):
             "Saver::~Saver() { Records records; records.Read(); }",
             "struct Saver { ~Saver(); void Finish(); };\nvoid Saver::Finish() { Message(\"Done\"); }\n"
             "Saver::~Saver() { Finish(); }",
+            "struct Saver { ~Saver(); void Finish(); };\nvoid Saver::Finish() { Message(\"Done\"); }\n"
+            "Saver::~Saver() { this->Finish(); }",
+            "Saver::~Saver() { UnitInfo.Write(); }",
         ]
         for text in cases:
             for path in ("lanternova/saver.cpp", "convertln/saver.cpp"):
@@ -171,6 +187,8 @@ class QuietDestructors(unittest.TestCase):
             "Saver::~Saver() { Quiet quiet; quiet.Read(); }",
             "Saver::~Saver() { file.close(); ::close(handle); }",
             "Saver::~Saver() = default;",
+            # Another class's member of the same name is not the own one.
+            "struct Saver { ~Saver(); bool Read(); };\nbool Saver::Read() { return true; }\nSaver::~Saver() { this->Read(); }",
         ]
         for text in cases:
             with self.subTest(text):
@@ -306,6 +324,9 @@ class ThreadedWork(unittest.TestCase):
 
     def test_work_on_another_thread_that_reaches_a_box_by_any_way_is_caught(self):
         cases = [
+            "void Lock::Take() { auto done = StartWork([] { Message(\"Done\"); }); }",
+            "void Lock::Take() { taking = StartWork(Save, std::ref(record)); }",
+            "void Lock::Take() { StartWork(&Lock::Finish, this).Detach(); }",
             "void Lock::Take() { auto done = std::async(std::launch::async, [] { Message(\"Done\"); }); }",
             "void Lock::Take() { std::thread([] { Error(\"Unable\"); }).detach(); }",
             "void Lock::Take() { std::thread steps([&] { BadDate(); }); steps.join(); }",
@@ -315,6 +336,8 @@ class ThreadedWork(unittest.TestCase):
             "void Lock::Take() { taking = std::async(std::launch::async, [&] { return Save(record); }); }",
             "void Lock::Take() { std::thread([this] { Finish(); }).detach(); }",
             "void Lock::Take() { QtConcurrent::run([this] { return FilterCopy(from, to); }); }",
+            "void Lock::Take() { std::thread([this] { this->Finish(); }).detach(); }",
+            "void Lock::Take() { std::thread([] { UNIT_INFO info; info.Write(); }).detach(); }",
             # Given by name.
             "void Lock::Take() { taking = std::async(std::launch::async, Save, std::ref(record)); }",
             "void Lock::Take() { std::thread(&Lock::Finish, this).detach(); }",
@@ -333,6 +356,7 @@ class ThreadedWork(unittest.TestCase):
             "void Lock::Take() { auto count = std::async(std::launch::async, [] { return Count(); });\n"
             "    Message(count.get()); }",
             "void Lock::Take() { taking = std::async(std::launch::async, &Lock::Run, this); Finish(); }",
+            "void Lock::Take() { counting = StartWork([] { return Count(); }); Message(counting.Get()); }",
             "void Lock::Take() { std::thread([] { return FileExists(\"a\") && TidiedEmail(\"b\").isEmpty(); }).join(); }",
             # Not another thread.
             "void Lock::Take() { std::ranges::for_each(names, [](const QString& name) { Message(name); }); }",
@@ -340,6 +364,25 @@ class ThreadedWork(unittest.TestCase):
         for text in cases:
             with self.subTest(text):
                 self.assertEqual(self.faults(text), [])
+
+
+    def test_a_thread_started_other_than_by_the_helper_is_caught(self):
+        helper = "kvl/platform/worker.h"
+        cases = [
+            ("void Lock::Take() { auto count = std::async(std::launch::async, [] { return Count(); }); }", 1),
+            ("void Lock::Take() { std::thread(&Lock::Run, this).detach(); }", 1),
+            ("void Lock::Take() { std::thread steps([] { Count(); }); steps.join(); }", 1),
+            ("void Lock::Take() { look = std::jthread([] { Count(); }); }", 1),
+            ("void Lock::Take() { QtConcurrent::run([] { Count(); }); }", 1),
+            ("void Lock::Take() { counting = StartWork([] { return Count(); }); }", 0),
+            ("int Lock::Run() { return std::thread::hardware_concurrency(); }", 0),
+        ]
+        for text, count in cases:
+            with self.subTest(text):
+                faults = box_finder.other_thread_starts(Project({WORK: text}), helper)
+                self.assertEqual(len(faults), count, faults)
+        started = "auto StartWork(Work work) { Worker<void> started; started.thread = std::thread(work); return started; }"
+        self.assertEqual(box_finder.other_thread_starts(Project({helper: started}), helper), [])
 
 
 if __name__ == "__main__":

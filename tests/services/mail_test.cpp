@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Mail, OneMessageReachesBothAddressesWithItsFilesOverStartTls)
 {
-    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     const TestServer server("smtp", keys, Path("smtp"));
     QByteArray photo(30'000, 0);
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(photo.data()), photo.size() / 4);
@@ -59,14 +59,14 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
     leader.WillAnswer(QString("-connect 127.0.0.1:%1 -starttls smtp -showcerts").arg(server.Port()));
     EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false));
     // A file of trusted certificates that cannot be read is named.
-    StoreSetting("Keys/TrustedCertificates", Path("keys/gone.pem"));
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", Path("keys/gone.pem")));
     leader.WillAnswer(QString("The file of trusted certificates %1, which Keys/TrustedCertificates names")
                           .arg(Path("keys/gone.pem")));
     EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", false));
     EXPECT_FALSE(QFile::exists(Path("smtp/auth.log")));
 
     // Nothing with a line break reaches the server as a command of its own.
-    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     leader.WillAnswer("may not contain a line break");
     EXPECT_FALSE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader\r\nRSET", "secret", true));
     ASSERT_TRUE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true));
@@ -80,7 +80,7 @@ TEST_F(Mail, AnUntrustedServerNeverSeesTheLogin)
 // A certificate that has expired, or that is another host's, is told as such, without the way to trust it.
 TEST_F(Mail, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
 {
-    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     for (const auto& [certificate, says] : RefusedCertificates(keys, Path("refused"), "the mail server")) {
         const TestServer server("smtp", certificate, Path("smtp"));
         CSMTPMail mail;
@@ -100,7 +100,7 @@ TEST_F(Mail, AnExpiredOrAnotherHostsCertificateIsToldAsSuch)
 // Without the tick it is the same failure, never a server without a secure connection that the tick would mend.
 TEST_F(Mail, AServerThatOffersTlsAndThenRefusesItNeverSeesTheLogin)
 {
-    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     for (const bool plainTicked : {true, false})
         for (const char* refusal : {"454", "close"}) {
             SCOPED_TRACE(Format("%s, plain login %s", refusal, plainTicked ? "ticked" : "unticked").toStdString());
@@ -130,7 +130,7 @@ const QStringList HostileAddresses{
 
 TEST_F(Mail, AnAddressThatIsMoreThanAnAddressNeverReachesTheServer)
 {
-    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     const TestServer server("smtp", keys, Path("smtp"));
     CSMTPMail mail;
     ASSERT_TRUE(mail.Logon("127.0.0.1", QString::number(server.Port()), "leader", "secret", true));
@@ -164,7 +164,7 @@ protected:
                                                     "parts['arguments'] = sys.argv[1:]\n"
                                                     "json.dump(parts, open(sys.argv[0] + '.out', 'w'))\n");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        StoreSetting("Devices/MailClient", script);
+        EXPECT_TRUE(StoreSetting("Devices/MailClient", script));
     }
     // Each field of the link as the mail program read it, and the arguments it was given.
     std::map<QString, QStringList> Received() const
@@ -230,7 +230,7 @@ TEST_F(MailProgram, AnAddressThatIsMoreThanAnAddressIsRefusedAndNothingStarts)
     EXPECT_FALSE(QFile::exists(Path("mailer.py.out")));
 
     // A program that fails.
-    StoreSetting("Devices/MailClient", "/bin/false");
+    EXPECT_TRUE(StoreSetting("Devices/MailClient", "/bin/false"));
     leader.WillAnswer("Unable to send mail.");
     EXPECT_FALSE(MapiSend({.to = {"ann@a.test"}}));
     CloseMAPIEmail();

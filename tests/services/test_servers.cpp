@@ -180,7 +180,7 @@ std::vector<RefusedCertificate> RefusedCertificates(const TestAuthority& signer,
 TestAuthority TrustedTestAuthority(const QString& folder)
 {
     TestAuthority keys = MakeTestAuthority(folder);
-    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     return keys;
 }
 

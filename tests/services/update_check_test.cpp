@@ -23,8 +23,8 @@ protected:
         PutFile("web/version.txt", "9.0\r\nWhat is new: faster reports.\r\n");
         server = std::make_unique<TestServer>("https", keys, Path("web"));
         address = Format("https://127.0.0.1:%d/", server->Port());
-        StoreSetting("Addresses/Updates", address);
-        StoreSetting("Keys/TrustedCertificates", keys.authority);
+        EXPECT_TRUE(StoreSetting("Addresses/Updates", address));
+        EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     }
 
     static void NextDay() { SetNow(Now().addDays(1)); }
@@ -73,10 +73,10 @@ TEST_F(Updates, CtrlAtTheStartCanTurnTheCheckOff)
 
 TEST_F(Updates, AnUntrustedCertificateLetsTheProgramStartQuietly)
 {
-    StoreSetting("Keys/TrustedCertificates", "");
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", ""));
     Launch().Expect("Lanternova");
     Exit();
-    StoreSetting("Keys/TrustedCertificates", keys.authority);
+    EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     Launch().Expect("Lanternova"); // tried once today
     Exit();
     NextDay();
@@ -125,8 +125,8 @@ protected:
     {
         AddScout("Smith", "Tom"); // a pack that is not empty, which is offered no conversion
         server = std::make_unique<TestServer>("https", keys, Path("web"), QStringList{"--never-answer"});
-        StoreSetting("Addresses/Updates", Format("https://127.0.0.1:%d/", server->Port()));
-        StoreSetting("Keys/TrustedCertificates", keys.authority);
+        EXPECT_TRUE(StoreSetting("Addresses/Updates", Format("https://127.0.0.1:%d/", server->Port())));
+        EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     }
 
     // A built program, from its start until it rests, as the bench measures it.
@@ -172,9 +172,9 @@ TEST_F(SilentUpdates, TheStartIsReadyWithinItsTarget)
     double bare = 1e9, quiet = 1e9, silent = 1e9;
     for (int round = 0; round < 4; ++round) {
         bare = std::min(bare, StartSeconds("bare-window"));
-        StoreSetting("Addresses/Updates", "");
+        EXPECT_TRUE(StoreSetting("Addresses/Updates", ""));
         quiet = std::min(quiet, StartSeconds("lanternova"));
-        StoreSetting("Addresses/Updates", address);
+        EXPECT_TRUE(StoreSetting("Addresses/Updates", address));
         silent = std::min(silent, StartSeconds("lanternova", round + 1));
     }
     EXPECT_LT(silent, std::max(2 * bare, 2 * quiet)) << "bare window " << bare << " s, without a look " << quiet;

@@ -93,6 +93,7 @@ private:
         ForgetPaperChoices();
         ForgetReportInProgress();
         ForgetWebdenLock();
+        ForgetHostPasswords();
         CloseMAPIEmail();
         program();
         converter();

@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/window_thread.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -63,6 +64,7 @@ void ScrollLongText(Box& box)
 Box::StandardButton ShowBox(Box::Icon icon, const QString& text, const QString& title, Box::StandardButtons buttons,
                             Box::StandardButton standard, Box::StandardButton escape = Box::NoButton)
 {
+    OnWindowThread("A message box");
     if (HeldMessages) {
         HeldMessages(text, title);
         return standard;

@@ -5,6 +5,7 @@
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/program_exit.h"
 #include "kvl/platform/safe_file.h"
+#include "kvl/platform/window_thread.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -291,6 +292,7 @@ bool Replace(const RecordPlace& place, const QString& path, QByteArrayView conte
 
 void FatalError()
 {
+    OnWindowThread("The record files' failure");
     if (RepairDataFiles)
         return;
     DataFilesDamaged = true;
@@ -306,6 +308,7 @@ void FatalError()
 
 bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::byte> record)
 {
+    OnWindowThread("A record file");
     if (!place.inSet)
         return true;
     if (Refused(place))
@@ -322,6 +325,7 @@ bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::
 
 bool CreateRecords(const RecordPlace& place, std::span<const std::byte> record, int count)
 {
+    OnWindowThread("A record file");
     if (!place.inSet || count <= 0)
         return true;
     const QByteArray content = QByteArrayView(record.data(), record.size()).toByteArray().repeated(count);
@@ -350,6 +354,7 @@ bool NoteFullDisk(const QString& path)
 
 HeldFileReads::HeldFileReads()
 {
+    OnWindowThread("The record files' held reads");
     ++heldFileReaders;
 }
 
@@ -364,6 +369,7 @@ HeldFileReads::~HeldFileReads()
 
 HeldFileWrites::HeldFileWrites()
 {
+    OnWindowThread("The record files' held writes");
     ++heldFileWriters;
 }
 

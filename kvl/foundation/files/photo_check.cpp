@@ -2,6 +2,7 @@
 
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
+#include "kvl/platform/worker.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -12,7 +13,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <mutex>
 
 #include <malloc.h>
@@ -22,19 +22,21 @@
 
 namespace {
 
-constexpr int LargestPictureMemory = 256; // MB, as much as a picture of 64 million pixels takes
+// Both are the process's own, which a photo check's threads would otherwise set together while others read them:
+// they are set once as the library loads, before any thread starts. What a picture took must go back to the system
+// when it is freed, or the budget below counts memory that is not there. Each thread has a heap of its own, which
+// keeps a large block freed on it for its own next blocks once the allocator has raised its threshold for mapping
+// blocks on their own: eight threads would each keep a picture's worth beside the pictures that the budget lets in.
+// A fixed threshold maps every large block.
+[[maybe_unused]] const bool ProcessLimitsSet = [] {
+    QImageReader::setAllocationLimit(LargestPictureMemory);
+    return mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+}();
 
 // The memory that the threads of one photo check share: each waits until its picture fits beside the others.
 class MemoryBudget {
 public:
-    explicit MemoryBudget(qint64 total) : total(std::max<qint64>(total, 1))
-    {
-        // What a picture took must go back to the system when it is freed, or the budget counts memory that is not
-        // there. Each thread has a heap of its own, which keeps a large block freed on it for its own next blocks
-        // once the allocator has raised its threshold for mapping blocks on their own: eight threads would each keep
-        // a picture's worth beside the pictures that the budget lets in. A fixed threshold maps every large block.
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    }
+    explicit MemoryBudget(qint64 total) : total(std::max<qint64>(total, 1)) {}
 
     // A picture larger than the whole budget waits for all of it, and so is decoded alone.
     qint64 Reserve(qint64 bytes)
@@ -357,7 +359,6 @@ PhotoCheck JpegCheck(QByteArrayView bytes, MemoryBudget& budget)
 bool DecodesWhole(QFile& file, MemoryBudget& budget)
 {
     QImageReader reader(&file);
-    reader.setAllocationLimit(LargestPictureMemory);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     constexpr qint64 BytesPerPixel = 4;
@@ -407,12 +408,11 @@ QList<qsizetype> BrokenPhotos(const QStringList& paths)
         return broken;
     };
     const qsizetype shares = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
-    std::vector<std::future<QList<qsizetype>>> checks;
+    std::vector<Worker<QList<qsizetype>>> checks;
     for (qsizetype share = 0; share < shares; ++share)
-        checks.push_back(std::async(std::launch::async, brokenIn, paths.size() * share / shares,
-                                    paths.size() * (share + 1) / shares));
+        checks.push_back(StartWork(brokenIn, paths.size() * share / shares, paths.size() * (share + 1) / shares));
     QList<qsizetype> broken;
     for (auto& check : checks)
-        broken << check.get();
+        broken << check.Get();
     return broken;
 }

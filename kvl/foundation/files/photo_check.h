@@ -9,6 +9,9 @@
 
 // The most that a member's photo may be on the disk: far more than any camera's picture.
 inline constexpr qint64 LargestPhoto = 64 << 20;
+// The most memory that any picture read may take, in MB: as much as a picture of 64 million pixels takes. The
+// library sets it for every reader as it loads.
+inline constexpr int LargestPictureMemory = 256;
 
 enum class PhotoCheck {
     Whole,

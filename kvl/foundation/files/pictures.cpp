@@ -10,16 +10,14 @@
 
 namespace {
 
-constexpr int LargestPictureMemory = 256; // MB, as much as a picture of 64 million pixels takes
-
 // By the file's content, whatever its name says.
 QImage ReadPicture(const QString& path)
 {
     QFile file(MatchCase(path));
     if (!OpenExisting(file))
         return {};
+    // Within the memory that the library allows every picture as it loads (LargestPictureMemory).
     QImageReader reader(&file);
-    reader.setAllocationLimit(LargestPictureMemory);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // cameras store a portrait lying on its side
     return reader.read();

@@ -1,11 +1,12 @@
 #include "kvl/foundation/widgets/display.h"
 
+#include "kvl/platform/worker.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <future>
 
 namespace {
 
@@ -53,11 +54,11 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const char* pr
 
     // Qt reads the fonts' configuration as the first window is laid out, as much work as making the application
     // object; read on a thread of its own meanwhile, it is there when Qt asks for it.
-    auto fonts = std::async(std::launch::async, [] { FcInit(); });
+    Worker<void> fonts = StartWork([] { FcInit(); });
     UsualHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(UsualHandler);
-    fonts.wait();
+    fonts.Get();
     const auto text = [](const QByteArray& held) { return held.isNull() ? nullptr : held.constData(); };
     for (const HeldMessage& message : std::exchange(Held, {})) {
         const QMessageLogContext context(text(message.file), message.line, text(message.function),

@@ -57,7 +57,7 @@ QString LettersNote(const QString& typed)
 }
 
 // A note that a click puts away.
-class LettersNoteLabel : public QLabel {
+class NoteLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
@@ -73,7 +73,7 @@ void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
     QWidget* window = edit->window();
     for (QWidget* earlier : window->findChildren<QWidget*>(kind))
         delete earlier;
-    auto* note = new LettersNoteLabel(text);
+    auto* note = new NoteLabel(text);
     note->setObjectName(kind);
     note->setProperty("note", true);
     note->setTextFormat(Qt::PlainText);

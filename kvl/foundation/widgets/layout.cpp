@@ -351,6 +351,13 @@ bool PlaceNoteBeneath(const QWidget* control, QWidget* note)
         line->addStretch();
         static_cast<QBoxLayout*>(place->layout())->addLayout(line);
         place->show();
+        // A window whose lines wrap is not made taller by its layout: it is given the height that the note needs.
+        if (QWidget* window = owner->window(); window->layout() && window->layout()->hasHeightForWidth()) {
+            window->layout()->activate();
+            const int wanted = window->layout()->totalHeightForWidth(window->width());
+            if (window->height() < wanted)
+                window->resize(window->width(), wanted);
+        }
         // The place takes no room once its notes have gone.
         QObject::connect(note, &QObject::destroyed, place, [place] {
             QMetaObject::invokeMethod(

@@ -89,11 +89,14 @@ void CPersistentFrame::RestorePlacement()
 
 void CPersistentFrame::SavePlacement() const
 {
+    QList<std::pair<QString, QString>> placement{{IconicSetting, QString::number(isMinimized())},
+                                                 {MaximizedSetting, QString::number(isMaximized())}};
     if (const QRect rect = normalGeometry(); rect.isValid())
-        StoreSetting(RectSetting,
-                     Format("%04d %04d %04d %04d", rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1));
-    StoreSetting(IconicSetting, QString::number(isMinimized()));
-    StoreSetting(MaximizedSetting, QString::number(isMaximized()));
+        placement.append(
+            {RectSetting, Format("%04d %04d %04d %04d", rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1)});
+    // Kept as the window goes, its destructor included, where nothing may be asked: a placement that is not kept only
+    // leaves the next start at the last one kept.
+    static_cast<void>(StoreSettings(placement));
 }
 
 void CPersistentFrame::OnPreviousInstance()

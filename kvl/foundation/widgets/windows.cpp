@@ -1,6 +1,7 @@
 #include "kvl/foundation/widgets/windows.h"
 
 #include "kvl/platform/paths.h"
+#include "kvl/platform/window_thread.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -281,6 +282,7 @@ QWidget* FrontWindow()
 
 int RunModal(QDialog& dialog)
 {
+    OnWindowThread("A dialog");
     const bool waiting = QApplication::overrideCursor();
     if (waiting)
         QApplication::setOverrideCursor(Qt::ArrowCursor);

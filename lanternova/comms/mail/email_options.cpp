@@ -33,14 +33,15 @@ CEmailOptions::CEmailOptions() : FormDialog("Email Options", "03.05")
                             .Called("Email Delay")
                             .Chars(4),
                         Label("seconds between each message"), Stretch()}}),
-        Group(
-            "Mail Program Settings",
-            Stack{Radio("Build messages using", {"Name and email address", "Email address only"}, settings.addressOnly)
-                      .Across(),
-                  Check("Retain email session until exiting Lanternova", settings.keepMapiOpen),
-                  Check("Omit 'SMTP:' from recipient email address", settings.omitSmtpPrefix)}),
-        Check("Use default signature", settings.useSignature),
-        Memo("Signature:", settings.signature).Limit(199).Lines(4),
+        // Side by side, so that the window has room on a small screen for a note beneath a field.
+        Row{Group("Mail Program Settings",
+                  Stack{Radio("Build messages using", {"Name and email address", "Email address only"},
+                              settings.addressOnly)
+                            .Across(),
+                        Check("Retain email session until exiting Lanternova", settings.keepMapiOpen),
+                        Check("Omit 'SMTP:' from recipient email address", settings.omitSmtpPrefix)}),
+            Wide(Stack{Check("Use default signature", settings.useSignature),
+                       Memo("Signature:", settings.signature).Limit(199).Lines(4)})},
     });
 }
 

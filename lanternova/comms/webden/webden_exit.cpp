@@ -8,6 +8,7 @@
 #include "kvl/platform/crypto.h"
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_memory.h"
+#include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_set.h"
 #include "lanternova/comms/webden/webden_site.h"
@@ -206,8 +207,17 @@ bool CloseWebdenDatabase()
             return true;
         }
     }
-    if (!WebdenDownloaded)
+    if (!WebdenDownloaded) {
+        // A read-only run whose take of the lock was cancelled or cut frees what it left, so that nobody waits for it.
+        if (LockMayBeLeft(Preferences.webden))
+            WithWebdenSite(QApplication::activeWindow(), "Unlocking Database", [](WebdenSite& site) {
+                if (site.Logon())
+                    FreeLeftLock(site, Preferences.webden);
+                site.Logoff();
+                return true;
+            });
         return true;
+    }
     WithWebdenSite(QApplication::activeWindow(), "Uploading Database", [](WebdenSite& site) {
         // The archives' keys are derived while the site is logged on to, looked at and put in order.
         const ReadyKeys keys;

@@ -2,7 +2,9 @@
 
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/file_tools.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
+#include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/preferences.h"
@@ -16,10 +18,18 @@ constexpr char SettingsFile[] = "webden_settings.txt";
 
 // The site whose server was told of, as the settings name it.
 constexpr char RecordOnlyTold[] = "Webden/RecordOnlyLock";
+// The site and the leader of a take of the lock that may have left a part of it.
+constexpr char LockLeftMark[] = "Webden/LockLeft";
 
+// The site by its server and folder, whatever port reaches it.
 QString SiteName(const WebdenSettings& settings)
 {
-    return settings.server.Text().trimmed() + ' ' + QString::number(settings.port) + ' ' + settings.path.Text();
+    return settings.server.Text().trimmed() + ' ' + settings.path.Text();
+}
+
+QString LockLeftName(const WebdenSettings& settings)
+{
+    return QStringList{SiteName(settings), settings.contactName.Text(), settings.contactEmail.Text()}.join(' ');
 }
 
 } // namespace
@@ -64,7 +74,35 @@ bool TakeOpeningLock(WebdenSite& site, const WebdenSettings& settings)
 {
     site.KeepStatus(true);
     const auto shown = qScopeGuard([&] { site.KeepStatus(false); });
-    return site.LockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+    // Marked first: a take cut by a kill is known as this leader's at his next opening as well as a cancelled one.
+    site.MayHaveLeftLock(LockMayBeLeft(settings));
+    KeepLockLeftMark(site, settings, true);
+    const bool held = site.LockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+    KeepLockLeftMark(site, settings, !held && site.LeftPartOfLock());
+    return held;
+}
+
+bool LockMayBeLeft(const WebdenSettings& settings)
+{
+    return Setting(LockLeftMark) == LockLeftName(settings);
+}
+
+void KeepLockLeftMark(WebdenSite& site, const WebdenSettings& settings, bool left)
+{
+    if (LockMayBeLeft(settings) == left)
+        return;
+    if (!StoreSetting(LockLeftMark, left ? LockLeftName(settings) : QString()))
+        site.Say(Format("Unable to write the settings of this computer (%s), so a lock of the Webden database that "
+                        "was cut short is not known here as yours the next time you open it.",
+                        ProgramFolder() + "/settings.ini"),
+                 "Lanternova Webden", true);
+}
+
+void FreeLeftLock(WebdenSite& site, const WebdenSettings& settings)
+{
+    if (LockMayBeLeft(settings) &&
+        site.FreeLeftLock(settings.contactName, settings.contactEmail, settings.contactPhone))
+        KeepLockLeftMark(site, settings, false);
 }
 
 void TellRecordOnlyLock(WebdenSite& site, bool administrator)

@@ -14,6 +14,14 @@ void ImportConverterSettings();
 // when this leader holds the lock.
 bool TakeOpeningLock(WebdenSite& site, const WebdenSettings& settings);
 
+// This computer's mark that a take of the site's lock in this leader's name was cancelled or cut, and may have left a
+// part of it on the site: set before each take, kept when the take left something that no held lock accounts for,
+// and ended once that is freed. Window thread only, as the settings are.
+bool LockMayBeLeft(const WebdenSettings& settings);
+void KeepLockLeftMark(WebdenSite& site, const WebdenSettings& settings, bool left);
+// At an opening or a read-only exit: frees what the marked take left, and ends the mark once nothing is left.
+void FreeLeftLock(WebdenSite& site, const WebdenSettings& settings);
+
 // Once on this computer for each site, to the database administrator: a server that makes no folders keeps the lock
 // on its record alone, where two leaders who open in the same instant cannot be kept apart.
 void TellRecordOnlyLock(WebdenSite& site, bool administrator);

@@ -38,8 +38,8 @@ inline constexpr char WebdenCancelledDownload[] =
 inline constexpr char WebdenCancelledLock[] =
     "You cancelled the opening of the Webden database as it was being locked for you, so you are in read-only "
     "mode.\n\nThe lock may have been left partly taken on the FTP site: then the other leaders find the database "
-    "locked until you open it again, or until the database administrator frees it with the Unlock Database button of "
-    "the Lanternova Webden settings.";
+    "locked until you exit Lanternova or open the database again, which frees what was left of it, or until the "
+    "database administrator frees it with the Unlock Database button of the Lanternova Webden settings.";
 
 // Of an upload in place whose lock could not be freed, with what the site refused (empty when that is not known):
 // how long the lock stays.

@@ -405,14 +405,29 @@ void CWebdenSettings::DeleteDatabase()
     });
     if (!done)
         return;
-    if (!left.isEmpty())
+    if (!left.isEmpty()) {
         Message("Unable to remove these files from the Webden FTP site:\n\n" + left.join('\n'));
-    else if (!freedLeft.isEmpty())
-        Message("Files successfully removed.\n\nThe site refused to remove these folders of locks freed earlier, "
-                "which lock nothing and do not stop a new Initialize:\n\n" +
+        return;
+    }
+    // The lock that this leader held went with the site: his exit must not put the pack back on it unasked.
+    QString held;
+    if (WebdenDownloaded) {
+        WebdenDownloaded = false;
+        ForgetWebdenLock();
+        Preferences.webden.notUploaded = 0;
+        held = "\n\nThe Webden database was locked for you: that lock has gone with it, and your exit will not upload "
+               "your pack. Until you press Initialize Database, which puts your pack on the site as a new Webden "
+               "database, or untick Activate Lanternova Webden and press OK, your pack is read-only.";
+        if (!Preferences.Write())
+            return;
+    }
+    if (!freedLeft.isEmpty())
+        Message("Files successfully removed." + held +
+                "\n\nThe site refused to remove these folders of locks freed earlier, which lock nothing and do not "
+                "stop a new Initialize:\n\n" +
                 freedLeft.join('\n'));
     else
-        Message("Files successfully removed.");
+        Message("Files successfully removed." + held);
 }
 
 void CWebdenSettings::ViewLog()

@@ -18,7 +18,13 @@ private:
     void OnLoad() override;
     bool OnCheck() override;
     bool Save() override;
-    void OnDiscard() override { Preferences.webden = opening; }
+    // What the dialog's own steps did to the site (an Initialize, a Delete) is not undone with its fields.
+    void OnDiscard() override
+    {
+        const int notUploaded = Preferences.webden.notUploaded;
+        Preferences.webden = opening;
+        Preferences.webden.notUploaded = notUploaded;
+    }
 
     // The dialog's values as they are stored; false after a message when a required one is missing.
     bool TakeSettings();

@@ -313,18 +313,46 @@ WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& em
         const WEBDEN_STATUS read = client.Status();
         client.SetLock(true, name, email, phone, logged);
         const WEBDEN_STATUS mine = client.Status();
-        if (!SaveStatusHere() || !Upload(WebdenStatusFile, text))
+        // A look at the site's record reads it over this leader's copy here, which is then written again.
+        const auto staged = [&] {
+            client.SetStatus(mine);
+            return SaveStatusHere();
+        };
+        if (!staged())
             return Written::Failed;
+        recordSent = true;
+        // Where two takers are not kept apart, another's upload of the record may have taken the place of this one
+        // as it was confirmed: his lock is then told, not a failure to try again.
+        for (Transfer::Outcome sent; !(sent = client.Upload(WebdenStatusFile, text));) {
+            if (const std::optional<Written> settled = SettledByRecord(name, email))
+                return *settled;
+            if (!Retry(sent, "Unable to upload: status.kvl\n\nTry again?", "Webden File Upload") || !staged())
+                return Written::Failed;
+        }
         // Read as before, but for the copy that is now this leader's.
         const Record again = Look(text, "Info", QString(WebdenStatusFile) + ".new");
-        if (again == Record::Read || again == Record::Absent) {
-            if (std::memcmp(&read, &client.Status(), sizeof read) == 0) {
+        if ((again == Record::Read || again == Record::Absent) &&
+            std::memcmp(&read, &client.Status(), sizeof read) == 0) {
+            client.SetStatus(mine);
+            QStringList names{WebdenStatusFile};
+            Transfer::Outcome renamed;
+            while (!(renamed = client.Switch(names, text))) {
+                // Another leader's rename may have taken this leader's copy, or his own, to the record's name.
+                if (const std::optional<Written> settled = SettledByRecord(name, email))
+                    return *settled;
+                if (renamed.fault == Transfer::Fault::NotFound ||
+                    !Retry(renamed, "Unable to rename: status.kvl\n\nTry again?", "Webden File Upload"))
+                    break;
                 client.SetStatus(mine);
-                known = Switch({WebdenStatusFile}, text);
-                if (!known)
-                    return Written::Failed;
+            }
+            if (renamed) {
+                known = true;
                 return HeldAfterWrite(name, email) ? Written::Done : Written::Overtaken;
             }
+            // The copy is gone from the site: it is written again, from the record as the site now holds it.
+            if (renamed.fault == Transfer::Fault::NotFound && known)
+                continue;
+            return Written::Failed;
         }
         Delete(QString(WebdenStatusFile) + ".new", {}, false);
         if (again != Record::Read && again != Record::Absent)
@@ -338,6 +366,19 @@ WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& em
     Say("The lock record of the Webden database changed each time it was being locked for you, so the database has "
         "not been locked for you.");
     return Written::Failed;
+}
+
+std::optional<WebdenSite::Written> WebdenSite::SettledByRecord(const QString& name, const QString& email)
+{
+    if (client.Cancelled() ||
+        Look("Locking Webden database", "Info", QString(WebdenStatusFile) + ".new") != Record::Read ||
+        !client.Status().locked)
+        return std::nullopt;
+    if (client.HeldBy(name, email))
+        return Written::Done;
+    Tell("The data files are currently in use by another person and cannot be updated.\n\n" +
+         WebdenHolderLines(client.Status()));
+    return Written::Overtaken;
 }
 
 bool WebdenSite::HeldAfterWrite(const QString& name, const QString& email)
@@ -482,27 +523,50 @@ bool WebdenSite::LockFiles(const QString& name, const QString& email, const QStr
 {
     if (!client.Connected())
         return false;
+    recordSent = false;
     const CWebden::Take take = client.TakeLock();
     if (take == CWebden::Take::Failed) {
+        // A folder asked for as the leader cancelled may have been made all the same.
+        leftPart = client.Cancelled();
         Say("Unable to lock the Webden database on the FTP site.");
         return false;
     }
     // Read once the folder is taken: no other leader who takes the lock writes the record from now on, unless the
-    // server keeps nobody apart, which the reading back after the write is for.
+    // server keeps nobody apart, which the reading back after the write is for. A folder that this computer's
+    // stopped take left is his own, unless the record names another as its holder.
     Guarded(take);
-    ownFolder = take == CWebden::Take::Taken;
+    const bool adopted = take == CWebden::Take::Standing && mayHaveLeft;
+    ownFolder = take == CWebden::Take::Taken || adopted;
     bool written = false, overwritten = false;
     if (!Locked(name, email, phone, false, true)) {
         const Written write = WriteLock(name, email, phone, true);
         written = write == Written::Done;
         overwritten = write == Written::Overtaken;
+    } else if (adopted && (!known || client.Status().locked)) {
+        ownFolder = false;
     }
     // A lock that this call did not take is not left standing for nobody; beside the record of another who wrote
     // after this leader, the folder stands for his lock.
-    if (!written && ownFolder && !overwritten)
-        Freed(client.FreeLock());
+    bool folderLeft = ownFolder && !written && !overwritten;
+    if (folderLeft)
+        folderLeft = !Freed(client.FreeLock());
+    // What a cancelled take left, or a record that may name him after a write that could not be read back, is his
+    // to free at his next opening.
+    leftPart = !written &&
+               (client.Cancelled() || folderLeft || take == CWebden::Take::NoGuard || (recordSent && !overwritten));
     ownFolder = false;
     return written;
+}
+
+bool WebdenSite::FreeLeftLock(const QString& name, const QString& email, const QString& phone)
+{
+    const Record record = Look("Unlocking Webden database", {});
+    if (record != Record::Read && record != Record::Absent)
+        return false;
+    const WEBDEN_STATUS& status = client.Status();
+    if (status.locked)
+        return !client.HeldBy(name, email) || UnlockFiles(name, email, phone);
+    return !standing || Freed(client.FreeLock());
 }
 
 void WebdenSite::Guarded(CWebden::Take take)

@@ -78,6 +78,16 @@ public:
     // reads it back: a record that names another, before the write or after it, or a folder that another made, leaves
     // the lock to him, and his folder stays. On a server that makes no folders the record alone holds the lock.
     bool LockFiles(const QString& name, const QString& email, const QString& phone);
+    // Whether this computer's take of the lock may have left a part of it on the site (a take that was cancelled or
+    // killed): a folder that stands beside a free or missing record is then this leader's own, which LockFiles takes
+    // as his and FreeLeftLock frees.
+    void MayHaveLeftLock(bool may) { mayHaveLeft = may; }
+    // Whether the last LockFiles, which did not take the lock, may have left a part of it that nobody's record holds:
+    // it was cancelled, or stopped after its folder or its record was made.
+    bool LeftPartOfLock() const { return leftPart; }
+    // Frees what this leader's take left (see MayHaveLeftLock): his folder beside a free or missing record, and a
+    // record that names him as the holder. Another leader's lock stays. True when nothing of his is left.
+    bool FreeLeftLock(const QString& name, const QString& email, const QString& phone);
     // Whether a take of this step met a server whose folders guard nothing, as it makes none or makes one that stands:
     // the record alone holds the lock there, and two leaders who take it in the same instant cannot be kept apart.
     bool RecordOnly() const { return recordOnly; }
@@ -131,6 +141,9 @@ private:
     enum class Written { Done, Overtaken, Failed };
     Written WriteLock(const QString& name, const QString& email, const QString& phone, bool logged);
     bool HeldAfterWrite(const QString& name, const QString& email);
+    // After a step of that write failed: the record as the site holds it now settles the take when it names a holder,
+    // this leader (Done) or another (Overtaken, said); nothing when the step may be tried again.
+    std::optional<Written> SettledByRecord(const QString& name, const QString& email);
     // The record's copy in the work folder, for its upload; a failure is said.
     bool SaveStatusHere();
     // Notes a server whose folders guard nothing (see RecordOnly).
@@ -166,6 +179,10 @@ private:
     bool ownFolder = false;
     bool cancelTold = false;
     bool recordOnly = false;
+    bool mayHaveLeft = false;
+    bool leftPart = false;
+    // The record of this leader's lock went to the site, and may be in place under its name.
+    bool recordSent = false;
 };
 
 // A step on the site, which gives whether it went through: what it left unsaid is told as it ends.

@@ -65,6 +65,37 @@ std::optional<bool> WebdenSiteHoldsData(WebdenSite& site)
     return WebdenSiteRead{.listed = listed}.HoldsData();
 }
 
+namespace {
+
+// The leader goes on with his own entries, which his exit uploads: the site's lock must be his meanwhile. An exit cut
+// after its unlock, or a lock freed by the administrator, leaves the site free for others to take while he works on:
+// it is taken again for him. Another leader's lock is told, and his exit then asks before it saves over it; a site
+// that cannot be reached leaves it to the exit as well.
+void KeepOwnLock()
+{
+    WithWebdenSite(MainWindow(), "Locking Database", [](WebdenSite& site) {
+        site.OfferCancel();
+        const WebdenSettings& settings = Settings();
+        if (!site.Logon())
+            return false;
+        // A record that cannot be read is said once, and left to the exit.
+        const bool read = site.ReadStatus();
+        const bool held = read && ((site.Status().locked && site.HeldBy(settings.contactName, settings.contactEmail)) ||
+                                   TakeOpeningLock(site, settings));
+        site.Logoff();
+        if (site.Cancelled())
+            site.TellCancelled("You cancelled the locking of the Webden database. You go on with the files on this "
+                               "computer, and your exit uploads them if nobody else holds the database then.");
+        else if (!held)
+            site.Say("You go on with the files on this computer, but the Webden database is not locked for you: when "
+                     "you exit, you are asked before your entries go over what the site holds then.",
+                     "Lanternova Webden");
+        return held;
+    });
+}
+
+} // namespace
+
 bool OpenWebdenDatabase(bool offerBypass)
 {
     ImportConverterSettings();
@@ -79,8 +110,10 @@ bool OpenWebdenDatabase(bool offerBypass)
     if (Settings().notUploaded) {
         if (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
                   "continue using the current files located on your computer?",
-                  "Lanternova Webden", true))
+                  "Lanternova Webden", true)) {
+            KeepOwnLock();
             return true;
+        }
         if (!YesNo("Lanternova will now download a new copy of the files from your FTP site.\n\nIf you made any "
                    "changes to the database the last time you used the system, these changes will be overwritten "
                    "with the files from your FTP site.\n\nAre you sure you wish to download these files and overwrite "
@@ -169,7 +202,8 @@ void KeepDownloadedLock(WebdenSite& site, bool held)
     DBAccess.Read();
     const WebdenSettings& settings = Settings();
     if (WebdenDownloaded && held && !DBAccess.CanUpdate(true)) {
-        site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+        KeepLockLeftMark(site, settings,
+                         !site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone));
         WebdenDownloaded = false;
     } else if (WebdenDownloaded && !held) {
         WebdenDownloaded = false;
@@ -213,6 +247,8 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenSetti
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
 {
     const ReadyKeys keys;
+    // What this leader's cancelled or cut take of the lock left is his, and goes before the site is read.
+    FreeLeftLock(site, Settings());
     // The site is read once, and decided on with what this computer remembers, before anything is said or asked.
     WebdenSiteRead read = site.ReadSite();
     if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, read, offerLocalFiles))
@@ -270,7 +306,8 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     options.confirm = false;
     if (RestoreBackupSets(CWebden::TempFolder(), options) != RestoreResult::Restored) {
         if (held)
-            site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
+            KeepLockLeftMark(site, settings,
+                             !site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone));
         site.Tell("Unable to restore data files. Webden download terminated", "Error", true);
         WebdenDownloaded = false;
         return false;

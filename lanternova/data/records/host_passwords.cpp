@@ -1,9 +1,8 @@
 #include "lanternova/data/records/host_passwords.h"
 
-#include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/scramble.h"
-#include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 
 #include <QFile>
@@ -33,7 +32,7 @@ QString NewName()
 // One line a password, "name<TAB>base64 of its UTF-8", the whole scrambled as a record of the file.
 QByteArray Content(const QStringList& names)
 {
-    QByteArray content;
+    QByteArray content = "\r\n";
     for (const QString& name : names)
         if (Known.contains(name))
             content += name.toLatin1() + '\t' + Known.value(name).toUtf8().toBase64() + "\r\n";
@@ -85,22 +84,25 @@ bool WriteHostPasswords(const QString& folder, const QStringList& marks)
     for (const QString& mark : marks + OnDisk)
         if (!names.contains(mark.mid(1)))
             names << mark.mid(1);
-    const QString path = JoinPath(folder, HostPasswordFile);
     // Nothing on the disk or in memory names a password beside the record.
-    if (names.isEmpty())
-        return !QFile::exists(path) || QFile::remove(path) || (Error(path, "Unable to Write File"), false);
-    if (ReplaceFile(path, Content(names)))
+    const QString path = JoinPath(folder, HostPasswordFile);
+    if (names.isEmpty() && (!QFile::exists(path) || QFile::remove(path)))
         return true;
-    if (LackedRoom())
-        DiskFull(path, "Disk Full");
-    else
-        Error(path, "Unable to Write File");
-    return false;
+    // Written whole or not at all, and a failure told, as the record's own.
+    QByteArray content = Content(names);
+    const RecordPlace place{.folder = folder, .name = HostPasswordFile, .marksDamaged = false};
+    return DataFile(FileOperation::Create, place, std::as_writable_bytes(std::span(content.data(), content.size())));
 }
 
 void HostPasswordsWritten(const QStringList& marks)
 {
     OnDisk = marks;
+}
+
+void ForgetHostPasswords()
+{
+    Known.clear();
+    OnDisk.clear();
 }
 
 bool SitePassword::Set(const QString& plain)

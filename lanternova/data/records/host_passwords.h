@@ -25,6 +25,8 @@ void ReadHostPasswords(const QString& folder, const QStringList& marks);
 bool WriteHostPasswords(const QString& folder, const QStringList& marks);
 // After the record itself is written.
 void HostPasswordsWritten(const QStringList& marks);
+// As a run starts: no password beside a record is known.
+void ForgetHostPasswords();
 
 // The FTP password of the Webden site. Its field is that of the older record: up to 19 of the characters that
 // EncodeName takes, encoded with it.

@@ -6,6 +6,7 @@
 #include "kvl/foundation/files/photo_check.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/platform/safe_file.h"
+#include "kvl/platform/worker.h"
 #include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/indexes.h"
 #include "lanternova/data/records/preferences.h"
@@ -23,7 +24,6 @@
 #include <QScopedValueRollback>
 #include <QSet>
 
-#include <future>
 #include <map>
 #include <numeric>
 
@@ -131,8 +131,8 @@ public:
         const QByteArray passPhrase = GenerateFullPassword(earlyPassword);
         for (const BackupSet* backup : {&DataBackup, &ArchiveBackup})
             if (backup->Encrypted() && FileExists(source, backup->FileName()))
-                early.emplace(backup->FileName(), std::async(std::launch::async, DecryptContent,
-                                                             JoinPath(source, backup->FileName()), passPhrase, true));
+                early.emplace(backup->FileName(),
+                              StartWork(DecryptContent, JoinPath(source, backup->FileName()), passPhrase, true));
     }
 
     bool Commit()
@@ -293,7 +293,7 @@ private:
         const auto found = early.find(name);
         if (found == early.end())
             return false;
-        const Decryption decryption = found->second.get();
+        const Decryption decryption = found->second.Get();
         early.erase(found);
         if (!decryption || earlyPassword != Preferences.encryptionPassword.encoded.Text() ||
             !EraseFolder(TempDecryptFolder()) || !MakePrivateFolder(TempDecryptFolder()))
@@ -442,8 +442,8 @@ private:
     std::optional<BackupNote> dataNote; // nothing for an older backup
     std::vector<Removal> removals;
     const QString earlyPassword = Preferences.encryptionPassword.encoded.Text();
-    std::map<QString, std::future<Decryption>> early; // by file name
-    QStringList leftOut;                              // what the leader is told once the restore is done
+    std::map<QString, Worker<Decryption>> early; // by file name
+    QStringList leftOut;                         // what the leader is told once the restore is done
 };
 
 } // namespace

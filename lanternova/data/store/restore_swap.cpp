@@ -5,13 +5,13 @@
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
+#include "kvl/platform/worker.h"
 
 #include <QDir>
 
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -49,7 +49,7 @@ public:
         if (held.empty())
             return;
         try {
-            std::thread([held = held] { std::ranges::for_each(held, ::close); }).detach();
+            StartWork([held = held] { std::ranges::for_each(held, ::close); }).Detach();
         } catch (const std::system_error&) {
             std::ranges::for_each(held, ::close);
         }
