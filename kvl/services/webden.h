@@ -38,7 +38,8 @@ inline constexpr char WebdenStatusFile[] = "status.kvl";
 // the lock, which the server refuses to every other leader while it stands.
 inline constexpr char WebdenLockFolder[] = "status.kvl.lock";
 // A lock folder that could not be removed is freed by renaming it to its name with this and a number: such a folder
-// locks nothing, and is removed, with what it holds, where the site allows it.
+// locks nothing, and is removed, with what it holds, where the site allows it. Where the site removes no folder, one
+// stays aside, and each later freeing renames its folder over that one.
 inline constexpr char WebdenFreedLock[] = ".freed-";
 
 // For the commands that tidy after the work or make ready for it: a folder that already stands, or a copy that stays
@@ -154,9 +155,12 @@ public:
     // Removes the lock folder with what it holds, or moves it aside where the site refuses that; succeeds when the
     // folder is no longer on the site under its name, and otherwise says what the site refused.
     Transfer::Outcome FreeLock();
-    // Removes the folders that freed locks were moved to (see WebdenFreedLock), of the names listed; gives those that
-    // are still there.
+    // Removes the folders that freed locks were moved to (see WebdenFreedLock), of the names listed, and gathers into
+    // one those that the site will not remove; gives those that are still there.
     QStringList RemoveFreedLocks(const QStringList& listed);
+    // The folder of a freed lock that the site would not remove, as FreeLock or RemoveFreedLocks of this client last
+    // left it; empty when none was left.
+    const QString& FreedLockLeft() const { return freedLeft; }
     // Taken, the lock enters the user log unless logged is false.
     void SetLock(bool locked, const QString& name, const QString& email, const QString& phone, bool logged = true);
     bool HeldBy(const QString& name, const QString& email) const;
@@ -176,6 +180,11 @@ private:
     Transfer::Outcome Twice(const std::function<Transfer::Outcome()>& attempt);
     // A folder of the site folder, with the files that it holds.
     bool RemoveFolder(const QString& name);
+    // The folders of freed locks among the names listed, the lowest number first.
+    static QStringList FreedLocks(const QStringList& listed);
+    // The others renamed, one by one, over the kept folder, which holds nothing; gives those still there, the kept one
+    // first.
+    QStringList GatherFreedLocks(const QString& kept, const QStringList& others);
 
     StatusWindow window;
     Transfer transfer;
@@ -184,5 +193,6 @@ private:
     bool connected = false;
     bool secured = false;
     bool keepWork = false;
+    QString freedLeft;
     WEBDEN_STATUS status;
 };

@@ -8,6 +8,9 @@
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 
+#include <algorithm>
+#include <utility>
+
 // The lock's half of the client: the lock record, the folder that takes the lock, and the user log.
 
 namespace {
@@ -112,19 +115,28 @@ Transfer::Outcome CWebden::FreeLock()
             return {};
     }
     // A folder that holds a file (a host's quota note, a sync tool's mark), or a server that refuses RMD: the lock is
-    // freed in one command by moving the folder aside, to the first name that the site does not list, and what it
-    // holds goes after it where it can.
+    // freed in one command by moving the folder aside, and what it holds goes after it where it can. It takes the
+    // place of the folder that an earlier freeing left aside, which holds nothing, as a rename over an empty folder
+    // does: a server that removes no folder keeps one aside, not one for each freeing. Where the server will not rename
+    // over it, the folder goes to the first name that the site does not list.
     const std::optional<QStringList> listed = List("Unlocking Webden database");
-    QString aside;
-    for (int number = 1; aside.isEmpty() || (listed && listed->contains(aside, Qt::CaseInsensitive)); ++number)
-        aside = Format("%s%s%d", WebdenLockFolder, WebdenFreedLock, number);
-    window.Show("Unlocking Webden database");
-    const Transfer::Outcome renamed =
-        transfer.FtpCommands(login, folder, {QString("RNFR ") + WebdenLockFolder, "RNTO " + aside});
-    window.Hide();
-    if (renamed || gone()) {
-        RemoveFolder(aside);
-        return {};
+    const QStringList freed = listed ? FreedLocks(*listed) : QStringList();
+    QString unlisted;
+    for (int number = 1; unlisted.isEmpty() || (listed && listed->contains(unlisted, Qt::CaseInsensitive)); ++number)
+        unlisted = Format("%s%s%d", WebdenLockFolder, WebdenFreedLock, number);
+    Transfer::Outcome renamed;
+    for (const QString& aside : freed.mid(0, 1) + QStringList{unlisted}) {
+        window.Show("Unlocking Webden database");
+        renamed = transfer.FtpCommands(login, folder, {QString("RNFR ") + WebdenLockFolder, "RNTO " + aside});
+        window.Hide();
+        if (renamed || gone()) {
+            if (!RemoveFolder(aside)) {
+                QStringList others = freed;
+                others.removeAll(aside);
+                GatherFreedLocks(aside, others);
+            }
+            return {};
+        }
     }
     // Nor may it be moved: it is emptied where it stands.
     if (RemoveFolder(WebdenLockFolder))
@@ -149,13 +161,42 @@ bool CWebden::RemoveFolder(const QString& name)
     return removed;
 }
 
+QStringList CWebden::FreedLocks(const QStringList& listed)
+{
+    const QString start = QString(WebdenLockFolder) + WebdenFreedLock;
+    QStringList freed;
+    for (const QString& name : listed)
+        if (name.startsWith(start, Qt::CaseInsensitive) && name.size() > start.size())
+            freed << name;
+    // The lowest number first, the one that a freeing takes the place of.
+    std::ranges::sort(freed, [&](const QString& one, const QString& other) {
+        return std::pair(one.mid(start.size()).toLongLong(), one) <
+               std::pair(other.mid(start.size()).toLongLong(), other);
+    });
+    return freed;
+}
+
+QStringList CWebden::GatherFreedLocks(const QString& kept, const QStringList& others)
+{
+    freedLeft = kept;
+    // The kept one has just been emptied, and a rename over a folder that holds nothing replaces it.
+    for (qsizetype i = 0; i < others.size(); ++i) {
+        window.Show("Unlocking Webden database");
+        const bool gathered = bool(transfer.FtpCommands(login, folder, {"RNFR " + others[i], "RNTO " + kept}));
+        window.Hide();
+        if (!gathered)
+            return QStringList{kept} + others.mid(i);
+    }
+    return {kept};
+}
+
 QStringList CWebden::RemoveFreedLocks(const QStringList& listed)
 {
     QStringList left;
-    for (const QString& name : listed)
-        if (name.startsWith(QString(WebdenLockFolder) + WebdenFreedLock) && !RemoveFolder(name))
+    for (const QString& name : FreedLocks(listed))
+        if (!RemoveFolder(name))
             left << name;
-    return left;
+    return left.isEmpty() ? left : GatherFreedLocks(left.first(), left.mid(1));
 }
 
 bool CWebden::SetCommit(const QByteArray& text)

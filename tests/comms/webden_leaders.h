@@ -160,12 +160,14 @@ protected:
     }
 
     // Ann, who holds the lock, exits: her upload is in place and her lock freed, with nothing of hers beside the site's
-    // files.
-    void AnnExitsAndFreesTheSite()
+    // files. She is told what the message begins with, when it is given.
+    void AnnExitsAndFreesTheSite(const QString& told = {})
     {
         BecomeLeader("Ann Akela", "ann@pack.test", true);
         bool closed = false;
         leader.Start([&] { closed = CloseWebdenDatabase(); });
+        if (!told.isEmpty())
+            leader.Answer(told);
         EXPECT_TRUE(closed);
         EXPECT_EQ(Preferences.webden.notUploaded, 0);
         EXPECT_TRUE(SiteLeftovers().isEmpty()) << SiteLeftovers().join(", ").toStdString();

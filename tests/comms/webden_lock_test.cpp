@@ -31,6 +31,20 @@ protected:
         settings.path = "/pack57";
     }
 
+    // An empty site on a server of this kind, which these faults set up; false, with a failure, where the machine
+    // lacks the server.
+    bool ServeEmptySite(const QString& kind, const QStringList& faults)
+    {
+        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
+            ADD_FAILURE() << missing.toStdString();
+            return false;
+        }
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        ServeKind(kind, faults);
+        return true;
+    }
+
     bool LogonClient(CWebden& client)
     {
         const WebdenSettings& settings = Preferences.webden;
@@ -58,6 +72,11 @@ protected:
 };
 
 const QStringList Servers{"ftp", "vsftpd"};
+
+// Told to the administrator, once, where the server removes no folders.
+const QString FreedLockAsideNote =
+    "The FTP server of your Webden site does not let Lanternova remove the folder that locks the database (the FTP "
+    "command RMD). So each time the lock is freed, the folder is renamed aside instead, to status.kvl.lock.freed-1";
 
 // Taking the lock is one command that the server refuses to every leader after the first while the lock's folder
 // stands. A leader whose take stopped after that command, before his record, leaves the site locked for the others,
@@ -256,15 +275,10 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
     AddScout("Smith", "Tom");
     for (const QString& kind : Servers + QStringList{"proftpd"}) {
         SCOPED_TRACE(kind.toStdString());
-        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
-            ADD_FAILURE() << missing.toStdString();
+        if (!ServeEmptySite(kind, {"--refuse-mkd"}))
             continue;
-        }
-        QDir(Path(Site)).removeRecursively();
-        QDir().mkpath(Path(Site));
         Reread();
         const int scouts = ScoutIndex.count;
-        ServeKind(kind, {"--refuse-mkd"});
         EXPECT_TRUE(StoreSetting("Webden/RecordOnlyLock", {}));
         OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
         PressInitialize().Answer("does not keep leaders apart by the folder that locks the database");
@@ -290,6 +304,44 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
         ExpectReadOnlyOpening(scouts + 1);
         AnnExitsAndFreesTheSite();
         EXPECT_FALSE(FolderStands());
+    }
+}
+
+// A server whose administrator forbids removing folders (RMD denied on vsftpd, <Limit RMD> on ProFTPD): each freeing
+// of the lock renames its folder over the one that the freeing before left aside, so that evening after evening one
+// folder stands aside, and Ann, the administrator, is told once what the host would have to allow. Folders that an
+// earlier build left aside, one for each evening, are gathered into that one by her exit, and by her Unlock.
+TEST_F(WebdenLock, WhereNoFolderMayBeRemovedOneFreedLockStandsAside)
+{
+    AddScout("Smith", "Tom");
+    const QString freed = QString(WebdenLockFolder) + WebdenFreedLock;
+    const auto aside = [&] { return QDir(Path(Site)).entryList({freed + '*'}, QDir::Dirs); };
+    const auto earlierBuildLeft = [&](const QStringList& numbers) {
+        for (const QString& number : numbers)
+            ASSERT_TRUE(QDir().mkpath(Path(Site) + freed + number));
+    };
+    for (const QString& kind : Servers + QStringList{"proftpd"}) {
+        SCOPED_TRACE(kind.toStdString());
+        if (!ServeEmptySite(kind, {"--refuse-rmd"}))
+            continue;
+        EXPECT_TRUE(StoreSetting("Webden/FreedLockAside", {}));
+        OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
+        PressInitialize().Answer("Webden database successfully initialized");
+        for (int evening = 1; evening <= 4; ++evening) {
+            SCOPED_TRACE(evening);
+            if (evening == 4)
+                earlierBuildLeft({"2", "7", "12"});
+            AnnExitsAndFreesTheSite(evening == 1 ? FreedLockAsideNote : QString());
+            EXPECT_FALSE(FolderStands());
+            EXPECT_EQ(aside(), QStringList{freed + "1"});
+            OpensForUpdate();
+        }
+        AnnExitsAndFreesTheSite();
+        earlierBuildLeft({"3", "4"});
+        leader.Open<CWebdenSettings>().Press("Unlock Database").Answer("Do you wish to proceed?", "Yes");
+        leader.Answer("The Webden database has been unlocked.");
+        EXPECT_EQ(aside(), QStringList{freed + "1"});
+        EXPECT_EQ(BobReads(), 1);
     }
 }
 
@@ -362,6 +414,7 @@ TEST_F(WebdenLock, ALockFolderThatCannotBeRemovedIsFreedAndTheSiteInitializedAga
     };
     AddScout("Smith", "Tom");
     const QString note = QString(Site) + WebdenLockFolder + "/.ftpquota";
+    bool toldAside = false;
     for (const auto& [site, faults, withNote] : sites) {
         SCOPED_TRACE(site);
         QDir(Path(Site)).removeRecursively();
@@ -381,7 +434,8 @@ TEST_F(WebdenLock, ALockFolderThatCannotBeRemovedIsFreedAndTheSiteInitializedAga
             BecomeLeader("Ann Akela", "ann@pack.test");
         };
         hostWrites();
-        AnnExitsAndFreesTheSite();
+        AnnExitsAndFreesTheSite(faults.contains("--refuse-rmd") && !toldAside ? FreedLockAsideNote : QString());
+        toldAside = toldAside || faults.contains("--refuse-rmd");
         EXPECT_FALSE(FolderStands());
         EXPECT_EQ(SiteFile(WebdenStatusFile).at(0), '\0');
 

@@ -38,13 +38,13 @@ protected:
         const QStringList nthOne{"--nth", QString::number(nth)};
         if (!kill) {
             QFile::remove(Path("ftp-refused.log"));
-            Serve(QStringList{"--refuse-once", command} + nthOne);
+            Serve(faults + QStringList{"--refuse-once", command} + nthOne);
             leader.Start([] { CloseWebdenDatabase(); });
             AnswerEveryBox();
             EXPECT_EQ(FileContent("ftp-refused.log"), command.toLatin1() + '\n');
             return;
         }
-        Serve(QStringList{"--kill-after", command, "--kill-pid-file", Path("exit.pid")} + nthOne);
+        Serve(faults + QStringList{"--kill-after", command, "--kill-pid-file", Path("exit.pid")} + nthOne);
         const std::optional<TracedRun> exit = RunTraced(
             Path("site"), [&] { PutFile("exit.pid", QByteArray::number(::getpid())); },
             [] { return CloseWebdenDatabase() ? 0 : 1; });
@@ -57,8 +57,9 @@ protected:
     std::vector<std::pair<QString, int>> CommandsOfExit()
     {
         QFile::remove(Path("ftp-commands.log"));
-        Serve({"--log-commands"});
+        Serve(faults + QStringList{"--log-commands"});
         leader.Start([] { CloseWebdenDatabase(); });
+        AnswerEveryBox();
         std::vector<std::pair<QString, int>> commands;
         QMap<QString, int> seen;
         for (const QString& command : QString(FileContent("ftp-commands.log")).split('\n', Qt::SkipEmptyParts))
@@ -114,7 +115,7 @@ protected:
             StopExit(command, nth, kill);
             if (IsSkipped())
                 return;
-            Serve();
+            Serve(faults);
             // One of the backups uploaded so far.
             const int read = BobReads();
             EXPECT_TRUE(read >= 1 && read <= scouts) << read;
@@ -126,6 +127,7 @@ protected:
             AnswerEveryBox();
             EXPECT_EQ(Preferences.webden.notUploaded, 0);
             EXPECT_THAT(SetLeftovers(), IsEmpty());
+            EXPECT_LE(QDir(Path("site/pack57")).entryList({"status.kvl.lock.freed-*"}, QDir::Dirs).size(), 1);
             EXPECT_EQ(BobReads(), scouts) << "Ann's upload is on the site";
         }
     }
@@ -163,6 +165,8 @@ protected:
     }
 
     int scouts = 0;
+    // What the server refuses throughout, beside the stop.
+    QStringList faults;
 };
 
 TEST_F(WebdenStopped, AnExitKilledAfterAnyCommandLeavesOneWholeBackup)
@@ -186,6 +190,25 @@ TEST_F(WebdenStopped, AnExitFreeingALockFolderWithANoteKilledAfterAnyCommandLeav
     Save();
     EXPECT_THAT(CommandsOfExit(),
                 IsSupersetOf({Pair("RNTO status.kvl.lock.freed-1", 1), Pair("RMD status.kvl.lock.freed-1", 1)}));
+    for (const bool kill : {true, false})
+        EveryCommandStopped(kill, false);
+}
+
+// A server that refuses RMD, where the freeing before left its folder aside and an earlier build one more: the exit
+// renames the lock folder over the first and gathers the other into it. A kill after any command of it, or a refusal
+// of any once, still leaves one whole backup, a lock that the next exit frees, and one folder aside after that exit.
+TEST_F(WebdenStopped, AnExitFreeingOverTheFolderAsideKilledAfterAnyCommandLeavesOneWholeBackup)
+{
+    AnnAddsAScout();
+    faults = {"--refuse-rmd"};
+    for (const char* number : {"1", "3"})
+        ASSERT_TRUE(QDir().mkpath(Path(QString("site/pack57/") + WebdenLockFolder + WebdenFreedLock + number)));
+    Save();
+    EXPECT_THAT(CommandsOfExit(),
+                IsSupersetOf({Pair("RNTO status.kvl.lock.freed-1", 1), Pair("RNFR status.kvl.lock.freed-3", 1),
+                              Pair("RNTO status.kvl.lock.freed-1", 2)}));
+    EXPECT_EQ(QDir(Path("site/pack57")).entryList({"status.kvl.lock.freed-*"}, QDir::Dirs),
+              QStringList{"status.kvl.lock.freed-1"});
     for (const bool kill : {true, false})
         EveryCommandStopped(kill, false);
 }

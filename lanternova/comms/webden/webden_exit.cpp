@@ -12,6 +12,7 @@
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/comms/webden/webden_set.h"
 #include "lanternova/comms/webden/webden_site.h"
+#include "lanternova/data/records/db_access.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
 
@@ -213,6 +214,7 @@ bool CloseWebdenDatabase()
                 if (site.Logon())
                     FreeLeftLock(site, Preferences.webden);
                 site.Logoff();
+                TellFreedLockLeft(site, DBAccess.IsAdministrator());
                 return true;
             });
         return true;
@@ -234,6 +236,7 @@ bool CloseWebdenDatabase()
                      "these local files or overwrite them with the files from the FTP site.\n\n" +
                          LockLeft(site),
                      "Lanternova Webden");
+        TellFreedLockLeft(site, DBAccess.IsAdministrator());
         return uploaded;
     });
     return true;

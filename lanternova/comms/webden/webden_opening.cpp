@@ -16,8 +16,9 @@ namespace {
 
 constexpr char SettingsFile[] = "webden_settings.txt";
 
-// The site whose server was told of, as the settings name it.
+// The site whose server was told of, as the settings name it: one that makes no folders, one that removes none.
 constexpr char RecordOnlyTold[] = "Webden/RecordOnlyLock";
+constexpr char FreedLockTold[] = "Webden/FreedLockAside";
 // The site and the leader of a take of the lock that may have left a part of it.
 constexpr char LockLeftMark[] = "Webden/LockLeft";
 
@@ -30,6 +31,21 @@ QString SiteName(const WebdenSettings& settings)
 QString LockLeftName(const WebdenSettings& settings)
 {
     return QStringList{SiteName(settings), settings.contactName.Text(), settings.contactEmail.Text()}.join(' ');
+}
+
+// Once on this computer for each site, to the database administrator, as the mark in the settings says.
+void TellAdministratorOnce(WebdenSite& site, bool administrator, const char* mark, const QString& note)
+{
+    const QString name = SiteName(Preferences.webden);
+    if (!administrator || Setting(mark) == name)
+        return;
+    if (StoreSetting(mark, name))
+        site.Say(note, "Lanternova Webden");
+    else
+        site.Say(note + Format("\n\nUnable to write the settings of this computer (%s), so you will be told this "
+                               "again.",
+                               ProgramFolder() + "/settings.ini"),
+                 "Lanternova Webden");
 }
 
 } // namespace
@@ -107,15 +123,28 @@ void FreeLeftLock(WebdenSite& site, const WebdenSettings& settings)
 
 void TellRecordOnlyLock(WebdenSite& site, bool administrator)
 {
-    const QString name = SiteName(Preferences.webden);
-    if (!site.RecordOnly() || !administrator || Setting(RecordOnlyTold) == name)
+    if (!site.RecordOnly())
         return;
-    site.Say("The FTP server of your Webden site does not keep leaders apart by the folder that locks the database: it "
-             "does not let Lanternova make it (the FTP command MKD), or says that it made one that was already there. "
-             "So the Webden database is locked by its lock record alone, which Lanternova reads back after writing "
-             "it.\n\nOn this server two leaders who open the database in the same instant cannot be kept apart: ask "
-             "your leaders to open it one at a time, or have the server allow folders to be made in the Webden "
-             "folder.",
-             "Lanternova Webden");
-    static_cast<void>(StoreSetting(RecordOnlyTold, name));
+    TellAdministratorOnce(
+        site, administrator, RecordOnlyTold,
+        "The FTP server of your Webden site does not keep leaders apart by the folder that locks the database: it "
+        "does not let Lanternova make it (the FTP command MKD), or says that it made one that was already there. So "
+        "the Webden database is locked by its lock record alone, which Lanternova reads back after writing it.\n\nOn "
+        "this server two leaders who open the database in the same instant cannot be kept apart: ask your leaders to "
+        "open it one at a time, or have the server allow folders to be made in the Webden folder.");
+}
+
+void TellFreedLockLeft(WebdenSite& site, bool administrator)
+{
+    if (site.FreedLockLeft().isEmpty())
+        return;
+    TellAdministratorOnce(
+        site, administrator, FreedLockTold,
+        Format("The FTP server of your Webden site does not let Lanternova remove the folder that locks the database "
+               "(the FTP command RMD). So each time the lock is freed, the folder is renamed aside instead, to %s, "
+               "in place of the one that was there: that one folder stays in the Webden folder, and locks "
+               "nothing.\n\nNothing is lost by it. To have it go, ask whoever looks after your FTP site to let your "
+               "user ID remove folders in the Webden folder; then Unlock Database in the Lanternova Webden "
+               "settings, pressed while nobody has the database open, removes it.",
+               site.FreedLockLeft()));
 }

@@ -25,3 +25,6 @@ void FreeLeftLock(WebdenSite& site, const WebdenSettings& settings);
 // Once on this computer for each site, to the database administrator: a server that makes no folders keeps the lock
 // on its record alone, where two leaders who open in the same instant cannot be kept apart.
 void TellRecordOnlyLock(WebdenSite& site, bool administrator);
+// Once on this computer for each site, to the database administrator: a server that removes no folders keeps the
+// folder of the freed lock aside, and what its host would have to allow.
+void TellFreedLockLeft(WebdenSite& site, bool administrator);

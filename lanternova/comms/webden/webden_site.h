@@ -104,6 +104,8 @@ public:
     const QString& LockRefusal() const { return lockRefusal; }
     // The folders of freed locks that the site still holds are removed where it allows; gives those left.
     QStringList RemoveFreedLocks(const QStringList& listed) { return client.RemoveFreedLocks(listed); }
+    // The folder of a freed lock that the site would not remove, left aside by this step; empty when none was.
+    const QString& FreedLockLeft() const { return client.FreedLockLeft(); }
     // Whether Status is the record that the site holds as this step last read or wrote it.
     bool StatusKnown() const { return known; }
     QString GetUserLog() const { return client.GetUserLog(); }

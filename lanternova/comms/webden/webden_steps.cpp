@@ -211,6 +211,7 @@ void KeepDownloadedLock(WebdenSite& site, bool held)
                  "the program.");
     }
     TellRecordOnlyLock(site, DBAccess.IsAdministrator());
+    TellFreedLockLeft(site, DBAccess.IsAdministrator());
     NoteWebdenLockTaken(WebdenDownloaded);
     Settings().notUploaded = WebdenDownloaded ? 1 : 0;
     Preferences.Write();
@@ -330,6 +331,7 @@ bool ReleaseWebdenLock(QWidget* parent, const QString& title)
         if (!released)
             site.Say(site.LockRefusal().isEmpty() ? QString("Unable to unlock Webden database.")
                                                   : WebdenLockKept(site.LockRefusal()));
+        TellFreedLockLeft(site, true);
         return released;
     });
 }
@@ -344,6 +346,7 @@ void UnlockWebdenDatabase()
         const bool done =
             site.Logon() && site.UnlockFiles(settings.contactName, settings.contactEmail, settings.contactPhone);
         site.Logoff();
+        TellFreedLockLeft(site, DBAccess.IsAdministrator());
         return done;
     });
     if (!released)

@@ -373,9 +373,10 @@ def vsftpd(args):
         "xferlog_enable": "YES", "xferlog_file": os.path.join(work, "xfer.log"),
         "vsftpd_log_file": os.path.join(work, "vsftpd.log"), "dual_log_enable": "YES", "log_ftp_protocol": "YES",
     }
-    if args.refuse_mkd:
-        # An administrator who lets the leaders change files but make no folders.
-        settings["cmds_denied"] = "MKD"
+    # An administrator who lets the leaders change files but make or remove no folders.
+    denied = [command for command, refused in (("MKD", args.refuse_mkd), ("RMD", args.refuse_rmd)) if refused]
+    if denied:
+        settings["cmds_denied"] = ",".join(denied)
     if not as_root:
         # Without root it can neither change users nor lock itself into its folder.
         settings["run_as_launching_user"] = "YES"
@@ -396,7 +397,7 @@ def vsftpd(args):
 def proftpd(args):
     """ProFTPD as an administrator sets it up for TLS, with the user and password of the tests' own server; its
     config, logs and the user file lie in a folder "proftpd" beside --folder. With --refuse-mkd it forbids making
-    folders, as <Limit MKD> does."""
+    folders, as <Limit MKD> does, and with --refuse-rmd removing them."""
     import crypt
     import grp
     import pwd
@@ -439,6 +440,8 @@ def proftpd(args):
         ]
     if args.refuse_mkd:
         lines += ["<Limit MKD XMKD>", "DenyAll", "</Limit>"]
+    if args.refuse_rmd:
+        lines += ["<Limit RMD XRMD>", "DenyAll", "</Limit>"]
     config = os.path.join(work, "proftpd.conf")
     with open(config, "w") as out:
         out.write("\n".join(lines) + "\n")
