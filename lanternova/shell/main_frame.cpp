@@ -30,8 +30,11 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <future>
 
 namespace {
 
@@ -39,6 +42,25 @@ constexpr int LongestWaitForPaint = 500; // a window that starts minimised is ne
 constexpr int OfferRetryMs = 500;
 // The look for an update begins this long after the window is ready.
 constexpr int UpdateCheckDelayMs = 2000;
+
+QSize ToolbarIconSize()
+{
+    return Preferences.largeToolbar ? QSize(42, 42) : QSize(26, 26);
+}
+
+// The toolbar's, and the window's at the sizes that Qt gives the X server for a drawing.
+std::vector<std::pair<QString, QSize>> StartIcons()
+{
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+    std::vector<std::pair<QString, QSize>> wanted;
+    for (const int side : {16, 32, 64, 128})
+        wanted.emplace_back("lanternova", QSize(side, side) * ratio);
+    for (const char* icon : ToolbarButtons) {
+        if (icon)
+            wanted.emplace_back(icon, ToolbarIconSize() * ratio);
+    }
+    return wanted;
+}
 
 // The converter on the data folder. It leaves its hand-over files in its working folder, which must be this
 // program's.
@@ -168,9 +190,6 @@ bool SaveBeforeExit(bool offerBackup)
 
 bool CMainFrame::Start(bool runSetup)
 {
-    // Qt lists the fonts as the window is first laid out; listed beside the building of the menus and the toolbar,
-    // they are there by then.
-    Worker<void> fonts = StartWork([] { QFontDatabase::families(); });
     if (!ClaimInstance())
         return false;
     SetUpFileSets();
@@ -183,15 +202,26 @@ bool CMainFrame::Start(bool runSetup)
         return false;
     ProgramStarting = true;
     Preferences.Read();
+    // Qt lists the fonts as the window is first laid out, and the window's and the toolbar's icons are drawn as it is
+    // first shown: made beside the building of the menus and the toolbar, they are there by then.
+    std::promise<void> fontsListed;
+    std::future<void> listed = fontsListed.get_future();
+    Worker<std::vector<DrawnIcon>> icons = StartWork([&fontsListed, icons = IconsToDraw(StartIcons())]() mutable {
+        QFontDatabase::families();
+        fontsListed.set_value();
+        DrawIcons(icons);
+        return std::move(icons);
+    });
     ConnectUpwardCalls(*this);
 
     view = new CLN4View;
     setCentralWidget(view);
     AddCommands(menuBar(), CommandTable());
     CreateToolbar();
-    fonts.Get();
+    listed.wait();
     statusBar();
     Refresh();
+    KeepDrawnIcons(icons.Get());
     ActivateFrame();
     opening.setSingleShot(true);
     opening.callOnTimeout([this, again = runSetup && !firstRun] { OpenAtStartup(again); });
@@ -249,7 +279,7 @@ void CMainFrame::Refresh()
         if (command->currentCaption)
             action->setText(command->currentCaption());
     }
-    toolbar->setIconSize(Preferences.largeToolbar ? QSize(42, 42) : QSize(26, 26));
+    toolbar->setIconSize(ToolbarIconSize());
     view->Refresh();
 }
 

@@ -46,7 +46,22 @@ TEST_F(WebdenRequests, AnOpeningReadsTheSiteOnceBeforeTheLock)
     EXPECT_EQ(opening.recordReads, 4);
     // A new connection reads back the lock's record after its upload over TLS (see Transfer::FtpPut).
     EXPECT_EQ(opening.logons, 2);
-    EXPECT_LE(opening.commands, 71);
+    EXPECT_LE(opening.commands, 70);
+}
+
+// The exit reads the record as it begins, once more before its commit is written, and as the lock is freed; it lists
+// the folder before the upload and where each step that renames checks what it renames.
+TEST_F(WebdenRequests, AnExitReadsTheRecordWhereItsStepsCheckIt)
+{
+    Serve({"--log-every-command"});
+    AddScout("Smith", "Tom");
+    Initialize();
+    const Counted exit = CountedSince([this] { AnnExitsAndFreesTheSite(); });
+    EXPECT_EQ(exit.recordReads, 3);
+    EXPECT_LE(exit.listings, 7);
+    // Each upload over TLS ends its connection (see Transfer::FtpPut): the archives, the commit and the freed lock.
+    EXPECT_EQ(exit.logons, 5);
+    EXPECT_LE(exit.commands, 130);
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 void Outline(QPainter& painter, const QRect& box, const QColor& colour)
@@ -160,6 +163,32 @@ void ApplyLook()
 
 namespace {
 
+QString CacheKey(const QString& path, QSize size, QIcon::Mode mode)
+{
+    return QString("ShippedDrawing/%1/%2x%3/%4").arg(path).arg(size.width()).arg(size.height()).arg(int(mode));
+}
+
+// The drawing fitted into a picture of the size; on any thread.
+QImage DrawnAt(QSvgRenderer& drawing, QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    if (drawing.isValid()) {
+        QPainter painter(&picture);
+        QSizeF fitted = drawing.defaultSize();
+        fitted.scale(size, Qt::KeepAspectRatio);
+        drawing.render(
+            &painter,
+            QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted));
+    }
+    return picture;
+}
+
+QString ShippedIconPath(const QString& name)
+{
+    return ShippedFile("icons/" + name + ".svg");
+}
+
 // A drawing that comes with the program, drawn at each size that is asked for. It is read when it is first drawn,
 // and once: Qt's own engine for drawings reads the file when the icon is made, and again to draw it, which the
 // toolbar paid for at every start.
@@ -182,23 +211,13 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        const QString cached =
-            QString("ShippedDrawing/%1/%2x%3/%4").arg(path).arg(size.width()).arg(size.height()).arg(int(mode));
+        const QString cached = CacheKey(path, size, mode);
         QPixmap picture;
         if (QPixmapCache::find(cached, &picture))
             return picture;
-        picture = QPixmap(size);
-        picture.fill(Qt::transparent);
         if (!drawing)
             drawing = std::make_shared<QSvgRenderer>(path);
-        if (drawing->isValid()) {
-            QPainter painter(&picture);
-            QSizeF fitted = drawing->defaultSize();
-            fitted.scale(size, Qt::KeepAspectRatio);
-            drawing->render(
-                &painter,
-                QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted));
-        }
+        picture = QPixmap::fromImage(DrawnAt(*drawing, size));
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QApplication::palette();
@@ -217,7 +236,33 @@ private:
 
 QIcon ShippedIcon(const QString& name)
 {
-    return QIcon(new ShippedDrawing(ShippedFile("icons/" + name + ".svg")));
+    return QIcon(new ShippedDrawing(ShippedIconPath(name)));
+}
+
+std::vector<DrawnIcon> IconsToDraw(const std::vector<std::pair<QString, QSize>>& wanted)
+{
+    std::vector<DrawnIcon> icons;
+    for (const auto& [name, size] : wanted)
+        icons.push_back({ShippedIconPath(name), size, {}});
+    return icons;
+}
+
+void DrawIcons(std::vector<DrawnIcon>& icons)
+{
+    std::map<QString, std::unique_ptr<QSvgRenderer>> drawings;
+    for (DrawnIcon& icon : icons) {
+        std::unique_ptr<QSvgRenderer>& drawing = drawings[icon.path];
+        if (!drawing)
+            drawing = std::make_unique<QSvgRenderer>(icon.path);
+        icon.picture = DrawnAt(*drawing, icon.size);
+    }
+}
+
+void KeepDrawnIcons(std::vector<DrawnIcon> drawn)
+{
+    for (DrawnIcon& icon : drawn)
+        QPixmapCache::insert(CacheKey(icon.path, icon.size, QIcon::Normal),
+                             QPixmap::fromImage(std::move(icon.picture)));
 }
 
 QWidget* FrontWindow()

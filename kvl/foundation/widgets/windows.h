@@ -3,12 +3,27 @@
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+
+#include <utility>
+#include <vector>
 
 // The style, font and colours of both programs. Call it once, after the QApplication is made.
 void ApplyLook();
 
 // A drawing of resources/icons, by its name without extension.
 QIcon ShippedIcon(const QString& name);
+// The icons that a window shows first, drawn beforehand at the sizes that it will ask for. IconsToDraw names them
+// and KeepDrawnIcons keeps them where ShippedIcon's pictures of those sizes are then found, both on the window thread;
+// DrawIcons may run on any thread, and uses nothing but what it is given.
+struct DrawnIcon {
+    QString path;
+    QSize size;
+    QImage picture;
+};
+std::vector<DrawnIcon> IconsToDraw(const std::vector<std::pair<QString, QSize>>& wanted);
+void DrawIcons(std::vector<DrawnIcon>& icons);
+void KeepDrawnIcons(std::vector<DrawnIcon> drawn);
 
 // The window that a new dialog belongs to; null before there is one.
 QWidget* FrontWindow();
