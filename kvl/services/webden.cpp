@@ -226,7 +226,9 @@ Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
         window.Show(Or(statusText, "Uploading File: " + name));
         // The site's copy steps aside only for a whole new one; a stale ".old" goes only when there is a copy.
         const bool aside =
-            has(name) && transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + name, "RNTO " + old});
+            has(name) && transfer.FtpCommands(login, folder,
+                                              has(old) ? QStringList{"*DELE " + old, "RNFR " + name, "RNTO " + old}
+                                                       : QStringList{"RNFR " + name, "RNTO " + old});
         const Transfer::Outcome outcome = Twice([&] {
             return transfer.FtpCommands(login, folder, {"RNFR " + fresh, "RNTO " + name});
         });

@@ -45,6 +45,13 @@ protected:
                               std::filesystem::copy_options::recursive);
         computer.memory = ComputerMemory();
     }
+    // As the server opened it at its start: a host's server may run as a user of its own.
+    void OpenToTheServer()
+    {
+        using std::filesystem::perms;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("site").toStdString()))
+            std::filesystem::permissions(entry.path(), entry.is_directory() ? perms::all : perms(0666));
+    }
     int Scouts()
     {
         Reread();
@@ -63,12 +70,15 @@ protected:
         ASSERT_EQ(Preferences.webden.notUploaded, 0);
     }
 
-    // Ann initializes the site with Tom and exits; Bob joins at his own computer.
-    void BobJoinsAnnsSite()
+    // Ann initializes the site with Tom on the server of that kind and exits; Bob joins at his own computer.
+    void BobJoinsAnnsSite(const QString& kind = "ftp")
     {
-        Serve();
+        server = std::make_unique<TestServer>(kind, keys, Path("site"));
+        Preferences.webden.port = server->Port();
         AddScout("Smith", "Tom");
-        Initialize();
+        // vsftpd takes any password for its anonymous login.
+        OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
+        PressInitialize().Answer("Webden database successfully initialized");
         here = &ann;
         leader.Start([] { CloseWebdenDatabase(); });
         Evening(bob);
@@ -76,13 +86,114 @@ protected:
 
     // Then the host keeps a copy of the site. In the next evening Ann uploads Ned, then Bob, who has read her upload,
     // uploads Sam.
-    void TwoLeadersUploadAfterTheHostsCopy()
+    void TwoLeadersUploadAfterTheHostsCopy(const QString& kind)
     {
-        BobJoinsAnnsSite();
+        BobJoinsAnnsSite(kind);
         CopyFolder("site/pack57", "kept");
         Evening(ann, "Ned");
         Evening(bob, "Sam");
         Keep(bob);
+    }
+
+    // Then the host puts his copy back, in the ways of the record, and each leader opens after the other.
+    void PutBackBetweenEvenings(const QString& server, bool everyRecord)
+    {
+        TwoLeadersUploadAfterTheHostsCopy(server);
+        if (HasFatalFailure())
+            return;
+        for (const char* folder : {"site", "ann-computer", "bob-computer"})
+            CopyFolder(folder, QString("evening/") + folder);
+        const QByteArray annMemory = ann.memory, bobMemory = bob.memory;
+
+        enum class Record { Readable, Garbled, NoCommit, Absent, Cut };
+        const struct {
+            const char* record;
+            Record kind;
+            const char* title;
+        } records[] = {
+            {"readable", Record::Readable, "Older Webden Database"},
+            {"garbled", Record::Garbled, "Webden Database Without Record"},
+            {"without a commit", Record::NoCommit, "Webden Database Without Record"},
+            {"absent", Record::Absent, "Webden Database Without Record"},
+            {"cut short", Record::Cut, "Webden Database Without Record"},
+        };
+        for (const auto& [record, kind, title] : records)
+            for (const bool annFirst : {true, false}) {
+                if (kind != Record::Readable && !everyRecord)
+                    continue;
+                SCOPED_TRACE(Format("%s, %s first", record, annFirst ? "Ann" : "Bob").toStdString());
+                here = nullptr;
+                for (const char* folder : {"site", "ann-computer", "bob-computer"})
+                    CopyFolder(QString("evening/") + folder, folder);
+                ann.memory = annMemory;
+                bob.memory = bobMemory;
+                CopyFolder("kept", "site/pack57");
+                OpenToTheServer();
+                const QString status = Path("site/pack57/") + WebdenStatusFile;
+                if (kind == Record::Garbled) {
+                    QByteArray text(SiteStatus().commit);
+                    text[text.indexOf("Backup ") + 9] ^= 1;
+                    PutSiteCommit(text);
+                } else if (kind == Record::NoCommit) {
+                    PutSiteCommit({});
+                } else if (kind == Record::Absent) {
+                    QFile::remove(status);
+                } else if (kind == Record::Cut) {
+                    QFile::resize(status, 1000);
+                }
+                Computer& first = annFirst ? ann : bob;
+                Computer& second = annFirst ? bob : ann;
+                const bool cut = kind == Record::Cut;
+
+                // The first to open is told, and keeps his pack by the default; his exit uploads it.
+                SitDownAt(first);
+                const int firstScouts = Scouts();
+                bool opened = false;
+                leader.Start([&] { opened = OpenWebdenDatabase(false); });
+                if (cut) {
+                    leader.Answer(WebdenDamagedRecord);
+                    leader.Answer("could not be read, so it is not known whether another leader is using the database",
+                                  "Yes");
+                }
+                leader.Expect(title);
+                EXPECT_TRUE(leader.Shows("On the Webden site: "));
+                EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+                leader.Answer(Replace, "No");
+                ASSERT_TRUE(opened);
+                EXPECT_EQ(Scouts(), firstScouts);
+                if (!cut) {
+                    ASSERT_TRUE(WebdenDownloaded);
+                    leader.Start([] { CloseWebdenDatabase(); });
+                    if (kind == Record::Garbled)
+                        leader.Answer("was damaged: this upload has written a good one in its place");
+                    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+                }
+
+                // The second: Ann takes Bob's upload, which was made on hers, without a word; Bob is asked before
+                // Ann's, which was not made on his, replaces his Sam.
+                SitDownAt(second);
+                const int secondScouts = Scouts();
+                leader.Start([&] { opened = OpenWebdenDatabase(false); });
+                if (cut) {
+                    leader.Answer(WebdenDamagedRecord);
+                    leader.Answer("could not be read, so it is not known whether another leader is using the database",
+                                  "Yes");
+                    leader.Expect(title).Answer(Replace, "No");
+                    EXPECT_EQ(Scouts(), secondScouts);
+                } else if (annFirst) {
+                    leader.Expect("Webden Database Uploaded Apart");
+                    EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
+                    EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+                    leader.Answer(Replace, "No");
+                    EXPECT_EQ(Scouts(), 3) << "Bob keeps Sam";
+                } else {
+                    EXPECT_EQ(Scouts(), 3) << "Ann takes Bob's upload, which holds her Ned";
+                }
+                ASSERT_TRUE(opened);
+                if (!cut)
+                    UnlockWebdenDatabase();
+                Keep(second);
+            }
     }
 
     Computer ann{"Ann Akela", "ann@pack.test", "ann-computer", {}};
@@ -97,99 +208,34 @@ protected:
 // is asked with both sides named where it was not.
 TEST_F(WebdenLineage, ASitePutBackBetweenTwoLeadersEveningsLosesNoEntryWithoutAWord)
 {
-    TwoLeadersUploadAfterTheHostsCopy();
-    if (HasFatalFailure())
-        return;
-    for (const char* folder : {"site", "ann-computer", "bob-computer"})
-        CopyFolder(folder, QString("evening/") + folder);
-    const QByteArray annMemory = ann.memory, bobMemory = bob.memory;
+    PutBackBetweenEvenings("ftp", true);
+}
 
-    enum class Record { Readable, Garbled, NoCommit, Absent, Cut };
-    const struct {
-        const char* record;
-        Record kind;
-        const char* title;
-    } records[] = {
-        {"readable", Record::Readable, "Older Webden Database"},
-        {"garbled", Record::Garbled, "Webden Database Without Record"},
-        {"without a commit", Record::NoCommit, "Webden Database Without Record"},
-        {"absent", Record::Absent, "Webden Database Without Record"},
-        {"cut short", Record::Cut, "Webden Database Without Record"},
-    };
-    for (const auto& [record, kind, title] : records)
-        for (const bool annFirst : {true, false}) {
-            SCOPED_TRACE(Format("%s, %s first", record, annFirst ? "Ann" : "Bob").toStdString());
-            here = nullptr;
-            for (const char* folder : {"site", "ann-computer", "bob-computer"})
-                CopyFolder(QString("evening/") + folder, folder);
-            ann.memory = annMemory;
-            bob.memory = bobMemory;
-            CopyFolder("kept", "site/pack57");
-            const QString status = Path("site/pack57/") + WebdenStatusFile;
-            if (kind == Record::Garbled) {
-                QByteArray text(SiteStatus().commit);
-                text[text.indexOf("Backup ") + 9] ^= 1;
-                PutSiteCommit(text);
-            } else if (kind == Record::NoCommit) {
-                PutSiteCommit({});
-            } else if (kind == Record::Absent) {
-                QFile::remove(status);
-            } else if (kind == Record::Cut) {
-                QFile::resize(status, 1000);
-            }
-            Computer& first = annFirst ? ann : bob;
-            Computer& second = annFirst ? bob : ann;
-            const bool cut = kind == Record::Cut;
-
-            // The first to open is told, and keeps his pack by the default; his exit uploads it.
-            SitDownAt(first);
-            const int firstScouts = Scouts();
-            bool opened = false;
-            leader.Start([&] { opened = OpenWebdenDatabase(false); });
-            if (cut) {
-                leader.Answer(WebdenDamagedRecord);
-                leader.Answer("could not be read, so it is not known whether another leader is using the database",
-                              "Yes");
-            }
-            leader.Expect(title);
-            EXPECT_TRUE(leader.Shows("On the Webden site: "));
-            EXPECT_TRUE(leader.Shows("On this computer: upload number "));
-            leader.Answer(Replace, "No");
-            ASSERT_TRUE(opened);
-            EXPECT_EQ(Scouts(), firstScouts);
-            if (!cut) {
-                ASSERT_TRUE(WebdenDownloaded);
-                leader.Start([] { CloseWebdenDatabase(); });
-                if (kind == Record::Garbled)
-                    leader.Answer("was damaged: this upload has written a good one in its place");
-                EXPECT_EQ(Preferences.webden.notUploaded, 0);
-            }
-
-            // The second: Ann takes Bob's upload, which was made on hers, without a word; Bob is asked before Ann's,
-            // which was not made on his, replaces his Sam.
-            SitDownAt(second);
-            const int secondScouts = Scouts();
-            leader.Start([&] { opened = OpenWebdenDatabase(false); });
-            if (cut) {
-                leader.Answer(WebdenDamagedRecord);
-                leader.Answer("could not be read, so it is not known whether another leader is using the database",
-                              "Yes");
-                leader.Expect(title).Answer(Replace, "No");
-                EXPECT_EQ(Scouts(), secondScouts);
-            } else if (annFirst) {
-                leader.Expect("Webden Database Uploaded Apart");
-                EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
-                EXPECT_TRUE(leader.Shows("On this computer: upload number "));
-                leader.Answer(Replace, "No");
-                EXPECT_EQ(Scouts(), 3) << "Bob keeps Sam";
-            } else {
-                EXPECT_EQ(Scouts(), 3) << "Ann takes Bob's upload, which holds her Ned";
-            }
-            ASSERT_TRUE(opened);
-            if (!cut)
-                UnlockWebdenDatabase();
-            Keep(second);
+// The same on the servers that hosts run.
+TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNoEntry)
+{
+    for (const QString& kind : {"vsftpd", "proftpd"}) {
+        SCOPED_TRACE(kind.toStdString());
+        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
+            ADD_FAILURE() << missing.toStdString();
+            continue;
         }
+        // Each server's round starts from the empty pack, at computers that know no site.
+        for (const char* folder : {"site", "kept", "evening", "ann-computer", "bob-computer"})
+            QDir(Path(folder)).removeRecursively();
+        QDir().mkpath(Path("site/pack57"));
+        const std::filesystem::path data = FileDir[DataSet::Active].toStdString();
+        if (!QDir(Path("blank")).exists())
+            std::filesystem::copy(data, Path("blank").toStdString(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(Path("blank").toStdString(), data, std::filesystem::copy_options::recursive);
+        ann.memory.clear();
+        bob.memory.clear();
+        here = nullptr;
+        NewComputer();
+        Reread();
+        PutBackBetweenEvenings(kind, false);
+    }
 }
 
 // Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, or a

@@ -7,7 +7,6 @@
 #include "tests/comms/webden_leaders.h"
 #include "tests/survival/tracer.h"
 
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <unistd.h>
@@ -257,11 +256,8 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
     AddScout("Smith", "Tom");
     for (const QString& kind : Servers + QStringList{"proftpd"}) {
         SCOPED_TRACE(kind.toStdString());
-        // Debian's FTP servers conflict with each other: ProFTPD runs from where test.sh unpacks it beside vsftpd.
-        if (kind == "proftpd" && QStandardPaths::findExecutable(
-                                     "proftpd", {qEnvironmentVariable("LANTERNOVA_PEERS") + "/usr/sbin", "/usr/sbin"})
-                                     .isEmpty()) {
-            ADD_FAILURE() << "ProFTPD is neither unpacked nor installed: ./test.sh unpacks it";
+        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
+            ADD_FAILURE() << missing.toStdString();
             continue;
         }
         QDir(Path(Site)).removeRecursively();

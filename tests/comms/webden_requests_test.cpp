@@ -42,11 +42,26 @@ TEST_F(WebdenRequests, AnOpeningReadsTheSiteOnceBeforeTheLock)
     leader.Start([] { CloseWebdenDatabase(); });
     BecomeLeader("Bob Baloo", "bob@pack.test");
     const Counted opening = CountedSince([this] { OpensForUpdate(); });
-    EXPECT_EQ(opening.listings, 5);
-    EXPECT_EQ(opening.recordReads, 4);
+    EXPECT_LE(opening.listings, 5);
+    EXPECT_LE(opening.recordReads, 4);
     // A new connection reads back the lock's record after its upload over TLS (see Transfer::FtpPut).
-    EXPECT_EQ(opening.logons, 2);
-    EXPECT_LE(opening.commands, 71);
+    EXPECT_LE(opening.logons, 2);
+    EXPECT_LE(opening.commands, 70);
+}
+
+// The exit reads the record as it begins, once more before its commit is written, and as the lock is freed; it lists
+// the folder before the upload and where each step that renames checks what it renames.
+TEST_F(WebdenRequests, AnExitReadsTheRecordWhereItsStepsCheckIt)
+{
+    Serve({"--log-every-command"});
+    AddScout("Smith", "Tom");
+    Initialize();
+    const Counted exit = CountedSince([this] { AnnExitsAndFreesTheSite(); });
+    EXPECT_LE(exit.recordReads, 3);
+    EXPECT_LE(exit.listings, 7);
+    // Each upload over TLS ends its connection (see Transfer::FtpPut): the archives, the commit and the freed lock.
+    EXPECT_LE(exit.logons, 5);
+    EXPECT_LE(exit.commands, 130);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ import time
 
 from scene import Scene, Unexpected
 from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, look, to_front, webden_settings
+from windows import plain
 
 BEING_LOCKED = "Another leader is locking the Webden database at this moment"
 WAIT_FIRST = "Wait until that leader's program has opened the database, then open it again"
@@ -61,9 +62,10 @@ def bob_opens_read_only(scene, run, settings):
     desk.answer("Lanternova will now download the Webden database from your FTP site.")
     box = desk.wait(lambda: desk._box(BEING_LOCKED) or desk._box(LOCKED_BY_ANN), "the words of the lock",
                     allowed=[BEING_LOCKED, LOCKED_BY_ANN])
-    # Either names Ann, or says to wait for her opening before the administrator frees the site.
+    # Either names Ann, or says to wait for her opening before the administrator frees the site; read as the box
+    # reads, with its runs of blanks as one.
     said = desk._box_text(box)
-    if LOCKED_BY_ANN not in said and WAIT_FIRST not in said:
+    if plain(LOCKED_BY_ANN) not in said and plain(WAIT_FIRST) not in said:
         raise Unexpected(f"Bob was told neither who holds the lock nor to wait: {said}")
     desk.click(desk._find_in(box, "OK", ["push button"]))
     desk.answer("Would you like to open the database in read-only mode?", "Yes")

@@ -4,6 +4,8 @@
 #include "kvl/platform/settings.h"
 #include "tests/support/scratch.h"
 
+#include <QStandardPaths>
+
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -182,6 +184,15 @@ TestAuthority TrustedTestAuthority(const QString& folder)
     TestAuthority keys = MakeTestAuthority(folder);
     EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     return keys;
+}
+
+QString MissingServer(const QString& kind)
+{
+    if (kind == "proftpd" &&
+        QStandardPaths::findExecutable("proftpd", {qEnvironmentVariable("LANTERNOVA_PEERS") + "/usr/sbin", "/usr/sbin"})
+            .isEmpty())
+        return "ProFTPD is neither unpacked nor installed: ./test.sh unpacks it";
+    return {};
 }
 
 TestServer::TestServer(const QString& kind, const TestAuthority& keys, const QString& folder, const QStringList& more)

@@ -45,6 +45,10 @@ TestAuthority TrustedTestAuthority(const QString& folder);
 // received. The attachments land in the folder.
 QStringList ReadMail(const QString& message, const QString& folder);
 
+// Why a server of that kind cannot run here; empty when it can. Debian's FTP servers conflict with each other:
+// ProFTPD runs from where test.sh unpacks it beside vsftpd.
+QString MissingServer(const QString& kind);
+
 // One of the servers of tests/files/servers/serve.py ("smtp", "ftp", "vsftpd" or "https") on 127.0.0.1 and a free
 // port, stopped when it goes. What it receives, or serves, lies in the folder.
 class TestServer {

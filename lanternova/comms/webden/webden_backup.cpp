@@ -147,17 +147,14 @@ WebdenCommittedCopies FindCommittedBackup(WebdenSite& site, const QStringList& l
     return found;
 }
 
-bool SettleWebdenSite(WebdenSite& site)
+bool SettleWebdenSite(WebdenSite& site, const QStringList& listed)
 {
-    const std::optional<QStringList> listed = site.List();
-    if (!listed)
-        return false;
-    if (!WebdenSetOnSite(*listed, WebdenSiteSet()).Unsettled())
+    if (!WebdenSetOnSite(listed, WebdenSiteSet()).Unsettled())
         return true;
-    if (WebdenStatusListed(*listed) && !site.ReadStatus())
-        return SettleWebdenSite(site, *listed, std::nullopt, false);
-    const bool read = WebdenStatusListed(*listed);
-    return SettleWebdenSite(site, *listed, read ? WebdenCommit::Of(site.Status()) : std::nullopt,
+    if (WebdenStatusListed(listed) && !site.ReadStatus())
+        return SettleWebdenSite(site, listed, std::nullopt, false);
+    const bool read = WebdenStatusListed(listed);
+    return SettleWebdenSite(site, listed, read ? WebdenCommit::Of(site.Status()) : std::nullopt,
                             read && WebdenCommitDamaged(site.Status()));
 }
 

@@ -39,8 +39,8 @@ WebdenCommittedCopies FindCommittedBackup(WebdenSite& site, const QStringList& l
 // The leader who holds the lock puts the site's whole backup in place, from wherever its archives are, and clears
 // what stopped uploads left. A site in order is left as it is, and so is one whose backup cannot be read (an older
 // backup without notes, or another encryption password): nothing is put in place that is not shown to belong. The
-// site is looked at first.
-bool SettleWebdenSite(WebdenSite& site);
+// site is looked at first, from its listing.
+bool SettleWebdenSite(WebdenSite& site, const QStringList& listed);
 // The same, by the site as it was just read: its names, its commit and whether its commit is damaged.
 bool SettleWebdenSite(WebdenSite& site, const QStringList& listed, const std::optional<WebdenCommit>& commit,
                       bool damaged);

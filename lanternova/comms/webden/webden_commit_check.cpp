@@ -59,6 +59,10 @@ WebdenSiteChoice AskBeforeReplacing(WebdenSite& site, const WebdenSiteRead& read
                "of the site's folder. Each side may hold entries that the other lacks.";
         lost = "\n\nWhichever you choose, the entries of the other side are not in it: note them, and enter them "
                "again after the opening.";
+        // Each leader numbers his own upload: two made apart may carry one number.
+        if (read.commit && read.commit->number == memory.number)
+            what += Format(" Both uploads carry the number %d: they are told apart by who uploaded them and when.",
+                           memory.number);
         break;
     default:
         title = "Webden Database Without Record";

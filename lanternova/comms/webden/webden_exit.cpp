@@ -96,8 +96,7 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
 {
     // The record as the site holds it now: its lock stays whoever's it is, for another may have taken it while the
     // files went up.
-    const std::optional<QStringList> listed = site.List();
-    if (!listed || (WebdenStatusListed(*listed) && !site.ReadStatus())) {
+    if (!site.ReadStatusOrNone()) {
         site.Say("Unable to read the lock record of the Webden site, so this upload has not been put in place.",
                  "Webden Data Upload", true);
         return std::nullopt;
@@ -247,13 +246,15 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
     if (AskUploadPhotos(site))
         sets.insert(sets.end(), {DataPhotoBackup, ArchivePhotoBackup});
     // What an earlier upload left is put in order before this one begins: its copies would be taken for this one's.
-    const bool settled = SettleWebdenSite(site);
+    // Listed while the archives' keys are still being derived, and again only where the settling changed the site.
+    std::optional<QStringList> listed = site.List();
+    const bool settled = listed && SettleWebdenSite(site, *listed);
+    if (settled && WebdenSetOnSite(*listed, WebdenSiteSet()).Unsettled())
+        listed = site.List();
     for (const QString& name : WebdenSiteSet())
         QFile::remove(JoinPath(folder, name));
-    std::optional<QStringList> listed;
     QString backup;
-    // Listed while the archives' keys are still being derived.
-    if (!settled || !(listed = site.List()) || !WriteBackupSets(sets, folder, {}, &backup)) {
+    if (!settled || !listed || !WriteBackupSets(sets, folder, {}, &backup)) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }

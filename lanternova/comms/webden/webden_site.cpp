@@ -238,6 +238,12 @@ bool WebdenSite::ReadStatus(const QString& statusText)
     return Look(statusText) == Record::Read;
 }
 
+bool WebdenSite::ReadStatusOrNone(const QString& statusText)
+{
+    const Record record = Look(statusText);
+    return record == Record::Read || record == Record::Absent;
+}
+
 WebdenSite::Record WebdenSite::Look(const QString& statusText, const QString& damagedTitle, const QString& besides)
 {
     std::optional<QStringList> sources = client.Connected() ? StatusSources(statusText) : std::nullopt;

@@ -62,6 +62,9 @@ public:
     // The lock record, from the copy that a write stopped between its renames left when the record is not there. A
     // damaged record is said, with who can free it.
     bool ReadStatus(const QString& statusText = {});
+    // The same, where a site without a record is read as one with a new record: false only when the record could
+    // not be looked for or read.
+    bool ReadStatusOrNone(const QString& statusText = {});
     // The one look of an opening: the folder's names, the lock record and its commit, and the data file's stamp.
     // Nothing is said of what it finds; a failed transfer is asked about as any other.
     WebdenSiteRead ReadSite();

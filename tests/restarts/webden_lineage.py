@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+"""A site put back to the host's copy between the evenings of two leaders who each uploaded. Ann and Bob share the
+site; the host keeps a copy; Ann uploads Ned, then Bob, who read her upload, uploads Sam; the host puts his copy back.
+Whichever of them opens first, every scout of both ends on the site and on both computers: the first is told of the
+older copy and keeps his pack, and each later opening takes what was made on its own pack without a word, or asks with
+both sides named where it was not."""
+import os
+import shutil
+
+from scene import Scene
+from webden_leaders import ANN, BOB, add_scout, initialize, look, webden_settings
+
+OLDER = ("Would you like to replace the pack on this computer with the site's older copy?", "No")
+APART = "Would you like to replace the pack on this computer with the site's copy?"
+
+
+def copy_folder(source, target):
+    shutil.rmtree(target, ignore_errors=True)
+    shutil.copytree(source, target)
+
+
+with Scene("webden-lineage") as scene:
+    desk = scene.desktop
+    port = scene.serve("ftp", scene.path("site"))
+    site = scene.path("site", "pack57")
+    os.makedirs(site)
+    ann, bob = scene.home("ann"), scene.home("bob")
+
+    # Ann puts Tom on the site; Bob joins at his own computer.
+    initialize(scene, port, ann, ANN)
+    add_scout(scene, 0, "Smith", "Tom")
+    scene.leave()
+    desk.use(scene.first_start(bob))
+    desk.press("OK", webden_settings(scene, port, BOB))
+    desk.answer("Lanternova will now download the Webden database from your FTP site.")
+    scene.opened("Pack 57")
+    look(scene, 1)
+    scene.leave()
+
+    # The host keeps a copy of the site. Next evening Ann uploads Ned, then Bob Sam.
+    copy_folder(site, scene.path("kept"))
+    scene.evening(ann)
+    add_scout(scene, 1, "Jones", "Ned")
+    scene.leave()
+    scene.evening(bob)
+    add_scout(scene, 2, "Brown", "Sam")
+    scene.leave()
+    for folder in ("site", "ann", "bob"):
+        copy_folder(scene.path(folder), scene.path("after-sam", folder))
+
+    # Ann opens first after the put-back: she is told and keeps Ned, and her exit uploads him. Bob's computer holds Sam,
+    # which her upload lacks: he is asked with both sides named, keeps his pack, and his exit uploads all three. Ann's
+    # computer then holds an upload that Bob's was not made on: she is asked, and takes the site's.
+    copy_folder(scene.path("kept"), site)
+    scene.evening(ann, answers=[OLDER])
+    look(scene, 2)
+    scene.leave()
+    scene.evening(bob, answers=[("Webden Database Uploaded Apart", "No")])
+    look(scene, 3)
+    scene.leave()
+    scene.evening(ann, answers=[(APART, "Yes")])
+    look(scene, 3)
+    scene.leave()
+    scene.evening(bob)
+    look(scene, 3)
+    scene.leave()
+
+    # Bob opens first: he is told and keeps Ned and Sam, and his exit uploads them, made on Ann's upload: her next
+    # opening takes it without a word, and so does his.
+    for folder in ("site", "ann", "bob"):
+        copy_folder(scene.path("after-sam", folder), scene.path(folder))
+    copy_folder(scene.path("kept"), site)
+    scene.evening(bob, answers=[OLDER])
+    look(scene, 3)
+    scene.leave()
+    scene.evening(ann)
+    look(scene, 3)
+    scene.leave()
+    scene.evening(bob)
+    look(scene, 3)
+    scene.leave()
