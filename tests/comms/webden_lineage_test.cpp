@@ -214,7 +214,7 @@ TEST_F(WebdenLineage, ASitePutBackBetweenTwoLeadersEveningsLosesNoEntryWithoutAW
 // The same on the servers that hosts run.
 TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNoEntry)
 {
-    for (const QString& kind : {"vsftpd", "proftpd"}) {
+    for (const QString& kind : {QString("vsftpd"), QString("proftpd")}) {
         SCOPED_TRACE(kind.toStdString());
         if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
             ADD_FAILURE() << missing.toStdString();
