@@ -2,7 +2,10 @@
 
 #include "kvl/foundation/widgets/windows.h"
 
+#include <QDeadlineTimer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <atomic>
 
@@ -28,6 +31,8 @@ struct StatusWindow::Window {
     QPointer<QLabel> line;
     bool offered = false;
     bool kept = false;
+    // The text stands for the step under way, which has not waited long enough yet for the window to be seen.
+    bool wanted = false;
     std::atomic<bool> cancelled = false; // read by the threads of the transfers
 
     void Paint() const
@@ -35,6 +40,25 @@ struct StatusWindow::Window {
         if (dialog)
             QApplication::processEvents(offered ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }
+
+    // A step waits for its server. A window that came up and went within a step would be on the screen before the
+    // desktop had let it draw itself: an empty frame, with no title or text. It is brought up, whole, only once the
+    // step has waited, and stays until the step's end.
+    void Waited()
+    {
+        if (dialog && wanted && !dialog->isVisible()) {
+            dialog->show();
+            // Drawn before the step goes on; a desktop that never shows it holds nothing up for long.
+            const QDeadlineTimer drawn(ExposeMs);
+            QTimer rouse; // the wait for the desktop's word looks at the deadline too
+            rouse.start(10);
+            while (dialog && dialog->windowHandle() && !dialog->windowHandle()->isExposed() && !drawn.hasExpired())
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        }
+        Paint();
+    }
+
+    static constexpr int ExposeMs = 500;
 };
 
 StatusWindow::StatusWindow(QWidget* parent, const QString& title) : window(std::make_unique<Window>())
@@ -60,15 +84,17 @@ void StatusWindow::Show(const QString& text)
     if (!window->dialog)
         return;
     window->line->setText(text);
-    if (!window->dialog->isVisible())
-        window->dialog->show();
-    KeepPainted();
+    window->wanted = true;
+    if (window->dialog->isVisible())
+        KeepPainted();
 }
 
 void StatusWindow::Hide()
 {
-    if (window->dialog && !window->kept)
-        window->dialog->hide();
+    if (!window->dialog || window->kept)
+        return;
+    window->wanted = false;
+    window->dialog->hide();
 }
 
 void StatusWindow::Keep(bool kept)
@@ -84,7 +110,7 @@ void StatusWindow::KeepPainted()
 
 std::function<void()> StatusWindow::Painter()
 {
-    return [shown = window.get()] { shown->Paint(); };
+    return [shown = window.get()] { shown->Waited(); };
 }
 
 void StatusWindow::OfferCancel()

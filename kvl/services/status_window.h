@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// The small window that says what a mail or Webden operation is doing. It appears with the first text and is kept
-// painted, without taking the user's input, while the operation waits for the server. It is the window thread's: every
-// call but Cancelled is made there.
+// The small window that says what a mail or Webden operation is doing. It appears once a step has waited for the
+// server (Painter: a quick step shows nothing), and is kept painted, without taking the user's input, while it waits.
+// It is the window thread's: every call but Cancelled is made there.
 class StatusWindow {
 public:
     StatusWindow(QWidget* parent, const QString& title);

@@ -5,6 +5,8 @@
 #include "tests/survival/small_disk.h"
 #include "tests/survival/tracer.h"
 
+#include <QAbstractButton>
+
 #include <cstring>
 
 #include <unistd.h>
@@ -41,6 +43,32 @@ protected:
         std::memcpy(static_cast<void*>(&status), record.constData(),
                     std::min(sizeof status, std::size_t(record.size())));
         return status;
+    }
+};
+
+// The windows that come up while it lives, each as it is in the instant it is shown: "[title] texts | buttons".
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ShownWindows)
+
+    QStringList shown;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(object);
+        if (event->type() != QEvent::Show || !window || !window->isWindow())
+            return false;
+        QStringList texts, buttons;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisibleTo(window) && !label->text().isEmpty())
+                texts << label->text();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(window))
+                buttons << button->text();
+        shown << QString("[%1] %2 | %3").arg(window->windowTitle(), texts.join(' '), buttons.join(' '));
+        return false;
     }
 };
 
@@ -184,6 +212,42 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
         leader.Start([] { CloseWebdenDatabase(); });
         EXPECT_FALSE(SiteRecord().locked);
         EXPECT_THAT(SiteLeftovers(), testing::IsEmpty());
+    }
+}
+
+// The status window comes up only for a step that waits for the server, and then whole. On a desktop a window that
+// comes and goes within a quick step is an empty frame: a prompt server's opening shows no window at all, and one that
+// holds the lock's record shows the step's title, text and Cancel while it waits.
+TEST_F(WebdenOpeningLock, TheStatusWindowComesUpWholeOnlyForAStepThatWaits)
+{
+    AnnLeavesTheSiteToBob();
+    const QString flag = Path("hold");
+    const QString lock = "[Downloading Database] Locking Webden database | Cancel";
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "prompt");
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        PutFile("hold", {});
+        Serve(held ? QStringList{"--hold", "status.kvl.new", "--hold-flag", flag, "--hold-once"} : QStringList{});
+        const ShownWindows windows;
+        // The held command goes on once its window has been shown, or after a hundred ticks without it.
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (QFile::exists(flag + ".held") && (windows.shown.contains(lock) || ++ticks == 100))
+                QFile::remove(flag);
+        });
+        tick.start(20);
+        OpensForUpdate();
+        tick.stop();
+        if (held) {
+            EXPECT_TRUE(windows.shown.contains(lock)) << windows.shown.join('\n').toStdString();
+            // A slow machine may find another step slow too: its window is whole as well.
+            for (const QString& one : windows.shown)
+                EXPECT_THAT(one.toStdString(), testing::MatchesRegex(R"(\[Downloading Database\] [^|]+ \| Cancel)"));
+        } else {
+            EXPECT_THAT(windows.shown, testing::IsEmpty());
+        }
+        leader.Start([] { CloseWebdenDatabase(); });
     }
 }
 

@@ -209,7 +209,14 @@ def ftp(args):
             self._late = args.late_final and os.path.basename(file) == args.late_final
             return super().ftp_RETR(file)
 
+        # A client to be killed once its command is done dies before the answer leaves, so that it cannot go on to
+        # its next command, which this server would still read and carry out.
         def respond(self, resp, **more):
+            # An upload's "226" is answered before the server is told of the file.
+            received = resp.startswith("226") and getattr(self, "_kill_when_received", None)
+            if received or getattr(self, "_kill_at_answer", False) and resp[:1] in ("2", "3"):
+                self._kill_at_answer = self._kill_when_received = False
+                kill_client()
             if getattr(self, "_late", False) and resp.startswith("226"):
                 self._late = False
                 return self.ioloop.call_later(args.late_ms / 1000, lambda: BaseHandler.respond(self, resp, **more))
@@ -248,7 +255,9 @@ def ftp(args):
                 with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-refused.log"), "a") as log:
                     log.write(change + "\n")
                 return self.respond("550 Refused this once.")
+            self._kill_at_answer = args.kill_after == change and chosen and cmd != "STOR"
             super().process_command(cmd, *arguments, **kwargs)
+            self._kill_at_answer = False
             # Only a command that was done: a delete of a file that is not there changes nothing.
             if cmd != "STOR" and self._last_response[:1] not in ("2", "3"):
                 changes[change] -= 1
@@ -256,11 +265,8 @@ def ftp(args):
             if args.log_commands:
                 with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-commands.log"), "a") as log:
                     log.write(change + "\n")
-            if args.kill_after == change and chosen:
-                if cmd == "STOR":
-                    self._kill_when_received = arguments[0]
-                else:
-                    kill_client()
+            if args.kill_after == change and chosen and cmd == "STOR":
+                self._kill_when_received = arguments[0]
 
         def on_file_received(self, file):
             if getattr(self, "_kill_when_received", None) == file:
@@ -294,11 +300,10 @@ def ftp(args):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
-            answer = super().ftp_RNTO(path)
             # A client killed as soon as this rename is made, before it hears of it.
             if args.kill_after_rename and os.path.basename(path) == args.kill_after_rename:
-                kill_client()
-            return answer
+                self._kill_at_answer = True
+            return super().ftp_RNTO(path)
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.folder, perm="elradfmwMT")
