@@ -57,6 +57,10 @@ public:
     // the others that it sent, as DER, when the check saw them.
     using Outcome = Reported<Fault, QByteArray>;
 
+    // A transfer whose command has waited this long keeps the windows painted and shows its status window; a quicker
+    // one leaves the event loop alone. Tests lengthen it, so that a loaded machine makes no quick step look slow.
+    static int QuietStartMs;
+
     Transfer();
     ~Transfer();
     Q_DISABLE_COPY_MOVE(Transfer)

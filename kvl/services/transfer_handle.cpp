@@ -30,13 +30,14 @@ constexpr long StalledBytesPerSecond = 100;
 constexpr int PaintIntervalMs = 50;
 // A transfer that keeps no window painted sleeps until the network, one of its own timers or Wake rouses it.
 constexpr int QuietWaitMs = 60'000;
-constexpr int QuietStartMs = 300; // a quick transfer leaves the event loop alone
 // The wait while the library names nothing to wait for, or a socket of its own has news that it did not ask for.
 constexpr int AskAgainMs = 1;
 // The library's words of a failure may hold the server's: they are shown as data.
 constexpr qsizetype MostMessage = 300;
 
 } // namespace
+
+int Transfer::QuietStartMs = 300;
 
 CurlLibrary::CurlLibrary() : LateLibrary(CURL_SONAME)
 {

@@ -216,8 +216,8 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
 }
 
 // The status window comes up only for a step that waits for the server, and then whole. On a desktop a window that
-// comes and goes within a quick step is an empty frame: a prompt server's opening shows no window at all, and one that
-// holds the lock's record shows the step's title, text and Cancel while it waits.
+// comes and goes within a quick step is an empty frame: an opening none of whose commands waits past the quiet start
+// shows no window at all, and one whose server holds the lock's record shows the step's title, text and Cancel.
 TEST_F(WebdenOpeningLock, TheStatusWindowComesUpWholeOnlyForAStepThatWaits)
 {
     AnnLeavesTheSiteToBob();
@@ -225,6 +225,8 @@ TEST_F(WebdenOpeningLock, TheStatusWindowComesUpWholeOnlyForAStepThatWaits)
     const QString lock = "[Downloading Database] Locking Webden database | Cancel";
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held ? "held" : "prompt");
+        // Without a hold no command may count as slow, however loaded the machine: its quiet start is a minute.
+        Transfer::QuietStartMs = held ? 300 : 60'000;
         BecomeLeader("Bob Baloo", "bob@pack.test");
         PutFile("hold", {});
         Serve(held ? QStringList{"--hold", "status.kvl.new", "--hold-flag", flag, "--hold-once"} : QStringList{});

@@ -19,6 +19,7 @@
 #include "kvl/reports/printing.h"
 #include "kvl/reports/tables.h"
 #include "kvl/services/mail_client.h"
+#include "kvl/services/transfer.h"
 #include "kvl/services/webden.h"
 #include "lanternova/common/member_filters.h"
 #include "lanternova/comms/mail/outbox_message.h"
@@ -132,7 +133,7 @@ std::function<void()> KeepProgramGlobals()
                 AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData,
                 DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend,
                 ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData,
-                PhotoCheckMemory, HeldMessages, CDate8::LastDate, CWebden::LargestDownload);
+                PhotoCheckMemory, HeldMessages, CDate8::LastDate, CWebden::LargestDownload, Transfer::QuietStartMs);
 }
 
 void StartEachTestFresh()
