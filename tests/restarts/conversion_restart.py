@@ -46,7 +46,7 @@ class Adopted:
             with open(f"/proc/{self.pid}/stat") as status:
                 if status.read().rsplit(")", 1)[1].split()[0] != "Z":
                     return None
-        except FileNotFoundError:
+        except (FileNotFoundError, ProcessLookupError):
             pass
         self.returncode = -1
         return self.returncode
