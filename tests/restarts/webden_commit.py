@@ -6,7 +6,7 @@ import os
 import shutil
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, look, webden_settings
+from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join, look
 
 
 with Scene("webden-commit") as scene:
@@ -32,10 +32,7 @@ with Scene("webden-commit") as scene:
         shutil.copy(scene.path("older", name), os.path.join(site, name + ".new"))
 
     # Bob joins: he takes the lock, gets both scouts, and the older set goes.
-    desk.use(scene.first_start(bob))
-    desk.press("OK", webden_settings(scene, port, BOB))
-    desk.answer("Lanternova will now download the Webden database from your FTP site.")
-    scene.opened("Pack 57")
+    join(scene, port, bob, BOB)
     check_lock(scene, BOB)
     if any(name.endswith(".new") or name.endswith(".old") for name in os.listdir(site)):
         raise Unexpected(f"the site still holds {sorted(os.listdir(site))}")

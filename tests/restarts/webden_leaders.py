@@ -30,6 +30,17 @@ def initialize(scene, port, home, contact, user="leader"):
     return run
 
 
+def join(scene, port, home, contact):
+    """A leader's first start on a site that nobody holds: he downloads the pack and opens it for update. Gives the
+    run."""
+    desk = scene.desktop
+    run = desk.use(scene.first_start(home))
+    desk.press("OK", webden_settings(scene, port, contact))
+    desk.answer("Lanternova will now download the Webden database from your FTP site.")
+    scene.opened("Pack 57")
+    return run
+
+
 def join_read_only(scene, port, home, contact, holder):
     """A leader's first start while another holds the lock: he may only read. Gives the run."""
     desk = scene.desktop

@@ -8,7 +8,7 @@ import os
 import shutil
 
 from scene import Scene
-from webden_leaders import ANN, BOB, add_scout, initialize, look, webden_settings
+from webden_leaders import ANN, BOB, add_scout, initialize, join, look
 
 OLDER = ("Would you like to replace the pack on this computer with the site's older copy?", "No")
 APART = "Would you like to replace the pack on this computer with the site's copy?"
@@ -30,10 +30,7 @@ with Scene("webden-lineage") as scene:
     initialize(scene, port, ann, ANN)
     add_scout(scene, 0, "Smith", "Tom")
     scene.leave()
-    desk.use(scene.first_start(bob))
-    desk.press("OK", webden_settings(scene, port, BOB))
-    desk.answer("Lanternova will now download the Webden database from your FTP site.")
-    scene.opened("Pack 57")
+    join(scene, port, bob, BOB)
     look(scene, 1)
     scene.leave()
 

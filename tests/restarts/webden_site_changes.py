@@ -8,7 +8,7 @@ import os
 import shutil
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, look, webden_settings
+from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join, look, webden_settings
 
 OLGA = ("Olga Owl", "olga@pack.test")
 
@@ -49,10 +49,7 @@ with Scene("webden-site-changes") as scene:
     check_lock(scene, None)
 
     # Bob joins with both scouts, and Ann's later evening is asked nothing.
-    desk.use(scene.first_start(bob))
-    desk.press("OK", webden_settings(scene, port, BOB))
-    desk.answer("Lanternova will now download the Webden database from your FTP site.")
-    scene.opened("Pack 57")
+    join(scene, port, bob, BOB)
     look(scene, 2)
     scene.leave()
     scene.evening(ann)
