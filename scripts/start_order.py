@@ -10,6 +10,7 @@ bench's full pack as the program rests:
 
 A function that the list misses, or that was renamed since, only lies among the others."""
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -27,9 +28,17 @@ INSERT BEFORE .text;
 """
 
 
+def defined(path):
+    """The names of the functions that the file defines."""
+    listed = subprocess.run(["nm", "--defined-only", path], capture_output=True, text=True).stdout
+    return {fields[2] for fields in map(str.split, listed.splitlines()) if len(fields) == 3 and fields[1] in "tTwW"}
+
+
 def ran(count):
-    """The functions that ran, by the file that holds them, in the order in which the count names them."""
-    objects, names, found = {}, {}, {}
+    """The functions that ran, by the file that holds them, in the order in which the count names them. Valgrind
+    gives no file for the functions that a link order has already put in front of the others (it takes only .text
+    for code), so those are given to the file that defines them."""
+    objects, names, found, paths = {}, {}, {}, {}
     current = None
     for line in Path(count).read_text().splitlines():
         match = re.match(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$", line)
@@ -39,10 +48,18 @@ def ran(count):
         table = objects if kind.endswith("ob") else names
         if name:
             table[number] = name
+            if kind.endswith("ob") and Path(name).name in TARGETS:
+                paths[Path(name).name] = name
         if kind == "ob":
             current = Path(objects[number]).name
-        elif kind == "fn" and current in TARGETS:
+        elif kind == "fn" and (current in TARGETS or current == "???"):
             found.setdefault(current, {})[names[number]] = None
+    unplaced = found.pop("???", {})
+    for target, path in paths.items():
+        own = defined(path)
+        for function in unplaced:
+            if function in own:
+                found.setdefault(target, {})[function] = None
     return found
 
 
@@ -56,8 +73,9 @@ def sections(function):
 
 def main():
     for target, functions in ran(sys.argv[1]).items():
-        # The static initialisers lie together already; a name that a pattern cannot hold is left where it is.
-        wanted = dict.fromkeys(section for function in functions if not function.startswith("_GLOBAL__sub_I")
+        # The static initialisers lie together already; a name that a pattern cannot hold is left where it is,
+        # and valgrind's addresses of code that it could not name are no sections.
+        wanted = dict.fromkeys(section for function in functions if not function.startswith(("_GLOBAL__sub_I", "0x"))
                                and re.fullmatch(r"[\w.$]+", function) for section in sections(function))
         TARGETS[target].write_text(HEADER + "".join(f"    *(.text.{name})\n" for name in wanted) + FOOTER)
 
