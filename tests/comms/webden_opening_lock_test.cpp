@@ -69,6 +69,13 @@ const HeldCommand OpeningCommands[] = {
     Held("NLST pack57"),          Held("RETR status.kvl"),      Held("MDTM LN4Data.bak"),    Held("RETR LN4Data.bak"),
     HeldUpload(WebdenLockFolder), HeldUpload("status.kvl.new"), HeldUpload(WebdenStatusFile)};
 
+// The listing, the lock record's read and the data file's stamp, the data's and the commit's uploads, their renames,
+// and the lock folder's removal as the lock is freed.
+const HeldCommand ExitCommands[] = {Held("NLST pack57"),          Held("RETR status.kvl"),
+                                    Held("MDTM LN4Data.bak"),     HeldUpload("LN4Data.bak.new"),
+                                    HeldUpload("status.kvl.new"), Held("RNTO LN4Data.bak"),
+                                    Held("RNTO status.kvl"),      Held(QString("RMD ") + WebdenLockFolder)};
+
 // The windows that come up while it lives, each as it is in the instant it is shown: "[title] texts | buttons".
 class ShownWindows : public QObject {
 public:
@@ -322,12 +329,6 @@ TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOf
 {
     AnnLeavesTheSiteToBob();
     const QString flag = Path("hold");
-    // The listing, the lock record's read and the data file's stamp, the data's and the commit's uploads, their
-    // renames, and the lock folder's removal.
-    const HeldCommand exitCommands[] = {Held("NLST pack57"),          Held("RETR status.kvl"),
-                                        Held("MDTM LN4Data.bak"),     HeldUpload("LN4Data.bak.new"),
-                                        HeldUpload("status.kvl.new"), Held("RNTO LN4Data.bak"),
-                                        Held("RNTO status.kvl"),      Held(QString("RMD ") + WebdenLockFolder)};
     const auto ticksWhileHeld = [&](const HeldCommand& held, const std::function<void()>& step) {
         SCOPED_TRACE(held.named.toStdString());
         PutFile("hold", {});
@@ -351,7 +352,7 @@ TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOf
         Serve();
         leader.Start([] { CloseWebdenDatabase(); });
     }
-    for (const HeldCommand& held : exitCommands) {
+    for (const HeldCommand& held : ExitCommands) {
         BecomeLeader("Bob Baloo", "bob@pack.test");
         Serve();
         OpensForUpdate();
@@ -359,6 +360,57 @@ TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOf
         ticksWhileHeld(held, [&] { leader.Start([] { CloseWebdenDatabase(); }); });
         EXPECT_EQ(Preferences.webden.notUploaded, 0);
         EXPECT_FALSE(SiteRecord().locked);
+    }
+}
+
+// Bob cancels his exit while the server holds each of its commands, and the exit ends while the server still holds
+// it, as the box says. Until the lock is being freed, his entries stay on this computer for his next start and the
+// site stays locked in his name, so that his next exit puts them up, whatever the server made of the held command.
+// As the lock is being freed his upload is on the site, and what was left of the lock is his to free at his next
+// opening. Cy then opens for update and finds every entry of Bob's.
+TEST_F(WebdenOpeningLock, AnExitCancelledAtEachCommandEndsWhileTheServerHoldsIt)
+{
+    AnnLeavesTheSiteToBob();
+    const QString flag = Path("hold");
+    int scouts = 1;
+    for (const HeldCommand& held : ExitCommands) {
+        SCOPED_TRACE(held.named.toStdString());
+        const bool unlocking = held.named.startsWith("RMD");
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        Serve();
+        OpensForUpdate();
+        AddScout("Jones", QString::fromLatin1(held.named));
+        ++scouts;
+        PutFile("hold", {});
+        Serve(held.hold + QStringList{"--hold-flag", flag, "--hold-once"});
+        int pressed = 0;
+        std::unique_ptr<QTimer> watch = CancelWhenShown(
+            {}, [&] { return QFile::exists(flag + ".held"); }, pressed);
+        leader.Start([] { CloseWebdenDatabase(); }).Answer(unlocking ? WebdenCancelledUnlock : WebdenCancelledUpload);
+        watch.reset();
+        EXPECT_EQ(pressed, 1);
+        EXPECT_TRUE(QFile::exists(flag + ".held")) << "the exit ended only once the server let its command go";
+        QFile::remove(flag);
+        leader.WaitUntil([&] { return !QFile::exists(flag + ".held"); });
+        EXPECT_EQ(Preferences.webden.notUploaded, unlocking ? 0 : 1);
+
+        Serve();
+        if (unlocking) {
+            OpensForUpdate();
+        } else {
+            EXPECT_TRUE(SiteLockedBy("Bob Baloo"));
+            BecomeLeader("Bob Baloo", "bob@pack.test", true);
+        }
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        BecomeLeader("Cy Chil", "cy@pack.test");
+        OpensForUpdate();
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, scouts);
+        BecomeLeader("Cy Chil", "cy@pack.test", true);
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_FALSE(SiteRecord().locked);
+        EXPECT_THAT(SiteLeftovers(), testing::IsEmpty());
     }
 }
 
