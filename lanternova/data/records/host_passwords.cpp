@@ -17,6 +17,8 @@ namespace {
 QMap<QString, QString> Known;
 // The marks of the record as it was last read or written.
 QStringList OnDisk;
+// The marks whose password could not be read, as the user has been told of them.
+QStringList ToldUnread;
 
 constexpr int NameLength = 12;
 
@@ -107,10 +109,19 @@ void HostPasswordsWritten(const QStringList& marks)
     OnDisk = marks;
 }
 
+bool FirstTellOfUnread(const QString& mark)
+{
+    if (mark.isEmpty() || ToldUnread.contains(mark))
+        return false;
+    ToldUnread << mark;
+    return true;
+}
+
 void ForgetHostPasswords()
 {
     Known.clear();
     OnDisk.clear();
+    ToldUnread.clear();
 }
 
 bool SitePassword::Set(const QString& plain)

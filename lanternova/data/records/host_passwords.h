@@ -25,6 +25,8 @@ QStringList ReadHostPasswords(const QString& folder, const QStringList& marks);
 // Writes beside the record, before the record is written with these marks, the passwords that they and the record
 // now on the disk name, so that a write cut in between leaves either whole. Tells the user of a failure.
 bool WriteHostPasswords(const QString& folder, const QStringList& marks);
+// Whether the user is yet to hear that the password of this mark could not be read: once a run for each.
+bool FirstTellOfUnread(const QString& mark);
 // After the record itself is written.
 void HostPasswordsWritten(const QStringList& marks);
 // As a run starts: no password beside a record is known.

@@ -109,17 +109,11 @@ bool PREFERENCES::Read(const QString& folder)
 
 void PREFERENCES::TellUnreadPasswords(const QStringList& unread) const
 {
-    // Once a run for each, however often the record is read again.
-    static QStringList told;
     QStringList which;
-    if (const QString mark = webden.password.Mark(); unread.contains(mark) && !told.contains(mark)) {
-        told << mark;
+    if (const QString mark = webden.password.Mark(); unread.contains(mark) && FirstTellOfUnread(mark))
         which << "- the FTP password of the Webden site, in the Lanternova Webden settings";
-    }
-    if (const QString mark = mail.PasswordMark(); unread.contains(mark) && !told.contains(mark)) {
-        told << mark;
+    if (const QString mark = mail.PasswordMark(); unread.contains(mark) && FirstTellOfUnread(mark))
         which << "- the password of the mail server, in the Email Options";
-    }
     if (!which.isEmpty())
         Message(Format("The file that keeps the longer passwords beside your preferences (%s) is missing or damaged, "
                        "so these passwords could not be read, and none is used in their place:\n\n%s\n\nPlease "
