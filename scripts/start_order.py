@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the order in which the program and the library are linked: the functions that a start runs, gathered in
 front of all the others, so that the start maps few pages of code. It reads a count of one start, made on the
-bench's full pack as the program rests:
+bench's full pack as the program rests, of a build linked without an order: valgrind names no function that the order
+has gathered, so the two lists are emptied first (all but their first five and last three lines):
 
     build/bin/lanternova-bench --make-pack /tmp/pack
     LANTERNOVA_HOME=/tmp/pack xvfb-run -a valgrind --tool=callgrind --demangle=no --callgrind-out-file=start.out \\
@@ -10,6 +11,7 @@ bench's full pack as the program rests:
 
 A function that the list misses, or that was renamed since, only lies among the others."""
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -28,8 +30,9 @@ INSERT BEFORE .text;
 
 
 def ran(count):
-    """The functions that ran, by the file that holds them, in the order in which the count names them."""
-    objects, names, found = {}, {}, {}
+    """The functions that ran, by the file that holds them, in the order in which the count names them, and the
+    files' paths."""
+    objects, names, found, paths = {}, {}, {}, {}
     current = None
     for line in Path(count).read_text().splitlines():
         match = re.match(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$", line)
@@ -38,27 +41,41 @@ def ran(count):
         kind, number, name = match.groups()
         table = objects if kind.endswith("ob") else names
         if name:
-            table[number] = name
+            # A function that calls itself is named again with the depth of the call.
+            table[number] = re.sub(r"'\d+$", "", name)
         if kind == "ob":
             current = Path(objects[number]).name
+            paths[current] = objects[number]
         elif kind == "fn" and current in TARGETS:
             found.setdefault(current, {})[names[number]] = None
-    return found
+    return found, paths
 
 
-def sections(function):
-    """The sections that hold it: a constructor's or destructor's one body goes by either of its names."""
+def resolvers(path):
+    """The names of the functions of a file that a resolver picks as it is loaded."""
+    listed = subprocess.run(["nm", "--defined-only", path], capture_output=True, text=True, check=True).stdout
+    return {line.split()[2] for line in listed.splitlines() if len(line.split()) == 3 and line.split()[1] == "i"}
+
+
+def sections(function, resolved):
+    """The sections that hold it: a constructor's or destructor's one body goes by either of its names, and a
+    function built for several processors is picked by a resolver that runs as the file is loaded, under the
+    function's own name."""
     yield function
-    for one, other in (("C1E", "C2E"), ("C2E", "C1E"), ("D1E", "D2E"), ("D2E", "D1E")):
+    for one, other in (("C1E", "C2E"), ("C2E", "C1E"), ("C1I", "C2I"), ("C2I", "C1I"), ("D1E", "D2E"), ("D2E", "D1E")):
         if one in function:
             yield function.replace(one, other, 1)
+    if function in resolved:
+        yield function + ".resolver"
 
 
 def main():
-    for target, functions in ran(sys.argv[1]).items():
+    found, paths = ran(sys.argv[1])
+    for target, functions in found.items():
+        resolved = resolvers(paths[target])
         # The static initialisers lie together already; a name that a pattern cannot hold is left where it is.
         wanted = dict.fromkeys(section for function in functions if not function.startswith("_GLOBAL__sub_I")
-                               and re.fullmatch(r"[\w.$]+", function) for section in sections(function))
+                               and re.fullmatch(r"[\w.$]+", function) for section in sections(function, resolved))
         TARGETS[target].write_text(HEADER + "".join(f"    *(.text.{name})\n" for name in wanted) + FOOTER)
 
 
