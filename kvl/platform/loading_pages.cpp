@@ -5,7 +5,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -13,8 +15,17 @@ namespace {
 struct Search {
     std::uintptr_t page;
     std::uintptr_t ownCode; // an address in this library
+    std::initializer_list<const char*> later;
     int seen = 0;
 };
+
+bool Named(const char* path, std::initializer_list<const char*> names)
+{
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    return std::any_of(names.begin(), names.end(),
+                       [name](const char* wanted) { return std::strncmp(name, wanted, std::strlen(wanted)) == 0; });
+}
 
 bool Holds(const dl_phdr_info& object, std::uintptr_t address)
 {
@@ -42,7 +53,8 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 {
     auto& search = *static_cast<Search*>(data);
     // The program comes first.
-    if ((search.seen++ != 0 && !Holds(*object, search.ownCode)) || CodeWritten(*object))
+    const bool ours = search.seen++ == 0 || Holds(*object, search.ownCode);
+    if ((!ours && !Named(object->dlpi_name, search.later)) || CodeWritten(*object))
         return 0;
     std::uintptr_t sealedFrom = 0, sealedTo = 0;
     for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum))
@@ -65,9 +77,10 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 
 } // namespace
 
-void LetGoOfLoadingPages()
+void LetGoOfLoadingPages(std::initializer_list<const char*> later)
 {
     Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
-                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages)};
+                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
+                  .later = later};
     dl_iterate_phdr(LetGo, &search);
 }

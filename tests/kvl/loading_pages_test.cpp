@@ -11,27 +11,35 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace {
 
 struct Table {
     std::uintptr_t from = 0, to = 0;
+    std::uintptr_t laterFrom = 0, laterTo = 0; // the code of a library that is named as needed later
 };
 
 // Where the loader found the library's relocation table.
 int FindTable(dl_phdr_info* object, std::size_t, void* data)
 {
     const auto own = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages);
+    auto& table = *static_cast<Table*>(data);
+    for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum))
+        if (std::strstr(object->dlpi_name, "/libQt6Sql.so") && segment.p_type == PT_LOAD && (segment.p_flags & PF_X)) {
+            table.laterFrom = object->dlpi_addr + segment.p_vaddr;
+            table.laterTo = table.laterFrom + segment.p_filesz;
+        }
     bool holds = false;
     for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum))
         holds |= segment.p_type == PT_LOAD && own - (object->dlpi_addr + segment.p_vaddr) < segment.p_memsz;
     for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
         if (!holds || segment.p_type != PT_DYNAMIC)
             continue;
-        auto& table = *static_cast<Table*>(data);
         for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(object->dlpi_addr + segment.p_vaddr);
              entry->d_tag != DT_NULL; ++entry) {
             if (entry->d_tag == DT_RELA)
@@ -80,18 +88,21 @@ TEST(LoadingPages, OnlyTheLoadingsPagesGoAndWhatIsLeftStillWorks)
     Table table;
     dl_iterate_phdr(FindTable, &table);
     ASSERT_LT(table.from, table.to);
-    // Made resident, as the loader left it.
+    ASSERT_LT(table.laterFrom, table.laterTo);
+    // Made resident, as the loader left the one and a run of the other's code would.
     volatile char read = 0;
-    for (std::uintptr_t at = table.from; at < table.to; at += 64)
-        read = read + *reinterpret_cast<const char*>(at);
-    const int before = Present(table.from, table.to);
+    for (const auto& [from, to] : {std::pair(table.from, table.to), {table.laterFrom, table.laterTo}})
+        for (std::uintptr_t at = from; at < to; at += 64)
+            read = read + *reinterpret_cast<const char*>(at);
+    const int before = Present(table.from, table.to), laterBefore = Present(table.laterFrom, table.laterTo);
     ASSERT_GT(before, 2);
     Changed = 2;
     const std::unique_ptr<Shape> shape = std::make_unique<Circle>();
 
-    LetGoOfLoadingPages();
+    LetGoOfLoadingPages({"libQt6Sql.so"});
 
     EXPECT_LT(Present(table.from, table.to), before / 2);
+    EXPECT_LT(Present(table.laterFrom, table.laterTo), laterBefore / 2);
     // What the loader wrote (the tables of virtual functions, the addresses of the library's functions), what the
     // program wrote, and the code and texts of both, are as they were.
     EXPECT_EQ(Changed, 2);
