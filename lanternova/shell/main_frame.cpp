@@ -36,7 +36,6 @@
 #include <QToolBar>
 
 #include <future>
-#include <malloc.h>
 
 namespace {
 
@@ -228,9 +227,6 @@ bool CMainFrame::Start(bool runSetup)
     statusBar();
     Refresh();
     KeepDrawnIcons(icons.Get());
-    // The threads of the start each allocated from a heap of their own, so that none waited for the heap of the
-    // window's thread, which builds the menus meanwhile; what they freed goes back now that they are done.
-    malloc_trim(0);
     ActivateFrame();
     opening.setSingleShot(true);
     opening.callOnTimeout([this, again = runSetup && !firstRun] { OpenAtStartup(again); });
