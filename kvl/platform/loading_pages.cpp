@@ -9,17 +9,21 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <vector>
 
 namespace {
 
 struct Search {
     std::uintptr_t page;
     std::uintptr_t ownCode; // an address in this library
-    std::initializer_list<const char*> later;
+    std::span<const char* const> later;
     int seen = 0;
 };
 
-bool Named(const char* path, std::initializer_list<const char*> names)
+// The libraries named at the first call; the names are the caller's texts, which last as long as the program.
+std::vector<const char*> Later;
+
+bool Named(const char* path, std::span<const char* const> names)
 {
     const char* slash = std::strrchr(path, '/');
     const char* name = slash ? slash + 1 : path;
@@ -79,8 +83,14 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 
 void LetGoOfLoadingPages(std::initializer_list<const char*> later)
 {
+    Later.assign(later.begin(), later.end());
+    LetGoOfLoadingPagesAgain();
+}
+
+void LetGoOfLoadingPagesAgain()
+{
     Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
                   .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
-                  .later = later};
+                  .later = Later};
     dl_iterate_phdr(LetGo, &search);
 }

@@ -9,3 +9,6 @@
 // is touched. Only the segments that are never written are let go, and none of the part that the loader wrote and
 // then sealed. Called once, first thing in main().
 void LetGoOfLoadingPages(std::initializer_list<const char*> later = {});
+// Once more, for the same files, after the start has loaded its plug-ins: the loader looks up each name that a plug-in
+// needs in every file loaded before it, and so reads their tables of names back in.
+void LetGoOfLoadingPagesAgain();

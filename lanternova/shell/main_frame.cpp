@@ -11,6 +11,7 @@
 #include "kvl/foundation/files/folders.h"
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/loading_pages.h"
 #include "kvl/platform/worker.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
@@ -298,6 +299,8 @@ void CMainFrame::Run(const Command& command)
 
 void CMainFrame::OpenAtStartup(bool runSetup)
 {
+    // The window is painted, and Qt has loaded its plug-ins for it; the opening loads none.
+    LetGoOfLoadingPagesAgain();
     const bool open = OpenDatabase(true) && (!runSetup || RunSetupAgain());
     const bool ends = !open || (!DataFilesDamaged && OfferConversion());
     busy = false;
