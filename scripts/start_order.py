@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes the order in which the program and the library are linked: the functions that a start runs, gathered in
 front of all the others, so that the start maps few pages of code. It reads a count of one start, made on the
-bench's full pack as the program rests, of a build linked without an order: valgrind names no function that the order
-has gathered, so the two lists are emptied first (all but their first five and last three lines):
+bench's full pack as the program rests, of a build linked in the order or without it:
 
     build/bin/lanternova-bench --make-pack /tmp/pack
     LANTERNOVA_HOME=/tmp/pack xvfb-run -a valgrind --tool=callgrind --demangle=no --callgrind-out-file=start.out \\
@@ -29,9 +28,16 @@ INSERT BEFORE .text;
 """
 
 
+def defined(path):
+    """The names of the functions that the file defines."""
+    listed = subprocess.run(["nm", "--defined-only", path], capture_output=True, text=True).stdout
+    return {fields[2] for fields in map(str.split, listed.splitlines()) if len(fields) == 3 and fields[1] in "tTwW"}
+
+
 def ran(count):
     """The functions that ran, by the file that holds them, in the order in which the count names them, and the
-    files' paths."""
+    files' paths. Valgrind gives no file for the functions that the order has put in front of the others (it takes
+    only .text for code), so those are given to the file that defines them."""
     objects, names, found, paths = {}, {}, {}, {}
     current = None
     for line in Path(count).read_text().splitlines():
@@ -43,11 +49,18 @@ def ran(count):
         if name:
             # A function that calls itself is named again with the depth of the call.
             table[number] = re.sub(r"'\d+$", "", name)
+            if kind.endswith("ob") and Path(name).name in TARGETS:
+                paths[Path(name).name] = name
         if kind == "ob":
             current = Path(objects[number]).name
-            paths[current] = objects[number]
-        elif kind == "fn" and current in TARGETS:
+        elif kind == "fn" and (current in TARGETS or current == "???"):
             found.setdefault(current, {})[names[number]] = None
+    unplaced = found.pop("???", {})
+    for target, path in paths.items():
+        own = defined(path)
+        for function in unplaced:
+            if function in own:
+                found.setdefault(target, {})[function] = None
     return found, paths
 
 
@@ -73,8 +86,9 @@ def main():
     found, paths = ran(sys.argv[1])
     for target, functions in found.items():
         resolved = resolvers(paths[target])
-        # The static initialisers lie together already; a name that a pattern cannot hold is left where it is.
-        wanted = dict.fromkeys(section for function in functions if not function.startswith("_GLOBAL__sub_I")
+        # The static initialisers lie together already; a name that a pattern cannot hold is left where it is,
+        # and valgrind's addresses of code that it could not name are no sections.
+        wanted = dict.fromkeys(section for function in functions if not function.startswith(("_GLOBAL__sub_I", "0x"))
                                and re.fullmatch(r"[\w.$]+", function) for section in sections(function, resolved))
         TARGETS[target].write_text(HEADER + "".join(f"    *(.text.{name})\n" for name in wanted) + FOOTER)
 

@@ -248,6 +248,10 @@ CURLcode Transfer::Handle::Run()
     stop = false;
     caught.clear();
     sessions.awaiting = -1;
+    // Once cancelled, a step sends nothing more: each of its later commands, a try again of one included, ends as it
+    // starts instead of when it first waits.
+    if (cancelled && cancelled())
+        return CURLE_ABORTED_BY_CALLBACK;
     Curl().easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
     Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
     Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
@@ -256,8 +260,17 @@ CURLcode Transfer::Handle::Run()
     Curl().easy_setopt(curl, CURLOPT_SOCKOPTDATA, this);
     if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
         return CURLE_FAILED_INIT;
-    if (!keepPainted)
-        return Steps(false);
+    const CURLcode code = keepPainted ? StepsBeside() : Steps(false);
+    // A command cut short by Cancel leaves the server's answer to come: the connection is dropped, so that nothing
+    // waits for that answer, the QUIT of its closing on the window thread included.
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        for (const Socket& one : sockets)
+            ::shutdown(one.socket, SHUT_RDWR);
+    return code;
+}
+
+CURLcode Transfer::Handle::StepsBeside()
+{
     // The library waits in its own steps too (for an FTP server's last reply, up to a minute): the steps run on a
     // thread of their own, and this one keeps the windows painted and asks whether to stop.
     due.setRemainingTime(QuietStartMs);

@@ -153,7 +153,9 @@ struct Transfer::Handle {
     // The library's steps until the request ends or is stopped. painted: Run keeps the windows painted and asks
     // whether to stop, meanwhile, on its own thread.
     CURLcode Steps(bool painted);
-    bool painting = false;            // of the steps that run
+    bool painting = false; // of the steps that run
+    // The steps on a thread of their own, while this one keeps the windows painted and asks whether to stop.
+    CURLcode StepsBeside();
     std::atomic<bool> stop = false;   // asked by the thread that paints
     std::atomic<bool> inStep = false; // the library is inside one of its steps
     std::mutex ended;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int CaptionHeight = 44;
@@ -90,16 +92,18 @@ void CLN4View::LoadPicture(const QString& name)
     scaled = {};
     const QString path = FindBackgroundPicture(name);
     ours = path == ShippedFile("lanternova.gif");
-    if (ours)
+    if (ours) {
         drawing = reading.Started() ? reading.Get() : std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
-    else if (!name.isEmpty())
+        drawingSize = drawing->defaultSize();
+    } else if (!name.isEmpty()) {
         LoadPictureFile(path, photo, false);
+    }
 }
 
 void CLN4View::Arrange()
 {
     const QSize room = size() - QSize(2 * Margin, 2 * CaptionHeight + Margin);
-    const QSize natural = ours ? drawing->defaultSize() : photo.isNull() ? QSize(4, 3) : photo.size();
+    const QSize natural = ours ? drawingSize : photo.isNull() ? QSize(4, 3) : photo.size();
     frame = {QPoint(), natural.scaled(room.boundedTo({1200, 900}), Qt::KeepAspectRatio)};
     frame.moveCenter(rect().center() + QPoint(0, Margin / 2));
     // The captions line up with the picture, reaching past it only as far as a longer text needs.
@@ -124,8 +128,16 @@ void CLN4View::paintEvent(QPaintEvent*)
         scaled = ours ? QPixmap(pixels)
                       : QPixmap::fromImage(photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         if (ours) {
+            if (!drawing)
+                drawing = std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
             QPainter canvas(&scaled);
             drawing->render(&canvas);
+            canvas.end();
+            // Parsed, and with what drawing its paths left with them, the drawing holds half a megabyte that the
+            // picture no longer needs: it goes, with the heap's free pages, back to the system, and is read again (a
+            // millisecond) when the window takes another size.
+            drawing.reset();
+            malloc_trim(0);
         }
     }
     QBrush picture(scaled);

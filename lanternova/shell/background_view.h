@@ -25,8 +25,9 @@ private:
     QLabel* below = new QLabel(this);
     QString shown; // what the page was last made from
     QString pictureName;
-    bool ours = false; // the shipped picture, which is drawn sharp at any size
-    std::unique_ptr<QSvgRenderer> drawing;
+    bool ours = false;                     // the shipped picture, which is drawn sharp at any size
+    std::unique_ptr<QSvgRenderer> drawing; // until it is drawn at the window's size
+    QSize drawingSize;
     Worker<std::unique_ptr<QSvgRenderer>> reading; // the shipped picture, while the window is being built
     QImage photo;
     QPixmap scaled;

@@ -1,5 +1,6 @@
 #include "kvl/foundation/widgets/display.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/loading_pages.h"
 #include "lanternova/shell/application.h"
 #include "lanternova/shell/main_frame.h"
 
@@ -26,6 +27,8 @@ lanternova(1).
 
 int main(int argc, char** argv)
 {
+    // Printing and the handheld's exchange database come later, and so does the formatting library's own code.
+    LetGoOfLoadingPages({"libQt6PrintSupport.so", "libQt6Sql.so", "libfmt.so"});
     if (std::any_of(argv + 1, argv + argc, AsksForUsage)) {
         std::fputs(Usage, stdout);
         return 0;

@@ -192,8 +192,8 @@ protected:
             .Answer("Unable to upload: " + file + "\n\nTry again?", "No");
     }
 
-    // While it lives, the leader presses the Cancel of a status window on the screen that shows the text, whenever
-    // the condition holds too; pressed counts the presses.
+    // While it lives, the leader presses the Cancel of a status window on the screen that shows the text (any text,
+    // when it is empty), whenever the condition holds too; pressed counts the presses.
     std::unique_ptr<QTimer> CancelWhenShown(const QString& text, std::function<bool()> condition, int& pressed)
     {
         auto watch = std::make_unique<QTimer>();
@@ -201,7 +201,7 @@ protected:
         QObject::connect(watch.get(), &QTimer::timeout, [timer = watch.get(), text, condition, &pressed] {
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* status = window->findChild<QLabel*>("", Qt::FindDirectChildrenOnly);
-                    window->isVisible() && status && status->text() == text && condition())
+                    window->isVisible() && status && (text.isEmpty() || status->text() == text) && condition())
                     if (auto* cancel = window->findChild<QPushButton*>();
                         cancel && cancel->isVisibleTo(window) && pressed == 0) {
                         ++pressed;

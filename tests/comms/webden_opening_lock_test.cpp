@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 
 #include <cstring>
+#include <span>
 
 #include <unistd.h>
 
@@ -45,6 +46,35 @@ protected:
         return status;
     }
 };
+
+// The commands of an opening and of an exit, each held by the server as the test's server names it.
+struct HeldCommand {
+    QStringList hold;
+    QByteArray named; // as the server notes it
+};
+
+HeldCommand Held(const QString& command)
+{
+    return {{"--hold-command", command}, command.toLatin1()};
+}
+
+HeldCommand HeldUpload(const QString& name)
+{
+    return {{"--hold", name}, name.toLatin1()};
+}
+
+// The listing, the lock record's read, the data file's stamp and its download, then the lock's folder, its record's
+// upload and its rename.
+const HeldCommand OpeningCommands[] = {
+    Held("NLST pack57"),          Held("RETR status.kvl"),      Held("MDTM LN4Data.bak"),    Held("RETR LN4Data.bak"),
+    HeldUpload(WebdenLockFolder), HeldUpload("status.kvl.new"), HeldUpload(WebdenStatusFile)};
+
+// The listing, the lock record's read and the data file's stamp, the data's and the commit's uploads, their renames,
+// and the lock folder's removal as the lock is freed.
+const HeldCommand ExitCommands[] = {Held("NLST pack57"),          Held("RETR status.kvl"),
+                                    Held("MDTM LN4Data.bak"),     HeldUpload("LN4Data.bak.new"),
+                                    HeldUpload("status.kvl.new"), Held("RNTO LN4Data.bak"),
+                                    Held("RNTO status.kvl"),      Held(QString("RMD ") + WebdenLockFolder)};
 
 // The windows that come up while it lives, each as it is in the instant it is shown: "[title] texts | buttons".
 class ShownWindows : public QObject {
@@ -185,6 +215,7 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
         watch.reset();
         ASSERT_EQ(pressed, 1);
         ASSERT_TRUE(opened && !WebdenDownloaded);
+        EXPECT_TRUE(QFile::exists(flag + ".held")) << "the opening ended only once the server let its command go";
         QFile::remove(flag);
         leader.WaitUntil(step.made);
         ASSERT_TRUE(step.made());
@@ -213,6 +244,44 @@ TEST_F(WebdenOpeningLock, ALockCancelledAtEachStepIsHisAtHisNextOpening)
         EXPECT_FALSE(SiteRecord().locked);
         EXPECT_THAT(SiteLeftovers(), testing::IsEmpty());
     }
+}
+
+// Bob cancels his opening while the server holds each of its commands before the lock: the listing, the lock
+// record's read, the data file's stamp and its download. The opening ends while the server still holds the command,
+// as the box says: nothing was downloaded, his pack is as it was, and he may go on with it read-only. The site is
+// nobody's, and his next opening takes it for update.
+TEST_F(WebdenOpeningLock, AnOpeningCancelledAtEachCommandBeforeTheLockEndsWhileTheServerHoldsIt)
+{
+    AnnLeavesTheSiteToBob();
+    AddScout("Jones", "Ned"); // only on this computer, until a download replaces it
+    const QString flag = Path("hold");
+    for (const HeldCommand& held : std::span(OpeningCommands, 4)) {
+        SCOPED_TRACE(held.named.toStdString());
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        PutFile("hold", {});
+        Serve(held.hold + QStringList{"--hold-flag", flag});
+        const FileSnapshot site = SnapshotOf(Path("site")), here = SnapshotOf(FileDir[DataSet::Active]);
+        int pressed = 0;
+        std::unique_ptr<QTimer> watch = CancelWhenShown(
+            {}, [&] { return QFile::exists(flag + ".held"); }, pressed);
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer(WebdenCancelledDownload);
+        leader.Answer("Do you wish to start Lanternova using the data from your local hard drive?", "Yes");
+        watch.reset();
+        EXPECT_EQ(pressed, 1);
+        EXPECT_TRUE(QFile::exists(flag + ".held")) << "the opening ended only once the server let its command go";
+        QFile::remove(flag);
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(WebdenDownloaded);
+        EXPECT_EQ(Differences(here, SnapshotOf(FileDir[DataSet::Active])), QStringList());
+        EXPECT_EQ(Differences(site, SnapshotOf(Path("site"))), QStringList());
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, 2);
+    }
+    Serve();
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    OpensForUpdate();
+    EXPECT_EQ(SiteRecord().name, "Bob Baloo");
 }
 
 // The status window comes up only for a step that waits for the server, and then whole. On a desktop a window that
@@ -253,17 +322,18 @@ TEST_F(WebdenOpeningLock, TheStatusWindowComesUpWholeOnlyForAStepThatWaits)
     }
 }
 
-// While the server holds each command of the lock, the window thread's timer goes on ticking: the window paints and
-// hears its keys. The test lets the command go after ten ticks, and the opening then ends for update.
-TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOfTheLock)
+// While the server holds each command of an opening and of an exit, the window thread's timer goes on ticking: the
+// window paints and hears its keys. The test lets the command go after ten ticks, and the opening then ends for
+// update, the exit with the pack uploaded and the lock freed.
+TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOfTheOpeningAndTheExit)
 {
     AnnLeavesTheSiteToBob();
     const QString flag = Path("hold");
-    for (const char* held : {WebdenLockFolder, "status.kvl.new", WebdenStatusFile}) {
-        SCOPED_TRACE(held);
-        BecomeLeader("Bob Baloo", "bob@pack.test");
+    const auto ticksWhileHeld = [&](const HeldCommand& held, const std::function<void()>& step) {
+        SCOPED_TRACE(held.named.toStdString());
         PutFile("hold", {});
-        Serve({"--hold", held, "--hold-flag", flag, "--hold-once"});
+        QFile::remove(Path("hold.holds"));
+        Serve(held.hold + QStringList{"--hold-flag", flag, "--hold-once"});
         int ticks = 0;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
@@ -271,11 +341,76 @@ TEST_F(WebdenOpeningLock, TheWindowKeepsPaintingWhileTheServerHoldsEachCommandOf
                 QFile::remove(flag);
         });
         tick.start(50);
-        OpensForUpdate();
+        step();
+        tick.stop();
         EXPECT_GE(ticks, 10) << "the server let the command go on its own, so the window did not tick meanwhile";
-        EXPECT_EQ(FileContent("hold.holds"), QByteArray(QFileInfo(held).fileName().toLatin1() + '\n'));
-        QFile::remove(Path("hold.holds"));
+        EXPECT_EQ(FileContent("hold.holds"), held.named + '\n');
+    };
+    for (const HeldCommand& held : OpeningCommands) {
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        ticksWhileHeld(held, [&] { OpensForUpdate(); });
+        Serve();
         leader.Start([] { CloseWebdenDatabase(); });
+    }
+    for (const HeldCommand& held : ExitCommands) {
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        Serve();
+        OpensForUpdate();
+        AddScout("Jones", QString::fromLatin1(held.named));
+        ticksWhileHeld(held, [&] { leader.Start([] { CloseWebdenDatabase(); }); });
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        EXPECT_FALSE(SiteRecord().locked);
+    }
+}
+
+// Bob cancels his exit while the server holds each of its commands, and the exit ends while the server still holds
+// it, as the box says. Until the lock is being freed, his entries stay on this computer for his next start and the
+// site stays locked in his name, so that his next exit puts them up, whatever the server made of the held command.
+// As the lock is being freed his upload is on the site, and what was left of the lock is his to free at his next
+// opening. Cy then opens for update and finds every entry of Bob's.
+TEST_F(WebdenOpeningLock, AnExitCancelledAtEachCommandEndsWhileTheServerHoldsIt)
+{
+    AnnLeavesTheSiteToBob();
+    const QString flag = Path("hold");
+    int scouts = 1;
+    for (const HeldCommand& held : ExitCommands) {
+        SCOPED_TRACE(held.named.toStdString());
+        const bool unlocking = held.named.startsWith("RMD");
+        BecomeLeader("Bob Baloo", "bob@pack.test");
+        Serve();
+        OpensForUpdate();
+        AddScout("Jones", QString::fromLatin1(held.named));
+        ++scouts;
+        PutFile("hold", {});
+        Serve(held.hold + QStringList{"--hold-flag", flag, "--hold-once"});
+        int pressed = 0;
+        std::unique_ptr<QTimer> watch = CancelWhenShown(
+            {}, [&] { return QFile::exists(flag + ".held"); }, pressed);
+        leader.Start([] { CloseWebdenDatabase(); }).Answer(unlocking ? WebdenCancelledUnlock : WebdenCancelledUpload);
+        watch.reset();
+        EXPECT_EQ(pressed, 1);
+        EXPECT_TRUE(QFile::exists(flag + ".held")) << "the exit ended only once the server let its command go";
+        QFile::remove(flag);
+        leader.WaitUntil([&] { return !QFile::exists(flag + ".held"); });
+        EXPECT_EQ(Preferences.webden.notUploaded, unlocking ? 0 : 1);
+
+        Serve();
+        if (unlocking) {
+            OpensForUpdate();
+        } else {
+            EXPECT_TRUE(SiteLockedBy("Bob Baloo"));
+            BecomeLeader("Bob Baloo", "bob@pack.test", true);
+        }
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+        BecomeLeader("Cy Chil", "cy@pack.test");
+        OpensForUpdate();
+        Reread();
+        EXPECT_EQ(ScoutIndex.count, scouts);
+        BecomeLeader("Cy Chil", "cy@pack.test", true);
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_FALSE(SiteRecord().locked);
+        EXPECT_THAT(SiteLeftovers(), testing::IsEmpty());
     }
 }
 
@@ -291,6 +426,7 @@ TEST_F(WebdenOpeningLock, ALockThatAKilledOpeningLeftIsHisAtHisNextOpening)
         GTEST_SKIP() << "this system forbids tracing";
     ASSERT_TRUE(QFileInfo(Path("site/pack57/") + WebdenLockFolder).isDir());
     Serve();
+    BecomeLeader("Bob Baloo", "bob@pack.test");
     OpensForUpdate();
     EXPECT_EQ(SiteRecord().name, "Bob Baloo");
 }

@@ -237,6 +237,37 @@ TEST_F(WebdenSteps, TheConvertersSettingsAreImportedWholeLineByLineAndTheFileGoe
     EXPECT_EQ(settings.passive, 1);
 }
 
+// A password in the converter's file longer than any that is kept is not taken, nor cut, nor left as the one before,
+// which may be another site's: the leader is told, and every other setting of the file is taken. One of the limit's
+// length is taken whole, without a word.
+TEST_F(WebdenSteps, AConvertersPasswordLongerThanTheLimitIsToldAndTheOtherSettingsAreTaken)
+{
+    for (const int length : {128, 129, 300}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(Preferences.webden.password.Set("the-old-site"));
+        const QString password = QString("k").repeated(length);
+        PutFile("home/webden_settings.txt",
+                ("ftp.pack.test\r\nleader\r\n" + password + "\r\n2121\r\n/pack57\r\n0\r\n").toLatin1());
+        bool opened = false;
+        if (length > HostPasswordLimit)
+            leader.Start([&] { opened = OpenWebdenDatabase(false); })
+                .Answer(QString("(webden_settings.txt) hold an FTP password of %1 characters. A password can be at "
+                                "most 128 characters long, so it has not been taken; the other settings have been.")
+                            .arg(length));
+        else
+            opened = OpenWebdenDatabase(false);
+        EXPECT_TRUE(opened);
+        const WebdenSettings& settings = Preferences.webden;
+        EXPECT_EQ(settings.password.Plain(), length > HostPasswordLimit ? QString() : password);
+        EXPECT_EQ(settings.server.Text(), "ftp.pack.test");
+        EXPECT_EQ(settings.userId.Text(), "leader");
+        EXPECT_EQ(settings.port, 2121);
+        EXPECT_EQ(settings.path.Text(), "/pack57");
+        EXPECT_EQ(settings.passive, 0);
+        EXPECT_FALSE(QFile::exists(Path("home/webden_settings.txt")));
+    }
+}
+
 } // namespace
 
 namespace {

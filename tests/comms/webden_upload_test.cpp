@@ -180,6 +180,43 @@ TEST_F(WebdenSteps, AnExitWhoseArchiveRenameIsRefusedLeavesTheNewBackupWholeOnTh
     EXPECT_THAT(SiteLeftovers(), IsEmpty());
 }
 
+// A rename that the server refuses (its 550) goes over no data connection: after No to trying again, the box gives the
+// server's answer, never the advice on the Passive Mode. In the exit, in the settle of the site that the exit left
+// unsettled, as its leader opens it again, and in the lock of another leader's opening.
+TEST_F(WebdenSteps, ARefusedRenameIsToldInTheServersWordsWithoutThePassiveModesAdvice)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    ASSERT_TRUE(CreateArchive(1));
+    Initialize();
+    AddScout("Jones", "Ned");
+    const QString refused = "The Webden site did not do it: the server answered \"550 Rename not allowed.\".";
+    const auto toldWithoutAdvice = [&](const QString& box) {
+        EXPECT_TRUE(leader.Shows(refused)) << box.toStdString();
+        EXPECT_FALSE(leader.Shows("Passive Mode")) << box.toStdString();
+        leader.Answer(box);
+    };
+
+    Serve({"--refuse-rename", "LN4Archive.bak.new"});
+    leader.Start([] { CloseWebdenDatabase(); }).Answer("Unable to rename: LN4Archive.bak\n\nTry again?", "No");
+    toldWithoutAdvice("Unable to put the uploaded files in place on the Webden site");
+    ASSERT_EQ(Preferences.webden.notUploaded, 1);
+    ASSERT_TRUE(SiteLeftovers().contains("LN4Archive.bak.new"));
+
+    leader.Start([] { OpenWebdenDatabase(false); })
+        .Answer("You did not upload your database the last time you exited the program.", "No")
+        .Answer("Are you sure you wish to download these files and overwrite your current database?", "Yes")
+        .Answer("could not be put in order.\n\nTry again?", "No");
+    toldWithoutAdvice("The Webden database has not been downloaded, and your pack is as it was.");
+
+    Serve();
+    AnnExitsAndFreesTheSite();
+    Serve({"--refuse-rename", "status.kvl.new"});
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    leader.Start([] { OpenWebdenDatabase(false); }).Answer("Unable to rename: status.kvl\n\nTry again?", "No");
+    toldWithoutAdvice("The database has been opened in read-only mode");
+}
+
 // Killed between its renames, an exit leaves a site that every leader opens whole, and that the next exit finishes.
 TEST_F(WebdenSteps, AnExitKilledBetweenItsRenamesLeavesASiteThatOpensWhole)
 {

@@ -1,5 +1,6 @@
 #include "lanternova/data/store/attendance_clearing.h"
 #include "lanternova/data/store/index_rebuild.h"
+#include "lanternova/data/store/record_updates.h"
 #include "tests/support/empty_pack.h"
 
 namespace {
@@ -48,6 +49,27 @@ TEST_F(IndexRebuild, TheOpeningsListingsDeleteAsFreshOnesDo)
         DeleteOrphanMemberFiles();
     }
     EXPECT_THAT(Photos(), ElementsAre(photo("Adult", ann, "gif"), photo("Scout", tom, "jpg"), "Unit000.jpg"));
+}
+
+// The opening reads the members in the order of their places in the files, and leaves in memory the records of the
+// last one of each index, as reading them in the index's order did: the record that a window shows next is his.
+TEST_F(IndexRebuild, TheRecordsLeftInMemoryAreTheLastListedMembers)
+{
+    const int zed = AddScout("Young", "Zed");
+    AddScout("Brown", "Al");
+    const int bea = AddAdult("Young", "Bea");
+    AddAdult("Brown", "Cy");
+    const int dee = AddPOC("Young", "Dee");
+    AddPOC("Brown", "Eve");
+    const HeldFileReads reads;
+    RebuildScoutIndex();
+    RebuildAdultIndex();
+    RebuildPOCIndex();
+    ASSERT_EQ(ScoutIndex.Records().back(), zed);
+    EXPECT_TRUE(SameBytes(ScoutData, StoredScout(zed)));
+    EXPECT_TRUE(SameBytes(ParentData, StoredHouseholdOf(zed)));
+    EXPECT_TRUE(SameBytes(AdultData, StoredAdult(bea)));
+    EXPECT_TRUE(SameBytes(POCData, Stored<POC_DATA>(dee)));
 }
 
 TEST_F(IndexRebuild, AnUnreadableMemberCostsNoNameAndNoPhoto)

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <map>
+#include <span>
 
 namespace {
 
@@ -206,11 +207,62 @@ TEST_F(UnitRecords, HostPasswordsComeBackWholeAndFieldsThatHoldThemKeepTheirByte
         }
     }
     EXPECT_FALSE(Preferences.webden.password.Set(QString("p").repeated(129)));
-    // Without what lies beside it the record names no password, rather than a wrong one.
+    // Without what lies beside it the record names no password, rather than a wrong one, and the user hears so.
     QFile::remove(sidePath);
+    leader.WillAnswer("(Passwords.kvl) is missing or damaged");
     ASSERT_TRUE(Preferences.Read());
     EXPECT_EQ(Preferences.webden.password.Plain(), "");
     EXPECT_EQ(Preferences.mail.SmtpPassword(), "");
+}
+
+// The file beside the record gone, damaged, or holding a password longer than any that is kept there (which no write
+// of ours makes): the record names no password rather than a wrong or cut one, and the user is told once which to
+// enter again, however often the record is read. The other password, read whole, is kept.
+TEST_F(UnitRecords, APasswordThatCannotBeReadBesideTheRecordIsToldOnceAndNoneIsUsed)
+{
+    const QString sidePath = Path("home/Passwords.kvl");
+    const QString longSite = QString("s").repeated(40), longMail = QString("m").repeated(70);
+    const auto sideFile = [](const QStringList& lines) {
+        QByteArray content = lines.join("\r\n").toLatin1() + "\r\n";
+        EncryptRecord(std::as_writable_bytes(std::span(content.data(), std::size_t(content.size()))), 0);
+        return content;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        QStringList told;
+    } cases[] = {
+        {"gone", [&] { QFile::remove(sidePath); }, {"FTP password of the Webden site", "password of the mail server"}},
+        {"garbled",
+         [&] { PutFile("home/Passwords.kvl", QByteArray(300, '\x7f')); },
+         {"FTP password of the Webden site", "password of the mail server"}},
+        // The site's password made longer than the limit, the mail's left whole.
+        {"longer",
+         [&] {
+             const QString site = Preferences.webden.password.Mark().mid(1),
+                           mail = Preferences.mail.PasswordMark().mid(1);
+             PutFile("home/Passwords.kvl", sideFile({site + '\t' + QString("x").repeated(129).toUtf8().toBase64(),
+                                                     mail + '\t' + longMail.toUtf8().toBase64()}));
+         },
+         {"FTP password of the Webden site"}},
+    };
+    for (const auto& [what, damage, told] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(Preferences.webden.password.Set(longSite) && Preferences.mail.SetSmtpPassword(longMail));
+        ASSERT_TRUE(Preferences.Write());
+        damage();
+        bool read = false;
+        leader.Start([&] { read = Preferences.Read(); });
+        for (const QString& one : told)
+            EXPECT_TRUE(leader.Shows(one)) << one.toStdString();
+        EXPECT_EQ(leader.Shows("password of the mail server"), told.size() == 2);
+        leader.Answer("(Passwords.kvl) is missing or damaged, so these passwords could not be read");
+        EXPECT_TRUE(read);
+        EXPECT_EQ(Preferences.webden.password.Plain(), "");
+        EXPECT_EQ(Preferences.mail.SmtpPassword(), told.size() == 2 ? QString() : longMail);
+        // Read again, nothing more is said.
+        ASSERT_TRUE(Preferences.Read());
+    }
 }
 
 } // namespace

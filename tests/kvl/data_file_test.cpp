@@ -52,6 +52,17 @@ TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
     ASSERT_TRUE(Put(FileOperation::Create, {.name = "Held", .last = 99}, "ddeeffgg"));
     EXPECT_EQ(get("Held", 3), "gg");
     EXPECT_EQ(get("Held", 4), "failed");
+    // Read forward, a few records at a time, and written meanwhile, alone or while writes are held.
+    EXPECT_EQ(get("Held", 0), "dd");
+    EXPECT_EQ(get("Held", 1), "ee");
+    for (const auto& [number, record] : {std::pair(2, "ZZ"), {3, "WW"}}) {
+        {
+            HeldFileWrites writes;
+            ASSERT_TRUE(Put(FileOperation::Write, {.name = "Held", .number = number, .last = 99}, record));
+            ASSERT_TRUE(writes.Flush());
+        }
+        EXPECT_EQ(get("Held", number), record);
+    }
     for (int round = 0; round < 2; ++round)
         for (int file = 0; file < files; ++file)
             ASSERT_EQ(get(QString("Own%1").arg(file), 0), QByteArray::number(file, 36).rightJustified(2, '0')) << file;

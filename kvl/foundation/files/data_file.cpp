@@ -39,7 +39,15 @@ struct HeldFile {
     // The record last read or written, which a write of the same record is compared with.
     qint64 lastPosition = -1;
     std::vector<std::byte> last;
+    // Where reads are not held for writing and go forward through the file, the bytes from a record on, which the
+    // reads after it that fall within take from here; any write to the file drops them.
+    qint64 readAt = -1; // the last read's position
+    std::vector<std::byte> ahead;
+    qint64 aheadAt = -1;
 };
+// A work that reads a file's records in the order of their numbers reads a few at a time: a read from the disk costs
+// more than copying what it reads. Reads in another order read only their record, as before.
+constexpr qint64 ReadAheadBytes = 64 * 1024;
 std::map<QString, HeldFile> heldFiles; // by path, open while a HeldFileReads lives
 std::vector<QString> heldOrder;        // the paths of heldFiles, oldest first
 std::vector<QString> unflushedOrder;   // the paths of those written since their flush, in the order of those writes
@@ -164,6 +172,26 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
     HeldFile* held = heldFileReaders ? Held(path, false) : nullptr;
     if (!held)
         return readAt(); // which tells why
+    if (!heldFileWriters && position >= 0) {
+        const qint64 size = qint64(record.size());
+        std::vector<std::byte>& ahead = held->ahead;
+        const bool within =
+            held->aheadAt >= 0 && position >= held->aheadAt && position + size <= held->aheadAt + qint64(ahead.size());
+        const bool forward = position > held->readAt && position - held->readAt <= ReadAheadBytes;
+        held->readAt = position;
+        if (!within && forward) {
+            ahead.resize(std::clamp(held->file->size() - position, size, std::max(size, ReadAheadBytes)));
+            const qint64 got = ::pread(held->file->handle(), ahead.data(), ahead.size(), position);
+            held->aheadAt = got >= size ? position : -1;
+            ahead.resize(std::max<qint64>(got, 0));
+        }
+        // Otherwise the record alone is read below, which fails as it always has.
+        if (held->aheadAt >= 0 && (within || forward)) {
+            std::memcpy(record.data(), ahead.data() + (position - held->aheadAt), record.size());
+            held->lastPosition = -1;
+            return FileResult::Done;
+        }
+    }
     // A held file's records are all of one size; the shared buffer only grows, so that it is never filled anew.
     std::vector<std::byte>& bytes = heldFileWriters ? held->last : buffer;
     bytes.resize(heldFileWriters ? record.size() : std::max(buffer.size(), record.size()));
@@ -233,6 +261,8 @@ bool FailToWrite(const RecordPlace& place, const QString& path, qint64 size, boo
 
 bool WriteAlone(const RecordPlace& place, const QString& path, QByteArrayView bytes)
 {
+    if (const auto held = heldFiles.find(path); held != heldFiles.end())
+        held->second.aheadAt = -1;
     // Files copied from a disc arrive read-only.
     TurnOffReadOnlyFlag(path);
     const FileResult result = WriteAt(path, place.number * bytes.size(), bytes);
@@ -249,6 +279,7 @@ bool Write(const RecordPlace& place, const QString& path, QByteArrayView bytes)
     HeldFile* held = heldFileWriters ? Held(path, true) : nullptr;
     if (!held)
         return WriteAlone(place, path, bytes);
+    held->aheadAt = -1;
     const int handle = held->file->handle();
     const qint64 position = place.number * qint64(bytes.size());
     std::vector<std::byte>& stored = held->last;

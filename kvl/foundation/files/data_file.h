@@ -41,7 +41,9 @@ struct RecordPlace {
 bool DataFile(FileOperation operation, const RecordPlace& place, std::span<std::byte> record);
 
 // For work that reads the records of many members, such as opening the database. While one lives, a record file
-// stays open after its first read, and is not looked for again; its records are still read from the disk each time.
+// stays open after its first read, and is not looked for again. Records read forward through a file, in the order of
+// their numbers, come from the disk a few at a time; every other read goes to the disk, and a write through this
+// layer is seen by every read after it.
 class HeldFileReads {
 public:
     HeldFileReads();

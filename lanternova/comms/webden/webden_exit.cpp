@@ -220,6 +220,8 @@ bool CloseWebdenDatabase()
         return true;
     }
     WithWebdenSite(QApplication::activeWindow(), "Uploading Database", [](WebdenSite& site) {
+        // A server that trickles or never answers may be left: the entries stay here for the next start.
+        site.OfferCancel();
         // The archives' keys are derived while the site is logged on to, looked at and put in order.
         const ReadyKeys keys;
         keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
@@ -230,7 +232,14 @@ bool CloseWebdenDatabase()
                                            false, WebdenMemory::Read().dataStamp, WebdenSiteDataFile) &&
                               UploadWebdenDatabase(site, true);
         site.Logoff();
-        if (!uploaded)
+        if (site.Cancelled()) {
+            // Put in place and numbered only once the lock is being freed; what a cancelled unlock left is freed at
+            // this leader's next opening.
+            if (!settings.notUploaded)
+                KeepLockLeftMark(site, settings, true);
+            site.TellCancelled(settings.notUploaded ? QString(WebdenCancelledUpload) + "\n\n" + LockLeft(site)
+                                                    : QString(WebdenCancelledUnlock));
+        } else if (!uploaded)
             site.Say("Data entries you have made have been saved to your local hard drive but have not been uploaded "
                      "to the FTP site.\n\nThe next time you start the program, it will ask you if you want to load "
                      "these local files or overwrite them with the files from the FTP site.\n\n" +

@@ -1,5 +1,6 @@
 #include "lanternova/comms/webden/webden_opening.h"
 
+#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/text/format.h"
@@ -77,7 +78,16 @@ void ImportConverterSettings()
         };
         settings.server = text(0);
         settings.userId = text(1);
-        settings.password.Set(text(2));
+        // Never cut to fit, nor left as the one before, which may be another site's.
+        if (const QString password = text(2); !settings.password.Set(password)) {
+            settings.password.Set({});
+            Message(Format("The Webden settings that the conversion left (%s) hold an FTP password of %d "
+                           "characters. A password can be at most %d characters long, so it has not been taken; the "
+                           "other settings have been.\n\nPlease enter the password in the Lanternova Webden settings "
+                           "before you activate Webden.",
+                           SettingsFile, password.size(), HostPasswordLimit),
+                    "Lanternova Webden");
+        }
         settings.port = text(3).trimmed().toInt();
         settings.path = text(4);
         settings.passive = text(5).trimmed().toInt() != 0 ? 1 : 0;

@@ -41,6 +41,18 @@ inline constexpr char WebdenCancelledLock[] =
     "locked until you exit Lanternova or open the database again, which frees what was left of it, or until the "
     "database administrator frees it with the Unlock Database button of the Lanternova Webden settings.";
 
+// Of an exit that the leader cancelled: before its upload was surely in place, whose entries are kept here for the
+// next start's question, or as the lock was being freed after it.
+inline constexpr char WebdenCancelledUpload[] =
+    "You cancelled the upload of the Webden database, so it may not have been put in place on the FTP site.\n\nData "
+    "entries you have made have been saved to your local hard drive. The next time you start the program, it will ask "
+    "you if you want to load these local files or overwrite them with the files from the FTP site.";
+inline constexpr char WebdenCancelledUnlock[] =
+    "You cancelled the exit as the Webden database was being unlocked. Data entries you have made have been uploaded "
+    "to the FTP site.\n\nThe lock may have been left partly taken on the FTP site: then the other leaders find the "
+    "database locked until you open the database again, which frees what was left of it, or until the database "
+    "administrator frees it with the Unlock Database button of the Lanternova Webden settings.";
+
 // Of an upload in place whose lock could not be freed, with what the site refused (empty when that is not known):
 // how long the lock stays.
 QString WebdenNotUnlocked(const QString& refusal);

@@ -65,9 +65,12 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
 {
     if (!text.isEmpty())
         Say(text, title, error);
-    if (declined)
+    if (passiveAdvice)
         Say(PassiveHint);
-    declined = false;
+    else if (!declinedBecause.isEmpty())
+        Say(declinedBecause);
+    passiveAdvice = false;
+    declinedBecause.clear();
     if (said.isEmpty())
         return;
     const QString box = said.join("\n\n");
@@ -81,7 +84,8 @@ void WebdenSite::Tell(const QString& text, const QString& title, bool error)
 void WebdenSite::TellCancelled(const QString& text)
 {
     said.clear();
-    declined = false;
+    passiveAdvice = false;
+    declinedBecause.clear();
     cancelTold = true;
     Say(text, "Webden Database");
 }
@@ -137,7 +141,7 @@ bool WebdenSite::Logon(bool offerCreateFolder)
     }
 }
 
-bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title)
+bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title, Carried carried)
 {
     if (outcome.fault == Transfer::Fault::NotSent) {
         if (client.Connected())
@@ -148,7 +152,13 @@ bool WebdenSite::Retry(const Transfer::Outcome& outcome, const QString& question
         client.Reconnect();
         return true;
     }
-    declined = !client.Cancelled();
+    // The Passive Mode changes only how the data connections are made: a command of the control connection alone, such
+    // as a rename that the server refused, is told with the server's words instead.
+    if (!client.Cancelled()) {
+        passiveAdvice = carried == Carried::Data;
+        if (!passiveAdvice)
+            declinedBecause = Format("The Webden site did not do it: %s.", outcome.message);
+    }
     client.Logoff();
     return false;
 }
@@ -174,7 +184,8 @@ bool WebdenSite::Download(const QString& name, const QString& statusText, const 
                  "Webden File Download", true);
             return false;
         }
-        if (!Retry(outcome, Format("Unable to download: %s\n\nTry again?", name), "Webden File Download"))
+        if (!Retry(outcome, Format("Unable to download: %s\n\nTry again?", name), "Webden File Download",
+                   Carried::Data))
             return false;
     }
 }
@@ -182,7 +193,7 @@ bool WebdenSite::Download(const QString& name, const QString& statusText, const 
 bool WebdenSite::Upload(const QString& name, const QString& statusText, Transfer::Confirm confirm)
 {
     while (!(problem = client.Upload(name, statusText, confirm)))
-        if (!Retry(problem, Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload"))
+        if (!Retry(problem, Format("Unable to upload: %s\n\nTry again?", name), "Webden File Upload", Carried::Data))
             return false;
     return true;
 }
@@ -190,7 +201,8 @@ bool WebdenSite::Upload(const QString& name, const QString& statusText, Transfer
 bool WebdenSite::Switch(QStringList names, const QString& statusText)
 {
     while (!(problem = client.Switch(names, statusText)))
-        if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", names.join(", ")), "Webden File Upload"))
+        if (!Retry(problem, Format("Unable to rename: %s\n\nTry again?", names.join(", ")), "Webden File Upload",
+                   Carried::Commands))
             return false;
     return true;
 }
@@ -201,7 +213,7 @@ bool WebdenSite::Settle(const QStringList& set, const QMap<QString, QString>& co
         if (!Retry(problem,
                    "The last upload to the Webden site was stopped before all its files were in place, and they "
                    "could not be put in order.\n\nTry again?",
-                   "Webden Database"))
+                   "Webden Database", Carried::Commands))
             return false;
     return true;
 }
@@ -332,7 +344,8 @@ WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& em
         for (Transfer::Outcome sent; !(sent = client.Upload(WebdenStatusFile, text));) {
             if (const std::optional<Written> settled = SettledByRecord(name, email))
                 return *settled;
-            if (!Retry(sent, "Unable to upload: status.kvl\n\nTry again?", "Webden File Upload") || !staged())
+            if (!Retry(sent, "Unable to upload: status.kvl\n\nTry again?", "Webden File Upload", Carried::Data) ||
+                !staged())
                 return Written::Failed;
         }
         // Read as before, but for the copy that is now this leader's.
@@ -347,7 +360,8 @@ WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& em
                 if (const std::optional<Written> settled = SettledByRecord(name, email))
                     return *settled;
                 if (renamed.fault == Transfer::Fault::NotFound ||
-                    !Retry(renamed, "Unable to rename: status.kvl\n\nTry again?", "Webden File Upload"))
+                    !Retry(renamed, "Unable to rename: status.kvl\n\nTry again?", "Webden File Upload",
+                           Carried::Commands))
                     break;
                 client.SetStatus(mine);
             }

@@ -12,7 +12,7 @@ inline constexpr char WebdenPlainCaption[] = "My site has no secure connection: 
 // The Webden site as the leader meets it, over the client, which only reports: every question about the site is
 // asked here. A step that fails has its words said to the site, and the site tells them in one box with the step's
 // last message, before its next question, or as the step ends (WithWebdenSite); after a No to trying again the box
-// ends with the advice on the passive mode.
+// ends with the advice on the passive mode where a data connection failed, and otherwise with the server's words.
 class WebdenSite {
 public:
     WebdenSite(QWidget* parent, const QString& title) : client(parent, title) {}
@@ -159,8 +159,11 @@ private:
     bool HoldForUpload(const QString& name, const QString& email, const QString& phone, bool logged);
     // Of an opening: whether the record that the look found is another's lock, or one being taken, which is said.
     bool LockedForOpening(const QString& name, const QString& email, bool showHolder);
+    // What a step's commands carry: files or listings over data connections, or only commands and answers, as
+    // renames do. After a No, only a failed data connection gets the advice on the passive mode.
+    enum class Carried { Data, Commands };
     // Whether to try the failed step again.
-    bool Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title);
+    bool Retry(const Transfer::Outcome& outcome, const QString& question, const QString& title, Carried carried);
     bool WriteStatus();
     bool Freed(const Transfer::Outcome& outcome)
     {
@@ -176,7 +179,9 @@ private:
     QStringList said;
     QString boxTitle;
     bool boxError = false;
-    bool declined = false;
+    bool passiveAdvice = false;
+    // Why a step of commands alone failed, for the box after a No.
+    QString declinedBecause;
     bool readRefused = false;
     bool known = false;
     // The lock folder stood at the last look, and whether this step made it.

@@ -252,6 +252,9 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     FreeLeftLock(site, Settings());
     // The site is read once, and decided on with what this computer remembers, before anything is said or asked.
     WebdenSiteRead read = site.ReadSite();
+    // A read cut by Cancel is no value to decide on, whichever of its commands it stopped.
+    if (site.Cancelled())
+        return false;
     if (const std::optional<bool> goOn = AwaitWebdenSiteData(site, read, offerLocalFiles))
         return *goOn;
     // The lock record names the backup's files, whose keys are then derived while the site is read.

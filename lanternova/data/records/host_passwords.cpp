@@ -17,6 +17,8 @@ namespace {
 QMap<QString, QString> Known;
 // The marks of the record as it was last read or written.
 QStringList OnDisk;
+// The marks whose password could not be read, as the user has been told of them.
+QStringList ToldUnread;
 
 constexpr int NameLength = 12;
 
@@ -59,23 +61,31 @@ std::optional<QString> MarkedHostPassword(const QString& field, QChar lead)
     return Known.value(field.mid(1));
 }
 
-void ReadHostPasswords(const QString& folder, const QStringList& marks)
+QStringList ReadHostPasswords(const QString& folder, const QStringList& marks)
 {
     OnDisk = marks;
     // What the disk holds is what the marks name.
     for (const QString& mark : marks)
         Known.remove(mark.mid(1));
     if (marks.isEmpty())
-        return;
-    std::optional<QByteArray> content = ReadWholeFile(JoinPath(folder, HostPasswordFile));
-    if (!content)
-        return;
-    DecryptRecord(std::as_writable_bytes(std::span(content->data(), std::size_t(content->size()))), 0);
-    for (const QByteArray& line : content->split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split('\t');
-        if (parts.size() == 2 && parts[0].size() == NameLength)
-            Known.insert(QString::fromLatin1(parts[0]), QString::fromUtf8(QByteArray::fromBase64(parts[1])));
+        return {};
+    if (std::optional<QByteArray> content = ReadWholeFile(JoinPath(folder, HostPasswordFile))) {
+        DecryptRecord(std::as_writable_bytes(std::span(content->data(), std::size_t(content->size()))), 0);
+        for (const QByteArray& line : content->split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split('\t');
+            if (parts.size() != 2 || parts[0].size() != NameLength)
+                continue;
+            // Longer than any password that is written here: the file is damaged, and the password is not taken.
+            const QString plain = QString::fromUtf8(QByteArray::fromBase64(parts[1]));
+            if (plain.size() <= HostPasswordLimit)
+                Known.insert(QString::fromLatin1(parts[0]), plain);
+        }
     }
+    QStringList unread;
+    for (const QString& mark : marks)
+        if (!Known.contains(mark.mid(1)))
+            unread << mark;
+    return unread;
 }
 
 bool WriteHostPasswords(const QString& folder, const QStringList& marks)
@@ -99,10 +109,19 @@ void HostPasswordsWritten(const QStringList& marks)
     OnDisk = marks;
 }
 
+bool FirstTellOfUnread(const QString& mark)
+{
+    if (mark.isEmpty() || ToldUnread.contains(mark))
+        return false;
+    ToldUnread << mark;
+    return true;
+}
+
 void ForgetHostPasswords()
 {
     Known.clear();
     OnDisk.clear();
+    ToldUnread.clear();
 }
 
 bool SitePassword::Set(const QString& plain)

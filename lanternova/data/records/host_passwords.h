@@ -18,11 +18,15 @@ QString MarkHostPassword(const QString& plain, QChar lead);
 // The password that a mark names; nothing when the text is no mark of this lead or names nothing known.
 std::optional<QString> MarkedHostPassword(const QString& field, QChar lead);
 
-// Reads the passwords kept beside the record in the folder, which names the marks it holds.
-void ReadHostPasswords(const QString& folder, const QStringList& marks);
+// Reads the passwords kept beside the record in the folder, which names the marks it holds. Gives the marks whose
+// password the file does not hold whole (missing, damaged, or longer than any password that is kept): they name no
+// password, rather than a wrong one.
+QStringList ReadHostPasswords(const QString& folder, const QStringList& marks);
 // Writes beside the record, before the record is written with these marks, the passwords that they and the record
 // now on the disk name, so that a write cut in between leaves either whole. Tells the user of a failure.
 bool WriteHostPasswords(const QString& folder, const QStringList& marks);
+// Whether the user is yet to hear that the password of this mark could not be read: once a run for each.
+bool FirstTellOfUnread(const QString& mark);
 // After the record itself is written.
 void HostPasswordsWritten(const QStringList& marks);
 // As a run starts: no password beside a record is known.

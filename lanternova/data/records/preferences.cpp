@@ -3,6 +3,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_sets.h"
 #include "kvl/foundation/files/scramble.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 
 #include <QFileInfo>
@@ -94,7 +95,7 @@ bool PREFERENCES::Read(const QString& folder)
     RecordPlace place = PlaceOf(RecordFile::Preferences, 0, folder);
     place.marksDamaged = false;
     if (ReadAt(place)) {
-        ReadHostPasswords(place.folder, PasswordMarks());
+        TellUnreadPasswords(ReadHostPasswords(place.folder, PasswordMarks()));
         return true;
     }
     if (RepairDataFiles)
@@ -104,6 +105,21 @@ bool PREFERENCES::Read(const QString& folder)
     Init();
     ApplyForcedHides(*this);
     return Create(folder);
+}
+
+void PREFERENCES::TellUnreadPasswords(const QStringList& unread) const
+{
+    QStringList which;
+    if (const QString mark = webden.password.Mark(); unread.contains(mark) && FirstTellOfUnread(mark))
+        which << "- the FTP password of the Webden site, in the Lanternova Webden settings";
+    if (const QString mark = mail.PasswordMark(); unread.contains(mark) && FirstTellOfUnread(mark))
+        which << "- the password of the mail server, in the Email Options";
+    if (!which.isEmpty())
+        Message(Format("The file that keeps the longer passwords beside your preferences (%s) is missing or damaged, "
+                       "so these passwords could not be read, and none is used in their place:\n\n%s\n\nPlease "
+                       "enter them again there.",
+                       HostPasswordFile, which.join('\n')),
+                "Preferences");
 }
 
 bool PREFERENCES::Write(const QString& folder) const

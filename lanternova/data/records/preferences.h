@@ -161,6 +161,8 @@ struct PREFERENCES : SingleRecord<PREFERENCES, RecordFile::Preferences> {
     // The passwords that the record cannot hold go beside it first.
     bool Write(const QString& folder = {}) const;
     QStringList PasswordMarks() const;
+    // Of the marks of this record, those whose password could not be read beside it: each told once a run.
+    void TellUnreadPasswords(const QStringList& unread) const;
 
     void SetDefaultPageSettings();
     // Turns printing in colour on as well.

@@ -79,6 +79,16 @@ void DeletePhotos(const QString& prefix, const std::function<bool(int number, in
     });
 }
 
+// Records are read in the order of their numbers, which is the order of their places in their files, so that the reads
+// go through each file once from its start (HeldFileReads reads a few records at a time): the indexes made from them
+// are the same in any order. The last in the index's order is read again at the end, so that the records in memory
+// are his, as they were when the members were read in that order.
+std::vector<int> ByNumber(std::vector<int> numbers)
+{
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
 // The reader fills in the index's other columns and gives the member's record, or null.
 template <class Index>
 void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& step, auto read)
@@ -88,7 +98,8 @@ void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& st
     const auto fresh = std::make_unique<Index>();
     std::map<int, int> photoKinds;
     const std::vector<int> members = index.Records();
-    for (const int member : members) {
+    const std::vector<int> byNumber = ByNumber(members);
+    for (const int member : byNumber) {
         const auto* record = read(member, *fresh);
         if (!record)
             return;
@@ -97,6 +108,8 @@ void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& st
         if (step)
             step();
     }
+    if (!members.empty() && members.back() != byNumber.back() && !read(members.back(), *fresh))
+        return;
     // Namesakes and the free numbers keep their order.
     fresh->order = index.order;
     std::vector<QString> keys(Index::Capacity);
@@ -172,13 +185,18 @@ void RebuildPOCIndex(const Step& step, const std::function<bool(POC_DATA&)>& men
     if (DataFilesDamaged)
         return;
     const auto fresh = std::make_unique<POC_INDEX>();
-    for (const int poc : POCIndex.Records()) {
-        if (!POCData.Read(poc) || (mend && mend(POCData) && !POCData.Write(poc)))
+    const std::vector<int> pocs = POCIndex.Records();
+    const auto read = [&](int poc) { return POCData.Read(poc) && !(mend && mend(POCData) && !POCData.Write(poc)); };
+    const std::vector<int> byNumber = ByNumber(pocs);
+    for (const int poc : byNumber) {
+        if (!read(poc))
             return;
         fresh->Add(POCData, false, poc, false); // the order stays as it was
         if (step)
             step();
     }
+    if (!pocs.empty() && pocs.back() != byNumber.back() && !read(pocs.back()))
+        return;
     fresh->order = POCIndex.order;
     fresh->current = POCIndex.current;
     if (!std::ranges::equal(BytesOf(*fresh), BytesOf(POCIndex))) {

@@ -156,15 +156,20 @@ def ftp(args):
 
     # A command held until the test lets it go: while the flag file is there, an upload to the file, a rename to it or
     # the making of the folder waits before it begins, and says so beside the flag (".held" while one waits, a line in ".holds" for each).
+    # With --hold-command any command is held so, named by the command and its file's or folder's name:
+    # "NLST pack57", "RETR status.kvl", "MDTM LN4Data.bak".
     held_count = [0]
 
     def held(file):
-        if args.hold and os.path.basename(file) == args.hold and os.path.exists(args.hold_flag) and \
-                not (args.hold_once and held_count[0]):
+        if args.hold and os.path.basename(file) == args.hold:
+            wait_held(os.path.basename(file))
+
+    def wait_held(name):
+        if os.path.exists(args.hold_flag) and not (args.hold_once and held_count[0]):
             held_count[0] += 1
             open(args.hold_flag + ".held", "w").close()
             with open(args.hold_flag + ".holds", "a") as holds:
-                holds.write(os.path.basename(file) + "\n")
+                holds.write(name + "\n")
             deadline = time.monotonic() + 50
             while os.path.exists(args.hold_flag) and time.monotonic() < deadline:
                 time.sleep(0.05)
@@ -240,11 +245,13 @@ def ftp(args):
         # Each command that changes the site may be logged, refused once, or followed by the client's death before it
         # hears the answer: the nth of its kind, as --nth says.
         def process_command(self, cmd, *arguments, **kwargs):
+            named = arguments[0] if arguments and isinstance(arguments[0], str) and cmd != "PASS" else ""
+            named = (cmd + " " + os.path.basename(named.rstrip("/"))).strip()
             if args.log_every_command:
                 with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-every-command.log"), "a") as log:
-                    named = arguments[0] if arguments and isinstance(arguments[0], str) and cmd != "PASS" else ""
-                    named = os.path.basename(named.rstrip("/"))
-                    log.write((cmd + " " + named).strip() + "\n")
+                    log.write(named + "\n")
+            if args.hold_command and named == args.hold_command:
+                wait_held(named)
             if cmd not in ("STOR", "DELE", "RNFR", "RNTO", "MKD", "RMD") or not arguments or not arguments[0]:
                 return super().process_command(cmd, *arguments, **kwargs)
             change = cmd + " " + os.path.basename(arguments[0])
@@ -320,7 +327,7 @@ def ftp(args):
     import logging
     logging.basicConfig(level=logging.WARNING)
     # A held command must not stop the other leaders' connections.
-    server = (ThreadedFTPServer if args.hold else FTPServer)(("127.0.0.1", 0), Handler)
+    server = (ThreadedFTPServer if args.hold or args.hold_command else FTPServer)(("127.0.0.1", 0), Handler)
     ready(server.address[1])
     server.serve_forever()
 
@@ -500,6 +507,7 @@ parser.add_argument("--refuse-rmd", action="store_true")
 parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--hold", default="")  # the file (or folder) whose upload, rename or MKD waits while --hold-flag exists
+parser.add_argument("--hold-command", default="")  # "RETR status.kvl": the command that waits while --hold-flag exists
 parser.add_argument("--hold-flag", default="")
 parser.add_argument("--hold-once", action="store_true")  # only the first such command waits
 parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done

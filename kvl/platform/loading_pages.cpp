@@ -1,0 +1,86 @@
+#include "kvl/platform/loading_pages.h"
+
+#include <elf.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+namespace {
+
+struct Search {
+    std::uintptr_t page;
+    std::uintptr_t ownCode; // an address in this library
+    std::initializer_list<const char*> later;
+    int seen = 0;
+};
+
+bool Named(const char* path, std::initializer_list<const char*> names)
+{
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    return std::any_of(names.begin(), names.end(),
+                       [name](const char* wanted) { return std::strncmp(name, wanted, std::strlen(wanted)) == 0; });
+}
+
+bool Holds(const dl_phdr_info& object, std::uintptr_t address)
+{
+    for (const ElfW(Phdr) & segment : std::span(object.dlpi_phdr, object.dlpi_phnum))
+        if (segment.p_type == PT_LOAD && address - (object.dlpi_addr + segment.p_vaddr) < segment.p_memsz)
+            return true;
+    return false;
+}
+
+// A file whose code the loader wrote into keeps those writes only in its pages of memory.
+bool CodeWritten(const dl_phdr_info& object)
+{
+    for (const ElfW(Phdr) & segment : std::span(object.dlpi_phdr, object.dlpi_phnum)) {
+        if (segment.p_type != PT_DYNAMIC)
+            continue;
+        for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + segment.p_vaddr);
+             entry->d_tag != DT_NULL; ++entry)
+            if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
+                return true;
+    }
+    return false;
+}
+
+int LetGo(dl_phdr_info* object, std::size_t, void* data)
+{
+    auto& search = *static_cast<Search*>(data);
+    // The program comes first.
+    const bool ours = search.seen++ == 0 || Holds(*object, search.ownCode);
+    if ((!ours && !Named(object->dlpi_name, search.later)) || CodeWritten(*object))
+        return 0;
+    std::uintptr_t sealedFrom = 0, sealedTo = 0;
+    for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum))
+        if (segment.p_type == PT_GNU_RELRO) {
+            sealedFrom = object->dlpi_addr + segment.p_vaddr;
+            sealedTo = sealedFrom + segment.p_memsz;
+        }
+    for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W))
+            continue;
+        // The pages that lie wholly in it.
+        const std::uintptr_t start = object->dlpi_addr + segment.p_vaddr;
+        const std::uintptr_t from = (start + search.page - 1) & ~(search.page - 1);
+        const std::uintptr_t to = (start + segment.p_filesz) & ~(search.page - 1);
+        if (from < to && (to <= sealedFrom || from >= sealedTo))
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+    return 0;
+}
+
+} // namespace
+
+void LetGoOfLoadingPages(std::initializer_list<const char*> later)
+{
+    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
+                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
+                  .later = later};
+    dl_iterate_phdr(LetGo, &search);
+}

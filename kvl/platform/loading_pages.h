@@ -1,0 +1,11 @@
+#pragma once
+
+#include <initializer_list>
+
+// Lets go of the pages of the program's file and of this library that only their loading read: the relocation
+// tables, which the loader reads once, and the static initialisers with what they read; and of the libraries named
+// (by the start of their file names), which the program links for work that comes later and the start does not run.
+// They are clean pages of the files, never written, so any that is needed again is read back from the files as it
+// is touched. Only the segments that are never written are let go, and none of the part that the loader wrote and
+// then sealed. Called once, first thing in main().
+void LetGoOfLoadingPages(std::initializer_list<const char*> later = {});
