@@ -48,22 +48,19 @@ TlsSessions* SessionsOf(const SSL* ssl)
     return static_cast<TlsSessions*>(Library()->get_data(Library()->context_of(ssl), DataIndex()));
 }
 
-// The connection whose handshake runs.
-thread_local const SSL* handshaking = nullptr;
-
 void NoteHandshake(const SSL* ssl, int where, int)
 {
     TlsSessions* sessions = SessionsOf(ssl);
     if (!sessions)
         return;
     if (where & SSL_CB_HANDSHAKE_START) {
-        handshaking = ssl;
+        sessions->handshaking = ssl;
         sessions->handshake.start();
     }
     // Only the end of the handshake that began: over TLS 1.3 what the server sends later is no handshake of its own.
-    if (!(where & SSL_CB_HANDSHAKE_DONE) || ssl != handshaking)
+    if (!(where & SSL_CB_HANDSHAKE_DONE) || ssl != sessions->handshaking)
         return;
-    handshaking = nullptr;
+    sessions->handshaking = nullptr;
     if (Library()->version(ssl) != TLS1_3_VERSION || !Library()->reused(ssl))
         return;
     sessions->spent = true;

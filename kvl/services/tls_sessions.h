@@ -21,6 +21,8 @@ struct TlsSessions {
     int awaiting = -1;
     // How long that connection's handshake took, from the first message to the last.
     qint64 handshakeMs = 0;
+    // The connection whose handshake runs, and since when.
+    const ssl_st* handshaking = nullptr;
     QElapsedTimer handshake;
     // The library's own keeper of a fresh session, which it is handed on to.
     int (*keep)(ssl_st*, ssl_session_st*) = nullptr;
