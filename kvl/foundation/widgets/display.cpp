@@ -3,7 +3,6 @@
 #include "kvl/platform/worker.h"
 
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,9 +52,6 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const char* pr
     if (!platformNamed && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         EndForNoDisplay();
 
-    // Every thread that allocates would be given a heap of its own, whose pages it keeps once its work is done (the
-    // start's threads, 1 MB): the programs' few threads share one. Set before the first of them starts.
-    mallopt(M_ARENA_MAX, 1);
     // Qt reads the fonts' configuration as the first window is laid out, as much work as making the application
     // object; read on a thread of its own meanwhile, it is there when Qt asks for it.
     Worker<void> fonts = StartWork([] { FcInit(); });
