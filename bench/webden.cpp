@@ -105,8 +105,9 @@ void WebdenExit(State& state, const char* kind)
         });
     site.Exit();
 }
-BENCHMARK_CAPTURE(WebdenExit, Ftp, "ftp")->Apply(Configure);
-BENCHMARK_CAPTURE(WebdenExit, Vsftpd, "vsftpd")->Apply(Configure);
+// Processor time of the whole process: the transfers' steps and the keys may run on threads of their own.
+BENCHMARK_CAPTURE(WebdenExit, Ftp, "ftp")->Apply(Configure)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(WebdenExit, Vsftpd, "vsftpd")->Apply(Configure)->MeasureProcessCPUTime();
 
 void WebdenOpening(State& state, const char* kind)
 {
@@ -123,8 +124,8 @@ void WebdenOpening(State& state, const char* kind)
                 throw std::runtime_error("the exit did not upload the pack");
         });
 }
-BENCHMARK_CAPTURE(WebdenOpening, Ftp, "ftp")->Apply(Configure);
-BENCHMARK_CAPTURE(WebdenOpening, Vsftpd, "vsftpd")->Apply(Configure);
+BENCHMARK_CAPTURE(WebdenOpening, Ftp, "ftp")->Apply(Configure)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(WebdenOpening, Vsftpd, "vsftpd")->Apply(Configure)->MeasureProcessCPUTime();
 
 // The yardstick of both: the curl command line doing the same requests, each of the program's connections a process
 // whose requests are joined by --next, uploading the files that the exit made.

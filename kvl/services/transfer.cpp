@@ -80,6 +80,7 @@ void Transfer::Close()
 {
     auto fresh = std::make_unique<Handle>();
     fresh->counts = handle->counts;
+    fresh->sendsFreshSessions = handle->sendsFreshSessions;
     fresh->keepPainted = std::move(handle->keepPainted);
     fresh->cancelled = std::move(handle->cancelled);
     handle = std::move(fresh);
@@ -203,17 +204,16 @@ Transfer::Outcome Transfer::FtpPut(const ServerLogin& server, const QString& pat
         return refused;
     SentFile file{.device = &source};
     Curl().easy_setopt(handle->curl, CURLOPT_UPLOAD, 1L);
-    Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &FromDeviceCounted);
-    Curl().easy_setopt(handle->curl, CURLOPT_READDATA, &file);
+    Curl().easy_setopt(handle->curl, CURLOPT_READFUNCTION, &Handle::ReadUpload);
+    Curl().easy_setopt(handle->curl, CURLOPT_READDATA, handle.get());
     Curl().easy_setopt(handle->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size()));
     handle->upload = &file;
     const Outcome sent = handle->Perform();
     handle->upload = nullptr;
-    // Each data connection resumes the newest TLS session that the server gave. Over TLS 1.3 a server that keeps its
-    // sessions lets each be resumed once, and the one that an upload's data connection brings comes after the upload
-    // and is seldom read: the next data connection would offer a spent session, which a server that requires
-    // resumption refuses. A new connection brings fresh sessions.
-    if (handle->secured)
+    // Each data connection resumes the newest TLS session that the server gave, and over TLS 1.3 may spend it. Where
+    // the upload's own connection brought no fresh one, the next data connection would offer a spent session, which a
+    // server that requires resumption refuses: a new connection brings fresh sessions.
+    if (handle->secured && handle->sessions.spent)
         Close();
     if (!sent)
         return sent;

@@ -28,6 +28,11 @@ constexpr long StalledSeconds = 60;
 // Slower than this for StalledSeconds is stalled: a server that trickles a byte a second ends within a minute too.
 constexpr long StalledBytesPerSecond = 100;
 constexpr int PaintIntervalMs = 50;
+// The wait for a fresh TLS session at an upload's end: some times the handshake that resumed the last one, within
+// these.
+constexpr qint64 FreshSessionHandshakes = 10;
+constexpr qint64 FreshSessionLeastMs = 250;
+constexpr qint64 FreshSessionMostMs = 3000;
 // A transfer that keeps no window painted sleeps until the network, one of its own timers or Wake rouses it.
 constexpr int QuietWaitMs = 60'000;
 // The wait while the library names nothing to wait for, or a socket of its own has news that it did not ask for.
@@ -63,9 +68,19 @@ int Transfer::Handle::NoteSecured(void* self, curl_off_t, curl_off_t, curl_off_t
 curl_socket_t Transfer::Handle::OpenSocket(void* self, curlsocktype, curl_sockaddr* address)
 {
     const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-    if (socket != CURL_SOCKET_BAD)
+    if (socket != CURL_SOCKET_BAD) {
         static_cast<Handle*>(self)->sockets.push_back({socket});
+        static_cast<Handle*>(self)->sessions.newest = socket;
+    }
     return socket;
+}
+
+int Transfer::Handle::NoteSocket(void* self, curl_socket_t socket, curlsocktype kind)
+{
+    // An active-mode data connection, which the server made.
+    if (kind == CURLSOCKTYPE_ACCEPT)
+        static_cast<Handle*>(self)->sessions.newest = socket;
+    return CURL_SOCKOPT_OK;
 }
 
 namespace {
@@ -102,6 +117,34 @@ int Transfer::Handle::CloseSocket(void* self, curl_socket_t socket)
     if (handle.upload && handle.upload->sent.bytes == handle.upload->device->size())
         EndInTurn(socket, handle.stop);
     return ::close(socket);
+}
+
+size_t Transfer::Handle::ReadUpload(char* data, size_t size, size_t count, void* self)
+{
+    auto& handle = *static_cast<Handle*>(self);
+    const size_t read = FromDeviceCounted(data, size, count, handle.upload);
+    // The library asks no more once it has the size given.
+    if (read == 0 || handle.upload->sent.bytes == handle.upload->device->size())
+        handle.AwaitFreshSession();
+    return read;
+}
+
+void Transfer::Handle::AwaitFreshSession()
+{
+    if (sessions.awaiting < 0 || !sendsFreshSessions)
+        return;
+    const QDeadlineTimer due(
+        std::clamp(sessions.handshakeMs * FreshSessionHandshakes, FreshSessionLeastMs, FreshSessionMostMs));
+    while (!stop && !(!painting && cancelled && cancelled())) {
+        pollfd one{.fd = sessions.awaiting, .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&one, 1, int(std::clamp<qint64>(due.remainingTime(), 0, PaintIntervalMs)));
+        if (ready > 0 || (ready < 0 && errno != EINTR))
+            return;
+        if (due.hasExpired()) {
+            sendsFreshSessions = false;
+            return;
+        }
+    }
 }
 
 void Transfer::Handle::Wait(int longest)
@@ -172,6 +215,7 @@ bool Transfer::Handle::ReadyAfterWait(const fd_set& reading, const fd_set& writi
 
 CURLcode Transfer::Handle::Steps(bool painted)
 {
+    painting = painted;
     const ServerCertificateCatch checked;
     int running = 1;
     while (running) {
@@ -203,6 +247,7 @@ CURLcode Transfer::Handle::Run()
     secured = false;
     stop = false;
     caught.clear();
+    sessions.awaiting = -1;
     // Once cancelled, a step sends nothing more: each of its later commands, a try again of one included, ends as it
     // starts instead of when it first waits.
     if (cancelled && cancelled())
@@ -211,6 +256,8 @@ CURLcode Transfer::Handle::Run()
     Curl().easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
     Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
     Curl().easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+    Curl().easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, &NoteSocket);
+    Curl().easy_setopt(curl, CURLOPT_SOCKOPTDATA, this);
     if (Curl().multi_add_handle(multi, curl) != CURLM_OK)
         return CURLE_FAILED_INIT;
     const CURLcode code = keepPainted ? StepsBeside() : Steps(false);
@@ -280,6 +327,7 @@ Transfer::Outcome Transfer::Handle::Prepare(const QByteArray& url, const char* p
     Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
     Curl().easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &WatchCertificates);
+    Curl().easy_setopt(curl, CURLOPT_SSL_CTX_DATA, this);
     if (QString problem; !TrustCertificates(problem))
         return {.fault = Fault::TrustedCertificates, .message = problem};
     if (login) {
@@ -335,9 +383,10 @@ bool Transfer::Handle::TrustCertificates(QString& problem)
     return true;
 }
 
-CURLcode Transfer::Handle::WatchCertificates(CURL*, void* sslContext, void*)
+CURLcode Transfer::Handle::WatchCertificates(CURL*, void* sslContext, void* self)
 {
     WatchServerCertificates(sslContext);
+    WatchTlsSessions(sslContext, &static_cast<Handle*>(self)->sessions);
     return CURLE_OK;
 }
 

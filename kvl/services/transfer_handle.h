@@ -3,6 +3,7 @@
 // The network library, and the state of a transfer's handle that the requests of transfer.cpp set up and run.
 
 #include "kvl/platform/late_library.h"
+#include "kvl/services/tls_sessions.h"
 #include "kvl/services/transfer.h"
 #include "kvl/services/transfer_streams.h"
 
@@ -123,9 +124,18 @@ struct Transfer::Handle {
     static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address);
 
     static int CloseSocket(void* self, curl_socket_t socket);
+    static int NoteSocket(void* self, curl_socket_t socket, curlsocktype kind);
     // While an FTP upload runs: its file. Once the library has taken all of it, the connection that carried it is
     // closed only after the server has closed its end.
-    const TransferStreams::SentFile* upload = nullptr;
+    TransferStreams::SentFile* upload = nullptr;
+    // The upload's file, read for the library. At its end, a data connection that resumed a TLS 1.3 session waits for
+    // the fresh one that the server sends after the handshake, which the library then reads as it closes the
+    // connection: the next data connection has a session to resume. A server that sent none in the time is not waited
+    // for again.
+    static size_t ReadUpload(char* data, size_t size, size_t count, void* self);
+    void AwaitFreshSession();
+    TlsSessions sessions;
+    bool sendsFreshSessions = true;
 
     // Until the network, the library's own timer or Wake rouses the transfer, and at most longest ms. The library
     // names the sockets that its next step waits for, but not always all of them: right after an FTP server's
@@ -143,6 +153,7 @@ struct Transfer::Handle {
     // The library's steps until the request ends or is stopped. painted: Run keeps the windows painted and asks
     // whether to stop, meanwhile, on its own thread.
     CURLcode Steps(bool painted);
+    bool painting = false; // of the steps that run
     // The steps on a thread of their own, while this one keeps the windows painted and asks whether to stop.
     CURLcode StepsBeside();
     std::atomic<bool> stop = false;   // asked by the thread that paints
@@ -161,8 +172,9 @@ struct Transfer::Handle {
     // file for the next connection, and an FTP session makes one for each transfer.
     bool TrustCertificates(QString& problem);
 
-    // The server's certificate is noted as it is checked, so that a refusal can say why.
-    static CURLcode WatchCertificates(CURL*, void* sslContext, void*);
+    // The server's certificate is noted as it is checked, so that a refusal can say why, and the sessions that the
+    // connection resumes and brings.
+    static CURLcode WatchCertificates(CURL*, void* sslContext, void* self);
 
     // Server's lines and the client's commands, while the login allows the clear.
     static int WatchTls(CURL*, curl_infotype kind, char* data, size_t size, void* self);

@@ -32,9 +32,11 @@ protected:
         ASSERT_TRUE(closed);
     }
 
-    // She opens the pack from the site, adds a scout and exits, which uploads it: any box fails the test.
+    // She opens the pack from the site, adds a scout and exits, which uploads it: any box fails the test. Each data
+    // connection resumes the session that the last one brought, so the opening and the exit log on once each.
     void Evening(int evening)
     {
+        const qsizetype logons = Logons();
         bool opened = false, closed = false;
         leader.Start([&] { opened = OpenWebdenDatabase(false); });
         ASSERT_TRUE(opened && WebdenDownloaded) << "evening " << evening;
@@ -44,7 +46,10 @@ protected:
         leader.Start([&] { closed = CloseWebdenDatabase(); });
         ASSERT_TRUE(closed) << "evening " << evening;
         ASSERT_EQ(Preferences.webden.notUploaded, 0) << "evening " << evening;
+        EXPECT_LE(Logons() - logons, 2) << "evening " << evening;
     }
+
+    qsizetype Logons() const { return FileContent("vsftpd/vsftpd.log").count("OK LOGIN"); }
 
     // The server's refusals of a data connection that did not resume the session.
     int Refusals() const { return FileContent("vsftpd/vsftpd.log").count("522 SSL connection failed"); }

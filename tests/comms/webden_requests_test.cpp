@@ -44,9 +44,9 @@ TEST_F(WebdenRequests, AnOpeningReadsTheSiteOnceBeforeTheLock)
     const Counted opening = CountedSince([this] { OpensForUpdate(); });
     EXPECT_LE(opening.listings, 5);
     EXPECT_LE(opening.recordReads, 4);
-    // A new connection reads back the lock's record after its upload over TLS (see Transfer::FtpPut).
-    EXPECT_LE(opening.logons, 2);
-    EXPECT_LE(opening.commands, 70);
+    // The lock record's upload over TLS keeps its connection for the read-back (see Transfer::FtpPut).
+    EXPECT_EQ(opening.logons, 1);
+    EXPECT_LE(opening.commands, 61);
 }
 
 // The exit reads the record as it begins, once more before its commit is written, and as the lock is freed; it lists
@@ -59,9 +59,11 @@ TEST_F(WebdenRequests, AnExitReadsTheRecordWhereItsStepsCheckIt)
     const Counted exit = CountedSince([this] { AnnExitsAndFreesTheSite(); });
     EXPECT_LE(exit.recordReads, 3);
     EXPECT_LE(exit.listings, 7);
-    // Each upload over TLS ends its connection (see Transfer::FtpPut): the archives, the commit and the freed lock.
-    EXPECT_LE(exit.logons, 5);
-    EXPECT_LE(exit.commands, 130);
+    // Its four uploads over TLS (the archives, the commit and the freed lock) keep the one connection: each data
+    // connection resumes the session that the last one brought (see Transfer::FtpPut). The earlier builds logged on
+    // four times in 105 commands.
+    EXPECT_EQ(exit.logons, 1);
+    EXPECT_LE(exit.commands, 94);
 }
 
 } // namespace
