@@ -66,12 +66,16 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
             sealedFrom = object->dlpi_addr + segment.p_vaddr;
             sealedTo = sealedFrom + segment.p_memsz;
         }
+    const auto segmentTable = reinterpret_cast<std::uintptr_t>(object->dlpi_phdr + object->dlpi_phnum);
     for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
         if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W))
             continue;
-        // The pages that lie wholly in it.
+        // The pages that lie wholly in it, but those of the file's table of segments: every walk of the loaded files
+        // (an exception's unwinding, for one) reads it, and the kernel would bring back the pages around it too.
         const std::uintptr_t start = object->dlpi_addr + segment.p_vaddr;
-        const std::uintptr_t from = (start + search.page - 1) & ~(search.page - 1);
+        std::uintptr_t from = (start + search.page - 1) & ~(search.page - 1);
+        if (segmentTable - start < segment.p_filesz)
+            from = std::max(from, (segmentTable + search.page - 1) & ~(search.page - 1));
         const std::uintptr_t to = (start + segment.p_filesz) & ~(search.page - 1);
         if (from < to && (to <= sealedFrom || from >= sealedTo))
             madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
