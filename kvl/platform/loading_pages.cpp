@@ -9,21 +9,17 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <vector>
 
 namespace {
 
 struct Search {
     std::uintptr_t page;
     std::uintptr_t ownCode; // an address in this library
-    std::span<const char* const> later;
+    std::initializer_list<const char*> later;
     int seen = 0;
 };
 
-// The libraries named at the first call; the names are the caller's texts, which last as long as the program.
-std::vector<const char*> Later;
-
-bool Named(const char* path, std::span<const char* const> names)
+bool Named(const char* path, std::initializer_list<const char*> names)
 {
     const char* slash = std::strrchr(path, '/');
     const char* name = slash ? slash + 1 : path;
@@ -87,14 +83,8 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 
 void LetGoOfLoadingPages(std::initializer_list<const char*> later)
 {
-    Later.assign(later.begin(), later.end());
-    LetGoOfLoadingPagesAgain();
-}
-
-void LetGoOfLoadingPagesAgain()
-{
     Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
                   .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
-                  .later = Later};
+                  .later = later};
     dl_iterate_phdr(LetGo, &search);
 }

@@ -7,8 +7,6 @@
 // (by the start of their file names), which the program links for work that comes later and the start does not run.
 // They are clean pages of the files, never written, so any that is needed again is read back from the files as it
 // is touched. Only the segments that are never written are let go, and none of the part that the loader wrote and
-// then sealed. Called once, first thing in main().
+// then sealed. Called first thing in main(), and again with the same names once the start has loaded its plug-ins: the
+// loader looks up each name that a plug-in needs in every file loaded before it, and so reads their tables back in.
 void LetGoOfLoadingPages(std::initializer_list<const char*> later = {});
-// Once more, for the same files, after the start has loaded its plug-ins: the loader looks up each name that a plug-in
-// needs in every file loaded before it, and so reads their tables of names back in.
-void LetGoOfLoadingPagesAgain();

@@ -27,8 +27,7 @@ lanternova(1).
 
 int main(int argc, char** argv)
 {
-    // Printing and the handheld's exchange database come later, and so does the formatting library's own code.
-    LetGoOfLoadingPages({"libQt6PrintSupport.so", "libQt6Sql.so", "libfmt.so"});
+    LetGoOfLoadingPages(LaterLibraries);
     if (std::any_of(argv + 1, argv + argc, AsksForUsage)) {
         std::fputs(Usage, stdout);
         return 0;

@@ -7,6 +7,13 @@
 
 #include <QTimer>
 
+#include <initializer_list>
+
+// Printing and the handheld's exchange database come later, and so does the formatting library's own code: the start
+// lets go of the pages of these libraries that their loading read.
+inline constexpr std::initializer_list<const char*> LaterLibraries = {"libQt6PrintSupport.so", "libQt6Sql.so",
+                                                                      "libfmt.so"};
+
 // The main window, from the start of the program to its end.
 class CMainFrame : public CPersistentFrame {
 public:

@@ -110,10 +110,10 @@ TEST(LoadingPages, OnlyTheLoadingsPagesGoAndWhatIsLeftStillWorks)
     const std::function<QString(int)> formatted = [](int den) { return Format("Den %d", den); };
     EXPECT_EQ(formatted(7), "Den 7");
 
-    // Read back in, as the loading of a plug-in reads the tables of names, they go again with the same libraries.
+    // Read back in, as the loading of a plug-in reads the tables of names, they go again.
     for (std::uintptr_t at = table.laterFrom; at < table.laterTo; at += 64)
         read = read + *reinterpret_cast<const char*>(at);
     ASSERT_GE(Present(table.laterFrom, table.laterTo), laterBefore / 2);
-    LetGoOfLoadingPagesAgain();
+    LetGoOfLoadingPages({"libQt6Sql.so"});
     EXPECT_LT(Present(table.laterFrom, table.laterTo), laterBefore / 2);
 }
