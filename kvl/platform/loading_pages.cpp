@@ -15,11 +15,11 @@ namespace {
 struct Search {
     std::uintptr_t page;
     std::uintptr_t ownCode; // an address in this library
-    std::initializer_list<const char*> later;
+    std::span<const char* const> later;
     int seen = 0;
 };
 
-bool Named(const char* path, std::initializer_list<const char*> names)
+bool Named(const char* path, std::span<const char* const> names)
 {
     const char* slash = std::strrchr(path, '/');
     const char* name = slash ? slash + 1 : path;
@@ -81,7 +81,7 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 
 } // namespace
 
-void LetGoOfLoadingPages(std::initializer_list<const char*> later)
+void LetGoOfLoadingPages(std::span<const char* const> later)
 {
     Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
                   .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 
 // Lets go of the pages of the program's file and of this library that only their loading read: the relocation
 // tables, which the loader reads once, and the static initialisers with what they read; and of the libraries named
@@ -9,4 +9,4 @@
 // is touched. Only the segments that are never written are let go, and none of the part that the loader wrote and
 // then sealed. Called first thing in main(), and again with the same names once the start has loaded its plug-ins: the
 // loader looks up each name that a plug-in needs in every file loaded before it, and so reads their tables back in.
-void LetGoOfLoadingPages(std::initializer_list<const char*> later = {});
+void LetGoOfLoadingPages(std::span<const char* const> later = {});

@@ -27,7 +27,7 @@ lanternova(1).
 
 int main(int argc, char** argv)
 {
-    LetGoOfLoadingPages(LaterLibraries);
+    LetGoOfLoadingPages(BeforePaintLibraries);
     if (std::any_of(argv + 1, argv + argc, AsksForUsage)) {
         std::fputs(Usage, stdout);
         return 0;

@@ -299,7 +299,7 @@ void CMainFrame::Run(const Command& command)
 
 void CMainFrame::OpenAtStartup(bool runSetup)
 {
-    // The window is painted, and Qt has loaded its plug-ins for it; the opening loads none.
+    // The window is painted with its picture, and Qt has loaded its plug-ins for it; the opening loads none.
     LetGoOfLoadingPages(LaterLibraries);
     const bool open = OpenDatabase(true) && (!runSetup || RunSetupAgain());
     const bool ends = !open || (!DataFilesDamaged && OfferConversion());

@@ -10,6 +10,7 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -99,7 +100,7 @@ TEST(LoadingPages, OnlyTheLoadingsPagesGoAndWhatIsLeftStillWorks)
     Changed = 2;
     const std::unique_ptr<Shape> shape = std::make_unique<Circle>();
 
-    LetGoOfLoadingPages({"libQt6Sql.so"});
+    LetGoOfLoadingPages(std::array{"libQt6Sql.so"});
 
     EXPECT_LT(Present(table.from, table.to), before / 2);
     EXPECT_LT(Present(table.laterFrom, table.laterTo), laterBefore / 2);
@@ -114,6 +115,6 @@ TEST(LoadingPages, OnlyTheLoadingsPagesGoAndWhatIsLeftStillWorks)
     for (std::uintptr_t at = table.laterFrom; at < table.laterTo; at += 64)
         read = read + *reinterpret_cast<const char*>(at);
     ASSERT_GE(Present(table.laterFrom, table.laterTo), laterBefore / 2);
-    LetGoOfLoadingPages({"libQt6Sql.so"});
+    LetGoOfLoadingPages(std::array{"libQt6Sql.so"});
     EXPECT_LT(Present(table.laterFrom, table.laterTo), laterBefore / 2);
 }
