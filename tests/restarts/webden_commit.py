@@ -6,20 +6,13 @@ import os
 import shutil
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join, look
+from webden_leaders import BOB, add_scout, ann_puts_tom_on_the_site, check_lock, join, look
 
 
 with Scene("webden-commit") as scene:
     desk = scene.desktop
-    port = scene.serve("ftp", scene.path("site"))
-    site = scene.path("site", "pack57")
-    os.makedirs(site)
-    ann, bob = scene.home("ann"), scene.home("bob")
-
     # Ann's first evening puts Tom on the site; her second adds Ned.
-    initialize(scene, port, ann, ANN)
-    add_scout(scene, 0, "Smith", "Tom")
-    scene.leave()
+    port, site, ann, bob = ann_puts_tom_on_the_site(scene)
     os.makedirs(scene.path("older"))
     for name in ("LN4Data.bak", "LN4Archive.bak"):
         if os.path.exists(os.path.join(site, name)):

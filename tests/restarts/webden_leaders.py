@@ -1,5 +1,7 @@
 """What the Webden scenes share: the leaders, the settings that put a program on the site, the scouts of the pack and
 the site's lock."""
+import os
+
 from scene import Unexpected
 
 ANN = ("Ann Akela", "ann@pack.test")
@@ -104,3 +106,16 @@ def site_lock(scene):
 def check_lock(scene, holder):
     if site_lock(scene) != (holder and holder[0]):
         raise Unexpected(f"the site's lock is held by {site_lock(scene)}, not by {holder and holder[0]}")
+
+
+def ann_puts_tom_on_the_site(scene, *others):
+    """A site for pack 57 on the tests' FTP server, a program folder for Ann, Bob and the others named, and Ann's first
+    evening, which puts Tom on the site. Gives the port, the site's folder and the folders: Ann's, Bob's, the others'."""
+    port = scene.serve("ftp", scene.path("site"))
+    site = scene.path("site", "pack57")
+    os.makedirs(site)
+    homes = [scene.home(name) for name in ("ann", "bob", *others)]
+    initialize(scene, port, homes[0], ANN)
+    add_scout(scene, 0, "Smith", "Tom")
+    scene.leave()
+    return port, site, *homes

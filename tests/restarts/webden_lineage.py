@@ -8,7 +8,7 @@ import os
 import shutil
 
 from scene import Scene
-from webden_leaders import ANN, BOB, add_scout, initialize, join, look
+from webden_leaders import BOB, add_scout, ann_puts_tom_on_the_site, join, look
 
 OLDER = ("Would you like to replace the pack on this computer with the site's older copy?", "No")
 APART = "Would you like to replace the pack on this computer with the site's copy?"
@@ -21,15 +21,8 @@ def copy_folder(source, target):
 
 with Scene("webden-lineage") as scene:
     desk = scene.desktop
-    port = scene.serve("ftp", scene.path("site"))
-    site = scene.path("site", "pack57")
-    os.makedirs(site)
-    ann, bob = scene.home("ann"), scene.home("bob")
-
     # Ann puts Tom on the site; Bob joins at his own computer.
-    initialize(scene, port, ann, ANN)
-    add_scout(scene, 0, "Smith", "Tom")
-    scene.leave()
+    port, site, ann, bob = ann_puts_tom_on_the_site(scene)
     join(scene, port, bob, BOB)
     look(scene, 1)
     scene.leave()

@@ -8,7 +8,7 @@ import os
 import shutil
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join, look, webden_settings
+from webden_leaders import ANN, BOB, add_scout, ann_puts_tom_on_the_site, check_lock, join, look, webden_settings
 
 OLGA = ("Olga Owl", "olga@pack.test")
 
@@ -25,15 +25,8 @@ def same_files(one, other):
 
 with Scene("webden-site-changes") as scene:
     desk = scene.desktop
-    port = scene.serve("ftp", scene.path("site"))
-    site = scene.path("site", "pack57")
-    os.makedirs(site)
-    ann, bob, olga = scene.home("ann"), scene.home("bob"), scene.home("olga")
-
     # Ann's first evening puts Tom on the site; last week's copy of the folder is kept, as a host keeps one.
-    initialize(scene, port, ann, ANN)
-    add_scout(scene, 0, "Smith", "Tom")
-    scene.leave()
+    port, site, ann, bob, olga = ann_puts_tom_on_the_site(scene, "olga")
     copy_site(site, scene.path("last-week"))
     scene.evening(ann)
     add_scout(scene, 1, "Jones", "Ned")
