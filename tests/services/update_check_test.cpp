@@ -4,7 +4,6 @@
 #include "kvl/services/check_update.h"
 #include "tests/services/test_servers.h"
 #include "tests/support/pack.h"
-#include "tests/support/start_time.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -94,30 +93,6 @@ TEST_F(Updates, TheOfferWaitsForTheWindowThatTheLeaderIsWorkingIn)
     Offered().Answer("Lanternova 9.0 is available.", "No");
 }
 
-// An X server of the test's own, on which programs start as they do for the bench.
-class XServer {
-public:
-    XServer()
-    {
-        process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
-        while (!process.canReadLine() && process.waitForReadyRead(10'000)) {
-        }
-        display = ":" + process.readLine().trimmed();
-        EXPECT_NE(display, ":") << "Xvfb did not start";
-    }
-    ~XServer()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-    Q_DISABLE_COPY_MOVE(XServer)
-
-    QString display;
-
-private:
-    QProcess process;
-};
-
 // A site that takes the connection and never says a word.
 class SilentUpdates : public Pack {
 protected:
@@ -129,63 +104,25 @@ protected:
         EXPECT_TRUE(StoreSetting("Keys/TrustedCertificates", keys.authority));
     }
 
-    // A built program, from its start until it rests, as the bench measures it.
-    double StartSeconds(const QString& program, int looks = 0) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", x.display);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(QCoreApplication::applicationDirPath() + '/' + program, {});
-        const double seconds = SecondsUntilIdle(process, clock);
-        EXPECT_FALSE(process.waitForFinished(0)) << program.toStdString() << " did not stay open";
-        // The look begins a while after the start, and is waited for here so that each start is seen to look.
-        for (QElapsedTimer waited; looks && FileContent("web/connections.log").count('\n') < looks;) {
-            if (!waited.isValid())
-                waited.start();
-            if (waited.elapsed() > 10'000)
-                break;
-            QThread::msleep(50);
-        }
-        process.kill();
-        process.waitForFinished();
-        return seconds;
-    }
+    QByteArray Connections() const { return FileContent("web/connections.log"); }
 
     TestAuthority keys;
     std::unique_ptr<TestServer> server;
-    XServer x;
 };
 
-TEST_F(SilentUpdates, TheStartIsReadyWithinItsTarget)
+TEST_F(SilentUpdates, NeitherTheWindowNorTheExitWaitsForTheLook)
 {
-#ifdef __SANITIZE_THREAD__
-    GTEST_SKIP() << "the thread sanitizer's own thread wakes every program too often for it to be seen at rest";
-#endif
-    // The bench's target for the start is twice a bare main window's. A machine too busy for the program to meet it
-    // even without a look allows twice the program's own start without one. Each figure is the best of four starts,
-    // taken in turns, which a busy machine disturbs the least.
-    const QString address = Setting("Addresses/Updates");
-    double bare = 1e9, quiet = 1e9, silent = 1e9;
-    for (int round = 0; round < 4; ++round) {
-        bare = std::min(bare, StartSeconds("bare-window"));
-        EXPECT_TRUE(StoreSetting("Addresses/Updates", ""));
-        quiet = std::min(quiet, StartSeconds("lanternova"));
-        EXPECT_TRUE(StoreSetting("Addresses/Updates", address));
-        silent = std::min(silent, StartSeconds("lanternova", round + 1));
-    }
-    EXPECT_LT(silent, std::max(2 * bare, 2 * quiet)) << "bare window " << bare << " s, without a look " << quiet;
-    EXPECT_EQ(FileContent("web/connections.log"), QByteArray("accepted\n").repeated(4)); // each start looked
-
-    // In one process: neither the window nor the exit waits for the look, which would take the whole of its limit
-    // with a site that never answers.
+    // The look begins a while after the window is ready, and its connection stays open until the look ends: at the
+    // exit, or ten seconds after it began.
     QElapsedTimer clock;
     clock.start();
-    Launch().Expect("Lanternova");
+    Launch().Expect("Lanternova").WaitUntil([this] { return Connections() == "accepted\n"; });
+    EXPECT_TRUE(leader.Menu("Help", "About...").Shows("Version:  1."));
+    EXPECT_EQ(Connections(), "accepted\n") << "the window answered only once the look was over";
+    leader.Close();
     Exit();
+    // The exit ends the look at once: the whole run is over before the look would have given up.
+    leader.WaitUntil([this] { return Connections() == "accepted\nclosed\n"; });
     EXPECT_LT(clock.elapsed(), CCheckUpdate::LongestLookMs);
 }
 

@@ -464,16 +464,31 @@ def proftpd(args):
 
 def https(args):
     if args.never_answer:
-        # Takes every connection and says nothing, not even the start of TLS.
+        # Takes every connection and says nothing, not even the start of TLS; logs each connection taken and each
+        # that the client ends.
+        import selectors
         listener = socket.socket()
         listener.bind(("127.0.0.1", 0))
         listener.listen(16)
         ready(listener.getsockname()[1])
-        held = []
+        watch = selectors.DefaultSelector()
+        watch.register(listener, selectors.EVENT_READ)
         while True:
-            held.append(listener.accept()[0])
-            with open(os.path.join(args.folder, "connections.log"), "a") as log:
-                log.write("accepted\n")
+            for key, _ in watch.select():
+                if key.fileobj is listener:
+                    watch.register(listener.accept()[0], selectors.EVENT_READ)
+                    event = "accepted"
+                else:
+                    try:
+                        if key.fileobj.recv(4096):
+                            continue
+                    except OSError:
+                        pass
+                    watch.unregister(key.fileobj)
+                    key.fileobj.close()
+                    event = "closed"
+                with open(os.path.join(args.folder, "connections.log"), "a") as log:
+                    log.write(event + "\n")
     import functools
     from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 
