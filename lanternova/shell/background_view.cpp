@@ -9,6 +9,7 @@
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/unit_info.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QThread>
 
@@ -51,9 +52,11 @@ CLN4View::CLN4View()
     }
     below->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Reading the drawing takes longer than building the menus and the toolbar, which come before the window can
-    // show it: it is read meanwhile, on a thread of its own.
+    // show it: it is read meanwhile, on a thread of its own. So are Qt's readers of pictures loaded, which the
+    // toolbar's first picture from a file needs.
     if (FindBackgroundPicture(Preferences.backgroundPicture) == ShippedFile("lanternova.gif"))
         reading = StartWork([path = ShippedFile("lanternova.svg"), into = QThread::currentThread()] {
+            QImageReader::supportedImageFormats();
             auto drawing = std::make_unique<QSvgRenderer>(path);
             drawing->moveToThread(into);
             return drawing;
