@@ -159,12 +159,17 @@ HeldFile* Held(const QString& path, bool writable)
     return &(heldFiles[path] = {std::move(file), writable});
 }
 
-// Straight into the record, which is left as it was unless the read succeeds.
-FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::byte> record)
+// Straight into the record, which is left as it was unless the read succeeds. Where only the head of a record is
+// read, the read fails, as a read of the whole would, when the file does not hold the whole record (its bytes).
+FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::byte> record, qint64 bytesOfRecord)
 {
+    const qint64 size = qint64(record.size());
+    const bool head = bytesOfRecord > size;
     const auto readAt = [&] {
         QByteArray bytes(record.size(), Qt::Uninitialized);
-        const FileResult result = ReadAt(path, position, bytes);
+        FileResult result = ReadAt(path, position, bytes);
+        if (result == FileResult::Done && head && QFileInfo(path).size() < position + bytesOfRecord)
+            result = FileResult::Failed;
         if (result == FileResult::Done)
             std::memcpy(record.data(), bytes.constData(), record.size());
         return result;
@@ -172,8 +177,10 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
     HeldFile* held = heldFileReaders ? Held(path, false) : nullptr;
     if (!held)
         return readAt(); // which tells why
-    if (!heldFileWriters && position >= 0) {
-        const qint64 size = qint64(record.size());
+    if (head && held->file->size() < position + bytesOfRecord)
+        return FileResult::Failed;
+    // A head is read alone: the records between the heads would be read ahead for nothing.
+    if (!heldFileWriters && position >= 0 && !head) {
         std::vector<std::byte>& ahead = held->ahead;
         const bool within =
             held->aheadAt >= 0 && position >= held->aheadAt && position + size <= held->aheadAt + qint64(ahead.size());
@@ -228,7 +235,7 @@ bool FailToOpen(const RecordPlace& place, const QString& path)
 bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> record)
 {
     const qint64 size = place.recordSize > 0 ? place.recordSize : qint64(record.size());
-    const FileResult result = ReadRecordBytes(path, place.number * size, record);
+    const FileResult result = ReadRecordBytes(path, place.number * size, record, size);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     if (result == FileResult::Failed)
