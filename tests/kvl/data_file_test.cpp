@@ -183,6 +183,12 @@ TEST_F(DataFiles, ScramblingRestoresEveryByte)
         const auto once = std::uint8_t(plain[i] + step);
         ASSERT_EQ(record[i], plain[i] == 0 ? 0 : once == 0 ? std::uint8_t(once + step) : once) << i;
     }
+    // Unscrambled from where it is stored, as a read takes it, the record is the same, the stored bytes untouched.
+    const auto stored = record;
+    std::vector<unsigned char> taken(record.size());
+    DecryptRecordFrom(std::as_writable_bytes(std::span(taken)), std::as_bytes(std::span(stored)).data(), 7);
+    EXPECT_EQ(taken, plain);
+    EXPECT_EQ(stored, record);
     DecryptRecord(std::as_writable_bytes(std::span(record)), 7);
     EXPECT_EQ(record, plain);
 }
