@@ -63,6 +63,11 @@ TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
         }
         EXPECT_EQ(get("Held", number), record);
     }
+    // What was read ahead may be given back at any time: the records come from the file again.
+    EXPECT_EQ(get("Held", 0), "dd");
+    HeldFileReads::LetGoOfReadAhead();
+    EXPECT_EQ(get("Held", 1), "ee");
+    EXPECT_EQ(get("Held", 3), "WW");
     for (int round = 0; round < 2; ++round)
         for (int file = 0; file < files; ++file)
             ASSERT_EQ(get(QString("Own%1").arg(file), 0), QByteArray::number(file, 36).rightJustified(2, '0')) << file;

@@ -414,6 +414,14 @@ HeldFileReads::~HeldFileReads()
     }
 }
 
+void HeldFileReads::LetGoOfReadAhead()
+{
+    for (auto& [path, held] : heldFiles) {
+        std::vector<std::byte>().swap(held.ahead);
+        held.aheadAt = -1;
+    }
+}
+
 HeldFileWrites::HeldFileWrites()
 {
     OnWindowThread("The record files' held writes");

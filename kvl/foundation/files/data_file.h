@@ -52,6 +52,10 @@ public:
     ~HeldFileReads();
     HeldFileReads(const HeldFileReads&) = delete;
     HeldFileReads& operator=(const HeldFileReads&) = delete;
+
+    // A work that has read its way through some files gives back the memory of what was read ahead in them before
+    // it goes on to others; the files stay open.
+    static void LetGoOfReadAhead();
 };
 
 // While one lives, a whole file that finds no room on the disk is neither shown nor taken for damage, since the old

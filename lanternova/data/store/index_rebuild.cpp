@@ -111,6 +111,7 @@ void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& st
     }
     if (!members.empty() && members.back() != byNumber.back() && !read(members.back(), *fresh, true))
         return;
+    HeldFileReads::LetGoOfReadAhead();
     // Namesakes and the free numbers keep their order.
     fresh->order = index.order;
     std::vector<QString> keys(Index::Capacity);
@@ -201,6 +202,7 @@ void RebuildPOCIndex(const Step& step, const std::function<bool(POC_DATA&)>& men
     }
     if (!pocs.empty() && pocs.back() != byNumber.back() && !read(pocs.back()))
         return;
+    HeldFileReads::LetGoOfReadAhead();
     fresh->order = POCIndex.order;
     fresh->current = POCIndex.current;
     if (!std::ranges::equal(BytesOf(*fresh), BytesOf(POCIndex))) {
