@@ -9,6 +9,7 @@
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/records/unit_info.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QThread>
 
@@ -51,9 +52,11 @@ CLN4View::CLN4View()
     }
     below->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Reading the drawing takes longer than building the menus and the toolbar, which come before the window can
-    // show it: it is read meanwhile, on a thread of its own.
+    // show it: it is read meanwhile, on a thread of its own. So are Qt's readers of pictures loaded, which the
+    // toolbar's first picture from a file needs.
     if (FindBackgroundPicture(Preferences.backgroundPicture) == ShippedFile("lanternova.gif"))
         reading = StartWork([path = ShippedFile("lanternova.svg"), into = QThread::currentThread()] {
+            QImageReader::supportedImageFormats();
             auto drawing = std::make_unique<QSvgRenderer>(path);
             drawing->moveToThread(into);
             return drawing;
@@ -87,6 +90,7 @@ void CLN4View::Refresh()
 
 void CLN4View::LoadPicture(const QString& name)
 {
+    drawingAhead = {}; // a drawing ahead ends before the drawing that it draws from is replaced
     pictureName = name;
     photo = {};
     scaled = {};
@@ -114,6 +118,21 @@ void CLN4View::Arrange()
     below->setGeometry(lines.left(), frame.bottom() + 1, lines.width(), CaptionHeight);
 }
 
+void CLN4View::DrawAhead()
+{
+    Arrange();
+    const QSize pixels = frame.size() * devicePixelRatio();
+    if (!ours || !drawing || pixels.isEmpty())
+        return;
+    // In the format of a picture for this screen, so that the copy is the same to the pixel as one drawn at the paint.
+    drawingAhead = StartWork([pixels, format = QPixmap(1, 1).toImage().format(), drawing = drawing.get()] {
+        QImage picture(pixels, format);
+        QPainter canvas(&picture);
+        drawing->render(&canvas);
+        return picture;
+    });
+}
+
 void CLN4View::resizeEvent(QResizeEvent*)
 {
     Arrange();
@@ -125,14 +144,19 @@ void CLN4View::paintEvent(QPaintEvent*)
         return;
     const QSize pixels = frame.size() * devicePixelRatio();
     if (scaled.size() != pixels) {
-        scaled = ours ? QPixmap(pixels)
-                      : QPixmap::fromImage(photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        if (ours) {
+        QImage drawnAhead = drawingAhead.Started() ? drawingAhead.Get() : QImage();
+        if (!ours) {
+            scaled = QPixmap::fromImage(photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        } else if (drawnAhead.size() == pixels) {
+            scaled = QPixmap::fromImage(std::move(drawnAhead));
+        } else { // the window took another size than it was laid out at (a window manager's, the leader's)
+            scaled = QPixmap(pixels);
             if (!drawing)
                 drawing = std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
             QPainter canvas(&scaled);
             drawing->render(&canvas);
-            canvas.end();
+        }
+        if (ours) {
             // Parsed, and with what drawing its paths left with them, the drawing holds half a megabyte that the
             // picture no longer needs: it goes, with the heap's free pages, back to the system, and is read again (a
             // millisecond) when the window takes another size.

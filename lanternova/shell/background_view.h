@@ -14,6 +14,9 @@ public:
 
     // Follows the preferences, the unit and the user, and writes the same as "background.html".
     void Refresh();
+    // Draws the shipped picture on a thread of its own at the size that the view has now, laid out but not yet shown,
+    // so that its first paint only has to copy it.
+    void DrawAhead();
 
 private:
     void LoadPicture(const QString& name);
@@ -29,6 +32,7 @@ private:
     std::unique_ptr<QSvgRenderer> drawing; // until it is drawn at the window's size
     QSize drawingSize;
     Worker<std::unique_ptr<QSvgRenderer>> reading; // the shipped picture, while the window is being built
+    Worker<QImage> drawingAhead;                   // from the drawing, until the first paint takes it
     QImage photo;
     QPixmap scaled;
     QRect frame;

@@ -228,6 +228,10 @@ bool CMainFrame::Start(bool runSetup)
     statusBar();
     Refresh();
     KeepDrawnIcons(icons.Get());
+    // Laid out at the size that it comes back at, the view's picture is drawn while the window is being shown.
+    PlaceFrame();
+    layout()->activate();
+    view->DrawAhead();
     ActivateFrame();
     opening.setSingleShot(true);
     opening.callOnTimeout([this, again = runSetup && !firstRun] { OpenAtStartup(again); });

@@ -94,6 +94,32 @@ TEST_F(Startup, TheUnitsNameStandsOverThePictureInASmallWindow)
     EXPECT_NEAR(caption->x(), picture, 2);
 }
 
+// The picture is drawn on a thread of its own while the window is shown, at the size that the window comes back at;
+// the first paint shows it. It must be the one that a paint draws itself, as it does once the window has another size.
+TEST_F(Startup, ThePictureDrawnAsTheWindowIsShownIsTheOneAPaintDraws)
+{
+    const QRect left(40, 30, 520, 410);
+    QWidget* window = Launch().Expect("Lanternova").Front();
+    window->setWindowState(Qt::WindowNoState);
+    window->setGeometry(left);
+    Exit();
+    window = Launch().Expect("Lanternova").Front();
+    ASSERT_EQ(window->geometry(), left);
+    const auto picture = [window] {
+        QLabel* caption = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            caption = label->text().startsWith("Pack ") ? label : caption;
+        return caption->parentWidget()->grab().toImage();
+    };
+    const QImage drawnAhead = picture();
+    window->resize(left.size() + QSize(60, 40));
+    QApplication::processEvents();
+    EXPECT_NE(picture().size(), drawnAhead.size());
+    window->resize(left.size());
+    QApplication::processEvents();
+    EXPECT_EQ(picture(), drawnAhead);
+}
+
 TEST_F(Startup, AFirstRunOnAFullDiskLeavesNothingHalfMade)
 {
     EraseFolder(Path("home"));

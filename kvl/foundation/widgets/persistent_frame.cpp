@@ -56,10 +56,15 @@ bool CPersistentFrame::ClaimInstance()
     return lock.Claim(RunningProgram().productName, [this] { OnPreviousInstance(); });
 }
 
+void CPersistentFrame::PlaceFrame()
+{
+    if (!std::exchange(placed, true))
+        RestorePlacement();
+}
+
 void CPersistentFrame::ActivateFrame()
 {
-    if (!std::exchange(activated, true))
-        RestorePlacement();
+    PlaceFrame();
     show();
 }
 

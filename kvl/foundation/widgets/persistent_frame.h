@@ -13,6 +13,9 @@ public:
     // Call this before any file is touched. False when the program is running already: that copy comes to the
     // front, and this one must end.
     [[nodiscard]] bool ClaimInstance();
+    // Gives the window, once, the place and size that it had when it last closed, so that it can be laid out at them
+    // before it is shown.
+    void PlaceFrame();
     // Shows the window, the first time as it was when it last closed.
     void ActivateFrame();
 
@@ -27,5 +30,5 @@ private:
     void OnPreviousInstance();
 
     InstanceLock lock;
-    bool activated = false;
+    bool placed = false;
 };

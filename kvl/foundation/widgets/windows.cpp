@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
@@ -19,6 +20,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,6 +33,49 @@ void Outline(QPainter& painter, const QRect& box, const QColor& colour)
     for (const int x : {box.left(), box.right()})
         painter.fillRect(x, box.top(), 1, box.height(), colour);
 }
+
+// One of the style's own pictures, read from its files when it is first drawn or measured.
+class ReadWhenDrawn : public QIconEngine {
+public:
+    explicit ReadWhenDrawn(std::function<QIcon()> read) : read(std::move(read)) {}
+
+    QIconEngine* clone() const override { return new ReadWhenDrawn(*this); }
+    QString key() const override { return "ReadWhenDrawn"; }
+    bool isNull() override { return false; } // the style's files are built into Qt
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Read().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Read().availableSizes(mode, state);
+    }
+    // As the style's pictures are drawn: filling the place that they are given.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, Read().pixmap(rect.size(), ratio, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Read().pixmap(size, 1, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Read().pixmap(size / scale, scale, mode, state);
+    }
+
+private:
+    const QIcon& Read()
+    {
+        if (read)
+            icon = std::exchange(read, {})();
+        return icon;
+    }
+
+    std::function<QIcon()> read;
+    QIcon icon;
+};
 
 class Look : public QProxyStyle {
 public:
@@ -64,6 +109,13 @@ public:
             return ShippedIcon("question");
         case SP_MessageBoxWarning:
             return ShippedIcon("warning");
+        // The menu bar and each toolbar make their button for what does not fit as they are made, which read its
+        // pictures, the first of them loading Qt's readers of pictures; it is shown only in a window too narrow for
+        // them.
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+            return QIcon(new ReadWhenDrawn(
+                [base = QPointer<QStyle>(baseStyle()), which] { return base ? base->standardIcon(which) : QIcon(); }));
         default:
             return QProxyStyle::standardIcon(which, option, widget);
         }
