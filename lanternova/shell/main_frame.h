@@ -10,13 +10,11 @@
 #include <array>
 #include <span>
 
-// Printing and the handheld's exchange database come later, and so does the formatting library's own code: the start
-// lets go of the pages of these libraries that their loading read. Qt's drawing library, last, draws the window's
-// picture at its first paint and then only when the window takes another size: its pages go once the window is
-// painted.
-inline constexpr std::array<const char*, 4> LaterLibraries = {"libQt6PrintSupport.so", "libQt6Sql.so", "libfmt.so",
-                                                              "libQt6Svg.so"};
-inline constexpr std::span<const char* const> BeforePaintLibraries = std::span(LaterLibraries).first<3>();
+// Printing and the handheld's exchange database come later: the start lets go of the pages of these libraries that
+// their loading read. Qt's drawing library, last, draws the window's picture at its first paint and then only when the
+// window takes another size: its pages go once the window is painted.
+inline constexpr std::array<const char*, 3> LaterLibraries = {"libQt6PrintSupport.so", "libQt6Sql.so", "libQt6Svg.so"};
+inline constexpr std::span<const char* const> BeforePaintLibraries = std::span(LaterLibraries).first<2>();
 
 // The main window, from the start of the program to its end.
 class CMainFrame : public CPersistentFrame {

@@ -57,6 +57,10 @@ TEST_F(IndexRebuild, TheRecordsLeftInMemoryAreTheLastListedMembers)
 {
     const int zed = AddScout("Young", "Zed");
     AddScout("Brown", "Al");
+    ASSERT_TRUE(Advancement.Read(zed));
+    Advancement.remarks = "Zed's own";
+    ASSERT_TRUE(Advancement.Write(zed));
+    Advancement.Init();
     const int bea = AddAdult("Young", "Bea");
     AddAdult("Brown", "Cy");
     const int dee = AddPOC("Young", "Dee");
@@ -68,6 +72,7 @@ TEST_F(IndexRebuild, TheRecordsLeftInMemoryAreTheLastListedMembers)
     ASSERT_EQ(ScoutIndex.Records().back(), zed);
     EXPECT_TRUE(SameBytes(ScoutData, StoredScout(zed)));
     EXPECT_TRUE(SameBytes(ParentData, StoredHouseholdOf(zed)));
+    EXPECT_TRUE(SameBytes(Advancement, Stored<ADVANCEMENT>(zed)));
     EXPECT_TRUE(SameBytes(AdultData, StoredAdult(bea)));
     EXPECT_TRUE(SameBytes(POCData, Stored<POC_DATA>(dee)));
 }
@@ -85,6 +90,45 @@ TEST_F(IndexRebuild, AnUnreadableMemberCostsNoNameAndNoPhoto)
     ScoutIndex.Init();
     DeleteOrphanMemberFiles();
     EXPECT_THAT(Photos(), ElementsAre("Scout001.jpg"));
+}
+
+// Of the scouts other than the last listed, only the head of each advancement record is read: what a read of the
+// whole would find wrong is found all the same.
+TEST_F(IndexRebuild, AnAdvancementRecordThatIsNotWholeOrNotOursIsDamage)
+{
+    const auto versioned = [](int version) {
+        return [version](int scout) {
+            ASSERT_TRUE(Advancement.Read(scout));
+            Advancement.version = version;
+            ASSERT_TRUE(Advancement.Write(scout));
+        };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(int scout)> spoil;
+        const char* told;
+    } cases[] = {
+        {"the file ends within it",
+         [this](int scout) { QFile::resize(Path("home/Data/Advancement.ln4"), (scout + 1) * sizeof(ADVANCEMENT) - 9); },
+         "Unable to Read File"},
+        {"a version that no program writes", versioned(ADVANCEMENT::LatestPossibleVersion + 1), "Unable to Read File"},
+        {"a later program's version", versioned(ADVANCEMENT::CurrentVersion + 1),
+         "does not recognize this newer file format"},
+    };
+    for (const auto& [damage, spoil, told] : cases) {
+        SCOPED_TRACE(damage);
+        DataFilesDamaged = false;
+        ScoutIndex.Init();
+        ASSERT_TRUE(ScoutIndex.Write() && Advancement.Create());
+        AddScout("Young", "Zed");
+        const int al = AddScout("Brown", "Al"); // listed first, and last in the file
+        spoil(al);
+        leader.WillAnswer(told);
+        if (QString(told) == "Unable to Read File")
+            leader.WillAnswerFatalError();
+        RebuildScoutIndex();
+        EXPECT_TRUE(DataFilesDamaged);
+    }
 }
 
 TEST_F(IndexRebuild, OnlyTheOldAreaCodeChanges)

@@ -63,6 +63,11 @@ TEST_F(DataFiles, HeldFilesGiveWhatWasWrittenOrReplacedSince)
         }
         EXPECT_EQ(get("Held", number), record);
     }
+    // What was read ahead may be given back at any time: the records come from the file again.
+    EXPECT_EQ(get("Held", 0), "dd");
+    HeldFileReads::LetGoOfReadAhead();
+    EXPECT_EQ(get("Held", 1), "ee");
+    EXPECT_EQ(get("Held", 3), "WW");
     for (int round = 0; round < 2; ++round)
         for (int file = 0; file < files; ++file)
             ASSERT_EQ(get(QString("Own%1").arg(file), 0), QByteArray::number(file, 36).rightJustified(2, '0')) << file;
@@ -183,6 +188,12 @@ TEST_F(DataFiles, ScramblingRestoresEveryByte)
         const auto once = std::uint8_t(plain[i] + step);
         ASSERT_EQ(record[i], plain[i] == 0 ? 0 : once == 0 ? std::uint8_t(once + step) : once) << i;
     }
+    // Unscrambled from where it is stored, as a read takes it, the record is the same, the stored bytes untouched.
+    const auto stored = record;
+    std::vector<unsigned char> taken(record.size());
+    DecryptRecordFrom(std::as_writable_bytes(std::span(taken)), std::as_bytes(std::span(stored)).data(), 7);
+    EXPECT_EQ(taken, plain);
+    EXPECT_EQ(stored, record);
     DecryptRecord(std::as_writable_bytes(std::span(record)), 7);
     EXPECT_EQ(record, plain);
 }

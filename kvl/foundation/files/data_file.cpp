@@ -3,6 +3,7 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/files/file_tools.h"
 #include "kvl/foundation/files/program_info.h"
+#include "kvl/foundation/files/scramble.h"
 #include "kvl/platform/program_exit.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/window_thread.h"
@@ -159,21 +160,36 @@ HeldFile* Held(const QString& path, bool writable)
     return &(heldFiles[path] = {std::move(file), writable});
 }
 
-// Straight into the record, which is left as it was unless the read succeeds.
-FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::byte> record)
+// Straight into the record, which is left as it was unless the read succeeds. Where only the head of a record is
+// read, the read fails, as a read of the whole would, when the file does not hold the whole record (its bytes). The
+// record is unscrambled as it is taken from what was read, where the place says that it is stored scrambled.
+FileResult ReadRecordBytes(const RecordPlace& place, const QString& path, qint64 position, std::span<std::byte> record,
+                           qint64 bytesOfRecord)
 {
+    const qint64 size = qint64(record.size());
+    const bool head = bytesOfRecord > size;
+    const auto take = [&](const void* stored) {
+        if (place.scrambled)
+            DecryptRecordFrom(record, static_cast<const std::byte*>(stored), place.number);
+        else
+            std::memcpy(record.data(), stored, record.size());
+    };
     const auto readAt = [&] {
         QByteArray bytes(record.size(), Qt::Uninitialized);
-        const FileResult result = ReadAt(path, position, bytes);
+        FileResult result = ReadAt(path, position, bytes);
+        if (result == FileResult::Done && head && QFileInfo(path).size() < position + bytesOfRecord)
+            result = FileResult::Failed;
         if (result == FileResult::Done)
-            std::memcpy(record.data(), bytes.constData(), record.size());
+            take(bytes.constData());
         return result;
     };
     HeldFile* held = heldFileReaders ? Held(path, false) : nullptr;
     if (!held)
         return readAt(); // which tells why
-    if (!heldFileWriters && position >= 0) {
-        const qint64 size = qint64(record.size());
+    if (head && held->file->size() < position + bytesOfRecord)
+        return FileResult::Failed;
+    // A head is read alone: the records between the heads would be read ahead for nothing.
+    if (!heldFileWriters && position >= 0 && !head) {
         std::vector<std::byte>& ahead = held->ahead;
         const bool within =
             held->aheadAt >= 0 && position >= held->aheadAt && position + size <= held->aheadAt + qint64(ahead.size());
@@ -187,7 +203,7 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
         }
         // Otherwise the record alone is read below, which fails as it always has.
         if (held->aheadAt >= 0 && (within || forward)) {
-            std::memcpy(record.data(), ahead.data() + (position - held->aheadAt), record.size());
+            take(ahead.data() + (position - held->aheadAt));
             held->lastPosition = -1;
             return FileResult::Done;
         }
@@ -198,7 +214,7 @@ FileResult ReadRecordBytes(const QString& path, qint64 position, std::span<std::
     held->lastPosition = -1;
     if (position < 0 || ::pread(held->file->handle(), bytes.data(), record.size(), position) != qint64(record.size()))
         return FileResult::Failed;
-    std::memcpy(record.data(), bytes.data(), record.size());
+    take(bytes.data());
     if (heldFileWriters)
         held->lastPosition = position;
     return FileResult::Done;
@@ -228,7 +244,7 @@ bool FailToOpen(const RecordPlace& place, const QString& path)
 bool Read(const RecordPlace& place, const QString& path, std::span<std::byte> record)
 {
     const qint64 size = place.recordSize > 0 ? place.recordSize : qint64(record.size());
-    const FileResult result = ReadRecordBytes(path, place.number * size, record);
+    const FileResult result = ReadRecordBytes(place, path, place.number * size, record, size);
     if (result == FileResult::CannotOpen)
         return FailToOpen(place, path);
     if (result == FileResult::Failed)
@@ -395,6 +411,14 @@ HeldFileReads::~HeldFileReads()
         heldFiles.clear();
         heldOrder.clear();
         heldPaths.clear();
+    }
+}
+
+void HeldFileReads::LetGoOfReadAhead()
+{
+    for (auto& [path, held] : heldFiles) {
+        std::vector<std::byte>().swap(held.ahead);
+        held.aheadAt = -1;
     }
 }
 

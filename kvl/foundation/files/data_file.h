@@ -33,7 +33,9 @@ struct RecordPlace {
     bool inSet = true;        // false: the file is not part of the current set, and there is nothing to do
     bool marksDamaged = true; // a failure marks the database damaged (DataFilesDamaged)
     bool tell = true;         // false: a failure is only returned
-    int recordSize = 0;       // where only the head of a record is read, the size of the file's records
+    int recordSize = 0;     // where only the head of a record is read, the size of the file's records, all of which it
+                            // must hold
+    bool scrambled = false; // the records are stored scrambled (scramble.h), and are read unscrambled
 };
 
 // Reads, writes or creates one record and tells the user when it cannot. A failed read leaves the record as it
@@ -50,6 +52,10 @@ public:
     ~HeldFileReads();
     HeldFileReads(const HeldFileReads&) = delete;
     HeldFileReads& operator=(const HeldFileReads&) = delete;
+
+    // A work that has read its way through some files gives back the memory of what was read ahead in them before
+    // it goes on to others; the files stay open.
+    static void LetGoOfReadAhead();
 };
 
 // While one lives, a whole file that finds no room on the disk is neither shown nor taken for damage, since the old

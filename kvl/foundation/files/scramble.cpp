@@ -16,21 +16,38 @@ static_assert(std::ranges::is_permutation(Alphabet, StandardKey));
 constexpr int LongestName = 100;
 
 // Zero bytes stay zero and no other byte becomes zero, so texts keep their lengths: a byte that a step would make zero
-// takes the step twice. Written without branches, so that the compiler does sixteen bytes at a time, or thirty-two
-// where the processor can: the opening unscrambles 18 MB of records.
-// The clones are chosen by a resolver that the loader runs before the thread sanitizer is ready, which stops an
-// instrumented program at load.
-#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-[[gnu::optimize("tree-vectorize"), gnu::target_clones("avx2", "default")]]
-#endif
-void ShiftRun(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict steps, std::size_t count)
+// takes the step twice.
+inline std::uint8_t Shifted(std::uint8_t byte, std::uint8_t step)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t once = bytes[i] + steps[i];
-        const std::uint8_t shifted = once == 0 ? std::uint8_t(once + steps[i]) : once;
-        bytes[i] = bytes[i] == 0 ? 0 : shifted;
-    }
+    const std::uint8_t once = byte + step;
+    const std::uint8_t shifted = once == 0 ? std::uint8_t(once + step) : once;
+    return byte == 0 ? 0 : shifted;
 }
+
+// Written without branches, so that the compiler does sixteen bytes at a time, or thirty-two where the processor can:
+// the opening unscrambles 10 MB of records. The clones are chosen by a resolver that the loader runs before the thread
+// sanitizer is ready, which stops an instrumented program at load.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define SHIFT_RUN [[gnu::optimize("tree-vectorize"), gnu::target_clones("avx2", "default")]]
+#else
+#define SHIFT_RUN
+#endif
+
+SHIFT_RUN void ShiftRun(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict steps, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = Shifted(bytes[i], steps[i]);
+}
+
+// The same from the bytes where they are stored, in one pass instead of a copy and a shift.
+SHIFT_RUN void ShiftRunFrom(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict stored,
+                            const std::uint8_t* __restrict steps, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = Shifted(stored[i], steps[i]);
+}
+
+#undef SHIFT_RUN
 
 // The steps of some whole turns of the key, and one more turn, so that the steps from any record number's starting
 // point are one unbroken run. Made again only when the key or the direction changes.
@@ -55,15 +72,22 @@ const Steps& StepsFor(int direction)
     return steps;
 }
 
-// Byte i moves by the key's character at recordNumber + i, the key taken round and round.
-void Shift(std::span<std::byte> record, int recordNumber, int direction)
+// Byte i moves by the key's character at recordNumber + i, the key taken round and round. The bytes are taken from
+// stored, which is the record itself or other bytes of its size.
+void Shift(std::span<std::byte> record, const std::byte* stored, int recordNumber, int direction)
 {
     Q_ASSERT(!EncodeString.isEmpty());
     const Steps& steps = StepsFor(direction);
     const std::uint8_t* start = steps.table.data() + unsigned(recordNumber) % steps.key.size();
     auto* bytes = reinterpret_cast<std::uint8_t*>(record.data());
-    for (std::size_t done = 0; done < record.size(); done += steps.run)
-        ShiftRun(bytes + done, start, std::min(steps.run, record.size() - done));
+    const auto* from = reinterpret_cast<const std::uint8_t*>(stored);
+    for (std::size_t done = 0; done < record.size(); done += steps.run) {
+        const std::size_t count = std::min(steps.run, record.size() - done);
+        if (from == bytes)
+            ShiftRun(bytes + done, start, count);
+        else
+            ShiftRunFrom(bytes + done, from + done, start, count);
+    }
 }
 
 // Each position maps the alphabet onto the key turned by an amount of its own, as many times as the text is long.
@@ -96,12 +120,17 @@ QByteArray ScramblingKey()
 
 void EncryptRecord(std::span<std::byte> record, int recordNumber)
 {
-    Shift(record, recordNumber, +1);
+    Shift(record, record.data(), recordNumber, +1);
 }
 
 void DecryptRecord(std::span<std::byte> record, int recordNumber)
 {
-    Shift(record, recordNumber, -1);
+    Shift(record, record.data(), recordNumber, -1);
+}
+
+void DecryptRecordFrom(std::span<std::byte> record, const std::byte* stored, int recordNumber)
+{
+    Shift(record, stored, recordNumber, -1);
 }
 
 bool IsEncodable(QChar character)

@@ -15,6 +15,8 @@ QByteArray ScramblingKey();
 
 void EncryptRecord(std::span<std::byte> record, int recordNumber);
 void DecryptRecord(std::span<std::byte> record, int recordNumber);
+// The record, unscrambled, from the bytes where it is stored (as many as the record holds), which are left as they are.
+void DecryptRecordFrom(std::span<std::byte> record, const std::byte* stored, int recordNumber);
 
 // The characters that EncodeName accepts, in words for a message.
 inline constexpr char EncodableCharacters[] =

@@ -84,7 +84,7 @@ bool ADVANCEMENT::AfterRead()
     return true;
 }
 
-bool ADVANCEMENT::ReadRankDates(int number)
+bool ADVANCEMENT::ReadHead(int number)
 {
     RecordPlace place = PlaceOf(RecordFile::Advancement, number, {});
     if (!place.inSet)
@@ -92,7 +92,24 @@ bool ADVANCEMENT::ReadRankDates(int number)
     place.recordSize = sizeof(ADVANCEMENT);
     // A version 0 record differs from this one only in the order of its subjects, which lie beyond.
     const auto head = BytesOf(*this).first(offsetof(ADVANCEMENT, requirementPartMarks));
-    return ReadRecord(RecordFile::Advancement, place, head) && CheckFileVersion(version, CurrentVersion);
+    return ReadRecord(RecordFile::Advancement, place, head);
+}
+
+bool ADVANCEMENT::ReadRankDates(int number)
+{
+    return ReadHead(number) && CheckFileVersion(version, CurrentVersion);
+}
+
+bool ADVANCEMENT::CheckStored(int number)
+{
+    if (!PlaceOf(RecordFile::Advancement, number, {}).inSet)
+        return true;
+    if (!ReadHead(number))
+        return false;
+    if (RepairDataFiles || CheckLinks())
+        return CheckFileVersion(version, CurrentVersion);
+    ReportDamage(PlaceOf(RecordFile::Advancement, number, {}));
+    return false;
 }
 
 void ADVANCEMENT::Upgrade()

@@ -174,9 +174,15 @@ struct ADVANCEMENT : NumberedRecord<ADVANCEMENT, RecordFile::Advancement> {
     // Reads only the head of his record, through the requirement dates, which hold the date of each rank: what a
     // list of many scouts needs for their current ranks, at a twenty-fifth of the bytes. The rest is left as it was.
     bool ReadRankDates(int number);
+    // What a read of his whole record would find wrong with it, from its head alone: that the file holds all of it,
+    // and that its version is one this program reads. Only the head is read, into this record.
+    bool CheckStored(int number);
 
     // Moves the subjects of a version 0 record, which were in an older order, to their places now.
     void Upgrade();
+
+private:
+    bool ReadHead(int number);
 };
 static_assert(sizeof(ADVANCEMENT) == 33400 && offsetof(ADVANCEMENT, rankPresented) == 40 &&
               offsetof(ADVANCEMENT, electiveAwards) == 264 && offsetof(ADVANCEMENT, requirementDates) == 552 &&

@@ -49,11 +49,11 @@ RecordPlace PlaceOf(RecordFile file, int number, const QString& folder)
 
 bool ReadRecord(RecordFile file, const RecordPlace& place, std::span<std::byte> record)
 {
-    if (!DataFile(FileOperation::Read, place, record))
-        return false;
-    if (place.inSet && InfoOf(file).scrambled)
-        DecryptRecord(record, place.number);
-    return true;
+    if (!InfoOf(file).scrambled)
+        return DataFile(FileOperation::Read, place, record);
+    RecordPlace scrambled = place;
+    scrambled.scrambled = true;
+    return DataFile(FileOperation::Read, scrambled, record);
 }
 
 bool WriteRecord(RecordFile file, const RecordPlace& place, std::span<const std::byte> record, FileOperation operation)

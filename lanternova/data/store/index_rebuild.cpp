@@ -89,7 +89,8 @@ std::vector<int> ByNumber(std::vector<int> numbers)
     return numbers;
 }
 
-// The reader fills in the index's other columns and gives the member's record, or null.
+// The reader fills in the index's other columns and gives the member's record, or null; the last listed member's
+// records are read whole (last), so that they are the ones left in memory.
 template <class Index>
 void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& step, auto read)
 {
@@ -100,7 +101,7 @@ void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& st
     const std::vector<int> members = index.Records();
     const std::vector<int> byNumber = ByNumber(members);
     for (const int member : byNumber) {
-        const auto* record = read(member, *fresh);
+        const auto* record = read(member, *fresh, member == members.back());
         if (!record)
             return;
         fresh->Add(record->name, false, member, false); // the order is put right below
@@ -108,8 +109,9 @@ void RebuildMemberIndex(Index& index, const QString& photoPrefix, const Step& st
         if (step)
             step();
     }
-    if (!members.empty() && members.back() != byNumber.back() && !read(members.back(), *fresh))
+    if (!members.empty() && members.back() != byNumber.back() && !read(members.back(), *fresh, true))
         return;
+    HeldFileReads::LetGoOfReadAhead();
     // Namesakes and the free numbers keep their order.
     fresh->order = index.order;
     std::vector<QString> keys(Index::Capacity);
@@ -160,9 +162,12 @@ void ChangeEach(const std::vector<int>& numbers, auto change)
 
 void RebuildScoutIndex(const Step& step)
 {
-    RebuildMemberIndex(ScoutIndex, "Scout", step, [](int scout, SCOUT_INDEX& index) -> const SCOUT_DATA* {
+    // Of the advancement records, only what a whole read would find wrong is looked at, from each record's head (a
+    // twenty-fifth of its bytes) and its file's size, apart from the last listed scout's, which is left in memory.
+    const auto checked = std::make_unique<ADVANCEMENT>();
+    RebuildMemberIndex(ScoutIndex, "Scout", step, [&](int scout, SCOUT_INDEX& index, bool last) -> const SCOUT_DATA* {
         // The other two are read so that damage shows at the start, not in the middle of an evening's work.
-        if (!ScoutData.Read(scout) || !Advancement.Read(scout) ||
+        if (!ScoutData.Read(scout) || !(last ? Advancement.Read(scout) : checked->CheckStored(scout)) ||
             (ScoutData.household != NoRecord && !ParentData.Read(ScoutData.household)))
             return nullptr;
         index.swimmingLevel[scout] = ScoutData.swimmingLevel;
@@ -172,7 +177,7 @@ void RebuildScoutIndex(const Step& step)
 
 void RebuildAdultIndex(const Step& step, const std::function<bool(ADULT_DATA&)>& mend)
 {
-    RebuildMemberIndex(AdultIndex, "Adult", step, [&](int adult, ADULT_INDEX& index) -> const ADULT_DATA* {
+    RebuildMemberIndex(AdultIndex, "Adult", step, [&](int adult, ADULT_INDEX& index, bool) -> const ADULT_DATA* {
         if (!AdultData.Read(adult) || (mend && mend(AdultData) && !AdultData.Write(adult)))
             return nullptr;
         index.leader[adult] = AdultData.leader;
@@ -197,6 +202,7 @@ void RebuildPOCIndex(const Step& step, const std::function<bool(POC_DATA&)>& men
     }
     if (!pocs.empty() && pocs.back() != byNumber.back() && !read(pocs.back()))
         return;
+    HeldFileReads::LetGoOfReadAhead();
     fresh->order = POCIndex.order;
     fresh->current = POCIndex.current;
     if (!std::ranges::equal(BytesOf(*fresh), BytesOf(POCIndex))) {
