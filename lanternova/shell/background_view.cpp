@@ -110,8 +110,12 @@ void CLN4View::Arrange()
     const QSize natural = ours ? drawingSize : photo.isNull() ? QSize(4, 3) : photo.size();
     frame = {QPoint(), natural.scaled(room.boundedTo({1200, 900}), Qt::KeepAspectRatio)};
     frame.moveCenter(rect().center() + QPoint(0, Margin / 2));
-    // The captions line up with the picture, reaching past it only as far as a longer text needs.
-    const int wanted = std::max(above->sizeHint().width(), below->sizeHint().width());
+    // The captions line up with the picture, reaching past it only as far as a longer text needs. An empty one needs
+    // no room, and its font is not made ready for it (a millisecond at the start, where the user's mode is empty).
+    const auto needed = [](const QLabel* caption) {
+        return caption->text().isEmpty() ? 0 : caption->sizeHint().width();
+    };
+    const int wanted = std::max(needed(above), needed(below));
     const int spare = std::max(std::min(wanted, room.width()) - frame.width(), 0) / 2;
     const QRect lines = frame.adjusted(-spare, 0, spare, 0);
     above->setGeometry(lines.left(), frame.top() - CaptionHeight, lines.width(), CaptionHeight);
