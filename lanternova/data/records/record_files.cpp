@@ -5,6 +5,8 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/paths.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 void SetUpFileSets()
@@ -38,10 +40,16 @@ QStringList ListDataFiles(DataSet set, const QString& prefix)
 
 RecordPlace PlaceOf(RecordFile file, int number, const QString& folder)
 {
+    // Made once: a work that reads many records names their files thousands of times.
+    static const auto names = [] {
+        std::array<QString, std::size(RecordFiles)> made;
+        std::ranges::transform(RecordFiles, made.begin(), [](const RecordFileInfo& info) { return info.name; });
+        return made;
+    }();
     const RecordFileInfo& info = InfoOf(file);
     const bool programFile = info.home == RecordFileInfo::ProgramFolder;
     return {.folder = programFile && folder.isEmpty() ? FileDir[DataSet::Program] : folder,
-            .name = info.name,
+            .name = names[std::size_t(file)],
             .number = number,
             .last = info.records - 1,
             .inSet = programFile || info.InSet(FileSet)};
