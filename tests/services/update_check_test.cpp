@@ -113,17 +113,17 @@ protected:
 TEST_F(SilentUpdates, NeitherTheWindowNorTheExitWaitsForTheLook)
 {
     // The look begins a while after the window is ready, and its connection stays open until the look ends: at the
-    // exit, or ten seconds after it began.
+    // exit, or ten seconds after it began, which was before the site took its connection.
+    Launch().Expect("Lanternova").WaitUntil([this] { return Connections() == "accepted\n"; });
     QElapsedTimer clock;
     clock.start();
-    Launch().Expect("Lanternova").WaitUntil([this] { return Connections() == "accepted\n"; });
     EXPECT_TRUE(leader.Menu("Help", "About...").Shows("Version:  1."));
     EXPECT_EQ(Connections(), "accepted\n") << "the window answered only once the look was over";
     leader.Close();
     Exit();
-    // The exit ends the look at once: the whole run is over before the look would have given up.
+    // The exit ends the look at once, long before the look would have given up, however busy the machine.
     leader.WaitUntil([this] { return Connections() == "accepted\nclosed\n"; });
-    EXPECT_LT(clock.elapsed(), CCheckUpdate::LongestLookMs);
+    EXPECT_LT(clock.elapsed(), CCheckUpdate::LongestLookMs / 2);
 }
 
 TEST_F(SilentUpdates, TheLookGivesUpAfterTenSeconds)
