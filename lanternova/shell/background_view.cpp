@@ -19,6 +19,17 @@ namespace {
 
 constexpr int CaptionHeight = 44;
 constexpr int Margin = 12;
+
+// The program's own background: chosen by its picture's name, shown from a drawing at the view's size.
+QString OwnPicture()
+{
+    return ShippedFile("lanternova.gif");
+}
+
+QString OwnDrawing()
+{
+    return ShippedFile("lanternova.svg");
+}
 constexpr int CornerRadius = 10;
 
 QString UnitCaption()
@@ -54,8 +65,8 @@ CLN4View::CLN4View()
     // Reading the drawing takes longer than building the menus and the toolbar, which come before the window can
     // show it: it is read meanwhile, on a thread of its own. So are Qt's readers of pictures loaded, which the
     // toolbar's first picture from a file needs.
-    if (FindBackgroundPicture(Preferences.backgroundPicture) == ShippedFile("lanternova.gif"))
-        reading = StartWork([path = ShippedFile("lanternova.svg"), into = QThread::currentThread()] {
+    if (FindBackgroundPicture(Preferences.backgroundPicture) == OwnPicture())
+        reading = StartWork([path = OwnDrawing(), into = QThread::currentThread()] {
             QImageReader::supportedImageFormats();
             auto drawing = std::make_unique<QSvgRenderer>(path);
             drawing->moveToThread(into);
@@ -95,9 +106,9 @@ void CLN4View::LoadPicture(const QString& name)
     photo = {};
     scaled = {};
     const QString path = FindBackgroundPicture(name);
-    ours = path == ShippedFile("lanternova.gif");
+    ours = path == OwnPicture();
     if (ours) {
-        drawing = reading.Started() ? reading.Get() : std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
+        drawing = reading.Started() ? reading.Get() : std::make_unique<QSvgRenderer>(OwnDrawing());
         drawingSize = drawing->defaultSize();
     } else if (!name.isEmpty()) {
         LoadPictureFile(path, photo, false);
@@ -156,7 +167,7 @@ void CLN4View::paintEvent(QPaintEvent*)
         } else { // the window took another size than it was laid out at (a window manager's, the leader's)
             scaled = QPixmap(pixels);
             if (!drawing)
-                drawing = std::make_unique<QSvgRenderer>(ShippedFile("lanternova.svg"));
+                drawing = std::make_unique<QSvgRenderer>(OwnDrawing());
             QPainter canvas(&scaled);
             drawing->render(&canvas);
         }
