@@ -57,12 +57,14 @@ int LineAt(QStringView text, qsizetype at)
 
 class Import {
 public:
-    Import(const ImportSettings& settings, ImportColumns columns, FileDateOrders dates, std::vector<qsizetype> strays,
-           const std::function<void(int)>& counted)
+    Import(const ImportSettings& settings, ImportColumns columns, FileDateOrders dates, const TextOfFile& read,
+           std::vector<qsizetype> valueMarks, const std::function<void(int)>& counted)
         : settings(settings),
           columns(std::move(columns)),
           dates(std::move(dates)),
-          strays(std::move(strays)),
+          strays(read.strays),
+          endMarks(read.endMarks),
+          valueMarks(std::move(valueMarks)),
           counted(counted),
           catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
     {
@@ -135,6 +137,7 @@ private:
     {
         lineDates = std::move(fieldLine.unreadDates);
         lineEither = std::move(fieldLine.eitherDates);
+        lineEitherDayFirst = std::move(fieldLine.eitherDayFirst);
         lineCuts = std::move(fieldLine.cutFields);
     }
 
@@ -146,8 +149,11 @@ private:
         while (pending || !reader->AtEnd()) {
             DelimitedRecord record = pending ? *std::exchange(pending, std::nullopt) : reader->Next();
             line = record.line;
-            lineStray =
-                std::ranges::any_of(strays, [&](qsizetype at) { return at >= record.begin && at < record.end; });
+            lineStray = strays.Within(record);
+            lineMarked = valueMarks.Within(record);
+            // A line that held only an end-of-file mark, as joining files leaves it, is no end of the data.
+            if (endMarks.Within(record) && record.blank)
+                continue;
             if (record.tooLong) {
                 result.tooLong << Format("line %d", record.line);
                 continue;
@@ -217,6 +223,7 @@ private:
             const NearestLetterWatch letters;
             lineDates.clear();
             lineEither.clear();
+            lineEitherDayFirst.clear();
             lineCuts.clear();
             const AwardUpdate done = add(fields);
             if (done == AwardUpdate::Done) {
@@ -227,10 +234,14 @@ private:
                     result.lostLetters << (written == name ? name : Format("%s (%s in the file)", name, written));
                 if (lineStray)
                     result.strayLetters << Format("%s (line %d)", name, line);
+                if (lineMarked)
+                    result.markedValues << Format("%s (line %d)", name, line);
                 if (!lineDates.isEmpty())
                     result.unreadDates << name + ": " + lineDates.join(", ");
                 if (!lineEither.isEmpty())
                     result.eitherDates << name + ": " + lineEither.join(", ");
+                if (!lineEitherDayFirst.isEmpty())
+                    result.eitherDayFirst << name + ": " + lineEitherDayFirst.join(", ");
                 if (!lineCuts.isEmpty())
                     result.cutValues << Format("%s (%s)", name, lineCuts.join(", "));
                 ++result.count;
@@ -268,6 +279,7 @@ private:
         for (int column = 0; column < std::ssize(columns.fields); ++column) {
             const FieldDef& field = catalogue[columns.fields[column]];
             line.dateOrder = dates.Of(column);
+            line.bothOrders = dates.BothOrders();
             if (field.set)
                 field.set(line, fields.value(column));
         }
@@ -370,6 +382,7 @@ private:
                 continue;
             }
             line.dateOrder = dates.Of(column);
+            line.bothOrders = dates.BothOrders();
             if (catalogue[field].set)
                 catalogue[field].set(line, fields.value(column));
             ++column;
@@ -413,18 +426,38 @@ private:
     const ImportSettings& settings;
     const ImportColumns columns;
     const FileDateOrders dates;
-    const std::vector<qsizetype> strays; // where the text took a byte that is not UTF-8 as Windows-1252
+    // Positions in the text, ascending, looked for in each record as the records are taken in order.
+    class Marks {
+    public:
+        explicit Marks(std::vector<qsizetype> at) : at(std::move(at)) {}
+        bool Within(const DelimitedRecord& record)
+        {
+            while (next < at.size() && at[next] < record.begin)
+                ++next;
+            return next < at.size() && at[next] < record.end;
+        }
+
+    private:
+        std::vector<qsizetype> at;
+        std::size_t next = 0;
+    };
+
+    Marks strays;     // where the text took a byte that is not UTF-8 as Windows-1252
+    Marks endMarks;   // where an end-of-file mark between lines was passed over
+    Marks valueMarks; // where one inside a value was
     const std::function<void(int)>& counted;
     FieldCatalogue catalogue;
     ImportResult result;
     QStringList lineDates; // of the record being added
     QStringList lineEither;
+    QStringList lineEitherDayFirst;
     QStringList lineCuts;
     ImportedParents parents;
     DelimitedReader* reader = nullptr;
     std::optional<DelimitedRecord> pending; // the first record, read before the import began
     int line = 0;                           // where the record being added begins
     bool lineStray = false;                 // the record holds a byte that is not UTF-8, in a file of UTF-8
+    bool lineMarked = false;                // an end-of-file mark was passed over inside one of its values
 };
 
 } // namespace
@@ -453,6 +486,7 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
     if (SeparatorRefused(path, text, settings.tabs))
         return std::nullopt;
     const QChar separator = settings.tabs ? '\t' : ',';
+    const std::vector<qsizetype> valueMarks = PassValueMarks(read, separator);
     DelimitedReader reader(text, separator);
     std::optional<DelimitedRecord> first;
     if (!reader.AtEnd())
@@ -483,7 +517,7 @@ std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, 
         dateOrder = *chosen;
     }
     const BorrowedRecords borrowed;
-    ImportResult result = Import(settings, std::move(columns), std::move(orders), std::move(read.strays), counted)
+    ImportResult result = Import(settings, std::move(columns), std::move(orders), read, valueMarks, counted)
                               .Run(reader, std::move(first), named);
     result.dateOrder = dateOrder;
     for (const qsizetype mark : read.endMarks)

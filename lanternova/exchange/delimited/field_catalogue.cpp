@@ -408,8 +408,8 @@ QString ReadImportDate(const QString& name, const QString& text, FieldLine& line
     const QString named = Format("%s \"%s\"", name, text.trimmed().left(40));
     if (date.isEmpty() && !text.trimmed().isEmpty())
         line.unreadDates << named;
-    else if (line.dateOrder == DateOrder::Mixed && ShownOrder(text) == DateShows::Either)
-        line.eitherDates << named;
+    else if (line.bothOrders && ShownOrder(text) == DateShows::Either)
+        (line.dateOrder == DateOrder::DayFirst ? line.eitherDayFirst : line.eitherDates) << named;
     return date;
 }
 

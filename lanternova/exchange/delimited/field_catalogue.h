@@ -47,12 +47,15 @@ struct FieldLine {
     DateFormat dates = DateFormat::Short;
     // Import only: the scout (or adult or POC), then the household's three persons.
     std::array<StagedPhones, 4> phones{};
-    // Import only: the order of the dates of the column being read.
+    // Import only: the order of the dates of the column being read, and whether the file holds dates of both orders.
     DateOrder dateOrder = DateOrder::AsWritten;
+    bool bothOrders = false;
     // Import only: what the values could not give whole, for the summary.
     QStringList unreadDates; // each as the field and the text: Date of Birth "2016-13-45"
-    QStringList eitherDates; // the dates, in the same form, that could be read day first or month first
-    QStringList cutFields;   // the fields whose values were longer than they hold
+    QStringList
+        eitherDates; // the dates, in the same form, that could be read day first or month first: read month first
+    QStringList eitherDayFirst; // and those read day first, as the rest of their column shows
+    QStringList cutFields;      // the fields whose values were longer than they hold
     // Which of their relation, sex and guardian the line gives for each person of a household.
     struct Given {
         bool relation = false;
@@ -120,7 +123,7 @@ QString ExportDate(const QString& stored, DateFormat format);
 // "Complete" and the like stand as they are.
 QString ParseImportDate(const QString& text, bool statusWords = false, bool dayFirst = false);
 // The same for a field of a line, in the line's date order: a date that it could not read is named, and so is one that
-// could be read either way in a column that holds both orders.
+// could be read either way in a file that holds both orders.
 QString ReadImportDate(const QString& name, const QString& text, FieldLine& line, bool statusWords = false);
 // Copies the staged Work to Other phones that have a number, in that order, into the slots; the rest are dropped.
 void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets);

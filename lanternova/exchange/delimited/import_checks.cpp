@@ -197,6 +197,59 @@ bool SeparatorRefused(const QString& path, QStringView text, bool tabs)
     return false;
 }
 
+std::vector<qsizetype> PassValueMarks(TextOfFile& read, QChar separator)
+{
+    const std::vector<qsizetype>& breaks = read.addedBreaks;
+    if (breaks.empty())
+        return {};
+    const QString& text = read.text;
+    const auto touched = [&](const DelimitedRecord& record) {
+        const auto at = std::ranges::lower_bound(breaks, record.begin);
+        return at != breaks.end() && *at < record.end;
+    };
+    qsizetype width = -1;
+    for (DelimitedReader reader(text, separator); !reader.AtEnd() && width < 0;) {
+        const DelimitedRecord record = reader.Next();
+        if (!record.blank && !touched(record))
+            width = record.values.size();
+    }
+    const auto lineBreak = [&](qsizetype at) { return text[at] == '\n' || text[at] == '\r'; };
+    std::vector<qsizetype> joined;
+    for (const qsizetype at : breaks) {
+        qsizetype begin = at;
+        while (begin > 0 && !lineBreak(begin - 1))
+            --begin;
+        qsizetype end = at + 2;
+        while (end < text.size() && !lineBreak(end))
+            ++end;
+        const QString whole = text.sliced(begin, at - begin) + text.sliced(at + 2, end - at - 2);
+        if (width >= 0 && DelimitedReader(whole, separator).Next().values.size() <= width)
+            joined.push_back(at);
+    }
+    if (joined.empty())
+        return {};
+    // Each position after a break taken out moves back by its two characters.
+    const auto moved = [&](qsizetype at) { return at - 2 * (std::ranges::lower_bound(joined, at) - joined.begin()); };
+    const auto wasJoined = [&](qsizetype at) { return std::ranges::binary_search(joined, at); };
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype from = 0;
+    for (const qsizetype at : joined) {
+        kept += text.sliced(from, at - from);
+        from = at + 2;
+    }
+    kept += text.sliced(from);
+    std::vector<qsizetype> marks;
+    for (const qsizetype at : joined)
+        marks.push_back(moved(at));
+    std::erase_if(read.endMarks, wasJoined);
+    std::erase_if(read.addedBreaks, wasJoined);
+    for (std::vector<qsizetype>* positions : {&read.endMarks, &read.addedBreaks, &read.strays})
+        std::ranges::transform(*positions, positions->begin(), moved);
+    read.text = std::move(kept);
+    return marks;
+}
+
 FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next)
 {
     const CatalogueKind kind = InfoOf(settings.area).catalogue;
@@ -278,6 +331,22 @@ std::optional<QString> AskDateOrder(FileDateOrders& orders, const DateColumns& d
 
 QString ShownDateOrder(const FileDateOrders& orders, const DateColumns& dates)
 {
+    if (orders.BothOrders()) {
+        // Each column that shows one order was read so; a column that shows both, or none, names its dates that could
+        // be either.
+        QStringList read;
+        for (int column = 0; column < std::ssize(orders.columns); ++column) {
+            const DateOrder order = orders.columns[column];
+            const QString& shows = order == DateOrder::DayFirst ? orders.dayFirst[column] : orders.monthFirst[column];
+            if (dates.dated[column] && order != DateOrder::Mixed && !shows.isEmpty())
+                read << Format("%s in %s, as %s shows", order == DateOrder::DayFirst ? "day first" : "month first",
+                               dates.names[column], OneLineText(shows).left(40));
+        }
+        return read.isEmpty() ? QString()
+                              : Format("\n\nThe file writes its dates in both orders, and each column was read in the "
+                                       "order that its own dates show: %s.",
+                                       read.join("; "));
+    }
     QString note;
     const auto shown = [&](DateOrder order, const std::vector<QString>& showing, const char* words) {
         const QString columns = dates.Named(orders, order);

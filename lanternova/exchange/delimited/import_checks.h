@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvl/platform/code_page.h"
 #include "lanternova/exchange/delimited/delimited_import.h"
 #include "lanternova/exchange/delimited/delimited_reader.h"
 #include "lanternova/exchange/delimited/import_columns.h"
@@ -15,6 +16,12 @@ QString FormatNeeded(QStringView text, bool tabs);
 bool SemicolonSeparated(QStringView text);
 // Tells the user, and is true, when the file is separated otherwise than the chosen Format reads.
 bool SeparatorRefused(const QString& path, QStringView text, bool tabs);
+
+// An end-of-file mark inside a line ends a file that was joined to the next without a line break only where the line,
+// read whole, holds more values than the file's first record does; else the mark stood inside a value, and the line is
+// read whole without it. Takes such a mark's line break out of the text again, and gives where each of those marks
+// stood, in the text as it is now; the other marks stay between the lines.
+std::vector<qsizetype> PassValueMarks(TextOfFile& read, QChar separator);
 
 // Whether the first record is to be imported. A first line of the leader's own column names, which the lines after it
 // show to be no record, is asked about: some of its values name no field, and one of them is not of the kind of its

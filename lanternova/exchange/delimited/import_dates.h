@@ -36,6 +36,8 @@ struct FileDateOrders {
 
     DateOrder Of(int column) const { return column < std::ssize(columns) ? columns[column] : DateOrder::AsWritten; }
     bool Shows(DateShows order) const;
+    // Some column shows day first and some month first: a date that could be either is named.
+    bool BothOrders() const { return Shows(DateShows::DayFirst) && Shows(DateShows::MonthFirst); }
     // Nothing shows the order, and some date could be read either way.
     bool Undecided() const { return !either.isEmpty() && !Shows(DateShows::DayFirst) && !Shows(DateShows::MonthFirst); }
     // Every column read in the order that the leader chose.
