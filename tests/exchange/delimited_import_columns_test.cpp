@@ -1,3 +1,4 @@
+#include "lanternova/exchange/delimited/import_columns.h"
 #include "tests/exchange/delimited_import_pack.h"
 
 #include <ranges>
@@ -232,6 +233,23 @@ TEST_F(DelimitedImport, ANamesLineWithColumnsOfItsOwnIsTakenByName)
         const int scout = ScoutNamed(first);
         ASSERT_NE(scout, NoRecord) << first;
         EXPECT_EQ(StoredScout(scout).grade, grade) << first;
+    }
+}
+
+// The activities' percentage is "Attendence Percentage" as the program stores it, and earlier builds wrote it
+// "Attendance Percentage": a names line of either is the program's own.
+TEST_F(DelimitedImport, EitherSpellingOfTheAttendancePercentageIsTheProgramsField)
+{
+    const Entries chosen{{"Activity Type", 1}, {"Activity Date", 2}};
+    for (const char* name : {"Attendence Percentage", "Attendance Percentage", "ATTENDANCE  PERCENTAGE"}) {
+        SCOPED_TRACE(name);
+        const QStringList line{"Activity Date", name, "Start Time", "Location"};
+        EXPECT_TRUE(NamesFields(CatalogueKind::Activities, {}, line));
+        EXPECT_THAT(UnknownNames(CatalogueKind::Activities, line), IsEmpty());
+        const ImportColumns columns =
+            ColumnsByName(CatalogueKind::Activities, chosen, QStringList{"Activity Type"} + line);
+        EXPECT_THAT(columns.unknown, ElementsAre(name, "Start Time"));
+        EXPECT_EQ(columns.unchosen, 1); // Location
     }
 }
 

@@ -94,7 +94,7 @@ void BuildActivities(Builder& build)
                [=](FieldLine& line, const QString& value) {
                    Activity.onCalendar[line.number] = value.startsWith('Y', Qt::CaseInsensitive) ? 1 : 0;
                }});
-    build.Add(ExportOnly("Attendance Percentage", 4, [](const FieldLine& line) {
+    build.Add(ExportOnly("Attendence Percentage", 4, [](const FieldLine& line) {
         return QString::number(Activity.attendancePercent[line.number]);
     }));
     FieldDef start = text("Start Time", 8, &ACTIVITY::startTime);

@@ -28,7 +28,9 @@ QString Compared(const QString& name)
         if (!c.isSpace() && c != '"' && c != ',')
             compared += c;
     }
-    return compared.toCaseFolded();
+    compared = compared.toCaseFolded();
+    // Files of earlier builds name the activities' "Attendence Percentage" as it is spelt elsewhere.
+    return compared == u"attendancepercentage" ? QString("attendencepercentage") : compared;
 }
 
 // The name that the export writes for a line of the catalogue.
