@@ -117,13 +117,8 @@ QString ExportPhone(const PHONE_NUMBER& phone);
 QString ExportYesNo(std::int32_t flag);
 QString ExportDate(const QString& stored, DateFormat format);
 
-// A date of an import file, with any of "/-. " between the parts: YYYYMMDD, or empty when it is none. It is read month
-// first, unless its first part has four digits (year, month, day, as spreadsheets write them) or is over 12, or the
-// file shows that its column is written day first. A two-digit year is completed as a typed one is; with statusWords,
-// "Complete" and the like stand as they are.
-QString ParseImportDate(const QString& text, bool statusWords = false, bool dayFirst = false);
-// The same for a field of a line, in the line's date order: a date that it could not read is named, and so is one that
-// could be read either way in a file that holds both orders.
+// A date of an import file as ParseImportDate reads it, for a field of a line, in the line's date order: a date that
+// it could not read is named, and so is one that could be read either way in a file that holds both orders.
 QString ReadImportDate(const QString& name, const QString& text, FieldLine& line, bool statusWords = false);
 // Copies the staged Work to Other phones that have a number, in that order, into the slots; the rest are dropped.
 void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets);

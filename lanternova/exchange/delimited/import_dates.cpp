@@ -1,8 +1,9 @@
 #include "lanternova/exchange/delimited/import_dates.h"
 
 #include "kvl/foundation/text/date8.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/parse.h"
 #include "lanternova/exchange/delimited/delimited_reader.h"
-#include "lanternova/exchange/delimited/field_catalogue.h"
 
 #include <QLocale>
 
@@ -29,6 +30,42 @@ int SmallNumber(QStringView part)
 }
 
 } // namespace
+
+QString ParseImportDate(const QString& text, bool statusWords, bool dayFirst)
+{
+    if (statusWords) {
+        for (const char* word : CDate8::Text) {
+            if (text.trimmed().compare(word, Qt::CaseInsensitive) == 0 && QString(word) != "********")
+                return word;
+        }
+    }
+    const QStringList parts = ParseString(text, "/-. ", {.keepEmpty = true, .maxCount = 3, .maxLength = 4});
+    const auto leading = [&](int part) {
+        const QString piece = parts.value(part).trimmed();
+        qsizetype end = 0;
+        while (end < piece.size() && piece[end].isDigit())
+            ++end;
+        return end == 0 ? QString("0") : piece.left(end);
+    };
+    // A first part of four digits can only be a year; a first part over 12 shows the day first.
+    int month = 0;
+    int day = 1;
+    int year = 2;
+    if (leading(0).size() == 4) {
+        year = 0;
+        month = 1;
+        day = 2;
+    } else if (dayFirst || leading(0).toInt() > 12) {
+        day = 0;
+        month = 1;
+    }
+    // The year keeps as many digits as it was written with, so that 1925 stays 1925.
+    const QString written = leading(year);
+    const QString typed = Format("%d/%d/%s", leading(month).toInt(), leading(day).toInt(),
+                                 QString::number(written.size() > 2 ? written.toInt() : written.toInt() % 100));
+    const std::optional<CDate8> date = CDate8::Validate(typed);
+    return date && date->IsDate() ? date->GetDate() : QString();
+}
 
 DateShows ShownOrder(QStringView text)
 {

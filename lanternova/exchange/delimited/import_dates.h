@@ -17,6 +17,12 @@ enum class DateOrder {
     Mixed, // the file holds both orders: each date is read as written, and those that could be either are named
 };
 
+// A date of an import file, with any of "/-. " between the parts: YYYYMMDD, or empty when it is none. It is read month
+// first, unless its first part has four digits (year, month, day, as spreadsheets write them) or is over 12, or the
+// file shows that its column is written day first. A two-digit year is completed as a typed one is; with statusWords,
+// "Complete" and the like stand as they are.
+QString ParseImportDate(const QString& text, bool statusWords = false, bool dayFirst = false);
+
 // What one date shows of its order.
 enum class DateShows { Nothing, DayFirst, MonthFirst, Either };
 DateShows ShownOrder(QStringView text);
