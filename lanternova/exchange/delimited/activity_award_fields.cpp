@@ -127,6 +127,7 @@ void BuildAwardKind(Builder& build, CatalogueKind kind, bool extended)
             const RankDef& def = AdvancementDefs.OfRank(rank);
             build.Add(Named(extended ? def.name : Format("%s (%d dates)", def.name, def.last - def.first + 1),
                             FieldType::Date, 8));
+            build.NameExtended(def.name);
         }
         break;
     case CatalogueKind::AcademicAwards:

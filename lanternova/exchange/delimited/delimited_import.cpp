@@ -1,10 +1,8 @@
 #include "lanternova/exchange/delimited/delimited_import.h"
 
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
-#include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/fund_data.h"
 #include "lanternova/data/records/indexes.h"
@@ -16,9 +14,7 @@
 #include "lanternova/data/store/index_rebuild.h"
 #include "lanternova/exchange/delimited/award_import.h"
 #include "lanternova/exchange/delimited/borrowed_records.h"
-#include "lanternova/exchange/delimited/delimited_reader.h"
-#include "lanternova/exchange/delimited/import_checks.h"
-#include "lanternova/exchange/delimited/import_columns.h"
+#include "lanternova/exchange/delimited/import_file.h"
 #include "lanternova/exchange/delimited/imported_parents.h"
 
 namespace {
@@ -57,16 +53,19 @@ int LineAt(QStringView text, qsizetype at)
 
 class Import {
 public:
-    Import(const ImportSettings& settings, ImportColumns columns, FileDateOrders dates, const TextOfFile& read,
-           std::vector<qsizetype> valueMarks, const std::function<void(int)>& counted)
+    Import(const ImportSettings& settings, const FieldCatalogue& catalogue, const ImportFile& file,
+           const std::function<void(int)>& counted)
         : settings(settings),
-          columns(std::move(columns)),
-          dates(std::move(dates)),
-          strays(read.strays),
-          endMarks(read.endMarks),
-          valueMarks(std::move(valueMarks)),
-          counted(counted),
-          catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
+          catalogue(catalogue),
+          file(file),
+          columns(file.columns),
+          dates(file.dates),
+          strays(file.read.strays),
+          endMarks(file.read.endMarks),
+          valueMarks(file.valueMarks),
+          reader(file.read.text, file.separator),
+          pending(file.first),
+          counted(counted)
     {
         result.passedOver = this->columns.unknown;
         result.repeated = this->columns.repeated;
@@ -74,11 +73,12 @@ public:
     }
 
     // The records after a names line, if there was one, taken as they are read.
-    ImportResult Run(DelimitedReader& records, std::optional<DelimitedRecord> first, bool namesSkipped)
+    ImportResult Run()
     {
-        reader = &records;
-        pending = std::move(first);
-        result.namesSkipped = namesSkipped;
+        // The first record was read with the file; it is imported when it is pending.
+        if (!reader.AtEnd())
+            reader.Next(false);
+        result.namesSkipped = file.named;
         switch (settings.area) {
         case ImportArea::Activities:
             AddActivities();
@@ -146,9 +146,10 @@ private:
     // passed over and named.
     std::optional<QStringList> Take()
     {
-        while (pending || !reader->AtEnd()) {
-            DelimitedRecord record = pending ? *std::exchange(pending, std::nullopt) : reader->Next();
+        while (pending || !reader.AtEnd()) {
+            DelimitedRecord record = pending ? *std::exchange(pending, std::nullopt) : reader.Next();
             line = record.line;
+            begin = record.begin;
             lineStray = strays.Within(record);
             lineMarked = valueMarks.Within(record);
             // A line that held only an end-of-file mark, as joining files leaves it, is no end of the data.
@@ -187,16 +188,8 @@ private:
                           : Format("it and the %d line%s after it were not imported.", after, Plural(after));
     }
 
-    // The records that are left, passed over without their values: how many hold anything.
-    int PassRest()
-    {
-        int left = 0;
-        while (!reader->AtEnd()) {
-            if (!reader->Next(false).blank)
-                ++left;
-        }
-        return left;
-    }
+    // The records that are left, as the pass over the file found them: how many hold anything.
+    int PassRest() const { return file.RecordsAfter(begin); }
 
     QString KeyName(int key) const
     {
@@ -423,13 +416,10 @@ private:
         });
     }
 
-    const ImportSettings& settings;
-    const ImportColumns columns;
-    const FileDateOrders dates;
     // Positions in the text, ascending, looked for in each record as the records are taken in order.
     class Marks {
     public:
-        explicit Marks(std::vector<qsizetype> at) : at(std::move(at)) {}
+        explicit Marks(const std::vector<qsizetype>& at) : at(at) {}
         bool Within(const DelimitedRecord& record)
         {
             while (next < at.size() && at[next] < record.begin)
@@ -438,26 +428,31 @@ private:
         }
 
     private:
-        std::vector<qsizetype> at;
+        const std::vector<qsizetype>& at;
         std::size_t next = 0;
     };
 
+    const ImportSettings& settings;
+    const FieldCatalogue& catalogue;
+    const ImportFile& file;
+    const ImportColumns& columns;
+    const FileDateOrders& dates;
     Marks strays;     // where the text took a byte that is not UTF-8 as Windows-1252
     Marks endMarks;   // where an end-of-file mark between lines was passed over
     Marks valueMarks; // where one inside a value was
+    DelimitedReader reader;
+    std::optional<DelimitedRecord> pending; // the first record, read with the file
     const std::function<void(int)>& counted;
-    FieldCatalogue catalogue;
     ImportResult result;
     QStringList lineDates; // of the record being added
     QStringList lineEither;
     QStringList lineEitherDayFirst;
     QStringList lineCuts;
     ImportedParents parents;
-    DelimitedReader* reader = nullptr;
-    std::optional<DelimitedRecord> pending; // the first record, read before the import began
-    int line = 0;                           // where the record being added begins
-    bool lineStray = false;                 // the record holds a byte that is not UTF-8, in a file of UTF-8
-    bool lineMarked = false;                // an end-of-file mark was passed over inside one of its values
+    int line = 0;            // where the record being added begins
+    qsizetype begin = 0;     // and where in the text
+    bool lineStray = false;  // the record holds a byte that is not UTF-8, in a file of UTF-8
+    bool lineMarked = false; // an end-of-file mark was passed over inside one of its values
 };
 
 } // namespace
@@ -465,64 +460,16 @@ private:
 std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
                                                 const std::function<void(int)>& counted)
 {
-    QFile file(path);
-    if (!OpenExisting(file)) {
-        Error("Unable to open import file.");
+    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(settings.area).catalogue, false);
+    const std::optional<ImportFile> file = ReadImportFile(settings, catalogue, path);
+    if (!file)
         return std::nullopt;
-    }
-    TextOfFile read;
-    {
-        const QByteArray bytes = file.readAll();
-        read = ReadTextFile(bytes);
-        if (const QString kind = NotText(bytes, read.text); !kind.isEmpty()) {
-            Error(Format("%s\n\nThis file is %s, which Lanternova cannot import. Open it in your spreadsheet and save "
-                         "it as CSV (comma delimited) or as Unicode text (tab delimited), then import that file. "
-                         "Nothing has been imported.",
-                         path, kind));
-            return std::nullopt;
-        }
-    }
-    const QString& text = read.text;
-    if (SeparatorRefused(path, text, settings.tabs))
-        return std::nullopt;
-    const QChar separator = settings.tabs ? '\t' : ',';
-    const std::vector<qsizetype> valueMarks = PassValueMarks(read, separator);
-    DelimitedReader reader(text, separator);
-    std::optional<DelimitedRecord> first;
-    if (!reader.AtEnd())
-        first = reader.Next();
-    const CatalogueKind kind = InfoOf(settings.area).catalogue;
-    const bool named = first && NamesFields(kind, settings.fields, first->values);
-    // The award areas have fixed columns, whatever a names line says.
-    ImportColumns columns = named && AddsRecords(settings.area) ? ColumnsByName(kind, settings.fields, first->values)
-                                                                : ColumnsInOrder(settings.fields);
-    if (!columns.missing.isEmpty()) {
-        Error(Format("%s\n\nThe first line of this file names its columns, and none of them is %s, which every record "
-                     "needs. Nothing has been imported.",
-                     path, columns.missing));
-        return std::nullopt;
-    }
-    const FirstLine firstLine = named || !first ? FirstLine::Record : AskFirstLine(settings, *first, reader);
-    if (firstLine == FirstLine::Cancel)
-        return std::nullopt;
-    if (named || firstLine == FirstLine::LeftOut)
-        first.reset();
-    const DateColumns dates = DatesOf(settings.area, columns);
-    FileDateOrders orders = ReadDateOrders(text, separator, dates.dated);
-    QString dateOrder = ShownDateOrder(orders, dates);
-    if (orders.Undecided()) {
-        const std::optional<QString> chosen = AskDateOrder(orders, dates);
-        if (!chosen)
-            return std::nullopt;
-        dateOrder = *chosen;
-    }
     const BorrowedRecords borrowed;
-    ImportResult result = Import(settings, std::move(columns), std::move(orders), read, valueMarks, counted)
-                              .Run(reader, std::move(first), named);
-    result.dateOrder = dateOrder;
-    for (const qsizetype mark : read.endMarks)
-        result.endMarks << Format("%d", LineAt(text, mark));
-    result.firstLeftOut = firstLine == FirstLine::LeftOut;
-    result.firstImported = firstLine == FirstLine::Kept;
+    ImportResult result = Import(settings, catalogue, *file, counted).Run();
+    result.dateOrder = file->dateOrder;
+    for (const qsizetype mark : file->read.endMarks)
+        result.endMarks << Format("%d", LineAt(file->read.text, mark));
+    result.firstLeftOut = file->firstLine == FirstLine::LeftOut;
+    result.firstImported = file->firstLine == FirstLine::Kept;
     return result;
 }

@@ -15,6 +15,8 @@
 #include "lanternova/data/rules/protected_fields.h"
 #include "lanternova/exchange/delimited/field_kinds.h"
 
+#include <atomic>
+
 using namespace catalogue;
 
 namespace {
@@ -308,8 +310,18 @@ std::vector<int> FieldCatalogue::Numbers() const
     return numbers;
 }
 
+namespace {
+std::atomic<int> built = 0;
+} // namespace
+
+int FieldCataloguesBuilt()
+{
+    return built;
+}
+
 FieldCatalogue BuildFieldCatalogue(CatalogueKind kind, bool extended)
 {
+    ++built;
     FieldCatalogue catalogue;
     Builder build(catalogue, extended);
     switch (kind) {

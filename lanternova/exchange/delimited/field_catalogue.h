@@ -98,6 +98,8 @@ struct FieldCatalogue {
 
     // Line 0 is never used; a field without a name is no line but keeps its number.
     std::array<FieldDef, Lines> fields;
+    // Of the basic form, the names that only the extended one gives, by which an import knows an export's columns.
+    QStringList extendedNames;
 
     const FieldDef& operator[](int number) const;
     QString Line(int number) const { return (*this)[number].Line(); }
@@ -108,6 +110,8 @@ struct FieldCatalogue {
 // The extended form adds what only exports carry (work codes, rank, den, leadership, activity times, course names) and
 // so numbers some fields differently; for rank dates it gives one completion date per rank.
 FieldCatalogue BuildFieldCatalogue(CatalogueKind kind, bool extended);
+// How many catalogues this program has built, for the tests that hold an import to one.
+int FieldCataloguesBuilt();
 
 // The name before the first TAB.
 QString FieldName(const QString& line);

@@ -93,7 +93,8 @@ Kind ColumnKind(Kind field, const QStringList& below)
 }
 
 // The first value of the first line that is not of its column's kind, in words; empty when there is none.
-QString NamesShown(const ImportSettings& settings, const QStringList& first, DelimitedReader next)
+QString NamesShown(const ImportSettings& settings, const FieldCatalogue& catalogue, const QStringList& first,
+                   DelimitedReader next)
 {
     constexpr int MostRead = 50;
     std::vector<QStringList> below;
@@ -102,7 +103,6 @@ QString NamesShown(const ImportSettings& settings, const QStringList& first, Del
         if (!line.blank)
             below.push_back(std::move(line.values));
     }
-    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(settings.area).catalogue, false);
     for (int column = 0; column < std::ssize(first); ++column) {
         if (first[column].trimmed().isEmpty())
             continue;
@@ -250,21 +250,20 @@ std::vector<qsizetype> PassValueMarks(TextOfFile& read, QChar separator)
     return marks;
 }
 
-FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next)
+FirstLine AskFirstLine(const ImportSettings& settings, const FieldCatalogue& catalogue, const DelimitedRecord& first,
+                       DelimitedReader next)
 {
-    const CatalogueKind kind = InfoOf(settings.area).catalogue;
-    const QStringList unknown = UnknownNames(kind, first.values);
+    const QStringList unknown = UnknownNames(catalogue, first.values);
     QStringList names = first.values;
     while (!names.isEmpty() && names.back().isEmpty())
         names.removeLast();
     if (!AddsRecords(settings.area) || first.blank || unknown.isEmpty())
         return FirstLine::Record;
-    const QString shown = NamesShown(settings, names, next);
+    const QString shown = NamesShown(settings, catalogue, names, next);
     if (shown.isEmpty())
         return FirstLine::Record;
     constexpr int MostShown = 12;
     QStringList filled;
-    const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
     for (int column = 0; column < std::min<int>(names.size(), MostShown); ++column) {
         filled << (column < std::ssize(settings.fields) ? Format("%s as %s", OneLineText(names[column]).left(40),
                                                                  catalogue[settings.fields[column].data].name)
@@ -289,7 +288,7 @@ FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& fi
     return answer == Answer::Yes ? FirstLine::Kept : answer == Answer::No ? FirstLine::LeftOut : FirstLine::Cancel;
 }
 
-DateColumns DatesOf(ImportArea area, const ImportColumns& columns)
+DateColumns DatesOf(ImportArea area, const FieldCatalogue& catalogue, const ImportColumns& columns)
 {
     DateColumns dates;
     if (!AddsRecords(area)) {
@@ -299,7 +298,6 @@ DateColumns DatesOf(ImportArea area, const ImportColumns& columns)
         }
         return dates;
     }
-    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(area).catalogue, false);
     for (const int field : columns.fields) {
         dates.dated.push_back(catalogue[field].type == FieldType::Date);
         dates.names.push_back(catalogue[field].name);

@@ -33,7 +33,8 @@ enum class FirstLine {
     LeftOut, // asked about, and left out
     Cancel,
 };
-FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next);
+FirstLine AskFirstLine(const ImportSettings& settings, const FieldCatalogue& catalogue, const DelimitedRecord& first,
+                       DelimitedReader next);
 
 // The columns of the file that hold dates, each with its name in the summary: the fields of dates, or from the fifth
 // column on those of an award area, whose values there are dates and the names of what they date.
@@ -44,7 +45,7 @@ struct DateColumns {
     // The columns that hold dates read in one order, as a sentence names them.
     QString Named(const FileDateOrders& orders, DateOrder order) const;
 };
-DateColumns DatesOf(ImportArea area, const ImportColumns& columns);
+DateColumns DatesOf(ImportArea area, const FieldCatalogue& catalogue, const ImportColumns& columns);
 
 // Where nothing in the file shows in which order it writes its dates and some could be read either way, the leader
 // chooses, with the order in which this computer writes them first, and the orders are decided so. Nothing when he

@@ -3,7 +3,6 @@
 #include "kvl/foundation/text/date8.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/parse.h"
-#include "lanternova/exchange/delimited/delimited_reader.h"
 
 #include <QLocale>
 
@@ -118,44 +117,48 @@ void FileDateOrders::Decide(DateOrder order)
         column = order;
 }
 
-FileDateOrders ReadDateOrders(QStringView text, QChar separator, const std::vector<bool>& dated)
+DateOrderReader::DateOrderReader(const std::vector<bool>& dated) : dated(dated)
 {
-    FileDateOrders orders;
     orders.dayFirst.resize(dated.size());
     orders.monthFirst.resize(dated.size());
     orders.held.resize(dated.size());
-    std::vector<QStringView> values;
-    DelimitedReader reader(text, separator);
-    while (!reader.AtEnd()) {
-        const int line = reader.Next(values).line;
-        for (int column = 0; column < std::min(std::ssize(values), std::ssize(dated)); ++column) {
-            if (!dated[column])
-                continue;
-            const QStringView value = values[column].trimmed();
-            const DateShows shows = ShownOrder(value);
-            if (!orders.held[column] && (shows != DateShows::Nothing || !ParseImportDate(value.toString()).isEmpty()))
-                orders.held[column] = true;
-            switch (shows) {
-            case DateShows::DayFirst:
-                if (orders.dayFirst[column].isEmpty())
-                    orders.dayFirst[column] = value.toString();
-                break;
-            case DateShows::MonthFirst:
-                if (orders.monthFirst[column].isEmpty())
-                    orders.monthFirst[column] = value.toString();
-                break;
-            case DateShows::Either:
-                if (orders.either.isEmpty()) {
-                    orders.either = value.toString();
-                    orders.eitherColumn = column;
-                    orders.eitherLine = line;
-                }
-                break;
-            case DateShows::Nothing:
-                break;
+}
+
+void DateOrderReader::Take(const std::vector<QStringView>& values, int line)
+{
+    for (int column = 0; column < std::min(std::ssize(values), std::ssize(dated)); ++column) {
+        if (!dated[column])
+            continue;
+        const QStringView value = values[column].trimmed();
+        if (value.isEmpty())
+            continue;
+        const DateShows shows = ShownOrder(value);
+        if (!orders.held[column] && (shows != DateShows::Nothing || !ParseImportDate(value.toString()).isEmpty()))
+            orders.held[column] = true;
+        switch (shows) {
+        case DateShows::DayFirst:
+            if (orders.dayFirst[column].isEmpty())
+                orders.dayFirst[column] = value.toString();
+            break;
+        case DateShows::MonthFirst:
+            if (orders.monthFirst[column].isEmpty())
+                orders.monthFirst[column] = value.toString();
+            break;
+        case DateShows::Either:
+            if (orders.either.isEmpty()) {
+                orders.either = value.toString();
+                orders.eitherColumn = column;
+                orders.eitherLine = line;
             }
+            break;
+        case DateShows::Nothing:
+            break;
         }
     }
+}
+
+FileDateOrders DateOrderReader::Orders() &&
+{
     // A column that shows nothing takes the order that the rest of the file shows, if it shows only one.
     const bool dayFirst = orders.Shows(DateShows::DayFirst);
     const bool monthFirst = orders.Shows(DateShows::MonthFirst);
@@ -170,7 +173,7 @@ FileDateOrders ReadDateOrders(QStringView text, QChar separator, const std::vect
                                  : month      ? DateOrder::AsWritten
                                               : shown);
     }
-    return orders;
+    return std::move(orders);
 }
 
 QString DateInWords(const QString& text, DateOrder order)

@@ -50,8 +50,18 @@ struct FileDateOrders {
     void Decide(DateOrder order);
 };
 
-// The order of each column that dated names, from every record of the text.
-FileDateOrders ReadDateOrders(QStringView text, QChar separator, const std::vector<bool>& dated);
+// The order of each column that dated names, from every record of a file, taken one after the other as the one pass
+// over the file reads them.
+class DateOrderReader {
+public:
+    explicit DateOrderReader(const std::vector<bool>& dated);
+    void Take(const std::vector<QStringView>& values, int line);
+    FileDateOrders Orders() &&;
+
+private:
+    const std::vector<bool>& dated;
+    FileDateOrders orders;
+};
 
 // A date written out in words as it reads in one order ("December 5, 2017"); empty when it is no date in that order.
 QString DateInWords(const QString& text, DateOrder order);
