@@ -105,6 +105,18 @@ TEST_F(FundraiserReports, EachScoutsFileBeginsWithHisOwnStatement)
     leader.Press("Close");
 }
 
+// Where the lists show first names, a nickname that the records kept tells such a scout's file.
+TEST_F(FundraiserReports, ANameOfQuestionMarksIsToldByTheNickname)
+{
+    Preferences.formalNames = 1;
+    ASSERT_TRUE(Preferences.Write());
+    const int george = AddScout("???", "George", {.fill = [] { ScoutData.name.nickname = "Gosha"; }});
+    Open("Individual Sales...").Choose(ScoutIndex.FormatName(george)).Press("OK");
+    ASSERT_TRUE(QDir().mkpath(Path("out")));
+    leader.Press("Save As").Menu("Text...").Press("OK").PickFile(Path("out")).Press("Close");
+    EXPECT_THAT(QDir(Path("out")).entryList(QDir::Files), ElementsAre("FIS_George_Gosha.txt"));
+}
+
 TEST_F(FundraiserReports, ThePaymentSummaryAndTheMatrixAgreeWithTheStatement)
 {
     Open("Payment Summary...").Tick("Include adults", false);
