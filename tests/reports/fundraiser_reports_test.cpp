@@ -102,6 +102,8 @@ TEST_F(FundraiserReports, EachScoutsFileBeginsWithHisOwnStatement)
             EXPECT_EQ(first.contains(named), name == names[file]) << qPrintable(files[file] + ": " + name);
         }
     }
+    leader.Press("Save As").Menu("PDF...").Press("OK").PickFile(Path("out/" + files[0]));
+    leader.Answer(Format("\"%s\" is a file. A folder is asked for here", files[0])).Press("Cancel");
     leader.Press("Close");
 }
 
