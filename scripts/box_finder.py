@@ -8,9 +8,14 @@ from lasting_state import Call, Function
 BOX_CLASSES = {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog", "QErrorMessage"}
 BOX_CALLS = {"exec"}
 # The calls that run what they are given on another thread, by their last qualifier and name: the program's own
-# helper, and those of the libraries, which only the helper calls.
+# helper, and those of the libraries and the system, which only the helper calls (a std::thread made with braces is
+# read as such a call). Every function of QtConcurrent runs its work on Qt's pool, and so does a pool's start.
 OWN_START = ("StartWork",)
-THREAD_STARTS = {OWN_START, ("std", "async"), ("std", "thread"), ("std", "jthread"), ("QtConcurrent", "run")}
+THREAD_STARTS = {OWN_START, ("std", "async"), ("std", "thread"), ("std", "jthread"), ("QThread", "create"),
+                 ("pthread_create",), ("", "pthread_create")}
+CONCURRENT = "QtConcurrent"
+POOL = "QThreadPool"
+POOL_STARTS = {"start", "tryStart", "startOnReservedThread"}
 
 
 def shows_box(call):
@@ -104,11 +109,47 @@ def asking_steps(project, site, runners, spoken, passed):
 
 def starts_thread(tokens, call):
     """Whether the call hands its arguments to another thread: std::async(...), or std::thread(...) made at once or
-    declared with its work, as in std::thread steps(work)."""
-    if (*call.qualifiers[-1:], call.name) in THREAD_STARTS:
+    declared with its work, as in std::thread steps(work), QThread::create, pthread_create, any of QtConcurrent, or
+    the start of a QThreadPool."""
+    if (*call.qualifiers[-1:], call.name) in THREAD_STARTS or CONCURRENT in call.qualifiers:
+        return True
+    if call.member and call.name in POOL_STARTS and starts_on_pool(tokens, call.at - 2):
         return True
     declared = tokens[call.at - 4:call.at - 1]
     return len(declared) == 3 and declared[:2] == ["std", "::"] and declared[2] in ("thread", "jthread")
+
+
+def starts_on_pool(tokens, access):
+    """Whether the object before the member access at access is a QThreadPool: named in the expression, as in
+    QThreadPool::globalInstance()->start, or a variable that the file declares as one, or sets from one."""
+    place, depth, named = access - 1, 0, []
+    while place >= 0:
+        token = tokens[place]
+        depth += {")": 1, "]": 1, "(": -1, "[": -1}.get(token, 0)
+        if depth < 0 or depth == 0 and token in (";", "{", "}", ",", "=", "return"):
+            break
+        named.append(token)
+        place -= 1
+    if POOL in named:
+        return True
+    if len(named) != 1 or not word(named[0]):
+        return False
+    for at, token in enumerate(tokens):
+        if token != named[0] or at < 1:
+            continue
+        before = [mark for mark in tokens[max(at - 3, 0):at] if mark not in ("*", "&", "const")]
+        if before[-1:] == [POOL] or tokens[at + 1:at + 2] == ["="] and POOL in tokens[at + 2:at + 8]:
+            return True
+    return False
+
+
+def work_given(tokens, call):
+    """The arguments that may name the work: the first, after std::async's launch policy; pthread_create's third;
+    any of QtConcurrent's, whose work comes after the sequence."""
+    given = [part for part in arguments(tokens, call.at)[0] or [] if "launch" not in part]
+    if call.name == "pthread_create":
+        return given[2:3]
+    return given if CONCURRENT in call.qualifiers else given[:1]
 
 
 def other_thread_starts(project, helper):
@@ -131,9 +172,7 @@ def handed_work(project):
             for call in function.calls:
                 if not starts_thread(scanner.tokens, call):
                     continue
-                # The work comes first, after std::async's launch policy.
-                given = [part for part in arguments(scanner.tokens, call.at)[0] or [] if "launch" not in part][:1]
-                for part in given:
+                for part in work_given(scanner.tokens, call):
                     names = [token for token in part if token != "&"]
                     if not names or not all(word(token) for token in names[::2]) or set(names[1::2]) - {"::"}:
                         continue
