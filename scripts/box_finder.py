@@ -80,15 +80,23 @@ def telling_reporters(project, files):
             for function in every_function(project) if function.file in files and function in reaching]
 
 
-def asking_steps(project, site, runners, spoken, passed):
+def call_name(call):
+    """The call as its text names it: DBAccess.Read, Transfer::FtpCommands, Tell."""
+    return f"{call.object}.{call.name}" if call.member and call.object else "::".join(call.qualifiers + [call.name])
+
+
+def asking_steps(project, site, runners, spoken, passed, passed_at=None):
     """A fault for each step on the site that reaches a box other than through the site's members spoken. A step is
     a member of site, a function or lambda given the site, or a lambda handed to one of runners. Calls of the
-    functions passed (qualified names), which ask in their own ways wherever they are called, are let through."""
+    functions passed (qualified names), which ask in their own ways wherever they are called, are let through; those
+    of passed_at only on the one call that needs them, {step: {call: functions}}, which must be there."""
     spoken = {f"{site}::{name}" for name in spoken}
+    passed_at = passed_at or {}
     steps = [function for function in every_function(project) if function.qualified not in spoken and (
         function.owner == site or site in function.parameters or
         function.given_to and function.given_to.name in runners)]
     reaching, faults = boxes(project, spoken | set(passed)), []
+    let_through, met = {}, set()
     # A lambda handed to the site's Ask is the question, which the site asks after its box.
     questions = {(function.file, call.at) for function in every_function(project)
                  if function.given_to and f"{site}::{function.given_to.name}" in spoken for call in function.calls}
@@ -99,11 +107,19 @@ def asking_steps(project, site, runners, spoken, passed):
             if shows_box(call):
                 faults.append(f"{step.file}:{step.line} {step.qualified} calls {call.name} inside a step on the site")
                 continue
+            here = reaching
+            if allowed := frozenset(passed_at.get(step.qualified, {}).get(call_name(call), ())):
+                met.add((step.qualified, call_name(call)))
+                if allowed not in let_through:
+                    let_through[allowed] = boxes(project, spoken | set(passed) | allowed)
+                here = let_through[allowed]
             target = next((target for target in project.targets(call, step)
-                           if target in reaching and target not in steps and follows(call, target)), None)
+                           if target in here and target not in steps and follows(call, target)), None)
             if target:
                 faults.append(f"{step.file}:{step.line} {step.qualified} asks or tells inside a step without the site "
-                              f"({', '.join(sorted(spoken))}), through {target.qualified} > {way(reaching, target)}")
+                              f"({', '.join(sorted(spoken))}), through {target.qualified} > {way(here, target)}")
+    faults += [f"{', '.join(sorted(functions))} is let through at {step} > {call}, which no step makes any more"
+               for step, calls in passed_at.items() for call, functions in calls.items() if (step, call) not in met]
     return faults
 
 

@@ -302,6 +302,26 @@ class WebdenSteps(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(self.faults(text), [])
 
+    def test_a_way_let_through_at_one_call_is_let_through_there_alone(self):
+        passed_at = {"Keep": {"Stored.Read": {"Records::Read"}}}
+        cases = [
+            ("void Keep(WebdenSite& site) { Stored.Read(); }", []),
+            ("void Keep(WebdenSite& site) { Stored.Read(); }\nvoid Other(WebdenSite& site) { Stored.Read(); }",
+             ["Other asks or tells inside a step"]),
+            ("void Keep(WebdenSite& site) { Stored.Read(); Records records; records.Read(); }",
+             ["Keep asks or tells inside a step"]),
+            # Let through where no step makes the call any more: the allowance is stale.
+            ("void Keep(WebdenSite& site) { site.Download(\"a\"); }",
+             ["Records::Read is let through at Keep > Stored.Read, which no step makes any more"]),
+        ]
+        for text, says in cases:
+            with self.subTest(text):
+                faults = box_finder.asking_steps(Project({**TOOLS, **SITE, STEPS: text}), "WebdenSite",
+                                                 {"WithWebdenSite"}, {"Ask", "Tell"}, {"Restore"}, passed_at)
+                self.assertEqual(len(faults), len(says), faults)
+                for fault, said in zip(faults, says):
+                    self.assertIn(said, fault)
+
 
 # Work for another thread beside a record file, whose failure tells the leader wherever it is called.
 THREADED = {

@@ -55,18 +55,6 @@ bool AskDownloadPhotos(WebdenSite& site)
                               "Download Photos");
 }
 
-} // namespace
-
-std::optional<bool> WebdenSiteHoldsData(WebdenSite& site)
-{
-    const std::optional<QStringList> listed = site.List();
-    if (!listed)
-        return std::nullopt;
-    return WebdenSiteRead{.listed = listed}.HoldsData();
-}
-
-namespace {
-
 // The leader goes on with his own entries, which his exit uploads: the site's lock must be his meanwhile. An exit cut
 // after its unlock, or a lock freed by the administrator, leaves the site free for others to take while he works on:
 // it is taken again for him. Another leader's lock is told, and his exit then asks before it saves over it; a site
