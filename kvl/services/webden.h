@@ -182,9 +182,9 @@ private:
     bool RemoveFolder(const QString& name);
     // The folders of freed locks among the names listed, the lowest number first.
     static QStringList FreedLocks(const QStringList& listed);
-    // The others renamed, one by one, over the kept folder, which holds nothing; gives those still there, the kept one
-    // first.
-    QStringList GatherFreedLocks(const QString& kept, const QStringList& others);
+    // The others renamed, one by one, over the kept folder, which holds nothing, or where the server will not, the
+    // higher of two put inside the lower; gives those still there, the kept one first.
+    QStringList GatherFreedLocks(QString kept, const QStringList& others);
 
     StatusWindow window;
     Transfer transfer;

@@ -310,7 +310,8 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
 // A server whose administrator forbids removing folders (RMD denied on vsftpd, <Limit RMD> on ProFTPD): each freeing
 // of the lock renames its folder over the one that the freeing before left aside, so that evening after evening one
 // folder stands aside, and Ann, the administrator, is told once what the host would have to allow. Folders that an
-// earlier build left aside, one for each evening, are gathered into that one by her exit, and by her Unlock.
+// earlier build left aside, one for each evening, are gathered into that one by her exit, and by her Unlock. On a
+// server that also renames nothing over a folder that stands, each is gathered inside that one instead.
 TEST_F(WebdenLock, WhereNoFolderMayBeRemovedOneFreedLockStandsAside)
 {
     AddScout("Smith", "Tom");
@@ -320,9 +321,13 @@ TEST_F(WebdenLock, WhereNoFolderMayBeRemovedOneFreedLockStandsAside)
         for (const QString& number : numbers)
             ASSERT_TRUE(QDir().mkpath(Path(Site) + freed + number));
     };
-    for (const QString& kind : Servers + QStringList{"proftpd"}) {
-        SCOPED_TRACE(kind.toStdString());
-        if (!ServeEmptySite(kind, {"--refuse-rmd"}))
+    const std::pair<QString, QStringList> sites[] = {{"ftp", {"--refuse-rmd"}},
+                                                     {"vsftpd", {"--refuse-rmd"}},
+                                                     {"proftpd", {"--refuse-rmd"}},
+                                                     {"ftp", {"--refuse-rmd", "--refuse-rename-over"}}};
+    for (const auto& [kind, faults] : sites) {
+        SCOPED_TRACE((kind + ' ' + faults.join(' ')).toStdString());
+        if (!ServeEmptySite(kind, faults))
             continue;
         EXPECT_TRUE(StoreSetting("Webden/FreedLockAside", {}));
         OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");

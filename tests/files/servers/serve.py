@@ -307,6 +307,10 @@ def ftp(args):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
+            # A server that renames nothing over a name that stands, a folder included.
+            if args.refuse_rename_over and os.path.exists(path):
+                self._rnfr = None
+                return self.respond("550 Rename not allowed: the target exists.")
             # A client killed as soon as this rename is made, before it hears of it.
             if args.kill_after_rename and os.path.basename(path) == args.kill_after_rename:
                 self._kill_at_answer = True
@@ -519,6 +523,7 @@ parser.add_argument("--cut-reads", type=int, default=0)  # how many of its downl
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--refuse-rmd", action="store_true")
+parser.add_argument("--refuse-rename-over", action="store_true")
 parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--hold", default="")  # the file (or folder) whose upload, rename or MKD waits while --hold-flag exists
