@@ -1,3 +1,4 @@
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
@@ -7,6 +8,7 @@
 #include "tests/comms/webden_leaders.h"
 #include "tests/survival/tracer.h"
 
+#include <QLabel>
 #include <QTimer>
 
 #include <unistd.h>
@@ -50,6 +52,22 @@ protected:
         const WebdenSettings& settings = Preferences.webden;
         return bool(client.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port, true,
                                  settings.path));
+    }
+
+    // A site where the record alone holds the lock, which Cy took and freed, on a new server with these faults.
+    void ServeFreedByCy(const QStringList& faults)
+    {
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        QFile::remove(Path("ftp-every-command.log"));
+        ServeKind("ftp", QStringList{"--refuse-mkd", "--log-every-command"} + faults);
+        WebdenSite cy(nullptr, "Downloading Database");
+        EXPECT_TRUE(cy.Logon() && cy.LockFiles("Cy Chil", "cy@pack.test", "") &&
+                    cy.UnlockFiles("Cy Chil", "cy@pack.test", ""));
+    }
+    QStringList CommandsHeard() const
+    {
+        return QString(FileContent("ftp-every-command.log")).split('\n', Qt::SkipEmptyParts);
     }
 
     bool FolderStands() const { return QFileInfo(Path(Site) + WebdenLockFolder).isDir(); }
@@ -397,6 +415,112 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARenameTakenByAnotherIsHisLock
     EXPECT_TRUE(bobTook);
     EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Bob Baloo"));
     EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+}
+
+// Where the record alone holds the lock, Bob's whole take comes while the server holds one command of Ann's take, each
+// in turn, and both answer No to every "Try again?". One of them holds the lock, as the record names him, and the other
+// is told that it is his; nobody hears of a failed upload, a refused read or a damaged record, which the race alone
+// made, and the race never leaves the site held by nobody, nor a copy of the record beside it.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARaceAtAnyCommandLeavesOneHolder)
+{
+    const QString flag = Path("hold");
+    // Ann and Bob logged on to a site that Cy freed.
+    const auto site = [&](const QStringList& faults) {
+        ServeFreedByCy(faults);
+        auto ann = std::make_unique<WebdenSite>(nullptr, "Downloading Database");
+        auto bob = std::make_unique<WebdenSite>(nullptr, "Downloading Database");
+        EXPECT_TRUE(ann->Logon() && bob->Logon());
+        return std::pair(std::move(ann), std::move(bob));
+    };
+    // Ann's take alone, as the server hears it: each command that reads or changes the site, and how often the server
+    // has heard it by then.
+    std::vector<std::pair<QString, int>> points;
+    {
+        auto [ann, bob] = site({});
+        const qsizetype before = CommandsHeard().size();
+        ASSERT_TRUE(ann->LockFiles("Ann Akela", "ann@pack.test", ""));
+        const QStringList heard = CommandsHeard();
+        for (qsizetype at = before; at < heard.size(); ++at)
+            if (heard[at].contains(' ') || heard[at] == "NLST")
+                points.emplace_back(heard[at], int(heard.mid(0, at + 1).count(heard[at])));
+    }
+    ASSERT_GT(points.size(), 8u);
+    for (const auto& [command, nth] : points) {
+        SCOPED_TRACE(Format("Bob takes the lock before %s (%d)", command, nth).toStdString());
+        PutFile("hold", {});
+        auto [ann, bob] =
+            site({"--hold-command", command, "--hold-nth", QString::number(nth), "--hold-once", "--hold-flag", flag});
+        bool annTook = false, bobTook = false, bobTried = false;
+        QTimer bobTakes;
+        QObject::connect(&bobTakes, &QTimer::timeout, [&, bob = bob.get()] {
+            if (QFile::exists(flag + ".held") && QFile::exists(flag) && !bobTried) {
+                bobTried = true;
+                bobTook = bob->LockFiles("Bob Baloo", "bob@pack.test", "");
+                bob->Tell();
+                QFile::remove(flag);
+            }
+        });
+        bobTakes.start(20);
+        QStringList told;
+        leader.Start([&, ann = ann.get()] {
+            annTook = ann->LockFiles("Ann Akela", "ann@pack.test", "");
+            ann->Tell();
+        });
+        for (int boxes = 0; leader.Front() && boxes < 12; ++boxes) {
+            for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
+                told << label->text();
+            leader.Answer("", leader.Shows("Try again?") ? "No" : "OK");
+        }
+        ASSERT_FALSE(leader.Front()) << told.join('\n').toStdString();
+        EXPECT_TRUE(bobTried) << "the server held the command";
+        const QByteArray holder = FileContent(Record()).mid(0, 10);
+        const bool annHolds = holder == QByteArray("\1Ann Akela"), bobHolds = holder == QByteArray("\1Bob Baloo");
+        EXPECT_TRUE(annHolds != bobHolds) << "the record names " << holder.mid(1).toStdString();
+        EXPECT_EQ(annTook, annHolds);
+        EXPECT_EQ(bobTook, bobHolds);
+        const QString all = told.join('\n');
+        EXPECT_TRUE(all.contains(QString("Locked By:  ") + (annHolds ? "Ann Akela" : "Bob Baloo")))
+            << all.toStdString();
+        for (const char* unsaid :
+             {"Unable to", "refused to let", "damaged", "Passive Mode", "could not be read back", "changed each time"})
+            EXPECT_FALSE(all.contains(unsaid)) << all.toStdString();
+        EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+    }
+}
+
+// Where the record alone holds the lock, Ann looks for the record just as Bob's write of his lock has renamed it aside
+// and before his copy takes its name: the record that her listing named is gone when she reads it. She looks again,
+// and is told that the lock is Bob's, not that the site refused to let the record be read.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordRenamedAsideWhileItIsReadIsLookedForAgain)
+{
+    ServeFreedByCy({});
+    const int sizes = int(CommandsHeard().count("SIZE status.kvl"));
+    const QString flag = Path("hold");
+    PutFile("hold", {});
+    ServeFreedByCy(
+        {"--hold-command", "SIZE status.kvl", "--hold-nth", QString::number(sizes + 1), "--hold-flag", flag});
+    // Bob's lock, staged whole beside the record, which has stepped aside for it.
+    QByteArray bobs = FileContent(Record());
+    ASSERT_EQ(bobs.size(), 2500);
+    bobs.replace(0, 91, QByteArray(91, '\0'));
+    bobs.replace(0, 10, "\1Bob Baloo");
+    bobs.replace(41, 13, "bob@pack.test");
+    QTimer bobWrites;
+    QObject::connect(&bobWrites, &QTimer::timeout, [&] {
+        if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
+            PutFile(QString(Site) + WebdenStatusFile + ".new", bobs);
+            QFile::rename(Record(), Record() + ".old");
+            QFile::remove(flag);
+        }
+    });
+    bobWrites.start(20);
+    WebdenSite ann(nullptr, "Downloading Database");
+    ASSERT_TRUE(ann.Logon());
+    leader.WillAnswer("Locked By:  Bob Baloo");
+    EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", ""));
+    EXPECT_FALSE(QFile::exists(flag)) << "the server held the read";
+    ann.Tell();
+    EXPECT_EQ(FileContent(Record() + ".new"), bobs);
 }
 
 } // namespace

@@ -157,8 +157,9 @@ def ftp(args):
     # A command held until the test lets it go: while the flag file is there, an upload to the file, a rename to it or
     # the making of the folder waits before it begins, and says so beside the flag (".held" while one waits, a line in ".holds" for each).
     # With --hold-command any command is held so, named by the command and its file's or folder's name:
-    # "NLST pack57", "RETR status.kvl", "MDTM LN4Data.bak".
+    # "NLST pack57", "RETR status.kvl", "MDTM LN4Data.bak"; with --hold-nth, only its nth time.
     held_count = [0]
+    commands_seen = {}
 
     def held(file):
         if args.hold and os.path.basename(file) == args.hold:
@@ -251,7 +252,9 @@ def ftp(args):
                 with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-every-command.log"), "a") as log:
                     log.write(named + "\n")
             if args.hold_command and named == args.hold_command:
-                wait_held(named)
+                commands_seen[named] = commands_seen.get(named, 0) + 1
+                if args.hold_nth in (0, commands_seen[named]):
+                    wait_held(named)
             if cmd not in ("STOR", "DELE", "RNFR", "RNTO", "MKD", "RMD") or not arguments or not arguments[0]:
                 return super().process_command(cmd, *arguments, **kwargs)
             change = cmd + " " + os.path.basename(arguments[0])
@@ -530,6 +533,7 @@ parser.add_argument("--hold", default="")  # the file (or folder) whose upload, 
 parser.add_argument("--hold-command", default="")  # "RETR status.kvl": the command that waits while --hold-flag exists
 parser.add_argument("--hold-flag", default="")
 parser.add_argument("--hold-once", action="store_true")  # only the first such command waits
+parser.add_argument("--hold-nth", type=int, default=0)  # with --hold-command: only its nth time
 parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done
 parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
 parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
