@@ -365,6 +365,11 @@ TEST_F(WebdenLock, WhereNoFolderMayBeRemovedOneFreedLockStandsAside)
         leader.Answer("The Webden database has been unlocked.");
         EXPECT_EQ(aside(), QStringList{freed + "1"});
         EXPECT_EQ(BobReads(), 1);
+        // Once the host lets folders be removed, her Unlock clears the one aside, with all that was gathered into it.
+        ServeKind(kind);
+        leader.Open<CWebdenSettings>().Press("Unlock Database").Answer("Do you wish to proceed?", "Yes");
+        leader.Answer("The Webden database has been unlocked.");
+        EXPECT_THAT(aside(), testing::IsEmpty());
     }
 }
 
