@@ -65,6 +65,16 @@ protected:
         EXPECT_TRUE(cy.Logon() && cy.LockFiles("Cy Chil", "cy@pack.test", "") &&
                     cy.UnlockFiles("Cy Chil", "cy@pack.test", ""));
     }
+    // Bob's lock, written over the site's record as it stands.
+    QByteArray BobsLock() const
+    {
+        QByteArray bobs = FileContent(Record());
+        EXPECT_EQ(bobs.size(), 2500);
+        bobs.replace(0, 91, QByteArray(91, '\0'));
+        bobs.replace(0, 10, "\1Bob Baloo");
+        bobs.replace(41, 13, "bob@pack.test");
+        return bobs;
+    }
     QStringList CommandsHeard() const
     {
         return QString(FileContent("ftp-every-command.log")).split('\n', Qt::SkipEmptyParts);
@@ -505,11 +515,7 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordRenamedAsideWhileItIsRe
     ServeFreedByCy(
         {"--hold-command", "SIZE status.kvl", "--hold-nth", QString::number(sizes + 1), "--hold-flag", flag});
     // Bob's lock, staged whole beside the record, which has stepped aside for it.
-    QByteArray bobs = FileContent(Record());
-    ASSERT_EQ(bobs.size(), 2500);
-    bobs.replace(0, 91, QByteArray(91, '\0'));
-    bobs.replace(0, 10, "\1Bob Baloo");
-    bobs.replace(41, 13, "bob@pack.test");
+    const QByteArray bobs = BobsLock();
     QTimer bobWrites;
     QObject::connect(&bobWrites, &QTimer::timeout, [&] {
         if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
@@ -526,6 +532,38 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordRenamedAsideWhileItIsRe
     EXPECT_FALSE(QFile::exists(flag)) << "the server held the read";
     ann.Tell();
     EXPECT_EQ(FileContent(Record() + ".new"), bobs);
+}
+
+// Where the record alone holds the lock, the server has put in place a copy of Bob's record that it is still writing
+// (ProFTPD writes an upload where it lands, and a rename takes it as it is): Ann reads it cut short. She looks again,
+// and is told that the lock is Bob's, not that the record is damaged, which would have the administrator free it.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordReadAsItIsWrittenIsLookedForAgain)
+{
+    ServeFreedByCy({});
+    const int sizes = int(CommandsHeard().count("SIZE status.kvl"));
+    const QByteArray bobs = BobsLock();
+    const QString flag = Path("hold");
+    PutFile("hold", {});
+    PutFile("hold-2", {});
+    ServeFreedByCy({"--hold-command", "SIZE status.kvl", "--hold-nth", Format("%d,%d", sizes + 1, sizes + 2),
+                    "--hold-flag", flag});
+    // Cut short at the first look, whole at the next.
+    QTimer bobWrites;
+    QObject::connect(&bobWrites, &QTimer::timeout, [&] {
+        for (const QString& hold : {flag, flag + "-2"})
+            if (QFile::exists(hold + ".held") && QFile::exists(hold)) {
+                PutFile(QString(Site) + WebdenStatusFile, hold == flag ? bobs.left(1000) : bobs);
+                QFile::remove(hold);
+            }
+    });
+    bobWrites.start(20);
+    WebdenSite ann(nullptr, "Downloading Database");
+    ASSERT_TRUE(ann.Logon());
+    leader.WillAnswer("Locked By:  Bob Baloo");
+    EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", ""));
+    EXPECT_FALSE(QFile::exists(flag) || QFile::exists(flag + "-2")) << "the server held both looks";
+    ann.Tell();
+    EXPECT_EQ(FileContent(Record()), bobs);
 }
 
 } // namespace

@@ -259,8 +259,9 @@ bool WebdenSite::ReadStatusOrNone(const QString& statusText)
 
 WebdenSite::Record WebdenSite::Look(const QString& statusText, const QString& damagedTitle, const QString& besides)
 {
-    // Another leader's write of the record renames it aside and its copy into place: a copy that the listing named
-    // and that is gone by the time it is read is looked for again, and only a refusal that stays is said.
+    // Another leader's write of the record renames it aside and its copy into place, and a server may rename a copy
+    // that is still being written: a copy that the listing named and that is gone by the time it is read, or one cut
+    // short, is looked for again, and only a refusal or damage that stays is said.
     Record record = Record::Unlisted;
     for (int look = 0; look < 3; ++look) {
         std::optional<QStringList> sources = client.Connected() ? StatusSources(statusText) : std::nullopt;
@@ -270,7 +271,9 @@ WebdenSite::Record WebdenSite::Look(const QString& statusText, const QString& da
         refusalUnsaid = look < 2;
         record = ReadStatus(statusText, *sources);
         refusalUnsaid = false;
-        if (record != Record::Failed || !readRefused || client.Cancelled())
+        if ((record != Record::Failed || !readRefused) && record != Record::Damaged)
+            break;
+        if (client.Cancelled())
             break;
     }
     if (record == Record::Damaged && !damagedTitle.isEmpty())
