@@ -503,67 +503,59 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARaceAtAnyCommandLeavesOneHold
     }
 }
 
-// Where the record alone holds the lock, Ann looks for the record just as Bob's write of his lock has renamed it aside
-// and before his copy takes its name: the record that her listing named is gone when she reads it. She looks again,
-// and is told that the lock is Bob's, not that the site refused to let the record be read.
-TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordRenamedAsideWhileItIsReadIsLookedForAgain)
+// Where the record alone holds the lock, Bob's write of his lock is under way as Ann reads the record: it has renamed
+// the record aside and not yet put his copy in its place, so that the record that her listing named is gone when she
+// reads it; or the server has put in place a copy that it is still writing (ProFTPD writes an upload where it lands,
+// and a rename takes it as it is), which she reads cut short. She looks again, and is told that the lock is Bob's: not
+// that the site refused to let the record be read, nor that it is damaged, which would have the administrator free it.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordReadAsAnotherWritesItIsLookedForAgain)
 {
     ServeFreedByCy({});
     const int sizes = int(CommandsHeard().count("SIZE status.kvl"));
-    const QString flag = Path("hold");
-    PutFile("hold", {});
-    ServeFreedByCy(
-        {"--hold-command", "SIZE status.kvl", "--hold-nth", QString::number(sizes + 1), "--hold-flag", flag});
-    // Bob's lock, staged whole beside the record, which has stepped aside for it.
     const QByteArray bobs = BobsLock();
-    QTimer bobWrites;
-    QObject::connect(&bobWrites, &QTimer::timeout, [&] {
-        if (QFile::exists(flag + ".held") && QFile::exists(flag)) {
-            PutFile(QString(Site) + WebdenStatusFile + ".new", bobs);
-            QFile::rename(Record(), Record() + ".old");
-            QFile::remove(flag);
+    const QString record = QString(Site) + WebdenStatusFile;
+    // What Bob's write has done by each of Ann's reads of the record, and where it leaves his lock.
+    const struct {
+        const char* what;
+        std::vector<std::function<void()>> byRead;
+        QString left;
+    } cases[] = {
+        {"renamed aside",
+         {[&] {
+             PutFile(record + ".new", bobs);
+             QFile::rename(Record(), Record() + ".old");
+         }},
+         Record() + ".new"},
+        {"still written", {[&] { PutFile(record, bobs.left(1000)); }, [&] { PutFile(record, bobs); }}, Record()},
+    };
+    for (const auto& [what, byRead, left] : cases) {
+        SCOPED_TRACE(what);
+        QStringList flags, nths;
+        for (std::size_t read = 0; read < byRead.size(); ++read) {
+            flags << (read ? Format("hold-%d", int(read) + 1) : QString("hold"));
+            PutFile(flags.back(), {});
+            nths << QString::number(sizes + 1 + int(read));
         }
-    });
-    bobWrites.start(20);
-    WebdenSite ann(nullptr, "Downloading Database");
-    ASSERT_TRUE(ann.Logon());
-    leader.WillAnswer("Locked By:  Bob Baloo");
-    EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", ""));
-    EXPECT_FALSE(QFile::exists(flag)) << "the server held the read";
-    ann.Tell();
-    EXPECT_EQ(FileContent(Record() + ".new"), bobs);
-}
-
-// Where the record alone holds the lock, the server has put in place a copy of Bob's record that it is still writing
-// (ProFTPD writes an upload where it lands, and a rename takes it as it is): Ann reads it cut short. She looks again,
-// and is told that the lock is Bob's, not that the record is damaged, which would have the administrator free it.
-TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordReadAsItIsWrittenIsLookedForAgain)
-{
-    ServeFreedByCy({});
-    const int sizes = int(CommandsHeard().count("SIZE status.kvl"));
-    const QByteArray bobs = BobsLock();
-    const QString flag = Path("hold");
-    PutFile("hold", {});
-    PutFile("hold-2", {});
-    ServeFreedByCy({"--hold-command", "SIZE status.kvl", "--hold-nth", Format("%d,%d", sizes + 1, sizes + 2),
-                    "--hold-flag", flag});
-    // Cut short at the first look, whole at the next.
-    QTimer bobWrites;
-    QObject::connect(&bobWrites, &QTimer::timeout, [&] {
-        for (const QString& hold : {flag, flag + "-2"})
-            if (QFile::exists(hold + ".held") && QFile::exists(hold)) {
-                PutFile(QString(Site) + WebdenStatusFile, hold == flag ? bobs.left(1000) : bobs);
-                QFile::remove(hold);
-            }
-    });
-    bobWrites.start(20);
-    WebdenSite ann(nullptr, "Downloading Database");
-    ASSERT_TRUE(ann.Logon());
-    leader.WillAnswer("Locked By:  Bob Baloo");
-    EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", ""));
-    EXPECT_FALSE(QFile::exists(flag) || QFile::exists(flag + "-2")) << "the server held both looks";
-    ann.Tell();
-    EXPECT_EQ(FileContent(Record()), bobs);
+        ServeFreedByCy(
+            {"--hold-command", "SIZE status.kvl", "--hold-nth", nths.join(','), "--hold-flag", Path(flags.front())});
+        QTimer bobWrites;
+        QObject::connect(&bobWrites, &QTimer::timeout, [&] {
+            for (qsizetype read = 0; read < flags.size(); ++read)
+                if (QFile::exists(Path(flags[read] + ".held")) && QFile::exists(Path(flags[read]))) {
+                    byRead[read]();
+                    QFile::remove(Path(flags[read]));
+                }
+        });
+        bobWrites.start(20);
+        WebdenSite ann(nullptr, "Downloading Database");
+        ASSERT_TRUE(ann.Logon());
+        leader.WillAnswer("Locked By:  Bob Baloo");
+        EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", ""));
+        for (const QString& flag : flags)
+            EXPECT_FALSE(QFile::exists(Path(flag))) << "the server held each read";
+        ann.Tell();
+        EXPECT_EQ(FileContent(left), bobs);
+    }
 }
 
 } // namespace
