@@ -126,7 +126,8 @@ public:
                              Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
     // Gives each uploaded ".new" of the names, in their order, the file's name, and takes the name off the list: the
     // site's file steps aside only for a whole copy, and is there again when the renaming fails. A name whose ".new"
-    // is not on the site fails, so that a list that failed may be given again.
+    // is not on the site, or is gone from it after a rename that failed, fails as NotFound, so that a list that failed
+    // may be given again.
     Transfer::Outcome Switch(QStringList& names, const QString& statusText = {});
     // Puts in place the whole set that an upload left unfinished (see WebdenSetOnSite): each file of the set that
     // copies names, from the site's copy that was shown to hold it, takes its name; then every other ".new" and ".old"

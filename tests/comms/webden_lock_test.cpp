@@ -503,58 +503,72 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARaceAtAnyCommandLeavesOneHold
     }
 }
 
-// Where the record alone holds the lock, Bob's write of his lock is under way as Ann reads the record: it has renamed
-// the record aside and not yet put his copy in its place, so that the record that her listing named is gone when she
-// reads it; or the server has put in place a copy that it is still writing (ProFTPD writes an upload where it lands,
-// and a rename takes it as it is), which she reads cut short. She looks again, and is told that the lock is Bob's: not
-// that the site refused to let the record be read, nor that it is damaged, which would have the administrator free it.
-TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARecordReadAsAnotherWritesItIsLookedForAgain)
+// Where the record alone holds the lock, Bob's write of his lock is under way as Ann takes it: it has renamed the
+// record aside and not yet put his copy in its place, so that the record that her listing named is gone when she reads
+// it; or the server has put in place a copy that it is still writing (ProFTPD writes an upload where it lands, and a
+// rename takes it as it is), which she reads cut short. She looks again, and is told that the lock is Bob's: not that
+// the site refused to let the record be read, nor that it is damaged, which would have the administrator free it. Or
+// his upload failed where hers had taken the place of his copy, and its clean-up took her copy as she came to rename
+// it: the record is still free, and she writes her lock again, never asked whether to try the rename again.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsReadAgain)
 {
     ServeFreedByCy({});
-    const int sizes = int(CommandsHeard().count("SIZE status.kvl"));
+    const QStringList prelude = CommandsHeard();
     const QByteArray bobs = BobsLock();
     const QString record = QString(Site) + WebdenStatusFile;
-    // What Bob's write has done by each of Ann's reads of the record, and where it leaves his lock.
+    // What Bob's write has done by each time that Ann comes to the command, and where his lock, or hers, is then.
     const struct {
         const char* what;
-        std::vector<std::function<void()>> byRead;
+        QString command;
+        std::vector<std::function<void()>> byHold;
         QString left;
+        bool annHolds;
     } cases[] = {
         {"renamed aside",
+         "SIZE status.kvl",
          {[&] {
              PutFile(record + ".new", bobs);
              QFile::rename(Record(), Record() + ".old");
          }},
-         Record() + ".new"},
-        {"still written", {[&] { PutFile(record, bobs.left(1000)); }, [&] { PutFile(record, bobs); }}, Record()},
+         Record() + ".new",
+         false},
+        {"still written",
+         "SIZE status.kvl",
+         {[&] { PutFile(record, bobs.left(1000)); }, [&] { PutFile(record, bobs); }},
+         Record(),
+         false},
+        {"her copy taken", "RNFR status.kvl.new", {[&] { QFile::remove(Record() + ".new"); }}, Record(), true},
     };
-    for (const auto& [what, byRead, left] : cases) {
+    for (const auto& [what, command, byHold, left, annHolds] : cases) {
         SCOPED_TRACE(what);
         QStringList flags, nths;
-        for (std::size_t read = 0; read < byRead.size(); ++read) {
-            flags << (read ? Format("hold-%d", int(read) + 1) : QString("hold"));
+        for (std::size_t hold = 0; hold < byHold.size(); ++hold) {
+            flags << (hold ? Format("hold-%d", int(hold) + 1) : QString("hold"));
             PutFile(flags.back(), {});
-            nths << QString::number(sizes + 1 + int(read));
+            nths << QString::number(prelude.count(command) + 1 + int(hold));
         }
-        ServeFreedByCy(
-            {"--hold-command", "SIZE status.kvl", "--hold-nth", nths.join(','), "--hold-flag", Path(flags.front())});
+        ServeFreedByCy({"--hold-command", command, "--hold-nth", nths.join(','), "--hold-flag", Path(flags.front())});
         QTimer bobWrites;
         QObject::connect(&bobWrites, &QTimer::timeout, [&] {
-            for (qsizetype read = 0; read < flags.size(); ++read)
-                if (QFile::exists(Path(flags[read] + ".held")) && QFile::exists(Path(flags[read]))) {
-                    byRead[read]();
-                    QFile::remove(Path(flags[read]));
+            for (qsizetype hold = 0; hold < flags.size(); ++hold)
+                if (QFile::exists(Path(flags[hold] + ".held")) && QFile::exists(Path(flags[hold]))) {
+                    byHold[hold]();
+                    QFile::remove(Path(flags[hold]));
                 }
         });
         bobWrites.start(20);
         WebdenSite ann(nullptr, "Downloading Database");
         ASSERT_TRUE(ann.Logon());
-        leader.WillAnswer("Locked By:  Bob Baloo");
-        EXPECT_FALSE(ann.LockFiles("Ann Akela", "ann@pack.test", ""));
+        if (!annHolds)
+            leader.WillAnswer("Locked By:  Bob Baloo");
+        EXPECT_EQ(ann.LockFiles("Ann Akela", "ann@pack.test", ""), annHolds);
         for (const QString& flag : flags)
-            EXPECT_FALSE(QFile::exists(Path(flag))) << "the server held each read";
+            EXPECT_FALSE(QFile::exists(Path(flag))) << "the server held each command";
         ann.Tell();
-        EXPECT_EQ(FileContent(left), bobs);
+        if (annHolds)
+            EXPECT_EQ(FileContent(left).mid(0, 10), QByteArray("\1Ann Akela"));
+        else
+            EXPECT_EQ(FileContent(left), bobs);
     }
 }
 
