@@ -67,16 +67,20 @@ peers_folder() {
 
 # extract_packages GROUP...: unpacks the named groups' packages into the peers folder without installing them. Debian's
 # FTP servers each conflict with every other, so only one is installed and the others run from there.
+# One that cannot be had is named, with apt-get's reason, and the others are unpacked all the same.
 extract_packages() {
-    local package folder version
+    local package folder version output
     folder=$(peers_folder)
     for package in $(group_packages "$@"); do
         [[ -e $folder/$package.unpacked ]] && continue
         mkdir -p "$folder"
         # The version named, so that a pin that keeps the package from being installed does not keep it from here.
         version=$(apt-cache madison "$package" | awk 'NR == 1 { print $3 }')
-        (cd "$folder" && rm -f "${package}"_*.deb && apt-get download -qq "$package=$version" 2>/dev/null &&
-            dpkg-deb -x "${package}"_*.deb . && rm "${package}"_*.deb && touch "$package.unpacked")
+        output=$(cd "$folder" && rm -f "${package}"_*.deb && apt-get download -qq "$package=$version" 2>&1 &&
+            dpkg-deb -x "${package}"_*.deb . 2>&1 && rm "${package}"_*.deb && touch "$package.unpacked") || {
+            echo "The Debian package $package could not be unpacked into $folder," >&2
+            echo "and the tests that need it will fail: $output" >&2
+        }
     done
 }
 

@@ -1,6 +1,6 @@
 """The install step of scripts/build.sh, as a user who is not root: with sudo it calls apt-get itself, so that a
 sudoers rule for apt-get alone lets it through, and without sudo it says what to do instead. A package that another
-install is setting up at that moment is not called missing."""
+install is setting up at that moment is not called missing, and a package that cannot be unpacked is named."""
 import fcntl
 import os
 import pathlib
@@ -114,6 +114,24 @@ class InstallStep(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout + done.stderr, "")
         self.assertFalse(self.log.exists())
+
+    def test_a_package_that_cannot_be_unpacked_is_named_and_the_others_are_unpacked(self):
+        (self.folder / "packages.txt").write_text("[peers]\nbroken\nfine\n")
+        for tool in ("mkdir", "rm", "touch"):
+            (self.bin / tool).symlink_to(shutil.which(tool))
+        self.tool("apt-cache", '#!/bin/sh\necho "   $2 | 1.0-1 | http://deb.debian.org/debian bookworm/main"\n')
+        self.tool("apt-get", '#!/bin/sh\ncase "$3" in broken=*) echo "E: Failed to fetch broken" >&2; exit 100;; esac\n'
+                             ': > "${3%%=*}_1.0-1_amd64.deb"\n')
+        self.tool("dpkg-deb", "#!/bin/sh\n")
+        cache = self.folder / "cache"
+        done = subprocess.run(["/bin/bash", "-c", "set -euo pipefail; source ./build.sh; extract_packages peers"],
+                              cwd=self.folder, env={"PATH": str(self.bin), "XDG_CACHE_HOME": str(cache)},
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("broken could not be unpacked", done.stderr)
+        self.assertIn("E: Failed to fetch broken", done.stderr)
+        peers = cache / "lanternova" / "peers"
+        self.assertEqual(sorted(path.name for path in peers.iterdir()), ["fine.unpacked"])
 
 
 if __name__ == "__main__":
