@@ -152,8 +152,9 @@ void TellFreedLockLeft(WebdenSite& site, bool administrator)
         site, administrator, FreedLockTold,
         Format("The FTP server of your Webden site does not let Lanternova remove the folder that locks the database "
                "(the FTP command RMD). So each time the lock is freed, the folder is renamed aside instead, to %s, "
-               "in place of the one that was there: that one folder stays in the Webden folder, and locks "
-               "nothing.\n\nNothing is lost by it. To have it go, ask whoever looks after your FTP site to let your "
+               "in place of the one that was there, or into it where the server renames nothing over a folder: that "
+               "one folder stays in the Webden folder, and locks nothing.\n\nNothing is lost by it. To have it go, ask "
+               "whoever looks after your FTP site to let your "
                "user ID remove folders in the Webden folder; then Unlock Database in the Lanternova Webden "
                "settings, pressed while nobody has the database open, removes it.",
                site.FreedLockLeft()));

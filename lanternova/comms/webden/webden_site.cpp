@@ -173,8 +173,9 @@ bool WebdenSite::Download(const QString& name, const QString& statusText, const 
         // Asked again, the server would refuse the file again, and nothing is wrong with the connection.
         if (outcome.fault == Transfer::Fault::NotFound) {
             readRefused = true;
-            Say(Format("The Webden site refused to let %s be read: %s.", name, outcome.message), "Webden File Download",
-                true);
+            if (!refusalUnsaid)
+                Say(Format("The Webden site refused to let %s be read: %s.", name, outcome.message),
+                    "Webden File Download", true);
             return false;
         }
         if (outcome.fault == Transfer::Fault::TooLarge) {
@@ -258,11 +259,23 @@ bool WebdenSite::ReadStatusOrNone(const QString& statusText)
 
 WebdenSite::Record WebdenSite::Look(const QString& statusText, const QString& damagedTitle, const QString& besides)
 {
-    std::optional<QStringList> sources = client.Connected() ? StatusSources(statusText) : std::nullopt;
-    if (!sources)
-        return Record::Unlisted;
-    sources->removeAll(besides);
-    const Record record = ReadStatus(statusText, *sources);
+    // Another leader's write of the record renames it aside and its copy into place, and a server may rename a copy
+    // that is still being written: a copy that the listing named and that is gone by the time it is read, or one cut
+    // short, is looked for again, and only a refusal or damage that stays is said.
+    Record record = Record::Unlisted;
+    for (int look = 0; look < 3; ++look) {
+        std::optional<QStringList> sources = client.Connected() ? StatusSources(statusText) : std::nullopt;
+        if (!sources)
+            return Record::Unlisted;
+        sources->removeAll(besides);
+        refusalUnsaid = look < 2;
+        record = ReadStatus(statusText, *sources);
+        refusalUnsaid = false;
+        if ((record != Record::Failed || !readRefused) && record != Record::Damaged)
+            break;
+        if (client.Cancelled())
+            break;
+    }
     if (record == Record::Damaged && !damagedTitle.isEmpty())
         Say(DamagedWords(), damagedTitle);
     return record;
