@@ -6,13 +6,43 @@ group_packages() {
                           wanted && /^[a-z]/' packages.txt
 }
 
+# dpkg_busy: whether an install or removal holds the package manager's lock now. Its lock files are root's alone,
+# so the kernel's list of held locks is read instead, which any user may read.
+dpkg_busy() {
+    local admin=${DPKG_ADMINDIR:-/var/lib/dpkg} file key major minor inode
+    for file in "$admin/lock-frontend" "$admin/lock"; do
+        key=$(stat -c '%Hd %Ld %i' "$file" 2>/dev/null) || continue
+        read -r major minor inode <<<"$key"
+        key=$(printf '%02x:%02x:%d' "$major" "$minor" "$inode")
+        awk -v key="$key" '$6 == key || $7 == key { found = 1 } END { exit !found }' /proc/locks && return 0
+    done
+    return 1
+}
+
 # install_packages GROUP...: installs what is missing of the named groups of packages.txt.
 install_packages() {
-    local package missing=() as_root=()
+    local package status missing=() between=() as_root=()
     for package in $(group_packages "$@"); do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+        status=$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) || status=not-installed
+        case $status in
+        # Configured; the triggers that another package runs for it do not keep it from use.
+        installed | triggers-pending | triggers-awaited) ;;
+        half-installed | unpacked | half-configured) between+=("$package") ;;
+        *) missing+=("$package") ;;
+        esac
     done
-    ((${#missing[@]})) || return 0
+    ((${#missing[@]} + ${#between[@]})) || return 0
+    if dpkg_busy; then
+        echo -n "The package manager is busy: another installation or update is running" >&2
+        echo "${between[*]:+, setting up ${between[*]}}." >&2
+        echo "Run this command again when it is done." >&2
+        return 1
+    fi
+    if ((${#between[@]})); then
+        echo "An installation was stopped before it had finished setting up: ${between[*]}" >&2
+        echo "Run \"dpkg --configure -a\" as root (su -) to finish it, then this command again." >&2
+        return 1
+    fi
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
             echo "These Debian packages are missing: ${missing[*]}" >&2
@@ -37,16 +67,20 @@ peers_folder() {
 
 # extract_packages GROUP...: unpacks the named groups' packages into the peers folder without installing them. Debian's
 # FTP servers each conflict with every other, so only one is installed and the others run from there.
+# One that cannot be had is named, with apt-get's reason, and the others are unpacked all the same.
 extract_packages() {
-    local package folder version
+    local package folder version output
     folder=$(peers_folder)
     for package in $(group_packages "$@"); do
         [[ -e $folder/$package.unpacked ]] && continue
         mkdir -p "$folder"
         # The version named, so that a pin that keeps the package from being installed does not keep it from here.
         version=$(apt-cache madison "$package" | awk 'NR == 1 { print $3 }')
-        (cd "$folder" && rm -f "${package}"_*.deb && apt-get download -qq "$package=$version" 2>/dev/null &&
-            dpkg-deb -x "${package}"_*.deb . && rm "${package}"_*.deb && touch "$package.unpacked")
+        output=$(cd "$folder" && rm -f "${package}"_*.deb && apt-get download -qq "$package=$version" 2>&1 &&
+            dpkg-deb -x "${package}"_*.deb . 2>&1 && rm "${package}"_*.deb && touch "$package.unpacked") || {
+            echo "The Debian package $package could not be unpacked into $folder," >&2
+            echo "and the tests that need it will fail: $output" >&2
+        }
     done
 }
 

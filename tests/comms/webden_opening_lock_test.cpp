@@ -2,7 +2,7 @@
 #include "lanternova/comms/webden/webden_prompts.h"
 #include "lanternova/data/records/db_access.h"
 #include "tests/comms/webden_leaders.h"
-#include "tests/survival/small_disk.h"
+#include "tests/support/small_disk.h"
 #include "tests/survival/tracer.h"
 
 #include <QAbstractButton>
@@ -476,13 +476,13 @@ TEST_F(WebdenOpeningLock, TheActivationsOpeningCanBeCancelledAtTheLockAndAtTheDo
 // The disk of the Webden work folder fills as the lock is taken, with room left for the record's download but not for
 // the copy of it that is written for its upload: Bob is told so, with the read-only mode that follows, and the site is
 // nobody's.
-TEST_F(WebdenOpeningLock, ALockRecordThatCannotBeWrittenHereIsTold)
+SMALL_DISK_TEST_F(WebdenOpeningLock, ALockRecordThatCannotBeWrittenHereIsTold)
 {
     AnnLeavesTheSiteToBob();
     ASSERT_TRUE(QDir().mkpath(CWebden::TempFolder()));
     const SmallDisk disk(CWebden::TempFolder());
     if (!disk.Mounted())
-        GTEST_SKIP() << "this system allows no file system of the test's own";
+        GTEST_SKIP() << disk.Refusal();
     const QString flag = Path("hold");
     PutFile("hold", {});
     Serve({"--hold", "status.kvl.lock", "--hold-flag", flag});

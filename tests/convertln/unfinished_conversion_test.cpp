@@ -2,7 +2,7 @@
 #include "tests/convertln/converter_run.h"
 #include "tests/convertln/edition_2006.h"
 #include "tests/support/file_snapshot.h"
-#include "tests/survival/small_disk.h"
+#include "tests/support/small_disk.h"
 
 #include <optional>
 
@@ -25,13 +25,13 @@ protected:
 
 // A full disk ends the conversion with one box that names the file, not with the program's boxes area after area; the
 // next start of the converter says that it did not finish, and converts again from the same older files.
-TEST_F(UnfinishedConversion, AFullDiskStopsItWithOneBoxAndItIsOfferedAgain)
+SMALL_DISK_TEST_F(UnfinishedConversion, AFullDiskStopsItWithOneBoxAndItIsOfferedAgain)
 {
     const FileSnapshot before = SnapshotOf(stick);
     {
         const SmallDisk disk(Path("home/Data"));
         if (!disk.Mounted())
-            GTEST_SKIP() << "this system allows no file system of the test's own";
+            GTEST_SKIP() << disk.Refusal();
         disk.Fill();
         StartActive().Fill("Location:", stick).Press("Convert ACTIVE Files");
         leader.Answer("The disk is full. There is no room for\n\n" + Path("home/Data/ScoutIndex.ln4") +

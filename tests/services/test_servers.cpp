@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,10 +189,18 @@ TestAuthority TrustedTestAuthority(const QString& folder)
 
 QString MissingServer(const QString& kind)
 {
-    if (kind == "proftpd" &&
-        QStandardPaths::findExecutable("proftpd", {qEnvironmentVariable("LANTERNOVA_PEERS") + "/usr/sbin", "/usr/sbin"})
-            .isEmpty())
+    if (kind != "proftpd")
+        return {};
+    const QString peers = qEnvironmentVariable("LANTERNOVA_PEERS");
+    if (QStandardPaths::findExecutable("proftpd", {peers + "/usr/sbin", "/usr/sbin"}).isEmpty())
         return "ProFTPD is neither unpacked nor installed: ./test.sh unpacks it";
+    // Only root may lock the leaders into their folder with chroot: for any other user, mod_vroot does. The modules
+    // are taken from where ProFTPD was unpacked, else from where it is installed.
+    const QString modules =
+        QFileInfo(peers + "/usr/lib/proftpd").isDir() ? peers + "/usr/lib/proftpd" : "/usr/lib/proftpd";
+    if (::geteuid() != 0 && !QFile::exists(modules + "/mod_vroot.so"))
+        return "ProFTPD's mod_vroot, which keeps the leaders in their folder for a user who is not root, is neither "
+               "unpacked nor installed: ./test.sh unpacks it";
     return {};
 }
 

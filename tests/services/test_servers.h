@@ -46,7 +46,7 @@ TestAuthority TrustedTestAuthority(const QString& folder);
 QStringList ReadMail(const QString& message, const QString& folder);
 
 // Why a server of that kind cannot run here; empty when it can. Debian's FTP servers conflict with each other:
-// ProFTPD runs from where test.sh unpacks it beside vsftpd.
+// ProFTPD runs from where test.sh unpacks it beside vsftpd, with the module that a user who is not root needs.
 QString MissingServer(const QString& kind);
 
 // One of the servers of tests/files/servers/serve.py ("smtp", "ftp", "vsftpd" or "https") on 127.0.0.1 and a free

@@ -1,5 +1,6 @@
 #include "kvl/foundation/widgets/windows.h"
 #include "tests/support/fresh_process.h"
+#include "tests/support/small_disk.h"
 
 #include <QApplication>
 #include <gmock/gmock.h>
@@ -24,6 +25,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    PrepareSmallDisks(GTEST_FLAG_GET(filter));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (bin / "../share/test-files/screen.json").string()).c_str());

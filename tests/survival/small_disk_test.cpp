@@ -4,7 +4,7 @@
 #include "lanternova/data/store/backup_sets.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/pack.h"
-#include "tests/survival/small_disk.h"
+#include "tests/support/small_disk.h"
 
 #include <optional>
 
@@ -25,13 +25,13 @@ protected:
     {
         disk.emplace(Path("home"));
         if (!disk->Mounted())
-            GTEST_SKIP() << "this system allows no file system of the test's own";
+            GTEST_SKIP() << disk->Refusal();
     }
 
     std::optional<SmallDisk> disk;
 };
 
-TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
+SMALL_DISK_TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
 {
     Launch().Expect("Lanternova");
     disk->Fill();
@@ -55,7 +55,7 @@ TEST_F(FullDiskPack, OnlyWhatWasNotWrittenIsReportedAsLost)
     EXPECT_NE(UnitInfo.district, "Lost");
 }
 
-TEST_F(FullDiskPack, ABackupIntoAFullFolderSaysSoAndLeavesThePackSound)
+SMALL_DISK_TEST_F(FullDiskPack, ABackupIntoAFullFolderSaysSoAndLeavesThePackSound)
 {
     Launch().Expect("Lanternova");
     disk->Fill();
@@ -73,7 +73,7 @@ TEST_F(FullDiskPack, ABackupIntoAFullFolderSaysSoAndLeavesThePackSound)
 }
 
 // What the exit could not save is named, and is no damage: the pack opens as it was, and a second try saves it.
-TEST_F(FullDiskPack, AFullDiskAtExitNamesWhatWasNotSaved)
+SMALL_DISK_TEST_F(FullDiskPack, AFullDiskAtExitNamesWhatWasNotSaved)
 {
     const QString notSaved = "The disk is full, so Lanternova could not save these as it closed:\n\n- your preferences";
     for (const bool again : {false, true}) {
@@ -94,7 +94,7 @@ TEST_F(FullDiskPack, AFullDiskAtExitNamesWhatWasNotSaved)
     }
 }
 
-TEST_F(FullDiskPack, ARestoreOntoAFullDiskSaysSoAndLeavesThePackAsItWas)
+SMALL_DISK_TEST_F(FullDiskPack, ARestoreOntoAFullDiskSaysSoAndLeavesThePackAsItWas)
 {
     ASSERT_TRUE(MakeDirectory(Path("stick")) && WriteBackupSets({DataBackup}, Path("stick")));
     AddScout("Jones", "Ben");

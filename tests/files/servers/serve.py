@@ -444,6 +444,12 @@ def proftpd(args):
     unpacked = os.path.join(peers, "usr", "lib", "proftpd")
     modules = unpacked if os.path.isdir(unpacked) else "/usr/lib/proftpd"
     tls = os.path.exists(os.path.join(modules, "mod_tls.so"))
+    # Only root may lock the leaders' sessions into their folder with chroot; for any other user mod_vroot does it
+    # within the server, so that the site looks the same to them.
+    virtual_root = os.geteuid() != 0
+    if virtual_root and not os.path.exists(os.path.join(modules, "mod_vroot.so")):
+        sys.exit("ProFTPD has no mod_vroot, without which a user who is not root cannot keep the leaders in their "
+                 "folder: ./test.sh unpacks proftpd-mod-vroot")
     lines = [
         "ServerType standalone", "DefaultServer on", "Port %d" % port, "DefaultAddress 127.0.0.1",
         "SocketBindTight on", "UseIPv6 off", "UseReverseDNS off", "WtmpLog off",
@@ -456,9 +462,13 @@ def proftpd(args):
         "AuthOrder mod_auth_file.c", "AuthUserFile %s" % users, "RequireValidShell off", "DefaultRoot ~",
         "AllowOverwrite on", "MaxInstances 30", "RootLogin on",
     ]
+    if tls or virtual_root:
+        lines.append("ModulePath %s" % modules)
+    if virtual_root:
+        lines += ["LoadModule mod_vroot.c", "VRootEngine on"]
     if tls:
         lines += [
-            "ModulePath %s" % modules, "LoadModule mod_tls.c",
+            "LoadModule mod_tls.c",
             "TLSEngine on", "TLSRequired on", "TLSProtocol TLSv1.2 TLSv1.3", "TLSLog %s/tls.log" % work,
             "TLSRSACertificateFile %s" % os.path.abspath(args.cert),
             "TLSRSACertificateKeyFile %s" % os.path.abspath(args.key),
