@@ -20,6 +20,8 @@
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/store/member_groups.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr int Year = 365;
@@ -405,10 +407,34 @@ void PackMaker::TakeAttendance(int activity, int den)
     written &= attend.Write(activity);
 }
 
+// A camera's JPEG: its coded bytes are as good as noise, which no compression shrinks. One picture, written under
+// each name, since coding one takes seconds.
+bool ReplaceWithLargePhotos(const PackRecipe& recipe)
+{
+    const int count = std::min(recipe.largePhotos, recipe.scouts);
+    if (count <= 0)
+        return true;
+    QImage picture(recipe.largePhotoSide, recipe.largePhotoSide, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x ^ y) % 256);
+    }
+    const QString first = GetPhotoPath(JpgPhoto, "Scout", 0);
+    if (!QFile::remove(first) || !picture.save(first, "JPG"))
+        return false;
+    for (int number = 1; number < count; ++number) {
+        const QString path = GetPhotoPath(JpgPhoto, "Scout", number);
+        if (!QFile::remove(path) || !QFile::copy(first, path))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool MakeFullPack(const PackRecipe& recipe)
 {
     HeldFileWrites writes; // each file is flushed once
-    return PackMaker(recipe).Make() && writes.Flush();
+    return PackMaker(recipe).Make() && writes.Flush() && ReplaceWithLargePhotos(recipe);
 }

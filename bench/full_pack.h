@@ -7,6 +7,9 @@ struct PackRecipe {
     int scouts = MaxScouts;
     int activities = MaxPackActivities;
     unsigned seed = 1;
+    // The first scouts' photos are replaced by pictures of this many pixels a side, as a camera gives them.
+    int largePhotos = 0;
+    int largePhotoSide = 7900;
 };
 
 // Makes the program folder that of a made-up pack, with an empty archive, and leaves it open for its administrator.
