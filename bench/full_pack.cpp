@@ -407,8 +407,8 @@ void PackMaker::TakeAttendance(int activity, int den)
     written &= attend.Write(activity);
 }
 
-// A camera's JPEG: its coded bytes are as good as noise, which no compression shrinks. One picture, written under
-// each name, since coding one takes seconds.
+// Pictures of a camera's size, of the pattern that photo-check makes: it repeats every 256 pixels, and so does the
+// coded JPEG, which compression shrinks some ten times, as it does not a camera's. One picture, under each name.
 bool ReplaceWithLargePhotos(const PackRecipe& recipe)
 {
     const int count = std::min(recipe.largePhotos, recipe.scouts);

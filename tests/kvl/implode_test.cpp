@@ -69,9 +69,10 @@ TEST(ImplodeCodec, NoiseGoesAsLiteralsAndWhatFollowsItStillShrinks)
         const QByteArray packed = *Convert(input, ImplodeMode::Binary);
         EXPECT_EQ(Convert(packed), input);
         const qsizetype noiseBytes = input.size() - (input.contains(text) ? text.size() : 0);
-        // Each literal of noise takes 9 bits; the text no more than twice what it takes alone.
+        // Each literal of noise takes 9 bits: searched, a few short copies would save some 0.3 % of them. The text
+        // takes no more than twice what it takes alone.
         EXPECT_LE(packed.size(), noiseBytes * 9 / 8 + 2 * textAlone + 16);
-        EXPECT_GE(packed.size(), noiseBytes * 9 / 8 - noiseBytes / 100);
+        EXPECT_GE(packed.size(), noiseBytes * 9 / 8 - noiseBytes / 1000);
     }
 }
 
