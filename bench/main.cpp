@@ -83,10 +83,12 @@ int main(int argc, char** argv)
         {{"make-pack", "Only write the pack, as a program folder.", "folder"},
          {"scouts", "A smaller pack.", "count", QString::number(MaxScouts)},
          {"large-photos", "The first scouts' photos as large as a camera's, 7900 pixels a side.", "count", "0"},
+         {"sensor-noise", "The large photos with a sensor's noise, which no compression shrinks."},
          {"rounds", "Rounds of the targets' benchmarks that the filter takes, each once a round.", "count", "0"}});
     options.process(application);
     const PackRecipe recipe{.scouts = std::clamp(options.value("scouts").toInt(), 1, MaxScouts),
-                            .largePhotos = options.value("large-photos").toInt()};
+                            .largePhotos = options.value("large-photos").toInt(),
+                            .sensorNoise = options.isSet("sensor-noise")};
     if (options.isSet("make-pack"))
         return MakePackIn(options.value("make-pack"), recipe) ? 0 : 1;
 
