@@ -171,10 +171,12 @@ faults += box_finder.telling_reporters(project, {file.as_posix() for file in REP
 # Inside a Webden step every question and message goes through the site, which first tells in one box what the step
 # has to say. A step is a member of WebdenSite, a function or lambda given the site, or a lambda that WithWebdenSite
 # runs. A few calls show boxes of their own wherever they are made, a step included: the restore's questions, the
-# backup's "Damaged Photos", a record file's failure or a damaged record (which offer to end the program), and the
-# troubleshooting page that the leader asked to open.
+# backup's "Damaged Photos", a record file's failure (which offers to end the program), and the troubleshooting page
+# that the leader asked to open. A damaged record, which offers the same, is met by one call alone: the opening's read
+# of the access record of the pack that it has just restored.
 faults += box_finder.asking_steps(project, "WebdenSite", {"WithWebdenSite"}, {"Ask", "Tell"},
-                                  {"RestoreBackupSets", "WriteBackupSets", "DataFile", "ReportDamage", "OpenWebsite"})
+                                  {"RestoreBackupSets", "WriteBackupSets", "DataFile", "OpenWebsite"},
+                                  {"KeepDownloadedLock": {"DBAccess.Read": {"ReportDamage"}}})
 
 # A box belongs to the window thread: what is handed to another thread (StartWork, or what the check below refuses)
 # computes or reports, and whatever it calls shows no box by any way, a record file's failure included.

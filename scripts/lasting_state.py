@@ -91,6 +91,8 @@ class Scanner:
                 call = self.call_at(place)
                 if call:
                     function.calls.append(call)
+            if token == "{" and function and (braced := self.braced_thread(place)):
+                function.calls.append(braced)
             elif starts and token in SPECIFIERS:
                 end = next(at for at in range(place, len(self.tokens) + 1)
                            if at == len(self.tokens) or self.tokens[at] not in SPECIFIERS)
@@ -137,6 +139,19 @@ class Scanner:
         return Call(names, str(self.tokens[at]), member, member and start >= 2 and str(self.tokens[start - 2]), place,
                     frozenset(str(token) for part in given or [] for token in part if word(token)))
 
+    def braced_thread(self, place):
+        """A thread made with braces at place, std::thread{work} or std::thread steps{work}, as the call that it is;
+        empty braces start none."""
+        before = self.tokens[max(place - 4, 0):place]
+        if self.tokens[place + 1:place + 2] == ["}"] or not before:
+            return None
+        made = before[-3:] if before[-1] in ("thread", "jthread") else before[-4:-1] if word(before[-1]) else []
+        if len(made) != 3 or made[:2] != ["std", "::"] or made[2] not in ("thread", "jthread"):
+            return None
+        given, _ = arguments(self.tokens, place)
+        return Call(["std"], str(made[2]), False, False, place,
+                    frozenset(str(token) for part in given or [] for token in part if word(token)))
+
     def matching(self, place):
         """The place after the bracket that closes the one at place."""
         depth = 0
@@ -181,7 +196,7 @@ class Scanner:
                 depth += 1
             elif token in CLOSING:
                 if depth == 0:
-                    return self.call_at(at) if token == "(" else None
+                    return self.call_at(at) if token == "(" else self.braced_thread(at) if token == "{" else None
                 depth -= 1
         return None
 

@@ -184,6 +184,10 @@ Transfer::Outcome Transfer::FtpGet(const ServerLogin& server, const QString& pat
     Curl().easy_setopt(handle->curl, CURLOPT_HEADERFUNCTION, &Handle::NoteReply);
     Curl().easy_setopt(handle->curl, CURLOPT_HEADERDATA, handle.get());
     Outcome outcome = handle->Perform();
+    // A server may refuse the file only after the command that readies its data connection, where libcurl waits for
+    // a passive address (ProFTPD's "550 ...: Permission denied"): a refusal all the same, not a failed connection.
+    if (!outcome && outcome.fault != Fault::NotFound && handle->lastReply.startsWith("550 "))
+        outcome.fault = Fault::NotFound;
     // A file that the server will not send is told in the server's own words, which say why.
     if (outcome.fault == Fault::NotFound && !handle->lastReply.isEmpty())
         outcome.message = Format("the server answered \"%s\"", OutsideText(QString::fromUtf8(handle->lastReply)));

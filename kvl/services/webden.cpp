@@ -240,6 +240,11 @@ Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
             if (aside && after && !after->contains(name, Qt::CaseInsensitive))
                 BestEffort(transfer.FtpCommands(login, folder, {"RNFR " + old, "RNTO " + name}));
             window.Hide();
+            // Gone meanwhile (where the lock record alone holds the lock, another taker's clean-up may take it), as
+            // when it was not listed: the copy is to be uploaded again, not the rename tried again.
+            if (after && !after->contains(fresh))
+                return {.fault = Transfer::Fault::NotFound,
+                        .message = Format("%s is no longer on the Webden site.", fresh)};
             return outcome;
         }
         if (aside || has(old))

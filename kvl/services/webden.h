@@ -126,7 +126,8 @@ public:
                              Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
     // Gives each uploaded ".new" of the names, in their order, the file's name, and takes the name off the list: the
     // site's file steps aside only for a whole copy, and is there again when the renaming fails. A name whose ".new"
-    // is not on the site fails, so that a list that failed may be given again.
+    // is not on the site, or is gone from it after a rename that failed, fails as NotFound, so that a list that failed
+    // may be given again.
     Transfer::Outcome Switch(QStringList& names, const QString& statusText = {});
     // Puts in place the whole set that an upload left unfinished (see WebdenSetOnSite): each file of the set that
     // copies names, from the site's copy that was shown to hold it, takes its name; then every other ".new" and ".old"
@@ -182,9 +183,9 @@ private:
     bool RemoveFolder(const QString& name);
     // The folders of freed locks among the names listed, the lowest number first.
     static QStringList FreedLocks(const QStringList& listed);
-    // The others renamed, one by one, over the kept folder, which holds nothing; gives those still there, the kept one
-    // first.
-    QStringList GatherFreedLocks(const QString& kept, const QStringList& others);
+    // The others renamed, one by one, over the kept folder, which holds nothing, or where the server will not, the
+    // higher of two put inside the lower; gives those still there, the kept one first.
+    QStringList GatherFreedLocks(QString kept, const QStringList& others);
 
     StatusWindow window;
     Transfer transfer;

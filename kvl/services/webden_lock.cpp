@@ -152,10 +152,12 @@ bool CWebden::RemoveFolder(const QString& name)
         return false;
     window.Show("Unlocking Webden database");
     QStringList held;
+    // A file, or the folder of a freed lock that was gathered into this one.
     if (transfer.FtpList(login, SitePath(name), held))
         for (const QString& file : held)
             if (file != "." && file != "..")
-                BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + name + '/' + file}));
+                BestEffort(
+                    transfer.FtpCommands(login, folder, {"*DELE " + name + '/' + file, "*RMD " + name + '/' + file}));
     const bool removed = bool(transfer.FtpCommands(login, folder, {"RMD " + name}));
     window.Hide();
     return removed;
@@ -176,13 +178,26 @@ QStringList CWebden::FreedLocks(const QStringList& listed)
     return freed;
 }
 
-QStringList CWebden::GatherFreedLocks(const QString& kept, const QStringList& others)
+QStringList CWebden::GatherFreedLocks(QString kept, const QStringList& others)
 {
     freedLeft = kept;
-    // The kept one has just been emptied, and a rename over a folder that holds nothing replaces it.
+    // The kept one has just been emptied, and a rename over a folder that holds nothing replaces it. A server that
+    // renames nothing over a folder that stands takes the higher of the two into the lower, under a name that it does
+    // not hold yet: one folder stays aside all the same, and the one inside it is no lock.
     for (qsizetype i = 0; i < others.size(); ++i) {
         window.Show("Unlocking Webden database");
-        const bool gathered = bool(transfer.FtpCommands(login, folder, {"RNFR " + others[i], "RNTO " + kept}));
+        bool gathered = bool(transfer.FtpCommands(login, folder, {"RNFR " + others[i], "RNTO " + kept}));
+        QStringList inside;
+        const QStringList two = FreedLocks({kept, others[i]});
+        const QString lower = two.value(0), higher = two.value(1);
+        if (!gathered && two.size() == 2 && transfer.FtpList(login, SitePath(lower), inside)) {
+            QString name;
+            for (int number = 1; name.isEmpty() || inside.contains(name, Qt::CaseInsensitive); ++number)
+                name = Format("%s%s%d", WebdenLockFolder, WebdenFreedLock, number);
+            gathered = bool(transfer.FtpCommands(login, folder, {"RNFR " + higher, "RNTO " + lower + '/' + name}));
+            if (gathered)
+                freedLeft = kept = lower;
+        }
         window.Hide();
         if (!gathered)
             return QStringList{kept} + others.mid(i);

@@ -1,3 +1,4 @@
+#include "kvl/foundation/text/format.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
@@ -7,6 +8,7 @@
 #include "tests/comms/webden_leaders.h"
 #include "tests/survival/tracer.h"
 
+#include <QLabel>
 #include <QTimer>
 
 #include <unistd.h>
@@ -50,6 +52,32 @@ protected:
         const WebdenSettings& settings = Preferences.webden;
         return bool(client.Logon(settings.server, settings.userId, settings.password.Plain(), settings.port, true,
                                  settings.path));
+    }
+
+    // A site where the record alone holds the lock, which Cy took and freed, on a new server with these faults.
+    void ServeFreedByCy(const QStringList& faults)
+    {
+        QDir(Path(Site)).removeRecursively();
+        QDir().mkpath(Path(Site));
+        QFile::remove(Path("ftp-every-command.log"));
+        ServeKind("ftp", QStringList{"--refuse-mkd", "--log-every-command"} + faults);
+        WebdenSite cy(nullptr, "Downloading Database");
+        EXPECT_TRUE(cy.Logon() && cy.LockFiles("Cy Chil", "cy@pack.test", "") &&
+                    cy.UnlockFiles("Cy Chil", "cy@pack.test", ""));
+    }
+    // Bob's lock, written over the site's record as it stands.
+    QByteArray BobsLock() const
+    {
+        QByteArray bobs = FileContent(Record());
+        EXPECT_EQ(bobs.size(), 2500);
+        bobs.replace(0, 91, QByteArray(91, '\0'));
+        bobs.replace(0, 10, "\1Bob Baloo");
+        bobs.replace(41, 13, "bob@pack.test");
+        return bobs;
+    }
+    QStringList CommandsHeard() const
+    {
+        return QString(FileContent("ftp-every-command.log")).split('\n', Qt::SkipEmptyParts);
     }
 
     bool FolderStands() const { return QFileInfo(Path(Site) + WebdenLockFolder).isDir(); }
@@ -310,7 +338,8 @@ TEST_F(WebdenLock, WhereNoFolderMayBeMadeTheRecordAloneHoldsTheLock)
 // A server whose administrator forbids removing folders (RMD denied on vsftpd, <Limit RMD> on ProFTPD): each freeing
 // of the lock renames its folder over the one that the freeing before left aside, so that evening after evening one
 // folder stands aside, and Ann, the administrator, is told once what the host would have to allow. Folders that an
-// earlier build left aside, one for each evening, are gathered into that one by her exit, and by her Unlock.
+// earlier build left aside, one for each evening, are gathered into that one by her exit, and by her Unlock. On a
+// server that also renames nothing over a folder that stands, each is gathered inside that one instead.
 TEST_F(WebdenLock, WhereNoFolderMayBeRemovedOneFreedLockStandsAside)
 {
     AddScout("Smith", "Tom");
@@ -320,9 +349,13 @@ TEST_F(WebdenLock, WhereNoFolderMayBeRemovedOneFreedLockStandsAside)
         for (const QString& number : numbers)
             ASSERT_TRUE(QDir().mkpath(Path(Site) + freed + number));
     };
-    for (const QString& kind : Servers + QStringList{"proftpd"}) {
-        SCOPED_TRACE(kind.toStdString());
-        if (!ServeEmptySite(kind, {"--refuse-rmd"}))
+    const std::pair<QString, QStringList> sites[] = {{"ftp", {"--refuse-rmd"}},
+                                                     {"vsftpd", {"--refuse-rmd"}},
+                                                     {"proftpd", {"--refuse-rmd"}},
+                                                     {"ftp", {"--refuse-rmd", "--refuse-rename-over"}}};
+    for (const auto& [kind, faults] : sites) {
+        SCOPED_TRACE((kind + ' ' + faults.join(' ')).toStdString());
+        if (!ServeEmptySite(kind, faults))
             continue;
         EXPECT_TRUE(StoreSetting("Webden/FreedLockAside", {}));
         OpenFilledIn(kind == "vsftpd" ? "anonymous" : "leader");
@@ -342,6 +375,11 @@ TEST_F(WebdenLock, WhereNoFolderMayBeRemovedOneFreedLockStandsAside)
         leader.Answer("The Webden database has been unlocked.");
         EXPECT_EQ(aside(), QStringList{freed + "1"});
         EXPECT_EQ(BobReads(), 1);
+        // Once the host lets folders be removed, her Unlock clears the one aside, with all that was gathered into it.
+        ServeKind(kind);
+        leader.Open<CWebdenSettings>().Press("Unlock Database").Answer("Do you wish to proceed?", "Yes");
+        leader.Answer("The Webden database has been unlocked.");
+        EXPECT_THAT(aside(), testing::IsEmpty());
     }
 }
 
@@ -392,6 +430,146 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARenameTakenByAnotherIsHisLock
     EXPECT_TRUE(bobTook);
     EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Bob Baloo"));
     EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+}
+
+// Where the record alone holds the lock, Bob's whole take comes while the server holds one command of Ann's take, each
+// in turn, and both answer No to every "Try again?". One of them holds the lock, as the record names him, and the other
+// is told that it is his; nobody hears of a failed upload, a refused read or a damaged record, which the race alone
+// made, and the race never leaves the site held by nobody, nor a copy of the record beside it.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARaceAtAnyCommandLeavesOneHolder)
+{
+    const QString flag = Path("hold");
+    // Ann and Bob logged on to a site that Cy freed.
+    const auto site = [&](const QStringList& faults) {
+        ServeFreedByCy(faults);
+        auto ann = std::make_unique<WebdenSite>(nullptr, "Downloading Database");
+        auto bob = std::make_unique<WebdenSite>(nullptr, "Downloading Database");
+        EXPECT_TRUE(ann->Logon() && bob->Logon());
+        return std::pair(std::move(ann), std::move(bob));
+    };
+    // Ann's take alone, as the server hears it: each command that reads or changes the site, and how often the server
+    // has heard it by then.
+    std::vector<std::pair<QString, int>> points;
+    {
+        auto [ann, bob] = site({});
+        const qsizetype before = CommandsHeard().size();
+        ASSERT_TRUE(ann->LockFiles("Ann Akela", "ann@pack.test", ""));
+        const QStringList heard = CommandsHeard();
+        for (qsizetype at = before; at < heard.size(); ++at)
+            if (heard[at].contains(' ') || heard[at] == "NLST")
+                points.emplace_back(heard[at], int(heard.mid(0, at + 1).count(heard[at])));
+    }
+    ASSERT_GT(points.size(), 8u);
+    for (const auto& [command, nth] : points) {
+        SCOPED_TRACE(Format("Bob takes the lock before %s (%d)", command, nth).toStdString());
+        PutFile("hold", {});
+        auto [ann, bob] =
+            site({"--hold-command", command, "--hold-nth", QString::number(nth), "--hold-once", "--hold-flag", flag});
+        bool annTook = false, bobTook = false, bobTried = false;
+        QTimer bobTakes;
+        QObject::connect(&bobTakes, &QTimer::timeout, [&, bob = bob.get()] {
+            if (QFile::exists(flag + ".held") && QFile::exists(flag) && !bobTried) {
+                bobTried = true;
+                bobTook = bob->LockFiles("Bob Baloo", "bob@pack.test", "");
+                bob->Tell();
+                QFile::remove(flag);
+            }
+        });
+        bobTakes.start(20);
+        QStringList told;
+        leader.Start([&, ann = ann.get()] {
+            annTook = ann->LockFiles("Ann Akela", "ann@pack.test", "");
+            ann->Tell();
+        });
+        for (int boxes = 0; leader.Front() && boxes < 12; ++boxes) {
+            for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
+                told << label->text();
+            leader.Answer("", leader.Shows("Try again?") ? "No" : "OK");
+        }
+        ASSERT_FALSE(leader.Front()) << told.join('\n').toStdString();
+        EXPECT_TRUE(bobTried) << "the server held the command";
+        const QByteArray holder = FileContent(Record()).mid(0, 10);
+        const bool annHolds = holder == QByteArray("\1Ann Akela"), bobHolds = holder == QByteArray("\1Bob Baloo");
+        EXPECT_TRUE(annHolds != bobHolds) << "the record names " << holder.mid(1).toStdString();
+        EXPECT_EQ(annTook, annHolds);
+        EXPECT_EQ(bobTook, bobHolds);
+        const QString all = told.join('\n');
+        EXPECT_TRUE(all.contains(QString("Locked By:  ") + (annHolds ? "Ann Akela" : "Bob Baloo")))
+            << all.toStdString();
+        for (const char* unsaid :
+             {"Unable to", "refused to let", "damaged", "Passive Mode", "could not be read back", "changed each time"})
+            EXPECT_FALSE(all.contains(unsaid)) << all.toStdString();
+        EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+    }
+}
+
+// Where the record alone holds the lock, Bob's write of his lock is under way as Ann takes it: it has renamed the
+// record aside and not yet put his copy in its place, so that the record that her listing named is gone when she reads
+// it; or the server has put in place a copy that it is still writing (ProFTPD writes an upload where it lands, and a
+// rename takes it as it is), which she reads cut short. She looks again, and is told that the lock is Bob's: not that
+// the site refused to let the record be read, nor that it is damaged, which would have the administrator free it. Or
+// his upload failed where hers had taken the place of his copy, and its clean-up took her copy as she came to rename
+// it: the record is still free, and she writes her lock again, never asked whether to try the rename again.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsReadAgain)
+{
+    ServeFreedByCy({});
+    const QStringList prelude = CommandsHeard();
+    const QByteArray bobs = BobsLock();
+    const QString record = QString(Site) + WebdenStatusFile;
+    // What Bob's write has done by each time that Ann comes to the command, and where his lock, or hers, is then.
+    const struct {
+        const char* what;
+        QString command;
+        std::vector<std::function<void()>> byHold;
+        QString left;
+        bool annHolds;
+    } cases[] = {
+        {"renamed aside",
+         "SIZE status.kvl",
+         {[&] {
+             PutFile(record + ".new", bobs);
+             QFile::rename(Record(), Record() + ".old");
+         }},
+         Record() + ".new",
+         false},
+        {"still written",
+         "SIZE status.kvl",
+         {[&] { PutFile(record, bobs.left(1000)); }, [&] { PutFile(record, bobs); }},
+         Record(),
+         false},
+        {"her copy taken", "RNFR status.kvl.new", {[&] { QFile::remove(Record() + ".new"); }}, Record(), true},
+    };
+    for (const auto& [what, command, byHold, left, annHolds] : cases) {
+        SCOPED_TRACE(what);
+        QStringList flags, nths;
+        for (std::size_t hold = 0; hold < byHold.size(); ++hold) {
+            flags << (hold ? Format("hold-%d", int(hold) + 1) : QString("hold"));
+            PutFile(flags.back(), {});
+            nths << QString::number(prelude.count(command) + 1 + int(hold));
+        }
+        ServeFreedByCy({"--hold-command", command, "--hold-nth", nths.join(','), "--hold-flag", Path(flags.front())});
+        QTimer bobWrites;
+        QObject::connect(&bobWrites, &QTimer::timeout, [&] {
+            for (qsizetype hold = 0; hold < flags.size(); ++hold)
+                if (QFile::exists(Path(flags[hold] + ".held")) && QFile::exists(Path(flags[hold]))) {
+                    byHold[hold]();
+                    QFile::remove(Path(flags[hold]));
+                }
+        });
+        bobWrites.start(20);
+        WebdenSite ann(nullptr, "Downloading Database");
+        ASSERT_TRUE(ann.Logon());
+        if (!annHolds)
+            leader.WillAnswer("Locked By:  Bob Baloo");
+        EXPECT_EQ(ann.LockFiles("Ann Akela", "ann@pack.test", ""), annHolds);
+        for (const QString& flag : flags)
+            EXPECT_FALSE(QFile::exists(Path(flag))) << "the server held each command";
+        ann.Tell();
+        if (annHolds)
+            EXPECT_EQ(FileContent(left).mid(0, 10), QByteArray("\1Ann Akela"));
+        else
+            EXPECT_EQ(FileContent(left), bobs);
+    }
 }
 
 } // namespace

@@ -365,12 +365,18 @@ TEST_F(WebdenSteps, AHostsPasswordLogsOnWholeTypedPastedAndFromTheConvertersFile
 
 // A site data file that the server will not let be read (of mode 000 on the host) is told in the server's words,
 // without the advice to reinitialize, which would lose everyone's data, or the Passive Mode's; the leader may go on
-// read-only with the files of this computer, and nothing changes on the site or here. On the tests' server and vsftpd.
+// read-only with the files of this computer, and nothing changes on the site or here. On the tests' server, vsftpd and
+// ProFTPD, which refuses the file only after the command that opens its data connection.
 TEST_F(WebdenSteps, ADataFileThatTheServerWillNotLetBeReadOffersThisComputersFilesReadOnly)
 {
     AddScout("Smith", "Tom");
-    for (const QString kind : {"ftp", "vsftpd"}) {
+    int added = 0;
+    for (const QString kind : {"ftp", "vsftpd", "proftpd"}) {
         SCOPED_TRACE(kind.toStdString());
+        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
+            ADD_FAILURE() << missing.toStdString();
+            continue;
+        }
         QDir(Path("site/pack57")).removeRecursively();
         QDir().mkpath(Path("site/pack57"));
         server = std::make_unique<TestServer>(kind, keys, Path("site"));
@@ -379,6 +385,7 @@ TEST_F(WebdenSteps, ADataFileThatTheServerWillNotLetBeReadOffersThisComputersFil
         PressInitialize().Answer("Webden database successfully initialized");
         AnnExitsAndFreesTheSite();
         AddScout("Jones", kind);
+        ++added;
         BecomeLeader("Bob Baloo", "bob@pack.test");
         ASSERT_TRUE(QFile::setPermissions(Path("site/pack57/LN4Data.bak"), {}));
         const FileSnapshot site = SnapshotOf(Path("site")), here = SnapshotOf(FileDir[DataSet::Active]);
@@ -399,7 +406,7 @@ TEST_F(WebdenSteps, ADataFileThatTheServerWillNotLetBeReadOffersThisComputersFil
             EXPECT_EQ(Differences(here, SnapshotOf(FileDir[DataSet::Active])), QStringList());
         }
         Reread();
-        EXPECT_EQ(ScoutIndex.count, kind == "ftp" ? 2 : 3);
+        EXPECT_EQ(ScoutIndex.count, 1 + added);
     }
 }
 

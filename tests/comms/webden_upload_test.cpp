@@ -30,6 +30,29 @@ TEST_F(WebdenSteps, AnExitWithoutUploadKeepsTheEditsAndTheLock)
     EXPECT_TRUE(SiteFile("status.kvl").contains("Ann Akela"));
 }
 
+// Ann did not upload at her last exit, and the administrator has freed the site meanwhile. Whether she goes on with her
+// files at once, or declines the download that would overwrite them, which acts as that Yes, the site is locked for
+// her again, so that her exit uploads them under her lock.
+TEST_F(WebdenSteps, GoingOnWithOwnFilesEitherWayAtTheStartTakesTheLockAgain)
+{
+    Serve();
+    Initialize();
+    for (const bool declined : {false, true}) {
+        SCOPED_TRACE(declined ? "No, then No" : "Yes");
+        ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+        ASSERT_EQ(SiteFile("status.kvl").at(0), '\0');
+        BecomeLeader("Ann Akela", "ann@pack.test", true);
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(true); })
+            .Answer("You did not upload your database the last time you exited the program", declined ? "No" : "Yes");
+        if (declined)
+            leader.Answer("Are you sure you wish to download these files and overwrite your current database?", "No");
+        EXPECT_TRUE(opened && WebdenDownloaded);
+        EXPECT_EQ(SiteFile("status.kvl").mid(0, 10), QByteArray("\1Ann Akela"));
+        EXPECT_EQ(Preferences.webden.notUploaded, 1);
+    }
+}
+
 // The lock is still Ann's, but the site's data file has been written since her download, as another leader's upload
 // leaves it: she is told before she saves over it.
 TEST_F(WebdenSteps, AnUploadThatCameAfterTheDownloadIsToldBeforeItIsSavedOver)

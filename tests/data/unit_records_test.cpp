@@ -215,9 +215,10 @@ TEST_F(UnitRecords, HostPasswordsComeBackWholeAndFieldsThatHoldThemKeepTheirByte
     EXPECT_EQ(Preferences.mail.SmtpPassword(), "");
 }
 
-// The file beside the record gone, damaged, or holding a password longer than any that is kept there (which no write
-// of ours makes): the record names no password rather than a wrong or cut one, and the user is told once which to
-// enter again, however often the record is read. The other password, read whole, is kept.
+// The file beside the record gone, damaged, cut inside a password's line or with a byte of it changed, or holding a
+// password longer than any that is kept there (which no write of ours makes): the record names no password rather
+// than a wrong or cut one, and the user is told once which to enter again, however often the record is read. The
+// other password, read whole, is kept, also from the lines of an earlier build, which have no check.
 TEST_F(UnitRecords, APasswordThatCannotBeReadBesideTheRecordIsToldOnceAndNoneIsUsed)
 {
     const QString sidePath = Path("home/Passwords.kvl");
@@ -227,6 +228,22 @@ TEST_F(UnitRecords, APasswordThatCannotBeReadBesideTheRecordIsToldOnceAndNoneIsU
         EncryptRecord(std::as_writable_bytes(std::span(content.data(), std::size_t(content.size()))), 0);
         return content;
     };
+    // The file as written, with the site's line changed and put last, where a cut file ends.
+    const auto siteLineChanged = [&](const std::function<QByteArray(QByteArray)>& change) {
+        QByteArray content = FileContent(sidePath);
+        DecryptRecord(std::as_writable_bytes(std::span(content.data(), std::size_t(content.size()))), 0);
+        QList<QByteArray> lines = content.split('\n');
+        const QByteArray site = Preferences.webden.password.Mark().mid(1).toLatin1();
+        const auto at = std::ranges::find_if(lines, [&](const QByteArray& line) { return line.startsWith(site); });
+        ASSERT_NE(at, lines.end());
+        const QByteArray line = *at;
+        lines.erase(at);
+        lines.removeAll(QByteArray());
+        content = lines.join('\n') + '\n' + change(line);
+        EncryptRecord(std::as_writable_bytes(std::span(content.data(), std::size_t(content.size()))), 0);
+        PutFile("home/Passwords.kvl", content);
+    };
+    const auto base64At = [](const QByteArray& line) { return line.indexOf('\t') + 1; };
     const struct {
         const char* what;
         std::function<void()> damage;
@@ -243,6 +260,21 @@ TEST_F(UnitRecords, APasswordThatCannotBeReadBesideTheRecordIsToldOnceAndNoneIsU
                            mail = Preferences.mail.PasswordMark().mid(1);
              PutFile("home/Passwords.kvl", sideFile({site + '\t' + QString("x").repeated(129).toUtf8().toBase64(),
                                                      mail + '\t' + longMail.toUtf8().toBase64()}));
+         },
+         {"FTP password of the Webden site"}},
+        {"cut inside the site's password",
+         [&] { siteLineChanged([&](const QByteArray& line) { return line.left(base64At(line) + 20); }); },
+         {"FTP password of the Webden site"}},
+        {"cut before the end of the site's line",
+         [&] { siteLineChanged([](const QByteArray& line) { return line.chopped(3); }); },
+         {"FTP password of the Webden site"}},
+        {"a letter of the site's password changed",
+         [&] {
+             siteLineChanged([&](QByteArray line) {
+                 char& letter = line[base64At(line) + 10];
+                 letter = letter == 'A' ? 'B' : 'A';
+                 return line + '\n';
+             });
          },
          {"FTP password of the Webden site"}},
     };

@@ -302,6 +302,26 @@ class WebdenSteps(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(self.faults(text), [])
 
+    def test_a_way_let_through_at_one_call_is_let_through_there_alone(self):
+        passed_at = {"Keep": {"Stored.Read": {"Records::Read"}}}
+        cases = [
+            ("void Keep(WebdenSite& site) { Stored.Read(); }", []),
+            ("void Keep(WebdenSite& site) { Stored.Read(); }\nvoid Other(WebdenSite& site) { Stored.Read(); }",
+             ["Other asks or tells inside a step"]),
+            ("void Keep(WebdenSite& site) { Stored.Read(); Records records; records.Read(); }",
+             ["Keep asks or tells inside a step"]),
+            # Let through where no step makes the call any more: the allowance is stale.
+            ("void Keep(WebdenSite& site) { site.Download(\"a\"); }",
+             ["Records::Read is let through at Keep > Stored.Read, which no step makes any more"]),
+        ]
+        for text, says in cases:
+            with self.subTest(text):
+                faults = box_finder.asking_steps(Project({**TOOLS, **SITE, STEPS: text}), "WebdenSite",
+                                                 {"WithWebdenSite"}, {"Ask", "Tell"}, {"Restore"}, passed_at)
+                self.assertEqual(len(faults), len(says), faults)
+                for fault, said in zip(faults, says):
+                    self.assertIn(said, fault)
+
 
 # Work for another thread beside a record file, whose failure tells the leader wherever it is called.
 THREADED = {
@@ -343,6 +363,13 @@ class ThreadedWork(unittest.TestCase):
             "void Lock::Take() { std::thread(&Lock::Finish, this).detach(); }",
             "void Lock::Take()\n{\n    const auto save = [&] { Save(record); };\n"
             "    std::thread steps(save);\n    steps.join();\n}",
+            # Started in the ways that the check above refuses, which this one follows all the same.
+            "void Lock::Take() { QThread::create([] { Message(\"Done\"); })->start(); }",
+            "void Lock::Take() { QThreadPool::globalInstance()->start([&] { Save(record); }); }",
+            "void Lock::Take() { QtConcurrent::mapped(names, [](const QString& name) { Message(name); }); }",
+            "void Lock::Take() { pthread_t steps; pthread_create(&steps, nullptr, Save, &record); }",
+            "void Lock::Take() { std::thread{[] { BadDate(); }}.detach(); }",
+            "void Lock::Take() { std::thread steps{&Lock::Finish, this}; steps.join(); }",
         ]
         for text in cases:
             with self.subTest(text):
@@ -374,8 +401,27 @@ class ThreadedWork(unittest.TestCase):
             ("void Lock::Take() { std::thread steps([] { Count(); }); steps.join(); }", 1),
             ("void Lock::Take() { look = std::jthread([] { Count(); }); }", 1),
             ("void Lock::Take() { QtConcurrent::run([] { Count(); }); }", 1),
+            # Qt's other ways, the system's, and a std::thread made with braces.
+            ("void Lock::Take() { QThread::create([] { Count(); })->start(); }", 1),
+            ("void Lock::Take() { QThread* steps = QThread::create(&Lock::Run, this); steps->start(); }", 1),
+            ("void Lock::Take() { QThreadPool::globalInstance()->start([] { Count(); }); }", 1),
+            ("void Lock::Take() { QThreadPool::globalInstance()->tryStart(task); }", 1),
+            ("void Lock::Take() { QThreadPool pool; pool.start([] { Count(); }); }", 1),
+            ("struct Pool { QThreadPool* pool; void Take(); };\nvoid Pool::Take() { pool->start(task); }", 1),
+            ("void Lock::Take() { QtConcurrent::mapped(names, [](const QString& name) { return name.size(); }); }", 1),
+            ("void Lock::Take() { QtConcurrent::task([] { Count(); }).spawn(); }", 1),
+            ("void Lock::Take() { pthread_t steps; pthread_create(&steps, nullptr, &Work, nullptr); }", 1),
+            ("void Lock::Take() { pthread_t steps; ::pthread_create(&steps, nullptr, Work, this); }", 1),
+            ("void Lock::Take() { std::thread{[] { Count(); }}.detach(); }", 1),
+            ("void Lock::Take() { std::thread steps{[] { Count(); }}; steps.join(); }", 1),
+            ("void Lock::Take() { look = std::jthread{&Lock::Run, this}; }", 1),
             ("void Lock::Take() { counting = StartWork([] { return Count(); }); }", 0),
             ("int Lock::Run() { return std::thread::hardware_concurrency(); }", 0),
+            # No thread is started by these.
+            ("void Lock::Take() { QThreadPool::globalInstance()->setMaxThreadCount(1); }", 0),
+            ("void Lock::Take() { QTimer timer; timer.start(20); process.start(\"openssl\", {}); }", 0),
+            ("void Lock::Take() { std::thread none{}; std::vector<std::thread> steps{}; }", 0),
+            ("void Lock::Take() { if (QThread::currentThread() != thread) Count(); }", 0),
         ]
         for text, count in cases:
             with self.subTest(text):

@@ -9,12 +9,7 @@ bool WebdenSiteRead::CommitDamaged() const
 
 bool WebdenSiteRead::HoldsData() const
 {
-    if (!listed)
-        return false;
-    // Copies without a lock record are what a first upload left that never finished: the site is still empty.
-    const WebdenSetOnSite onSite(*listed, WebdenSiteSet());
-    return onSite.Has(WebdenSiteDataFile) ||
-           (WebdenStatusListed(*listed) && !onSite.Copies(WebdenSiteDataFile, true).isEmpty());
+    return listed && WebdenSiteHoldsData(*listed);
 }
 
 namespace {

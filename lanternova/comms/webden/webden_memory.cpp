@@ -21,6 +21,13 @@ constexpr char LineageSetting[] = "Webden/HeldUpload";
 // The highest number of the pack that this leader has known, "pack number".
 constexpr char HighestSetting[] = "Webden/HighestCommit";
 constexpr char StampSetting[] = "Webden/SiteDataStamp";
+// The take of the lock that may have left a part of it, "server folder name email".
+constexpr char LockLeftSetting[] = "Webden/LockLeft";
+
+const char* NoteSetting(WebdenLockNote note)
+{
+    return note == WebdenLockNote::RecordOnly ? "Webden/RecordOnlyLock" : "Webden/FreedLockAside";
+}
 
 // A number at the commit's limit is not counted on: the next upload could not go above it.
 bool CanGrow(qint64 number)
@@ -169,4 +176,24 @@ bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedS
         return mark != Setting(UploadedSetting);
     }
     return stampChanged;
+}
+
+bool WebdenLockLeftMarked(const QString& take)
+{
+    return Setting(LockLeftSetting) == take;
+}
+
+bool RememberLockLeft(const QString& take, bool left)
+{
+    return StoreSetting(LockLeftSetting, left ? take : QString());
+}
+
+bool WebdenLockNoteTold(WebdenLockNote note, const QString& site)
+{
+    return Setting(NoteSetting(note)) == site;
+}
+
+bool RememberLockNoteTold(WebdenLockNote note, const QString& site)
+{
+    return StoreSetting(NoteSetting(note), site);
 }

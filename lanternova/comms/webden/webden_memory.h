@@ -63,3 +63,13 @@ QString WebdenPack(bool makeNew = false);
 // that his killed exit left unfinished, is known as his. Otherwise by the stamps of the site's data file.
 bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedStamp,
                          const std::function<QString()>& stampNow);
+
+// This computer's marks of the site's lock, kept with the upload's. A take of the lock is named by the site and the
+// leader who took it: marked before the take, so that one cut by a kill or a Cancel is known as his at his next
+// opening, and ended once nothing of it is left.
+bool WebdenLockLeftMarked(const QString& take);
+[[nodiscard]] bool RememberLockLeft(const QString& take, bool left);
+// What the database administrator is told once for each site: a server that makes no folders, or removes none.
+enum class WebdenLockNote { RecordOnly, FreedAside };
+bool WebdenLockNoteTold(WebdenLockNote note, const QString& site);
+[[nodiscard]] bool RememberLockNoteTold(WebdenLockNote note, const QString& site);

@@ -6,7 +6,7 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
 #include "kvl/platform/paths.h"
-#include "kvl/platform/settings.h"
+#include "lanternova/comms/webden/webden_memory.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/data/records/preferences.h"
 
@@ -16,12 +16,6 @@
 namespace {
 
 constexpr char SettingsFile[] = "webden_settings.txt";
-
-// The site whose server was told of, as the settings name it: one that makes no folders, one that removes none.
-constexpr char RecordOnlyTold[] = "Webden/RecordOnlyLock";
-constexpr char FreedLockTold[] = "Webden/FreedLockAside";
-// The site and the leader of a take of the lock that may have left a part of it.
-constexpr char LockLeftMark[] = "Webden/LockLeft";
 
 // The site by its server and folder, whatever port reaches it.
 QString SiteName(const WebdenSettings& settings)
@@ -35,12 +29,12 @@ QString LockLeftName(const WebdenSettings& settings)
 }
 
 // Once on this computer for each site, to the database administrator, as the mark in the settings says.
-void TellAdministratorOnce(WebdenSite& site, bool administrator, const char* mark, const QString& note)
+void TellAdministratorOnce(WebdenSite& site, bool administrator, WebdenLockNote mark, const QString& note)
 {
     const QString name = SiteName(Preferences.webden);
-    if (!administrator || Setting(mark) == name)
+    if (!administrator || WebdenLockNoteTold(mark, name))
         return;
-    if (StoreSetting(mark, name))
+    if (RememberLockNoteTold(mark, name))
         site.Say(note, "Lanternova Webden");
     else
         site.Say(note + Format("\n\nUnable to write the settings of this computer (%s), so you will be told this "
@@ -110,14 +104,14 @@ bool TakeOpeningLock(WebdenSite& site, const WebdenSettings& settings)
 
 bool LockMayBeLeft(const WebdenSettings& settings)
 {
-    return Setting(LockLeftMark) == LockLeftName(settings);
+    return WebdenLockLeftMarked(LockLeftName(settings));
 }
 
 void KeepLockLeftMark(WebdenSite& site, const WebdenSettings& settings, bool left)
 {
     if (LockMayBeLeft(settings) == left)
         return;
-    if (!StoreSetting(LockLeftMark, left ? LockLeftName(settings) : QString()))
+    if (!RememberLockLeft(LockLeftName(settings), left))
         site.Say(Format("Unable to write the settings of this computer (%s), so a lock of the Webden database that "
                         "was cut short is not known here as yours the next time you open it.",
                         ProgramFolder() + "/settings.ini"),
@@ -136,7 +130,7 @@ void TellRecordOnlyLock(WebdenSite& site, bool administrator)
     if (!site.RecordOnly())
         return;
     TellAdministratorOnce(
-        site, administrator, RecordOnlyTold,
+        site, administrator, WebdenLockNote::RecordOnly,
         "The FTP server of your Webden site does not keep leaders apart by the folder that locks the database: it "
         "does not let Lanternova make it (the FTP command MKD), or says that it made one that was already there. So "
         "the Webden database is locked by its lock record alone, which Lanternova reads back after writing it.\n\nOn "
@@ -149,11 +143,12 @@ void TellFreedLockLeft(WebdenSite& site, bool administrator)
     if (site.FreedLockLeft().isEmpty())
         return;
     TellAdministratorOnce(
-        site, administrator, FreedLockTold,
+        site, administrator, WebdenLockNote::FreedAside,
         Format("The FTP server of your Webden site does not let Lanternova remove the folder that locks the database "
                "(the FTP command RMD). So each time the lock is freed, the folder is renamed aside instead, to %s, "
-               "in place of the one that was there: that one folder stays in the Webden folder, and locks "
-               "nothing.\n\nNothing is lost by it. To have it go, ask whoever looks after your FTP site to let your "
+               "in place of the one that was there, or into it where the server renames nothing over a folder: that "
+               "one folder stays in the Webden folder, and locks nothing.\n\nNothing is lost by it. To have it go, ask "
+               "whoever looks after your FTP site to let your "
                "user ID remove folders in the Webden folder; then Unlock Database in the Lanternova Webden "
                "settings, pressed while nobody has the database open, removes it.",
                site.FreedLockLeft()));

@@ -14,6 +14,11 @@ QString LoginDate(const WEBDEN_STATUS& status)
 
 } // namespace
 
+QString WebdenDamagedWords()
+{
+    return QString(WebdenDamagedRecord) + "\n\n" + WebdenWhoFrees;
+}
+
 // The record comes from the site, and anyone who can write there: each field is shown as a line of data.
 QString WebdenHolderLines(const WEBDEN_STATUS& status)
 {

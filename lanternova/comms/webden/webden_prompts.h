@@ -29,6 +29,8 @@ inline constexpr char WebdenBeingLocked[] =
 inline constexpr char WebdenWhoFrees[] =
     "The database administrator can free it with the Unlock Database button of the Lanternova Webden settings, which "
     "writes a good lock record over it.";
+// A damaged lock record, and who can free it.
+QString WebdenDamagedWords();
 
 // Of an opening that the leader cancelled: before anything was downloaded, or as the lock was being taken, when the
 // pack downloaded is read and the site is left as a program stopped there would leave it.

@@ -13,3 +13,11 @@ bool WebdenStatusListed(const QStringList& listed)
     return listed.contains(WebdenStatusFile, Qt::CaseInsensitive) ||
            listed.contains(QString(WebdenStatusFile) + ".new") || listed.contains(QString(WebdenStatusFile) + ".old");
 }
+
+bool WebdenSiteHoldsData(const QStringList& listed)
+{
+    // Copies without a lock record are what a first upload left that never finished: the site is still empty.
+    const WebdenSetOnSite onSite(listed, WebdenSiteSet());
+    return onSite.Has(WebdenSiteDataFile) ||
+           (WebdenStatusListed(listed) && !onSite.Copies(WebdenSiteDataFile, true).isEmpty());
+}

@@ -12,3 +12,6 @@ QStringList WebdenSiteSet();
 
 // Whether the site's lock record, or a copy that a write of it left, is among the names listed.
 bool WebdenStatusListed(const QStringList& listed);
+// Whether the site holds the pack's data, by the names listed: in its own file or in a copy that a stopped upload left
+// (see WebdenSetOnSite).
+bool WebdenSiteHoldsData(const QStringList& listed);

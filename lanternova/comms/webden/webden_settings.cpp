@@ -212,9 +212,9 @@ bool CWebdenSettings::Activate()
         };
         if (!site.Logon())
             return cancelled();
-        if (const std::optional<bool> holds = WebdenSiteHoldsData(site); !holds.value_or(false)) {
+        if (const std::optional<QStringList> listed = site.List(); !listed || !WebdenSiteHoldsData(*listed)) {
             site.Logoff();
-            site.Say(holds ? WebdenNotFound : WebdenUnlisted, "Database Not Found");
+            site.Say(listed ? WebdenNotFound : WebdenUnlisted, "Database Not Found");
             return false;
         }
         WebdenDownloaded = true;
@@ -307,7 +307,7 @@ bool InitializeWebdenSite(WebdenSite& site, WebdenSettings& stored)
         {"LN06Data.bak", "A copy of the old Lanternova 2006 database is still"},
         {"LNWebData.bak", "A copy of the old Lanternova Tessaline database is still"}};
     for (const auto& [file, sentence] : found)
-        if (QString(file) == "LN4Data.bak" ? WebdenSiteRead{.listed = listed}.HoldsData()
+        if (QString(file) == "LN4Data.bak" ? WebdenSiteHoldsData(*listed)
                                            : listed->contains(file, Qt::CaseInsensitive)) {
             site.Logoff();
             site.Say(

@@ -183,6 +183,8 @@ private:
     // Why a step of commands alone failed, for the box after a No.
     QString declinedBecause;
     bool readRefused = false;
+    // While a look at the lock record may be made again, a file that the server no longer has is not said.
+    bool refusalUnsaid = false;
     bool known = false;
     // The lock folder stood at the last look, and whether this step made it.
     bool standing = false;

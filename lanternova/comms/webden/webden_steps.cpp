@@ -55,18 +55,6 @@ bool AskDownloadPhotos(WebdenSite& site)
                               "Download Photos");
 }
 
-} // namespace
-
-std::optional<bool> WebdenSiteHoldsData(WebdenSite& site)
-{
-    const std::optional<QStringList> listed = site.List();
-    if (!listed)
-        return std::nullopt;
-    return WebdenSiteRead{.listed = listed}.HoldsData();
-}
-
-namespace {
-
 // The leader goes on with his own entries, which his exit uploads: the site's lock must be his meanwhile. An exit cut
 // after its unlock, or a lock freed by the administrator, leaves the site free for others to take while he works on:
 // it is taken again for him. Another leader's lock is told, and his exit then asks before it saves over it; a site
@@ -107,19 +95,18 @@ bool OpenWebdenDatabase(bool offerBypass)
         return true;
     }
     WebdenDownloaded = true;
-    if (Settings().notUploaded) {
-        if (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
-                  "continue using the current files located on your computer?",
-                  "Lanternova Webden", true)) {
-            KeepOwnLock();
-            return true;
-        }
-        if (!YesNo("Lanternova will now download a new copy of the files from your FTP site.\n\nIf you made any "
-                   "changes to the database the last time you used the system, these changes will be overwritten "
-                   "with the files from your FTP site.\n\nAre you sure you wish to download these files and overwrite "
-                   "your current database?",
-                   "Overwrite Existing Files", false))
-            return true;
+    // No to the download that would overwrite his files is a Yes to going on with them, the lock included.
+    if (Settings().notUploaded &&
+        (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
+               "continue using the current files located on your computer?",
+               "Lanternova Webden", true) ||
+         !YesNo("Lanternova will now download a new copy of the files from your FTP site.\n\nIf you made any "
+                "changes to the database the last time you used the system, these changes will be overwritten "
+                "with the files from your FTP site.\n\nAre you sure you wish to download these files and overwrite "
+                "your current database?",
+                "Overwrite Existing Files", false))) {
+        KeepOwnLock();
+        return true;
     }
     return WithWebdenSite(MainWindow(), "Downloading Database", [](WebdenSite& site) {
         // A server that trickles may be left for the local files.

@@ -15,10 +15,6 @@ class WebdenSite;
 // The Webden steps of opening and closing the database, through which several leaders share one database on an
 // FTP site. The leader who downloads it for update holds the site's lock until he uploads it again.
 
-// Whether the site holds the pack's data: in its own file or in a copy that a stopped upload left (see
-// WebdenSetOnSite). Nothing when the site's files cannot be listed.
-std::optional<bool> WebdenSiteHoldsData(WebdenSite& site);
-
 // Imports the converter's "webden_settings.txt", then decides how this run works: read-only on the local files, on
 // the local files that the last exit did not upload, or on a fresh download with the site locked. False when the
 // program must not go on opening the database.

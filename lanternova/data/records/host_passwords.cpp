@@ -5,11 +5,14 @@
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/platform/safe_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
 
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -31,15 +34,45 @@ QString NewName()
     return name;
 }
 
-// One line a password, "name<TAB>base64 of its UTF-8", the whole scrambled as a record of the file.
+// The check of a password's line: a line cut short or with a byte changed gives no password, never a shorter or
+// altered one.
+QByteArray LineCheck(const QByteArray& utf8)
+{
+    return QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+// One line a password, "name<TAB>base64 of its UTF-8<TAB>check", the whole scrambled as a record of the file.
 QByteArray Content(const QStringList& names)
 {
     QByteArray content = "\r\n";
     for (const QString& name : names)
-        if (Known.contains(name))
-            content += name.toLatin1() + '\t' + Known.value(name).toUtf8().toBase64() + "\r\n";
+        if (Known.contains(name)) {
+            const QByteArray utf8 = Known.value(name).toUtf8();
+            content += name.toLatin1() + '\t' + utf8.toBase64() + '\t' + LineCheck(utf8) + "\r\n";
+        }
     EncryptRecord(std::as_writable_bytes(std::span(content.data(), std::size_t(content.size()))), 0);
     return content;
+}
+
+// The password of a line, "name<TAB>base64<TAB>check<CR>", whole: an earlier build's line has no check, and is taken
+// only when it ends as written and its base64 is sound. Nothing for a line that is cut, damaged, or longer than any
+// password that is written here.
+std::optional<std::pair<QString, QString>> LinePassword(QByteArray line)
+{
+    if (!line.endsWith('\r'))
+        return std::nullopt;
+    line.chop(1);
+    const QList<QByteArray> parts = line.split('\t');
+    if ((parts.size() != 2 && parts.size() != 3) || parts[0].size() != NameLength)
+        return std::nullopt;
+    const QByteArray::FromBase64Result utf8 =
+        QByteArray::fromBase64Encoding(parts[1], QByteArray::AbortOnBase64DecodingErrors);
+    if (!utf8 || utf8.decoded.toBase64() != parts[1] || (parts.size() == 3 && LineCheck(*utf8) != parts[2]))
+        return std::nullopt;
+    const QString plain = QString::fromUtf8(*utf8);
+    if (plain.size() > HostPasswordLimit || plain.toUtf8() != *utf8)
+        return std::nullopt;
+    return std::pair(QString::fromLatin1(parts[0]), plain);
 }
 
 } // namespace
@@ -71,15 +104,9 @@ QStringList ReadHostPasswords(const QString& folder, const QStringList& marks)
         return {};
     if (std::optional<QByteArray> content = ReadWholeFile(JoinPath(folder, HostPasswordFile))) {
         DecryptRecord(std::as_writable_bytes(std::span(content->data(), std::size_t(content->size()))), 0);
-        for (const QByteArray& line : content->split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split('\t');
-            if (parts.size() != 2 || parts[0].size() != NameLength)
-                continue;
-            // Longer than any password that is written here: the file is damaged, and the password is not taken.
-            const QString plain = QString::fromUtf8(QByteArray::fromBase64(parts[1]));
-            if (plain.size() <= HostPasswordLimit)
-                Known.insert(QString::fromLatin1(parts[0]), plain);
-        }
+        for (const QByteArray& line : content->split('\n'))
+            if (const std::optional<std::pair<QString, QString>> kept = LinePassword(line))
+                Known.insert(kept->first, kept->second);
     }
     QStringList unread;
     for (const QString& mark : marks)

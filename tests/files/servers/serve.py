@@ -157,24 +157,27 @@ def ftp(args):
     # A command held until the test lets it go: while the flag file is there, an upload to the file, a rename to it or
     # the making of the folder waits before it begins, and says so beside the flag (".held" while one waits, a line in ".holds" for each).
     # With --hold-command any command is held so, named by the command and its file's or folder's name:
-    # "NLST pack57", "RETR status.kvl", "MDTM LN4Data.bak".
+    # "NLST pack57", "RETR status.kvl", "MDTM LN4Data.bak"; with --hold-nth, only its nth times ("3,4"), each after
+    # the first while a flag of its own is there ("-2" after the flag's name, and so on).
     held_count = [0]
+    commands_seen = {}
 
     def held(file):
         if args.hold and os.path.basename(file) == args.hold:
             wait_held(os.path.basename(file))
 
-    def wait_held(name):
-        if os.path.exists(args.hold_flag) and not (args.hold_once and held_count[0]):
+    def wait_held(name, flag=None):
+        flag = flag or args.hold_flag
+        if os.path.exists(flag) and not (args.hold_once and held_count[0]):
             held_count[0] += 1
-            open(args.hold_flag + ".held", "w").close()
-            with open(args.hold_flag + ".holds", "a") as holds:
+            open(flag + ".held", "w").close()
+            with open(flag + ".holds", "a") as holds:
                 holds.write(name + "\n")
             deadline = time.monotonic() + 50
-            while os.path.exists(args.hold_flag) and time.monotonic() < deadline:
+            while os.path.exists(flag) and time.monotonic() < deadline:
                 time.sleep(0.05)
             try:
-                os.remove(args.hold_flag + ".held")
+                os.remove(flag + ".held")
             except FileNotFoundError:
                 pass
 
@@ -251,7 +254,13 @@ def ftp(args):
                 with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-every-command.log"), "a") as log:
                     log.write(named + "\n")
             if args.hold_command and named == args.hold_command:
-                wait_held(named)
+                commands_seen[named] = commands_seen.get(named, 0) + 1
+                nths = args.hold_nth.split(",") if args.hold_nth else []
+                if not nths:
+                    wait_held(named)
+                elif str(commands_seen[named]) in nths:
+                    place = nths.index(str(commands_seen[named]))
+                    wait_held(named, args.hold_flag + ("-%d" % (place + 1) if place else ""))
             if cmd not in ("STOR", "DELE", "RNFR", "RNTO", "MKD", "RMD") or not arguments or not arguments[0]:
                 return super().process_command(cmd, *arguments, **kwargs)
             change = cmd + " " + os.path.basename(arguments[0])
@@ -307,6 +316,10 @@ def ftp(args):
             if args.refuse_rename and self._rnfr and os.path.basename(self._rnfr) == args.refuse_rename:
                 self._rnfr = None
                 return self.respond("550 Rename not allowed.")
+            # A server that renames nothing over a name that stands, a folder included.
+            if args.refuse_rename_over and os.path.exists(path):
+                self._rnfr = None
+                return self.respond("550 Rename not allowed: the target exists.")
             # A client killed as soon as this rename is made, before it hears of it.
             if args.kill_after_rename and os.path.basename(path) == args.kill_after_rename:
                 self._kill_at_answer = True
@@ -519,12 +532,14 @@ parser.add_argument("--cut-reads", type=int, default=0)  # how many of its downl
 parser.add_argument("--refuse-list", action="store_true")
 parser.add_argument("--refuse-rename", default="")
 parser.add_argument("--refuse-rmd", action="store_true")
+parser.add_argument("--refuse-rename-over", action="store_true")
 parser.add_argument("--kill-after-rename", default="")
 parser.add_argument("--kill-pid-file", default="")
 parser.add_argument("--hold", default="")  # the file (or folder) whose upload, rename or MKD waits while --hold-flag exists
 parser.add_argument("--hold-command", default="")  # "RETR status.kvl": the command that waits while --hold-flag exists
 parser.add_argument("--hold-flag", default="")
 parser.add_argument("--hold-once", action="store_true")  # only the first such command waits
+parser.add_argument("--hold-nth", default="")  # with --hold-command: only its nth times, "3,4"
 parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done
 parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
 parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
