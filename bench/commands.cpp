@@ -115,24 +115,25 @@ void ParticipationAsPDF(State& state)
 }
 BENCHMARK(ParticipationAsPDF)->UseRealTime()->Iterations(1);
 
-void OpenBackup(Running& leader)
+void OpenBackup(Running& leader, bool photos = true)
 {
     leader->Menu("File", "Backup Data Files...").Fill("Backup Files To:", Scratch("backup"));
-    leader->Tick("Include photos (if any)");
+    leader->Tick("Include photos (if any)", photos);
 }
 
-void Backup(State& state)
+void Backup(State& state, bool photos)
 {
     Running leader;
-    OpenBackup(leader);
+    OpenBackup(leader, photos);
     Measure(
         state, [&] { leader->Press("OK"); },
         [&] {
             leader->Answer("Backup successful");
-            OpenBackup(leader);
+            OpenBackup(leader, photos);
         });
 }
-BENCHMARK(Backup)->Apply(Configure);
+BENCHMARK_CAPTURE(Backup, Photos, true)->Apply(Configure);
+BENCHMARK_CAPTURE(Backup, Records, false)->Apply(Configure);
 
 void Restore(State& state)
 {
@@ -147,13 +148,19 @@ BENCHMARK(Restore)->Apply(Configure);
 
 // The yardsticks for backup and restore, each of which derives two keys; and, of the records alone, the pack's and its
 // archive's (which lies in the pack's folder) without their photos, for the Webden exit and opening, whose archives
-// hold only those.
-void Tar(State& state, bool unpack, bool records)
+// hold only those. Through gzip -1, the whole data folder, or the folder without its photos.
+enum class Through { Gzip6, Gzip1, Nothing };
+
+void Tar(State& state, bool unpack, bool records, Through through = Through::Gzip6)
 {
-    const QString name = records ? "records" : "pack";
+    const QString name = QString(records ? "records" : "pack") + (through == Through::Gzip1 ? "-1" : "");
+    const QStringList photos = records ? QStringList{"--exclude=Photo"} : QStringList{};
     // The records uncompressed: gzip takes longer over them than the program's own compression.
-    const QStringList archive = records ? QStringList{"-f", Scratch(name + ".tar"), "--exclude=Photo"}
-                                        : QStringList{"-I", "gzip -6", "-f", Scratch(name + ".tar.gz")};
+    const QStringList archive =
+        through == Through::Nothing
+            ? QStringList{"-f", Scratch(name + ".tar")} + photos
+            : QStringList{"-I", through == Through::Gzip1 ? "gzip -1" : "gzip -6", "-f", Scratch(name + ".tar.gz")} +
+                  photos;
     const QStringList folders{"-C", FileDir[DataSet::Active], "-c", "."};
     const QStringList unpacking = archive + QStringList{"-C", Scratch("untarred-" + name), "-x"};
     bool done = MakePrivateFolder(Scratch("untarred-" + name)) && QProcess::execute("tar", archive + folders) == 0;
@@ -164,8 +171,11 @@ void Tar(State& state, bool unpack, bool records)
 }
 BENCHMARK_CAPTURE(Tar, Pack, false, false)->Apply(Configure);
 BENCHMARK_CAPTURE(Tar, Unpack, true, false)->Apply(Configure);
-BENCHMARK_CAPTURE(Tar, PackRecords, false, true)->Apply(Configure);
-BENCHMARK_CAPTURE(Tar, UnpackRecords, true, true)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, PackRecords, false, true, Through::Nothing)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, UnpackRecords, true, true, Through::Nothing)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, PackGzip1, false, false, Through::Gzip1)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, UnpackGzip1, true, false, Through::Gzip1)->Apply(Configure);
+BENCHMARK_CAPTURE(Tar, PackRecordsGzip1, false, true, Through::Gzip1)->Apply(Configure);
 
 void KeyDerivation(State& state)
 {

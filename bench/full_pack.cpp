@@ -20,6 +20,11 @@
 #include "lanternova/data/store/create_files.h"
 #include "lanternova/data/store/member_groups.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <random>
+
 namespace {
 
 constexpr int Year = 365;
@@ -405,10 +410,39 @@ void PackMaker::TakeAttendance(int activity, int den)
     written &= attend.Write(activity);
 }
 
+// Pictures of a camera's size, of the pattern that photo-check makes: it repeats every 256 pixels, and so does the
+// coded JPEG, which compression shrinks some ten times, as it does not a camera's; unless a sensor's noise lies over
+// it. One picture, under each name.
+bool ReplaceWithLargePhotos(const PackRecipe& recipe)
+{
+    const int count = std::min(recipe.largePhotos, recipe.scouts);
+    if (count <= 0)
+        return true;
+    QImage picture(recipe.largePhotoSide, recipe.largePhotoSide, QImage::Format_RGB32);
+    std::minstd_rand noise(recipe.seed);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto grain = [&] { return recipe.sensorNoise ? int(noise() % 33) - 16 : 0; };
+            line[x] = qRgb(std::clamp(x % 256 + grain(), 0, 255), std::clamp(y % 256 + grain(), 0, 255),
+                           std::clamp((x ^ y) % 256 + grain(), 0, 255));
+        }
+    }
+    const QString first = GetPhotoPath(JpgPhoto, "Scout", 0);
+    if (!QFile::remove(first) || !picture.save(first, "JPG"))
+        return false;
+    for (int number = 1; number < count; ++number) {
+        const QString path = GetPhotoPath(JpgPhoto, "Scout", number);
+        if (!QFile::remove(path) || !QFile::copy(first, path))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool MakeFullPack(const PackRecipe& recipe)
 {
     HeldFileWrites writes; // each file is flushed once
-    return PackMaker(recipe).Make() && writes.Flush();
+    return PackMaker(recipe).Make() && writes.Flush() && ReplaceWithLargePhotos(recipe);
 }

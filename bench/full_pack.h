@@ -7,6 +7,11 @@ struct PackRecipe {
     int scouts = MaxScouts;
     int activities = MaxPackActivities;
     unsigned seed = 1;
+    // The first scouts' photos are replaced by pictures of this many pixels a side, as a camera gives them.
+    int largePhotos = 0;
+    int largePhotoSide = 7900;
+    // With a sensor's noise over the pattern, so that the coded bytes are as good as noise, as a camera's are.
+    bool sensorNoise = false;
 };
 
 // Makes the program folder that of a made-up pack, with an empty archive, and leaves it open for its administrator.

@@ -6,21 +6,42 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 namespace {
 
-bool MakePackIn(const QDir& folder, int scouts)
+bool MakePackIn(const QDir& folder, const PackRecipe& recipe)
 {
     if (folder.exists() && !folder.isEmpty()) {
         std::fputs("The folder must be new or empty.\n", stderr);
         return false;
     }
     qputenv("LANTERNOVA_HOME", QFile::encodeName(folder.absolutePath()));
-    return MakeFullPack({.scouts = std::clamp(scouts, 1, MaxScouts)});
+    return MakeFullPack(recipe);
+}
+
+// Each round runs every benchmark of the targets that the filter takes once, one after the other, in the order of
+// the table and in every other round the other way round, so that a row and its yardstick meet the same load.
+void RunRounds(TargetReporter& reporter, int rounds)
+{
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const QRegularExpression taken(QString::fromStdString(filter == "all" ? "" : filter));
+    std::vector<std::string> names;
+    for (const std::string& name : TargetReporter::Benchmarks())
+        if (taken.match(QString::fromStdString(name)).hasMatch())
+            names.push_back(name);
+    for (int round = 0; round < rounds; ++round) {
+        reporter.BeginRound(round);
+        for (const std::string& name : names)
+            benchmark::RunSpecifiedBenchmarks(&reporter, '^' + name + "(/|$)");
+        std::ranges::reverse(names);
+    }
+    reporter.PrintTargets();
 }
 
 // "--repeat N" repeats every benchmark N times, the repetitions of all of them shuffled together, so that a row and its
@@ -55,19 +76,29 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyLook();
     DeclareProgram();
+    QThreadPool::globalInstance()->setMaxThreadCount(1); // as the program's main sets it for the whole run
 
     QCommandLineParser options;
-    options.addOptions({{"make-pack", "Only write the pack, as a program folder.", "folder"},
-                        {"scouts", "A smaller pack.", "count", QString::number(MaxScouts)}});
+    options.addOptions(
+        {{"make-pack", "Only write the pack, as a program folder.", "folder"},
+         {"scouts", "A smaller pack.", "count", QString::number(MaxScouts)},
+         {"large-photos", "The first scouts' photos as large as a camera's, 7900 pixels a side.", "count", "0"},
+         {"sensor-noise", "The large photos with a sensor's noise, which no compression shrinks."},
+         {"rounds", "Rounds of the targets' benchmarks that the filter takes, each once a round.", "count", "0"}});
     options.process(application);
-    const int scouts = options.value("scouts").toInt();
+    const PackRecipe recipe{.scouts = std::clamp(options.value("scouts").toInt(), 1, MaxScouts),
+                            .largePhotos = options.value("large-photos").toInt(),
+                            .sensorNoise = options.isSet("sensor-noise")};
     if (options.isSet("make-pack"))
-        return MakePackIn(options.value("make-pack"), scouts) ? 0 : 1;
+        return MakePackIn(options.value("make-pack"), recipe) ? 0 : 1;
 
     const QTemporaryDir scratch;
-    if (!scratch.isValid() || !MakePackIn(scratch.filePath("home"), scouts))
+    if (!scratch.isValid() || !MakePackIn(scratch.filePath("home"), recipe))
         return 1;
     SetNow(QDateTime({2026, 9, 12}, {19, 30}));
     TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const int rounds = options.value("rounds").toInt(); rounds > 0)
+        RunRounds(reporter, rounds);
+    else
+        benchmark::RunSpecifiedBenchmarks(&reporter);
 }

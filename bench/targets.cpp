@@ -24,6 +24,14 @@ std::optional<Figures> FiguresOf(std::vector<double> values)
     return Figures{values.front(), median, values.back()};
 }
 
+std::vector<double> Values(const std::map<int, double>& rounds)
+{
+    std::vector<double> values;
+    for (const auto& [at, value] : rounds)
+        values.push_back(value);
+    return values;
+}
+
 std::string LoadAverage()
 {
     std::ifstream file("/proc/loadavg");
@@ -54,13 +62,40 @@ const std::vector<Target> Targets{
     {"start until ready for input", "Start/Lanternova", "1.5 x a bare Qt main window", {{1.5, "Start/BareWindow"}}},
     {"peak memory of the start, MB",
      "Start/Lanternova",
-     "1.2 x a bare Qt main window",
-     {{1.2, "Start/BareWindow"}},
+     "1.15 x a bare Qt main window",
+     {{1.15, "Start/BareWindow"}},
      0,
      {},
      "MB"},
     {"open the scout editor", "OpenEditor/Scout", "30 ms", {}, 30},
+    // Each window from the key that opens it to its first paint, against a bare dialog of the same widgets.
+    {"scout editor, key to first paint",
+     "Window/Scout",
+     "1.5 x a bare dialog of its widgets",
+     {{1.5, "BareDialog/Scout"}}},
+    {"adult editor, key to first paint",
+     "Window/Adult",
+     "1.5 x a bare dialog of its widgets",
+     {{1.5, "BareDialog/Adult"}}},
+    {"Attendance Matrix, key to its first page painted",
+     "Window/AttendanceMatrix",
+     "1.5 x a bare dialog of its widgets",
+     {{1.5, "BareDialog/AttendanceMatrix"}}},
+    {"Activity Management, key to first paint",
+     "Window/Activities",
+     "1.5 x a bare dialog of its widgets",
+     {{1.5, "BareDialog/Activities"}}},
+    // The key derivations and the encryption are within the budget of the backup's yardstick.
+    {"backup with photos", "Backup/Photos", "1.2 x tar of the data folder through gzip -1", {{1.2, "Tar/PackGzip1"}}},
+    {"backup without photos",
+     "Backup/Records",
+     "1.2 x tar of the data folder but its photos through gzip -1",
+     {{1.2, "Tar/PackRecordsGzip1"}}},
     {"restore with photos", "Restore", "tar -x + 2 key derivations", {{1, "Tar/Unpack"}, {2, "KeyDerivation"}}},
+    {"restore with photos, against gzip -1",
+     "Restore",
+     "1.2 x tar -x through gzip -d of the same folder",
+     {{1.2, "Tar/UnpackGzip1"}}},
     {"Attendance Matrix, all types", "AttendanceMatrix", "100 ms", {}, 100},
     {"handheld Sync: exchange database written",
      "HandheldSync/Exchange",
@@ -123,58 +158,101 @@ const std::vector<Target> Targets{
 
 } // namespace
 
+std::vector<std::string> TargetReporter::Benchmarks()
+{
+    std::vector<std::string> names;
+    const auto add = [&](const char* name) {
+        if (std::ranges::find(names, name) == names.end())
+            names.emplace_back(name);
+    };
+    for (const Target& row : Targets) {
+        add(row.benchmark);
+        for (const auto& parts : {row.yardstick, row.orLarger})
+            for (const Part& part : parts)
+                add(part.benchmark);
+    }
+    return names;
+}
+
 void TargetReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred)
             continue;
         const std::string& name = run.run_name.function_name;
-        times[name].push_back(run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                              benchmark::GetTimeUnitMultiplier(run.time_unit));
+        const int at = round >= 0 ? round : repetitions[name]++;
+        times[name][at] = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                          benchmark::GetTimeUnitMultiplier(run.time_unit);
         for (const auto& [counter, value] : run.counters)
-            counted[counter][name].push_back(value);
+            counted[counter][name][at] = value;
     }
+    if (round >= 0)
+        loads[round] = LoadAverage();
     ConsoleReporter::ReportRuns(runs);
 }
 
 void TargetReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\nTargets, each against its yardstick of the same run (ms: min / median / max; load %s)\n\n",
+    if (round < 0)
+        PrintTargets();
+}
+
+void TargetReporter::PrintTargets()
+{
+    std::printf("\nTargets, each round's figure against its yardstick of the same round (ms; load %s)\n",
                 LoadAverage().c_str());
-    std::printf("| work | target | runs | measured | yardstick | median / target |\n|---|---|---|---|---|---|\n");
+    for (const auto& [number, load] : loads)
+        std::printf("%sround %d: %s", number ? ", " : "", number + 1, load.c_str());
+    std::printf("%s\n| work | target | rounds | measured: min / median / max | yardstick: median | "
+                "ratio: median (min to max) |\n|---|---|---|---|---|---|\n",
+                loads.empty() ? "" : "\n");
     for (const Target& row : Targets) {
         auto& values = row.counter ? counted[row.counter] : times;
-        const auto measured = FiguresOf(values[row.benchmark]);
+        const Rounds& measured = values[row.benchmark];
+        std::vector<double> figures, yardsticks, ratios;
         std::string parts;
-        bool complete = measured.has_value();
-        const auto sum = [&](const std::vector<Part>& of, double start) {
-            for (const auto& [factor, benchmark] : of) {
-                const auto part = FiguresOf(values[benchmark]);
-                complete = complete && part;
-                if (part) {
-                    start += factor * part->median;
-                    char text[80];
+        for (const auto& [at, figure] : measured) {
+            bool complete = true;
+            const auto sum = [&](const std::vector<Part>& of, double start) {
+                for (const auto& [factor, benchmark] : of) {
+                    const auto part = values[benchmark].find(at);
+                    complete = complete && part != values[benchmark].end();
+                    start += complete ? factor * part->second : 0;
+                }
+                return start;
+            };
+            double yardstick = sum(row.yardstick, row.fixedMilliseconds);
+            if (!row.orLarger.empty())
+                yardstick = std::max(yardstick, sum(row.orLarger, 0));
+            if (!complete || yardstick <= 0)
+                continue;
+            figures.push_back(figure);
+            yardsticks.push_back(yardstick);
+            ratios.push_back(figure / yardstick);
+        }
+        for (const auto& of : {row.yardstick, row.orLarger})
+            for (const auto& [factor, benchmark] : of)
+                if (const auto part = FiguresOf(Values(values[benchmark]))) {
+                    char text[120];
                     std::snprintf(text, sizeof text,
                                   row.counter ? "%s%s %.1f / %.1f / %.1f" : "%s%s %.0f / %.0f / %.0f",
                                   parts.empty() ? "" : ", ", benchmark, part->min, part->median, part->max);
                     parts += text;
                 }
-            }
-            return start;
-        };
-        double yardstick = sum(row.yardstick, row.fixedMilliseconds);
-        if (!row.orLarger.empty())
-            yardstick = std::max(yardstick, sum(row.orLarger, 0));
-        if (!complete) {
+        const auto figure = FiguresOf(figures);
+        const auto yardstick = FiguresOf(yardsticks);
+        const auto ratio = FiguresOf(ratios);
+        if (!ratio) {
             std::printf("| %s | %s | not measured |  |  |  |\n", row.work, row.target);
             continue;
         }
-        const double ratio = measured->median / yardstick;
-        const char* format = row.counter ? "| %s | %s | %zu | %.1f / %.1f / %.1f | %.1f%s%s%s%s | %.2f%s |\n"
-                                         : "| %s | %s | %zu | %.0f / %.0f / %.0f | %.0f%s%s%s%s | %.2f%s |\n";
-        std::printf(format, row.work, row.target, values[row.benchmark].size(), measured->min, measured->median,
-                    measured->max, yardstick, row.counter ? "" : " ms", parts.empty() ? "" : " (", parts.c_str(),
-                    parts.empty() ? "" : ")", ratio, ratio <= 1 ? "" : ", missed");
+        const char* format = row.counter
+                                 ? "| %s | %s | %zu | %.1f / %.1f / %.1f | %.1f%s%s%s%s | %.2f (%.2f to %.2f)%s |\n"
+                                 : "| %s | %s | %zu | %.0f / %.0f / %.0f | %.0f%s%s%s%s | %.2f (%.2f to %.2f)%s |\n";
+        std::printf(format, row.work, row.target, ratios.size(), figure->min, figure->median, figure->max,
+                    yardstick->median, row.counter ? "" : " ms", parts.empty() ? "" : " (", parts.c_str(),
+                    parts.empty() ? "" : ")", ratio->median, ratio->min, ratio->max,
+                    ratio->median <= 1 ? ", passed" : ", failed");
     }
 }

@@ -20,6 +20,11 @@ constexpr int HashBits = 15;
 // remembered as such places.
 constexpr int MostCandidates = 12;
 constexpr int RememberedEnds = 6;
+// In binary mode, bytes that copies cannot shrink (a JPEG's, already compressed) go as literals without a search for
+// copies: a block whose search saved less than a 32nd of its literals' bits is followed by this many blocks of
+// literals alone, and then searched again, so that a file whose start is noise and the rest is not still shrinks.
+constexpr int LiteralBlocksAfterNoise = 15;
+constexpr std::size_t BinaryLiteralBits = 9;
 
 // For each length, the bit that announces a copy, the length code and its extra bits.
 constexpr auto CopyCodes = [] {
@@ -52,7 +57,7 @@ int CommonLength(const std::uint8_t* a, const std::uint8_t* b, int limit)
 
 class Imploder {
 public:
-    explicit Imploder(ImplodeMode mode)
+    explicit Imploder(ImplodeMode mode) : binary(mode == ImplodeMode::Binary)
     {
         for (unsigned byte = 0; byte < literals.size(); ++byte) {
             const Code code = mode == ImplodeMode::Ascii ? LiteralCodes[byte] : Code{std::uint16_t(byte), 8};
@@ -64,9 +69,15 @@ public:
     bool Run(const ByteSource& source, const ByteSink& sink)
     {
         int kept = 0;
+        int literalBlocks = 0;
         while (const int size = source({input + kept, BlockSize})) {
             const int end = kept + size;
-            Pack(kept, end);
+            if (literalBlocks > 0) {
+                --literalBlocks;
+                PutLiterals(kept, end);
+            } else if (const std::size_t bits = Pack(kept, end); binary && bits * 32 > BinaryLiteralBits * size * 31) {
+                literalBlocks = LiteralBlocksAfterNoise;
+            }
             if (!Flush(sink))
                 return false;
             kept = std::min(end, Window);
@@ -84,8 +95,10 @@ private:
         int distance = 0;
     };
 
-    void Pack(int position, int end)
+    // The bits that the block took.
+    std::size_t Pack(int position, int end)
     {
+        const std::size_t start = BitsPut();
         while (position < end) {
             const Copy copy = BestCopy(position, std::min(end - position, LongestCopy));
             if (copy.length < ShortestCopy)
@@ -99,7 +112,17 @@ private:
             }
             position += copy.length;
         }
+        return BitsPut() - start;
     }
+
+    // A valid stream all the same, which every reader of the format expands.
+    void PutLiterals(int position, int end)
+    {
+        for (; position < end; ++position)
+            Put(literals[input[position]]);
+    }
+
+    std::size_t BitsPut() const { return (flushed + written) * 8 + pendingSize; }
 
     // Places are kept modulo 65536. A stale one does no harm, since the bytes are compared.
     Copy BestCopy(int position, int limit) const
@@ -153,8 +176,13 @@ private:
         pendingSize = total & 7;
     }
 
-    bool Flush(const ByteSink& sink) { return sink({output, std::exchange(written, 0)}); }
+    bool Flush(const ByteSink& sink)
+    {
+        flushed += written;
+        return sink({output, std::exchange(written, 0)});
+    }
 
+    bool binary;
     std::array<Code, 256> literals;
     std::uint8_t input[Window + BlockSize + sizeof(std::uint64_t)]{};
     std::uint16_t origin = 0;              // the place of input[0]
@@ -162,6 +190,7 @@ private:
     std::uint16_t earlier[Window]{};       // by place, the one before it with the same hash
     std::uint8_t output[2 * BlockSize];    // no byte costs more than 14 bits
     std::size_t written = 0;
+    std::size_t flushed = 0;   // the bytes given to the sink
     std::uint32_t pending = 0; // the bits of an incomplete byte
     int pendingSize = 0;
 };

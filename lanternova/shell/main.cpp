@@ -4,6 +4,8 @@
 #include "lanternova/shell/application.h"
 #include "lanternova/shell/main_frame.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -36,6 +38,10 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 
     const std::unique_ptr<QApplication> application = OpenDisplay(argc, argv, "lanternova");
+    // For the whole run: Qt fills large pictures and gradients in shares on the threads of its global pool, one for
+    // each processor unless told otherwise, and each thread keeps its stack and its heap. The program's pictures are
+    // small, and a camera's photo is scaled once as it is loaded: one thread serves them all.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     ApplyLook();
     DeclareProgram();
 

@@ -33,7 +33,6 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
-#include <QThreadPool>
 #include <QToolBar>
 
 #include <future>
@@ -204,10 +203,6 @@ bool CMainFrame::Start(bool runSetup)
         return false;
     ProgramStarting = true;
     Preferences.Read();
-    // Qt fills large images and gradients in shares on the threads of its pool, one for each processor, and each of
-    // them keeps its stack and memory. The start's pictures are small: one serves it, and the pool takes its full
-    // size again once the start is over, for the photos that the leader opens.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Qt lists the fonts as the window is first laid out, and the window's and the toolbar's icons are drawn as it is
     // first shown: made beside the building of the menus and the toolbar, they are there by then.
     std::promise<void> fontsListed;
@@ -320,7 +315,6 @@ void CMainFrame::OpenAtStartup(bool runSetup)
     FileDir[DataSet::Transfer] = WorkingDir;
     // A while after the window is ready, so that the start is over, as the leader sees it, before the look begins.
     QTimer::singleShot(UpdateCheckDelayMs, this, [this] {
-        QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
         if (isVisible())
             StartUpdateCheck();
     });

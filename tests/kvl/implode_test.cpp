@@ -56,6 +56,26 @@ TEST(ImplodeCodec, RoundTripsWhereverTheBlocksEnd)
                 EXPECT_EQ(Convert(*Convert(input, mode, step), {}, step), input);
 }
 
+// Bytes that no copy shrinks, as a camera's JPEG holds them, cost a literal each; what follows them and can shrink
+// still does, and every stream expands to what went in.
+TEST(ImplodeCodec, NoiseGoesAsLiteralsAndWhatFollowsItStillShrinks)
+{
+    std::mt19937 random(2);
+    QByteArray noise(3 << 20, 0);
+    std::ranges::generate(noise, std::ref(random));
+    const QByteArray text = Sample("plain").repeated(40);
+    const qsizetype textAlone = Convert(text, ImplodeMode::Binary)->size();
+    for (const QByteArray& input : {noise, noise + text, text + noise}) {
+        const QByteArray packed = *Convert(input, ImplodeMode::Binary);
+        EXPECT_EQ(Convert(packed), input);
+        const qsizetype noiseBytes = input.size() - (input.contains(text) ? text.size() : 0);
+        // Each literal of noise takes 9 bits: searched, a few short copies would save some 0.3 % of them. The text
+        // takes no more than twice what it takes alone.
+        EXPECT_LE(packed.size(), noiseBytes * 9 / 8 + 2 * textAlone + 16);
+        EXPECT_GE(packed.size(), noiseBytes * 9 / 8 - noiseBytes / 1000);
+    }
+}
+
 TEST(ImplodeCodec, RefusesWhatIsNotOneWholeStream)
 {
     const QByteArray whole = Sample("ascii.imploded");

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <atomic>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
@@ -398,21 +399,25 @@ PhotoCheck CheckPhoto(const QString& path)
 
 QList<qsizetype> BrokenPhotos(const QStringList& paths)
 {
-    // Decoding is most of a restore's work on its photos, and each share of them is decoded on a thread of its own.
+    // Decoding is most of a restore's work on its photos. Each thread takes the next photo that none has taken: the
+    // photos of one size lie together in the list (a camera's among the small ones that the program made), and shares
+    // of it cut in advance left a few threads with all the large ones.
     MemoryBudget budget(PhotoCheckMemory);
-    const auto brokenIn = [&](qsizetype from, qsizetype to) {
+    std::atomic<qsizetype> next = 0;
+    const auto brokenAmong = [&] {
         QList<qsizetype> broken;
-        for (qsizetype i = from; i < to; ++i)
+        for (qsizetype i = next++; i < paths.size(); i = next++)
             if (Check(paths[i], budget) != PhotoCheck::Whole)
                 broken << i;
         return broken;
     };
-    const qsizetype shares = std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
+    const qsizetype threads = std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, 8), paths.size());
     std::vector<Worker<QList<qsizetype>>> checks;
-    for (qsizetype share = 0; share < shares; ++share)
-        checks.push_back(StartWork(brokenIn, paths.size() * share / shares, paths.size() * (share + 1) / shares));
+    for (qsizetype thread = 0; thread < threads; ++thread)
+        checks.push_back(StartWork(brokenAmong));
     QList<qsizetype> broken;
     for (auto& check : checks)
         broken << check.Get();
+    std::ranges::sort(broken);
     return broken;
 }

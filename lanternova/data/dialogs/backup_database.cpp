@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/dialogs/notices.h"
 #include "kvl/foundation/files/folders.h"
+#include "kvl/platform/crypto.h"
 #include "kvl/services/burn_cd.h"
 #include "lanternova/data/records/preferences.h"
 #include "lanternova/data/store/backup_sets.h"
@@ -43,6 +44,9 @@ CBackupDatabase::CBackupDatabase() : FormDialog("Backup Database", "03.01")
 bool CBackupDatabase::BackUpTo(const QString& folder)
 {
     const WaitCursor wait;
+    // The encrypted archives' keys are derived while the files are packed.
+    const ReadyKeys keys;
+    keys.ForSeals(BackupPassPhrase(), DatabaseBackupSeals());
     // On a full disk the saving would fail for files that are sound, and take them for damaged.
     constexpr qint64 HeadRoom = 1 << 20;
     for (const QString& own : {FileDir[DataSet::Active], FileDir[DataSet::Program]})

@@ -135,7 +135,8 @@ bool PlaceBackupArchive(const BackupSet& backup, const QString& work, const QStr
     ShowProgress(progress, Format("Copying %s file to target location.", backup.Title()));
     if (!CheckDiskSpace(work, target, !backup.photos))
         return backup.photos && Tell(Noticed("Insufficient space on disk."));
-    if (CopyOver(work, target))
+    // The work file is whole and on the disk: on the same volume it is only renamed.
+    if (RenameOver(work, target) || CopyOver(work, target))
         return true;
     return LackedRoom() ? DiskFull(target, "File Backup") : Tell(Noticed("Unable to copy file."));
 }
