@@ -111,11 +111,12 @@ protected:
             Record kind;
             const char* title;
         } records[] = {
+            // Where the record names no upload, the note of the site's data file does.
             {"readable", Record::Readable, "Older Webden Database"},
-            {"garbled", Record::Garbled, "Webden Database Without Record"},
-            {"without a commit", Record::NoCommit, "Webden Database Without Record"},
-            {"absent", Record::Absent, "Webden Database Without Record"},
-            {"cut short", Record::Cut, "Webden Database Without Record"},
+            {"garbled", Record::Garbled, "Older Webden Database"},
+            {"without a commit", Record::NoCommit, "Older Webden Database"},
+            {"absent", Record::Absent, "Older Webden Database"},
+            {"cut short", Record::Cut, "Older Webden Database"},
         };
         for (const auto& [record, kind, title] : records)
             for (const bool annFirst : {true, false}) {
@@ -190,9 +191,27 @@ protected:
                     EXPECT_EQ(Scouts(), 3) << "Ann takes Bob's upload, which holds her Ned";
                 }
                 ASSERT_TRUE(opened);
-                if (!cut)
-                    UnlockWebdenDatabase();
-                Keep(second);
+                if (cut || !annFirst) {
+                    if (!cut)
+                        UnlockWebdenDatabase();
+                    Keep(second);
+                    continue;
+                }
+                // Bob's exit writes over Ann's upload, which he was told of: her next opening takes his, with her
+                // pack kept in a backup first, and the pack is one line again.
+                leader.Start([] { CloseWebdenDatabase(); });
+                EXPECT_EQ(Preferences.webden.notUploaded, 0);
+                SitDownAt(ann);
+                leader.Start([&] { opened = OpenWebdenDatabase(false); })
+                    .Answer("was told of your upload and chose to write over it");
+                ASSERT_TRUE(opened && WebdenDownloaded);
+                EXPECT_EQ(Scouts(), 3) << "Ann takes Bob's Sam";
+                leader.Start([] { CloseWebdenDatabase(); });
+                SitDownAt(bob);
+                OpensForUpdate();
+                EXPECT_EQ(Scouts(), 3);
+                UnlockWebdenDatabase();
+                Keep(bob);
             }
     }
 
@@ -238,10 +257,11 @@ TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNo
     }
 }
 
-// Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, or a
-// number at or past its limit. Bob keeps his pack and his exit writes over it; or Cy, at a new computer, takes the
-// site as it stands and uploads it. Ann is then told the truth: a site made apart from hers, never an older copy nor
-// another pack's, or, where Cy's upload holds hers, nothing.
+// Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a
+// number at or past its limit, or its pack and identity garbled. Bob takes the site's upload, which its readable
+// lineage or its data file's note shows made on his, and his exit writes over it; or Cy, at a new computer, takes the
+// site as it stands and uploads it, in the pack that the data file's note names. Ann then takes the upload, made on
+// hers, without a word: never another pack's.
 TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLineage)
 {
     BobJoinsAnnsSite();
@@ -266,6 +286,7 @@ TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLin
         {"9223372036854775807", numbered("9223372036854775807")},
         {"0", numbered("0")},
         {"-1", numbered("-1")},
+        {"a garbled pack and identity", QByteArray(text).replace("\nPack ", "\nPa?k ").replace("\nId ", "\nI? ")},
     };
     for (const auto& [how, commit] : damaged)
         for (const bool newComputer : {false, true}) {
@@ -289,12 +310,9 @@ TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLin
             }
             bool opened = false;
             leader.Start([&] { opened = OpenWebdenDatabase(false); });
-            if (newComputer)
-                leader.Answer("The commit record of the Webden database on the FTP site (in status.kvl) is damaged");
-            else
-                leader.Expect("Webden Database Without Record").Answer(Replace, "No");
+            leader.Answer("The commit record of the Webden database on the FTP site (in status.kvl) is damaged");
             ASSERT_TRUE(opened && WebdenDownloaded);
-            EXPECT_EQ(Scouts(), newComputer ? 2 : 1);
+            EXPECT_EQ(Scouts(), 2);
             AddScout("Brown", "Bo");
             leader.Start([] { CloseWebdenDatabase(); });
             leader.Answer("was damaged: this upload has written a good one in its place");
@@ -302,17 +320,62 @@ TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLin
 
             SitDownAt(ann);
             leader.Start([&] { opened = OpenWebdenDatabase(false); });
-            if (!newComputer) {
-                leader.Expect("Webden Database Uploaded Apart");
-                EXPECT_FALSE(leader.Shows("older copy"));
-                EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
-                EXPECT_TRUE(leader.Shows(" by Bob Baloo on "));
-                leader.Answer(Replace, "No");
-            }
             ASSERT_TRUE(opened && WebdenDownloaded) << "never another pack's";
-            EXPECT_EQ(Scouts(), newComputer ? 3 : 2);
+            EXPECT_EQ(Scouts(), 3);
             UnlockWebdenDatabase();
         }
+}
+
+// The save-over: Ann opens and adds Ned; Bob opens read-only, frees the lock, opens for update and adds Sam; Ann saves
+// over Bob's lock, then Bob over Ann's upload. Both were told, and Bob's upload stands: Ann's next opening takes it
+// without a question, after her pack is kept in a backup that a restore brings back, and ten evenings of both then
+// go without a box, each holding every scout of the other.
+TEST_F(WebdenLineage, ASaveOverOfAnotherLeadersUploadKeepsThePackOneLine)
+{
+    BobJoinsAnnsSite();
+    SitDownAt(ann);
+    OpensForUpdate();
+    Reread();
+    AddScout("Jones", "Ned");
+    SitDownAt(bob);
+    ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+    OpensForUpdate();
+    Reread();
+    AddScout("Brown", "Sam");
+
+    SitDownAt(ann);
+    BecomeLeader(ann.name, ann.email, true);
+    leader.Start([this] { exited = CloseWebdenDatabase(); })
+        .Answer("Another person has locked the Webden database since you downloaded it.", "Save");
+    ASSERT_TRUE(exited);
+    SitDownAt(bob);
+    BecomeLeader(bob.name, bob.email, true);
+    leader.Start([this] { exited = CloseWebdenDatabase(); })
+        .Answer("Another leader has uploaded the Webden database since you downloaded it.", "Save");
+    ASSERT_TRUE(exited);
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+    SitDownAt(ann);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("was told of your upload and chose to write over it");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 2) << "Tom and Bob's Sam";
+    const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QFile::exists(ProgramFolder() + "/Webden Backups/" + kept.first() + "/LN4Data.bak"));
+    leader.Start([] { CloseWebdenDatabase(); });
+
+    for (int evening = 0; evening < 10; ++evening) {
+        Evening(evening % 2 ? ann : bob, QString("Cub%1").arg(QChar('A' + evening)));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Scouts(), 3 + evening);
+    }
+    SitDownAt(ann);
+    OpensForUpdate();
+    EXPECT_EQ(Scouts(), 12);
+    UnlockWebdenDatabase();
 }
 
 } // namespace
