@@ -159,6 +159,10 @@ protected:
                 leader.Expect(title);
                 EXPECT_TRUE(leader.Shows("On the Webden site: "));
                 EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+                // What each side holds that the other lacks, by name, from the site's copy fetched beside the pack.
+                EXPECT_TRUE(leader.Shows(annFirst ? "On this computer only: Scout, Ned (scout)."
+                                                  : "On this computer only: Scout, Ned (scout); Scout, Sam (scout)."));
+                EXPECT_FALSE(leader.Shows("On the Webden site only:"));
                 leader.Answer(Replace, "No");
                 ASSERT_TRUE(opened);
                 EXPECT_EQ(Scouts(), firstScouts);
@@ -185,6 +189,7 @@ protected:
                     leader.Expect("Webden Database Uploaded Apart");
                     EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
                     EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+                    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
                     leader.Answer(Replace, "No");
                     EXPECT_EQ(Scouts(), 3) << "Bob keeps Sam";
                 } else {
