@@ -220,6 +220,89 @@ protected:
             }
     }
 
+    // The round on vsftpd, then on ProFTPD, each from the empty pack.
+    void OnHostServers(const std::function<void(const QString&)>& round)
+    {
+        for (const QString& kind : {QString("vsftpd"), QString("proftpd")}) {
+            SCOPED_TRACE(kind.toStdString());
+            if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
+                ADD_FAILURE() << missing.toStdString();
+                continue;
+            }
+            FreshRound();
+            round(kind);
+        }
+    }
+
+    // Each server's round starts from the empty pack, at computers that know no site.
+    void FreshRound()
+    {
+        for (const char* folder : {"site", "kept", "evening", "ann-computer", "bob-computer"})
+            QDir(Path(folder)).removeRecursively();
+        QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
+        QDir().mkpath(Path("site/pack57"));
+        const std::filesystem::path data = FileDir[DataSet::Active].toStdString();
+        if (!QDir(Path("blank")).exists())
+            std::filesystem::copy(data, Path("blank").toStdString(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(Path("blank").toStdString(), data, std::filesystem::copy_options::recursive);
+        ann.memory.clear();
+        bob.memory.clear();
+        here = nullptr;
+        NewComputer();
+        Reread();
+    }
+
+    // The save-over of the test below, then ten evenings of both leaders, on a server of that kind.
+    void SaveOverThenEvenings(const QString& kind)
+    {
+        BobJoinsAnnsSite(kind);
+        SitDownAt(ann);
+        OpensForUpdate();
+        Reread();
+        AddScout("Jones", "Ned");
+        SitDownAt(bob);
+        ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+        OpensForUpdate();
+        Reread();
+        AddScout("Brown", "Sam");
+
+        SitDownAt(ann);
+        BecomeLeader(ann.name, ann.email, true);
+        leader.Start([this] { exited = CloseWebdenDatabase(); })
+            .Answer("Another person has locked the Webden database since you downloaded it.", "Save");
+        ASSERT_TRUE(exited);
+        SitDownAt(bob);
+        BecomeLeader(bob.name, bob.email, true);
+        leader.Start([this] { exited = CloseWebdenDatabase(); })
+            .Answer("Another leader has uploaded the Webden database since you downloaded it.", "Save");
+        ASSERT_TRUE(exited);
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+        SitDownAt(ann);
+        bool opened = false;
+        // Told that Bob chose to write over her upload, with her Ned named, whom the backup keeps.
+        leader.Start([&] { opened = OpenWebdenDatabase(false); })
+            .Answer("On the Webden site only: Brown, Sam (scout).\nOn this computer only: Jones, Ned (scout).");
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        EXPECT_EQ(Scouts(), 2) << "Tom and Bob's Sam";
+        const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(QFile::exists(ProgramFolder() + "/Webden Backups/" + kept.first() + "/LN4Data.bak"));
+        leader.Start([] { CloseWebdenDatabase(); });
+
+        for (int evening = 0; evening < 10; ++evening) {
+            Evening(evening % 2 ? ann : bob, QString("Cub%1").arg(QChar('A' + evening)));
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(Scouts(), 3 + evening);
+        }
+        SitDownAt(ann);
+        OpensForUpdate();
+        EXPECT_EQ(Scouts(), 12);
+        UnlockWebdenDatabase();
+    }
+
     Computer ann{"Ann Akela", "ann@pack.test", "ann-computer", {}};
     Computer bob{"Bob Baloo", "bob@pack.test", "bob-computer", {}};
     Computer cy{"Cy Chil", "cy@pack.test", "cy-computer", {}};
@@ -238,28 +321,7 @@ TEST_F(WebdenLineage, ASitePutBackBetweenTwoLeadersEveningsLosesNoEntryWithoutAW
 // The same on the servers that hosts run.
 TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNoEntry)
 {
-    for (const QString& kind : {QString("vsftpd"), QString("proftpd")}) {
-        SCOPED_TRACE(kind.toStdString());
-        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
-            ADD_FAILURE() << missing.toStdString();
-            continue;
-        }
-        // Each server's round starts from the empty pack, at computers that know no site.
-        for (const char* folder : {"site", "kept", "evening", "ann-computer", "bob-computer"})
-            QDir(Path(folder)).removeRecursively();
-        QDir().mkpath(Path("site/pack57"));
-        const std::filesystem::path data = FileDir[DataSet::Active].toStdString();
-        if (!QDir(Path("blank")).exists())
-            std::filesystem::copy(data, Path("blank").toStdString(), std::filesystem::copy_options::recursive);
-        std::filesystem::remove_all(data);
-        std::filesystem::copy(Path("blank").toStdString(), data, std::filesystem::copy_options::recursive);
-        ann.memory.clear();
-        bob.memory.clear();
-        here = nullptr;
-        NewComputer();
-        Reread();
-        PutBackBetweenEvenings(kind, false);
-    }
+    OnHostServers([&](const QString& kind) { PutBackBetweenEvenings(kind, false); });
 }
 
 // Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a
@@ -337,49 +399,28 @@ TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLin
 // go without a box, each holding every scout of the other.
 TEST_F(WebdenLineage, ASaveOverOfAnotherLeadersUploadKeepsThePackOneLine)
 {
+    SaveOverThenEvenings("ftp");
+}
+
+// The same on the servers that hosts run.
+TEST_F(WebdenLineage, OnVsftpdAndProftpdASaveOverKeepsThePackOneLine)
+{
+    OnHostServers([&](const QString& kind) { SaveOverThenEvenings(kind); });
+}
+
+// Ann is away while Bob uploads seventeen times, each made on the one before: her next opening takes the site, which
+// was made on her upload, without a word.
+TEST_F(WebdenLineage, ALeaderAwayForSeventeenUploadsTakesTheSiteMadeOnHers)
+{
     BobJoinsAnnsSite();
-    SitDownAt(ann);
-    OpensForUpdate();
-    Reread();
-    AddScout("Jones", "Ned");
-    SitDownAt(bob);
-    ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
-    OpensForUpdate();
-    Reread();
-    AddScout("Brown", "Sam");
-
-    SitDownAt(ann);
-    BecomeLeader(ann.name, ann.email, true);
-    leader.Start([this] { exited = CloseWebdenDatabase(); })
-        .Answer("Another person has locked the Webden database since you downloaded it.", "Save");
-    ASSERT_TRUE(exited);
-    SitDownAt(bob);
-    BecomeLeader(bob.name, bob.email, true);
-    leader.Start([this] { exited = CloseWebdenDatabase(); })
-        .Answer("Another leader has uploaded the Webden database since you downloaded it.", "Save");
-    ASSERT_TRUE(exited);
-    EXPECT_EQ(Preferences.webden.notUploaded, 0);
-
-    SitDownAt(ann);
-    bool opened = false;
-    leader.Start([&] { opened = OpenWebdenDatabase(false); })
-        .Answer("was told of your upload and chose to write over it");
-    ASSERT_TRUE(opened && WebdenDownloaded);
-    EXPECT_EQ(Scouts(), 2) << "Tom and Bob's Sam";
-    const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_TRUE(QFile::exists(ProgramFolder() + "/Webden Backups/" + kept.first() + "/LN4Data.bak"));
-    leader.Start([] { CloseWebdenDatabase(); });
-
-    for (int evening = 0; evening < 10; ++evening) {
-        Evening(evening % 2 ? ann : bob, QString("Cub%1").arg(QChar('A' + evening)));
+    for (int evening = 0; evening < 17; ++evening) {
+        Evening(bob, evening == 0 ? QString("Sam") : QString());
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(Scouts(), 3 + evening);
     }
     SitDownAt(ann);
     OpensForUpdate();
-    EXPECT_EQ(Scouts(), 12);
+    EXPECT_EQ(Scouts(), 2) << "Tom and Bob's Sam";
     UnlockWebdenDatabase();
 }
 

@@ -84,7 +84,7 @@ QString WebdenSides::Words() const
     if (words.isEmpty())
         words << "Both hold the same scouts and adults.";
     if (otherRecords > 0)
-        words << Format("Besides, %d other %s differ.", otherRecords, otherRecords == 1 ? "record" : "records");
+        words << Format("Besides, %d other %s.", otherRecords, otherRecords == 1 ? "record differs" : "records differ");
     return words.join("\n");
 }
 
