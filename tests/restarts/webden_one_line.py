@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Three leaders, each in a program folder of his own, through a save-over and a site put back to the host's copy:
-whatever each answers, the next openings find one line again. Each box that gives up entries names them, and the pack
+"""Three leaders, each in a program folder of his own, through a save-over, a site put back to the host's copy and a
+long absence: whatever each answers, the next openings find one line again. Each box that gives up entries names them, and the pack
 that an opening replaces is kept in a backup that File > Restore Data Files brings back. At the end every computer,
 and a newly joined one, holds the same scouts."""
 import glob
@@ -105,7 +105,11 @@ with Scene("webden-one-line") as scene:
     look(scene, 4)
     scene.leave()
 
-    # Every computer, and Dee's, new to the site, holds the same four scouts without a question.
+    # Ann has been away since her evening after the save-over; Bob's evenings bring the uploads since to twenty. Then
+    # every computer, and Dee's, new to the site, holds the same four scouts without a question.
+    for evening in range(14):
+        scene.evening(bob)
+        scene.leave()
     for home in (ann, bob, cy):
         scene.evening(home)
         look(scene, 4)
