@@ -27,6 +27,7 @@ struct PageMember {
     int id = 0; // tells members of one name apart
     std::vector<ReportRecipient> recipients;
     bool hasAddress = false; // an address of his, ticked for reports or not
+    QString tag;             // beside the name in his file's name, where the name has lost its letters
 };
 
 struct PageLine {

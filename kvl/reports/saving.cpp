@@ -23,11 +23,18 @@ struct SavedFile {
 
 using SavedFiles = std::vector<SavedFile>;
 
-// "Smith, Tom" as "Smith_Tom".
-QString CleanMemberName(QString name)
+// "FIS_Smith_Tom"; with a tag, "FIS_George_Zhora" for "???, George". Only letters, digits, '_' and '-' are kept, and
+// a part left with none of them goes.
+QString MemberFileStem(const PageMember& member)
 {
     static const QRegularExpression others("[^\\w-]", QRegularExpression::UseUnicodePropertiesOption);
-    return name.replace(',', '_').remove(others);
+    QStringList parts{Report.key};
+    const QStringList names = member.name.split(',') << member.tag;
+    for (QString part : names) {
+        if (!part.remove(others).isEmpty())
+            parts << part;
+    }
+    return parts.join('_');
 }
 
 QString ReportFileName(const ReportFileKind& kind)
@@ -50,7 +57,7 @@ SavedFiles MemberFiles(const QString& folder, const ReportFileKind& kind)
             return file.member->id == member.id && file.member->name == member.name;
         });
         if (file == files.end()) {
-            const QString stem = Report.key + '_' + CleanMemberName(member.name);
+            const QString stem = MemberFileStem(member);
             QString name = stem;
             for (int number = 2; taken.contains(name.toLower()); ++number)
                 name = Format("%s_%d", stem, number);

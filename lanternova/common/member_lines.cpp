@@ -122,8 +122,11 @@ void MarkMemberPages(MemberKind kind, int number)
     Header.continued = ReportName(kind, number);
     if (kind == MemberKind::Scout)
         SetScoutPageRecipients(number);
-    else if (kind == MemberKind::Adult)
+    else if (kind == MemberKind::Adult) {
         SetPageRecipients(MemberName(kind, number), AdultData.email, AdultData.emailReports);
-    else
+        TagPageMember(AdultData.name, number);
+    } else {
         SetPageRecipients(MemberName(kind, number), POCData.email, POCData.emailReports);
+        TagPageMember(POCData.name, number);
+    }
 }

@@ -91,6 +91,7 @@ void SetScoutPageRecipients(int scout)
 {
     const QString name = ScoutIndex.FormatName(scout);
     Page.member = {name, scout};
+    TagPageMember(ScoutData.name, scout);
     // After a failed read ParentData still holds another family, which must not get his pages.
     const bool haveFamily = ScoutData.household != NoRecord && ParentData.Read(ScoutData.household);
     for (std::size_t slot = 0; slot < ScoutData.email.size(); ++slot) {
@@ -108,4 +109,14 @@ void SetPageRecipients(const QString& member, const std::array<FixedText<60>, 2>
     Page.member = {member, --lastId};
     for (std::size_t slot = 0; slot < email.size(); ++slot)
         AddRecipient(member, email[slot], emailReports[slot]);
+}
+
+void TagPageMember(const FULL_NAME& name, int number)
+{
+    if (!Page.member.name.contains('?'))
+        return;
+    const QString nickname = name.nickname.Text().simplified();
+    const bool tells =
+        !nickname.isEmpty() && !nickname.contains('?') && !Page.member.name.contains(nickname, Qt::CaseInsensitive);
+    Page.member.tag = tells ? nickname : Format("No%d", number);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvl/foundation/text/person_fields.h"
 #include "kvl/reports/engine.h"
 
 #include <functional>
@@ -18,3 +19,6 @@ void PreviewReport(const std::function<bool()>& rebuild, bool maySave = true);
 void SetScoutPageRecipients(int scout);
 void SetPageRecipients(const QString& member, const std::array<FixedText<60>, 2>& email,
                        const std::array<std::int32_t, 2>& emailReports);
+// A name that the records keep with question marks for letters they could not store (a name in another script) no
+// longer tells its member's file from another's: his file is also named by his nickname, or else by his record.
+void TagPageMember(const FULL_NAME& name, int number);

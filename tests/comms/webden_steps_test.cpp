@@ -309,11 +309,13 @@ TEST_F(WebdenSteps, APasswordLongerThanTheFieldIsRefusedWithItsLimit)
 {
     const QString limit = "A password can be at most 128 characters long: a longer one is not taken.";
     const QString tooLong = QString("correct-horse-battery-staple-").repeated(5);
-    leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden");
+    QWidget* window = leader.Open<CWebdenSettings>().Tick("Activate Lanternova Webden").Front();
+    const QStringList places = ControlPlaces(window);
     // Shown as asterisks, one a character.
     EXPECT_EQ(leader.Fill("Password:", tooLong).Value("Password:").size(), 128);
     EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit));
-    // Beneath the field, which makes room for it.
+    // At the window's foot, where its room was kept: no control moves, and none is covered.
+    EXPECT_EQ(ControlPlaces(window), places);
     EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
     QGuiApplication::clipboard()->setText(tooLong);
     EXPECT_EQ(leader.Fill("Password:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Password:"), "");

@@ -98,31 +98,33 @@ TEST_F(Forms, CancelAsksOnlyAfterAnEditAndYesSaves)
     EXPECT_EQ(camper.name.last, "Jones");
 }
 
-// What does not fit is not taken, and a note beneath the field says so once in the window.
+// What does not fit is not taken, and a note at the window's foot names the field and what it kept, each time, until
+// the field is left.
 TEST_F(Forms, LimitsStopTypingAndPasting)
 {
-    const auto limit = [](int characters) {
-        return Format("This field holds at most %d characters: what went beyond them was not taken.", characters);
+    const auto limit = [](const char* field, int characters) {
+        return Format("%s holds at most %d characters; the rest was not taken. Kept: ", field, characters);
     };
     EXPECT_EQ(Open().Fill("Suffix:", "Jr世 III").Value("Suffix:"), "Jr I");
-    EXPECT_THAT(ShownNotes(), testing::Contains(limit(4)));
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("Suffix holds at most 4 characters; the rest was not taken. Suffix "
+                                                   "has left out 世, which has no near letter. Kept: Jr I"));
     QGuiApplication::clipboard()->setText("Esquire");
     EXPECT_EQ(leader.Fill("Suffix:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Suffix:"), "Esqu");
-    EXPECT_EQ(ShownNotes().count(limit(4)), 1);
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit("Suffix", 4) + "Esqu"));
     EXPECT_EQ(leader.Press("Other").Fill("Remarks:", "1234\n56789\n").Value("Remarks:"), "1234\n56789");
-    EXPECT_THAT(ShownNotes(), testing::IsEmpty());
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit("Remarks", 11) + "1234 / 56789"));
     leader.Press("Cancel").Answer("Save changes?", "No");
 
     Open().Press("Other").Fill("Remarks:", "1234567890123");
-    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit(11)));
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre(limit("Remarks", 11) + "12345678901"));
     EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
 }
 
-TEST_F(Forms, LettersThatCannotBeStoredGoInAsTheNearestOnesWithANoteOnceInAWindow)
+TEST_F(Forms, LettersThatCannotBeStoredGoInAsTheNearestOnesWithANote)
 {
     EXPECT_EQ(Open().Fill("Last:", "Nguyễn").Value("Last:"), "Nguyen");
-    EXPECT_THAT(ShownNotes(), testing::ElementsAre("Lanternova cannot store every letter, so it has entered the "
-                                                   "nearest ones: ễ as e."));
+    EXPECT_THAT(ShownNotes(),
+                testing::ElementsAre("Last has the nearest letters that Lanternova can store: ễ as e. Kept: Nguyen"));
     QGuiApplication::clipboard()->setText("Paweł世");
     EXPECT_EQ(leader.Fill("Last:", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Last:"), "Pawel");
     EXPECT_EQ(ShownNotes().size(), 1);
@@ -132,9 +134,8 @@ TEST_F(Forms, LettersThatCannotBeStoredGoInAsTheNearestOnesWithANoteOnceInAWindo
     QGuiApplication::clipboard()->setText("Kubuś世");
     Open().Press("Other").Fill("Remarks:", "").Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(leader.Value("Remarks:"), "Kubus");
-    EXPECT_THAT(ShownNotes(), testing::ElementsAre("Lanternova cannot store every letter, so it has entered the "
-                                                   "nearest ones: ś as s. It has left out 世, which has no near "
-                                                   "letter."));
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("Remarks has the nearest letters that Lanternova can store: ś as s, "
+                                                   "and has left out 世, which has no near letter. Kept: Kubus"));
     leader.Press("OK");
     EXPECT_STREQ(camper.remarks.bytes, "Kubus");
 }

@@ -3,6 +3,7 @@
 #include "lanternova/data/upward_calls.h"
 #include "lanternova/members/scout_editor.h"
 #include "tests/support/pack.h"
+#include "tests/support/window_survey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -314,6 +315,28 @@ namespace {
 
 // Where the relation names a sex and the leader has not chosen the sex himself, the sex follows the relation, for the
 // parents and the alternate relative.
+// The notes of a name cut at its field's width and of letters that cannot be stored stand at the window's foot: no
+// control moves while they come and go, so that the address typed next goes where the leader saw its field.
+TEST_F(ScoutEditor, ANoteOnANameLeavesEveryControlWhereItWas)
+{
+    QWidget* window = Edit(AddSmith("Tom")).Front();
+    const QStringList places = ControlPlaces(window);
+    EXPECT_EQ(leader.Fill("Last:", "Wolfeschlegelsteinhausen").Value("Last:"), "Wolfeschlegelsteinh");
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("Last holds at most 19 characters; the rest was not taken. Kept: "
+                                                   "Wolfeschlegelsteinh"));
+    EXPECT_EQ(ControlPlaces(window), places);
+    EXPECT_EQ(leader.Fill("First:", "Łukasz").Value("First:"), "Lukasz");
+    EXPECT_THAT(ShownNotes(), testing::ElementsAre("First has the nearest letters that Lanternova can store: Ł as L. "
+                                                   "Kept: Lukasz"));
+    EXPECT_EQ(ControlPlaces(window), places);
+    EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
+    leader.Fill("Address:", "12 Oak St");
+    EXPECT_THAT(ShownNotes(), testing::IsEmpty());
+    EXPECT_EQ(leader.Value("First:"), "Lukasz");
+    EXPECT_EQ(leader.Value("Address:"), "12 Oak St");
+    leader.Press("Cancel").Answer("Save changes?", "No");
+}
+
 TEST_F(ScoutEditor, ARelationThatNamesASexSetsItUntilTheLeaderChoosesTheSex)
 {
     DefineDen(0, DenLevel::Wolf);

@@ -75,14 +75,22 @@ TEST_F(ActivityReports, ListChecksItsEntriesAndSharesItsPeriod)
     Open("Activity List...").Press("OK").Answer("No Type selected.");
     ChooseAllTypes().Fill("Starting Date:", "3/15/26").Fill("Ending Date:", "3/10/26").Press("OK");
     leader.Answer("Ending date earlier").Fill("Ending Date:", "4/10/26");
+    // The pack's camp stands under the pack's heading, and the den's hike under the den's.
+    const QString totals = "Totals: | Camping | Hiking | Meeting | Outing | Serv Proj";
     EXPECT_THAT(Print(),
-                ElementsAre("03/15/26 - 04/10/26      ( 2 Activities; Includes pack and den activities)",
+                ElementsAre("03/15/26 - 04/10/26      ( 1 Activity; Includes pack activities only)",
+                            "Pack 123 Activity List", "Pack", "Date | Type | Amount | Location | Remarks",
+                            Begins("04/10/26 | Camping | 2"), totals, "1 | 0 | 0 | 0 | 0",
+                            "03/15/26 - 04/10/26      ( 1 Activity; Includes den activities only)",
                             "Pack 123 Activity List", "Den 1-Wolf Foxes", "Date | Type | Amount | Location | Remarks",
-                            "03/15/26 | Hiking | 5.5 | Old Rag", Begins("04/10/26 | Camping | 2"),
-                            "Totals: | Camping | Hiking | Meeting | Outing | Serv Proj", "1 | 1 | 0 | 0 | 0"));
+                            "03/15/26 | Hiking | 5.5 | Old Rag", totals, "0 | 1 | 0 | 0 | 0"));
+    leader.Tick("Pack activities", false);
+    EXPECT_THAT(Print(),
+                AllOf(Contains("Den 1-Wolf Foxes"), Not(Contains("Pack")), Not(Contains(HasText("| Camping | 2")))));
 
-    leader.Tick("Pack activities", false).Tick("Den activities", false).Fill("Starting Date:", "");
-    EXPECT_THAT(Print()[0], AllOf(Begins("01/10/26 - 04/10/26"), Ends("pack activities only)")));
+    leader.Tick("Pack activities").Tick("Den activities", false).Fill("Starting Date:", "");
+    EXPECT_THAT(Print(), AllOf(Contains(AllOf(Begins("01/10/26 - 04/10/26"), Ends("pack activities only)"))),
+                               Not(Contains("Pack")), Not(Contains(HasText("| Hiking | 5.5")))));
     leader.Press("Cancel");
     Open("Unit Calendar");
     EXPECT_EQ(leader.Value("Start Date:") + '-' + leader.Value("End Date:"), "-04/10/26");

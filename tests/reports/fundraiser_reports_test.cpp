@@ -1,7 +1,10 @@
+#include "kvl/foundation/text/format.h"
 #include "lanternova/data/records/user_list.h"
 #include "tests/reports/sample_pack.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -61,6 +64,59 @@ TEST_F(FundraiserReports, AStatementShowsSalesPaymentsAndBalanceAndIsSavedPerMem
 
     leader.Press("Adult(s)").Choose("Select Fundraiser", "Candy");
     EXPECT_THAT(Print(), AllOf(Contains("0 | Bar | $0.00"), Not(Contains(HasText("wholesale")))));
+}
+
+// Saved as PDF, a file for each scout, read back by another program: each file begins with its own scout and no other
+// scout's "(cont)"; a name typed where the folder is asked for is told so; and the scouts whose names the records keep
+// as question marks get files that tell them apart.
+TEST_F(FundraiserReports, EachScoutsFileBeginsWithHisOwnStatement)
+{
+    AddScout("Abernathy", "Cole");
+    const int one = AddScout("???", "George");
+    const int other = AddScout("????", "George");
+    Open("Individual Sales...").Press("Select All").Press("OK");
+    for (const QString& page : ReportPages())
+        EXPECT_THAT(page, Not(HasText("(cont)")));
+
+    ASSERT_TRUE(QDir().mkpath(Path("out")));
+    leader.Press("Save As").Menu("PDF...").Press("OK").PickFile(Path("out/sales.pdf"));
+    leader.Answer(
+        Format("There is no folder \"sales.pdf\" in %s. A folder is asked for here, not a file", Path("out")));
+    leader.PickFile(Path("out"));
+    const QStringList names{"Abernathy, Cole", "Brown, Al", "???, George", "????, George", "Smith, Joe", "Smith, Sam"};
+    const QStringList files{"FIS_Abernathy_Cole.pdf",
+                            "FIS_Brown_Al.pdf",
+                            Format("FIS_George_No%d.pdf", one),
+                            Format("FIS_George_No%d.pdf", other),
+                            "FIS_Smith_Joe.pdf",
+                            "FIS_Smith_Sam.pdf"};
+    EXPECT_THAT(QDir(Path("out")).entryList(QDir::Files), UnorderedElementsAreArray(files));
+    for (int file = 0; file < files.size(); ++file) {
+        QProcess reader;
+        reader.start("pdftotext", {"-l", "1", "-layout", Path("out/" + files[file]), "-"});
+        ASSERT_TRUE(reader.waitForFinished());
+        const QString first = QString::fromUtf8(reader.readAllStandardOutput());
+        EXPECT_THAT(first, Not(HasText("(cont)"))) << qPrintable(files[file]);
+        for (const QString& name : names) {
+            const QRegularExpression named("(^|\\s)" + QRegularExpression::escape(name) + "(\\s|$)");
+            EXPECT_EQ(first.contains(named), name == names[file]) << qPrintable(files[file] + ": " + name);
+        }
+    }
+    leader.Press("Save As").Menu("PDF...").Press("OK").PickFile(Path("out/" + files[0]));
+    leader.Answer(Format("\"%s\" is a file. A folder is asked for here", files[0])).Press("Cancel");
+    leader.Press("Close");
+}
+
+// Where the lists show first names, a nickname that the records kept tells such a scout's file.
+TEST_F(FundraiserReports, ANameOfQuestionMarksIsToldByTheNickname)
+{
+    Preferences.formalNames = 1;
+    ASSERT_TRUE(Preferences.Write());
+    const int george = AddScout("???", "George", {.fill = [] { ScoutData.name.nickname = "Gosha"; }});
+    Open("Individual Sales...").Choose(ScoutIndex.FormatName(george)).Press("OK");
+    ASSERT_TRUE(QDir().mkpath(Path("out")));
+    leader.Press("Save As").Menu("Text...").Press("OK").PickFile(Path("out")).Press("Close");
+    EXPECT_THAT(QDir(Path("out")).entryList(QDir::Files), ElementsAre("FIS_George_Gosha.txt"));
 }
 
 TEST_F(FundraiserReports, ThePaymentSummaryAndTheMatrixAgreeWithTheStatement)

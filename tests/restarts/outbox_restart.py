@@ -95,7 +95,17 @@ with Scene("outbox") as scene:
     desk.press("Add", attachments)
     chooser = desk.expect("Select Attachment")
     desk.fill("File name:", roster, chooser)
-    desk.keys("Return")
+    # The file name's completion list comes up when its folder has been read, which a busy machine does late, and
+    # then takes the first Return (or a click) for itself: the key is given again while the box stays.
+    for attempt in range(3):
+        desk.keys("Return")
+        try:
+            desk.wait(lambda: not desk._window("Select Attachment"), "the box to close", seconds=5,
+                      allowed=["Select Attachment"])
+            break
+        except Unexpected:
+            if attempt == 2:
+                raise
     desk.shows("Roster.txt", attachments)
     desk.press("OK", attachments)
     desk.fill("Other email address:", "cubmaster@pack.test", message)

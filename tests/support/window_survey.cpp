@@ -268,7 +268,8 @@ QList<QLabel*> NoteLabels()
         if (auto* label = qobject_cast<QLabel*>(window))
             labels.prepend(label);
         for (QLabel* label : labels)
-            if (label->property("note").toBool() && label->isVisible() && !notes.contains(label))
+            if (label->property("note").toBool() && label->isVisible() && !label->text().isEmpty() &&
+                !notes.contains(label))
                 notes << label;
     }
     return notes;
@@ -284,8 +285,10 @@ QRect GlobalRect(const QWidget* widget)
 QStringList ShownNotes()
 {
     QStringList notes;
+    // A note cut to its room is read whole.
     for (const QLabel* note : NoteLabels())
-        notes << note->text();
+        notes << (note->property("wholeNote").toString().isEmpty() ? note->text()
+                                                                   : note->property("wholeNote").toString());
     return notes;
 }
 
@@ -301,4 +304,19 @@ QStringList CoveredByNotes()
         }
     }
     return covered;
+}
+
+QStringList ControlPlaces(QWidget* window)
+{
+    QStringList places;
+    for (QWidget* control : ControlsOf(window)) {
+        const QRect place = GlobalRect(control);
+        places << QString("%1 at %2,%3 %4x%5")
+                      .arg(CaptionsOf(control).value(0, control->metaObject()->className()))
+                      .arg(place.x())
+                      .arg(place.y())
+                      .arg(place.width())
+                      .arg(place.height());
+    }
+    return places;
 }

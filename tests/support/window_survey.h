@@ -15,10 +15,12 @@ QString ValueOf(QWidget* control);
 QStringList EntriesOf(QWidget* control);
 // Every text in the window, for a failure's message.
 QString Describe(QWidget* window);
-// The notes that stand beside the windows, as an edit shows them beneath itself.
+// The notes that the windows show for their fields, each whole where its room cuts it short.
 QStringList ShownNotes();
 // The controls that a shown note lies over, by their first captions.
 QStringList CoveredByNotes();
+// Where each control of the window stands on the screen, and how large it is, in a line each under its first caption.
+QStringList ControlPlaces(QWidget* window);
 
 // What is wrong with one of our windows: larger than a small screen, a control without a caption, a caption cut off
 // or on two lines, a letter underlined twice in the window or one of its menus, no help page.

@@ -147,21 +147,30 @@ TEST_F(Dens, ADenLeftOutForWantOfALevelIsNamed)
     leader.Press("Cancel");
 }
 
-// A name longer than its field stops at the field's width, typed or pasted, and a note beneath the field says so once,
-// making room for itself instead of covering the next den.
-TEST_F(Dens, ANameThatStopsAtItsWidthIsToldBeneathItOnce)
+// A name longer than its field stops at the field's width, typed or pasted. The note at the window's foot names the
+// field and what it kept, stays while the leader types on at the limit, goes once the name is shorter or the field is
+// left, and moves no control of the window: the next click lands where the leader saw the next den.
+TEST_F(Dens, ANameThatStopsAtItsWidthIsToldWithoutMovingTheForm)
 {
-    const QString limit = "This field holds at most 13 characters: what went beyond them was not taken.";
-    leader.Open<CDefineDens>();
-    const QRect nextDen = leader.Find("Name 2")->geometry();
-    EXPECT_EQ(leader.Fill("Name 1", "Howling Wolves").Value("Name 1"), "Howling Wolve");
-    EXPECT_THAT(ShownNotes(), ElementsAre(limit));
+    QWidget* window = leader.Open<CDefineDens>().Front();
+    const QStringList places = ControlPlaces(window);
+    EXPECT_EQ(leader.Fill("Name 1", "Roaring Thunder").Value("Name 1"), "Roaring Thund");
+    EXPECT_THAT(ShownNotes(),
+                ElementsAre("Name 1 holds at most 13 characters; the rest was not taken. Kept: Roaring Thund"));
+    EXPECT_EQ(ControlPlaces(window), places);
     EXPECT_THAT(CoveredByNotes(), testing::IsEmpty());
-    EXPECT_GT(leader.Find("Name 2")->geometry().top(), nextDen.top());
+    EXPECT_EQ(leader.Type("er").Value("Name 1"), "Roaring Thund");
+    EXPECT_EQ(ShownNotes().size(), 1) << "typed on at the limit";
+    EXPECT_EQ(leader.Key(Qt::Key_Backspace).Value("Name 1"), "Roaring Thun");
+    EXPECT_THAT(ShownNotes(), testing::IsEmpty()) << "corrected";
 
     QGuiApplication::clipboard()->setText("Thundering Bears");
     EXPECT_EQ(leader.Fill("Name 3", "").Key(Qt::Key_V, Qt::ControlModifier).Value("Name 3"), "Thundering Be");
-    EXPECT_THAT(ShownNotes(), ElementsAre(limit));
+    EXPECT_THAT(ShownNotes(),
+                ElementsAre("Name 3 holds at most 13 characters; the rest was not taken. Kept: Thundering Be"));
+    EXPECT_EQ(leader.Fill("Name 4", "Owls").Value("Name 4"), "Owls");
+    EXPECT_THAT(ShownNotes(), testing::IsEmpty()) << "left";
+    EXPECT_EQ(ControlPlaces(window), places);
     leader.Press("OK");
-    EXPECT_EQ(UnitInfo.denName[0], "Howling Wolve");
+    EXPECT_EQ(UnitInfo.denName[0], "Roaring Thun");
 }

@@ -9,13 +9,17 @@
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/code_page.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QValidator>
+
+#include <map>
 
 namespace {
 
@@ -30,8 +34,17 @@ int TypingLimit(const EditFormat& format)
     return format.Limit() + (format.kind == EditKind::Number && format.decimals > 0);
 }
 
+// The field as a note names it: by its caption, or else as "This field".
+QString FieldName(const QWidget* field)
+{
+    QString name = PlainCaption(field->accessibleName());
+    if (name.endsWith(':'))
+        name.chop(1);
+    return name.isEmpty() ? QString("This field") : name;
+}
+
 // What became of the letters of a typed or pasted text that the code page lacks.
-QString LettersNote(const QString& typed)
+QString LettersNote(const QWidget* field, const QString& typed)
 {
     QStringList nearest;
     QStringList none;
@@ -45,35 +58,161 @@ QString LettersNote(const QString& typed)
         if (!list.contains(entry))
             list << entry;
     }
-    QString note;
+    QStringList parts;
     if (!nearest.isEmpty())
-        note =
-            Format("Lanternova cannot store every letter, so it has entered the nearest ones: %s.", nearest.join(", "));
+        parts << Format("has the nearest letters that Lanternova can store: %s", nearest.join(", "));
     if (!none.isEmpty())
-        note += Format(note.isEmpty() ? "Lanternova cannot store %s, which has no near letter, and has left it out."
-                                      : " It has left out %s, which has no near letter.",
-                       none.join(" "));
-    return note;
+        parts << Format("has left out %s, which has no near letter", none.join(" "));
+    return Format("%s %s.", FieldName(field), parts.join(", and "));
 }
 
-// A note that a click puts away.
-class NoteLabel : public QLabel {
+constexpr char NoteLineName[] = "noteLine";
+constexpr int KeptShown = 40;    // characters at the end of what a field kept
+constexpr int ShortestKept = 12; // where the note has little room
+
+// What the field holds now, as its note repeats it: one line, and the end of a long text.
+QString KeptText(const QWidget* field)
+{
+    QString kept;
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        kept = line->echoMode() == QLineEdit::Normal ? line->text() : QString();
+    else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(field))
+        kept = memo->toPlainText().replace('\n', " / ");
+    return kept.size() > KeptShown ? QString("…") + kept.right(KeptShown) : kept;
+}
+
+QString FieldText(const QWidget* field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        return line->text();
+    const auto* memo = qobject_cast<const QPlainTextEdit*>(field);
+    return memo ? memo->toPlainText() : QString();
+}
+
+// A window's line for the notes of its fields. It holds the notes of one field at a time, each until the field is left
+// or the note no longer holds for what it holds now.
+class NoteLine : public QLabel {
 public:
-    using QLabel::QLabel;
+    // Whether the note still holds for the field's text.
+    using Holds = std::function<bool(const QString&)>;
+
+    NoteLine()
+    {
+        setObjectName(NoteLineName);
+        setProperty("note", true);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setMargin(3);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        // Its room is kept from the start, and a long note does not widen the window.
+        setFixedHeight(2 * fontMetrics().lineSpacing() + 2 * (margin() + frameWidth()) + 2);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        Clear();
+    }
+
+    void Say(const QWidget* edit, const char* kind, const QString& sentence, Holds holds)
+    {
+        if (edit != field.data())
+            Clear();
+        field = const_cast<QWidget*>(edit);
+        notes[kind] = {sentence, std::move(holds)};
+        if (!watch) {
+            watch = new QObject(this);
+            connect(qApp, &QApplication::focusChanged, watch, [this](QWidget* old, QWidget* now) {
+                if (old && old == field.data() && now && now->window() == window())
+                    Clear();
+            });
+            if (const auto* line = qobject_cast<const QLineEdit*>(edit))
+                connect(line, &QLineEdit::textChanged, watch, [this] { Update(); });
+            else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(edit))
+                connect(memo, &QPlainTextEdit::textChanged, watch, [this] { Update(); });
+        }
+        Update();
+    }
+
+    void Clear()
+    {
+        notes.clear();
+        field = nullptr;
+        if (watch)
+            watch->deleteLater();
+        watch = nullptr;
+        setText({});
+        setToolTip({});
+        setProperty("wholeNote", QString());
+        setFrameShadow(QFrame::Plain);
+        setLineWidth(0);
+        setAutoFillBackground(false);
+    }
 
 private:
-    void mousePressEvent(QMouseEvent*) override { deleteLater(); }
+    struct Note {
+        QString sentence;
+        Holds holds;
+    };
+
+    // A note fits itself to its room again.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (!notes.empty())
+            Update();
+    }
+
+    void Update()
+    {
+        const QString now = field ? FieldText(field) : QString();
+        std::erase_if(notes,
+                      [&](const auto& note) { return !field || (note.second.holds && !note.second.holds(now)); });
+        if (notes.empty())
+            return Clear();
+        // What was cut comes first; a long kept text shows its end, where it was cut, and in little room the
+        // explanations give way before it.
+        QStringList sentences;
+        for (const auto& [kind, note] : notes) {
+            if (kind == "limitNote")
+                sentences.prepend(note.sentence);
+            else
+                sentences.append(note.sentence);
+        }
+        QString said = sentences.join(' ');
+        QString kept = KeptText(field);
+        const auto whole = [&] { return kept.isEmpty() ? said : said + " Kept: " + kept; };
+        setToolTip(PlainToolTip(whole()));
+        setProperty("wholeNote", whole());
+        setLineWidth(1);
+        setAutoFillBackground(true);
+        const int room = contentsRect().width() - 2 * margin();
+        const auto fits = [&] {
+            return fontMetrics().boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, whole()).height() <=
+                   2 * fontMetrics().lineSpacing();
+        };
+        while (!fits() && kept.size() > ShortestKept)
+            kept = QString("…") + kept.right(kept.size() - 2);
+        while (!fits() && said.size() > 1)
+            said = said.left(said.size() - 2) + QString("…");
+        setText(whole());
+    }
+
+    QPointer<QWidget> field;
+    std::map<QByteArray, Note> notes;
+    QObject* watch = nullptr; // holds the connections that end the notes
 };
 
-// Beneath the edit, in the form's layout, which makes room for it, until it is clicked; it takes neither the focus nor
-// a key. An edit outside a form's layout has it above the window for long enough to be read. A note of the same kind
-// that is still there goes first.
-void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
+// In the window's note line; a window without one has the note above it for long enough to be read. A note of the
+// same kind that is still there goes first.
+void NoteBeneath(const QWidget* edit, const QString& text, const char* kind, NoteLine::Holds holds = {})
 {
     QWidget* window = edit->window();
+    if (auto* line = dynamic_cast<NoteLine*>(window->findChild<QLabel*>(NoteLineName))) {
+        line->Say(edit, kind, text, std::move(holds));
+        return;
+    }
     for (QWidget* earlier : window->findChildren<QWidget*>(kind))
         delete earlier;
-    auto* note = new NoteLabel(text);
+    auto* note = new QLabel(text);
     note->setObjectName(kind);
     note->setProperty("note", true);
     note->setTextFormat(Qt::PlainText);
@@ -83,10 +222,6 @@ void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
     note->setForegroundRole(QPalette::ToolTipText);
     note->setBackgroundRole(QPalette::ToolTipBase);
     note->setAutoFillBackground(true);
-    if (PlaceNoteBeneath(edit, note)) {
-        note->show();
-        return;
-    }
     note->setParent(window, Qt::ToolTip);
     note->setAttribute(Qt::WA_ShowWithoutActivating);
     const int width = note->fontMetrics().averageCharWidth() * 48;
@@ -96,30 +231,29 @@ void NoteBeneath(const QWidget* edit, const QString& text, const char* kind)
     QTimer::singleShot(10000, note, &QObject::deleteLater);
 }
 
-// Says so once in each window.
-void NoteOnce(const QWidget* edit, const QString& text, const char* kind)
-{
-    QWidget* window = edit->window();
-    const QByteArray noted = QByteArray(kind) + "Given";
-    if (window->property(noted).toBool())
-        return;
-    window->setProperty(noted, true);
-    NoteBeneath(edit, text, kind);
-}
-
+// Until the leader takes out what the nearest letters gave.
 void NoteNearestLetters(const QWidget* edit, const QString& typed)
 {
-    NoteOnce(edit, LettersNote(typed), "lettersNote");
+    const QString entered = FieldText(edit);
+    NoteBeneath(edit, LettersNote(edit, typed), "lettersNote",
+                [entered](const QString& now) { return !entered.isEmpty() && now.contains(entered); });
 }
 
-// A field that stops taking letters says so, typed or pasted, since the end of a name would otherwise go unseen.
+// A field that stops taking letters says so, typed or pasted, since the end of a name would otherwise go unseen; until
+// the leader makes the text shorter.
 void NoteLimit(const QWidget* edit, int limit)
 {
-    NoteOnce(edit, Format("This field holds at most %d characters: what went beyond them was not taken.", limit),
-             "limitNote");
+    const qsizetype full = std::min<qsizetype>(limit, ToStoredLineBreaks(FieldText(edit)).size());
+    NoteBeneath(edit, Format("%s holds at most %d characters; the rest was not taken.", FieldName(edit), limit),
+                "limitNote", [full](const QString& now) { return ToStoredLineBreaks(now).size() >= full; });
 }
 
 } // namespace
+
+QLabel* NewNoteLine()
+{
+    return new NoteLine;
+}
 
 class CLineEdit::Filter : public QValidator {
 public:
@@ -439,15 +573,18 @@ QString CMemoEdit::Fitting(QString text) const
 {
     if (limit == 0)
         return text;
+    // The notes are given once the text is in, and say what it holds then.
     if (!FitsCodePage(text)) {
-        NoteNearestLetters(this, text);
+        QMetaObject::invokeMethod(
+            const_cast<CMemoEdit*>(this), [this, text] { NoteNearestLetters(this, text); }, Qt::QueuedConnection);
         text = NearestLetters(text, QChar());
     }
     const QString selected = textCursor().selectedText();
     const qsizetype room = limit - Text().size() + selected.size() + selected.count(QChar::ParagraphSeparator);
     const QString stored = ToStoredLineBreaks(ManyLineText(text));
     if (stored.size() > room)
-        NoteLimit(this, limit);
+        QMetaObject::invokeMethod(
+            const_cast<CMemoEdit*>(this), [this] { NoteLimit(this, limit); }, Qt::QueuedConnection);
     text = stored.left(std::max<qsizetype>(room, 0));
     return FromStoredLineBreaks(RemoveChars(text, "\r"));
 }

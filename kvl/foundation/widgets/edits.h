@@ -10,14 +10,21 @@
 
 // The edit widgets under the form kit's controls. Dialogs use them through controls.h.
 
+class QLabel;
+
+// The line at a window's foot where the notes of its fields are given, with its room kept from the start so that a note
+// moves nothing. A note names its field and what the field kept, and stays until the field is left or its text no
+// longer bears the note out. A window without such a line shows its notes above it for a while.
+QLabel* NewNoteLine();
+
 // A line of text. A limit stops typing; it never cuts a loaded text. In an edit with a limit, a letter that cannot be
-// stored goes in as the nearest one that can, and a note says so beneath it, once in each window.
+// stored goes in as the nearest one that can, and a note says so.
 class CLineEdit : public QLineEdit {
 public:
     CLineEdit();
 
     void SetLimit(int characters) { limit = characters; }
-    // Typing or pasting beyond the limit is told beneath the edit, once in each window.
+    // Typing or pasting beyond the limit is told in a note.
     void TellLimit() { tellsLimit = true; }
     void SetDigitsOnly() { digitsOnly = true; }
     void SetUpperCase() { upperCase = true; }

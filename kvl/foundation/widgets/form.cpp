@@ -1,5 +1,6 @@
 #include "kvl/foundation/widgets/form.h"
 
+#include "kvl/foundation/widgets/edits.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "kvl/foundation/widgets/windows.h"
 
@@ -67,6 +68,12 @@ void FormPage::SetContent(const Item& content)
     Adopt(content);
 }
 
+namespace {
+
+constexpr int BarStretch = 2; // the place in the bar of the room between its buttons
+
+} // namespace
+
 FormDialog::FormDialog(const QString& title, const QString& helpTopic) : QDialog(FrontWindow()), helpTopic(helpTopic)
 {
     setWindowTitle(title);
@@ -105,9 +112,15 @@ void FormDialog::ShowModeless()
 
 void FormDialog::Prepare()
 {
-    // The bar joins the window only now, so that its buttons come last in the tab order.
-    if (!bar->parent())
+    // The bar joins the window only now, so that its buttons come last in the tab order. In a window that has text
+    // fields, the room between its buttons is kept for the fields' notes.
+    if (!bar->parent()) {
+        if (!findChildren<CLineEdit*>().isEmpty() || !findChildren<CMemoEdit*>().isEmpty()) {
+            delete bar->takeAt(BarStretch);
+            bar->insertWidget(BarStretch, NewNoteLine(), 1);
+        }
         static_cast<QBoxLayout*>(layout())->addLayout(bar);
+    }
     if (std::ranges::none_of(findChildren<QPushButton*>(), &QPushButton::isDefault))
         (okCaption.isEmpty() ? cancelButton : okButton)->setDefault(true);
     setProperty("helpTopic", helpTopic);

@@ -10,11 +10,6 @@
 namespace {
 
 constexpr int NextCaptionGap = 6;
-// A grid of Stack or Grid puts its rows on even numbers, leaving the row below each free for the notes beneath it.
-constexpr char NoteRows[] = "noteRows";
-constexpr char NotesBeneath[] = "notesBeneath";
-constexpr int NoteChars = 48;
-constexpr int NarrowestNoteChars = 30;
 
 bool HasBody(const Item& item)
 {
@@ -77,10 +72,8 @@ void KeepToTop(QGridLayout* grid)
         if (grid->rowStretch(row))
             return;
     }
-    // Below the row kept free for the notes beneath the last item.
-    const int below = grid->rowCount() + grid->rowCount() % 2;
-    grid->addItem(Slack(), below, 0);
-    grid->setRowStretch(below, 1);
+    grid->addItem(Slack(), grid->rowCount(), 0);
+    grid->setRowStretch(grid->rowCount() - 1, 1);
 }
 
 Item Contain(QWidget* frame, const Item& content)
@@ -90,67 +83,6 @@ Item Contain(QWidget* frame, const Item& content)
     item.wide = content.wide;
     item.tall = content.tall;
     return item;
-}
-
-bool Holds(QLayoutItem* item, const QWidget* widget)
-{
-    if (item->widget())
-        return item->widget() == widget;
-    const QLayout* layout = item->layout();
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        if (Holds(layout->itemAt(i), widget))
-            return true;
-    }
-    return false;
-}
-
-QWidget* NewNotesPlace()
-{
-    auto* place = new QWidget;
-    place->setObjectName(NotesBeneath);
-    auto* box = new QVBoxLayout(place);
-    box->setContentsMargins({});
-    box->setSpacing(2);
-    return place;
-}
-
-bool IsNotesPlace(QLayoutItem* item)
-{
-    return item && item->widget() && item->widget()->objectName() == NotesBeneath;
-}
-
-// The place for notes below the item of the layout that holds the widget, made where there is none yet, as deep in the
-// layout as one can stand; with the geometry of the layout that it stands in.
-QWidget* NotesPlace(QLayout* layout, const QWidget* widget, QRect& across)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (!Holds(item, widget))
-            continue;
-        if (item->layout()) {
-            if (QWidget* place = NotesPlace(item->layout(), widget, across))
-                return place;
-        }
-        across = layout->geometry();
-        if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->direction() == QBoxLayout::TopToBottom) {
-            if (IsNotesPlace(box->itemAt(i + 1)))
-                return box->itemAt(i + 1)->widget();
-            QWidget* place = NewNotesPlace();
-            box->insertWidget(i + 1, place);
-            return place;
-        }
-        if (auto* grid = qobject_cast<QGridLayout*>(layout); grid && grid->property(NoteRows).toBool()) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(i, &row, &column, &rows, &columns);
-            if (IsNotesPlace(grid->itemAtPosition(row + rows, 0)))
-                return grid->itemAtPosition(row + rows, 0)->widget();
-            QWidget* place = NewNotesPlace();
-            grid->addWidget(place, row + rows, 0, 1, grid->columnCount());
-            return place;
-        }
-        return nullptr;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -201,9 +133,8 @@ Stack::Stack(const std::vector<Item>& items)
             AddBody(grid, item, row, 0, columns);
         }
         Absorb(*this, item);
-        row += 2;
+        ++row;
     }
-    grid->setProperty(NoteRows, true);
     grid->setColumnStretch(columns - 1, 1);
     KeepToTop(grid);
     layout = grid;
@@ -231,9 +162,8 @@ Grid::Grid(const std::vector<std::vector<Item>>& rows)
             Absorb(*this, cell);
             ++i;
         }
-        row += 2;
+        ++row;
     }
-    grid->setProperty(NoteRows, true);
     if (!wide)
         grid->setColumnStretch(2 * int(captioned.size()), 1);
     KeepToTop(grid);
@@ -329,43 +259,6 @@ Item Separator()
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);
     return Wide(line);
-}
-
-bool PlaceNoteBeneath(const QWidget* control, QWidget* note)
-{
-    for (const QWidget* inner = control; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
-        QWidget* owner = inner->parentWidget();
-        QRect across;
-        QWidget* place = owner->layout() ? NotesPlace(owner->layout(), inner, across) : nullptr;
-        if (!place)
-            continue;
-        // Under the control where there is room, and never wider than what it stands in, so that nothing moves aside.
-        const int letter = note->fontMetrics().averageCharWidth();
-        const int left = control->mapTo(owner, QPoint()).x() - across.x();
-        const int room = std::max(across.width() - left, letter * NarrowestNoteChars);
-        const int width = std::min({letter * NoteChars, room, std::max(across.width(), letter * NarrowestNoteChars)});
-        note->setFixedSize(width, note->heightForWidth(width));
-        auto* line = new QHBoxLayout;
-        line->addSpacing(std::clamp(left, 0, std::max(across.width() - width, 0)));
-        line->addWidget(note);
-        line->addStretch();
-        static_cast<QBoxLayout*>(place->layout())->addLayout(line);
-        place->show();
-        // A window whose lines wrap is not made taller by its layout: it is given the height that the note needs.
-        if (QWidget* window = owner->window(); window->layout() && window->layout()->hasHeightForWidth()) {
-            window->layout()->activate();
-            const int wanted = window->layout()->totalHeightForWidth(window->width());
-            if (window->height() < wanted)
-                window->resize(window->width(), wanted);
-        }
-        // The place takes no room once its notes have gone.
-        QObject::connect(note, &QObject::destroyed, place, [place] {
-            QMetaObject::invokeMethod(
-                place, [place] { place->setVisible(!place->findChildren<QLabel*>().isEmpty()); }, Qt::QueuedConnection);
-        });
-        return true;
-    }
-    return false;
 }
 
 QBoxLayout* PlaceContent(QWidget* owner, const Item& content)

@@ -67,11 +67,6 @@ Item Stretch();
 Item Gap(int pixels = 8);
 Item Separator();
 
-// Puts a note beneath the control, in the arrangement that holds it, so that what lies below moves down instead of
-// being covered. Notes beneath one row stand one below the other. False when no arrangement around the control stands
-// things one below the other.
-bool PlaceNoteBeneath(const QWidget* control, QWidget* note);
-
 // Makes an item the whole content of a widget.
 QBoxLayout* PlaceContent(QWidget* owner, const Item& content);
 // Adds an item at the end of a layout.

@@ -28,9 +28,35 @@ void CAutoComplete::keyPressEvent(QKeyEvent* event)
     }
 }
 
+namespace {
+
+// A name typed into the browser that is no folder is most often a file's: the browser's own box would say only that
+// no such directory was found, and not that a folder is asked for.
+class FolderBrowser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+private:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const QFileInfo typed(chosen.value(0));
+        if (chosen.isEmpty() || typed.isDir())
+            return QFileDialog::accept();
+        const QString how = "A folder is asked for here, not a file: choose one in the list, or make one with the "
+                            "button Create New Folder.";
+        Message(typed.exists() ? Format("\"%s\" is a file. %s", typed.fileName(), how)
+                               : Format("There is no folder \"%s\" in %s. %s", typed.fileName(),
+                                        QDir::toNativeSeparators(typed.absolutePath()), how),
+                windowTitle());
+    }
+};
+
+} // namespace
+
 bool BrowseFolder(QString& path, const QString& title)
 {
-    QFileDialog dialog(FrontWindow(), title.isEmpty() ? "Select Folder" : title, NearestFolder(path));
+    FolderBrowser dialog(FrontWindow(), title.isEmpty() ? "Select Folder" : title, NearestFolder(path));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

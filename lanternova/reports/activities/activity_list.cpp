@@ -23,6 +23,13 @@ void PrintTypeTotals(const Entries& types, const ActivitySection& section)
     BuildReportLines(block);
 }
 
+ActivityQuery OneKind(ActivityQuery query, bool pack)
+{
+    query.pack = pack;
+    query.dens = !pack;
+    return query;
+}
+
 class CRepActivityList : public ReportDialog {
 public:
     CRepActivityList() : ReportDialog("Activity List", "10.01b")
@@ -37,10 +44,20 @@ private:
         if (!StartUnitReport("Activity List"))
             return false;
         Column = {Spread(Columns, {"Date", "Type", "Amount", "Location", "Remarks"})};
-        ActivityWalk walk(activities.Query());
-        for (const int den : walk.query.dens ? activities.Dens() : std::vector{WholePack}) {
-            SetSubtitle(den == WholePack ? QString() : DenDisplayName(den));
-            PrintSection(walk.query, walk.Section(den));
+        // A den's list holds the pack's activities too: with both kinds, the pack's stand under the pack's heading
+        // and each den's section lists its own.
+        const ActivityQuery query = activities.Query();
+        if (query.pack) {
+            ActivityWalk pack(OneKind(query, true));
+            SetSubtitle(query.dens ? DenDisplayName(WholePack) : QString());
+            PrintSection(pack.query, pack.Section(WholePack));
+        }
+        if (query.dens) {
+            ActivityWalk dens(OneKind(query, false));
+            for (const int den : activities.Dens()) {
+                SetSubtitle(DenDisplayName(den));
+                PrintSection(dens.query, dens.Section(den));
+            }
         }
         return EndReport();
     }

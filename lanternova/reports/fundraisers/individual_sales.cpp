@@ -69,6 +69,8 @@ private:
         for (const int member : members.Records()) {
             if (!ReadMember(members.Kind(), member) || !ReadFund(members.Kind(), member, fund))
                 break;
+            // His pages run on under his name; his first page carries no other member's.
+            ResetContinued();
             StartPage(1);
             MarkMemberPages(members.Kind(), member);
             PrintStatement(member, fund, fundraiser);
