@@ -278,8 +278,8 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenSetti
 {
     if (!WebdenDownloaded)
         return true;
-    // Before the lock's record is read over the site's.
-    // A record without a whole commit is passed over as the data file's note names its upload.
+    // Before the lock's record is read over the site's. A record without a whole commit is passed over as its data
+    // file's note names the upload.
     WebdenSide passed;
     if (read.commit)
         passed = {read.commit->Identity(), read.commit->lineage, {}};
