@@ -131,10 +131,12 @@ QString WebdenMemory::Lines() const
     if (!Holds())
         return {};
     const QString when = WebdenCommitDateWords(date);
+    // An upload known by its data file's note alone, its record damaged, has no number that it says.
+    const QString upload = number > 0 ? Format("upload number %d", number) : QString("the upload");
     if (own)
-        return Format("upload number %d, which you uploaded%s", number, when);
-    return Format("upload number %d%s%s, which you downloaded", number,
-                  by.isEmpty() ? QString() : " by " + OutsideText(by, 40), when);
+        return Format("%s, which you uploaded%s", upload, when);
+    return Format("%s%s%s, which you downloaded", upload, by.isEmpty() ? QString() : " by " + OutsideText(by, 40),
+                  when);
 }
 
 QString WebdenPack(bool makeNew)
