@@ -1,4 +1,6 @@
+#include "bench/full_pack.h"
 #include "bench/running.h"
+#include "lanternova/data/records/indexes.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -6,8 +8,10 @@
 
 #include <malloc.h>
 
-// Import Data of Scout Data into a pack with room for 240 scouts (run with --scouts 10): from the file's acceptance
-// until the summary is shown. Beside the time, how far the program's peak memory rose during the import.
+// Import Data of Scout Data: from the file's acceptance until the summary is shown. Beside the time, how far the
+// program's peak memory rose during the import. The roster goes into a pack with room for 240 scouts (run with
+// --scouts 10); the 10 MB file of whole records into a pack of one scout, which the row makes and then puts the pack
+// that was there back.
 
 namespace {
 
@@ -50,7 +54,36 @@ QByteArray Roster(int scouts, qsizetype atLeast)
     return file;
 }
 
-void Import(State& state, const QByteArray& content)
+// The program's own export of a full pack's scouts, every field, with its names line; its records repeated to make
+// the file as large as atLeast. Written once, at LANTERNOVA_BENCH_RECORDS when that is set, so that another build can
+// import the same file; read from there when it is already written.
+QByteArray WholeRecords(qsizetype atLeast)
+{
+    const QString path = qEnvironmentVariableIsSet("LANTERNOVA_BENCH_RECORDS")
+                             ? qEnvironmentVariable("LANTERNOVA_BENCH_RECORDS")
+                             : Scratch("whole records.csv");
+    if (!QFile::exists(path)) {
+        if (!MakeFullPack())
+            throw std::runtime_error("the full pack could not be made");
+        Running leader;
+        leader->Menu("File", "Export", "ASCII Delimited...").Choose("Select area:", "Scout Data");
+        leader->Press("Add All >>").Tick("Include field names as first line of export");
+        leader->Choose("Format:", "Comma delimited").Press("Export").PickFile(path).Answer("Export Complete");
+        leader->Press("Close");
+    }
+    QFile exported(path);
+    if (!exported.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the export could not be read");
+    const QByteArray all = exported.readAll();
+    const qsizetype names = all.indexOf("\r\n") + 2;
+    QByteArray file = all;
+    while (file.size() < atLeast)
+        file += all.mid(names);
+    return file;
+}
+
+// The fields chosen under Fields to Import, after the two names; none for every field.
+void Import(State& state, const QByteArray& content, const std::vector<const char*>& fields)
 {
     // Large blocks are given back when freed, so that the memory that the program holds is what it uses.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -66,10 +99,10 @@ void Import(State& state, const QByteArray& content)
     const auto choose = [&] {
         leader->Menu("File", "Import", "ASCII Delimited...").Answer("Importing data is a critical operation.");
         leader->Choose("Select area:", "Scout Data").Choose("Format:", "Comma delimited");
-        for (const char* field :
-             {"Date of Birth", "Home Address Line 1", "Home City", "Home State", "Home Zip", "Home Phone",
-              "Parent #1 Last Name", "Parent #1 First Name", "Parent #1 Email #1", "Remarks"})
+        for (const char* field : fields)
             leader->Choose("Available Fields", field).Press("Add >>");
+        if (fields.empty())
+            leader->Press("Add All >>");
         leader->Press("Continue...");
         auto* dialog = qobject_cast<QFileDialog*>(leader->Front());
         if (!dialog)
@@ -104,13 +137,26 @@ void Import(State& state, const QByteArray& content)
 
 void DelimitedImport(State& state)
 {
-    Import(state, Roster(240, 0));
+    Import(state, Roster(240, 0),
+           {"Date of Birth", "Home Address Line 1", "Home City", "Home State", "Home Zip", "Home Phone",
+            "Parent #1 Last Name", "Parent #1 First Name", "Parent #1 Email #1", "Remarks"});
 }
 BENCHMARK(DelimitedImport)->Apply(Configure);
 
+// Whole records, every field, into a pack of one scout: 249 come in, and the lines after them are counted.
 void DelimitedImportTenMB(State& state)
 {
-    Import(state, Roster(240, 10'000'000));
+    const int scouts = [] {
+        Running leader;
+        return ScoutIndex.count;
+    }();
+    const QByteArray file = WholeRecords(10'000'000);
+    if (!MakeFullPack({.scouts = 1}))
+        return state.SkipWithError("the pack of one scout could not be made");
+    Import(state, file, {});
+    if (!MakeFullPack({.scouts = scouts}))
+        state.SkipWithError("the pack could not be put back");
+    state.counters["lines"] = double(file.count("\r\n") - 1);
 }
 BENCHMARK(DelimitedImportTenMB)->Apply(Configure);
 

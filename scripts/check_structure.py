@@ -130,6 +130,8 @@ CARRIED = {
     "lanternova/comms/handheld/handheld_database.cpp": {
         "HandheldDatabase::HandheldDatabase::serial": "connection names, which need only differ"},
     "kvl/platform/code_page.cpp": {"replacedTexts": "a count that each watch reads from where it stood at its start"},
+    "lanternova/exchange/delimited/field_catalogue.cpp": {
+        "built": "a count that each test reads from where it stood at its start"},
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
     "kvl/foundation/widgets/help_window.cpp": {
         "helpWindow": "a guarded pointer, which empties itself as the reset deletes the window it points to"},

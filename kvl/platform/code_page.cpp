@@ -294,8 +294,10 @@ void PassEndMarks(TextOfFile& file)
         }
         file.endMarks.push_back(passed.size());
         const bool lineGoesOn = !passed.isEmpty() && passed.back() != '\n' && passed.back() != '\r';
-        if (lineGoesOn && at + 1 < text.size() && text[at + 1] != '\n' && text[at + 1] != '\r')
+        if (lineGoesOn && at + 1 < text.size() && text[at + 1] != '\n' && text[at + 1] != '\r') {
+            file.addedBreaks.push_back(passed.size());
             passed += "\r\n";
+        }
     }
     file.text = std::move(passed);
 }

@@ -51,8 +51,9 @@ private:
 // UTF-8, each byte that is not is taken alone as a letter of Windows-1252.
 struct TextOfFile {
     QString text;
-    std::vector<qsizetype> strays;   // where in the text a byte that is not UTF-8 was taken as Windows-1252
-    std::vector<qsizetype> endMarks; // where in the text an end-of-file mark inside it was passed over
+    std::vector<qsizetype> strays;      // where in the text a byte that is not UTF-8 was taken as Windows-1252
+    std::vector<qsizetype> endMarks;    // where in the text an end-of-file mark inside it was passed over
+    std::vector<qsizetype> addedBreaks; // where a line break was put in for a mark inside a line, ascending
 };
 TextOfFile ReadTextFile(QByteArrayView bytes);
 QString FromTextFile(QByteArrayView bytes);

@@ -201,4 +201,16 @@ TEST_F(DelimitedExport, ActivitiesOfATypeWithinTheDatesGiven)
     leader.Fill("End Date:", "13/45/26").Press("Export").Answer("Invalid date.");
 }
 
+// The names line holds the fields' stored names, which other copies of the program read by name.
+TEST_F(DelimitedExport, TheNamesLineWritesTheStoredNames)
+{
+    AddActivity("Hiking", "20260301");
+    OpenFile("Export", "ASCII Delimited...");
+    AddFields({"Activity Date", "Attendence Percentage"});
+    leader.Tick("Include field names as first line of export").Choose("Format:", "Comma delimited");
+    leader.Choose("Activity Type:", "Hiking").Fill("Start Date:", "03/01/26").Fill("End Date:", "03/15/26");
+    leader.Press("Export").PickFile(Path("Activity.txt")).Answer("Export Complete");
+    EXPECT_THAT(Lines("Activity.txt"), ElementsAre("Activity Date,Attendence Percentage", "03/01/26,0"));
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "lanternova/exchange/delimited/import_columns.h"
 #include "tests/exchange/delimited_import_pack.h"
 
 #include <ranges>
@@ -233,6 +234,50 @@ TEST_F(DelimitedImport, ANamesLineWithColumnsOfItsOwnIsTakenByName)
         ASSERT_NE(scout, NoRecord) << first;
         EXPECT_EQ(StoredScout(scout).grade, grade) << first;
     }
+}
+
+// The activities' percentage is "Attendence Percentage" as the program stores it, and earlier builds wrote it
+// "Attendance Percentage": a names line of either is the program's own.
+TEST_F(DelimitedImport, EitherSpellingOfTheAttendancePercentageIsTheProgramsField)
+{
+    const Entries chosen{{"Activity Type", 1}, {"Activity Date", 2}};
+    const FieldCatalogue catalogue = BuildFieldCatalogue(CatalogueKind::Activities, false);
+    for (const char* name : {"Attendence Percentage", "Attendance Percentage", "ATTENDANCE  PERCENTAGE"}) {
+        SCOPED_TRACE(name);
+        const QStringList line{"Activity Date", name, "Start Time", "Location"};
+        EXPECT_TRUE(NamesFields(catalogue, {}, line));
+        EXPECT_THAT(UnknownNames(catalogue, line), IsEmpty());
+        const ImportColumns columns = ColumnsByName(catalogue, chosen, QStringList{"Activity Type"} + line);
+        EXPECT_THAT(columns.unknown, ElementsAre(name, "Start Time"));
+        EXPECT_EQ(columns.unchosen, 1); // Location
+    }
+}
+
+// One import builds the area's catalogue once, whatever it reads and asks: a names line of the program's, or one of
+// the leader's own that is asked about, with dates that are asked about too.
+TEST_F(DelimitedImport, AnImportBuildsItsCatalogueOnce)
+{
+    OpenImport().Choose("Format:", "Comma delimited").Choose("Select area:", "Scout Data");
+    AddFields({"Date of Birth", "Home Zip"});
+    const struct {
+        const char* file;
+        const char* question;
+        const char* answer;
+    } cases[] = {
+        {"Last Name,First Name,Date of Birth,Home Zip,Den\r\nLee,Sam,02/05/2016,55101,Wolves\r\n", nullptr, nullptr},
+        {"Scout Last,Scout First,Born,Zip Code\r\nKim,Al,02/05/2016,55102\r\n",
+         "The first line looks like column names that Lanternova does not know", "No"},
+    };
+    for (const auto& [file, question, answer] : cases) {
+        SCOPED_TRACE(file);
+        const int before = FieldCataloguesBuilt();
+        Continue(file);
+        if (question)
+            leader.Answer(question, answer);
+        leader.Answer(DateOrderQuestion, "No").Answer("Import complete - (1 record imported)");
+        EXPECT_EQ(FieldCataloguesBuilt() - before, 1);
+    }
+    leader.Press("Close");
 }
 
 } // namespace

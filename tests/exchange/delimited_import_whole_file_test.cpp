@@ -236,6 +236,38 @@ TEST_F(DelimitedImportFiles, DayFirstRostersFromSpreadsheetsComeInWithEveryDateR
     });
 }
 
+// A file's last corners: an end-of-file mark on a line of its own or inside a value, as joining files or an editor
+// leaves one, and a file whose date columns each show an order of their own.
+TEST_F(DelimitedImportFiles, EndMarksAndTheDatesOfTwoOrdersAreReadAndNamed)
+{
+    const QString both =
+        "\n\nThese dates could be day first or month first, as the file holds dates of both orders, and "
+        "were read ";
+    Run({
+        {"an end-of-file mark on a line of its own is no end of the data",
+         Fixture("end-mark-own-line.csv"),
+         {},
+         Complete(4, "\n\nThe file holds an end-of-file mark (Ctrl-Z) inside it, as joining two files leaves one, at "
+                     "line 3: it was passed over, and the lines after it were read."),
+         {"Lee|Sam", "Kim|Al", "Fox|Ben", "Ray|Jo"}},
+        {"an end-of-file mark inside a value is passed over, and its record named",
+         Fixture("end-mark-in-value.csv"),
+         {"Home City"},
+         Complete(2, "\n\nAn end-of-file mark (Ctrl-Z) stood inside a value of these records, and was passed over: "
+                     "Ramirez, Ana (line 1)."),
+         {"Ramirez|Ana|Maplewood", "Lee|Sam|St Paul"}},
+        {"a day-first column and a month-first one each read their own way, and the dates of either named",
+         Fixture("dates-column-orders.csv"),
+         {"Date of Birth", "Joined Unit"},
+         Complete(2, "\n\nThe file writes its dates in both orders, and each column was read in the order that its own "
+                     "dates show: day first in Date of Birth, as 14/03/2016 shows; month first in Joined Unit, as "
+                     "12/25/2022 shows." +
+                         both + "month first: Kim, Al: Joined Unit \"06/07/2023\"." + both +
+                         "day first, as the other dates of their column show: Kim, Al: Date of Birth \"04/05/2016\"."),
+         {"Lee|Sam|03/14/2016|12/25/2022", "Kim|Al|05/04/2016|06/07/2023"}},
+    });
+}
+
 // Ten files that the spreadsheets saved themselves, set to English (UK) and to German, from two rosters: one whose
 // days are all 12 or less, and so asked about, and one whose days show their order. Each comes in, and what the
 // export then writes is the roster, cell by cell.

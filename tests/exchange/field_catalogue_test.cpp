@@ -70,7 +70,7 @@ TEST(FieldCatalogue, NumbersFieldsAsTheFilesDo)
         {CatalogueKind::Activities,
          true,
          10,
-         {{4, "Attendance Percentage\tAlphanumeric\t4"}, {7, "Amount (Hours, Miles, etc.)\tAlphanumeric\t5"}}},
+         {{4, "Attendence Percentage\tAlphanumeric\t4"}, {7, "Amount (Hours, Miles, etc.)\tAlphanumeric\t5"}}},
         {CatalogueKind::Activities, false, 7, {{4, "Amount (Hours, Miles, etc.)\tAlphanumeric\t5"}}},
         {CatalogueKind::Training, true, 7, {{5, "*Training Course\tAlphanumeric\t39"}}},
         {CatalogueKind::Training, false, 6, {{5, "*Training Course Code\tAlphanumeric\t4"}}},

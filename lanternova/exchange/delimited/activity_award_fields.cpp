@@ -94,7 +94,7 @@ void BuildActivities(Builder& build)
                [=](FieldLine& line, const QString& value) {
                    Activity.onCalendar[line.number] = value.startsWith('Y', Qt::CaseInsensitive) ? 1 : 0;
                }});
-    build.Add(ExportOnly("Attendance Percentage", 4, [](const FieldLine& line) {
+    build.Add(ExportOnly("Attendence Percentage", 4, [](const FieldLine& line) {
         return QString::number(Activity.attendancePercent[line.number]);
     }));
     FieldDef start = text("Start Time", 8, &ACTIVITY::startTime);
@@ -127,6 +127,7 @@ void BuildAwardKind(Builder& build, CatalogueKind kind, bool extended)
             const RankDef& def = AdvancementDefs.OfRank(rank);
             build.Add(Named(extended ? def.name : Format("%s (%d dates)", def.name, def.last - def.first + 1),
                             FieldType::Date, 8));
+            build.NameExtended(def.name);
         }
         break;
     case CatalogueKind::AcademicAwards:

@@ -52,6 +52,7 @@ struct LineDates {
     QString Of(const QStringList& fields, int column, const QString& what, bool statusWords = false)
     {
         line.dateOrder = orders.Of(column);
+        line.bothOrders = orders.BothOrders();
         return ReadImportDate(what, fields.value(column), line, statusWords);
     }
 };

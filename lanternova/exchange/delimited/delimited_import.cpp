@@ -1,10 +1,8 @@
 #include "lanternova/exchange/delimited/delimited_import.h"
 
-#include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/characters.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/code_page.h"
-#include "kvl/platform/safe_file.h"
 #include "lanternova/data/records/activity.h"
 #include "lanternova/data/records/fund_data.h"
 #include "lanternova/data/records/indexes.h"
@@ -16,9 +14,7 @@
 #include "lanternova/data/store/index_rebuild.h"
 #include "lanternova/exchange/delimited/award_import.h"
 #include "lanternova/exchange/delimited/borrowed_records.h"
-#include "lanternova/exchange/delimited/delimited_reader.h"
-#include "lanternova/exchange/delimited/import_checks.h"
-#include "lanternova/exchange/delimited/import_columns.h"
+#include "lanternova/exchange/delimited/import_file.h"
 #include "lanternova/exchange/delimited/imported_parents.h"
 
 namespace {
@@ -57,14 +53,19 @@ int LineAt(QStringView text, qsizetype at)
 
 class Import {
 public:
-    Import(const ImportSettings& settings, ImportColumns columns, FileDateOrders dates, std::vector<qsizetype> strays,
+    Import(const ImportSettings& settings, const FieldCatalogue& catalogue, const ImportFile& file,
            const std::function<void(int)>& counted)
         : settings(settings),
-          columns(std::move(columns)),
-          dates(std::move(dates)),
-          strays(std::move(strays)),
-          counted(counted),
-          catalogue(BuildFieldCatalogue(InfoOf(settings.area).catalogue, false))
+          catalogue(catalogue),
+          file(file),
+          columns(file.columns),
+          dates(file.dates),
+          strays(file.read.strays),
+          endMarks(file.read.endMarks),
+          valueMarks(file.valueMarks),
+          reader(file.read.text, file.separator),
+          pending(file.first),
+          counted(counted)
     {
         result.passedOver = this->columns.unknown;
         result.repeated = this->columns.repeated;
@@ -72,11 +73,12 @@ public:
     }
 
     // The records after a names line, if there was one, taken as they are read.
-    ImportResult Run(DelimitedReader& records, std::optional<DelimitedRecord> first, bool namesSkipped)
+    ImportResult Run()
     {
-        reader = &records;
-        pending = std::move(first);
-        result.namesSkipped = namesSkipped;
+        // The first record was read with the file; it is imported when it is pending.
+        if (!reader.AtEnd())
+            reader.Next(false);
+        result.namesSkipped = file.named;
         switch (settings.area) {
         case ImportArea::Activities:
             AddActivities();
@@ -135,6 +137,7 @@ private:
     {
         lineDates = std::move(fieldLine.unreadDates);
         lineEither = std::move(fieldLine.eitherDates);
+        lineEitherDayFirst = std::move(fieldLine.eitherDayFirst);
         lineCuts = std::move(fieldLine.cutFields);
     }
 
@@ -143,11 +146,15 @@ private:
     // passed over and named.
     std::optional<QStringList> Take()
     {
-        while (pending || !reader->AtEnd()) {
-            DelimitedRecord record = pending ? *std::exchange(pending, std::nullopt) : reader->Next();
+        while (pending || !reader.AtEnd()) {
+            DelimitedRecord record = pending ? *std::exchange(pending, std::nullopt) : reader.Next();
             line = record.line;
-            lineStray =
-                std::ranges::any_of(strays, [&](qsizetype at) { return at >= record.begin && at < record.end; });
+            begin = record.begin;
+            lineStray = strays.Within(record);
+            lineMarked = valueMarks.Within(record);
+            // A line that held only an end-of-file mark, as joining files leaves it, is no end of the data.
+            if (endMarks.Within(record) && record.blank)
+                continue;
             if (record.tooLong) {
                 result.tooLong << Format("line %d", record.line);
                 continue;
@@ -181,16 +188,8 @@ private:
                           : Format("it and the %d line%s after it were not imported.", after, Plural(after));
     }
 
-    // The records that are left, passed over without their values: how many hold anything.
-    int PassRest()
-    {
-        int left = 0;
-        while (!reader->AtEnd()) {
-            if (!reader->Next(false).blank)
-                ++left;
-        }
-        return left;
-    }
+    // The records that are left, as the pass over the file found them: how many hold anything.
+    int PassRest() const { return file.RecordsAfter(begin); }
 
     QString KeyName(int key) const
     {
@@ -217,6 +216,7 @@ private:
             const NearestLetterWatch letters;
             lineDates.clear();
             lineEither.clear();
+            lineEitherDayFirst.clear();
             lineCuts.clear();
             const AwardUpdate done = add(fields);
             if (done == AwardUpdate::Done) {
@@ -227,10 +227,14 @@ private:
                     result.lostLetters << (written == name ? name : Format("%s (%s in the file)", name, written));
                 if (lineStray)
                     result.strayLetters << Format("%s (line %d)", name, line);
+                if (lineMarked)
+                    result.markedValues << Format("%s (line %d)", name, line);
                 if (!lineDates.isEmpty())
                     result.unreadDates << name + ": " + lineDates.join(", ");
                 if (!lineEither.isEmpty())
                     result.eitherDates << name + ": " + lineEither.join(", ");
+                if (!lineEitherDayFirst.isEmpty())
+                    result.eitherDayFirst << name + ": " + lineEitherDayFirst.join(", ");
                 if (!lineCuts.isEmpty())
                     result.cutValues << Format("%s (%s)", name, lineCuts.join(", "));
                 ++result.count;
@@ -268,6 +272,7 @@ private:
         for (int column = 0; column < std::ssize(columns.fields); ++column) {
             const FieldDef& field = catalogue[columns.fields[column]];
             line.dateOrder = dates.Of(column);
+            line.bothOrders = dates.BothOrders();
             if (field.set)
                 field.set(line, fields.value(column));
         }
@@ -370,6 +375,7 @@ private:
                 continue;
             }
             line.dateOrder = dates.Of(column);
+            line.bothOrders = dates.BothOrders();
             if (catalogue[field].set)
                 catalogue[field].set(line, fields.value(column));
             ++column;
@@ -410,21 +416,43 @@ private:
         });
     }
 
+    // Positions in the text, ascending, looked for in each record as the records are taken in order.
+    class Marks {
+    public:
+        explicit Marks(const std::vector<qsizetype>& at) : at(at) {}
+        bool Within(const DelimitedRecord& record)
+        {
+            while (next < at.size() && at[next] < record.begin)
+                ++next;
+            return next < at.size() && at[next] < record.end;
+        }
+
+    private:
+        const std::vector<qsizetype>& at;
+        std::size_t next = 0;
+    };
+
     const ImportSettings& settings;
-    const ImportColumns columns;
-    const FileDateOrders dates;
-    const std::vector<qsizetype> strays; // where the text took a byte that is not UTF-8 as Windows-1252
+    const FieldCatalogue& catalogue;
+    const ImportFile& file;
+    const ImportColumns& columns;
+    const FileDateOrders& dates;
+    Marks strays;     // where the text took a byte that is not UTF-8 as Windows-1252
+    Marks endMarks;   // where an end-of-file mark between lines was passed over
+    Marks valueMarks; // where one inside a value was
+    DelimitedReader reader;
+    std::optional<DelimitedRecord> pending; // the first record, read with the file
     const std::function<void(int)>& counted;
-    FieldCatalogue catalogue;
     ImportResult result;
     QStringList lineDates; // of the record being added
     QStringList lineEither;
+    QStringList lineEitherDayFirst;
     QStringList lineCuts;
     ImportedParents parents;
-    DelimitedReader* reader = nullptr;
-    std::optional<DelimitedRecord> pending; // the first record, read before the import began
-    int line = 0;                           // where the record being added begins
-    bool lineStray = false;                 // the record holds a byte that is not UTF-8, in a file of UTF-8
+    int line = 0;            // where the record being added begins
+    qsizetype begin = 0;     // and where in the text
+    bool lineStray = false;  // the record holds a byte that is not UTF-8, in a file of UTF-8
+    bool lineMarked = false; // an end-of-file mark was passed over inside one of its values
 };
 
 } // namespace
@@ -432,63 +460,16 @@ private:
 std::optional<ImportResult> ImportDelimitedFile(const ImportSettings& settings, const QString& path,
                                                 const std::function<void(int)>& counted)
 {
-    QFile file(path);
-    if (!OpenExisting(file)) {
-        Error("Unable to open import file.");
+    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(settings.area).catalogue, false);
+    const std::optional<ImportFile> file = ReadImportFile(settings, catalogue, path);
+    if (!file)
         return std::nullopt;
-    }
-    TextOfFile read;
-    {
-        const QByteArray bytes = file.readAll();
-        read = ReadTextFile(bytes);
-        if (const QString kind = NotText(bytes, read.text); !kind.isEmpty()) {
-            Error(Format("%s\n\nThis file is %s, which Lanternova cannot import. Open it in your spreadsheet and save "
-                         "it as CSV (comma delimited) or as Unicode text (tab delimited), then import that file. "
-                         "Nothing has been imported.",
-                         path, kind));
-            return std::nullopt;
-        }
-    }
-    const QString& text = read.text;
-    if (SeparatorRefused(path, text, settings.tabs))
-        return std::nullopt;
-    const QChar separator = settings.tabs ? '\t' : ',';
-    DelimitedReader reader(text, separator);
-    std::optional<DelimitedRecord> first;
-    if (!reader.AtEnd())
-        first = reader.Next();
-    const CatalogueKind kind = InfoOf(settings.area).catalogue;
-    const bool named = first && NamesFields(kind, settings.fields, first->values);
-    // The award areas have fixed columns, whatever a names line says.
-    ImportColumns columns = named && AddsRecords(settings.area) ? ColumnsByName(kind, settings.fields, first->values)
-                                                                : ColumnsInOrder(settings.fields);
-    if (!columns.missing.isEmpty()) {
-        Error(Format("%s\n\nThe first line of this file names its columns, and none of them is %s, which every record "
-                     "needs. Nothing has been imported.",
-                     path, columns.missing));
-        return std::nullopt;
-    }
-    const FirstLine firstLine = named || !first ? FirstLine::Record : AskFirstLine(settings, *first, reader);
-    if (firstLine == FirstLine::Cancel)
-        return std::nullopt;
-    if (named || firstLine == FirstLine::LeftOut)
-        first.reset();
-    const DateColumns dates = DatesOf(settings.area, columns);
-    FileDateOrders orders = ReadDateOrders(text, separator, dates.dated);
-    QString dateOrder = ShownDateOrder(orders, dates);
-    if (orders.Undecided()) {
-        const std::optional<QString> chosen = AskDateOrder(orders, dates);
-        if (!chosen)
-            return std::nullopt;
-        dateOrder = *chosen;
-    }
     const BorrowedRecords borrowed;
-    ImportResult result = Import(settings, std::move(columns), std::move(orders), std::move(read.strays), counted)
-                              .Run(reader, std::move(first), named);
-    result.dateOrder = dateOrder;
-    for (const qsizetype mark : read.endMarks)
-        result.endMarks << Format("%d", LineAt(text, mark));
-    result.firstLeftOut = firstLine == FirstLine::LeftOut;
-    result.firstImported = firstLine == FirstLine::Kept;
+    ImportResult result = Import(settings, catalogue, *file, counted).Run();
+    result.dateOrder = file->dateOrder;
+    for (const qsizetype mark : file->read.endMarks)
+        result.endMarks << Format("%d", LineAt(file->read.text, mark));
+    result.firstLeftOut = file->firstLine == FirstLine::LeftOut;
+    result.firstImported = file->firstLine == FirstLine::Kept;
     return result;
 }

@@ -51,8 +51,10 @@ struct ImportResult {
     QStringList strayLetters;    // the records of a UTF-8 file that held a byte of Windows-1252, with their lines
     QStringList unreadDates;     // each record with the dates it gave that could not be read, and their texts
     QStringList eitherDates;     // each record with its dates that could be day first or month first, and their texts
+    QStringList eitherDayFirst;  // the same, of those read day first, as the rest of their column shows
     QString dateOrder;           // in which order the file's dates were read, and what showed it or who chose it
     QStringList endMarks;        // the lines at which an end-of-file mark inside the file was passed over
+    QStringList markedValues;    // the records with their lines in whose values such a mark was passed over
     bool firstImported = false;  // the leader chose to import a first line of names of his own as a record
     QStringList cutValues;       // each record with the fields whose values were longer than they hold
     QStringList tooLong;         // the lines of the file that were too long to be read

@@ -2,7 +2,6 @@
 
 #include "kvl/foundation/text/format.h"
 #include "kvl/foundation/text/lookup_lists.h"
-#include "kvl/foundation/text/parse.h"
 #include "kvl/foundation/text/unit_formats.h"
 #include "kvl/reports/person_text.h"
 #include "lanternova/data/records/adult_data.h"
@@ -15,6 +14,8 @@
 #include "lanternova/data/rules/current_rank.h"
 #include "lanternova/data/rules/protected_fields.h"
 #include "lanternova/exchange/delimited/field_kinds.h"
+
+#include <atomic>
 
 using namespace catalogue;
 
@@ -309,8 +310,18 @@ std::vector<int> FieldCatalogue::Numbers() const
     return numbers;
 }
 
+namespace {
+std::atomic<int> built = 0;
+} // namespace
+
+int FieldCataloguesBuilt()
+{
+    return built;
+}
+
 FieldCatalogue BuildFieldCatalogue(CatalogueKind kind, bool extended)
 {
+    ++built;
     FieldCatalogue catalogue;
     Builder build(catalogue, extended);
     switch (kind) {
@@ -366,50 +377,14 @@ QString ExportDate(const QString& stored, DateFormat format)
     return CDate8(stored).Display(format);
 }
 
-QString ParseImportDate(const QString& text, bool statusWords, bool dayFirst)
-{
-    if (statusWords) {
-        for (const char* word : CDate8::Text) {
-            if (text.trimmed().compare(word, Qt::CaseInsensitive) == 0 && QString(word) != "********")
-                return word;
-        }
-    }
-    const QStringList parts = ParseString(text, "/-. ", {.keepEmpty = true, .maxCount = 3, .maxLength = 4});
-    const auto leading = [&](int part) {
-        const QString piece = parts.value(part).trimmed();
-        qsizetype end = 0;
-        while (end < piece.size() && piece[end].isDigit())
-            ++end;
-        return end == 0 ? QString("0") : piece.left(end);
-    };
-    // A first part of four digits can only be a year; a first part over 12 shows the day first.
-    int month = 0;
-    int day = 1;
-    int year = 2;
-    if (leading(0).size() == 4) {
-        year = 0;
-        month = 1;
-        day = 2;
-    } else if (dayFirst || leading(0).toInt() > 12) {
-        day = 0;
-        month = 1;
-    }
-    // The year keeps as many digits as it was written with, so that 1925 stays 1925.
-    const QString written = leading(year);
-    const QString typed = Format("%d/%d/%s", leading(month).toInt(), leading(day).toInt(),
-                                 QString::number(written.size() > 2 ? written.toInt() : written.toInt() % 100));
-    const std::optional<CDate8> date = CDate8::Validate(typed);
-    return date && date->IsDate() ? date->GetDate() : QString();
-}
-
 QString ReadImportDate(const QString& name, const QString& text, FieldLine& line, bool statusWords)
 {
     QString date = ParseImportDate(text, statusWords, line.dateOrder == DateOrder::DayFirst);
     const QString named = Format("%s \"%s\"", name, text.trimmed().left(40));
     if (date.isEmpty() && !text.trimmed().isEmpty())
         line.unreadDates << named;
-    else if (line.dateOrder == DateOrder::Mixed && ShownOrder(text) == DateShows::Either)
-        line.eitherDates << named;
+    else if (line.bothOrders && ShownOrder(text) == DateShows::Either)
+        (line.dateOrder == DateOrder::DayFirst ? line.eitherDayFirst : line.eitherDates) << named;
     return date;
 }
 

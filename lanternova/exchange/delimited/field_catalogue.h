@@ -47,12 +47,15 @@ struct FieldLine {
     DateFormat dates = DateFormat::Short;
     // Import only: the scout (or adult or POC), then the household's three persons.
     std::array<StagedPhones, 4> phones{};
-    // Import only: the order of the dates of the column being read.
+    // Import only: the order of the dates of the column being read, and whether the file holds dates of both orders.
     DateOrder dateOrder = DateOrder::AsWritten;
+    bool bothOrders = false;
     // Import only: what the values could not give whole, for the summary.
     QStringList unreadDates; // each as the field and the text: Date of Birth "2016-13-45"
-    QStringList eitherDates; // the dates, in the same form, that could be read day first or month first
-    QStringList cutFields;   // the fields whose values were longer than they hold
+    QStringList
+        eitherDates; // the dates, in the same form, that could be read day first or month first: read month first
+    QStringList eitherDayFirst; // and those read day first, as the rest of their column shows
+    QStringList cutFields;      // the fields whose values were longer than they hold
     // Which of their relation, sex and guardian the line gives for each person of a household.
     struct Given {
         bool relation = false;
@@ -95,6 +98,8 @@ struct FieldCatalogue {
 
     // Line 0 is never used; a field without a name is no line but keeps its number.
     std::array<FieldDef, Lines> fields;
+    // Of the basic form, the names that only the extended one gives, by which an import knows an export's columns.
+    QStringList extendedNames;
 
     const FieldDef& operator[](int number) const;
     QString Line(int number) const { return (*this)[number].Line(); }
@@ -105,6 +110,8 @@ struct FieldCatalogue {
 // The extended form adds what only exports carry (work codes, rank, den, leadership, activity times, course names) and
 // so numbers some fields differently; for rank dates it gives one completion date per rank.
 FieldCatalogue BuildFieldCatalogue(CatalogueKind kind, bool extended);
+// How many catalogues this program has built, for the tests that hold an import to one.
+int FieldCataloguesBuilt();
 
 // The name before the first TAB.
 QString FieldName(const QString& line);
@@ -114,13 +121,8 @@ QString ExportPhone(const PHONE_NUMBER& phone);
 QString ExportYesNo(std::int32_t flag);
 QString ExportDate(const QString& stored, DateFormat format);
 
-// A date of an import file, with any of "/-. " between the parts: YYYYMMDD, or empty when it is none. It is read month
-// first, unless its first part has four digits (year, month, day, as spreadsheets write them) or is over 12, or the
-// file shows that its column is written day first. A two-digit year is completed as a typed one is; with statusWords,
-// "Complete" and the like stand as they are.
-QString ParseImportDate(const QString& text, bool statusWords = false, bool dayFirst = false);
-// The same for a field of a line, in the line's date order: a date that it could not read is named, and so is one that
-// could be read either way in a column that holds both orders.
+// A date of an import file as ParseImportDate reads it, for a field of a line, in the line's date order: a date that
+// it could not read is named, and so is one that could be read either way in a file that holds both orders.
 QString ReadImportDate(const QString& name, const QString& text, FieldLine& line, bool statusWords = false);
 // Copies the staged Work to Other phones that have a number, in that order, into the slots; the rest are dropped.
 void PackPhones(const StagedPhones& staged, std::span<PHONE_NUMBER> targets);

@@ -149,6 +149,14 @@ public:
     {
         if (!field.extendedOnly || extended)
             catalogue.fields[next++] = std::move(field);
+        else
+            catalogue.extendedNames << field.name;
+    }
+    // A field that the extended form names otherwise.
+    void NameExtended(const QString& name)
+    {
+        if (!extended)
+            catalogue.extendedNames << name;
     }
     void AddExtended(FieldDef field)
     {

@@ -93,7 +93,8 @@ Kind ColumnKind(Kind field, const QStringList& below)
 }
 
 // The first value of the first line that is not of its column's kind, in words; empty when there is none.
-QString NamesShown(const ImportSettings& settings, const QStringList& first, DelimitedReader next)
+QString NamesShown(const ImportSettings& settings, const FieldCatalogue& catalogue, const QStringList& first,
+                   DelimitedReader next)
 {
     constexpr int MostRead = 50;
     std::vector<QStringList> below;
@@ -102,7 +103,6 @@ QString NamesShown(const ImportSettings& settings, const QStringList& first, Del
         if (!line.blank)
             below.push_back(std::move(line.values));
     }
-    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(settings.area).catalogue, false);
     for (int column = 0; column < std::ssize(first); ++column) {
         if (first[column].trimmed().isEmpty())
             continue;
@@ -197,21 +197,73 @@ bool SeparatorRefused(const QString& path, QStringView text, bool tabs)
     return false;
 }
 
-FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& first, DelimitedReader next)
+std::vector<qsizetype> PassValueMarks(TextOfFile& read, QChar separator)
 {
-    const CatalogueKind kind = InfoOf(settings.area).catalogue;
-    const QStringList unknown = UnknownNames(kind, first.values);
+    const std::vector<qsizetype>& breaks = read.addedBreaks;
+    if (breaks.empty())
+        return {};
+    const QString& text = read.text;
+    const auto touched = [&](const DelimitedRecord& record) {
+        const auto at = std::ranges::lower_bound(breaks, record.begin);
+        return at != breaks.end() && *at < record.end;
+    };
+    qsizetype width = -1;
+    for (DelimitedReader reader(text, separator); !reader.AtEnd() && width < 0;) {
+        const DelimitedRecord record = reader.Next();
+        if (!record.blank && !touched(record))
+            width = record.values.size();
+    }
+    const auto lineBreak = [&](qsizetype at) { return text[at] == '\n' || text[at] == '\r'; };
+    std::vector<qsizetype> joined;
+    for (const qsizetype at : breaks) {
+        qsizetype begin = at;
+        while (begin > 0 && !lineBreak(begin - 1))
+            --begin;
+        qsizetype end = at + 2;
+        while (end < text.size() && !lineBreak(end))
+            ++end;
+        const QString whole = text.sliced(begin, at - begin) + text.sliced(at + 2, end - at - 2);
+        if (width >= 0 && DelimitedReader(whole, separator).Next().values.size() <= width)
+            joined.push_back(at);
+    }
+    if (joined.empty())
+        return {};
+    // Each position after a break taken out moves back by its two characters.
+    const auto moved = [&](qsizetype at) { return at - 2 * (std::ranges::lower_bound(joined, at) - joined.begin()); };
+    const auto wasJoined = [&](qsizetype at) { return std::ranges::binary_search(joined, at); };
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype from = 0;
+    for (const qsizetype at : joined) {
+        kept += text.sliced(from, at - from);
+        from = at + 2;
+    }
+    kept += text.sliced(from);
+    std::vector<qsizetype> marks;
+    for (const qsizetype at : joined)
+        marks.push_back(moved(at));
+    std::erase_if(read.endMarks, wasJoined);
+    std::erase_if(read.addedBreaks, wasJoined);
+    for (std::vector<qsizetype>* positions : {&read.endMarks, &read.addedBreaks, &read.strays})
+        std::ranges::transform(*positions, positions->begin(), moved);
+    read.text = std::move(kept);
+    return marks;
+}
+
+FirstLine AskFirstLine(const ImportSettings& settings, const FieldCatalogue& catalogue, const DelimitedRecord& first,
+                       DelimitedReader next)
+{
+    const QStringList unknown = UnknownNames(catalogue, first.values);
     QStringList names = first.values;
     while (!names.isEmpty() && names.back().isEmpty())
         names.removeLast();
     if (!AddsRecords(settings.area) || first.blank || unknown.isEmpty())
         return FirstLine::Record;
-    const QString shown = NamesShown(settings, names, next);
+    const QString shown = NamesShown(settings, catalogue, names, next);
     if (shown.isEmpty())
         return FirstLine::Record;
     constexpr int MostShown = 12;
     QStringList filled;
-    const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
     for (int column = 0; column < std::min<int>(names.size(), MostShown); ++column) {
         filled << (column < std::ssize(settings.fields) ? Format("%s as %s", OneLineText(names[column]).left(40),
                                                                  catalogue[settings.fields[column].data].name)
@@ -236,7 +288,7 @@ FirstLine AskFirstLine(const ImportSettings& settings, const DelimitedRecord& fi
     return answer == Answer::Yes ? FirstLine::Kept : answer == Answer::No ? FirstLine::LeftOut : FirstLine::Cancel;
 }
 
-DateColumns DatesOf(ImportArea area, const ImportColumns& columns)
+DateColumns DatesOf(ImportArea area, const FieldCatalogue& catalogue, const ImportColumns& columns)
 {
     DateColumns dates;
     if (!AddsRecords(area)) {
@@ -246,7 +298,6 @@ DateColumns DatesOf(ImportArea area, const ImportColumns& columns)
         }
         return dates;
     }
-    const FieldCatalogue catalogue = BuildFieldCatalogue(InfoOf(area).catalogue, false);
     for (const int field : columns.fields) {
         dates.dated.push_back(catalogue[field].type == FieldType::Date);
         dates.names.push_back(catalogue[field].name);
@@ -278,6 +329,22 @@ std::optional<QString> AskDateOrder(FileDateOrders& orders, const DateColumns& d
 
 QString ShownDateOrder(const FileDateOrders& orders, const DateColumns& dates)
 {
+    if (orders.BothOrders()) {
+        // Each column that shows one order was read so; a column that shows both, or none, names its dates that could
+        // be either.
+        QStringList read;
+        for (int column = 0; column < std::ssize(orders.columns); ++column) {
+            const DateOrder order = orders.columns[column];
+            const QString& shows = order == DateOrder::DayFirst ? orders.dayFirst[column] : orders.monthFirst[column];
+            if (dates.dated[column] && order != DateOrder::Mixed && !shows.isEmpty())
+                read << Format("%s in %s, as %s shows", order == DateOrder::DayFirst ? "day first" : "month first",
+                               dates.names[column], OneLineText(shows).left(40));
+        }
+        return read.isEmpty() ? QString()
+                              : Format("\n\nThe file writes its dates in both orders, and each column was read in the "
+                                       "order that its own dates show: %s.",
+                                       read.join("; "));
+    }
     QString note;
     const auto shown = [&](DateOrder order, const std::vector<QString>& showing, const char* words) {
         const QString columns = dates.Named(orders, order);

@@ -28,7 +28,9 @@ QString Compared(const QString& name)
         if (!c.isSpace() && c != '"' && c != ',')
             compared += c;
     }
-    return compared.toCaseFolded();
+    compared = compared.toCaseFolded();
+    // Files of earlier builds name the activities' "Attendence Percentage" as it is spelt elsewhere.
+    return compared == u"attendancepercentage" ? QString("attendencepercentage") : compared;
 }
 
 // The name that the export writes for a line of the catalogue.
@@ -37,11 +39,16 @@ QString ExportedName(const FieldCatalogue& catalogue, int number)
     return ExportedFieldNames({{catalogue.Line(number), number}}).value(0);
 }
 
-QSet<QString> NamesOf(const FieldCatalogue& catalogue)
+// The names of the catalogue's fields, and with extended those that only an export of the extended form writes.
+QSet<QString> NamesOf(const FieldCatalogue& catalogue, bool extended = false)
 {
     QSet<QString> names;
     for (const int number : catalogue.Numbers())
         names.insert(Compared(ExportedName(catalogue, number)));
+    if (extended) {
+        for (const QString& name : catalogue.extendedNames)
+            names.insert(Compared(ExportedFieldNames({{name, 0}}).value(0)));
+    }
     return names;
 }
 
@@ -55,25 +62,23 @@ ImportColumns ColumnsInOrder(const Entries& chosen)
     return columns;
 }
 
-bool NamesFields(CatalogueKind kind, const Entries& chosen, const QStringList& values)
+bool NamesFields(const FieldCatalogue& catalogue, const Entries& chosen, const QStringList& values)
 {
     QSet<QString> named;
     for (const QString& value : NamesOfLine(values))
         named.insert(Compared(value));
     if (named.isEmpty())
         return false;
-    const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
     if (chosen.size() >= 2 && std::ranges::all_of(chosen | std::views::take(2), [&](const Entry& field) {
             return named.contains(Compared(ExportedName(catalogue, field.data)));
         }))
         return true;
-    const QSet<QString> names = NamesOf(catalogue) + NamesOf(BuildFieldCatalogue(kind, true));
+    const QSet<QString> names = NamesOf(catalogue, true);
     return std::ranges::all_of(named, [&](const QString& name) { return names.contains(name); });
 }
 
-ImportColumns ColumnsByName(CatalogueKind kind, const Entries& chosen, const QStringList& values)
+ImportColumns ColumnsByName(const FieldCatalogue& catalogue, const Entries& chosen, const QStringList& values)
 {
-    const FieldCatalogue catalogue = BuildFieldCatalogue(kind, false);
     const QSet<QString> offered = NamesOf(catalogue);
     QHash<QString, std::deque<int>> waiting;
     for (const Entry& field : chosen)
@@ -115,9 +120,9 @@ ImportColumns ColumnsByName(CatalogueKind kind, const Entries& chosen, const QSt
     return columns;
 }
 
-QStringList UnknownNames(CatalogueKind kind, const QStringList& values)
+QStringList UnknownNames(const FieldCatalogue& catalogue, const QStringList& values)
 {
-    const QSet<QString> names = NamesOf(BuildFieldCatalogue(kind, false)) + NamesOf(BuildFieldCatalogue(kind, true));
+    const QSet<QString> names = NamesOf(catalogue, true);
     QStringList unknown;
     for (const QString& value : NamesOfLine(values)) {
         if (!names.contains(Compared(value)))

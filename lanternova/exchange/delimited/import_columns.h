@@ -20,13 +20,15 @@ struct ImportColumns {
 
 ImportColumns ColumnsInOrder(const Entries& chosen);
 
+// Each of these reads by the basic catalogue of the import's kind, which also knows the names of the extended one.
+//
 // Whether the values of a first line are names: they name the two required fields of those chosen (the first two),
 // or every one of them names a field of the kind, as our own export writes the names first for whichever fields it
 // chose, and those of the extended catalogue too. A spreadsheet may have added empty values after them.
-bool NamesFields(CatalogueKind kind, const Entries& chosen, const QStringList& values);
+bool NamesFields(const FieldCatalogue& catalogue, const Entries& chosen, const QStringList& values);
 // The columns of such a line for the chosen fields of the basic catalogue, of which the first two are required. A name
 // that comes twice takes the fields of that name in the order they were chosen; a column whose name has no field left
 // is passed over. A column without a name is named by its number.
-ImportColumns ColumnsByName(CatalogueKind kind, const Entries& chosen, const QStringList& values);
+ImportColumns ColumnsByName(const FieldCatalogue& catalogue, const Entries& chosen, const QStringList& values);
 // The values of a line that name no field of the kind, as an export or the lists write them.
-QStringList UnknownNames(CatalogueKind kind, const QStringList& values);
+QStringList UnknownNames(const FieldCatalogue& catalogue, const QStringList& values);

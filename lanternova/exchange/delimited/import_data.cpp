@@ -157,7 +157,10 @@ void CImportData::OnOK()
         (result->firstImported ? QString("\n\nThe first line of the file was imported as a record, "
                                          "as you chose, and each column was read by position.")
                                : QString()) +
-        EndMarksNote(result->endMarks) + ReplacedLetters{result->replacedLetters, result->lostLetters}.Note() +
+        EndMarksNote(result->endMarks) +
+        RecordsNote("An end-of-file mark (Ctrl-Z) stood inside a value of these records, and was passed over",
+                    result->markedValues) +
+        ReplacedLetters{result->replacedLetters, result->lostLetters}.Note() +
         RecordsNote("The file was read as UTF-8, and these records held letters that are not "
                     "written so, which were read as Windows-1252",
                     result->strayLetters) +
@@ -166,6 +169,9 @@ void CImportData::OnOK()
         RecordsNote("These dates could be day first or month first, as the file holds dates of "
                     "both orders, and were read month first",
                     result->eitherDates) +
+        RecordsNote("These dates could be day first or month first, as the file holds dates of both orders, and were "
+                    "read day first, as the other dates of their column show",
+                    result->eitherDayFirst) +
         result->parentDefaults;
     const QString count = Format("(%d record%s imported)", result->count, Plural(result->count));
     if (result->failed)

@@ -1,8 +1,8 @@
 #include "lanternova/exchange/delimited/import_dates.h"
 
 #include "kvl/foundation/text/date8.h"
-#include "lanternova/exchange/delimited/delimited_reader.h"
-#include "lanternova/exchange/delimited/field_catalogue.h"
+#include "kvl/foundation/text/format.h"
+#include "kvl/foundation/text/parse.h"
 
 #include <QLocale>
 
@@ -29,6 +29,42 @@ int SmallNumber(QStringView part)
 }
 
 } // namespace
+
+QString ParseImportDate(const QString& text, bool statusWords, bool dayFirst)
+{
+    if (statusWords) {
+        for (const char* word : CDate8::Text) {
+            if (text.trimmed().compare(word, Qt::CaseInsensitive) == 0 && QString(word) != "********")
+                return word;
+        }
+    }
+    const QStringList parts = ParseString(text, "/-. ", {.keepEmpty = true, .maxCount = 3, .maxLength = 4});
+    const auto leading = [&](int part) {
+        const QString piece = parts.value(part).trimmed();
+        qsizetype end = 0;
+        while (end < piece.size() && piece[end].isDigit())
+            ++end;
+        return end == 0 ? QString("0") : piece.left(end);
+    };
+    // A first part of four digits can only be a year; a first part over 12 shows the day first.
+    int month = 0;
+    int day = 1;
+    int year = 2;
+    if (leading(0).size() == 4) {
+        year = 0;
+        month = 1;
+        day = 2;
+    } else if (dayFirst || leading(0).toInt() > 12) {
+        day = 0;
+        month = 1;
+    }
+    // The year keeps as many digits as it was written with, so that 1925 stays 1925.
+    const QString written = leading(year);
+    const QString typed = Format("%d/%d/%s", leading(month).toInt(), leading(day).toInt(),
+                                 QString::number(written.size() > 2 ? written.toInt() : written.toInt() % 100));
+    const std::optional<CDate8> date = CDate8::Validate(typed);
+    return date && date->IsDate() ? date->GetDate() : QString();
+}
 
 DateShows ShownOrder(QStringView text)
 {
@@ -81,44 +117,48 @@ void FileDateOrders::Decide(DateOrder order)
         column = order;
 }
 
-FileDateOrders ReadDateOrders(QStringView text, QChar separator, const std::vector<bool>& dated)
+DateOrderReader::DateOrderReader(const std::vector<bool>& dated) : dated(dated)
 {
-    FileDateOrders orders;
     orders.dayFirst.resize(dated.size());
     orders.monthFirst.resize(dated.size());
     orders.held.resize(dated.size());
-    std::vector<QStringView> values;
-    DelimitedReader reader(text, separator);
-    while (!reader.AtEnd()) {
-        const int line = reader.Next(values).line;
-        for (int column = 0; column < std::min(std::ssize(values), std::ssize(dated)); ++column) {
-            if (!dated[column])
-                continue;
-            const QStringView value = values[column].trimmed();
-            const DateShows shows = ShownOrder(value);
-            if (!orders.held[column] && (shows != DateShows::Nothing || !ParseImportDate(value.toString()).isEmpty()))
-                orders.held[column] = true;
-            switch (shows) {
-            case DateShows::DayFirst:
-                if (orders.dayFirst[column].isEmpty())
-                    orders.dayFirst[column] = value.toString();
-                break;
-            case DateShows::MonthFirst:
-                if (orders.monthFirst[column].isEmpty())
-                    orders.monthFirst[column] = value.toString();
-                break;
-            case DateShows::Either:
-                if (orders.either.isEmpty()) {
-                    orders.either = value.toString();
-                    orders.eitherColumn = column;
-                    orders.eitherLine = line;
-                }
-                break;
-            case DateShows::Nothing:
-                break;
+}
+
+void DateOrderReader::Take(const std::vector<QStringView>& values, int line)
+{
+    for (int column = 0; column < std::min(std::ssize(values), std::ssize(dated)); ++column) {
+        if (!dated[column])
+            continue;
+        const QStringView value = values[column].trimmed();
+        if (value.isEmpty())
+            continue;
+        const DateShows shows = ShownOrder(value);
+        if (!orders.held[column] && (shows != DateShows::Nothing || !ParseImportDate(value.toString()).isEmpty()))
+            orders.held[column] = true;
+        switch (shows) {
+        case DateShows::DayFirst:
+            if (orders.dayFirst[column].isEmpty())
+                orders.dayFirst[column] = value.toString();
+            break;
+        case DateShows::MonthFirst:
+            if (orders.monthFirst[column].isEmpty())
+                orders.monthFirst[column] = value.toString();
+            break;
+        case DateShows::Either:
+            if (orders.either.isEmpty()) {
+                orders.either = value.toString();
+                orders.eitherColumn = column;
+                orders.eitherLine = line;
             }
+            break;
+        case DateShows::Nothing:
+            break;
         }
     }
+}
+
+FileDateOrders DateOrderReader::Orders() &&
+{
     // A column that shows nothing takes the order that the rest of the file shows, if it shows only one.
     const bool dayFirst = orders.Shows(DateShows::DayFirst);
     const bool monthFirst = orders.Shows(DateShows::MonthFirst);
@@ -133,7 +173,7 @@ FileDateOrders ReadDateOrders(QStringView text, QChar separator, const std::vect
                                  : month      ? DateOrder::AsWritten
                                               : shown);
     }
-    return orders;
+    return std::move(orders);
 }
 
 QString DateInWords(const QString& text, DateOrder order)

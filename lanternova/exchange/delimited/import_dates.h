@@ -17,6 +17,12 @@ enum class DateOrder {
     Mixed, // the file holds both orders: each date is read as written, and those that could be either are named
 };
 
+// A date of an import file, with any of "/-. " between the parts: YYYYMMDD, or empty when it is none. It is read month
+// first, unless its first part has four digits (year, month, day, as spreadsheets write them) or is over 12, or the
+// file shows that its column is written day first. A two-digit year is completed as a typed one is; with statusWords,
+// "Complete" and the like stand as they are.
+QString ParseImportDate(const QString& text, bool statusWords = false, bool dayFirst = false);
+
 // What one date shows of its order.
 enum class DateShows { Nothing, DayFirst, MonthFirst, Either };
 DateShows ShownOrder(QStringView text);
@@ -36,14 +42,26 @@ struct FileDateOrders {
 
     DateOrder Of(int column) const { return column < std::ssize(columns) ? columns[column] : DateOrder::AsWritten; }
     bool Shows(DateShows order) const;
+    // Some column shows day first and some month first: a date that could be either is named.
+    bool BothOrders() const { return Shows(DateShows::DayFirst) && Shows(DateShows::MonthFirst); }
     // Nothing shows the order, and some date could be read either way.
     bool Undecided() const { return !either.isEmpty() && !Shows(DateShows::DayFirst) && !Shows(DateShows::MonthFirst); }
     // Every column read in the order that the leader chose.
     void Decide(DateOrder order);
 };
 
-// The order of each column that dated names, from every record of the text.
-FileDateOrders ReadDateOrders(QStringView text, QChar separator, const std::vector<bool>& dated);
+// The order of each column that dated names, from every record of a file, taken one after the other as the one pass
+// over the file reads them.
+class DateOrderReader {
+public:
+    explicit DateOrderReader(const std::vector<bool>& dated);
+    void Take(const std::vector<QStringView>& values, int line);
+    FileDateOrders Orders() &&;
+
+private:
+    const std::vector<bool>& dated;
+    FileDateOrders orders;
+};
 
 // A date written out in words as it reads in one order ("December 5, 2017"); empty when it is no date in that order.
 QString DateInWords(const QString& text, DateOrder order);

@@ -11,26 +11,6 @@
 
 namespace {
 
-std::optional<Sex> SexOf(Relation relation)
-{
-    switch (relation) {
-    case Relation::Father:
-    case Relation::StepFather:
-    case Relation::Brother:
-    case Relation::Uncle:
-    case Relation::Grandfather:
-        return Sex::Male;
-    case Relation::Mother:
-    case Relation::StepMother:
-    case Relation::Sister:
-    case Relation::Aunt:
-    case Relation::Grandmother:
-        return Sex::Female;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool Described(int person)
 {
     static const FamilyMember nobody{};
@@ -59,7 +39,7 @@ void ImportedParents::Settle(const FieldLine& line)
             unrelated << (file.sex ? Format("%s, %s", who, sex == Sex::Female ? "Female" : "Male")
                                    : Format("%s, no sex given", who));
         } else if (!file.sex) {
-            const std::optional<Sex> named = SexOf(relation);
+            const std::optional<Sex> named = SexNamedBy(relation);
             sex = named.value_or(Sex::Male);
             if (named)
                 sexOfRelation << Format("%s (%s: %s)", who, RelationLabel[relation],
