@@ -116,6 +116,20 @@ WebdenLine WebdenLineOf(const WebdenSide& parent, const std::vector<WebdenSide>&
     return line;
 }
 
+WebdenLine WebdenLineJoined(const WebdenLine& newest, const WebdenLine& older)
+{
+    WebdenLine line = newest;
+    QSet<QString> named(newest.lineage.begin(), newest.lineage.end());
+    for (const QString& identity : older.lineage)
+        if (line.lineage.size() < WebdenLineLimit && !named.contains(identity)) {
+            named.insert(identity);
+            line.lineage << identity;
+            if (older.over.contains(identity))
+                line.over << identity;
+        }
+    return line;
+}
+
 QStringList WebdenNoteLines(const QString& pack, const QString& upload, const WebdenLine& line)
 {
     QStringList lines{"WebdenPack " + pack, "WebdenUpload " + upload};

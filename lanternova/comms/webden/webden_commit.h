@@ -98,8 +98,14 @@ struct WebdenSide {
 WebdenLine WebdenLineOf(const WebdenSide& parent, const std::vector<WebdenSide>& writtenOver);
 
 // How many uploads of the line the data file's note names where the record holds the whole line: its parent and the
-// one before, which a reader uses where the record is lost.
+// one before, which a reader uses where the record is lost. Where the record cannot hold it, the note names these and
+// the whole line but for its newest uploads beyond a multiple of WebdenNoteStep, which the record holds: so the note
+// grows once in so many uploads, not with each.
 inline constexpr int WebdenNotedLine = 2;
+inline constexpr int WebdenNoteStep = 16;
+
+// The newest part of a line, with the uploads of the older part that it lacks after it.
+WebdenLine WebdenLineJoined(const WebdenLine& newest, const WebdenLine& older);
 
 // The Webden lines of a backup's note: the pack's identity, the upload's and its line, so that they travel with the
 // uploaded data whatever becomes of the record. The line is given where the record cannot hold it whole, and for the

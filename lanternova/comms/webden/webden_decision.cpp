@@ -52,10 +52,11 @@ WebdenSiteCase Relation(const WebdenCommit& commit, const WebdenMemory& memory)
 // The commit with the whole line that the note names.
 WebdenCommit Whole(WebdenCommit commit, const std::optional<WebdenNote>& note)
 {
-    if (note && note->line.lineage.size() > commit.lineage.size()) {
-        commit.lineage = note->line.lineage;
-        commit.over = note->line.over;
-        commit.line = commit.lineage.size();
+    if (note) {
+        const WebdenLine line = WebdenLineJoined({commit.lineage, commit.over}, note->line);
+        commit.lineage = line.lineage;
+        commit.over = line.over;
+        commit.line = std::max<qint64>(commit.line, commit.lineage.size());
     }
     return commit;
 }

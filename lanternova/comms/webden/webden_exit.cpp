@@ -122,8 +122,8 @@ WebdenLine UploadLine(const WebdenMemory& memory, const WEBDEN_STATUS& status, c
     return WebdenLineOf(parent, over);
 }
 
-// The part of the line that the data file's note names: the whole line where a record of these sets' files could not
-// hold it, else its newest uploads (see WebdenNotedLine).
+// The part of the line that the data file's note names (see WebdenNotedLine): where a record of these sets' files
+// could not hold the whole line, the line but for the newest uploads that the record holds.
 WebdenLine NotedLine(const std::vector<BackupSet>& sets, const WebdenLine& line)
 {
     WebdenCommit widest{.pack = QString(36, 'p'),
@@ -138,13 +138,20 @@ WebdenLine NotedLine(const std::vector<BackupSet>& sets, const WebdenLine& line)
         widest.files.push_back({set.FileName(), std::numeric_limits<qint64>::max(), QByteArray(64, 'd'),
                                 set.Encrypted() ? QByteArray(2 * SealSaltSize, 's') : QByteArray()});
     const std::optional<WebdenCommit> held = WebdenCommit::Parse(widest.Text());
-    if (!held || held->LineGoesOn())
+    const auto part = [&](qsizetype from, qsizetype length) {
+        WebdenLine part{line.lineage.mid(from, length), {}};
+        for (const QString& identity : line.over)
+            if (part.lineage.contains(identity))
+                part.over << identity;
+        return part;
+    };
+    const WebdenLine newest = part(0, WebdenNotedLine);
+    if (held && !held->LineGoesOn())
+        return newest;
+    const qsizetype left = line.lineage.size() % WebdenNoteStep;
+    if (!held || held->lineage.size() < left)
         return line;
-    WebdenLine newest{line.lineage.mid(0, WebdenNotedLine), {}};
-    for (const QString& identity : line.over)
-        if (newest.lineage.contains(identity))
-            newest.over << identity;
-    return newest;
+    return WebdenLineJoined(newest, part(left, -1));
 }
 
 // The pack that an upload over the record as read names: the site's, even where its commit is damaged, so that the

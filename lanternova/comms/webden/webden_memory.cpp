@@ -60,8 +60,10 @@ QList<std::pair<QString, QString>> Held(const WebdenCommit& commit, bool own, co
                                         const WebdenDownloadLine& download = {})
 {
     WebdenSide side{{}, commit.lineage, commit.over};
-    if (download.note && download.note->line.lineage.size() > side.lineage.size())
-        side = {{}, download.note->line.lineage, download.note->line.over};
+    if (download.note) {
+        const WebdenLine joined = WebdenLineJoined({commit.lineage, commit.over}, download.note->line);
+        side = {{}, joined.lineage, joined.over};
+    }
     std::vector<WebdenSide> givenUp;
     if (download.givenUp && memory.pack == commit.pack)
         givenUp.push_back(memory.Side());

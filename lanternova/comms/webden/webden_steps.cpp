@@ -284,7 +284,9 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenSetti
     if (read.commit)
         passed = {read.commit->Identity(), read.commit->lineage, {}};
     if (read.note && (!read.commit || read.note->upload == read.commit->Identity()))
-        passed = {read.note->upload, read.note->line.lineage, {}};
+        passed = {read.note->upload,
+                  WebdenLineJoined({read.commit ? read.commit->lineage : QStringList(), {}}, read.note->line).lineage,
+                  {}};
     if (!RememberPassedOverCommit(read.commit, read.dataStamp, passed))
         site.Say(WebdenMemoryNotWritten, "Lanternova Webden");
     KeepDownloadedLock(site, TakeOpeningLock(site, settings));
