@@ -23,13 +23,14 @@ using namespace testing;
 class WebdenCommits : public WebdenSteps {
 protected:
     // The leader who holds the lock renames Tom, and exits, until the site's data file is as large as size (then the
-    // server shows nothing of the upload when it gives no usable time), for at most ten exits: same says whether one
-    // did. Each backup is named by a fresh random id, whose packed length differs by a few bytes from one backup to
-    // the next, so that about one exit in five gives the size.
+    // server shows nothing of the upload when it gives no usable time), for at most twenty exits: same says whether
+    // one did. Each backup is named by fresh random ids (its own, and in its note the upload's and those it was made
+    // on), whose packed length differs by a few bytes from one backup to the next, so that about one exit in ten gives
+    // the size.
     void UploadsAnEditOfTheSameSize(const QString& name, const QString& email, qint64 size, bool& same)
     {
         ASSERT_EQ(ScoutIndex.count, 1);
-        for (int edit = 0; edit < 10 && !same; ++edit) {
+        for (int edit = 0; edit < 20 && !same; ++edit) {
             BecomeLeader(name, email);
             OpensForUpdate();
             SCOUT_DATA tom = StoredScout(tomNumber);

@@ -111,11 +111,12 @@ protected:
             Record kind;
             const char* title;
         } records[] = {
+            // Where the record names no upload, the note of the site's data file does.
             {"readable", Record::Readable, "Older Webden Database"},
-            {"garbled", Record::Garbled, "Webden Database Without Record"},
-            {"without a commit", Record::NoCommit, "Webden Database Without Record"},
-            {"absent", Record::Absent, "Webden Database Without Record"},
-            {"cut short", Record::Cut, "Webden Database Without Record"},
+            {"garbled", Record::Garbled, "Older Webden Database"},
+            {"without a commit", Record::NoCommit, "Older Webden Database"},
+            {"absent", Record::Absent, "Older Webden Database"},
+            {"cut short", Record::Cut, "Older Webden Database"},
         };
         for (const auto& [record, kind, title] : records)
             for (const bool annFirst : {true, false}) {
@@ -158,6 +159,10 @@ protected:
                 leader.Expect(title);
                 EXPECT_TRUE(leader.Shows("On the Webden site: "));
                 EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+                // What each side holds that the other lacks, by name, from the site's copy fetched beside the pack.
+                EXPECT_TRUE(leader.Shows(annFirst ? "On this computer only: Scout, Ned (scout)."
+                                                  : "On this computer only: Scout, Ned (scout); Scout, Sam (scout)."));
+                EXPECT_FALSE(leader.Shows("On the Webden site only:"));
                 leader.Answer(Replace, "No");
                 ASSERT_TRUE(opened);
                 EXPECT_EQ(Scouts(), firstScouts);
@@ -184,16 +189,118 @@ protected:
                     leader.Expect("Webden Database Uploaded Apart");
                     EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
                     EXPECT_TRUE(leader.Shows("On this computer: upload number "));
+                    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
                     leader.Answer(Replace, "No");
                     EXPECT_EQ(Scouts(), 3) << "Bob keeps Sam";
                 } else {
                     EXPECT_EQ(Scouts(), 3) << "Ann takes Bob's upload, which holds her Ned";
                 }
                 ASSERT_TRUE(opened);
-                if (!cut)
-                    UnlockWebdenDatabase();
-                Keep(second);
+                if (cut || !annFirst) {
+                    if (!cut)
+                        UnlockWebdenDatabase();
+                    Keep(second);
+                    continue;
+                }
+                // Bob's exit writes over Ann's upload, which he was told of: her next opening takes his, with her
+                // pack kept in a backup first, and the pack is one line again.
+                leader.Start([] { CloseWebdenDatabase(); });
+                EXPECT_EQ(Preferences.webden.notUploaded, 0);
+                SitDownAt(ann);
+                leader.Start([&] { opened = OpenWebdenDatabase(false); })
+                    .Answer("was told of your upload and chose to write over it");
+                ASSERT_TRUE(opened && WebdenDownloaded);
+                EXPECT_EQ(Scouts(), 3) << "Ann takes Bob's Sam";
+                leader.Start([] { CloseWebdenDatabase(); });
+                SitDownAt(bob);
+                OpensForUpdate();
+                EXPECT_EQ(Scouts(), 3);
+                UnlockWebdenDatabase();
+                Keep(bob);
             }
+    }
+
+    // The round on vsftpd, then on ProFTPD, each from the empty pack.
+    void OnHostServers(const std::function<void(const QString&)>& round)
+    {
+        for (const QString& kind : {QString("vsftpd"), QString("proftpd")}) {
+            SCOPED_TRACE(kind.toStdString());
+            if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
+                ADD_FAILURE() << missing.toStdString();
+                continue;
+            }
+            FreshRound();
+            round(kind);
+        }
+    }
+
+    // Each server's round starts from the empty pack, at computers that know no site.
+    void FreshRound()
+    {
+        for (const char* folder : {"site", "kept", "evening", "ann-computer", "bob-computer"})
+            QDir(Path(folder)).removeRecursively();
+        QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
+        QDir().mkpath(Path("site/pack57"));
+        const std::filesystem::path data = FileDir[DataSet::Active].toStdString();
+        if (!QDir(Path("blank")).exists())
+            std::filesystem::copy(data, Path("blank").toStdString(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(Path("blank").toStdString(), data, std::filesystem::copy_options::recursive);
+        ann.memory.clear();
+        bob.memory.clear();
+        here = nullptr;
+        NewComputer();
+        Reread();
+    }
+
+    // The save-over of the test below, then ten evenings of both leaders, on a server of that kind.
+    void SaveOverThenEvenings(const QString& kind)
+    {
+        BobJoinsAnnsSite(kind);
+        SitDownAt(ann);
+        OpensForUpdate();
+        Reread();
+        AddScout("Jones", "Ned");
+        SitDownAt(bob);
+        ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
+        OpensForUpdate();
+        Reread();
+        AddScout("Brown", "Sam");
+
+        SitDownAt(ann);
+        BecomeLeader(ann.name, ann.email, true);
+        leader.Start([this] { exited = CloseWebdenDatabase(); })
+            .Answer("Another person has locked the Webden database since you downloaded it.", "Save");
+        ASSERT_TRUE(exited);
+        SitDownAt(bob);
+        BecomeLeader(bob.name, bob.email, true);
+        leader.Start([this] { exited = CloseWebdenDatabase(); })
+            .Answer("Another leader has uploaded the Webden database since you downloaded it.", "Save");
+        ASSERT_TRUE(exited);
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+        SitDownAt(ann);
+        bool opened = false;
+        // Told that Bob chose to write over her upload, with her Ned named, whom the backup keeps.
+        leader.Start([&] { opened = OpenWebdenDatabase(false); })
+            .Answer("On the Webden site only: Brown, Sam (scout).\nOn this computer only: Jones, Ned (scout).");
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        EXPECT_EQ(Scouts(), 2) << "Tom and Bob's Sam";
+        const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(QFile::exists(ProgramFolder() + "/Webden Backups/" + kept.first() + "/LN4Data.bak"));
+        leader.Start([] { CloseWebdenDatabase(); });
+
+        for (int evening = 0; evening < 10; ++evening) {
+            Evening(evening % 2 ? ann : bob, QString("Cub%1").arg(QChar('A' + evening)));
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(Scouts(), 3 + evening);
+        }
+        SitDownAt(ann);
+        OpensForUpdate();
+        EXPECT_EQ(Scouts(), 12);
+        UnlockWebdenDatabase();
     }
 
     Computer ann{"Ann Akela", "ann@pack.test", "ann-computer", {}};
@@ -214,34 +321,14 @@ TEST_F(WebdenLineage, ASitePutBackBetweenTwoLeadersEveningsLosesNoEntryWithoutAW
 // The same on the servers that hosts run.
 TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNoEntry)
 {
-    for (const QString& kind : {QString("vsftpd"), QString("proftpd")}) {
-        SCOPED_TRACE(kind.toStdString());
-        if (const QString missing = MissingServer(kind); !missing.isEmpty()) {
-            ADD_FAILURE() << missing.toStdString();
-            continue;
-        }
-        // Each server's round starts from the empty pack, at computers that know no site.
-        for (const char* folder : {"site", "kept", "evening", "ann-computer", "bob-computer"})
-            QDir(Path(folder)).removeRecursively();
-        QDir().mkpath(Path("site/pack57"));
-        const std::filesystem::path data = FileDir[DataSet::Active].toStdString();
-        if (!QDir(Path("blank")).exists())
-            std::filesystem::copy(data, Path("blank").toStdString(), std::filesystem::copy_options::recursive);
-        std::filesystem::remove_all(data);
-        std::filesystem::copy(Path("blank").toStdString(), data, std::filesystem::copy_options::recursive);
-        ann.memory.clear();
-        bob.memory.clear();
-        here = nullptr;
-        NewComputer();
-        Reread();
-        PutBackBetweenEvenings(kind, false);
-    }
+    OnHostServers([&](const QString& kind) { PutBackBetweenEvenings(kind, false); });
 }
 
-// Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, or a
-// number at or past its limit. Bob keeps his pack and his exit writes over it; or Cy, at a new computer, takes the
-// site as it stands and uploads it. Ann is then told the truth: a site made apart from hers, never an older copy nor
-// another pack's, or, where Cy's upload holds hers, nothing.
+// Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a
+// number at or past its limit, or its pack and identity garbled. Bob takes the site's upload, which its readable
+// lineage or its data file's note shows made on his, and his exit writes over it; or Cy, at a new computer, takes the
+// site as it stands and uploads it, in the pack that the data file's note names. Ann then takes the upload, made on
+// hers, without a word: never another pack's.
 TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLineage)
 {
     BobJoinsAnnsSite();
@@ -266,6 +353,7 @@ TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLin
         {"9223372036854775807", numbered("9223372036854775807")},
         {"0", numbered("0")},
         {"-1", numbered("-1")},
+        {"a garbled pack and identity", QByteArray(text).replace("\nPack ", "\nPa?k ").replace("\nId ", "\nI? ")},
     };
     for (const auto& [how, commit] : damaged)
         for (const bool newComputer : {false, true}) {
@@ -289,12 +377,9 @@ TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLin
             }
             bool opened = false;
             leader.Start([&] { opened = OpenWebdenDatabase(false); });
-            if (newComputer)
-                leader.Answer("The commit record of the Webden database on the FTP site (in status.kvl) is damaged");
-            else
-                leader.Expect("Webden Database Without Record").Answer(Replace, "No");
+            leader.Answer("The commit record of the Webden database on the FTP site (in status.kvl) is damaged");
             ASSERT_TRUE(opened && WebdenDownloaded);
-            EXPECT_EQ(Scouts(), newComputer ? 2 : 1);
+            EXPECT_EQ(Scouts(), 2);
             AddScout("Brown", "Bo");
             leader.Start([] { CloseWebdenDatabase(); });
             leader.Answer("was damaged: this upload has written a good one in its place");
@@ -302,17 +387,41 @@ TEST_F(WebdenLineage, ADamagedCommitWrittenOverKeepsThePackAndNamesTheWritersLin
 
             SitDownAt(ann);
             leader.Start([&] { opened = OpenWebdenDatabase(false); });
-            if (!newComputer) {
-                leader.Expect("Webden Database Uploaded Apart");
-                EXPECT_FALSE(leader.Shows("older copy"));
-                EXPECT_TRUE(leader.Shows("On the Webden site: upload number "));
-                EXPECT_TRUE(leader.Shows(" by Bob Baloo on "));
-                leader.Answer(Replace, "No");
-            }
             ASSERT_TRUE(opened && WebdenDownloaded) << "never another pack's";
-            EXPECT_EQ(Scouts(), newComputer ? 3 : 2);
+            EXPECT_EQ(Scouts(), 3);
             UnlockWebdenDatabase();
         }
+}
+
+// The save-over: Ann opens and adds Ned; Bob opens read-only, frees the lock, opens for update and adds Sam; Ann saves
+// over Bob's lock, then Bob over Ann's upload. Both were told, and Bob's upload stands: Ann's next opening takes it
+// without a question, after her pack is kept in a backup that a restore brings back, and ten evenings of both then
+// go without a box, each holding every scout of the other.
+TEST_F(WebdenLineage, ASaveOverOfAnotherLeadersUploadKeepsThePackOneLine)
+{
+    SaveOverThenEvenings("ftp");
+}
+
+// The same on the servers that hosts run.
+TEST_F(WebdenLineage, OnVsftpdAndProftpdASaveOverKeepsThePackOneLine)
+{
+    OnHostServers([&](const QString& kind) { SaveOverThenEvenings(kind); });
+}
+
+// Ann is away while Bob uploads seventeen times, each made on the one before: her next opening takes the site, which
+// was made on her upload, without a word.
+TEST_F(WebdenLineage, ALeaderAwayForSeventeenUploadsTakesTheSiteMadeOnHers)
+{
+    BobJoinsAnnsSite();
+    for (int evening = 0; evening < 17; ++evening) {
+        Evening(bob, evening == 0 ? QString("Sam") : QString());
+        if (HasFatalFailure())
+            return;
+    }
+    SitDownAt(ann);
+    OpensForUpdate();
+    EXPECT_EQ(Scouts(), 2) << "Tom and Bob's Sam";
+    UnlockWebdenDatabase();
 }
 
 } // namespace

@@ -46,8 +46,8 @@ protected:
 // Ann uploaded Tom and Ned as the site's third upload, and Bob downloaded it at his own computer. Then the site is put
 // back to the second upload (Tom alone), lock record and all. Each is told before anything is restored, with what the
 // site and his computer hold. Ann keeps Ned, and her exit puts him back on the site, which her computer then knows as
-// its own; Bob takes the site's copy, and his exit is made on it, not on Ann's: her computer, which holds Ned, is
-// asked with both sides named before it takes Bob's.
+// its own; Bob takes the site's copy, and his exit is made on it, writing over Ann's, which he gave up: her computer,
+// which holds Ned, keeps her pack in a backup and takes Bob's, so that the pack is one line again.
 TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestored)
 {
     AnnUploadsNedAfterTheCopyThatIsPutBack();
@@ -67,8 +67,10 @@ TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestore
         const char* annIsAsked;
     } leaders[] = {
         {"Ann Akela", "ann@pack.test", anns, "On this computer: upload number 3, which you uploaded on ", false, 2, {}},
+        // Bob gave up Ann's upload for the older copy: his upload names hers as written over, so she takes it with
+        // her pack kept in a backup, never asked again.
         {"Bob Baloo", "bob@pack.test", bobs, "On this computer: upload number 3 by Ann Akela on ", true, 1,
-         "Would you like to replace the pack on this computer with the site's copy?"},
+         "was told of your upload and chose to write over it"},
     };
     for (const auto& [name, email, memory, known, takesSite, scouts, annIsAsked] : leaders) {
         SCOPED_TRACE(name);
@@ -82,6 +84,9 @@ TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestore
         EXPECT_TRUE(leader.Shows("your exit uploads your pack as upload number 4"));
         leader.Answer("Would you like to replace the pack on this computer with the site's older copy?",
                       takesSite ? "Yes" : "No");
+        // The pack that he gives up is kept first, where a restore finds it.
+        if (takesSite)
+            leader.Answer("The pack that was on this computer is kept in a backup in");
         ASSERT_TRUE(opened && WebdenDownloaded);
         Reread();
         EXPECT_EQ(ScoutIndex.count, scouts);
@@ -90,7 +95,7 @@ TEST_F(WebdenSiteChanges, ASitePutBackToAnOlderCopyIsToldBeforeAnythingIsRestore
         EXPECT_EQ(Preferences.webden.notUploaded, 0);
         EXPECT_EQ(SiteNumber(), 4);
         SitAt(anns);
-        EXPECT_EQ(BobReads(annIsAsked, {}, annIsAsked ? "Yes" : "OK"), scouts);
+        EXPECT_EQ(BobReads(annIsAsked, {}, "OK"), scouts);
     }
 }
 
@@ -163,11 +168,13 @@ TEST_F(WebdenSiteChanges, AnExitAfterACommitAtItsLimitOrNoneNumbersAboveWhatTheL
         const char* toldAtOpening;
         const char* toldAtExit;
     } rows[] = {
-        {"at its limit", "whose record of its upload (in status.kvl) is damaged",
+        // A commit whose check is damaged is weighed by the identity that it still names: Ann's own upload.
+        {"at its limit", "The commit record of the Webden database on the FTP site (in status.kvl) is damaged",
          "was damaged: this upload has written a good one in its place, as upload number 3."},
         {"one below its limit", nullptr,
          "was damaged: this upload has written a good one in its place, as upload number 4."},
-        {"missing", "whose record of its upload is missing", nullptr},
+        // A missing one by the note of the site's data file, which names Ann's own upload too.
+        {"missing", nullptr, nullptr},
     };
     qint64 known = 2;
     for (const auto& [kind, toldAtOpening, toldAtExit] : rows) {
@@ -178,9 +185,8 @@ TEST_F(WebdenSiteChanges, AnExitAfterACommitAtItsLimitOrNoneNumbersAboveWhatTheL
         PutSiteCommit(QByteArray(kind) == "missing" ? QByteArray() : commit->Text());
         bool opened = false;
         leader.Start([&] { opened = OpenWebdenDatabase(false); });
-        // Ann's computer holds an upload, which a site without a readable commit does not replace by default.
         if (toldAtOpening)
-            leader.Expect("Webden Database Without Record").Answer(toldAtOpening, "No");
+            leader.Answer(toldAtOpening);
         ASSERT_TRUE(opened && WebdenDownloaded);
         leader.Start([this] { exited = CloseWebdenDatabase(); });
         if (toldAtExit)
@@ -231,6 +237,7 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
     EXPECT_THAT(Differences(other, SnapshotOf(Path("site/pack58"))), IsEmpty());
 
     leader.Start([&] { opened = OpenWebdenDatabase(false); }).Answer("Is this now your pack's Webden site?", "Yes");
+    leader.Answer("The pack that was on this computer is kept in a backup in");
     ASSERT_TRUE(opened && WebdenDownloaded);
     Reread();
     EXPECT_EQ(ScoutIndex.count, 2);
@@ -322,6 +329,47 @@ TEST_F(WebdenSiteChanges, AnUploadWithoutACommitAfterAReleaseIsToldAtTheExit)
     leader.Answer("Data entries you have made have been saved to your local hard drive");
     EXPECT_TRUE(exited);
     EXPECT_EQ(SiteFile("LN4Data.bak"), FileContent("cys/LN4Data.bak"));
+}
+
+// A leader who answers No to going on with his files and Yes to overwriting them has chosen the site's copy: it
+// replaces his pack without another question, even where it was uploaded apart from his, once his pack is kept in a
+// backup. A lock record that the server will not let be read then leaves his pack as it is, whatever the site holds.
+TEST_F(WebdenSiteChanges, AChosenOverwriteTakesTheSiteAndAnUnreadRecordTakesNothing)
+{
+    AnnUploadsNedAfterTheCopyThatIsPutBack();
+    const QByteArray anns = ComputerMemory();
+    // The host puts the older copy back, and Bob, new to the site, uploads Sam on it, apart from Ann's Ned.
+    CopyFolder("older", "site/pack57");
+    NewComputer();
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    OpensForUpdate();
+    Reread();
+    ASSERT_EQ(ScoutIndex.count, 1);
+    AddScout("Brown", "Sam");
+    leader.Start([] { CloseWebdenDatabase(); });
+    ASSERT_EQ(Preferences.webden.notUploaded, 0);
+
+    SitAt(anns);
+    BecomeLeader("Ann Akela", "ann@pack.test", true);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("Would you like to continue using the current files located on your computer?", "No")
+        .Answer("Are you sure you wish to download these files and overwrite your current database?", "Yes")
+        .Answer("The pack that was on this computer is kept in a backup in");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2) << "Tom and Bob's Sam";
+    UnlockWebdenDatabase();
+
+    CopyFolder("older", "site/pack57");
+    ASSERT_TRUE(QFile::setPermissions(Path("site/pack57/") + WebdenStatusFile, QFile::Permissions()));
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("The Webden site refused to let status.kvl be read")
+        .Answer("could not be read, so it is not known whether another leader is using the database", "Yes")
+        .Answer("so it is not known which upload the site holds. Nothing has been downloaded");
+    EXPECT_TRUE(opened && !WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 2) << "the site's older copy has not replaced the pack";
 }
 
 } // namespace

@@ -291,8 +291,9 @@ TEST_F(WebdenSteps, ASiteThatCannotBeReadIsToldAsSuchAndReadOnlyGoesOn)
     leader.Answer("The lock record of the Webden database (status.kvl) could not be read, so it is not known whether "
                   "another leader is using the database.\n\nWould you like to open the database in read-only mode?",
                   "Yes");
-    leader.Answer("You are working on the files of this computer, in read-only mode: your entries will not be "
-                  "uploaded when you exit the program.");
+    // Nothing of the site is known, so the site's copy does not replace the upload that this computer holds.
+    leader.Answer("could not be read, so it is not known which upload the site holds. Nothing has been downloaded, and "
+                  "your pack on this computer is as it was.");
     EXPECT_TRUE(opened);
     EXPECT_FALSE(WebdenDownloaded);
     Reread();

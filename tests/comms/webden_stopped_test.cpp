@@ -398,6 +398,35 @@ TEST_F(WebdenStopped, AnExitKilledAfterItsRenameIsKnownAsHerOwnUpload)
     EXPECT_EQ(BobReads(), scouts);
 }
 
+// Ann's exit was killed once its data file had taken its name, and Bob, new to the site, downloaded that upload. Ann
+// goes on with her files, and her next exit is made on the upload that her killed exit left in place: Bob's next
+// opening takes it without a word, never told that it was made apart from his.
+TEST_F(WebdenStopped, AnExitKilledAfterItsUploadWasInPlaceKeepsItsReadersInTheLine)
+{
+    AnnAddsAScout();
+    AnnsExitWasKilledAfter("RNTO LN4Data.bak");
+    if (IsSkipped())
+        return;
+    Serve();
+    const QByteArray anns = ComputerMemory();
+    NewComputer();
+    ASSERT_EQ(BobReads(), scouts - 1) << "the killed exit's upload, without Sam";
+    const QByteArray bobs = ComputerMemory();
+    SitAt(anns);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("You did not upload your database the last time you exited the program", "Yes");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    AnnExitsAndFreesTheSite();
+
+    SitAt(bobs);
+    BecomeLeader("Bob Baloo", "bob@pack.test");
+    OpensForUpdate();
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, scouts) << "Ann's last upload, with Sam";
+    UnlockWebdenDatabase();
+}
+
 // A copy of the data file under the archive's ".new", of the same backup: the reader's archives are the site's.
 TEST_F(WebdenStopped, TheDataFileUnderTheArchivesNameIsNotTakenForTheArchive)
 {

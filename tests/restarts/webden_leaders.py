@@ -119,3 +119,25 @@ def ann_puts_tom_on_the_site(scene, *others):
     add_scout(scene, 0, "Smith", "Tom")
     scene.leave()
     return port, site, *homes
+
+
+def free_the_lock(scene):
+    """The administrator's emergency unlock, as any leader's program writes it: the lock's folder goes, and the record
+    names nobody and keeps its user log."""
+    folder = scene.path("site", "pack57", "status.kvl.lock")
+    if os.path.isdir(folder):
+        os.rmdir(folder)
+    record = scene.path("site", "pack57", "status.kvl")
+    with open(record, "rb") as status:
+        content = bytearray(status.read())
+    content[0:127] = bytes(127)
+    with open(record, "wb") as status:
+        status.write(content)
+
+
+def shows(scene, title, text):
+    """The dialog of that title says text, whole lines and all."""
+    desk = scene.desktop
+    window = desk.expect(title)
+    if not any(text in " ".join(c.name.split()) for c in desk._controls(window) if c.name):
+        raise Unexpected(f"the dialog {title!r} does not say {text!r}")

@@ -11,7 +11,8 @@ from scene import Scene
 from webden_leaders import BOB, add_scout, ann_puts_tom_on_the_site, join, look
 
 OLDER = ("Would you like to replace the pack on this computer with the site's older copy?", "No")
-APART = "Would you like to replace the pack on this computer with the site's copy?"
+# Bob's upload wrote over Ann's, which he was told of: her pack is kept in a backup, and his taken.
+HEALED = "was told of your upload and chose to write over it"
 
 
 def copy_folder(source, target):
@@ -39,8 +40,8 @@ with Scene("webden-lineage") as scene:
         copy_folder(scene.path(folder), scene.path("after-sam", folder))
 
     # Ann opens first after the put-back: she is told and keeps Ned, and her exit uploads him. Bob's computer holds Sam,
-    # which her upload lacks: he is asked with both sides named, keeps his pack, and his exit uploads all three. Ann's
-    # computer then holds an upload that Bob's was not made on: she is asked, and takes the site's.
+    # which her upload lacks: he is asked with both sides named, keeps his pack, and his exit uploads all three, writing
+    # over hers: her next opening keeps her pack in a backup and takes his, and the pack is one line again.
     copy_folder(scene.path("kept"), site)
     scene.evening(ann, answers=[OLDER])
     look(scene, 2)
@@ -48,7 +49,7 @@ with Scene("webden-lineage") as scene:
     scene.evening(bob, answers=[("Webden Database Uploaded Apart", "No")])
     look(scene, 3)
     scene.leave()
-    scene.evening(ann, answers=[(APART, "Yes")])
+    scene.evening(ann, answers=[(HEALED, "OK")])
     look(scene, 3)
     scene.leave()
     scene.evening(bob)

@@ -7,24 +7,11 @@ import os
 import time
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, check_lock, initialize, join_read_only, look, to_front
+from webden_leaders import (ANN, BOB, add_scout, check_lock, free_the_lock, initialize, join_read_only, look, shows,
+                            to_front)
 
 HELD = "LN4Data.bak.new"
 CY = ("Cy Chil", "cy@pack.test")
-
-
-def free_the_lock(scene):
-    """The administrator's emergency unlock, as any leader's program writes it: the lock's folder goes, and the record
-    names nobody and keeps its user log."""
-    folder = scene.path("site", "pack57", "status.kvl.lock")
-    if os.path.isdir(folder):
-        os.rmdir(folder)
-    record = scene.path("site", "pack57", "status.kvl")
-    with open(record, "rb") as status:
-        content = bytearray(status.read())
-    content[0:127] = bytes(127)
-    with open(record, "wb") as status:
-        status.write(content)
 
 
 def lock_for(scene, contact):
@@ -55,14 +42,6 @@ def held_save(scene, box):
     def release():
         os.remove(flag)
     return release
-
-
-def shows(scene, title, text):
-    """The dialog of that title says text, whole lines and all."""
-    desk = scene.desktop
-    window = desk.expect(title)
-    if not any(text in " ".join(c.name.split()) for c in desk._controls(window) if c.name):
-        raise Unexpected(f"the dialog {title!r} does not say {text!r}")
 
 
 def exited(scene):

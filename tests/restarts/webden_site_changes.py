@@ -73,8 +73,10 @@ with Scene("webden-site-changes") as scene:
     if not same_files(site, scene.path("pack58-copy")):
         raise Unexpected("Ann's exit changed the other pack's site")
 
-    # Her administrator tells her that it is the pack's site now: it comes, and opens from then on without a word.
-    scene.evening(ann, caption="Pack 58", answers=[("Is this now your pack's Webden site?", "Yes")])
+    # Her administrator tells her that it is the pack's site now: it comes, once her own pack is kept in a backup, and
+    # opens from then on without a word.
+    scene.evening(ann, caption="Pack 58", answers=[("Is this now your pack's Webden site?", "Yes"),
+                                                   ("The pack that was on this computer is kept in a backup in", "OK")])
     look(scene, 2)
     scene.leave()
     scene.evening(ann, caption="Pack 58")

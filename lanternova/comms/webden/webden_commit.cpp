@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -60,8 +61,20 @@ QByteArray TextWith(const WebdenCommit& commit, qsizetype ancestors)
     // Lines of their own, which a reader of an earlier build passes over.
     if (!commit.id.isEmpty())
         text += "Id " + commit.id.toLatin1() + '\n';
-    if (ancestors > 0)
-        text += "Lineage " + commit.lineage.first(ancestors).join(' ').toLatin1() + '\n';
+    if (ancestors > 0) {
+        const QStringList kept = commit.lineage.first(ancestors);
+        text += "Lineage " + kept.join(' ').toLatin1() + '\n';
+        QStringList over;
+        for (const QString& identity : commit.over)
+            if (kept.contains(identity))
+                over << identity;
+        if (!over.isEmpty())
+            text += "Over " + over.join(' ').toLatin1() + '\n';
+    }
+    if (const qint64 line = std::max<qint64>(commit.line, commit.lineage.size()); line > ancestors)
+        text += "Line " + QByteArray::number(line) + '\n';
+    if (commit.earlier > 0)
+        text += "Earlier " + QByteArray::number(commit.earlier) + '\n';
     for (const WebdenCommitFile& file : commit.files)
         text += "File " + file.name.toLatin1() + ' ' + QByteArray::number(file.size) + ' ' + file.digest + '\n';
     for (const WebdenCommitFile& file : commit.files)
@@ -71,6 +84,76 @@ QByteArray TextWith(const WebdenCommit& commit, qsizetype ancestors)
 }
 
 } // namespace
+
+WebdenLine WebdenLineOf(const WebdenSide& parent, const std::vector<WebdenSide>& writtenOver)
+{
+    WebdenLine line;
+    QSet<QString> named;
+    const auto add = [&](const QString& identity, bool over) {
+        if (identity.isEmpty() || line.lineage.size() >= WebdenLineLimit || named.contains(identity))
+            return;
+        named.insert(identity);
+        line.lineage << identity;
+        if (over)
+            line.over << identity;
+    };
+    add(parent.identity, false);
+    for (const QString& identity : parent.lineage)
+        add(identity, parent.over.contains(identity));
+    // The others' sides, the newest first, side by side: where the line is full, the oldest of each go.
+    for (const WebdenSide& side : writtenOver)
+        add(side.identity, true);
+    for (qsizetype at = 0;; ++at) {
+        bool more = false;
+        for (const WebdenSide& side : writtenOver)
+            if (at < side.lineage.size()) {
+                more = true;
+                add(side.lineage[at], true);
+            }
+        if (!more)
+            break;
+    }
+    return line;
+}
+
+WebdenLine WebdenLineJoined(const WebdenLine& newest, const WebdenLine& older)
+{
+    WebdenLine line = newest;
+    QSet<QString> named(newest.lineage.begin(), newest.lineage.end());
+    for (const QString& identity : older.lineage)
+        if (line.lineage.size() < WebdenLineLimit && !named.contains(identity)) {
+            named.insert(identity);
+            line.lineage << identity;
+            if (older.over.contains(identity))
+                line.over << identity;
+        }
+    return line;
+}
+
+QStringList WebdenNoteLines(const QString& pack, const QString& upload, const WebdenLine& line)
+{
+    QStringList lines{"WebdenPack " + pack, "WebdenUpload " + upload};
+    if (!line.lineage.isEmpty())
+        lines << "WebdenLine " + line.lineage.join(' ') << "WebdenOver " + line.over.join(' ');
+    return lines;
+}
+
+std::optional<WebdenNote> WebdenNoteOf(const QStringList& lines)
+{
+    WebdenNote note;
+    for (const QString& line : lines) {
+        const QString word = line.section(' ', 0, 0), rest = line.section(' ', 1);
+        if (word == "WebdenPack" && IsName(rest))
+            note.pack = rest;
+        else if (word == "WebdenUpload" && IsName(rest))
+            note.upload = rest;
+        else if (word == "WebdenLine")
+            note.line.lineage = rest.split(' ', Qt::SkipEmptyParts).mid(0, WebdenLineLimit);
+        else if (word == "WebdenOver")
+            note.line.over = rest.split(' ', Qt::SkipEmptyParts).mid(0, WebdenLineLimit);
+    }
+    return note.pack.isEmpty() ? std::nullopt : std::optional(note);
+}
 
 QString NewWebdenUploadId()
 {
@@ -91,11 +174,20 @@ QString WebdenCommit::Mark() const
 
 QByteArray WebdenCommit::Text() const
 {
-    // The record's room holds the commit and its ending zero.
-    qsizetype ancestors = std::min<qsizetype>(lineage.size(), WebdenLineageLength);
+    // The record's room holds the commit and its ending zero. Each ancestor takes some 17 bytes, and one over it as
+    // many again: the first guess is near.
+    const auto fits = [](const QByteArray& text) { return text.size() < qsizetype(sizeof(WEBDEN_STATUS::commit)); };
+    qsizetype ancestors = std::min<qsizetype>(lineage.size(), qsizetype(sizeof(WEBDEN_STATUS::commit)) / 17);
     QByteArray text = TextWith(*this, ancestors);
-    while (text.size() >= qsizetype(sizeof(WEBDEN_STATUS::commit)) && ancestors > 0)
+    while (!fits(text) && ancestors > 0)
         text = TextWith(*this, --ancestors);
+    while (ancestors < lineage.size())
+        if (QByteArray more = TextWith(*this, ancestors + 1); fits(more)) {
+            text = std::move(more);
+            ++ancestors;
+        } else {
+            break;
+        }
     return text;
 }
 
@@ -122,11 +214,18 @@ WebdenCommit ReadLines(const QByteArray& text)
             commit.id = rest;
         else if (words.first() == "Lineage")
             commit.lineage = rest.split(' ', Qt::SkipEmptyParts);
+        else if (words.first() == "Over")
+            commit.over = rest.split(' ', Qt::SkipEmptyParts);
+        else if (words.first() == "Line")
+            commit.line = std::max<qint64>(0, rest.toLongLong());
+        else if (words.first() == "Earlier")
+            commit.earlier = std::max<qint64>(0, rest.toLongLong());
         else if (words.first() == "File" && words.size() == 4)
             commit.files.push_back({QString::fromLatin1(words[1]), words[2].toLongLong(), words[3]});
         else if (words.first() == "Salt" && words.size() == 3 && words[2].size() == 2 * SealSaltSize)
             salts.emplace_back(QString::fromLatin1(words[1]), words[2]);
     }
+    commit.line = std::max<qint64>(commit.line, commit.lineage.size());
     for (WebdenCommitFile& file : commit.files)
         for (const auto& [name, salt] : salts)
             if (file.name.compare(name, Qt::CaseInsensitive) == 0)

@@ -17,8 +17,9 @@ QString Sides(const WebdenSiteRead& read, const WebdenMemory& memory)
         site = WebdenCommitLines(WebdenCommit{}, read.dataStamp)
                    .replace("upload number 0", "the database as its files stand, with no record of its upload");
     const QString known = memory.Lines();
-    return Format("On the Webden site: %s.\nOn this computer: %s.", site,
-                  known.isEmpty() ? QString("the pack as you keep it") : known);
+    return Format("On the Webden site: %s.\nOn this computer: %s.%s", site,
+                  known.isEmpty() ? QString("the pack as you keep it") : known,
+                  read.sides.isEmpty() ? QString() : "\n\n" + read.sides);
 }
 
 WebdenSiteChoice AnotherPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenMemory& memory)
@@ -31,7 +32,7 @@ WebdenSiteChoice AnotherPack(WebdenSite& site, const WebdenSiteRead& read, const
                         "computer takes the site as your pack's from now on.\n\nIs this now your pack's Webden site?",
                         path, Sides(read, memory)),
                  "Another Pack's Webden Database", false))
-        return WebdenSiteChoice::Take;
+        return WebdenSiteChoice::TakeOverMine;
     WebdenDownloaded = false;
     site.Say("Nothing has been downloaded, and your pack on this computer is as it was. You are in read-only mode: "
              "your entries will not be uploaded when you exit the program.\n\nPlease check the Web Data Path of the "
@@ -58,7 +59,8 @@ WebdenSiteChoice AskBeforeReplacing(WebdenSite& site, const WebdenSiteRead& read
                "computer's made on it: another leader uploaded without your last upload, as happens after a restore "
                "of the site's folder. Each side may hold entries that the other lacks.";
         lost = "\n\nWhichever you choose, the entries of the other side are not in it: note them, and enter them "
-               "again after the opening.";
+               "again after the opening. If you keep the pack on this computer, the leader who uploaded the site's "
+               "copy keeps his pack in a backup at his next opening, and takes yours.";
         // Each leader numbers his own upload: two made apart may carry one number.
         if (read.commit && read.commit->number == memory.number)
             what += Format(" Both uploads carry the number %d: they are told apart by who uploaded them and when.",
@@ -79,26 +81,35 @@ WebdenSiteChoice AskBeforeReplacing(WebdenSite& site, const WebdenSiteRead& read
                      "your exit uploads your pack as upload number %d.",
                      next)
             : QString("If you keep the pack on this computer, nothing is downloaded, and you are in read-only mode.");
-    if (site.Ask(Format("%s\n\n%s\n\n%s%s\n\nWould you like to replace the pack on this computer with the site's %s?",
+    if (site.Ask(Format("%s\n\n%s\n\n%s%s\n\nIf you replace it, the pack on this computer is first kept in a backup, "
+                        "which File > Restore Data Files brings back.\n\nWould you like to replace the pack on this "
+                        "computer with the site's %s?",
                         what, Sides(read, memory), keep, lost,
                         relation == WebdenSiteCase::OlderThanMine ? "older copy" : "copy"),
                  title, false))
-        return WebdenSiteChoice::Take;
+        return WebdenSiteChoice::TakeOverMine;
     return WebdenSiteChoice::KeepOwn;
 }
 
 } // namespace
 
-WebdenSiteChoice WeighSiteCommit(WebdenSite& site, const WebdenSiteRead& read, const WebdenMemory& memory)
+WebdenSiteChoice WeighSiteCommit(WebdenSite& site, const WebdenSiteRead& read, const WebdenMemory& memory,
+                                 bool overwriteChosen)
 {
     const WebdenDecision decision = DecideWebdenSite(read, memory);
-    if (decision.take) {
+    if (decision.site == WebdenSiteCase::Unread && !decision.take) {
+        site.Say("The lock record of the Webden database (status.kvl) could not be read, so it is not known which "
+                 "upload the site holds. Nothing has been downloaded, and your pack on this computer is as it was.",
+                 "Webden Database");
+        return WebdenSiteChoice::KeepOwn;
+    }
+    if (decision.take || (overwriteChosen && decision.site != WebdenSiteCase::AnotherPack)) {
         if (read.CommitDamaged() && read.record == WebdenSiteRead::Record::Read)
             site.Say("The commit record of the Webden database on the FTP site (in status.kvl) is damaged, so it "
                      "cannot tell which files hold the database: the site's files have been read as they stand. The "
                      "next upload writes a good commit record.",
                      "Webden Database");
-        return WebdenSiteChoice::Take;
+        return decision.keepBackup || !decision.take ? WebdenSiteChoice::TakeOverMine : WebdenSiteChoice::Take;
     }
     if (decision.site == WebdenSiteCase::AnotherPack)
         return AnotherPack(site, read, memory);

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -90,10 +91,83 @@ QByteArray SaltOf(const QString& name, const QString& path)
     return salt.size() == SealSaltSize ? salt.toHex() : QByteArray();
 }
 
+// The site's upload as the record names it, whole or as far as its damaged commit still says.
+std::optional<WebdenCommit> SiteUpload(const WEBDEN_STATUS& status)
+{
+    if (std::optional<WebdenCommit> commit = WebdenCommit::Of(status))
+        return commit;
+    return WebdenCommit::Salvage(QByteArray(status.commit, qsizetype(strnlen(status.commit, sizeof(status.commit)))));
+}
+
+// The line of an upload of the pack on this computer over the site's record as read: made on the upload that the pack
+// stands on, it writes over whatever else the site holds, which its leader has been told of (the save-over, or his
+// keeping his pack at the opening), and over the upload that he kept his pack over. His own upload that a killed
+// exit left in place is his parent.
+WebdenLine UploadLine(const WebdenMemory& memory, const WEBDEN_STATUS& status, const QString& pack)
+{
+    WebdenSide parent = memory.pack == pack ? memory.Side() : WebdenSide{};
+    std::vector<WebdenSide> over;
+    if (memory.passedOver.size() > 0 && memory.pack == pack)
+        over.push_back({memory.passedOver.first(), memory.passedOver.mid(1), {}});
+    if (const std::optional<WebdenCommit> site = SiteUpload(status);
+        site && site->pack == pack && site->Identity() != parent.identity) {
+        const WebdenSide side{site->Identity(), site->lineage, site->over};
+        if (WebdenCommit::Of(status) && site->Mark() == memory.uploaded) {
+            over.push_back(parent);
+            parent = side;
+        } else {
+            over.push_back(side);
+        }
+    }
+    return WebdenLineOf(parent, over);
+}
+
+// The part of the line that the data file's note names (see WebdenNotedLine): where a record of these sets' files
+// could not hold the whole line, the line but for the newest uploads that the record holds.
+WebdenLine NotedLine(const std::vector<BackupSet>& sets, const WebdenLine& line)
+{
+    WebdenCommit widest{.pack = QString(36, 'p'),
+                        .number = std::numeric_limits<qint64>::max() - 1,
+                        .backup = QString(36, 'b'),
+                        .by = QString(40, 'n'),
+                        .date = "209912312359",
+                        .id = QString(16, 'i'),
+                        .lineage = line.lineage,
+                        .over = line.over};
+    for (const BackupSet& set : sets)
+        widest.files.push_back({set.FileName(), std::numeric_limits<qint64>::max(), QByteArray(64, 'd'),
+                                set.Encrypted() ? QByteArray(2 * SealSaltSize, 's') : QByteArray()});
+    const std::optional<WebdenCommit> held = WebdenCommit::Parse(widest.Text());
+    const auto part = [&](qsizetype from, qsizetype length) {
+        WebdenLine part{line.lineage.mid(from, length), {}};
+        for (const QString& identity : line.over)
+            if (part.lineage.contains(identity))
+                part.over << identity;
+        return part;
+    };
+    const WebdenLine newest = part(0, WebdenNotedLine);
+    if (held && !held->LineGoesOn())
+        return newest;
+    const qsizetype left = line.lineage.size() % WebdenNoteStep;
+    if (!held || held->lineage.size() < left)
+        return line;
+    return WebdenLineJoined(newest, part(left, -1));
+}
+
+// The pack that an upload over the record as read names: the site's, even where its commit is damaged, so that the
+// other leaders know the site as theirs; else this computer's.
+QString UploadPack(const WEBDEN_STATUS& status)
+{
+    const std::optional<WebdenCommit> read = WebdenCommit::Of(status);
+    const QString pack = read ? read->pack : WebdenCommit::PackOfDamaged(status);
+    return pack.isEmpty() ? WebdenPack() : pack;
+}
+
 // Writes the commit of the backup whose files are staged on the site, in the work folder too. It is made on the upload
-// that the pack on this computer stands on, whose lineage it carries on; its pack is the site's, even where the
-// site's commit is damaged, so that the other leaders know the site as theirs. Said when it fails.
-std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup)
+// that the pack on this computer stands on, and writes over the others that its leader was told of (see UploadLine).
+// Said when it fails.
+std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringList& staged, const QString& backup,
+                                               const QString& id)
 {
     // The record as the site holds it now: its lock stays whoever's it is, for another may have taken it while the
     // files went up.
@@ -105,12 +179,12 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
     const WebdenMemory memory = WebdenMemory::Read();
     const std::optional<WebdenCommit> read = WebdenCommit::Of(site.Status());
     const bool damaged = WebdenCommitDamaged(site.Status()) || (read && !CanGrow(read->number));
-    QString pack = read ? read->pack : WebdenCommit::PackOfDamaged(site.Status());
-    if (pack.isEmpty())
-        pack = WebdenPack();
-    QStringList lineage;
-    if (memory.Holds() && memory.pack == pack)
-        lineage = (QStringList{memory.held} + memory.lineage).mid(0, WebdenLineageLength);
+    const QString pack = UploadPack(site.Status());
+    const WebdenLine line = UploadLine(memory, site.Status(), pack);
+    const std::optional<WebdenCommit> written = SiteUpload(site.Status());
+    qint64 earlier = memory.pack == pack ? memory.earlier : 0;
+    if (written)
+        earlier = std::max({earlier, written->earlier, written->id.isEmpty() && read ? written->number : 0});
     // Numbered above every number that this leader knows, for the leaders to read the uploads in their order.
     const qint64 below = std::max(read && !damaged ? read->number : 0, memory.pack == pack ? memory.highest : 0);
     WebdenCommit commit{.pack = pack,
@@ -118,8 +192,11 @@ std::optional<WebdenCommit> CommitWebdenUpload(WebdenSite& site, const QStringLi
                         .backup = backup,
                         .by = Preferences.webden.contactName.Text().simplified(),
                         .date = QDateTime::currentDateTimeUtc().toString(DateForm),
-                        .id = NewWebdenUploadId(),
-                        .lineage = lineage};
+                        .id = id,
+                        .lineage = line.lineage,
+                        .over = line.over,
+                        .line = line.lineage.size(),
+                        .earlier = earlier};
     for (const QString& name : staged) {
         const QString local = JoinPath(CWebden::TempFolder(), name);
         commit.files.push_back({name, QFileInfo(local).size(), WebdenFileDigest(local), SaltOf(name, local)});
@@ -265,8 +342,13 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
         listed = site.List();
     for (const QString& name : WebdenSiteSet())
         QFile::remove(JoinPath(folder, name));
+    // The pack and the line travel in the data file's note too (see WebdenNoteLines).
+    const QString pack = UploadPack(site.Status());
+    const QString id = NewWebdenUploadId();
+    const QStringList note =
+        WebdenNoteLines(pack, id, NotedLine(sets, UploadLine(WebdenMemory::Read(), site.Status(), pack)));
     QString backup;
-    if (!settled || !listed || !WriteBackupSets(sets, folder, {}, &backup)) {
+    if (!settled || !listed || !WriteBackupSets(sets, folder, {}, &backup, note)) {
         site.Say("Webden upload terminated", "Error", true);
         return false;
     }
@@ -285,7 +367,7 @@ bool UploadWebdenDatabase(WebdenSite& site, bool final)
     }
     // The commit goes last, once every file that it names is confirmed: from then on the site holds this backup, and
     // the renames that follow only put its files under their names.
-    const std::optional<WebdenCommit> commit = CommitWebdenUpload(site, staged, backup);
+    const std::optional<WebdenCommit> commit = CommitWebdenUpload(site, staged, backup, id);
     if (!commit) {
         for (const QString& name : staged)
             site.Delete(name + ".new", {}, false);

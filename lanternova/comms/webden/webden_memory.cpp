@@ -16,8 +16,14 @@ constexpr char UploadedSetting[] = "Webden/OwnCommit";
 // The upload that the pack on this computer stands on: "pack number date own by", own "u" or "d", date "-" when
 // unknown. Earlier builds read it too.
 constexpr char HeldSetting[] = "Webden/HeldCommit";
-// Its identity and lineage, "identity ancestor ...": empty where this computer holds no known upload.
+// Its identity and whole lineage, "identity ancestor ...": empty where this computer knows no line of the pack, and
+// "-" for the identity where it holds no known upload but knows the line of the one that it gave up.
 constexpr char LineageSetting[] = "Webden/HeldUpload";
+// Those of the lineage that were written over, and the number of an earlier build's upload in it (see WebdenCommit).
+constexpr char OverSetting[] = "Webden/HeldOver";
+constexpr char EarlierSetting[] = "Webden/HeldEarlier";
+// The site's upload that the leader kept his pack over, "identity ancestor ...".
+constexpr char PassedOverSetting[] = "Webden/PassedOver";
 // The highest number of the pack that this leader has known, "pack number".
 constexpr char HighestSetting[] = "Webden/HighestCommit";
 constexpr char StampSetting[] = "Webden/SiteDataStamp";
@@ -55,9 +61,21 @@ bool StampsDiffer(const QString& before, const QString& now)
     return false;
 }
 
-// The pack on this computer stands on the commit.
-QList<std::pair<QString, QString>> Held(const WebdenCommit& commit, bool own, const WebdenMemory& memory)
+// The pack on this computer stands on the commit, whose whole line the note may name; a pack given up for it goes into
+// the line as written over.
+QList<std::pair<QString, QString>> Held(const WebdenCommit& commit, bool own, const WebdenMemory& memory,
+                                        const WebdenDownloadLine& download = {})
 {
+    WebdenSide side{{}, commit.lineage, commit.over};
+    if (download.note) {
+        const WebdenLine joined = WebdenLineJoined({commit.lineage, commit.over}, download.note->line);
+        side = {{}, joined.lineage, joined.over};
+    }
+    std::vector<WebdenSide> givenUp;
+    if (download.givenUp && memory.pack == commit.pack)
+        givenUp.push_back(memory.Side());
+    const WebdenLine line = WebdenLineOf(side, givenUp);
+    const qint64 earlier = std::max(commit.earlier, commit.id.isEmpty() ? commit.number : 0);
     const qint64 highest =
         std::max(memory.pack == commit.pack ? memory.highest : 0, CanGrow(commit.number) ? commit.number : 0);
     return {{HeldSetting, QString("%1 %2 %3 %4 %5")
@@ -65,7 +83,10 @@ QList<std::pair<QString, QString>> Held(const WebdenCommit& commit, bool own, co
                               .arg(commit.number)
                               .arg(commit.date.isEmpty() ? "-" : commit.date, own ? "u" : "d", commit.by)
                               .trimmed()},
-            {LineageSetting, (QStringList{commit.Identity()} + commit.lineage).join(' ')},
+            {LineageSetting, (QStringList{commit.Identity()} + line.lineage).join(' ')},
+            {OverSetting, line.over.join(' ')},
+            {EarlierSetting, earlier > 0 ? QString::number(earlier) : QString()},
+            {PassedOverSetting, QString()},
             {HighestSetting, commit.pack + ' ' + QString::number(highest)},
             {PackSetting, commit.pack}};
 }
@@ -95,10 +116,13 @@ WebdenMemory WebdenMemory::Read()
     // An upload of another pack than the one kept, as before an initialisation, is none of this pack's.
     if (!held.isEmpty() && held.section(' ', 0, 0) != memory.pack)
         return memory;
+    memory.passedOver = Setting(PassedOverSetting).split(' ', Qt::SkipEmptyParts);
     const QStringList lineage = Setting(LineageSetting).split(' ', Qt::SkipEmptyParts);
     if (!lineage.isEmpty()) {
-        memory.held = lineage.first();
+        memory.held = lineage.first() == "-" ? QString() : lineage.first();
         memory.lineage = lineage.mid(1);
+        memory.over = Setting(OverSetting).split(' ', Qt::SkipEmptyParts);
+        memory.earlier = Setting(EarlierSetting).toLongLong();
         memory.knowsLineage = true;
         return memory;
     }
@@ -116,10 +140,12 @@ QString WebdenMemory::Lines() const
     if (!Holds())
         return {};
     const QString when = WebdenCommitDateWords(date);
+    // An upload known by its data file's note alone, its record damaged, has no number that it says.
+    const QString upload = number > 0 ? Format("upload number %d", number) : QString("the upload");
     if (own)
-        return Format("upload number %d, which you uploaded%s", number, when);
-    return Format("upload number %d%s%s, which you downloaded", number,
-                  by.isEmpty() ? QString() : " by " + OutsideText(by, 40), when);
+        return Format("%s, which you uploaded%s", upload, when);
+    return Format("%s%s%s, which you downloaded", upload, by.isEmpty() ? QString() : " by " + OutsideText(by, 40),
+                  when);
 }
 
 QString WebdenPack(bool makeNew)
@@ -133,16 +159,25 @@ QString WebdenPack(bool makeNew)
     return pack;
 }
 
-bool RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const QString& stamp)
+bool RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const QString& stamp,
+                              const WebdenDownloadLine& line)
 {
     QList<std::pair<QString, QString>> values{{StampSetting, stamp},
                                               {DownloadedSetting, commit ? commit->Mark() : QString()}};
+    const WebdenMemory memory = WebdenMemory::Read();
     if (commit) {
-        values.append(Held(*commit, false, WebdenMemory::Read()));
+        values.append(Held(*commit, false, memory, line));
     } else {
-        // A site without a whole commit leaves this computer holding no known upload of the pack.
-        values.append({HeldSetting, Setting(PackSetting) + " 0"});
-        values.append({LineageSetting, QString()});
+        // A site without a whole commit leaves this computer holding no known upload of the pack: its pack is the one
+        // that the data file's note names, and the upload that it gave up stays in its line, written over.
+        const QString pack = line.note ? line.note->pack : Setting(PackSetting);
+        const WebdenLine kept = line.givenUp && memory.pack == pack ? WebdenLineOf({}, {memory.Side()}) : WebdenLine{};
+        values.append({{HeldSetting, pack + " 0"},
+                       {PackSetting, pack},
+                       {LineageSetting, kept.lineage.isEmpty() ? QString() : "- " + kept.lineage.join(' ')},
+                       {OverSetting, kept.over.join(' ')},
+                       {EarlierSetting, QString()},
+                       {PassedOverSetting, QString()}});
     }
     return StoreSettings(values);
 }
@@ -158,9 +193,13 @@ bool RememberUploadedCommit(const WebdenCommit& commit, const QString& stamp)
                          Held(commit, true, WebdenMemory::Read()));
 }
 
-bool RememberPassedOverCommit(const std::optional<WebdenCommit>& commit, const QString& stamp)
+bool RememberPassedOverCommit(const std::optional<WebdenCommit>& commit, const QString& stamp, const WebdenSide& passed)
 {
-    return StoreSettings({{StampSetting, stamp}, {DownloadedSetting, commit ? commit->Mark() : QString()}});
+    return StoreSettings(
+        {{StampSetting, stamp},
+         {DownloadedSetting, commit ? commit->Mark() : QString()},
+         {PassedOverSetting,
+          passed.identity.isEmpty() ? QString() : (QStringList{passed.identity} + passed.lineage).join(' ')}});
 }
 
 bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedStamp,

@@ -14,6 +14,14 @@ struct WebdenMemory {
     // none that is known (a site without a whole commit was downloaded, or the computer is new to the site).
     QString held;
     QStringList lineage;
+    // Those of the lineage that were written over, not made on; among them the upload that this computer held before
+    // the leader gave it up for the site's, which his next upload names so (see WebdenCommit).
+    QStringList over;
+    // See WebdenCommit::earlier.
+    qint64 earlier = 0;
+    // The site's upload that the leader kept his pack over, with its lineage as the opening read it: his next upload
+    // writes over it. Empty when he kept none.
+    QStringList passedOver;
     // Whether this computer kept the lineage of that upload; an earlier build's memory knows it only by its backup.
     bool knowsLineage = false;
     // Of that upload, for the words: its number, date and uploader, and whether this leader uploaded it.
@@ -32,6 +40,8 @@ struct WebdenMemory {
 
     static WebdenMemory Read();
     bool Holds() const { return !held.isEmpty(); }
+    // The pack on this computer, as a side of the line (see WebdenLineOf).
+    WebdenSide Side() const { return {held, lineage, over}; }
     // The upload that this computer holds as a box tells it; empty when it holds none.
     QString Lines() const;
 };
@@ -45,9 +55,18 @@ inline constexpr char WebdenMemoryNotWritten[] =
 // The pack's identity as this computer keeps it, a new one when makeNew is set (as an initialisation does) or when
 // it keeps none; empty when a new one could not be kept.
 QString WebdenPack(bool makeNew = false);
+// What a download brings besides its commit: the note of its data file (the pack and the whole line), and whether the
+// pack that it replaces was given up for it, as the leader's Yes or another leader's writing over his upload gives it:
+// his next upload then names the upload that his pack held as one that it writes over, so that the line stays one.
+struct WebdenDownloadLine {
+    std::optional<WebdenNote> note;
+    bool givenUp = false;
+};
 // The leader has downloaded the site's commit (nothing for a site without a whole one, which leaves this computer
-// holding no known upload), with the stamp of the site's data file.
-[[nodiscard]] bool RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const QString& stamp);
+// holding no known upload), with the stamp of the site's data file. The pack that the note names is kept where the
+// commit names none, as a damaged one may not.
+[[nodiscard]] bool RememberDownloadedCommit(const std::optional<WebdenCommit>& commit, const QString& stamp,
+                                            const WebdenDownloadLine& line = {});
 // His upload is about to be written: known as his own before it is on the site, so that an exit killed after the
 // write does not take its own upload for another's.
 [[nodiscard]] bool RememberUploadStarting(const WebdenCommit& commit);
@@ -56,7 +75,10 @@ QString WebdenPack(bool makeNew = false);
 // The leader keeps his own pack over the site's copy, which he was told of (its commit, or nothing for a site without
 // a whole one): its arrival is known, so that his exit does not take it for another's upload, and his pack still
 // stands on the upload that it held.
-[[nodiscard]] bool RememberPassedOverCommit(const std::optional<WebdenCommit>& commit, const QString& stamp);
+// The upload that his exit writes over is the commit's, with the whole line where the opening read it, or for a site
+// without a whole commit the one that its data file's note names; none when passed names no identity.
+[[nodiscard]] bool RememberPassedOverCommit(const std::optional<WebdenCommit>& commit, const QString& stamp,
+                                            const WebdenSide& passed = {});
 
 // Whether another leader's upload has come after this leader's download. By the commit when the site has one: its
 // mark differs from both the one he downloaded and the one that he uploaded last, so that his own upload, even one

@@ -7,6 +7,7 @@
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/crypto.h"
+#include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_backup.h"
 #include "lanternova/comms/webden/webden_commit.h"
@@ -14,6 +15,7 @@
 #include "lanternova/comms/webden/webden_memory.h"
 #include "lanternova/comms/webden/webden_opening.h"
 #include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/comms/webden/webden_sides.h"
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_site_data.h"
 #include "lanternova/data/records/db_access.h"
@@ -22,6 +24,8 @@
 #include "lanternova/data/store/restore_sets.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 
@@ -95,20 +99,27 @@ bool OpenWebdenDatabase(bool offerBypass)
         return true;
     }
     WebdenDownloaded = true;
-    // No to the download that would overwrite his files is a Yes to going on with them, the lock included.
-    if (Settings().notUploaded &&
-        (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
-               "continue using the current files located on your computer?",
-               "Lanternova Webden", true) ||
-         !YesNo("Lanternova will now download a new copy of the files from your FTP site.\n\nIf you made any "
-                "changes to the database the last time you used the system, these changes will be overwritten "
-                "with the files from your FTP site.\n\nAre you sure you wish to download these files and overwrite "
-                "your current database?",
-                "Overwrite Existing Files", false))) {
-        KeepOwnLock();
-        return true;
+    // The leader has answered that the site's files overwrite his: the opening does not ask him again.
+    bool overwriteChosen = false;
+    if (Settings().notUploaded) {
+        if (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
+                  "continue using the current files located on your computer?",
+                  "Lanternova Webden", true)) {
+            KeepOwnLock();
+            return true;
+        }
+        if (!YesNo("Lanternova will now download a new copy of the files from your FTP site.\n\nIf you made any "
+                   "changes to the database the last time you used the system, these changes will be overwritten "
+                   "with the files from your FTP site.\n\nAre you sure you wish to download these files and overwrite "
+                   "your current database?",
+                   "Overwrite Existing Files", false)) {
+            // No here is a Yes to going on with his files, the lock included.
+            KeepOwnLock();
+            return true;
+        }
+        overwriteChosen = true;
     }
-    return WithWebdenSite(MainWindow(), "Downloading Database", [](WebdenSite& site) {
+    return WithWebdenSite(MainWindow(), "Downloading Database", [overwriteChosen](WebdenSite& site) {
         // A server that trickles may be left for the local files.
         site.OfferCancel();
         const auto bypass = [&] {
@@ -122,7 +133,7 @@ bool OpenWebdenDatabase(bool offerBypass)
         };
         if (!site.Logon())
             return bypass();
-        if (!DownloadWebdenDatabase(site, true))
+        if (!DownloadWebdenDatabase(site, true, overwriteChosen))
             return site.Cancelled() && bypass();
         // Cancelled as the lock was being taken: the download is in place, for reading, and the site is as a program
         // stopped there would leave it.
@@ -218,13 +229,56 @@ std::optional<WebdenCommit> ShownBySalvage(const WebdenSiteRead& read)
     return salvaged;
 }
 
-// The leader keeps his pack over the site's copy, as he chose: for update, he takes the lock, and his exit uploads it.
+// The site's data file, fetched into the work folder beside the pack, once: whether it is there.
+bool FetchSiteData(WebdenSite& site, bool& fetched)
+{
+    if (!fetched)
+        fetched = site.Download(WebdenSiteDataFile);
+    return fetched;
+}
+
+// Its note; nothing when it cannot be read.
+std::optional<WebdenNote> NoteOf(const QString& path)
+{
+    const std::optional<BackupNote> note = BackupNote::OfFile(DataBackup, path);
+    return note ? WebdenNoteOf(note->webden) : std::nullopt;
+}
+
+// What the two sides hold that the other lacks, for a box, from the data file in the work folder.
+QString SidesOf(const QString& path)
+{
+    const std::optional<WebdenSides> sides = CompareWithSiteCopy(path);
+    return sides ? sides->Words()
+                 : QString("The site's copy could not be read to be compared with the pack on this computer.");
+}
+
+// The pack on this computer, kept in a folder of its own before the site's copy replaces it: where it is, or nothing
+// when it could not be kept, which has been said.
+std::optional<QString> KeepPackBeforeReplacing()
+{
+    const QString folder = JoinPath(JoinPath(ProgramFolder(), "Webden Backups"),
+                                    QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss"));
+    if (!QDir().mkpath(folder) || !WriteBackupSets(DatabaseBackupSets(false), folder))
+        return std::nullopt;
+    return folder;
+}
+
+// The leader keeps his pack over the site's copy, as he chose: for update, he takes the lock, and his exit uploads it,
+// writing over the site's upload.
 bool KeepOwnPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenSettings& settings)
 {
     if (!WebdenDownloaded)
         return true;
-    // Before the lock's record is read over the site's.
-    if (!RememberPassedOverCommit(read.commit, read.dataStamp))
+    // Before the lock's record is read over the site's. A record without a whole commit is passed over as its data
+    // file's note names the upload.
+    WebdenSide passed;
+    if (read.commit)
+        passed = {read.commit->Identity(), read.commit->lineage, {}};
+    if (read.note && (!read.commit || read.note->upload == read.commit->Identity()))
+        passed = {read.note->upload,
+                  WebdenLineJoined({read.commit ? read.commit->lineage : QStringList(), {}}, read.note->line).lineage,
+                  {}};
+    if (!RememberPassedOverCommit(read.commit, read.dataStamp, passed))
         site.Say(WebdenMemoryNotWritten, "Lanternova Webden");
     KeepDownloadedLock(site, TakeOpeningLock(site, settings));
     return true;
@@ -232,7 +286,7 @@ bool KeepOwnPack(WebdenSite& site, const WebdenSiteRead& read, const WebdenSetti
 
 } // namespace
 
-bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
+bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles, bool overwriteChosen)
 {
     const ReadyKeys keys;
     // What this leader's cancelled or cut take of the lock left is his, and goes before the site is read.
@@ -249,11 +303,25 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
     const WebdenSettings& settings = Settings();
     if (!ChooseDownloadMode(site, read, settings))
         return false;
-    switch (WeighSiteCommit(site, read, WebdenMemory::Read())) {
+    const WebdenMemory memory = WebdenMemory::Read();
+    const QString siteData = JoinPath(CWebden::TempFolder(), WebdenSiteDataFile);
+    bool fetched = false;
+    // Where the record's part of the line does not decide, the whole line in the site's data file does.
+    if (DecideWebdenSite(read, memory).readLine && FetchSiteData(site, fetched))
+        read.note = NoteOf(siteData);
+    const WebdenDecision decision = DecideWebdenSite(read, memory);
+    // A box that weighs the two sides names what each holds that the other lacks.
+    if (!decision.take && decision.site != WebdenSiteCase::Unread && !overwriteChosen)
+        read.sides = FetchSiteData(site, fetched) ? SidesOf(siteData) : QString();
+    bool givenUp = false;
+    switch (WeighSiteCommit(site, read, memory, overwriteChosen)) {
     case WebdenSiteChoice::NotOurs:
         return offerLocalFiles;
     case WebdenSiteChoice::KeepOwn:
         return KeepOwnPack(site, read, settings);
+    case WebdenSiteChoice::TakeOverMine:
+        givenUp = true;
+        break;
     case WebdenSiteChoice::Take:
         break;
     }
@@ -287,7 +355,20 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
                                  "data reinitialize the database.")
                              .arg(*refused));
 
-    const std::optional<WebdenCommit> taken = commit ? commit : unreadable ? ShownBySalvage(read) : std::nullopt;
+    std::optional<WebdenCommit> taken = commit ? commit : unreadable ? ShownBySalvage(read) : std::nullopt;
+    const std::optional<WebdenNote> note = NoteOf(siteData);
+    // Without a commit that names it, the upload is the one that its data file's note names.
+    if (!taken && note && !note->upload.isEmpty())
+        taken = WebdenCommit{
+            .pack = note->pack, .id = note->upload, .lineage = note->line.lineage, .over = note->line.over};
+    // The pack that is given up is kept first, where the leader can bring it back, and what it holds that the site's
+    // copy lacks is named.
+    std::optional<QString> kept;
+    const QString givenUpSides = givenUp ? SidesOf(siteData) : QString();
+    if (givenUp && !(kept = KeepPackBeforeReplacing()))
+        return WebdenDownloadRefused(site, offerLocalFiles,
+                                     "Unable to keep a backup of the pack on this computer, so the site's copy has "
+                                     "not replaced it, and your pack is as it was.");
 
     // Taken before the restore, which waits for the archives' keys meanwhile; a pack that is not restored gives it
     // back.
@@ -303,8 +384,17 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles)
         WebdenDownloaded = false;
         return false;
     }
-    if (!RememberDownloadedCommit(taken, stamp))
+    if (!RememberDownloadedCommit(taken, stamp, {note, givenUp}))
         site.Say(WebdenMemoryNotWritten, "Lanternova Webden");
+    if (kept)
+        site.Say(Format("%sThe pack that was on this computer is kept in a backup in %s: File > Restore Data Files, "
+                        "with that folder as its location, brings it back.\n\n%s",
+                        decision.site == WebdenSiteCase::WroteOverMine
+                            ? QString("The leader who uploaded the site's copy was told of your upload and chose to "
+                                      "write over it, so the site's copy has replaced the pack on this computer.\n\n")
+                            : QString(),
+                        kept->replace('/', QDir::separator()), givenUpSides),
+                 "Webden Database");
     EraseTempFolder();
     EraseTempDecryptFolder();
     KeepDownloadedLock(site, held);

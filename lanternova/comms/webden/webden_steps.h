@@ -19,9 +19,10 @@ class WebdenSite;
 // the local files that the last exit did not upload, or on a fresh download with the site locked. False when the
 // program must not go on opening the database.
 bool OpenWebdenDatabase(bool offerBypass);
-// Through a logged-on client. With offerLocalFiles a missing site database may be passed over. True when the
-// program may go on.
-bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles);
+// Through a logged-on client. With offerLocalFiles a missing site database may be passed over; with overwriteChosen
+// the leader has already chosen the site's files over his own, and is not asked again. True when the program may go
+// on.
+bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles, bool overwriteChosen = false);
 // When opening gives up after the step: releases the lock that this run's download took.
 void UnlockWebdenDatabase();
 

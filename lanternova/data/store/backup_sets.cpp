@@ -166,12 +166,12 @@ int DatabaseBackupSeals()
 }
 
 bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder, const Progress& progress,
-                     QString* backup)
+                     QString* backup, const QStringList& webdenLines)
 {
     if (!CompleteRestore())
         return false;
     CompleteBackup();
-    BackupNote note{.backup = QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    BackupNote note{.backup = QUuid::createUuid().toString(QUuid::WithoutBraces), .webden = webdenLines};
     if (backup)
         *backup = note.backup;
     std::vector<std::pair<BackupSet, QStringList>> filled;
@@ -248,6 +248,8 @@ QByteArray BackupNote::Text() const
     QByteArray text = "Backup " + backup.toLatin1() + "\r\nArchives " + archives.join(',').toLatin1() + "\r\n";
     for (const auto& [name, size] : sizes.asKeyValueRange())
         text += "Entry " + QByteArray::number(size) + ' ' + ToCodePage(name) + "\r\n";
+    for (const QString& line : webden)
+        text += line.toLatin1() + "\r\n";
     return text;
 }
 
@@ -264,6 +266,8 @@ std::optional<BackupNote> BackupNote::Parse(const QByteArray& text)
             note.archives = rest.split(',', Qt::SkipEmptyParts);
         else if (bool number = false; word == "Entry" && rest.section(' ', 0, 0).toLongLong(&number) >= 0 && number)
             note.sizes[rest.section(' ', 1)] = rest.section(' ', 0, 0).toLongLong();
+        else if (word.startsWith("Webden"))
+            note.webden << content;
     }
     return note.backup.isEmpty() ? std::nullopt : std::optional(note);
 }

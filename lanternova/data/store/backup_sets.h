@@ -40,6 +40,8 @@ struct BackupNote {
     QString backup;              // the same in every archive of one backup
     QStringList archives;        // the archive files of that backup, such as "LN4Data.bak"
     QMap<QString, qint64> sizes; // of this archive's entries, by their names
+    // Lines that the backup's maker adds, each beginning with "Webden": what a shared site's upload says of itself.
+    QStringList webden;
 
     // 0 for an entry that the note does not know; names are matched without regard to case.
     qint64 SizeOf(const QString& entry) const;
@@ -67,7 +69,8 @@ QByteArray BackupPassPhrase();
 int DatabaseBackupSeals();
 
 [[nodiscard]] bool WriteBackupSets(const std::vector<BackupSet>& sets, const QString& folder,
-                                   const Progress& progress = {}, QString* backup = nullptr);
+                                   const Progress& progress = {}, QString* backup = nullptr,
+                                   const QStringList& webdenLines = {});
 
 // A backup that was stopped between its writes is finished when all its archives were written, and cleared away
 // otherwise. Either way the folder then holds one whole backup.
