@@ -56,8 +56,8 @@ WebdenSiteChoice AskBeforeReplacing(WebdenSite& site, const WebdenSiteRead& read
     case WebdenSiteCase::WentAnotherWay:
         title = "Webden Database Uploaded Apart";
         what = "The Webden site holds an upload that was not made on the one on this computer, nor was this "
-               "computer's made on it: another leader uploaded without your last upload, as happens after a restore "
-               "of the site's folder. Each side may hold entries that the other lacks.";
+               "computer's made on it: another leader uploaded without your last upload. Each side may hold entries "
+               "that the other lacks.";
         lost = "\n\nWhichever you choose, the entries of the other side are not in it: note them, and enter them "
                "again after the opening. If you keep the pack on this computer, the leader who uploaded the site's "
                "copy keeps his pack in a backup at his next opening, and takes yours.";
