@@ -1,6 +1,7 @@
 """What the Webden scenes share: the leaders, the settings that put a program on the site, the scouts of the pack and
 the site's lock."""
 import os
+import shutil
 
 from scene import Unexpected
 
@@ -79,6 +80,20 @@ def add_scout(scene, count, last, first):
     desk.press("Select", den)
     desk.press("Cancel", desk.expect("Add New Scout"))
     desk.press("Close", desk.expect(management(count + 1)))
+
+
+def copy_folder(source, target):
+    """A folder in place of another, as a host's restore or a copy of a computer's files puts it."""
+    shutil.rmtree(target, ignore_errors=True)
+    shutil.copytree(source, target)
+
+
+def two_evenings(scene, first, first_scout, second, second_scout):
+    """One leader's evening that adds a scout, then another's: (count, last, first) each."""
+    for home, scout in ((first, first_scout), (second, second_scout)):
+        scene.evening(home)
+        add_scout(scene, *scout)
+        scene.leave()
 
 
 def to_front(scene, run):

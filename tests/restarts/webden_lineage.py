@@ -5,19 +5,13 @@ Whichever of them opens first, every scout of both ends on the site and on both 
 older copy and keeps his pack, and each later opening takes what was made on its own pack without a word, or asks with
 both sides named where it was not."""
 import os
-import shutil
 
 from scene import Scene
-from webden_leaders import BOB, add_scout, ann_puts_tom_on_the_site, join, look
+from webden_leaders import BOB, ann_puts_tom_on_the_site, copy_folder, join, look, two_evenings
 
 OLDER = ("Would you like to replace the pack on this computer with the site's older copy?", "No")
 # Bob's upload wrote over Ann's, which he was told of: her pack is kept in a backup, and his taken.
 HEALED = "was told of your upload and chose to write over it"
-
-
-def copy_folder(source, target):
-    shutil.rmtree(target, ignore_errors=True)
-    shutil.copytree(source, target)
 
 
 with Scene("webden-lineage") as scene:
@@ -30,12 +24,7 @@ with Scene("webden-lineage") as scene:
 
     # The host keeps a copy of the site. Next evening Ann uploads Ned, then Bob Sam.
     copy_folder(site, scene.path("kept"))
-    scene.evening(ann)
-    add_scout(scene, 1, "Jones", "Ned")
-    scene.leave()
-    scene.evening(bob)
-    add_scout(scene, 2, "Brown", "Sam")
-    scene.leave()
+    two_evenings(scene, ann, (1, "Jones", "Ned"), bob, (2, "Brown", "Sam"))
     for folder in ("site", "ann", "bob"):
         copy_folder(scene.path(folder), scene.path("after-sam", folder))
 

@@ -5,10 +5,10 @@ that an opening replaces is kept in a backup that File > Restore Data Files brin
 and a newly joined one, holds the same scouts."""
 import glob
 import os
-import shutil
 
 from scene import Scene, Unexpected
-from webden_leaders import ANN, BOB, add_scout, free_the_lock, initialize, join, look, shows, to_front
+from webden_leaders import (ANN, BOB, add_scout, copy_folder, free_the_lock, initialize, join, look, shows, to_front,
+                            two_evenings)
 
 CY = ("Cy Chil", "cy@pack.test")
 DEE = ("Dee Den", "dee@pack.test")
@@ -49,11 +49,6 @@ def kept_backups(home):
     return sorted(glob.glob(os.path.join(home, "Webden Backups", "*", "LN4Data.bak")))
 
 
-def copy_folder(source, target):
-    shutil.rmtree(target, ignore_errors=True)
-    shutil.copytree(source, target)
-
-
 with Scene("webden-one-line") as scene:
     desk = scene.desktop
     port = scene.serve("ftp", scene.path("site"))
@@ -92,12 +87,7 @@ with Scene("webden-one-line") as scene:
     # and his exit uploads it; Bob is asked with both sides named, keeps his, and his exit writes over Cy's; Cy's next
     # opening takes Bob's, which holds Cal, with his own pack kept.
     copy_folder(site, scene.path("kept"))
-    scene.evening(cy)
-    add_scout(scene, 2, "Cole", "Cal")
-    scene.leave()
-    scene.evening(bob)
-    add_scout(scene, 3, "Bell", "Bo")
-    scene.leave()
+    two_evenings(scene, cy, (2, "Cole", "Cal"), bob, (3, "Bell", "Bo"))
     copy_folder(scene.path("kept"), site)
     keeps_own_pack(scene, cy, "Older Webden Database", "On this computer only: Cole, Cal (scout).", OLDER, 3)
     keeps_own_pack(scene, bob, "Webden Database Uploaded Apart", "On this computer only: Bell, Bo (scout).", APART, 4)
