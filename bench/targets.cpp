@@ -58,6 +58,11 @@ struct Target {
     const char* counter = nullptr;
 };
 
+Target WindowTarget(const char* work, const char* window, const char* bare)
+{
+    return {work, window, "1.5 x a bare dialog of its widgets", {{1.5, bare}}};
+}
+
 const std::vector<Target> Targets{
     {"start until ready for input", "Start/Lanternova", "1.5 x a bare Qt main window", {{1.5, "Start/BareWindow"}}},
     {"peak memory of the start, MB",
@@ -69,22 +74,11 @@ const std::vector<Target> Targets{
      "MB"},
     {"open the scout editor", "OpenEditor/Scout", "30 ms", {}, 30},
     // Each window from the key that opens it to its first paint, against a bare dialog of the same widgets.
-    {"scout editor, key to first paint",
-     "Window/Scout",
-     "1.5 x a bare dialog of its widgets",
-     {{1.5, "BareDialog/Scout"}}},
-    {"adult editor, key to first paint",
-     "Window/Adult",
-     "1.5 x a bare dialog of its widgets",
-     {{1.5, "BareDialog/Adult"}}},
-    {"Attendance Matrix, key to its first page painted",
-     "Window/AttendanceMatrix",
-     "1.5 x a bare dialog of its widgets",
-     {{1.5, "BareDialog/AttendanceMatrix"}}},
-    {"Activity Management, key to first paint",
-     "Window/Activities",
-     "1.5 x a bare dialog of its widgets",
-     {{1.5, "BareDialog/Activities"}}},
+    WindowTarget("scout editor, key to first paint", "Window/Scout", "BareDialog/Scout"),
+    WindowTarget("adult editor, key to first paint", "Window/Adult", "BareDialog/Adult"),
+    WindowTarget("Attendance Matrix, key to its first page painted", "Window/AttendanceMatrix",
+                 "BareDialog/AttendanceMatrix"),
+    WindowTarget("Activity Management, key to first paint", "Window/Activities", "BareDialog/Activities"),
     // The key derivations and the encryption are within the budget of the backup's yardstick.
     {"backup with photos", "Backup/Photos", "1.2 x tar of the data folder through gzip -1", {{1.2, "Tar/PackGzip1"}}},
     {"backup without photos",
