@@ -1,6 +1,7 @@
 #include "kvl/reports/engine.h"
 
 #include "kvl/foundation/dialogs/messages.h"
+#include "kvl/foundation/files/data_file.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/reports/labels.h"
 #include "kvl/reports/page_filling.h"
@@ -21,6 +22,14 @@ constexpr int TallestPicture = 125; // two rows of award cards fit a landscape p
 bool startingPage = false; // the heading is being printed, and must not start another page
 bool contactDue = false;
 std::optional<WaitCursor> building;
+std::function<bool()> pendingSteps;
+
+// The window's, the e-mail's and the saved file's, when the builder gave none.
+void NameReport()
+{
+    if (Report.title.isEmpty())
+        Report.title = Header.title.text.isEmpty() ? Report.defaultTitle : Header.title.text;
+}
 
 int HeightOf(const PageLines& lines)
 {
@@ -240,6 +249,7 @@ void ForgetReportInProgress()
 {
     building.reset();
     contactDue = false;
+    pendingSteps = {};
 }
 
 bool EndReport(bool tellWhenEmpty)
@@ -247,11 +257,46 @@ bool EndReport(bool tellWhenEmpty)
     building.reset();
     FlushLabels();
     EndPage();
-    if (Report.title.isEmpty())
-        Report.title = Header.title.text.isEmpty() ? Report.defaultTitle : Header.title.text;
+    NameReport();
     if (Report.pages.empty() && tellWhenEmpty && !ReportAborted)
         Message("No data qualifies for this report.");
     return !Report.pages.empty() && !ReportAborted;
+}
+
+bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty)
+{
+    bool more = true;
+    while (more && !ReportAborted && !(FirstPagesFirst && std::ssize(Report.pages) >= FirstPagesShown()))
+        more = step();
+    if (!more || ReportAborted)
+        return EndReport(tellWhenEmpty);
+    building.reset();
+    NameReport();
+    pendingSteps = std::move(step);
+    return true;
+}
+
+bool ReportPending()
+{
+    return bool(pendingSteps);
+}
+
+bool FinishReport()
+{
+    if (!pendingSteps)
+        return !ReportAborted;
+    const std::function<bool()> step = std::exchange(pendingSteps, {});
+    {
+        const HeldFileReads reads; // the steps read the records of many members
+        while (!ReportAborted && step()) {
+        }
+    }
+    return EndReport(false);
+}
+
+int FirstPagesShown()
+{
+    return Report.zoom == ZoomTwoPages ? 2 : 1;
 }
 
 void StartPage(int pageNumber, bool withHeadings)

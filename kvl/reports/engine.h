@@ -3,6 +3,7 @@
 #include "kvl/reports/cells.h"
 #include "kvl/reports/report_settings.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -120,6 +121,24 @@ inline REPORT_PAGE Page;
 bool InitializeReport(bool pageNumbers, int labelLines, PageKind kind);
 // True when there is something to show.
 bool EndReport(bool tellWhenEmpty = true);
+
+// A report of many pages is ended in steps, each printing some more (a member's rows) and saying whether more is left,
+// so that the report window can show the first pages before the rest is built:
+//
+//     return EndReportInSteps([rows = ...]() mutable { ...; return !rows.empty(); });
+//
+// While FirstPagesFirst is set (by whoever shows the report in its window next) the steps stop once the pages that
+// the window shows first are full, and FinishReport runs the rest; otherwise they all run at once. A step may not
+// change pages already ended, nor what the first page shows beside its lines (Report.countText).
+inline bool FirstPagesFirst = false;
+bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty = true);
+// Whether steps are left for FinishReport.
+bool ReportPending();
+// Runs the steps left and ends the report, if there are any; whatever reads all of the report's pages does this
+// first. False when a step has aborted the report.
+bool FinishReport();
+// The pages that the report window shows as it opens.
+int FirstPagesShown();
 // Lets go of what a report being built holds beside Report: its wait cursor and the contact lines due on its next
 // page. Each report begins with this.
 void ForgetReportInProgress();

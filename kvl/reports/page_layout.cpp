@@ -153,6 +153,7 @@ std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const R
 
 PageNumbers AllPages()
 {
+    FinishReport();
     PageNumbers pages(Report.pages.size());
     std::iota(pages.begin(), pages.end(), 0);
     return pages;

@@ -21,7 +21,7 @@ struct PlacedLine {
     std::vector<PlacedCell> cells; // without the blank ones
 };
 
-// Pages of the report, counted from 0.
+// Pages of the report, counted from 0. All of them, once the steps left are run.
 using PageNumbers = std::vector<int>;
 PageNumbers AllPages();
 

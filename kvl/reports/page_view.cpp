@@ -86,16 +86,23 @@ void PageView::paintEvent(QPaintEvent*)
                  Border + spare.height() - verticalScrollBar()->value()},
                 PaperSize());
     for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
-        for (int spread = 1; spread <= 5; ++spread)
-            painter.fillRect(paper.adjusted(-spread, 2 - spread, spread, 2 + spread), QColor(0, 0, 0, 14));
         QImage& image = images[number];
         if (image.isNull()) {
             image = PageImage(number, PixelsPerInch() * devicePixelRatioF());
             image.setDevicePixelRatio(devicePixelRatioF());
         }
+        // The shadow only where the paper does not cover it: five layers over the whole page took longer than
+        // drawing the page.
+        painter.setClipRegion(QRegion(viewport()->rect()) -
+                              QRect(paper.topLeft(), image.deviceIndependentSize().toSize()));
+        for (int spread = 1; spread <= 5; ++spread)
+            painter.fillRect(paper.adjusted(-spread, 2 - spread, spread, 2 + spread), QColor(0, 0, 0, 14));
+        painter.setClipping(false);
         painter.drawImage(paper.topLeft(), image);
         paper.translate(paper.width() + Border, 0);
     }
+    if (painted)
+        painted();
 }
 
 void PageView::resizeEvent(QResizeEvent*)

@@ -20,6 +20,8 @@ public:
 
     std::function<void()> pageChanged;
     std::function<void(int steps)> zoomAsked;
+    // After each paint.
+    std::function<void()> painted;
 
 private:
     void paintEvent(QPaintEvent* event) override;

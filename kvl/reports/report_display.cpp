@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -43,6 +44,11 @@ CReportDisplay::CReportDisplay(ReportDisplayOptions displayOptions)
 
     view->pageChanged = [this] { ShowPosition(); };
     view->zoomAsked = [this](int steps) { StepZoom(steps); };
+    if (ReportPending()) {
+        // The first pages are painted before the rest is built; a key or a click that comes before it waits for it.
+        view->painted = [this] { QTimer::singleShot(0, this, [this] { CompleteReport(); }); };
+        qApp->installEventFilter(this);
+    }
     view->setFocus();
     ShowPosition();
     RestorePlacement();
@@ -50,7 +56,36 @@ CReportDisplay::CReportDisplay(ReportDisplayOptions displayOptions)
 
 int CReportDisplay::DoModal()
 {
-    return RunModal(*this) == SettingsChanged ? SettingsChanged : Closed;
+    const int outcome = RunModal(*this);
+    FinishReport();
+    return outcome == SettingsChanged ? SettingsChanged : Closed;
+}
+
+void CReportDisplay::CompleteReport()
+{
+    view->painted = {};
+    qApp->removeEventFilter(this);
+    if (!ReportPending())
+        return;
+    if (!FinishReport())
+        return done(Closed);
+    ShowPosition();
+}
+
+bool CReportDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        CompleteReport();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QToolButton* CReportDisplay::AddTool(const QString& caption, const QString& icon, std::function<void()> action)
@@ -102,7 +137,6 @@ void CReportDisplay::AddFileTools()
 
 void CReportDisplay::AddPageTools()
 {
-    const int count = int(Report.pages.size());
     const auto addStep = [this](const QString& name, const QString& icon, std::function<int()> target) {
         QToolButton* button = AddTool(name, icon, [=, this] { view->ShowPage(target()); });
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -121,9 +155,9 @@ void CReportDisplay::AddPageTools()
             view->setFocus();
     });
     tools->addWidget(pageNumber);
-    tools->addWidget(new QLabel(Format(" of %d ", count)));
+    tools->addWidget(pageCount);
     forward = {addStep("Next Page", "page_next", [this] { return view->CurrentPage() + view->PagesShown(); }),
-               addStep("Last Page", "page_last", [=, this] { return count - view->PagesShown(); })};
+               addStep("Last Page", "page_last", [this] { return int(Report.pages.size()) - view->PagesShown(); })};
 }
 
 void CReportDisplay::AddViewTools()
@@ -162,12 +196,17 @@ void CReportDisplay::AddViewTools()
 void CReportDisplay::ShowPosition()
 {
     const int page = view->CurrentPage();
-    setWindowTitle(Format("%s  (Page %d of %d)", Report.title, page + 1, Report.pages.size()));
+    // Until the rest of the report is built, its count is not known; there are more pages than those shown.
+    const bool pending = ReportPending();
+    const QString count = pending ? QString() : QString::number(Report.pages.size());
+    setWindowTitle(pending ? Format("%s  (Page %d)", Report.title, page + 1)
+                           : Format("%s  (Page %d of %s)", Report.title, page + 1, count));
     pageNumber->setText(QString::number(page + 1));
+    pageCount->setText(Format(" of %s ", count));
     for (QToolButton* button : backward)
         button->setEnabled(page > 0);
     for (QToolButton* button : forward)
-        button->setEnabled(page + view->PagesShown() < std::ssize(Report.pages));
+        button->setEnabled(pending || page + view->PagesShown() < std::ssize(Report.pages));
 }
 
 void CReportDisplay::StepZoom(int steps)

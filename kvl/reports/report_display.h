@@ -33,6 +33,9 @@ private:
     void AddDivider();
 
     void ShowPosition();
+    // The rest of a report that was ended in steps, once its first pages are shown; an aborted one closes the window.
+    void CompleteReport();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void StepZoom(int steps);
     // Drops the list of file kinds down from the button.
     void OfferFileKinds(QToolButton* button, bool forEmail);
@@ -47,6 +50,7 @@ private:
     PageView* view;
     QComboBox* zoom = new QComboBox;
     QLineEdit* pageNumber = new QLineEdit;
+    QLabel* pageCount = new QLabel;
     QToolButton* saveButton = nullptr; // where Print offers to save, without a printer
     std::vector<QToolButton*> backward;
     std::vector<QToolButton*> forward;

@@ -3,6 +3,8 @@
 #include "kvl/foundation/files/data_file.h"
 #include "lanternova/data/records/unit_info.h"
 
+#include <QScopedValueRollback>
+
 OptionsDialog::OptionsDialog(const QString& title, const QString& helpTopic) : FormDialog(title, helpTopic)
 {
     NeverAskToSave();
@@ -19,11 +21,19 @@ void ReportDialog::ShowReport()
     PreviewReport([this] { return BuildReport(); }, !hasPictures);
 }
 
+bool ReportDialog::Built()
+{
+    const HeldFileReads reads; // a report reads the records of many members
+    // The window shows the first pages of a report ended in steps before the rest is built.
+    const QScopedValueRollback first(FirstPagesFirst, true);
+    return BuildReport();
+}
+
 void ReportDialog::OnOK()
 {
     if (!Commit())
         return;
-    if (const HeldFileReads reads; !BuildReport()) // a report reads the records of many members
+    if (!Built())
         return;
     SaveOptions();
     ShowReport();

@@ -44,6 +44,10 @@ protected:
     static Check AlwaysPortrait(NumberBinding binding);
 
     bool hasPictures = false; // such a report cannot be saved or mailed
+
+private:
+    // BuildReport, for the report window that comes next.
+    bool Built();
 };
 
 // The whole of a report that has no options.

@@ -9,6 +9,8 @@
 #include "lanternova/data/rules/notices.h"
 #include "lanternova/data/upward_calls.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // Only what this kind of report uses, for its rebuild.
@@ -77,7 +79,7 @@ void PreviewReport(const std::function<bool()>& rebuild, bool maySave)
     const StoredFonts fonts = Preferences.fonts;
     while (ShowReport(maySave, bool(rebuild)) == CReportDisplay::SettingsChanged) {
         StoreChangedSettings();
-        if (!rebuild())
+        if (const QScopedValueRollback first(FirstPagesFirst, true); !rebuild())
             break;
         // The window comes back where it was, whatever the preference says.
         Report.useSavedPlacement = true;

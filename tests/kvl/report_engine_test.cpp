@@ -12,6 +12,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -171,6 +172,53 @@ TEST_F(ReportEngine, NothingIsShownOfAnEmptyOrAnAbortedReport)
     leader.WillAnswer("Report line exceeds maximum length.");
     PrintLine({{QString(601, 'x'), Left(10)}});
     EXPECT_FALSE(EndReport());
+}
+
+// A report ended in steps, each a row, built at once and for the report window (its first pages, then the rest).
+TEST_F(ReportEngine, AReportInStepsShowsItsFirstPagesAndThenTheSameWholeReport)
+{
+    const auto build = [](bool firstPagesFirst, int zoom, int abortAt = 0) {
+        const QScopedValueRollback first(FirstPagesFirst, firstPagesFirst);
+        Begin("Pack 123 Roster");
+        Report.zoom = zoom;
+        Column.main = {{"Scouts", Left(30)}};
+        StartPage();
+        return EndReportInSteps([scout = 0, abortAt]() mutable {
+            if (++scout == abortAt)
+                AbortReport("Report line exceeds maximum length.");
+            PrintLine({{Format("Griffith, No%d", scout), Left(30)}, {"Den 4 (Wolf)", Left(25)}});
+            return scout < 200;
+        });
+    };
+    const auto pdf = [] {
+        return QString::fromLatin1(ReportAsPDF(AllPages())).remove(QRegularExpression("/CreationDate[^\n]*"));
+    };
+    ASSERT_TRUE(build(false, ZoomWholePage));
+    EXPECT_FALSE(ReportPending());
+    const QStringList whole = ReportPages();
+    const QString wholePDF = pdf();
+    ASSERT_GT(whole.size(), 3);
+    EXPECT_THAT(whole.back(), Ends("Griffith, No200 | Den 4 (Wolf)"));
+
+    for (const auto& [zoom, shown] : {std::pair{int(ZoomWholePage), 1}, {int(ZoomTwoPages), 2}, {100, 1}}) {
+        ASSERT_TRUE(build(true, zoom));
+        EXPECT_TRUE(ReportPending());
+        EXPECT_EQ(std::ssize(Report.pages), shown) << zoom;
+        EXPECT_EQ(Report.title, "Pack 123 Roster");
+        EXPECT_EQ(ReportPages(), whole) << zoom; // which runs the rest
+        EXPECT_FALSE(ReportPending());
+        EXPECT_EQ(pdf(), wholePDF) << zoom;
+    }
+
+    // A step after the first pages that aborts the report leaves nothing to show.
+    ASSERT_TRUE(build(true, ZoomWholePage, 150));
+    leader.WillAnswer("Report line exceeds maximum length.");
+    EXPECT_FALSE(FinishReport());
+    EXPECT_FALSE(ReportPending());
+    // One that aborts before them does so at once.
+    leader.WillAnswer("Report line exceeds maximum length.");
+    EXPECT_FALSE(build(true, ZoomWholePage, 5));
+    EXPECT_FALSE(ReportPending());
 }
 
 TEST_F(ReportEngine, AWideTableRepeatsItsTurnedHeadings)

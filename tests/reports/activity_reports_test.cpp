@@ -113,6 +113,34 @@ TEST_F(ActivityReports, MatrixHasATableForEachDenAndOneForTheAdults)
     EXPECT_THAT(Print(), Contains("Brown, Al | X"));
 }
 
+// The window paints the first page of a long matrix before the rest is built, and then counts every page, each row
+// once and in its place.
+TEST_F(ActivityReports, ALongMatrixIsShownWholeAndCounted)
+{
+    const std::vector<int> crowd = AddCrowd(70);
+    AddMeetings(3, {.scouts = crowd});
+    Open("Attendance Matrix...").Choose("Meeting").Tick("Den activities", false).Tick("Group by den", false);
+    leader.Tick("Include adults", false).Press("OK");
+    const int pages = int(Report.pages.size());
+    ASSERT_GT(pages, 2);
+    EXPECT_TRUE(leader.Title().endsWith(Format("(Page 1 of %d)", pages))) << leader.Title().toStdString();
+    EXPECT_TRUE(leader.Shows(Format("of %d", pages)));
+    leader.Press("Last Page");
+    EXPECT_TRUE(leader.Title().endsWith(Format("(Page %d of %d)", pages, pages))) << leader.Title().toStdString();
+
+    QStringList rows;
+    for (const QString& line : ReportLines()) {
+        if (line.startsWith("Wolfeschlegelste"))
+            rows << line.section(',', 0, 0);
+    }
+    QStringList everyone;
+    for (int n = 0; n < std::ssize(crowd); ++n)
+        everyone << Format("Wolfeschlegelste%03d", n);
+    EXPECT_EQ(rows, everyone);
+    EXPECT_THAT(ReportPages().last(), HasText(Format("(Page %d)", pages)));
+    leader.Press("Close").Press("Cancel");
+}
+
 TEST_F(ActivityReports, MatrixOfTheAdultsNeedsNoDen)
 {
     AddMeetings(1, {.adults = {pat}});

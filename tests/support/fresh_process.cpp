@@ -128,12 +128,13 @@ std::function<void()> KeepProgramGlobals()
 {
     return Keep(USTroop, DefaultAreaCode, IncludeAreaCode, FormalNameOnReports, FileSet, FileDir, FileExt,
                 WebdenDownloaded, ActivityDefault, EmailList, SingleAttachment, DataFilesDamaged, RepairDataFiles,
-                ConfigFileName, EncodeString, ReportAborted, WorkingDir, Table, Report, Header, Column, Page,
-                AnyPrinterSetUp, ScoutFilter, AdultFilter, POCFilter, RecharterInfo, UserList, UnitInfo, ScoutFund,
-                AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex, Preferences, POCData,
-                DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities, Activity, DenActiv, Attend,
-                ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward, EmailIndex, EmailData,
-                PhotoCheckMemory, HeldMessages, CDate8::LastDate, CWebden::LargestDownload, Transfer::QuietStartMs);
+                ConfigFileName, EncodeString, ReportAborted, FirstPagesFirst, WorkingDir, Table, Report, Header, Column,
+                Page, AnyPrinterSetUp, ScoutFilter, AdultFilter, POCFilter, RecharterInfo, UserList, UnitInfo,
+                ScoutFund, AdultFund, AdultData, Advancement, ScoutIndex, AdultIndex, POCIndex, ParentIndex,
+                Preferences, POCData, DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities,
+                Activity, DenActiv, Attend, ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward,
+                EmailIndex, EmailData, PhotoCheckMemory, HeldMessages, CDate8::LastDate, CWebden::LargestDownload,
+                Transfer::QuietStartMs);
 }
 
 void StartEachTestFresh()

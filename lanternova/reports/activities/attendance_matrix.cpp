@@ -22,6 +22,87 @@ struct Matrix {
     ActivitySection section;
 };
 
+// Prints the tables a step at a time: a table's heading, a member's row or a table's totals. Until the first page is
+// full only; the report window then shows it, and the rest follows.
+class MatrixSteps {
+public:
+    MatrixSteps(std::shared_ptr<ActivityWalk> walk, std::vector<Matrix> matrices,
+                const AttendanceMatrixOptions& options, bool vertical)
+        : walk(std::move(walk)), matrices(std::move(matrices)), options(options), vertical(vertical)
+    {
+        SkipEmpty();
+    }
+
+    // False when nothing is left.
+    bool operator()()
+    {
+        if (table == matrices.size())
+            return false;
+        const Matrix& matrix = matrices[table];
+        if (!begun) {
+            Begin(matrix);
+        } else if (next < matrix.members.size() && ReadMember(matrix.kind, matrix.members[next])) {
+            PrintRow(matrix, matrix.members[next++]);
+        } else {
+            // A record that cannot be read ends the table, so nobody is printed with the data of the one before.
+            if (options.includeTotal && next > 0)
+                PrintMatrixTotals("Total Attendance:", attendance);
+            ++table;
+            SkipEmpty();
+        }
+        return table < matrices.size();
+    }
+
+private:
+    void SkipEmpty()
+    {
+        while (table < matrices.size() && matrices[table].section.activities.empty())
+            ++table;
+        begun = false;
+        next = 0;
+    }
+
+    void Begin(const Matrix& matrix)
+    {
+        QStringList headings;
+        for (const ListedActivity& activity : matrix.section.activities) {
+            const QString date = HeadingDate(activity, options.dateFormat);
+            headings << (options.includeType ? Format("%s-%s", activity.type.left(options.typeLength), date) : date);
+        }
+        const bool adult = matrix.kind == MemberKind::Adult;
+        const Entries& types = walk->query.types;
+        matrix.section.SetDateLine();
+        StartPage(1, false);
+        Page.note = adult ? QString() : walk->query.Note();
+        BeginMatrix(headings, 40, 5, vertical);
+        Table.title = Format("%s\n\n\nTotal %sActivities: %d",
+                             matrix.den == WholePack ? MemberWord(matrix.kind) + 's' : DenDisplayName(matrix.den),
+                             adult && types.size() == 1 ? types[0].text + ' ' : QString(), headings.size());
+        PrintTableHeader(true);
+        attendance.assign(headings.size(), 0);
+        begun = true;
+    }
+
+    void PrintRow(const Matrix& matrix, int member)
+    {
+        QStringList cells;
+        for (const int marker : walk->Markers(matrix.section, matrix.kind, member)) {
+            attendance[cells.size()] += MemberAttended(marker);
+            cells << MarkerText(marker);
+        }
+        PrintMatrixRow(MatrixLabel(matrix.kind, member, options.includePhone, options.includeEmail), cells);
+    }
+
+    std::shared_ptr<ActivityWalk> walk;
+    std::vector<Matrix> matrices;
+    const AttendanceMatrixOptions options;
+    const bool vertical;
+    std::size_t table = 0;
+    bool begun = false;
+    std::size_t next = 0; // the member of the table to print next
+    std::vector<int> attendance;
+};
+
 class CRepActivityAttendanceMatrix : public ReportDialog {
 public:
     CRepActivityAttendanceMatrix() : ReportDialog("Activity Attendance Matrix", "10.01c")
@@ -97,8 +178,8 @@ private:
     {
         ActivityQuery query = activities.Query();
         query.calendarOnly = options.calendarOnly;
-        ActivityWalk walk(query);
-        std::vector<Matrix> matrices = Matrices(walk);
+        const auto walk = std::make_shared<ActivityWalk>(query);
+        std::vector<Matrix> matrices = Matrices(*walk);
         const auto columns = [](const Matrix& matrix) { return matrix.section.activities.size(); };
         const std::size_t widest = matrices.empty() ? 0 : columns(*std::ranges::max_element(matrices, {}, columns));
         if (widest > MostColumns &&
@@ -110,12 +191,9 @@ private:
             return false;
         Header.title = title.IsEmpty() ? UnitTitle("Attendance Matrix") : title.Value();
         Header.title.blankLines = 2;
-        for (Matrix& matrix : matrices) {
+        for (Matrix& matrix : matrices)
             matrix.section.activities.resize(std::min(columns(matrix), MostColumns));
-            if (columns(matrix) > 0)
-                PrintMatrix(walk, matrix);
-        }
-        return EndReport();
+        return EndReportInSteps(MatrixSteps(walk, std::move(matrices), options, headers.Value() == VerticalHeaders));
     }
 
     std::vector<Matrix> Matrices(ActivityWalk& walk) const
@@ -130,37 +208,6 @@ private:
         if (adults.box.Value())
             matrices.push_back({MemberKind::Adult, WholePack, adults.Records(), walk.Section(WholePack)});
         return matrices;
-    }
-
-    void PrintMatrix(ActivityWalk& walk, const Matrix& matrix) const
-    {
-        QStringList headings;
-        for (const ListedActivity& activity : matrix.section.activities) {
-            const QString date = HeadingDate(activity, options.dateFormat);
-            headings << (options.includeType ? Format("%s-%s", activity.type.left(options.typeLength), date) : date);
-        }
-        const bool adult = matrix.kind == MemberKind::Adult;
-        const Entries& types = walk.query.types;
-        matrix.section.SetDateLine();
-        StartPage(1, false);
-        Page.note = adult ? QString() : walk.query.Note();
-        BeginMatrix(headings, 40, 5, headers.Value() == VerticalHeaders);
-        Table.title = Format("%s\n\n\nTotal %sActivities: %d",
-                             matrix.den == WholePack ? MemberWord(matrix.kind) + 's' : DenDisplayName(matrix.den),
-                             adult && types.size() == 1 ? types[0].text + ' ' : QString(), headings.size());
-        PrintTableHeader(true);
-
-        std::vector<int> attendance(headings.size());
-        const int rows = WalkMembers(matrix.kind, matrix.members, [&](int member) {
-            QStringList cells;
-            for (const int marker : walk.Markers(matrix.section, matrix.kind, member)) {
-                attendance[cells.size()] += MemberAttended(marker);
-                cells << MarkerText(marker);
-            }
-            PrintMatrixRow(MatrixLabel(matrix.kind, member, options.includePhone, options.includeEmail), cells);
-        });
-        if (options.includeTotal && rows > 0)
-            PrintMatrixTotals("Total Attendance:", attendance);
     }
 
     AttendanceMatrixOptions& options = Remember(Preferences.reports.attendanceMatrix);
