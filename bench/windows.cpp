@@ -18,7 +18,8 @@
 namespace {
 
 // The moment the first window that was not open before has painted all that its first paint holds. A message box
-// does not count.
+// does not count, and the time runs from the key that answers one on the way (the Attendance Matrix's question of
+// too many columns): the leader meets the window from there, and the box was his to read.
 class FirstPaint : public QObject {
 public:
     FirstPaint()
@@ -36,6 +37,8 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (event->type() == QEvent::Hide && qobject_cast<QMessageBox*>(object) && !seen)
+            clock.start();
         if (event->type() != QEvent::Paint || !object->isWidgetType() || seen)
             return false;
         QWidget* window = static_cast<QWidget*>(object)->window();
