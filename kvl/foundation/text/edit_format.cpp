@@ -131,7 +131,9 @@ QString EditFormat::Display(int value, bool showZero) const
             places = 0;
     }
     const QString rest = places > 0 ? '.' + QString::number(fraction).rightJustified(places, '0') : QString();
-    return ::Format("%s%s%d%s%s", value < 0 ? "-" : "", prefix, whole, rest, suffix);
+    // Joined rather than formatted: a list shows one for each of its rows.
+    return (value < 0 ? "-" : "") + QString::fromLatin1(prefix) + QString::number(whole) + rest +
+           QString::fromLatin1(suffix);
 }
 
 std::optional<QString> EditFormat::Validate(const QString& text) const

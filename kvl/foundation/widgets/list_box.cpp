@@ -111,8 +111,21 @@ void CListBox::Insert(int row, const QString& text, int data)
 void CListBox::SetEntries(const Entries& entries)
 {
     clear();
-    for (const Entry& entry : entries)
-        Add(entry.text, entry.data);
+    // All rows in one insertion: the view and its model take each insertion in turn, which for a list of a few
+    // hundred rows took longer than making them.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        auto* item = new QTreeWidgetItem;
+        Fill(item, entry.text);
+        item->setData(0, DataRole, entry.data);
+        items.push_back(item);
+    }
+    // In the order that adding them one by one gives: equal texts as they came.
+    if (sorted)
+        std::ranges::stable_sort(items, StringAscending,
+                                 [](const QTreeWidgetItem* item) { return item->data(0, WholeTextRole).toString(); });
+    addTopLevelItems(items);
 }
 
 QString CListBox::TextAt(int row) const

@@ -21,12 +21,12 @@ constexpr int RowsAboveTarget = 14;
 // Type, date and amount. Fixed, so that the columns stay put from one den or type to the next.
 constexpr std::array ColumnWidths{110, 84, 72};
 
+// Joined rather than formatted: the list has a line for each of the pack's activities.
 QString LineOf(int number, bool withRemarks)
 {
-    const QString line = Format("%s\t%s\t%s\t%s", Activity.type[number], DisplayDate(Activity.date[number]),
-                                CMarker.Display(Activity.amount[number], false), Activity.location[number]);
-    return withRemarks && !Activity.remarks[number].IsEmpty() ? Format("%s / %s", line, Activity.remarks[number])
-                                                              : line;
+    const QString line = Activity.type[number].Text() + '\t' + DisplayDate(Activity.date[number]) + '\t' +
+                         CMarker.Display(Activity.amount[number], false) + '\t' + Activity.location[number].Text();
+    return withRemarks && !Activity.remarks[number].IsEmpty() ? line + " / " + Activity.remarks[number].Text() : line;
 }
 
 } // namespace
