@@ -254,6 +254,7 @@ void ForgetReportInProgress()
 
 bool EndReport(bool tellWhenEmpty)
 {
+    std::vector<REPORT_PAGE>().swap(Report.lastPages);
     building.reset();
     FlushLabels();
     EndPage();

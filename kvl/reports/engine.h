@@ -68,6 +68,9 @@ struct CURRENT_REPORT {
     int pageNumber = 0;
     bool hasTurnedHeadings = false;
     std::vector<REPORT_PAGE> pages;
+    // Those of the report before, let go of when this one has ended or shown its first pages: letting go of a long
+    // report's pages takes as long as building a page.
+    std::vector<REPORT_PAGE> lastPages;
 
     int labelLines = 0; // 0 for a report of pages
     bool awardLabels = false;

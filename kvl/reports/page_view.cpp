@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -85,24 +86,54 @@ void PageView::paintEvent(QPaintEvent*)
     QRect paper({Border + spare.width() - horizontalScrollBar()->value(),
                  Border + spare.height() - verticalScrollBar()->value()},
                 PaperSize());
+    bool keep = false;
     for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
         QImage& image = images[number];
-        if (image.isNull()) {
-            image = PageImage(number, PixelsPerInch() * devicePixelRatioF());
-            image.setDevicePixelRatio(devicePixelRatioF());
-        }
+        // A page not shown before is drawn straight onto the view, which makes its first paint sooner, and its
+        // picture is made for the paints after it. On a screen of more pixels than points, always the picture.
+        const bool straight = image.isNull() && devicePixelRatioF() == 1;
+        if (image.isNull() && !straight)
+            image = Picture(number);
+        const QRect sheet(paper.topLeft(),
+                          straight ? PageImageSize(PixelsPerInch()) : image.deviceIndependentSize().toSize());
         // The shadow only where the paper does not cover it: five layers over the whole page took longer than
         // drawing the page.
-        painter.setClipRegion(QRegion(viewport()->rect()) -
-                              QRect(paper.topLeft(), image.deviceIndependentSize().toSize()));
+        painter.setClipRegion(QRegion(viewport()->rect()) - sheet);
         for (int spread = 1; spread <= 5; ++spread)
             painter.fillRect(paper.adjusted(-spread, 2 - spread, spread, 2 + spread), QColor(0, 0, 0, 14));
         painter.setClipping(false);
-        painter.drawImage(paper.topLeft(), image);
+        if (straight) {
+            painter.save();
+            painter.setClipRect(sheet);
+            painter.fillRect(sheet, Qt::white);
+            painter.translate(sheet.topLeft());
+            PaintPage(painter, number, PixelsPerInch());
+            painter.restore();
+            keep = true;
+        } else {
+            painter.drawImage(paper.topLeft(), image);
+        }
         paper.translate(paper.width() + Border, 0);
     }
+    if (keep)
+        QTimer::singleShot(0, this, [this] { KeepPictures(); });
     if (painted)
         painted();
+}
+
+QImage PageView::Picture(int number) const
+{
+    QImage image = PageImage(number, PixelsPerInch() * devicePixelRatioF());
+    image.setDevicePixelRatio(devicePixelRatioF());
+    return image;
+}
+
+void PageView::KeepPictures()
+{
+    for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
+        if (images[number].isNull())
+            images[number] = Picture(number);
+    }
 }
 
 void PageView::resizeEvent(QResizeEvent*)

@@ -29,6 +29,10 @@ private:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Of a page, at the view's zoom.
+    QImage Picture(int number) const;
+    // Of the pages shown that were drawn straight onto the view.
+    void KeepPictures();
     QSize PaperSize() const;
     QSize ContentSize() const;
     // Turns the page when the view cannot scroll any further that way.

@@ -98,10 +98,15 @@ void PaintPage(QPainter& painter, int page, double pixelsPerInch)
     painter.restore();
 }
 
-QImage PageImage(int page, double pixelsPerInch)
+QSize PageImageSize(double pixelsPerInch)
 {
     const QSizeF inches = QSizeF(GetPageWidth(100, false), GetPageHeight(100, false)) / 100;
-    QImage image((inches * pixelsPerInch).toSize().expandedTo({1, 1}), QImage::Format_RGB32);
+    return (inches * pixelsPerInch).toSize().expandedTo({1, 1});
+}
+
+QImage PageImage(int page, double pixelsPerInch)
+{
+    QImage image(PageImageSize(pixelsPerInch), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintPage(painter, page, pixelsPerInch);

@@ -63,6 +63,7 @@ void AddRecipient(const QString& name, const QString& address, bool wantsReports
 
 bool StartReport(bool pageNumbers, int labelLines, PageKind kind)
 {
+    std::vector<REPORT_PAGE> lastPages = std::move(Report.pages);
     Report = {.settings = Preferences.page,
               .fonts = Preferences.fonts,
               .placement = Preferences.reportWindow,
@@ -70,6 +71,7 @@ bool StartReport(bool pageNumbers, int labelLines, PageKind kind)
               .defaultTitle = "Lanternova Report",
               .useSavedPlacement = Preferences.saveReportWindow != 0,
               .background = Preferences.backgroundColor};
+    Report.lastPages = std::move(lastPages);
     return InitializeReport(pageNumbers, labelLines, kind);
 }
 

@@ -1,5 +1,6 @@
 #include "kvl/foundation/files/report_handover.h"
 #include "kvl/foundation/widgets/help_window.h"
+#include "kvl/reports/page_view.h"
 #include "kvl/reports/printing.h"
 #include "lanternova/common/label_settings.h"
 #include "lanternova/common/report_start.h"
@@ -70,6 +71,27 @@ TEST_F(ReportWindow, ChangedSettingsLastForOneReport)
     EXPECT_EQ(Preferences.page.printInColor, 0);
     EXPECT_EQ(Preferences.reportZoom, ZoomTwoPages);
     EXPECT_NE(Preferences.reportWindow.length, 0);
+}
+
+// A page is first drawn straight onto the view and then from its picture, at each zoom and on each page.
+TEST_F(ReportWindow, APageLooksTheSameWhenFirstShownAndAfter)
+{
+    Show(BuildLines);
+    auto* view = leader.Front()->findChild<PageView*>();
+    ASSERT_TRUE(view);
+    for (const auto& [zoom, page] : {std::pair{"Whole Page", 0}, {"Two Pages", 1}, {"150%", 2}}) {
+        leader.Choose("Zoom", zoom);
+        view->ShowPage(page);
+        const QImage first = view->viewport()->grab().toImage();
+        QCoreApplication::processEvents(); // the pictures are made
+        const QImage after = view->viewport()->grab().toImage();
+        EXPECT_EQ(first, after) << zoom;
+        int paper = 0;
+        for (int x = 0; x < first.width(); ++x)
+            paper += first.pixel(x, first.height() / 2) == qRgb(255, 255, 255);
+        EXPECT_GT(paper, first.width() / 4) << zoom;
+    }
+    leader.Press("Close");
 }
 
 TEST_F(ReportWindow, PageSettingsKeepBothLabelLayoutsApart)
