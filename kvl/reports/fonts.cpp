@@ -24,13 +24,17 @@ ReportFonts::ReportFonts()
         font.setHintingPreference(QFont::PreferNoHinting);
         // Without ligatures, a search of the PDF finds every word.
         font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
-        metrics.emplace_back(font);
+        capHeights.push_back(metrics.emplace_back(font).capHeight() / UnitsPerHundredth);
     }
+    widths.resize(fonts.size());
 }
 
 double ReportFonts::Width(const QString& text, FontSlot slot) const
 {
-    return metrics[std::size_t(slot)].horizontalAdvance(text) / UnitsPerHundredth;
+    QHash<QString, double>& measured = widths[std::size_t(slot)];
+    if (const auto found = measured.constFind(text); found != measured.cend())
+        return *found;
+    return *measured.insert(text, metrics[std::size_t(slot)].horizontalAdvance(text) / UnitsPerHundredth);
 }
 
 QColor ReportFonts::Color(FontSlot slot) const

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHash>
 
 // Pages are drawn in tenths of a point, so that a font's stored size is its size in pixels on any device.
 inline constexpr int UnitsPerInch = 720;
@@ -22,7 +23,7 @@ public:
     const QFont& Font(FontSlot slot) const { return fonts[std::size_t(slot)]; }
     bool Underlined(FontSlot slot) const { return Report.fonts.font[std::size_t(slot)].underline; }
     double Width(const QString& text, FontSlot slot) const;
-    double CapHeight(FontSlot slot) const { return metrics[std::size_t(slot)].capHeight() / UnitsPerHundredth; }
+    double CapHeight(FontSlot slot) const { return capHeights[std::size_t(slot)]; }
     double Points(FontSlot slot) const { return Report.fonts.size[std::size_t(slot)] / 10.0; }
     // Black unless printing in colour is on.
     QColor Color(FontSlot slot) const;
@@ -30,4 +31,7 @@ public:
 private:
     std::vector<QFont> fonts;
     std::vector<QFontMetricsF> metrics;
+    std::vector<double> capHeights;
+    // A page's texts repeat (a matrix's markers), and each is measured once: measuring shapes the text.
+    mutable std::vector<QHash<QString, double>> widths;
 };
