@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/photos.h"
 #include "kvl/platform/paths.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/data/store/archives.h"
@@ -206,7 +207,13 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
     Serve();
     const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), blank = Path("blank").toStdString();
     std::filesystem::copy(data, blank, std::filesystem::copy_options::recursive);
-    AddScout("Olsen", "Olaf");
+    // Each pack's first scout has a photo, which the other pack's photos would replace.
+    Preferences.webden.uploadPhotos = Preferences.webden.downloadPhotos = PhotoTransfer::Always;
+    const auto withPhoto = [this](const QByteArray& word) {
+        PutFile("home/Data/Photo/Scout000.jpg", Picture(word));
+        return NewScout{.fill = [] { ScoutData.photoKind = JpgPhoto; }};
+    };
+    AddScout("Olsen", "Olaf", withPhoto("Olaf"));
     AddScout("Olsen", "Otto");
     QDir().mkpath(Path("site/pack58"));
     OpenFilledIn().Fill("Web Data Path:", "\\pack58\\").Fill("Your Name:", "Olga Owl");
@@ -217,7 +224,7 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
     std::filesystem::remove_all(data);
     std::filesystem::copy(blank, data, std::filesystem::copy_options::recursive);
     Reread();
-    AddScout("Smith", "Tom");
+    AddScout("Smith", "Tom", withPhoto("Tom"));
     Initialize();
     leader.Start([] { CloseWebdenDatabase(); });
     const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]), other = SnapshotOf(Path("site/pack58"));
@@ -241,6 +248,14 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
     ASSERT_TRUE(opened && WebdenDownloaded);
     Reread();
     EXPECT_EQ(ScoutIndex.count, 2);
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("Olaf"));
+    // Tom's photo, which Olaf's replaced, is in the backup with his record.
+    const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    const std::optional<BackupNote> photos = BackupNote::OfFile(
+        DataPhotoBackup, ProgramFolder() + "/Webden Backups/" + kept.first() + "/" + DataPhotoBackup.FileName());
+    ASSERT_TRUE(photos);
+    EXPECT_EQ(photos->sizes.value("Photo\\Scout000.jpg"), Picture("Tom").size());
     leader.Start([] { CloseWebdenDatabase(); });
     EXPECT_EQ(BobReads(), 2);
 }
