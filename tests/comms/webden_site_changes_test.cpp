@@ -346,6 +346,33 @@ TEST_F(WebdenSiteChanges, AnUploadWithoutACommitAfterAReleaseIsToldAtTheExit)
     EXPECT_EQ(SiteFile("LN4Data.bak"), FileContent("cys/LN4Data.bak"));
 }
 
+// Ann's entry that her exit did not upload: where she chooses to overwrite her files with the site's, which holds
+// her last upload, the entry is named and kept in a backup first.
+TEST_F(WebdenSiteChanges, AChosenOverwriteOfEntriesNotUploadedKeepsThemInABackup)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    OpensForUpdate();
+    AddScout("Jones", "Ned");
+    Preferences.webden.notUploaded = 1;
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("Would you like to continue using the current files located on your computer?", "No")
+        .Answer("Are you sure you wish to download these files and overwrite your current database?", "Yes")
+        .Expect("Webden Database");
+    EXPECT_TRUE(leader.Shows("The pack that was on this computer is kept in a backup in"));
+    leader.Answer("On this computer only: Jones, Ned (scout).");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QFile::exists(ProgramFolder() + "/Webden Backups/" + kept.first() + "/LN4Data.bak"));
+    UnlockWebdenDatabase();
+}
+
 // A leader who answers No to going on with his files and Yes to overwriting them has chosen the site's copy: it
 // replaces his pack without another question, even where it was uploaded apart from his, once his pack is kept in a
 // backup. A lock record that the server will not let be read then leaves his pack as it is, whatever the site holds.
