@@ -324,6 +324,72 @@ TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNo
     OnHostServers([&](const QString& kind) { PutBackBetweenEvenings(kind, false); });
 }
 
+// The host keeps a copy of the site, and later another; Ann uploads Ned between them and Bob Sam after. The host puts
+// back his later copy: Bob, who uploaded last, is told and keeps his pack, and both leaders work on it. Then the host
+// puts back his earlier copy, and Ann, who did not upload last, opens first: she keeps hers, Bob keeps his over hers
+// with both sides named, and her next opening takes his, which was told of hers, with her pack kept in a backup. Every
+// computer, and a new one, ends with every scout of both.
+TEST_F(WebdenLineage, ASitePutBackTwiceEndsInOnePackWithNothingLost)
+{
+    std::filesystem::copy(FileDir[DataSet::Active].toStdString(), Path("blank").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    BobJoinsAnnsSite();
+    CopyFolder("site/pack57", "earlier");
+    Evening(ann, "Ned");
+    CopyFolder("site/pack57", "later");
+    Evening(bob, "Sam");
+    const auto putBack = [this](const char* copy) {
+        CopyFolder(copy, "site/pack57");
+        OpenToTheServer();
+    };
+    // Opens with the box of that title, which names what this computer alone holds, and keeps his pack.
+    const auto keepsHisPack = [this](Computer& computer, const char* title, const char* only) {
+        SitDownAt(computer);
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        leader.Expect(title);
+        EXPECT_TRUE(leader.Shows(QString("On this computer only: ") + only)) << title;
+        EXPECT_FALSE(leader.Shows("On the Webden site only:")) << title;
+        leader.Answer(Replace, "No");
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    };
+
+    putBack("later");
+    keepsHisPack(bob, "Older Webden Database", "Scout, Sam (scout).");
+    Evening(ann, "Cal");
+    EXPECT_EQ(Scouts(), 4) << "Ann took Bob's Sam without a word";
+    Evening(bob, "Bo");
+    EXPECT_EQ(Scouts(), 5);
+
+    putBack("earlier");
+    keepsHisPack(ann, "Older Webden Database", "Scout, Cal (scout); Scout, Ned (scout); Scout, Sam (scout).");
+    keepsHisPack(bob, "Webden Database Uploaded Apart", "Scout, Bo (scout).");
+    SitDownAt(ann);
+    QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("was told of your upload and chose to write over it");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 5) << "Ann took Bob's Bo";
+    EXPECT_EQ(QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    leader.Start([] { CloseWebdenDatabase(); });
+    for (Computer* computer : {&bob, &ann, &cy}) {
+        SCOPED_TRACE(computer->name);
+        SitDownAt(*computer);
+        if (computer == &cy) {
+            std::filesystem::remove_all(FileDir[DataSet::Active].toStdString());
+            std::filesystem::copy(Path("blank").toStdString(), FileDir[DataSet::Active].toStdString(),
+                                  std::filesystem::copy_options::recursive);
+            Reread();
+        }
+        OpensForUpdate();
+        EXPECT_EQ(Scouts(), 5);
+        leader.Start([] { CloseWebdenDatabase(); });
+    }
+}
+
 // Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a
 // number at or past its limit, or its pack and identity garbled. Bob takes the site's upload, which its readable
 // lineage or its data file's note shows made on his, and his exit writes over it; or Cy, at a new computer, takes the
