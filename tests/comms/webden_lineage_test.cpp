@@ -1,6 +1,11 @@
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/data/dialogs/restore_database.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/upward_calls.h"
 #include "tests/comms/webden_leaders.h"
+
+#include <QScopeGuard>
 
 #include <filesystem>
 #include <limits>
@@ -388,6 +393,42 @@ TEST_F(WebdenLineage, ASitePutBackTwiceEndsInOnePackWithNothingLost)
         EXPECT_EQ(Scouts(), 5);
         leader.Start([] { CloseWebdenDatabase(); });
     }
+}
+
+// Ann restores a backup of her pack with Tom alone over Bob's upload with Sam, which she had taken: her exit writes
+// over that upload. Bob's next opening keeps his pack, with Sam, in a backup and names him before it takes Ann's.
+TEST_F(WebdenLineage, APackRestoredOverAnUploadIsUploadedOverIt)
+{
+    BobJoinsAnnsSite();
+    SitDownAt(ann);
+    ASSERT_TRUE(QDir().mkpath(Path("tom")) && WriteBackupSets(DatabaseBackupSets(false), Path("tom")));
+    Evening(bob, "Sam");
+    SitDownAt(ann);
+    OpensForUpdate();
+    EXPECT_EQ(Scouts(), 2);
+    // As the shell connects it.
+    Upward.packRestored = WebdenPackRestored;
+    const auto unwire = qScopeGuard([] { Upward.packRestored = nullptr; });
+    leader.Open<CRestoreDatabase>()
+        .Fill("Folder to Restore Files From:", Path("tom"))
+        .Press("OK")
+        .Answer("Restore files from backup made on", "Yes")
+        .Answer("Files successfully restored");
+    EXPECT_EQ(Scouts(), 1);
+    leader.Start([] { CloseWebdenDatabase(); });
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+    SitDownAt(bob);
+    QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    leader.Expect("Webden Database");
+    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
+    leader.Answer("was told of your upload and chose to write over it");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 1);
+    EXPECT_EQ(QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    UnlockWebdenDatabase();
 }
 
 // Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a

@@ -401,6 +401,12 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles, bool overwri
     return true;
 }
 
+void WebdenPackRestored()
+{
+    if (!RememberPackRestored())
+        Error(WebdenMemoryNotWritten, "Lanternova Webden");
+}
+
 bool ReleaseWebdenLock(QWidget* parent, const QString& title)
 {
     return WithWebdenSite(parent, title, [](WebdenSite& site) {
