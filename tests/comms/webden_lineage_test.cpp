@@ -431,6 +431,47 @@ TEST_F(WebdenLineage, APackRestoredOverAnUploadIsUploadedOverIt)
     UnlockWebdenDatabase();
 }
 
+// The same restore in a run that uploads nothing, Webden passed by at the start: Ann's next start asks whether she goes
+// on with her files, as after any exit that did not upload, and her Yes keeps the restored pack, which her exit then
+// uploads over Bob's.
+TEST_F(WebdenLineage, APackRestoredInARunThatUploadsNothingIsAskedAboutAtTheNextStart)
+{
+    BobJoinsAnnsSite();
+    SitDownAt(ann);
+    ASSERT_TRUE(QDir().mkpath(Path("tom")) && WriteBackupSets(DatabaseBackupSets(false), Path("tom")));
+    Evening(bob, "Sam");
+    SitDownAt(ann);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(true); }).Answer("Bypass Webden Startup?", "Yes");
+    ASSERT_TRUE(opened && !WebdenDownloaded);
+    Upward.packRestored = WebdenPackRestored;
+    const auto unwire = qScopeGuard([] { Upward.packRestored = nullptr; });
+    leader.Open<CRestoreDatabase>()
+        .Fill("Folder to Restore Files From:", Path("tom"))
+        .Press("OK")
+        .Answer("Restore files from backup made on", "Yes")
+        .Answer("Files successfully restored");
+    leader.Start([] { CloseWebdenDatabase(); });
+
+    leader.Start([&] { opened = OpenWebdenDatabase(true); })
+        .Answer("Would you like to continue using the current files located on your computer?", "Yes");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 1);
+    // Bob's upload came after what she read last.
+    leader.Start([] { CloseWebdenDatabase(); })
+        .Answer("Another leader has uploaded the Webden database since you downloaded it.", "Save");
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+    SitDownAt(bob);
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    leader.Expect("Webden Database");
+    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
+    leader.Answer("was told of your upload and chose to write over it");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 1);
+    UnlockWebdenDatabase();
+}
+
 // Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a
 // number at or past its limit, or its pack and identity garbled. Bob takes the site's upload, which its readable
 // lineage or its data file's note shows made on his, and his exit writes over it; or Cy, at a new computer, takes the
