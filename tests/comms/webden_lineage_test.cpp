@@ -63,6 +63,18 @@ protected:
         return ScoutIndex.count;
     }
 
+    // Ann restores the backup of her pack with Tom alone, in "tom", with Webden told as the shell connects it.
+    void RestoresTom()
+    {
+        Upward.packRestored = WebdenPackRestored;
+        const auto unwire = qScopeGuard([] { Upward.packRestored = nullptr; });
+        leader.Open<CRestoreDatabase>()
+            .Fill("Folder to Restore Files From:", Path("tom"))
+            .Press("OK")
+            .Answer("Restore files from backup made on", "Yes")
+            .Answer("Files successfully restored");
+    }
+
     // An evening for update with no question: the leader opens, adds his scout if he has one, and exits.
     void Evening(Computer& computer, const QString& scout = {})
     {
@@ -406,14 +418,7 @@ TEST_F(WebdenLineage, APackRestoredOverAnUploadIsUploadedOverIt)
     SitDownAt(ann);
     OpensForUpdate();
     EXPECT_EQ(Scouts(), 2);
-    // As the shell connects it.
-    Upward.packRestored = WebdenPackRestored;
-    const auto unwire = qScopeGuard([] { Upward.packRestored = nullptr; });
-    leader.Open<CRestoreDatabase>()
-        .Fill("Folder to Restore Files From:", Path("tom"))
-        .Press("OK")
-        .Answer("Restore files from backup made on", "Yes")
-        .Answer("Files successfully restored");
+    RestoresTom();
     EXPECT_EQ(Scouts(), 1);
     leader.Start([] { CloseWebdenDatabase(); });
     EXPECT_EQ(Preferences.webden.notUploaded, 0);
@@ -444,13 +449,7 @@ TEST_F(WebdenLineage, APackRestoredInARunThatUploadsNothingIsAskedAboutAtTheNext
     bool opened = false;
     leader.Start([&] { opened = OpenWebdenDatabase(true); }).Answer("Bypass Webden Startup?", "Yes");
     ASSERT_TRUE(opened && !WebdenDownloaded);
-    Upward.packRestored = WebdenPackRestored;
-    const auto unwire = qScopeGuard([] { Upward.packRestored = nullptr; });
-    leader.Open<CRestoreDatabase>()
-        .Fill("Folder to Restore Files From:", Path("tom"))
-        .Press("OK")
-        .Answer("Restore files from backup made on", "Yes")
-        .Answer("Files successfully restored");
+    RestoresTom();
     leader.Start([] { CloseWebdenDatabase(); });
 
     leader.Start([&] { opened = OpenWebdenDatabase(true); })
