@@ -227,6 +227,9 @@ bool CMainFrame::Start(bool runSetup)
     PlaceFrame();
     layout()->activate();
     view->DrawAhead();
+    // What only the building of the window ran and read goes before the window's own image is made as it is shown,
+    // and so do the pages of the later libraries that the loading of Qt's plug-ins read back.
+    LetGoOfLoadingPages(LaterLibraries);
     ActivateFrame();
     opening.setSingleShot(true);
     opening.callOnTimeout([this, again = runSetup && !firstRun] { OpenAtStartup(again); });
@@ -298,8 +301,10 @@ void CMainFrame::Run(const Command& command)
 
 void CMainFrame::OpenAtStartup(bool runSetup)
 {
-    // The window is painted with its picture, and Qt has loaded its plug-ins for it; the opening loads none.
+    // The window is painted with its picture, and Qt has loaded its plug-ins for it; the opening loads none and
+    // draws nothing.
     LetGoOfLoadingPages(LaterLibraries);
+    LetGoOfReadOnlyData(DrawingTables);
     const bool open = OpenDatabase(true) && (!runSetup || RunSetupAgain());
     const bool ends = !open || (!DataFilesDamaged && OfferConversion());
     busy = false;
