@@ -140,21 +140,12 @@ void CLN4View::DrawAhead()
     if (!ours || !drawing || pixels.isEmpty())
         return;
     // In the format of a picture for this screen, so that the copy is the same to the pixel as one drawn at the paint.
-    // The parsed drawing, with what drawing its paths left with them, holds half a megabyte that the picture no longer
-    // needs: the thread that draws it frees it, with the heaps' free pages, before the window's own image is made as
-    // it is shown. A paint at another size reads it again.
-    drawing->moveToThread(nullptr);
-    drawingAhead =
-        StartWork([pixels, format = QPixmap(1, 1).toImage().format(), drawing = std::move(drawing)]() mutable {
-            QImage picture(pixels, format);
-            {
-                QPainter canvas(&picture);
-                drawing->render(&canvas);
-            }
-            drawing.reset();
-            malloc_trim(0);
-            return picture;
-        });
+    drawingAhead = StartWork([pixels, format = QPixmap(1, 1).toImage().format(), drawing = drawing.get()] {
+        QImage picture(pixels, format);
+        QPainter canvas(&picture);
+        drawing->render(&canvas);
+        return picture;
+    });
 }
 
 void CLN4View::resizeEvent(QResizeEvent*)

@@ -29,7 +29,7 @@ private:
     QString shown; // what the page was last made from
     QString pictureName;
     bool ours = false;                     // the shipped picture, which is drawn sharp at any size
-    std::unique_ptr<QSvgRenderer> drawing; // until it is drawn at the window's size, or handed to be drawn ahead
+    std::unique_ptr<QSvgRenderer> drawing; // until it is drawn at the window's size
     QSize drawingSize;
     Worker<std::unique_ptr<QSvgRenderer>> reading; // the shipped picture, while the window is being built
     Worker<QImage> drawingAhead;                   // from the drawing, until the first paint takes it
