@@ -227,9 +227,6 @@ bool CMainFrame::Start(bool runSetup)
     PlaceFrame();
     layout()->activate();
     view->DrawAhead();
-    // What only the building of the window ran and read goes before the window's own image is made as it is shown,
-    // and so do the pages of the later libraries that the loading of Qt's plug-ins read back.
-    LetGoOfLoadingPages(LaterLibraries);
     ActivateFrame();
     opening.setSingleShot(true);
     opening.callOnTimeout([this, again = runSetup && !firstRun] { OpenAtStartup(again); });

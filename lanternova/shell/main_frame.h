@@ -11,8 +11,8 @@
 #include <span>
 
 // Printing and the handheld's exchange database come later: the start lets go of the pages of these libraries that
-// their loading read. Qt's drawing library, last, draws the window's picture as it is first shown and then only when
-// the window takes another size: its pages go as the window is shown, and again once it is painted.
+// their loading read. Qt's drawing library, last, draws the window's picture at its first paint and then only when the
+// window takes another size: its pages go once the window is painted.
 inline constexpr std::array<const char*, 3> LaterLibraries = {"libQt6PrintSupport.so", "libQt6Sql.so", "libQt6Svg.so"};
 inline constexpr std::span<const char* const> BeforePaintLibraries = std::span(LaterLibraries).first<2>();
 // The tables of libm that Qt's stroker reads for the round joins and arcs of the start's drawings (the window's
