@@ -402,6 +402,18 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles, bool overwri
     return true;
 }
 
+void WebdenPackRestored()
+{
+    if (!RememberPackRestored())
+        Error(WebdenMemoryNotWritten, "Lanternova Webden");
+    // The restored pack has not been uploaded, also where this run uploads nothing: the next start asks before the
+    // site's copy replaces it, as after any exit that did not upload.
+    if (Settings().inUse && !Settings().notUploaded) {
+        Settings().notUploaded = 1;
+        Preferences.Write();
+    }
+}
+
 bool ReleaseWebdenLock(QWidget* parent, const QString& title)
 {
     return WithWebdenSite(parent, title, [](WebdenSite& site) {
