@@ -323,6 +323,46 @@ QString FromTextFile(QByteArrayView bytes)
     return ReadTextFile(bytes).text;
 }
 
+std::vector<qsizetype> JoinAtValueMarks(TextOfFile& read,
+                                        const std::function<bool(QStringView before, QStringView after)>& insideValue)
+{
+    const QString& text = read.text;
+    const auto lineBreak = [&](qsizetype at) { return text[at] == '\n' || text[at] == '\r'; };
+    std::vector<qsizetype> joined;
+    for (const qsizetype at : read.addedBreaks) {
+        qsizetype begin = at;
+        while (begin > 0 && !lineBreak(begin - 1))
+            --begin;
+        qsizetype end = at + 2;
+        while (end < text.size() && !lineBreak(end))
+            ++end;
+        if (insideValue(QStringView(text).sliced(begin, at - begin), QStringView(text).sliced(at + 2, end - at - 2)))
+            joined.push_back(at);
+    }
+    if (joined.empty())
+        return {};
+    // Each position after a break taken out moves back by its two characters.
+    const auto moved = [&](qsizetype at) { return at - 2 * (std::ranges::lower_bound(joined, at) - joined.begin()); };
+    const auto wasJoined = [&](qsizetype at) { return std::ranges::binary_search(joined, at); };
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype from = 0;
+    for (const qsizetype at : joined) {
+        kept += text.sliced(from, at - from);
+        from = at + 2;
+    }
+    kept += text.sliced(from);
+    std::vector<qsizetype> marks;
+    for (const qsizetype at : joined)
+        marks.push_back(moved(at));
+    std::erase_if(read.endMarks, wasJoined);
+    std::erase_if(read.addedBreaks, wasJoined);
+    for (std::vector<qsizetype>* positions : {&read.endMarks, &read.addedBreaks, &read.strays})
+        std::ranges::transform(*positions, positions->begin(), moved);
+    read.text = std::move(kept);
+    return marks;
+}
+
 QString NotText(QByteArrayView bytes, QStringView text)
 {
     // A workbook is a zip (.xlsx, .ods) or a compound document (.xls).

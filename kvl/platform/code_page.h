@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 // Text in files is Windows-1252. Every byte has a character, so stored bytes survive a round trip.
@@ -57,6 +59,12 @@ struct TextOfFile {
 };
 TextOfFile ReadTextFile(QByteArrayView bytes);
 QString FromTextFile(QByteArrayView bytes);
+// A mark inside a line either ended a file that was joined to the next without a line break, or stood inside a value.
+// Where insideValue, given the line's text before the mark and after it, says the latter, the line break put in for it
+// is taken out again, and the line is read whole without the mark. Gives where each of those marks stood, in the text
+// as it is now; the other marks stay between the lines.
+std::vector<qsizetype> JoinAtValueMarks(TextOfFile& read,
+                                        const std::function<bool(QStringView before, QStringView after)>& insideValue);
 // What a file is when it is no text, as the words after "This file is": a spreadsheet's own file, a PDF document, a
 // picture or a program by its first bytes, else any file whose text holds a NUL. Empty for a text.
 QString NotText(QByteArrayView bytes, QStringView text);

@@ -28,6 +28,8 @@ struct UpwardCalls {
     std::function<bool(bool offerBypass)> openWebden;
     std::function<void()> unlockWebden;
     std::function<void()> reconnectWebden;
+    // After a restore has replaced the pack: the Webden upload that it stood on is written over by the next one.
+    std::function<void()> packRestored;
 };
 
 inline UpwardCalls Upward;

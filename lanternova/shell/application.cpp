@@ -53,6 +53,7 @@ void ConnectUpwardCalls(CMainFrame& frame)
     Upward.openWebden = OpenWebdenDatabase;
     Upward.unlockWebden = UnlockWebdenDatabase;
     Upward.reconnectWebden = ReconnectWebdenForUpdate;
+    Upward.packRestored = WebdenPackRestored;
     Upward.emailSchedule = [] {
         if (LocateLetterkite())
             CEmailScheduleManagement().DoModal();

@@ -1,6 +1,11 @@
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
+#include "lanternova/data/dialogs/restore_database.h"
+#include "lanternova/data/store/backup_sets.h"
+#include "lanternova/data/upward_calls.h"
 #include "tests/comms/webden_leaders.h"
+
+#include <QScopeGuard>
 
 #include <filesystem>
 #include <limits>
@@ -56,6 +61,18 @@ protected:
     {
         Reread();
         return ScoutIndex.count;
+    }
+
+    // Ann restores the backup of her pack with Tom alone, in "tom", with Webden told as the shell connects it.
+    void RestoresTom()
+    {
+        Upward.packRestored = WebdenPackRestored;
+        const auto unwire = qScopeGuard([] { Upward.packRestored = nullptr; });
+        leader.Open<CRestoreDatabase>()
+            .Fill("Folder to Restore Files From:", Path("tom"))
+            .Press("OK")
+            .Answer("Restore files from backup made on", "Yes")
+            .Answer("Files successfully restored");
     }
 
     // An evening for update with no question: the leader opens, adds his scout if he has one, and exits.
@@ -322,6 +339,136 @@ TEST_F(WebdenLineage, ASitePutBackBetweenTwoLeadersEveningsLosesNoEntryWithoutAW
 TEST_F(WebdenLineage, OnVsftpdAndProftpdAPutBackBetweenTwoLeadersEveningsLosesNoEntry)
 {
     OnHostServers([&](const QString& kind) { PutBackBetweenEvenings(kind, false); });
+}
+
+// The host keeps a copy of the site, and later another; Ann uploads Ned between them and Bob Sam after. The host puts
+// back his later copy: Bob, who uploaded last, is told and keeps his pack, and both leaders work on it. Then the host
+// puts back his earlier copy, and Ann, who did not upload last, opens first: she keeps hers, Bob keeps his over hers
+// with both sides named, and her next opening takes his, which was told of hers, with her pack kept in a backup. Every
+// computer, and a new one, ends with every scout of both.
+TEST_F(WebdenLineage, ASitePutBackTwiceEndsInOnePackWithNothingLost)
+{
+    std::filesystem::copy(FileDir[DataSet::Active].toStdString(), Path("blank").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    BobJoinsAnnsSite();
+    CopyFolder("site/pack57", "earlier");
+    Evening(ann, "Ned");
+    CopyFolder("site/pack57", "later");
+    Evening(bob, "Sam");
+    const auto putBack = [this](const char* copy) {
+        CopyFolder(copy, "site/pack57");
+        OpenToTheServer();
+    };
+    // Opens with the box of that title, which names what this computer alone holds, and keeps his pack.
+    const auto keepsHisPack = [this](Computer& computer, const char* title, const char* only) {
+        SitDownAt(computer);
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        leader.Expect(title);
+        EXPECT_TRUE(leader.Shows(QString("On this computer only: ") + only)) << title;
+        EXPECT_FALSE(leader.Shows("On the Webden site only:")) << title;
+        leader.Answer(Replace, "No");
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        leader.Start([] { CloseWebdenDatabase(); });
+        EXPECT_EQ(Preferences.webden.notUploaded, 0);
+    };
+
+    putBack("later");
+    keepsHisPack(bob, "Older Webden Database", "Scout, Sam (scout).");
+    Evening(ann, "Cal");
+    EXPECT_EQ(Scouts(), 4) << "Ann took Bob's Sam without a word";
+    Evening(bob, "Bo");
+    EXPECT_EQ(Scouts(), 5);
+
+    putBack("earlier");
+    keepsHisPack(ann, "Older Webden Database", "Scout, Cal (scout); Scout, Ned (scout); Scout, Sam (scout).");
+    keepsHisPack(bob, "Webden Database Uploaded Apart", "Scout, Bo (scout).");
+    SitDownAt(ann);
+    QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("was told of your upload and chose to write over it");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 5) << "Ann took Bob's Bo";
+    EXPECT_EQ(QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    leader.Start([] { CloseWebdenDatabase(); });
+    for (Computer* computer : {&bob, &ann, &cy}) {
+        SCOPED_TRACE(computer->name);
+        SitDownAt(*computer);
+        if (computer == &cy) {
+            std::filesystem::remove_all(FileDir[DataSet::Active].toStdString());
+            std::filesystem::copy(Path("blank").toStdString(), FileDir[DataSet::Active].toStdString(),
+                                  std::filesystem::copy_options::recursive);
+            Reread();
+        }
+        OpensForUpdate();
+        EXPECT_EQ(Scouts(), 5);
+        leader.Start([] { CloseWebdenDatabase(); });
+    }
+}
+
+// Ann restores a backup of her pack with Tom alone over Bob's upload with Sam, which she had taken: her exit writes
+// over that upload. Bob's next opening keeps his pack, with Sam, in a backup and names him before it takes Ann's.
+TEST_F(WebdenLineage, APackRestoredOverAnUploadIsUploadedOverIt)
+{
+    BobJoinsAnnsSite();
+    SitDownAt(ann);
+    ASSERT_TRUE(QDir().mkpath(Path("tom")) && WriteBackupSets(DatabaseBackupSets(false), Path("tom")));
+    Evening(bob, "Sam");
+    SitDownAt(ann);
+    OpensForUpdate();
+    EXPECT_EQ(Scouts(), 2);
+    RestoresTom();
+    EXPECT_EQ(Scouts(), 1);
+    leader.Start([] { CloseWebdenDatabase(); });
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+    SitDownAt(bob);
+    QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    leader.Expect("Webden Database");
+    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
+    leader.Answer("was told of your upload and chose to write over it");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 1);
+    EXPECT_EQ(QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    UnlockWebdenDatabase();
+}
+
+// The same restore in a run that uploads nothing, Webden passed by at the start: Ann's next start asks whether she goes
+// on with her files, as after any exit that did not upload, and her Yes keeps the restored pack, which her exit then
+// uploads over Bob's.
+TEST_F(WebdenLineage, APackRestoredInARunThatUploadsNothingIsAskedAboutAtTheNextStart)
+{
+    BobJoinsAnnsSite();
+    SitDownAt(ann);
+    ASSERT_TRUE(QDir().mkpath(Path("tom")) && WriteBackupSets(DatabaseBackupSets(false), Path("tom")));
+    Evening(bob, "Sam");
+    SitDownAt(ann);
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(true); }).Answer("Bypass Webden Startup?", "Yes");
+    ASSERT_TRUE(opened && !WebdenDownloaded);
+    RestoresTom();
+    leader.Start([] { CloseWebdenDatabase(); });
+
+    leader.Start([&] { opened = OpenWebdenDatabase(true); })
+        .Answer("Would you like to continue using the current files located on your computer?", "Yes");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 1);
+    // Bob's upload came after what she read last.
+    leader.Start([] { CloseWebdenDatabase(); })
+        .Answer("Another leader has uploaded the Webden database since you downloaded it.", "Save");
+    EXPECT_EQ(Preferences.webden.notUploaded, 0);
+
+    SitDownAt(bob);
+    leader.Start([&] { opened = OpenWebdenDatabase(false); });
+    leader.Expect("Webden Database");
+    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
+    leader.Answer("was told of your upload and chose to write over it");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    EXPECT_EQ(Scouts(), 1);
+    UnlockWebdenDatabase();
 }
 
 // Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a

@@ -1,3 +1,4 @@
+#include "kvl/foundation/files/photos.h"
 #include "kvl/platform/paths.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/data/store/archives.h"
@@ -206,7 +207,13 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
     Serve();
     const std::filesystem::path data = FileDir[DataSet::Active].toStdString(), blank = Path("blank").toStdString();
     std::filesystem::copy(data, blank, std::filesystem::copy_options::recursive);
-    AddScout("Olsen", "Olaf");
+    // Each pack's first scout has a photo, which the other pack's photos would replace.
+    Preferences.webden.uploadPhotos = Preferences.webden.downloadPhotos = PhotoTransfer::Always;
+    const auto withPhoto = [this](const QByteArray& word) {
+        PutFile("home/Data/Photo/Scout000.jpg", Picture(word));
+        return NewScout{.fill = [] { ScoutData.photoKind = JpgPhoto; }};
+    };
+    AddScout("Olsen", "Olaf", withPhoto("Olaf"));
     AddScout("Olsen", "Otto");
     QDir().mkpath(Path("site/pack58"));
     OpenFilledIn().Fill("Web Data Path:", "\\pack58\\").Fill("Your Name:", "Olga Owl");
@@ -217,7 +224,7 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
     std::filesystem::remove_all(data);
     std::filesystem::copy(blank, data, std::filesystem::copy_options::recursive);
     Reread();
-    AddScout("Smith", "Tom");
+    AddScout("Smith", "Tom", withPhoto("Tom"));
     Initialize();
     leader.Start([] { CloseWebdenDatabase(); });
     const FileSnapshot pack = SnapshotOf(FileDir[DataSet::Active]), other = SnapshotOf(Path("site/pack58"));
@@ -241,6 +248,14 @@ TEST_F(WebdenSiteChanges, AnotherPacksSiteIsToldAndTakenOnlyOnTheLeadersWord)
     ASSERT_TRUE(opened && WebdenDownloaded);
     Reread();
     EXPECT_EQ(ScoutIndex.count, 2);
+    EXPECT_EQ(FileContent("home/Data/Photo/Scout000.jpg"), Picture("Olaf"));
+    // Tom's photo, which Olaf's replaced, is in the backup with his record.
+    const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    const std::optional<BackupNote> photos = BackupNote::OfFile(
+        DataPhotoBackup, ProgramFolder() + "/Webden Backups/" + kept.first() + "/" + DataPhotoBackup.FileName());
+    ASSERT_TRUE(photos);
+    EXPECT_EQ(photos->sizes.value("Photo\\Scout000.jpg"), Picture("Tom").size());
     leader.Start([] { CloseWebdenDatabase(); });
     EXPECT_EQ(BobReads(), 2);
 }
@@ -329,6 +344,33 @@ TEST_F(WebdenSiteChanges, AnUploadWithoutACommitAfterAReleaseIsToldAtTheExit)
     leader.Answer("Data entries you have made have been saved to your local hard drive");
     EXPECT_TRUE(exited);
     EXPECT_EQ(SiteFile("LN4Data.bak"), FileContent("cys/LN4Data.bak"));
+}
+
+// Ann's entry that her exit did not upload: where she chooses to overwrite her files with the site's, which holds
+// her last upload, the entry is named and kept in a backup first.
+TEST_F(WebdenSiteChanges, AChosenOverwriteOfEntriesNotUploadedKeepsThemInABackup)
+{
+    Serve();
+    AddScout("Smith", "Tom");
+    Initialize();
+    leader.Start([] { CloseWebdenDatabase(); });
+    OpensForUpdate();
+    AddScout("Jones", "Ned");
+    Preferences.webden.notUploaded = 1;
+    bool opened = false;
+    leader.Start([&] { opened = OpenWebdenDatabase(false); })
+        .Answer("Would you like to continue using the current files located on your computer?", "No")
+        .Answer("Are you sure you wish to download these files and overwrite your current database?", "Yes")
+        .Expect("Webden Database");
+    EXPECT_TRUE(leader.Shows("The pack that was on this computer is kept in a backup in"));
+    leader.Answer("On this computer only: Jones, Ned (scout).");
+    ASSERT_TRUE(opened && WebdenDownloaded);
+    Reread();
+    EXPECT_EQ(ScoutIndex.count, 1);
+    const QStringList kept = QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QFile::exists(ProgramFolder() + "/Webden Backups/" + kept.first() + "/LN4Data.bak"));
+    UnlockWebdenDatabase();
 }
 
 // A leader who answers No to going on with his files and Yes to overwriting them has chosen the site's copy: it

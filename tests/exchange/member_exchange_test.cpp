@@ -54,6 +54,21 @@ protected:
         return '"' + fields.join("\",\"") + "\"\r\n";
     }
 
+    // An MIS line of fixed columns, 349 characters before its line break.
+    static QByteArray MISLine(const QString& name, int position, const QString& sex, int yearsAgo)
+    {
+        QString line(349, ' ');
+        const auto put = [&](int start, const QString& value) { line.replace(start, value.size(), value); };
+        put(13, "K0001");
+        put(18, QString::number(position));
+        put(20, name);
+        put(145, "12 Oak St");
+        put(305, "84601");
+        put(318, QDate::currentDate().addYears(-yearsAgo).addDays(-40).toString("yyyyMMdd"));
+        put(342, sex);
+        return line.toLatin1() + "\r\n";
+    }
+
     QString MLSFile() const
     {
         return PutFile("ward.csv", "\"heading\"\r\n" + Line("Young, Tom", 1, "M", Born(40)) +
@@ -85,6 +100,44 @@ TEST_F(Ward, AnMLSFileBringsItsBoysWithTheirParents)
     EXPECT_EQ(household.homeAddress.city.Text(), "Provo");
     EXPECT_EQ(household.homeAddress.state.Text(), "UT");
     EXPECT_EQ(household.homePhone.areaCode.Text(), "801");
+}
+
+// An end-of-file mark inside a value of a line is passed over and the line read whole, in either kind of file, and the
+// leader is told of it; one between two files joined without a line break ends the line.
+TEST_F(Ward, AnEndOfFileMarkInsideAValueIsPassedOverAndTold)
+{
+    const struct {
+        const char* kind;
+        QByteArray lines;
+    } files[] = {
+        {"MIS Export", MISLine("Young, Tom", 1, "M", 40) + MISLine("Young, Sue", 2, "F", 38) +
+                           MISLine("Young, Ben", 3, "M", 8).insert(28, '\x1A') +
+                           MISLine("Young, Sam", 5, "M", 9).chopped(2) + "\x1A" + MISLine("Young, Max", 6, "M", 7)},
+        {"MLS Export", "\"heading\"\r\n" + Line("Young, Tom", 1, "M", Born(40)) + Line("Young, Sue", 2, "F", Born(38)) +
+                           Line("Young, B\x1A"
+                                "en",
+                                3, "M", Born(8)) +
+                           Line("Young, Sam", 5, "M", Born(9)).chopped(2) + "\x1A" +
+                           Line("Young, Max", 6, "M", Born(7))},
+    };
+    Launch();
+    for (const auto& [kind, lines] : files) {
+        SCOPED_TRACE(kind);
+        const QString file = PutFile("ward.csv", lines);
+        leader.Menu("File", "Import", "From LDS MIS/MLS Export File...").Tick(kind).Press("Continue >>");
+        leader.PickFile(file).Answer("erase any existing scouts", "Yes");
+        leader.Answer(Format("Import complete - (3 records imported)\n\nAn end-of-file mark (Ctrl-Z) stood inside a "
+                             "value on line %d of the file, and was passed over.",
+                             QString(kind).startsWith("MIS") ? 3 : 4));
+        Reread();
+        QStringList boys;
+        for (const int scout : ScoutIndex.Records())
+            boys << StoredScout(scout).name.first.Text();
+        boys.sort();
+        EXPECT_EQ(boys, QStringList({"Ben", "Max", "Sam"}));
+        for (const int scout : ScoutIndex.Records())
+            EXPECT_EQ(StoredHouseholdOf(scout).homeAddress.line1.Text(), "12 Oak St");
+    }
 }
 
 TEST_F(Ward, AnEleventhBrotherGetsACopyOfTheHousehold)
@@ -386,6 +439,30 @@ TEST_F(Council, TabsAndLineBreaksInTheRosterAreStoredAsBlanks)
     EXPECT_EQ(al.homeAddress.city, "Spring field");
     EXPECT_EQ(UnitInfo.organization, "First Church");
     EXPECT_EQ(UnitInfo.organizationAddress.line1, "1 Main St");
+}
+
+// An end-of-file mark inside a member's value is passed over, his line read whole and the leader told; one between two
+// rosters joined without a line break ends the line.
+TEST_F(Council, AnEndOfFileMarkInsideAValueIsPassedOverAndTold)
+{
+    const QString file = PutFile("LODC0123.CSV", "11,x,x,,,,x,Tom,,Le\x1A"
+                                                 "e,,x,x,x,20180105,M,,,M,x,x,3\r\n"
+                                                 "12,x,H,Y,12 Oak St,,x,x,Springfield,IL,62701,US,217,555,0111,\x1A"
+                                                 "11,x,x,,,,x,Ann,,Jones,,x,x,x,19800101,F,,,L,x,x,\r\n"
+                                                 "11,x,x,,,,x,Sam,,Young,,x,x,x,20170203,M,,,M,x,x,4\r\n");
+    Launch().Menu("File", "Import", "From ScoutNET...").Answer("Importing Data").Expect("Import From ScoutNET");
+    leader.Press("Continue...")
+        .PickFile(file)
+        .Answer("Data has been imported from ScoutNET.\n\nScouts: 2\nAdults: 1\n\nAn end-of-file mark (Ctrl-Z) stood "
+                "inside a value on line 1 of the file, and was passed over.");
+    Reread();
+    const std::vector<int> scouts = ScoutIndex.Records();
+    const auto lee = std::ranges::find_if(scouts, [](int scout) { return StoredScout(scout).name.last == "Lee"; });
+    ASSERT_NE(lee, scouts.end());
+    EXPECT_EQ(StoredScout(*lee).birthDate.Text(), "20180105");
+    EXPECT_EQ(StoredHouseholdOf(*lee).homeAddress.line1, "12 Oak St");
+    ASSERT_EQ(AdultIndex.count, 1);
+    EXPECT_EQ(StoredAdult(AdultIndex.RecordAt(1)).name.last, "Jones");
 }
 
 // A roster kept in a spreadsheet and picked in its own file is refused, as by Import Data and the ward's import.

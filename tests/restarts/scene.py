@@ -21,6 +21,7 @@ def arguments():
     parser.add_argument("--program", required=True)
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder")
     parser.add_argument("--program-output", action="store_true", help="pass on what the program writes to stderr")
+    parser.add_argument("--leaders", type=int, default=3, help="how many leaders share the site, where a scene asks")
     return parser.parse_args()
 
 

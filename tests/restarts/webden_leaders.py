@@ -1,9 +1,12 @@
-"""What the Webden scenes share: the leaders, the settings that put a program on the site, the scouts of the pack and
-the site's lock."""
+"""What the Webden scenes share: the leaders, the settings that put a program on the site, the members of the pack by
+name, the site's lock, an exit killed on the site and a restore of a kept backup."""
+import glob
 import os
 import shutil
+import signal
 
 from scene import Unexpected
+from windows import plain
 
 ANN = ("Ann Akela", "ann@pack.test")
 BOB = ("Bob Baloo", "bob@pack.test")
@@ -56,8 +59,12 @@ def join_read_only(scene, port, home, contact, holder):
     return run
 
 
-def management(count):
-    return f"Scout Management  ({count} scout{'' if count == 1 else 's'})"
+# The menu that lists the pack's members of each kind.
+MEMBER_LISTS = {"scout": ("Scouts", "Scout Management..."), "adult": ("Adults", "Adult Members", "Adult Management...")}
+
+
+def management(count, kind="scout"):
+    return f"{kind.title()} Management  ({count} {kind}{'' if count == 1 else 's'})"
 
 
 def scouts(scene, count):
@@ -80,6 +87,90 @@ def add_scout(scene, count, last, first):
     desk.press("Select", den)
     desk.press("Cancel", desk.expect("Add New Scout"))
     desk.press("Close", desk.expect(management(count + 1)))
+
+
+def add_adult(scene, count, last, first):
+    desk = scene.desktop
+    desk.menu(*MEMBER_LISTS["adult"])
+    desk.press("Add New", desk.expect(management(count, "adult")))
+    editor = desk.expect("Add New Adult")
+    desk.fill("Last:", last, editor)
+    desk.fill("First:", first, editor)
+    desk.press("OK", editor)
+    # The editor stays for the next adult.
+    desk.press("Cancel", desk.expect("Add New Adult"))
+    desk.press("Close", desk.expect(management(count + 1, "adult")))
+
+
+def member(last, first, kind="scout"):
+    """A member of the pack as the Webden boxes name him: "Cole, Cal (scout)"."""
+    return f"{last}, {first} ({kind})"
+
+
+def adds(scene, pack, entry):
+    """Adds that member to the pack that is open, which holds the members of pack; gives the pack with him."""
+    name, kind = entry[:-1].split(" (")
+    last, first = name.split(", ")
+    count = sum(1 for held in pack if held.endswith(f"({kind})"))
+    (add_scout if kind == "scout" else add_adult)(scene, count, last, first)
+    return pack | {entry}
+
+
+def listed(scene, kind):
+    """The members of that kind that the pack that is open lists, as the Webden boxes name them."""
+    desk = scene.desktop
+    desk.menu(*MEMBER_LISTS[kind])
+    title = management(0, kind).split("  (")[0] + " ("
+    window = desk.wait(lambda: next((w for w in desk._program_windows() if plain(w.name).startswith(title)), None),
+                       f"the window {title!r}")
+    rows = next(c for c in desk._controls(window) if c.getRoleName() == "tree").queryTable()
+    names = {f"{' '.join(rows.getAccessibleAt(row, 0).name.split())} ({kind})" for row in range(rows.nRows)}
+    desk.press("Close", window)
+    return names
+
+
+def holds(scene, pack):
+    """The pack that is open holds exactly these members, by name: its scouts and its adults."""
+    found = listed(scene, "scout") | listed(scene, "adult")
+    if found != pack:
+        raise Unexpected(f"the pack holds {sorted(found)}, not {sorted(pack)}: it lacks {sorted(pack - found)} and "
+                         f"holds {sorted(found - pack)} besides")
+
+
+def sides(site=(), here=()):
+    """The lines of a Webden box that name what each side holds and the other lacks."""
+    lines = [f"On {side} only: {'; '.join(sorted(names, key=str.lower))}."
+             for side, names in (("the Webden site", site), ("this computer", here)) if names]
+    return lines or ["Both hold the same scouts and adults."]
+
+
+def exit_killed_after_upload(scene, run, pid_file):
+    """The leader's exit, killed as its data file takes its name on the site: the upload is in place, and the exit
+    never ends. The site's server kills the run that pid_file names (see serve.py's --nth 0)."""
+    desk = scene.desktop
+    with open(pid_file, "w") as named:
+        named.write(str(run.process.pid))
+    desk.use(run)
+    desk.menu("File", "Exit")
+    desk.answer("Backup database?", "No")
+    desk.wait(lambda: run.process.poll() is not None, "the end of the program", seconds=60)
+    if run.process.returncode != -signal.SIGKILL or os.path.exists(pid_file):
+        raise Unexpected(f"the exit ended with code {run.process.returncode}, not killed after its upload")
+
+
+def kept_backups(home):
+    """The backups that openings kept of this leader's pack, each a folder that a restore takes, the oldest first."""
+    return sorted(os.path.dirname(kept) for kept in glob.glob(os.path.join(home, "Webden Backups", "*", "LN4Data.bak")))
+
+
+def restores(scene, folder):
+    """File > Restore Data Files from that folder, over the pack that is open."""
+    desk = scene.desktop
+    desk.menu("File", "Restore Data Files...")
+    desk.fill("Folder to Restore Files From:", folder)
+    desk.press("OK")
+    desk.answer("Restore files from backup made on", "Yes")
+    desk.answer("Files successfully restored")
 
 
 def copy_folder(source, target):

@@ -202,6 +202,18 @@ bool RememberPassedOverCommit(const std::optional<WebdenCommit>& commit, const Q
           passed.identity.isEmpty() ? QString() : (QStringList{passed.identity} + passed.lineage).join(' ')}});
 }
 
+bool RememberPackRestored()
+{
+    const WebdenMemory memory = WebdenMemory::Read();
+    if (!memory.Holds())
+        return true;
+    const WebdenLine kept = WebdenLineOf({}, {memory.Side()});
+    return StoreSettings({{HeldSetting, memory.pack + " 0"},
+                          {LineageSetting, "- " + kept.lineage.join(' ')},
+                          {OverSetting, kept.over.join(' ')},
+                          {EarlierSetting, QString()}});
+}
+
 bool WebdenUploadedSince(const WEBDEN_STATUS& status, const QString& downloadedStamp,
                          const std::function<QString()>& stampNow)
 {

@@ -80,6 +80,11 @@ struct WebdenDownloadLine {
 [[nodiscard]] bool RememberPassedOverCommit(const std::optional<WebdenCommit>& commit, const QString& stamp,
                                             const WebdenSide& passed = {});
 
+// A restore has replaced the pack on this computer: it stands on no known upload, and the upload that it stood on
+// stays in its line as written over, so that the next upload names it so and the computers that hold it keep their
+// packs in a backup before they take that upload. Nothing is written where this computer holds no upload.
+[[nodiscard]] bool RememberPackRestored();
+
 // Whether another leader's upload has come after this leader's download. By the commit when the site has one: its
 // mark differs from both the one he downloaded and the one that he uploaded last, so that his own upload, even one
 // that his killed exit left unfinished, is known as his. Otherwise by the stamps of the site's data file.

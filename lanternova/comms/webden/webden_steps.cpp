@@ -252,13 +252,13 @@ QString SidesOf(const QString& path)
                  : QString("The site's copy could not be read to be compared with the pack on this computer.");
 }
 
-// The pack on this computer, kept in a folder of its own before the site's copy replaces it: where it is, or nothing
-// when it could not be kept, which has been said.
-std::optional<QString> KeepPackBeforeReplacing()
+// The pack on this computer, kept in a folder of its own before the site's copy replaces it, with its photos where
+// the site's replace them: where it is, or nothing when it could not be kept, which has been said.
+std::optional<QString> KeepPackBeforeReplacing(bool photos)
 {
     const QString folder = JoinPath(JoinPath(ProgramFolder(), "Webden Backups"),
                                     QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss"));
-    if (!QDir().mkpath(folder) || !WriteBackupSets(DatabaseBackupSets(false), folder))
+    if (!QDir().mkpath(folder) || !WriteBackupSets(DatabaseBackupSets(photos), folder))
         return std::nullopt;
     return folder;
 }
@@ -361,11 +361,12 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles, bool overwri
     if (!taken && note && !note->upload.isEmpty())
         taken = WebdenCommit{
             .pack = note->pack, .id = note->upload, .lineage = note->line.lineage, .over = note->line.over};
-    // The pack that is given up is kept first, where the leader can bring it back, and what it holds that the site's
-    // copy lacks is named.
+    // The pack that is given up, or whose entries not uploaded the leader chose to overwrite, is kept first, where he
+    // can bring it back, and what it holds that the site's copy lacks is named.
     std::optional<QString> kept;
-    const QString givenUpSides = givenUp ? SidesOf(siteData) : QString();
-    if (givenUp && !(kept = KeepPackBeforeReplacing()))
+    const bool keep = givenUp || overwriteChosen;
+    const QString givenUpSides = keep ? SidesOf(siteData) : QString();
+    if (keep && !(kept = KeepPackBeforeReplacing(photos)))
         return WebdenDownloadRefused(site, offerLocalFiles,
                                      "Unable to keep a backup of the pack on this computer, so the site's copy has "
                                      "not replaced it, and your pack is as it was.");
@@ -399,6 +400,18 @@ bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles, bool overwri
     EraseTempDecryptFolder();
     KeepDownloadedLock(site, held);
     return true;
+}
+
+void WebdenPackRestored()
+{
+    if (!RememberPackRestored())
+        Error(WebdenMemoryNotWritten, "Lanternova Webden");
+    // The restored pack has not been uploaded, also where this run uploads nothing: the next start asks before the
+    // site's copy replaces it, as after any exit that did not upload.
+    if (Settings().inUse && !Settings().notUploaded) {
+        Settings().notUploaded = 1;
+        Preferences.Write();
+    }
 }
 
 bool ReleaseWebdenLock(QWidget* parent, const QString& title)

@@ -25,6 +25,9 @@ bool OpenWebdenDatabase(bool offerBypass);
 bool DownloadWebdenDatabase(WebdenSite& site, bool offerLocalFiles, bool overwriteChosen = false);
 // When opening gives up after the step: releases the lock that this run's download took.
 void UnlockWebdenDatabase();
+// After a restore has replaced the pack on this computer: the next upload writes over the site's upload that the pack
+// stood on (see RememberPackRestored). Says so where it cannot be remembered.
+void WebdenPackRestored();
 
 // Logs on, takes the lock off the site whoever holds it, and logs off; says so when it cannot.
 bool ReleaseWebdenLock(QWidget* parent, const QString& title);

@@ -8,6 +8,7 @@
 #include "lanternova/data/store/backup_sets.h"
 #include "lanternova/data/store/restore_sets.h"
 #include "lanternova/data/store/restore_swap.h"
+#include "lanternova/data/upward_calls.h"
 
 CRestoreDatabase::CRestoreDatabase() : FormDialog("Restore Database", "03.03")
 {
@@ -35,6 +36,8 @@ bool CRestoreDatabase::Save()
                  .askEncryptionPassword = [] { return CDataEncryptionPassword().DoModal() == Accepted; },
                  .askAccessPassword = [] { return CDataAccessPassword().DoModal() == Accepted; }});
     status.Set({});
+    if (result != RestoreResult::Refused && Upward.packRestored)
+        Upward.packRestored();
     if (result != RestoreResult::Refused && !OpenDatabase(false))
         ExitProgram();
     if (result == RestoreResult::Refused || IsRestorePending()) {

@@ -202,52 +202,20 @@ std::vector<qsizetype> PassValueMarks(TextOfFile& read, QChar separator)
     const std::vector<qsizetype>& breaks = read.addedBreaks;
     if (breaks.empty())
         return {};
-    const QString& text = read.text;
     const auto touched = [&](const DelimitedRecord& record) {
         const auto at = std::ranges::lower_bound(breaks, record.begin);
         return at != breaks.end() && *at < record.end;
     };
     qsizetype width = -1;
-    for (DelimitedReader reader(text, separator); !reader.AtEnd() && width < 0;) {
+    for (DelimitedReader reader(read.text, separator); !reader.AtEnd() && width < 0;) {
         const DelimitedRecord record = reader.Next();
         if (!record.blank && !touched(record))
             width = record.values.size();
     }
-    const auto lineBreak = [&](qsizetype at) { return text[at] == '\n' || text[at] == '\r'; };
-    std::vector<qsizetype> joined;
-    for (const qsizetype at : breaks) {
-        qsizetype begin = at;
-        while (begin > 0 && !lineBreak(begin - 1))
-            --begin;
-        qsizetype end = at + 2;
-        while (end < text.size() && !lineBreak(end))
-            ++end;
-        const QString whole = text.sliced(begin, at - begin) + text.sliced(at + 2, end - at - 2);
-        if (width >= 0 && DelimitedReader(whole, separator).Next().values.size() <= width)
-            joined.push_back(at);
-    }
-    if (joined.empty())
-        return {};
-    // Each position after a break taken out moves back by its two characters.
-    const auto moved = [&](qsizetype at) { return at - 2 * (std::ranges::lower_bound(joined, at) - joined.begin()); };
-    const auto wasJoined = [&](qsizetype at) { return std::ranges::binary_search(joined, at); };
-    QString kept;
-    kept.reserve(text.size());
-    qsizetype from = 0;
-    for (const qsizetype at : joined) {
-        kept += text.sliced(from, at - from);
-        from = at + 2;
-    }
-    kept += text.sliced(from);
-    std::vector<qsizetype> marks;
-    for (const qsizetype at : joined)
-        marks.push_back(moved(at));
-    std::erase_if(read.endMarks, wasJoined);
-    std::erase_if(read.addedBreaks, wasJoined);
-    for (std::vector<qsizetype>* positions : {&read.endMarks, &read.addedBreaks, &read.strays})
-        std::ranges::transform(*positions, positions->begin(), moved);
-    read.text = std::move(kept);
-    return marks;
+    return JoinAtValueMarks(read, [&](QStringView before, QStringView after) {
+        const QString whole = before.toString() + after.toString();
+        return width >= 0 && DelimitedReader(whole, separator).Next().values.size() <= width;
+    });
 }
 
 FirstLine AskFirstLine(const ImportSettings& settings, const FieldCatalogue& catalogue, const DelimitedRecord& first,

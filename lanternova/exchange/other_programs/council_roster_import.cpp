@@ -296,10 +296,10 @@ bool CImportFromScoutNET::Save()
     }
     const bool usBefore = USTroop;
     RosterReader reader;
-    const std::optional<QStringList> lines = InputLines(path, *content);
+    const std::optional<InputText> lines = InputLines(path, *content, CommaValues);
     if (!lines)
         return false;
-    reader.Read(*lines);
+    reader.Read(lines->lines);
     USTroop = usBefore;
     const Roster& roster = reader.roster;
     const QString skipped = roster.nameless == 0 ? QString() : Format("\nSkipped (no name): %d", roster.nameless);
@@ -347,11 +347,12 @@ bool CImportFromScoutNET::Save()
         }))
         return false; // which the user has been told
     if (terminated)
-        Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped + replaced.Note());
+        Message(Format("Import terminated.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped + replaced.Note() +
+                lines->MarksNote());
     else if (scouts + adults == 0)
         Message(invalid);
     else
         Message(Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", scouts, adults) + skipped +
-                replaced.Note());
+                replaced.Note() + lines->MarksNote());
     return true;
 }

@@ -257,10 +257,12 @@ bool CImportFromMIS::Save()
     const std::optional<QByteArray> content = ReadInputFile(path);
     if (!content)
         return false;
-    const std::optional<QStringList> read = InputLines(path, *content);
+    // An MIS line is of fixed columns, an MLS line of values between commas.
+    const std::optional<InputText> read =
+        kind == WardExport::MIS ? InputLines(path, *content) : InputLines(path, *content, CommaValues);
     if (!read)
         return false;
-    const QStringList& lines = *read;
+    const QStringList& lines = read->lines;
     std::vector<WardRow> rows = kind == WardExport::MIS ? MISRows(lines) : MLSRows(lines);
     const std::vector<WardFamily> families = Families(rows);
     if (families.empty()) {
@@ -285,7 +287,7 @@ bool CImportFromMIS::Save()
         replaced.lost << family.replacedLetters.lost;
     }
     Success(Format("Import complete - (%d record%s imported)", ScoutIndex.count, ScoutIndex.count == 1 ? "" : "s") +
-                replaced.Note(),
+                replaced.Note() + read->MarksNote(),
             "Info");
     return true;
 }

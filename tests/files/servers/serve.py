@@ -102,9 +102,15 @@ def ftp(args):
     # How often each command that changes the site has come, by the command and the file's name: "DELE LN4Data.bak".
     changes = {}
 
+    # With --nth 0, each such command kills the client that the file names while it is there, and the file goes with
+    # the kill: a scene names the one run to be killed.
     def kill_client():
+        if args.nth == 0 and not os.path.exists(args.kill_pid_file):
+            return
         with open(args.kill_pid_file) as pid:
             os.kill(int(pid.read()), signal.SIGKILL)
+        if args.nth == 0:
+            os.remove(args.kill_pid_file)
 
     class CuttingDTP(BaseDTP):
         # A client may start the handshake of a data connection before it sends the command.
@@ -267,7 +273,7 @@ def ftp(args):
                 return super().process_command(cmd, *arguments, **kwargs)
             change = cmd + " " + os.path.basename(arguments[0])
             changes[change] = changes.get(change, 0) + 1
-            chosen = changes[change] == args.nth
+            chosen = args.nth in (0, changes[change])
             if args.refuse_once == change and chosen:
                 self._rnfr = None
                 with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-refused.log"), "a") as log:
@@ -554,7 +560,7 @@ parser.add_argument("--hold-once", action="store_true")  # only the first such c
 parser.add_argument("--hold-nth", default="")  # with --hold-command: only its nth times, "3,4"
 parser.add_argument("--kill-after", default="")  # "RNTO LN4Data.bak": the client dies as the command is done
 parser.add_argument("--refuse-once", default="")  # "DELE LN4Data.bak.new": the command fails once
-parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant
+parser.add_argument("--nth", type=int, default=1)  # of those commands, the one meant; 0 for each (see kill_client)
 parser.add_argument("--log-commands", action="store_true")
 # Every command that the server takes, with the base name of its argument: what a step costs, counted.
 parser.add_argument("--log-every-command", action="store_true")
