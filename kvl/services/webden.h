@@ -41,11 +41,11 @@ inline constexpr char WebdenLockFolder[] = "status.kvl.lock";
 // locks nothing, and is removed, with what it holds, where the site allows it. Where the site removes no folder, one
 // stays aside, and each later freeing renames its folder over that one.
 inline constexpr char WebdenFreedLock[] = ".freed-";
-// Where a leader's take of the lock stages his record before it takes the record's name: a copy named for him, since
-// where the record alone holds the lock two leaders may write at once, and neither may write over, rename or remove
-// the other's copy. A lock record written by its holder (his unlock, an upload's commit) is staged as "status.kvl.new",
-// as earlier builds stage every write of it, and that copy is what a reader takes where a write stopped between its
-// renames; a take's copy is no record to any reader until it has taken the record's name.
+// Where the record alone holds the lock, a leader's take of it stages his record here before it takes the record's
+// name: a copy named for him, since two leaders may take it at once there, and neither may write over, rename or
+// remove the other's copy. Every other write of the record (a take that the folder guards, an unlock, an upload's
+// commit) is staged as "status.kvl.new", as earlier builds stage every write of it, and that copy is what a reader
+// takes where a write stopped between its renames; a take's copy is no record to any reader.
 QString WebdenStagedLock(const QString& name, const QString& email);
 // The record that a take stepped aside under a name of its own (see CWebden::PlaceTake), and any copy of a take's.
 inline bool WebdenTakenAside(const QString& name)
