@@ -130,6 +130,12 @@ CWebden::Placed CWebden::PlaceTake(const QString& copy, const QByteArray& read, 
         return outcome;
     };
     if (!listed->contains(name, Qt::CaseInsensitive)) {
+        // This leader's own take that was stopped between its renames left the record that it moved under his name:
+        // it goes back, and the take reads the site again.
+        if (listed->contains(own)) {
+            BestEffort(rename(own, name));
+            return placed(Placed::Overtaken);
+        }
         // A record that this take read and that is gone from its name stands aside for another take. A site that has
         // never had a record, or whose holder's write was stopped between its renames, takes the copy as it is: the
         // copy was made from the record that such a write was putting in place.

@@ -433,6 +433,31 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnExitCutAfterItsUnlockIsTaken
     ExpectReadOnlyOpening(1);
 }
 
+// Where the record alone holds the lock, Ann's take was stopped between its renames: the record that it moved waits
+// under her name, beside her copy, and the others are told that the lock is being taken. Her next take puts the
+// record back and takes the lock, and leaves nothing of hers beside it.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockATakeStoppedBetweenItsRenamesIsTakenAgainByItsLeader)
+{
+    ServeFreedByCy({});
+    const QString copy = WebdenStagedLock("Ann Akela", "ann@pack.test");
+    const QString site = Path(Site);
+    ASSERT_TRUE(QFile::copy(Record(), site + copy));
+    ASSERT_TRUE(QFile::rename(Record(), site + QString(copy).replace(".new-", ".old-")));
+
+    WebdenSite bob(nullptr, "Downloading Database");
+    ASSERT_TRUE(bob.Logon());
+    const auto [bobTook, bobTold] = TakeAnsweringNo(bob, "Bob Baloo", "bob@pack.test");
+    EXPECT_FALSE(bobTook);
+    EXPECT_THAT(bobTold.join('\n').toStdString(), testing::HasSubstr("is locking the Webden database at this moment"));
+
+    WebdenSite ann(nullptr, "Downloading Database");
+    ASSERT_TRUE(ann.Logon());
+    const auto [annTook, annTold] = TakeAnsweringNo(ann, "Ann Akela", "ann@pack.test");
+    EXPECT_TRUE(annTook) << annTold.join('\n').toStdString();
+    EXPECT_EQ(FileContent(Record()).mid(0, 10), QByteArray("\1Ann Akela"));
+    EXPECT_THAT(QDir(site).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+}
+
 // Where the record alone holds the lock, Bob's whole take comes while Ann's record waits to take its place: her
 // rename finds her copy gone, and she is told that the lock is Bob's, never asked to rename again.
 TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARenameTakenByAnotherIsHisLock)
