@@ -16,6 +16,7 @@ struct Search {
     std::uintptr_t page;
     std::uintptr_t ownCode; // an address in this library
     std::span<const char* const> later;
+    bool code = true; // the code goes too, not only the read-only data
     int seen = 0;
 };
 
@@ -53,7 +54,7 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 {
     auto& search = *static_cast<Search*>(data);
     // The program comes first.
-    const bool ours = search.seen++ == 0 || Holds(*object, search.ownCode);
+    const bool ours = search.code && (search.seen++ == 0 || Holds(*object, search.ownCode));
     if ((!ours && !Named(object->dlpi_name, search.later)) || CodeWritten(*object))
         return 0;
     std::uintptr_t sealedFrom = 0, sealedTo = 0;
@@ -64,7 +65,7 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
         }
     const auto segmentTable = reinterpret_cast<std::uintptr_t>(object->dlpi_phdr + object->dlpi_phnum);
     for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
-        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W))
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) || (!search.code && (segment.p_flags & PF_X)))
             continue;
         // The pages that lie wholly in it, but those of the file's table of segments: every walk of the loaded files
         // (an exception's unwinding, for one) reads it, and the kernel would bring back the pages around it too.
@@ -86,5 +87,14 @@ void LetGoOfLoadingPages(std::span<const char* const> later)
     Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
                   .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
                   .later = later};
+    dl_iterate_phdr(LetGo, &search);
+}
+
+void LetGoOfReadOnlyData(std::span<const char* const> libraries)
+{
+    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
+                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
+                  .later = libraries,
+                  .code = false};
     dl_iterate_phdr(LetGo, &search);
 }

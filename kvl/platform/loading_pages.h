@@ -10,3 +10,7 @@
 // then sealed. Called first thing in main(), and again with the same names once the start has loaded its plug-ins: the
 // loader looks up each name that a plug-in needs in every file loaded before it, and so reads their tables back in.
 void LetGoOfLoadingPages(std::span<const char* const> later = {});
+
+// Lets go of the read-only data of the libraries named (by the start of their file names), not of their code: tables
+// that one piece of work read and the rest of the run may never read again. They too are read back if they are touched.
+void LetGoOfReadOnlyData(std::span<const char* const> libraries);

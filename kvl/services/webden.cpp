@@ -187,37 +187,41 @@ Transfer::Outcome CWebden::Download(const QString& name, const QString& statusTe
     });
 }
 
-Transfer::Outcome CWebden::Upload(const QString& name, const QString& statusText, Transfer::Confirm confirm)
+Transfer::Outcome CWebden::Upload(const QString& name, const QString& statusText, Transfer::Confirm confirm,
+                                  const QString& copy)
 {
-    if (Transfer::Outcome ready = Ready(name); !ready)
-        return ready;
+    const QString staged = Or(copy, name + ".new");
+    for (const QString& one : {name, staged})
+        if (Transfer::Outcome ready = Ready(one); !ready)
+            return ready;
     const QString local = JoinPath(TempFolder(), name);
     if (!QFileInfo(local).isFile())
         return {};
     const Transfer::Outcome outcome = Twice([&] {
         window.Show(Or(statusText, "Uploading File: " + name));
-        return transfer.FtpPut(login, SitePath(name + ".new"), local, confirm);
+        return transfer.FtpPut(login, SitePath(staged), local, confirm);
     });
     if (!outcome)
-        BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + name + ".new"}));
+        BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + staged}));
     return outcome;
 }
 
-Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText)
+Transfer::Outcome CWebden::Switch(QStringList& names, const QString& statusText, const QMap<QString, QString>& copies)
 {
     for (const QString& name : names)
-        if (Transfer::Outcome ready = Ready(name); !ready)
-            return ready;
+        for (const QString& one : {name, copies.value(name, name)})
+            if (Transfer::Outcome ready = Ready(one); !ready)
+                return ready;
     const std::optional<QStringList> listed = List(statusText);
     if (!listed)
         return {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
     // The copies are ours only as we spell them; the file itself may have been listed in another case.
+    const QStringList files = names;
     const auto has = [&](const QString& name) {
-        return listed->contains(name, name.endsWith(".new") || name.endsWith(".old") ? Qt::CaseSensitive
-                                                                                     : Qt::CaseInsensitive);
+        return listed->contains(name, files.contains(name) ? Qt::CaseInsensitive : Qt::CaseSensitive);
     };
     while (!names.isEmpty()) {
-        const QString name = names.front(), fresh = name + ".new", old = name + ".old";
+        const QString name = names.front(), fresh = copies.value(name, name + ".new"), old = name + ".old";
         if (!has(fresh)) {
             window.Hide();
             return {.fault = Transfer::Fault::NotFound,

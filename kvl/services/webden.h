@@ -41,6 +41,21 @@ inline constexpr char WebdenLockFolder[] = "status.kvl.lock";
 // locks nothing, and is removed, with what it holds, where the site allows it. Where the site removes no folder, one
 // stays aside, and each later freeing renames its folder over that one.
 inline constexpr char WebdenFreedLock[] = ".freed-";
+// Where the record alone holds the lock, a leader's take of it stages his record here before it takes the record's
+// name: a copy named for him, since two leaders may take it at once there, and neither may write over, rename or
+// remove the other's copy. Every other write of the record (a take that the folder guards, an unlock, an upload's
+// commit) is staged as "status.kvl.new", as earlier builds stage every write of it, and that copy is what a reader
+// takes where a write stopped between its renames; a take's copy is no record to any reader.
+QString WebdenStagedLock(const QString& name, const QString& email);
+// The record that a take stepped aside under a name of its own (see CWebden::PlaceTake), and any copy of a take's.
+inline bool WebdenTakenAside(const QString& name)
+{
+    return name.startsWith(QString(WebdenStatusFile) + ".old-");
+}
+inline bool WebdenTakeCopy(const QString& name)
+{
+    return WebdenTakenAside(name) || name.startsWith(QString(WebdenStatusFile) + ".new-");
+}
 
 // For the commands that tidy after the work or make ready for it: a folder that already stands, or a copy that stays
 // behind, is no failure of its own, as what follows finds and tells whatever matters.
@@ -120,15 +135,16 @@ public:
     static qint64 LargestDownload;
     // The names that the folder lists; nothing when the look fails.
     std::optional<QStringList> List(const QString& statusText = {});
-    // From the work folder to ".new" beside the site's file, confirmed whole; a try that fails is made once more, and
-    // nothing is left of it. A file missing from the work folder is no upload.
+    // From the work folder to ".new" beside the site's file (or to the copy named), confirmed whole; a try that fails
+    // is made once more, and nothing is left of it. A file missing from the work folder is no upload.
     Transfer::Outcome Upload(const QString& name, const QString& statusText = {},
-                             Transfer::Confirm confirm = Transfer::Confirm::ReadBack);
-    // Gives each uploaded ".new" of the names, in their order, the file's name, and takes the name off the list: the
-    // site's file steps aside only for a whole copy, and is there again when the renaming fails. A name whose ".new"
-    // is not on the site, or is gone from it after a rename that failed, fails as NotFound, so that a list that failed
-    // may be given again.
-    Transfer::Outcome Switch(QStringList& names, const QString& statusText = {});
+                             Transfer::Confirm confirm = Transfer::Confirm::ReadBack, const QString& copy = {});
+    // Gives each uploaded ".new" of the names (or the copy that copies names for it), in their order, the file's name,
+    // and takes the name off the list: the site's file steps aside only for a whole copy, and is there again when the
+    // renaming fails. A name whose copy is not on the site, or is gone from it after a rename that failed, fails as
+    // NotFound, so that a list that failed may be given again.
+    Transfer::Outcome Switch(QStringList& names, const QString& statusText = {},
+                             const QMap<QString, QString>& copies = {});
     // Puts in place the whole set that an upload left unfinished (see WebdenSetOnSite): each file of the set that
     // copies names, from the site's copy that was shown to hold it, takes its name; then every other ".new" and ".old"
     // of the set goes. The set stays whole after each command, and the call may be made again after a failure.
@@ -153,6 +169,14 @@ public:
     // refuses. A folder that could not be made is Standing only when the site lists it, and Refused when the server
     // refused it twice with no such folder listed after either.
     Take TakeLock();
+    // Where the record alone holds the lock, a take's copy (see WebdenStagedLock) takes the record's name only once
+    // the record, stepped aside as ".old", has been read back there as the take read it (read, its bytes): of several
+    // takes at once only the one that moved that record puts its copy in place. What another take put in place since
+    // this one read the site steps back, and the take is Overtaken: it reads the site again. Between: the record stands
+    // aside for another take that is between its renames, or was stopped there. CopyGone: the take's copy is not on
+    // the site.
+    enum class Placed { InPlace, Overtaken, Between, CopyGone, Failed };
+    Placed PlaceTake(const QString& copy, const QByteArray& read, Transfer::Outcome& failure);
     // Removes the lock folder with what it holds, or moves it aside where the site refuses that; succeeds when the
     // folder is no longer on the site under its name, and otherwise says what the site refused.
     Transfer::Outcome FreeLock();

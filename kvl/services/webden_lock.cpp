@@ -8,6 +8,8 @@
 #include "kvl/platform/paths.h"
 #include "kvl/platform/safe_file.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <utility>
 
@@ -38,6 +40,14 @@ QString LockTime(const QTime& time)
 }
 
 } // namespace
+
+QString WebdenStagedLock(const QString& name, const QString& email)
+{
+    // As HeldBy tells leaders apart: one leader's two takes share the copy, as they would share the lock.
+    const QByteArray leader = (name.toLower() + '\n' + email.toLower()).toUtf8();
+    return Format("%s.new-%s", WebdenStatusFile,
+                  QCryptographicHash::hash(leader, QCryptographicHash::Sha256).toHex().left(8));
+}
 
 CWebden::StatusKind CWebden::LoadStatus(QString& olderHolder)
 {
@@ -93,6 +103,62 @@ CWebden::Take CWebden::TakeLock()
             return Take::Standing;
     }
     return Take::Refused;
+}
+
+CWebden::Placed CWebden::PlaceTake(const QString& copy, const QByteArray& read, Transfer::Outcome& failure)
+{
+    const QString name = WebdenStatusFile, old = name + ".old";
+    // The record that this take moved waits under a name of its own while the copy takes the record's name: another
+    // take that moves this one's record to ".old" meanwhile finds it there, and puts it back.
+    const QString own = QString(copy).replace(name + ".new-", name + ".old-");
+    for (const QString& one : {copy, own})
+        if (failure = Ready(one); !failure)
+            return Placed::Failed;
+    const std::optional<QStringList> listed = List("Locking Webden database");
+    if (!listed) {
+        failure = {.fault = Transfer::Fault::Failed, .message = "Unable to list the files of the Webden folder."};
+        return Placed::Failed;
+    }
+    if (!listed->contains(copy))
+        return Placed::CopyGone;
+    window.Show("Locking Webden database");
+    const auto rename = [&](const QString& from, const QString& to) {
+        return transfer.FtpCommands(login, folder, {"RNFR " + from, "RNTO " + to});
+    };
+    const auto placed = [&](Placed outcome) {
+        window.Hide();
+        return outcome;
+    };
+    if (!listed->contains(name, Qt::CaseInsensitive)) {
+        // A record that this take read and that is gone from its name stands aside for another take. A site that has
+        // never had a record, or whose holder's write was stopped between its renames, takes the copy as it is: the
+        // copy was made from the record that such a write was putting in place.
+        if (!read.isEmpty() && !listed->contains(name + ".new"))
+            return placed(Placed::Between);
+        failure = rename(copy, name);
+        return placed(failure ? Placed::InPlace : Placed::Failed);
+    }
+    // Over a copy that a stopped write left aside, where the server will not rename over it, once that is removed;
+    // refused, the record has been moved by another take. A record where the take read none is another's.
+    if (read.isEmpty())
+        return placed(Placed::Overtaken);
+    if (!rename(name, old) && !(listed->contains(old) &&
+                                transfer.FtpCommands(login, folder, {"*DELE " + old, "RNFR " + name, "RNTO " + old})))
+        return placed(Placed::Overtaken);
+    const QString aside = JoinPath(TempFolder(), old);
+    const bool same = transfer.FtpGet(login, SitePath(old), aside, LargestDownload) &&
+                      ReadWholeFile(aside).value_or(QByteArray()).left(read.size()) == read;
+    if (!same || !rename(old, own)) {
+        BestEffort(rename(old, name));
+        return placed(Placed::Overtaken);
+    }
+    if (failure = rename(copy, name); !failure) {
+        BestEffort(rename(own, name));
+        const std::optional<QStringList> after = List("Locking Webden database");
+        return placed(after && !after->contains(copy) ? Placed::CopyGone : Placed::Failed);
+    }
+    BestEffort(transfer.FtpCommands(login, folder, {"*DELE " + own}));
+    return placed(Placed::InPlace);
 }
 
 Transfer::Outcome CWebden::FreeLock()

@@ -298,8 +298,10 @@ void CMainFrame::Run(const Command& command)
 
 void CMainFrame::OpenAtStartup(bool runSetup)
 {
-    // The window is painted with its picture, and Qt has loaded its plug-ins for it; the opening loads none.
+    // The window is painted with its picture, and Qt has loaded its plug-ins for it; the opening loads none and
+    // draws nothing.
     LetGoOfLoadingPages(LaterLibraries);
+    LetGoOfReadOnlyData(DrawingTables);
     const bool open = OpenDatabase(true) && (!runSetup || RunSetupAgain());
     const bool ends = !open || (!DataFilesDamaged && OfferConversion());
     busy = false;

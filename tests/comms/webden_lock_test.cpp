@@ -1,4 +1,5 @@
 #include "kvl/foundation/text/format.h"
+#include "kvl/platform/paths.h"
 #include "kvl/platform/settings.h"
 #include "lanternova/comms/webden/webden_commit.h"
 #include "lanternova/comms/webden/webden_prompts.h"
@@ -6,6 +7,7 @@
 #include "lanternova/comms/webden/webden_site.h"
 #include "lanternova/comms/webden/webden_steps.h"
 #include "tests/comms/webden_leaders.h"
+#include "tests/support/copies.h"
 #include "tests/survival/tracer.h"
 
 #include <QLabel>
@@ -78,6 +80,25 @@ protected:
     QStringList CommandsHeard() const
     {
         return QString(FileContent("ftp-every-command.log")).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The leader's take of the lock, with No to every "Try again?" and OK to every other box: whether he took it, and
+    // the words of each box that he was shown.
+    std::pair<bool, QStringList> TakeAnsweringNo(WebdenSite& site, const QString& name, const QString& email)
+    {
+        bool took = false;
+        leader.Start([&] {
+            took = site.LockFiles(name, email, "");
+            site.Tell();
+        });
+        QStringList told;
+        for (int boxes = 0; leader.Front() && boxes < 12; ++boxes) {
+            for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
+                told << label->text();
+            leader.Answer("", leader.Shows("Try again?") ? "No" : "OK");
+        }
+        EXPECT_FALSE(leader.Front()) << told.join('\n').toStdString();
+        return {took, told};
     }
 
     bool FolderStands() const { return QFileInfo(Path(Site) + WebdenLockFolder).isDir(); }
@@ -270,8 +291,8 @@ TEST_F(WebdenLock, TwoLeadersAtOnceWhereTheFolderGuardsNothingLeaveOneHolder)
 {
     const QString flag = Path("hold");
     PutFile("hold", {});
-    ServeKind("ftp",
-              {"--mkd-exists-ok", "--hold", QString(WebdenStatusFile) + ".new", "--hold-once", "--hold-flag", flag});
+    ServeKind("ftp", {"--mkd-exists-ok", "--hold", WebdenStagedLock("Ann Akela", "ann@pack.test"), "--hold-once",
+                      "--hold-flag", flag});
     WebdenSite ann(nullptr, "Downloading Database"), bob(nullptr, "Downloading Database");
     ASSERT_TRUE(ann.Logon() && bob.Logon());
     EXPECT_FALSE(ann.Locked("Ann Akela", "ann@pack.test", "", false, true));
@@ -477,29 +498,95 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARaceAtAnyCommandLeavesOneHold
         });
         bobTakes.start(20);
         QStringList told;
-        leader.Start([&, ann = ann.get()] {
-            annTook = ann->LockFiles("Ann Akela", "ann@pack.test", "");
-            ann->Tell();
-        });
-        for (int boxes = 0; leader.Front() && boxes < 12; ++boxes) {
-            for (const QLabel* label : leader.Front()->findChildren<QLabel*>())
-                told << label->text();
-            leader.Answer("", leader.Shows("Try again?") ? "No" : "OK");
-        }
-        ASSERT_FALSE(leader.Front()) << told.join('\n').toStdString();
+        std::tie(annTook, told) = TakeAnsweringNo(*ann, "Ann Akela", "ann@pack.test");
+        ASSERT_FALSE(leader.Front());
         EXPECT_TRUE(bobTried) << "the server held the command";
         const QByteArray holder = FileContent(Record()).mid(0, 10);
         const bool annHolds = holder == QByteArray("\1Ann Akela"), bobHolds = holder == QByteArray("\1Bob Baloo");
         EXPECT_TRUE(annHolds != bobHolds) << "the record names " << holder.mid(1).toStdString();
         EXPECT_EQ(annTook, annHolds);
         EXPECT_EQ(bobTook, bobHolds);
+        // Bob, who came while Ann's record stood aside for hers, may only be told that she is taking the lock.
         const QString all = told.join('\n');
-        EXPECT_TRUE(all.contains(QString("Locked By:  ") + (annHolds ? "Ann Akela" : "Bob Baloo")))
+        EXPECT_TRUE(all.contains(QString("Locked By:  ") + (annHolds ? "Ann Akela" : "Bob Baloo")) ||
+                    (annHolds && all.contains(WebdenBeingLocked)))
             << all.toStdString();
         for (const char* unsaid :
              {"Unable to", "refused to let", "damaged", "Passive Mode", "could not be read back", "changed each time"})
             EXPECT_FALSE(all.contains(unsaid)) << all.toStdString();
         EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+    }
+}
+
+// Where the record alone holds the lock, two and then three leaders, each at a computer of his own, take it in the same
+// instant on ProFTPD and on vsftpd, round after round, and answer No to every "Try again?". One of them holds it, as
+// the record names him, and each of the others is told that it is his: nobody hears of a failed upload, a refused
+// read or a damaged record, and no race leaves the site held by nobody, nor a copy of the record beside it.
+TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockLeadersWhoTakeItAtOnceOnRealServersLeaveOneHolder)
+{
+    const std::pair<QString, QString> leaders[] = {
+        {"Ann Akela", "ann@pack.test"}, {"Bob Baloo", "bob@pack.test"}, {"Dan Dinsmore", "dan@pack.test"}};
+    // Where takers' copies meet, some of every three rounds go wrong on each server.
+    constexpr int Rounds = 3;
+    for (const QString& kind : {"proftpd", "vsftpd"}) {
+        SCOPED_TRACE(kind.toStdString());
+        if (!ServeEmptySite(kind, {"--refuse-mkd"}))
+            continue;
+        {
+            WebdenSite cy(nullptr, "Downloading Database");
+            ASSERT_TRUE(cy.Logon() && cy.LockFiles("Cy Chil", "cy@pack.test", "") &&
+                        cy.UnlockFiles("Cy Chil", "cy@pack.test", ""));
+        }
+        const QByteArray freed = FileContent(Record());
+        for (const int takers : {2, 3})
+            for (int round = 1; round <= Rounds; ++round) {
+                for (const QString& left : QDir(Path(Site)).entryList({"status.kvl*"}, QDir::Files))
+                    QFile::remove(Path(Site) + left);
+                // Readable by all, as the server wrote it.
+                QFile::setPermissions(PutFile(QString(Site) + WebdenStatusFile, freed),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+                const std::vector<CopyRun> runs = RunTogether(takers, [&](int copy, const auto& together) {
+                    // A program folder of his own, with the settings that trust the servers' certificate.
+                    const QString home = Path(Format("home-%d", copy));
+                    QDir().mkpath(home);
+                    QFile::copy(ProgramFolder() + "/settings.ini", home + "/settings.ini");
+                    qputenv("LANTERNOVA_HOME", QFile::encodeName(home));
+                    WebdenSite site(nullptr, "Downloading Database");
+                    if (!site.Logon())
+                        return 2;
+                    together();
+                    const auto [took, told] = TakeAnsweringNo(site, leaders[copy].first, leaders[copy].second);
+                    std::printf("%d\n%s", took ? 1 : 0, qPrintable(told.join('\n')));
+                    return 0;
+                });
+                const QByteArray record = FileContent(Record());
+                const QString holder = record.size() == 2500 && record.at(0) == 1
+                                           ? QString::fromLatin1(record.mid(1, 40).constData())
+                                           : QString("nobody");
+                QStringList seen;
+                for (int copy = 0; copy < takers; ++copy)
+                    seen << Format("%s (%s): %s", leaders[copy].first,
+                                   runs[copy].exitCode ? QString::number(*runs[copy].exitCode) : "killed",
+                                   runs[copy].output);
+                SCOPED_TRACE(
+                    Format("%d takers, round %d, the record names %s:\n%s", takers, round, holder, seen.join('\n'))
+                        .toStdString());
+                int took = 0;
+                for (int copy = 0; copy < takers; ++copy) {
+                    const CopyRun& run = runs[copy];
+                    const bool mine = run.output.startsWith('1');
+                    took += mine ? 1 : 0;
+                    EXPECT_EQ(run.exitCode, 0);
+                    EXPECT_EQ(mine, holder == leaders[copy].first);
+                    if (!mine)
+                        EXPECT_TRUE(run.output.contains("Locked By:  " + holder));
+                    for (const char* unsaid : {"Unable to", "refused to let", "damaged", "Passive Mode",
+                                               "could not be read back", "changed each time"})
+                        EXPECT_FALSE(run.output.contains(unsaid));
+                }
+                EXPECT_EQ(took, 1);
+                EXPECT_THAT(QDir(Path(Site)).entryList({"status.kvl.*"}, QDir::Files), testing::IsEmpty());
+            }
     }
 }
 
@@ -509,7 +596,10 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockARaceAtAnyCommandLeavesOneHold
 // rename takes it as it is), which she reads cut short. She looks again, and is told that the lock is Bob's: not that
 // the site refused to let the record be read, nor that it is damaged, which would have the administrator free it. Or
 // his upload failed where hers had taken the place of his copy, and its clean-up took her copy as she came to rename
-// it: the record is still free, and she writes her lock again, never asked whether to try the rename again.
+// it: the record is still free, and she writes her lock again, never asked whether to try the rename again. Or his
+// copy is staged while she confirms hers, or is still being written as hers takes the record's name: each copy has
+// a name of its own, so that she is neither told that her upload failed nor puts his cut copy in place, and his copy
+// stays as he wrote it.
 TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsReadAgain)
 {
     ServeFreedByCy({});
@@ -523,6 +613,8 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsR
         std::vector<std::function<void()>> byHold;
         QString left;
         bool annHolds;
+        // Bob's copy, which Ann's take leaves as he wrote it.
+        std::pair<QString, QByteArray> his = {};
     } cases[] = {
         {"renamed aside",
          "SIZE status.kvl",
@@ -537,15 +629,38 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsR
          {[&] { PutFile(record, bobs.left(1000)); }, [&] { PutFile(record, bobs); }},
          Record(),
          false},
-        {"her copy taken", "RNFR status.kvl.new", {[&] { QFile::remove(Record() + ".new"); }}, Record(), true},
+        {"his copy staged as she confirms hers",
+         "RETR status.kvl.new*",
+         {[&] { PutFile(record + ".new", bobs); }},
+         Record(),
+         true,
+         {record + ".new", bobs}},
+        {"his copy still written as hers takes its place",
+         "RNFR status.kvl",
+         {[&] { PutFile(record + ".new", bobs.left(1000)); }},
+         Record(),
+         true,
+         {record + ".new", bobs.left(1000)}},
+        {"her copy taken",
+         "RNFR status.kvl.new*",
+         {[&] {
+             for (const QString& copy : QDir(Path(Site)).entryList({"status.kvl.new*"}, QDir::Files))
+                 QFile::remove(Path(Site) + copy);
+         }},
+         Record(),
+         true},
     };
-    for (const auto& [what, command, byHold, left, annHolds] : cases) {
+    for (const auto& [what, command, byHold, left, annHolds, his] : cases) {
         SCOPED_TRACE(what);
+        // As the server matches it: the whole command, or its start before a '*'.
+        const auto before = std::ranges::count_if(prelude, [&](const QString& heard) {
+            return heard == command || (command.endsWith('*') && heard.startsWith(command.chopped(1)));
+        });
         QStringList flags, nths;
         for (std::size_t hold = 0; hold < byHold.size(); ++hold) {
             flags << (hold ? Format("hold-%d", int(hold) + 1) : QString("hold"));
             PutFile(flags.back(), {});
-            nths << QString::number(prelude.count(command) + 1 + int(hold));
+            nths << QString::number(before + 1 + int(hold));
         }
         ServeFreedByCy({"--hold-command", command, "--hold-nth", nths.join(','), "--hold-flag", Path(flags.front())});
         QTimer bobWrites;
@@ -569,6 +684,8 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsR
             EXPECT_EQ(FileContent(left).mid(0, 10), QByteArray("\1Ann Akela"));
         else
             EXPECT_EQ(FileContent(left), bobs);
+        if (!his.first.isEmpty())
+            EXPECT_EQ(FileContent(his.first), his.second);
     }
 }
 

@@ -23,6 +23,7 @@ namespace {
 struct Table {
     std::uintptr_t from = 0, to = 0;
     std::uintptr_t laterFrom = 0, laterTo = 0; // the code of a library that is named as needed later
+    std::uintptr_t dataFrom = 0, dataTo = 0;   // its read-only data, after its code
 };
 
 // Where the loader found the library's relocation table.
@@ -34,6 +35,10 @@ int FindTable(dl_phdr_info* object, std::size_t, void* data)
         if (std::strstr(object->dlpi_name, "/libQt6Sql.so") && segment.p_type == PT_LOAD && (segment.p_flags & PF_X)) {
             table.laterFrom = object->dlpi_addr + segment.p_vaddr;
             table.laterTo = table.laterFrom + segment.p_filesz;
+        } else if (std::strstr(object->dlpi_name, "/libQt6Sql.so") && segment.p_type == PT_LOAD && table.laterFrom &&
+                   !(segment.p_flags & PF_W) && !table.dataFrom) {
+            table.dataFrom = object->dlpi_addr + segment.p_vaddr;
+            table.dataTo = table.dataFrom + segment.p_filesz;
         }
     bool holds = false;
     for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum))
@@ -117,4 +122,32 @@ TEST(LoadingPages, OnlyTheLoadingsPagesGoAndWhatIsLeftStillWorks)
     ASSERT_GE(Present(table.laterFrom, table.laterTo), laterBefore / 2);
     LetGoOfLoadingPages(std::array{"libQt6Sql.so"});
     EXPECT_LT(Present(table.laterFrom, table.laterTo), laterBefore / 2);
+}
+
+TEST(LoadingPages, OnlyTheDataOfALibraryGoesWhereItsDataAloneIsNamed)
+{
+    Table table;
+    dl_iterate_phdr(FindTable, &table);
+    ASSERT_LT(table.from, table.to);
+    ASSERT_LT(table.laterFrom, table.laterTo);
+    ASSERT_LT(table.dataFrom, table.dataTo);
+    volatile char read = 0;
+    const auto touch = [&] {
+        for (const auto& [from, to] :
+             {std::pair(table.from, table.to), {table.laterFrom, table.laterTo}, {table.dataFrom, table.dataTo}})
+            for (std::uintptr_t at = from; at < to; at += 64)
+                read = read + *reinterpret_cast<const char*>(at);
+    };
+    touch();
+    const int own = Present(table.from, table.to), code = Present(table.laterFrom, table.laterTo);
+    const int data = Present(table.dataFrom, table.dataTo);
+    ASSERT_GT(data, 2);
+
+    LetGoOfReadOnlyData(std::array{"libQt6Sql.so"});
+
+    EXPECT_LT(Present(table.dataFrom, table.dataTo), data / 2);
+    EXPECT_EQ(Present(table.laterFrom, table.laterTo), code);
+    EXPECT_EQ(Present(table.from, table.to), own); // the program's and the library's own pages are not named
+    touch();
+    EXPECT_EQ(Present(table.dataFrom, table.dataTo), data);
 }

@@ -2,6 +2,7 @@
 
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/safe_file.h"
+#include "tests/support/copies.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -12,19 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdint>
-#include <fcntl.h>
-#include <filesystem>
 #include <sched.h>
-#include <sys/eventfd.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#ifdef __SANITIZE_THREAD__
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace {
 
@@ -32,26 +25,12 @@ namespace {
 constexpr char WritingCalls[] = "openat,write,pwrite64,ftruncate,fsync,fdatasync,?rename,?renameat,renameat2,?mkdir,"
                                 "mkdirat,?unlink,unlinkat";
 
-// Qt wakes its event loop through one of these, and the copy must not use up the original's wake-ups.
-void RenewEventDescriptors()
-{
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-        if (std::filesystem::read_symlink(entry) == "anon_inode:[eventfd]")
-            ::dup2(::eventfd(1, EFD_NONBLOCK), std::stoi(entry.path().filename()));
-}
-
 [[noreturn]] void BeTheCopy(const QString& output, int go, const std::function<void()>& prepare,
                             const std::function<int()>& work)
 {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
-#ifdef __SANITIZE_THREAD__
-    // The thread sanitizer cannot follow a fork of a process that has threads: what it would say of the copy is no
-    // finding, and the copy is watched no further.
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(::open("/dev/null", O_WRONLY))));
-#endif
     try {
-        RenewEventDescriptors();
+        BecomeCopy();
         char byte;
         if (std::freopen(QFile::encodeName(output), "w", stdout)) {
             prepare();

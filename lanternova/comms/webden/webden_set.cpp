@@ -11,7 +11,8 @@ QStringList WebdenSiteSet()
 bool WebdenStatusListed(const QStringList& listed)
 {
     return listed.contains(WebdenStatusFile, Qt::CaseInsensitive) ||
-           listed.contains(QString(WebdenStatusFile) + ".new") || listed.contains(QString(WebdenStatusFile) + ".old");
+           listed.contains(QString(WebdenStatusFile) + ".new") || listed.contains(QString(WebdenStatusFile) + ".old") ||
+           std::ranges::any_of(listed, WebdenTakenAside);
 }
 
 bool WebdenSiteHoldsData(const QStringList& listed)

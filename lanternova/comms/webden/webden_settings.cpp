@@ -396,6 +396,10 @@ void CWebdenSettings::DeleteDatabase()
               << "OldData.tmp"
               << "NewData.tmp"
               << "PackTransfer.xfr";
+        // And the copies that takes of the lock stopped before their renames left under names of their own.
+        for (const QString& name : *listed)
+            if (WebdenTakeCopy(name))
+                names << name;
         for (const QString& name : names)
             if (listed->contains(name, Qt::CaseInsensitive) && !site.Delete(name, "Removing Existing Files", false))
                 left << name;

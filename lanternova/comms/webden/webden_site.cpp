@@ -238,6 +238,10 @@ std::optional<QStringList> WebdenSite::StatusSources(const QString& statusText)
     for (const QString& copy : {QString(WebdenStatusFile) + ".new", QString(WebdenStatusFile) + ".old"})
         if (listed->contains(copy))
             copies << copy;
+    // Last, the record that a take stepped aside under its own name, as its copy was about to take the record's.
+    for (const QString& name : *listed)
+        if (WebdenTakenAside(name))
+            copies << name;
     return copies;
 }
 

@@ -148,7 +148,8 @@ private:
     bool HeldAfterWrite(const QString& name, const QString& email);
     // After a step of that write failed: the record as the site holds it now settles the take when it names a holder,
     // this leader (Done) or another (Overtaken, said); nothing when the step may be tried again.
-    std::optional<Written> SettledByRecord(const QString& name, const QString& email);
+    // The record is read besides this leader's copy.
+    std::optional<Written> SettledByRecord(const QString& name, const QString& email, const QString& copy);
     // The record's copy in the work folder, for its upload; a failure is said.
     bool SaveStatusHere();
     // Notes a server whose folders guard nothing (see RecordOnly).

@@ -17,6 +17,9 @@ bool WebdenSite::WriteStatus()
 WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& email, const QString& phone, bool logged)
 {
     const QString text = "Locking Webden database";
+    // Where no folder keeps takers apart, staged under a name of his own: another taker's upload or clean-up of his
+    // copy leaves this one be.
+    const QString copy = recordOnly ? WebdenStagedLock(name, email) : QString(WebdenStatusFile) + ".new";
     // A record that changed otherwise, by an upload's commit or an unlock, is written over again as it is now.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const WEBDEN_STATUS read = client.Status();
@@ -30,25 +33,57 @@ WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& em
         if (!staged())
             return Written::Failed;
         recordSent = true;
-        // Where two takers are not kept apart, another's upload of the record may have taken the place of this one
-        // as it was confirmed: his lock is then told, not a failure to try again.
-        for (Transfer::Outcome sent; !(sent = client.Upload(WebdenStatusFile, text));) {
-            if (const std::optional<Written> settled = SettledByRecord(name, email))
+        // Where two takers are not kept apart, another's lock may have taken the record's name while this one was on
+        // its way: his lock is then told, not a failure to try again.
+        for (Transfer::Outcome sent;
+             !(sent = client.Upload(WebdenStatusFile, text, Transfer::Confirm::ReadBack, copy));) {
+            if (const std::optional<Written> settled = SettledByRecord(name, email, copy))
                 return *settled;
             if (!Retry(sent, "Unable to upload: status.kvl\n\nTry again?", "Webden File Upload", Carried::Data) ||
                 !staged())
                 return Written::Failed;
         }
         // Read as before, but for the copy that is now this leader's.
-        const Record again = Look(text, "Info", QString(WebdenStatusFile) + ".new");
+        const Record again = Look(text, "Info", copy);
         if ((again == Record::Read || again == Record::Absent) &&
             std::memcmp(&read, &client.Status(), sizeof read) == 0) {
             client.SetStatus(mine);
             QStringList names{WebdenStatusFile};
+            const QByteArray wasRead =
+                again == Record::Absent ? QByteArray() : QByteArray(reinterpret_cast<const char*>(&read), sizeof read);
+            // Where no folder keeps takers apart, the record that this take read steps aside for one of them alone.
+            bool between = false;
+            const auto place = [&] {
+                if (!recordOnly)
+                    return client.Switch(names, text, {{WebdenStatusFile, copy}});
+                Transfer::Outcome failure;
+                switch (const CWebden::Placed placed = client.PlaceTake(copy, wasRead, failure)) {
+                case CWebden::Placed::InPlace:
+                    return Transfer::Outcome{};
+                case CWebden::Placed::Overtaken:
+                case CWebden::Placed::Between:
+                    between = placed == CWebden::Placed::Between;
+                    Delete(copy, {}, false);
+                    [[fallthrough]];
+                case CWebden::Placed::CopyGone:
+                    return Transfer::Outcome{.fault = Transfer::Fault::NotFound};
+                case CWebden::Placed::Failed:
+                    break;
+                }
+                return failure;
+            };
             Transfer::Outcome renamed;
-            while (!(renamed = client.Switch(names, text))) {
-                // Another leader's rename may have taken this leader's copy, or his own, to the record's name.
-                if (const std::optional<Written> settled = SettledByRecord(name, email))
+            while (!(renamed = place())) {
+                // Another take is putting its record in place: its holder is told once it is there.
+                for (int look = 0; between && look < 3; ++look)
+                    if (const std::optional<Written> settled = SettledByRecord(name, email, copy))
+                        return *settled;
+                if (between && !listedAtLook.contains(WebdenStatusFile, Qt::CaseInsensitive)) {
+                    Say(WebdenBeingLocked);
+                    return Written::Overtaken;
+                }
+                // Another leader's copy may have taken the record's name meanwhile.
+                if (const std::optional<Written> settled = SettledByRecord(name, email, copy))
                     return *settled;
                 if (renamed.fault == Transfer::Fault::NotFound ||
                     !Retry(renamed, "Unable to rename: status.kvl\n\nTry again?", "Webden File Upload",
@@ -65,7 +100,7 @@ WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& em
                 continue;
             return Written::Failed;
         }
-        Delete(QString(WebdenStatusFile) + ".new", {}, false);
+        Delete(copy, {}, false);
         if (again != Record::Read && again != Record::Absent)
             return Written::Failed;
         if (client.Status().locked && !client.HeldBy(name, email)) {
@@ -79,11 +114,10 @@ WebdenSite::Written WebdenSite::WriteLock(const QString& name, const QString& em
     return Written::Failed;
 }
 
-std::optional<WebdenSite::Written> WebdenSite::SettledByRecord(const QString& name, const QString& email)
+std::optional<WebdenSite::Written> WebdenSite::SettledByRecord(const QString& name, const QString& email,
+                                                               const QString& copy)
 {
-    if (client.Cancelled() ||
-        Look("Locking Webden database", "Info", QString(WebdenStatusFile) + ".new") != Record::Read ||
-        !client.Status().locked)
+    if (client.Cancelled() || Look("Locking Webden database", "Info", copy) != Record::Read || !client.Status().locked)
         return std::nullopt;
     if (client.HeldBy(name, email))
         return Written::Done;

@@ -163,8 +163,9 @@ def ftp(args):
     # A command held until the test lets it go: while the flag file is there, an upload to the file, a rename to it or
     # the making of the folder waits before it begins, and says so beside the flag (".held" while one waits, a line in ".holds" for each).
     # With --hold-command any command is held so, named by the command and its file's or folder's name:
-    # "NLST pack57", "RETR status.kvl", "MDTM LN4Data.bak"; with --hold-nth, only its nth times ("3,4"), each after
-    # the first while a flag of its own is there ("-2" after the flag's name, and so on).
+    # "NLST pack57", "RETR status.kvl", "MDTM LN4Data.bak", or by the start of that, "RETR status.kvl.new*"; with
+    # --hold-nth, only its nth times ("3,4"), each after the first while a flag of its own is there ("-2" after the
+    # flag's name, and so on).
     held_count = [0]
     commands_seen = {}
 
@@ -259,13 +260,14 @@ def ftp(args):
             if args.log_every_command:
                 with open(os.path.join(os.path.dirname(args.folder.rstrip("/")), "ftp-every-command.log"), "a") as log:
                     log.write(named + "\n")
-            if args.hold_command and named == args.hold_command:
-                commands_seen[named] = commands_seen.get(named, 0) + 1
+            pattern = args.hold_command
+            if pattern and (named == pattern or (pattern.endswith("*") and named.startswith(pattern[:-1]))):
+                commands_seen[pattern] = commands_seen.get(pattern, 0) + 1
                 nths = args.hold_nth.split(",") if args.hold_nth else []
                 if not nths:
                     wait_held(named)
-                elif str(commands_seen[named]) in nths:
-                    place = nths.index(str(commands_seen[named]))
+                elif str(commands_seen[pattern]) in nths:
+                    place = nths.index(str(commands_seen[pattern]))
                     wait_held(named, args.hold_flag + ("-%d" % (place + 1) if place else ""))
             if cmd not in ("STOR", "DELE", "RNFR", "RNTO", "MKD", "RMD") or not arguments or not arguments[0]:
                 return super().process_command(cmd, *arguments, **kwargs)
