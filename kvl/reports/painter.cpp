@@ -49,8 +49,13 @@ void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
     const bool onScreen = painter.paintEngine()->type() == QPaintEngine::Raster;
     const double pixel = onScreen ? 1 / painter.deviceTransform().m11() : 0;
     const double thickness = std::max(RuleThickness(cell.layout) * Unit, cell.layout.weight > 1 ? 2 * pixel : pixel);
-    painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(start * Unit, end * Unit);
+    const QLineF rule(start * Unit, end * Unit);
+    if (onScreen) {
+        FillRule(painter, rule, thickness);
+    } else {
+        painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(rule);
+    }
 }
 
 void PaintPicture(QPainter& painter, const PlacedLine& line, const PlacedCell& cell)
@@ -77,6 +82,25 @@ void PaintPicture(QPainter& painter, const PlacedLine& line, const PlacedCell& c
 }
 
 } // namespace
+
+void FillRule(QPainter& painter, const QLineF& rule, double thickness)
+{
+    // Across the rule the pen's stroke takes the pixels whose centres lie past one edge and up to the other;
+    // along it the fill ends where the stroke does.
+    const QTransform& world = painter.transform();
+    const bool vertical = rule.dx() == 0;
+    const QPointF from = world.map(rule.p1());
+    const double middle = vertical ? from.x() : from.y();
+    const double half = thickness * (vertical ? world.m11() : world.m22()) / 2;
+    const QTransform back = world.inverted();
+    const auto edge = [&](double side) {
+        const double pixel = std::floor(middle + side + 0.5);
+        return vertical ? back.map(QPointF(pixel, 0)).x() : back.map(QPointF(0, pixel)).y();
+    };
+    painter.fillRect(vertical ? QRectF(QPointF(edge(-half), rule.y1()), QPointF(edge(half), rule.y2()))
+                              : QRectF(QPointF(rule.x1(), edge(-half)), QPointF(rule.x2(), edge(half))),
+                     Qt::black);
+}
 
 void PaintPage(QPainter& painter, int page, double pixelsPerInch)
 {

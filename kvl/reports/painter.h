@@ -5,11 +5,16 @@
 #include <QImage>
 #include <QPageLayout>
 
+class QLineF;
 class QPainter;
 
 // Draws a page of the report for the screen, the printer and PDF alike; the paper's corner is the painter's origin.
 void PaintPage(QPainter& painter, int page, double pixelsPerInch);
 QImage PageImage(int page, double pixelsPerInch);
+// A rule across or down a screen's page: the pixels that a black pen of that width and flat ends strokes, filled,
+// since a scaled pen never takes the raster engine's fast path and a page has thousands of rules. An end that
+// falls on exactly half a pixel may end a pixel apart from the stroke's.
+void FillRule(QPainter& painter, const QLineF& rule, double thickness);
 // In pixels, as PageImage makes it.
 QSize PageImageSize(double pixelsPerInch);
 

@@ -10,6 +10,7 @@
 #include "tests/support/report_pages.h"
 #include "tests/support/scratch.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -279,6 +280,39 @@ TEST_F(ReportEngine, ListsFillTheirSetsDownward)
         EXPECT_TRUE(PrintListCols({{Left(10)}}, items, options));
         EndReport();
         EXPECT_EQ(ReportPages().join('\f').replace('\n', '/'), printed) << letters;
+    }
+}
+
+TEST(ReportRules, OnAScreenAreThePixelsOfThePensStroke)
+{
+    // The page's scales at the zooms and fits (pixels per hundredth of an inch over the painter's units), its
+    // margins and the view's offset of the paper; rules of one, two and odd pixels across, their middles on and
+    // off half pixels, their ends off them.
+    for (const double scale : {0.0096, 0.01, 0.00617, 0.00873, 0.0144, 0.01305, 0.0192}) {
+        for (const QPointF offset : {QPointF(0, 0), QPointF(75, 50), QPointF(17.25, 16.25)}) {
+            QImage filled(240, 240, QImage::Format_RGB32);
+            QImage stroked(filled.size(), filled.format());
+            filled.fill(Qt::white);
+            stroked.fill(Qt::white);
+            QPainter fill(&filled);
+            QPainter stroke(&stroked);
+            for (QPainter* painter : {&fill, &stroke}) {
+                painter->translate(offset);
+                painter->scale(scale, scale);
+            }
+            for (int rule = 0; rule < 40; ++rule) {
+                const double at = (10 + rule * (rule % 4 < 2 ? 3.5 : 3.37)) / scale;
+                const double from = (5.1 + rule % 7 * 0.3) / scale, to = from + (40.17 + rule % 5 * 0.61) / scale;
+                const double thickness = (rule % 3 == 0 ? 1 : rule % 3 == 1 ? 2 : 1 + rule % 11 * 0.23) / scale;
+                const QLineF line = rule % 2 ? QLineF(at, from, at, to) : QLineF(from, at, to, at);
+                FillRule(fill, line, thickness);
+                stroke.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
+                stroke.drawLine(line);
+            }
+            fill.end();
+            stroke.end();
+            EXPECT_EQ(filled, stroked) << scale << " " << offset.x() << " " << offset.y();
+        }
     }
 }
 
