@@ -553,7 +553,7 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockLeadersWhoTakeItAtOnceOnRealSe
         {"Ann Akela", "ann@pack.test"}, {"Bob Baloo", "bob@pack.test"}, {"Dan Dinsmore", "dan@pack.test"}};
     // Where takers' copies meet, some of every three rounds go wrong on each server.
     constexpr int Rounds = 3;
-    for (const QString& kind : {"proftpd", "vsftpd"}) {
+    for (const QString& kind : {QString("proftpd"), QString("vsftpd")}) {
         SCOPED_TRACE(kind.toStdString());
         if (!ServeEmptySite(kind, {"--refuse-mkd"}))
             continue;
@@ -603,8 +603,9 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockLeadersWhoTakeItAtOnceOnRealSe
                     took += mine ? 1 : 0;
                     EXPECT_EQ(run.exitCode, 0);
                     EXPECT_EQ(mine, holder == leaders[copy].first);
-                    if (!mine)
+                    if (!mine) {
                         EXPECT_TRUE(run.output.contains("Locked By:  " + holder));
+                    }
                     for (const char* unsaid : {"Unable to", "refused to let", "damaged", "Passive Mode",
                                                "could not be read back", "changed each time"})
                         EXPECT_FALSE(run.output.contains(unsaid));
@@ -705,10 +706,11 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsR
         for (const QString& flag : flags)
             EXPECT_FALSE(QFile::exists(Path(flag))) << "the server held each command";
         ann.Tell();
-        if (annHolds)
+        if (annHolds) {
             EXPECT_EQ(FileContent(left).mid(0, 10), QByteArray("\1Ann Akela"));
-        else
+        } else {
             EXPECT_EQ(FileContent(left), bobs);
+        }
         if (!his.first.isEmpty())
             EXPECT_EQ(FileContent(his.first), his.second);
     }
