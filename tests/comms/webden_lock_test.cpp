@@ -711,8 +711,9 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockAnotherLeadersWriteUnderWayIsR
         } else {
             EXPECT_EQ(FileContent(left), bobs);
         }
-        if (!his.first.isEmpty())
+        if (!his.first.isEmpty()) {
             EXPECT_EQ(FileContent(his.first), his.second);
+        }
     }
 }
 
