@@ -603,8 +603,11 @@ TEST_F(WebdenLock, WhereTheRecordAloneHoldsTheLockLeadersWhoTakeItAtOnceOnRealSe
                     took += mine ? 1 : 0;
                     EXPECT_EQ(run.exitCode, 0);
                     EXPECT_EQ(mine, holder == leaders[copy].first);
+                    // A loser who looked while the winner's record stood aside is told that it is being locked.
                     if (!mine) {
-                        EXPECT_TRUE(run.output.contains("Locked By:  " + holder));
+                        EXPECT_TRUE(
+                            run.output.contains("Locked By:  " + holder) ||
+                            run.output.contains("Another leader is locking the Webden database at this moment"));
                     }
                     for (const char* unsaid : {"Unable to", "refused to let", "damaged", "Passive Mode",
                                                "could not be read back", "changed each time"})
