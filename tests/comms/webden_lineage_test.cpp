@@ -63,6 +63,23 @@ protected:
         return ScoutIndex.count;
     }
 
+    // Bob's next opening after Ann's restore was uploaded over his Sam: he is told, with Sam named, and his pack is
+    // kept in a backup before hers, with Tom alone, replaces it.
+    void BobKeepsSamAndTakesAnnsRestore()
+    {
+        SitDownAt(bob);
+        QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
+        bool opened = false;
+        leader.Start([&] { opened = OpenWebdenDatabase(false); });
+        leader.Expect("Webden Database");
+        EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
+        leader.Answer("was told of your upload and chose to write over it");
+        ASSERT_TRUE(opened && WebdenDownloaded);
+        EXPECT_EQ(Scouts(), 1);
+        EXPECT_EQ(QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        UnlockWebdenDatabase();
+    }
+
     // Ann restores the backup of her pack with Tom alone, in "tom", with Webden told as the shell connects it.
     void RestoresTom()
     {
@@ -423,17 +440,7 @@ TEST_F(WebdenLineage, APackRestoredOverAnUploadIsUploadedOverIt)
     leader.Start([] { CloseWebdenDatabase(); });
     EXPECT_EQ(Preferences.webden.notUploaded, 0);
 
-    SitDownAt(bob);
-    QDir(ProgramFolder() + "/Webden Backups").removeRecursively();
-    bool opened = false;
-    leader.Start([&] { opened = OpenWebdenDatabase(false); });
-    leader.Expect("Webden Database");
-    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
-    leader.Answer("was told of your upload and chose to write over it");
-    ASSERT_TRUE(opened && WebdenDownloaded);
-    EXPECT_EQ(Scouts(), 1);
-    EXPECT_EQ(QDir(ProgramFolder() + "/Webden Backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
-    UnlockWebdenDatabase();
+    BobKeepsSamAndTakesAnnsRestore();
 }
 
 // The same restore in a run that uploads nothing, Webden passed by at the start: Ann's next start asks whether she goes
@@ -461,14 +468,7 @@ TEST_F(WebdenLineage, APackRestoredInARunThatUploadsNothingIsAskedAboutAtTheNext
         .Answer("Another leader has uploaded the Webden database since you downloaded it.", "Save");
     EXPECT_EQ(Preferences.webden.notUploaded, 0);
 
-    SitDownAt(bob);
-    leader.Start([&] { opened = OpenWebdenDatabase(false); });
-    leader.Expect("Webden Database");
-    EXPECT_TRUE(leader.Shows("On this computer only: Scout, Sam (scout)."));
-    leader.Answer("was told of your upload and chose to write over it");
-    ASSERT_TRUE(opened && WebdenDownloaded);
-    EXPECT_EQ(Scouts(), 1);
-    UnlockWebdenDatabase();
+    BobKeepsSamAndTakesAnnsRestore();
 }
 
 // Bob last read the pack's first upload; Ann then uploaded Ned. The commit is damaged: a bad check, a cut text, a
