@@ -7,6 +7,11 @@
 #include "kvl/platform/settings.h"
 #include "tests/support/scratch.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
+
 namespace {
 
 using testing::ElementsAre;
@@ -110,3 +115,71 @@ TEST_F(SharedControls, ASecondStartRaisesTheFirstUntilThatHasEnded)
 }
 
 } // namespace
+
+TEST_F(SharedControls, ListCellsAreLaidOutAsTheBaseStyleLaysThemOut)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+    QStyle* look = QApplication::style();
+    using Features = QStyleOptionViewItem::ViewItemFeatures;
+    constexpr auto Shown = QStyleOptionViewItem::HasDisplay;
+    struct Cell {
+        QString text;
+        Features features;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool wholeRows = true; // what a list that selects whole rows gives its cells
+        Qt::Alignment pictureAt = Qt::AlignCenter;
+    };
+    for (const Cell& row : std::initializer_list<Cell>{
+             {"Den Meeting", Shown},
+             {"Den Meeting", Shown, Qt::RightToLeft},
+             {"Den Meeting", Shown, Qt::LeftToRight, false},
+             {"Den Meeting", Shown, Qt::RightToLeft, false, Qt::AlignLeft | Qt::AlignTop},
+             {"", QStyleOptionViewItem::None},
+             {"A location far too long for the narrow cell that it is shown in",
+              Shown | QStyleOptionViewItem::Alternate},
+             {"Pinewood Derby", Shown | QStyleOptionViewItem::WrapText, Qt::RightToLeft, true, {}},
+             {"Ticked", Shown | QStyleOptionViewItem::HasCheckIndicator},
+             {"Pictured", Shown | QStyleOptionViewItem::HasDecoration, Qt::RightToLeft},
+         }) {
+        QStyleOptionViewItem cell;
+        cell.rect = QRect(40, 66, 110, 23);
+        cell.text = row.text;
+        cell.features = row.features;
+        cell.direction = row.direction;
+        cell.showDecorationSelected = row.wholeRows;
+        cell.decorationAlignment = row.pictureAt;
+        cell.font = QApplication::font();
+        cell.fontMetrics = QFontMetrics(cell.font);
+        cell.decorationSize = QSize(16, 16);
+        cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        for (const auto part : {QStyle::SE_ItemViewItemText, QStyle::SE_ItemViewItemCheckIndicator,
+                                QStyle::SE_ItemViewItemDecoration, QStyle::SE_ItemViewItemFocusRect})
+            if (part != QStyle::SE_ItemViewItemCheckIndicator ||
+                row.features & QStyleOptionViewItem::HasCheckIndicator) {
+                EXPECT_EQ(look->subElementRect(part, &cell), base->subElementRect(part, &cell))
+                    << row.text.toStdString() << ", part " << part << ", features " << row.features.toInt();
+            }
+    }
+}
+
+TEST_F(SharedControls, ADropDownFollowsItsEntriesOnceTheyChangeAfterItShows)
+{
+    const Combo type("Type:", {{"Hike", 1}, {"Swim", 2}});
+    FormDialog form("Types");
+    form.SetContent(Stack{type});
+    leader.Start([&] { form.DoModal(); });
+    QComboBox* box = type.Get();
+    const int shown = box->sizeHint().width();
+    // Nothing has asked for its popup yet.
+    EXPECT_TRUE(box->findChildren<QAbstractItemView*>().isEmpty());
+
+    type.SetEntries({{"Hike", 1}, {"Pack Meeting at the Lodge on the Hill", 3}});
+    QComboBox fresh;
+    fresh.addItems({"Hike", "Pack Meeting at the Lodge on the Hill"});
+    EXPECT_GT(box->sizeHint().width(), shown);
+    EXPECT_EQ(box->sizeHint(), fresh.sizeHint());
+    type.SetEntries({{"Hike", 1}});
+    QComboBox single;
+    single.addItem("Hike");
+    EXPECT_EQ(box->sizeHint(), single.sizeHint());
+}

@@ -298,16 +298,30 @@ void Radio::Set(int data) const
 
 namespace {
 
-// Its width follows its entries. Keeping up with them costs the list's popup, which is only made once the box is shown;
-// until then the width is that of the entries at the first show, which is the same. A box of a fixed width never
-// measures them.
+// Its width follows its entries. Keeping up with them costs the list's popup, which is made only once the entries
+// change after the box has been shown: until then the width is that of the entries at the first show, which is the
+// same. A box of a fixed width never measures them.
 class FittedComboBox : public QComboBox {
     void showEvent(QShowEvent* event) override
     {
-        if (sizeAdjustPolicy() != AdjustToMinimumContentsLengthWithIcon)
-            setSizeAdjustPolicy(AdjustToContents);
+        if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow && watched.empty()) {
+            const auto follow = [this] {
+                for (const QMetaObject::Connection& watch : std::exchange(watched, {}))
+                    disconnect(watch);
+                if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
+                    setSizeAdjustPolicy(AdjustToContents);
+            };
+            const QAbstractItemModel* entries = model();
+            watched = {connect(entries, &QAbstractItemModel::rowsInserted, this, follow),
+                       connect(entries, &QAbstractItemModel::rowsRemoved, this, follow),
+                       connect(entries, &QAbstractItemModel::dataChanged, this, follow),
+                       connect(entries, &QAbstractItemModel::modelReset, this, follow),
+                       connect(entries, &QAbstractItemModel::layoutChanged, this, follow)};
+        }
         QComboBox::showEvent(event);
     }
+
+    std::vector<QMetaObject::Connection> watched;
 };
 
 } // namespace

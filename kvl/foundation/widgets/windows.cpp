@@ -164,6 +164,33 @@ public:
         painter->restore();
     }
 
+    // A cell of text alone in a list that selects whole rows: its text takes the whole cell, and its picture nothing;
+    // it has no check, whose place nothing asks. The base style lays the text out to find that, for each of the three
+    // parts, at every cell of every paint of a list.
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        const bool textAlone =
+            cell &&
+            !(cell->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+            cell->decorationPosition == QStyleOptionViewItem::Left && cell->showDecorationSelected;
+        if (!textAlone)
+            return QProxyStyle::subElementRect(element, option, widget);
+        const QRect& whole = cell->rect;
+        switch (element) {
+        case SE_ItemViewItemText:
+            return whole;
+        case SE_ItemViewItemCheckIndicator:
+            return {};
+        case SE_ItemViewItemDecoration:
+            return alignedRect(cell->direction, cell->decorationAlignment, QSize(0, 0),
+                               {cell->direction == Qt::RightToLeft ? whole.right() + 1 : whole.left(), whole.top(), 0,
+                                whole.height()});
+        default:
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override
     {
