@@ -26,6 +26,34 @@ public:
     }
 };
 
+// A row of a text whose tabs part its cells: each cell is cut from the text when it is shown or read, not when the row
+// is made, for a list of hundreds of rows shows twenty. A cell given its own text keeps that.
+class Row : public QTreeWidgetItem {
+public:
+    void SetText(const QString& text)
+    {
+        setData(0, WholeTextRole, text);
+        emitDataChanged(); // every cell shows a part of it
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        QVariant value = QTreeWidgetItem::data(column, role);
+        if (value.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return value;
+        const QString whole = QTreeWidgetItem::data(0, WholeTextRole).toString();
+        qsizetype from = 0;
+        for (int before = 0; before < column; ++before) {
+            const qsizetype tab = whole.indexOf('\t', from);
+            if (tab < 0)
+                return QString(); // a row of fewer cells than the list has columns
+            from = tab + 1;
+        }
+        const qsizetype to = whole.indexOf('\t', from);
+        return whole.mid(from, to < 0 ? -1 : to - from);
+    }
+};
+
 } // namespace
 
 CListBox::CListBox()
@@ -59,9 +87,12 @@ void CListBox::SetRows(int rows)
 
 void CListBox::Fill(QTreeWidgetItem* item, const QString& text)
 {
+    if (const int cells = int(text.count('\t')) + 1; cells > columnCount())
+        setColumnCount(cells);
+    if (auto* row = dynamic_cast<Row*>(item))
+        return row->SetText(text);
+    // A row of cells given one by one (AddRow) is given its cells anew.
     const QStringList cells = text.split('\t');
-    if (cells.size() > columnCount())
-        setColumnCount(int(cells.size()));
     for (int column = 0; column < columnCount(); ++column)
         item->setText(column, cells.value(column));
     item->setData(0, WholeTextRole, text);
@@ -69,7 +100,7 @@ void CListBox::Fill(QTreeWidgetItem* item, const QString& text)
 
 int CListBox::Add(const QString& text, int data)
 {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new Row;
     Fill(item, text);
     item->setData(0, DataRole, data);
     return Place(item, text);
@@ -102,7 +133,7 @@ int CListBox::Place(QTreeWidgetItem* item, const QString& text)
 
 void CListBox::Insert(int row, const QString& text, int data)
 {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new Row;
     Fill(item, text);
     item->setData(0, DataRole, data);
     insertTopLevelItem(std::clamp(row, 0, Count()), item);
@@ -116,7 +147,7 @@ void CListBox::SetEntries(const Entries& entries)
     QList<QTreeWidgetItem*> items;
     items.reserve(entries.size());
     for (const Entry& entry : entries) {
-        auto* item = new QTreeWidgetItem;
+        auto* item = new Row;
         Fill(item, entry.text);
         item->setData(0, DataRole, entry.data);
         items.push_back(item);
