@@ -9,8 +9,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
+#include <QTreeWidget>
 
 namespace {
 
@@ -182,4 +184,57 @@ TEST_F(SharedControls, ADropDownFollowsItsEntriesOnceTheyChangeAfterItShows)
     QComboBox single;
     single.addItem("Hike");
     EXPECT_EQ(box->sizeHint(), single.sizeHint());
+}
+
+TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+    QTreeWidget list;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    constexpr auto Enabled = QStyle::State_Enabled | QStyle::State_Active;
+    struct Cell {
+        QString text;
+        QStyle::State state = Enabled;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        int height = 23;
+        QFont font = QApplication::font();
+    };
+    for (const Cell& row : std::initializer_list<Cell>{
+             {"Den Meeting"},
+             {"Den Meeting", Enabled, Qt::AlignLeft | Qt::AlignVCenter, Qt::LeftToRight, 24},
+             {"Den Meeting", Enabled, Qt::AlignLeft | Qt::AlignVCenter, Qt::LeftToRight, 20},
+             {"Den Meeting", Enabled, Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft},
+             {"12/31/2026", Enabled | QStyle::State_Selected | QStyle::State_HasFocus},
+             {"12/31/2026", QStyle::State_Selected | QStyle::State_Enabled},
+             {"$12.50", QStyle::State_None, Qt::AlignRight | Qt::AlignVCenter},
+             {"Hike", Enabled, Qt::AlignHCenter | Qt::AlignTop, Qt::LeftToRight, 30},
+             {"Hike", Enabled | QStyle::State_HasFocus, Qt::AlignLeft | Qt::AlignBottom, Qt::LeftToRight, 31},
+             {"Blue and Gold Banquet", Enabled, Qt::AlignLeft | Qt::AlignVCenter, Qt::LeftToRight, 23, bold},
+             {"A location far too long for the narrow cell that it is shown in"},
+             {QString("Two") + QChar::LineSeparator + "lines"},
+         }) {
+        QStyleOptionViewItem cell;
+        cell.initFrom(&list);
+        cell.rect = QRect(3, 2, 110, row.height);
+        cell.text = row.text;
+        cell.state = row.state;
+        cell.features = QStyleOptionViewItem::HasDisplay;
+        cell.direction = row.direction;
+        cell.showDecorationSelected = true;
+        cell.displayAlignment = row.alignment;
+        cell.decorationAlignment = Qt::AlignCenter;
+        cell.font = row.font;
+        cell.fontMetrics = QFontMetrics(row.font);
+        const auto drawn = [&](const QStyle& style) {
+            QImage picture(120, 40, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            style.drawControl(QStyle::CE_ItemViewItem, &cell, &painter, &list);
+            return picture;
+        };
+        EXPECT_EQ(drawn(*QApplication::style()), drawn(*base))
+            << row.text.toStdString() << ", " << row.height << " high";
+    }
 }

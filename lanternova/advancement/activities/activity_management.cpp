@@ -134,7 +134,8 @@ void CActivityManagement::ShowDay(const QString& date, const QString& typeName)
             break;
     }
     activities->SelectRow(chosen);
-    ScrollToSelection();
+    if (isVisible()) // else the list does not yet know how many rows it shows
+        ScrollToSelection();
 }
 
 void CActivityManagement::ScrollToSelection()
