@@ -180,6 +180,7 @@ TEST_F(SharedControls, ADropDownFollowsItsEntriesOnceTheyChangeAfterItShows)
     fresh.addItems({"Hike", "Pack Meeting at the Lodge on the Hill"});
     EXPECT_GT(box->sizeHint().width(), shown);
     EXPECT_EQ(box->sizeHint(), fresh.sizeHint());
+    EXPECT_EQ(box->minimumSizeHint(), fresh.minimumSizeHint());
     type.SetEntries({{"Hike", 1}});
     QComboBox single;
     single.addItem("Hike");

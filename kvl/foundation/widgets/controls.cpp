@@ -321,6 +321,12 @@ class FittedComboBox : public QComboBox {
         QComboBox::showEvent(event);
     }
 
+    // The same as its size, which measures every entry once more for a cache of its own.
+    QSize minimumSizeHint() const override
+    {
+        return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+    }
+
     std::vector<QMetaObject::Connection> watched;
 };
 
