@@ -7,11 +7,36 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 constexpr int Border = 16;
 constexpr int ScrollStep = 24;
 constexpr double ActualSize = 96;
+constexpr int ShadowLayers = 5;
+
+// The paper's shadow is so many layers of faint black, each a pixel wider all round and two pixels lower than the
+// paper; layer 0 is none.
+QRect ShadowLayer(const QRect& paper, int layer)
+{
+    return layer == 0 ? QRect() : paper.adjusted(-layer, 2 - layer, layer, 2 + layer);
+}
+
+// The background under as many layers of the shadow as each index, as Qt blends them: filling each ring of the shadow
+// in its own colour takes a fraction of blending five layers over the background.
+std::array<QColor, ShadowLayers + 1> Shades(const QColor& background)
+{
+    std::array<QColor, ShadowLayers + 1> shades;
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(background);
+    QPainter painter(&pixel);
+    for (QColor& shade : shades) {
+        shade = pixel.pixelColor(0, 0);
+        painter.fillRect(pixel.rect(), QColor(0, 0, 0, 14));
+    }
+    return shades;
+}
 
 } // namespace
 
@@ -20,6 +45,8 @@ PageView::PageView()
     setAccessibleName("Report page");
     setFrameShape(NoFrame);
     setMinimumSize(320, 240);
+    // The paint fills every pixel of it.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(ScrollStep);
     horizontalScrollBar()->setSingleStep(ScrollStep);
 }
@@ -81,12 +108,18 @@ void PageView::Refresh()
 void PageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), ColorOf(Report.background));
     const QSize spare = (viewport()->size() - ContentSize()).expandedTo({0, 0}) / 2;
     QRect paper({Border + spare.width() - horizontalScrollBar()->value(),
                  Border + spare.height() - verticalScrollBar()->value()},
                 PaperSize());
-    bool keep = false;
+    struct Sheet {
+        int number;
+        QRect paper;
+        QRect sheet;
+        bool straight;
+    };
+    std::vector<Sheet> sheets;
+    QRegion background(viewport()->rect());
     for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
         QImage& image = images[number];
         // A page not shown before is drawn straight onto the view, which makes its first paint sooner, and its
@@ -96,24 +129,39 @@ void PageView::paintEvent(QPaintEvent*)
             image = Picture(number);
         const QRect sheet(paper.topLeft(),
                           straight ? PageImageSize(PixelsPerInch()) : image.deviceIndependentSize().toSize());
-        // The shadow only where the paper does not cover it: five layers over the whole page took longer than
-        // drawing the page.
-        painter.setClipRegion(QRegion(viewport()->rect()) - sheet);
-        for (int spread = 1; spread <= 5; ++spread)
-            painter.fillRect(paper.adjusted(-spread, 2 - spread, spread, 2 + spread), QColor(0, 0, 0, 14));
-        painter.setClipping(false);
+        sheets.push_back({number, paper, sheet, straight});
+        background -= ShadowLayer(paper, ShadowLayers) | sheet;
+        paper.translate(paper.width() + Border, 0);
+    }
+    // Each pixel is filled once: the paper, then the background and the shadow beside it in their own colours. A
+    // page drawn straight onto the view is clipped to its paper only where another paper is near; elsewhere what the
+    // page draws beyond its paper is covered by the background, which is cheaper than a clip for each text.
+    bool keep = false;
+    for (const auto& [number, paper, sheet, straight] : sheets) {
         if (straight) {
             painter.save();
-            painter.setClipRect(sheet);
+            if (sheets.size() > 1)
+                painter.setClipRect(sheet);
             painter.fillRect(sheet, Qt::white);
             painter.translate(sheet.topLeft());
             PaintPage(painter, number, PixelsPerInch());
             painter.restore();
             keep = true;
         } else {
-            painter.drawImage(paper.topLeft(), image);
+            painter.drawImage(paper.topLeft(), images[number]);
         }
-        paper.translate(paper.width() + Border, 0);
+    }
+    const QColor colour = ColorOf(Report.background);
+    for (const QRect& part : background)
+        painter.fillRect(part, colour);
+    const std::array<QColor, ShadowLayers + 1> shades = Shades(colour);
+    for (const Sheet& shown : sheets) {
+        for (int layer = ShadowLayers; layer >= 1; --layer) {
+            const QRegion ring =
+                QRegion(ShadowLayer(shown.paper, layer)) - ShadowLayer(shown.paper, layer - 1) - shown.sheet;
+            for (const QRect& part : ring)
+                painter.fillRect(part, shades[ShadowLayers + 1 - layer]);
+        }
     }
     if (keep)
         QTimer::singleShot(0, this, [this] { KeepPictures(); });

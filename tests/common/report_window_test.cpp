@@ -1,6 +1,7 @@
 #include "kvl/foundation/files/report_handover.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "kvl/reports/page_view.h"
+#include "kvl/reports/painter.h"
 #include "kvl/reports/printing.h"
 #include "lanternova/common/label_settings.h"
 #include "lanternova/common/report_start.h"
@@ -9,6 +10,7 @@
 #include "tests/support/print_service.h"
 #include "tests/support/report_pages.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,6 +92,38 @@ TEST_F(ReportWindow, APageLooksTheSameWhenFirstShownAndAfter)
         for (int x = 0; x < first.width(); ++x)
             paper += first.pixel(x, first.height() / 2) == qRgb(255, 255, 255);
         EXPECT_GT(paper, first.width() / 4) << zoom;
+    }
+    leader.Press("Close");
+}
+
+// The view fills each pixel once; it looks as the paper over five layers of faint shadow over the background.
+TEST_F(ReportWindow, ThePaperLiesOnItsShadowOverTheBackground)
+{
+    Show(BuildLines);
+    auto* view = leader.Front()->findChild<PageView*>();
+    ASSERT_TRUE(view);
+    for (const char* zoom : {"Whole Page", "Page Width"}) {
+        leader.Choose("Zoom", zoom);
+        view->ShowPage(1);
+        const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPoint corner;
+        while (corner.x() < shown.width() && shown.pixel(corner.x(), shown.height() / 2) != qRgb(255, 255, 255))
+            corner.rx()++;
+        while (corner.y() < shown.height() && shown.pixel(shown.width() / 2, corner.y()) != qRgb(255, 255, 255))
+            corner.ry()++;
+        const QImage page = PageImage(1, view->PixelsPerInch());
+        const QRect paper(corner, page.size());
+
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(ColorOf(Report.background));
+        QPainter painter(&expected);
+        painter.setClipRegion(QRegion(expected.rect()) - paper);
+        for (int spread = 1; spread <= 5; ++spread)
+            painter.fillRect(paper.adjusted(-spread, 2 - spread, spread, 2 + spread), QColor(0, 0, 0, 14));
+        painter.setClipping(false);
+        painter.drawImage(corner, page);
+        painter.end();
+        EXPECT_EQ(shown, expected) << zoom;
     }
     leader.Press("Close");
 }
