@@ -8,14 +8,23 @@ namespace {
 
 constexpr double Unit = UnitsPerHundredth;
 
-void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, const ReportFonts& fonts)
+// The font slot whose font and pen the painter was last given for a text, or NoTextSlot, so that a run of texts in
+// one font sets them once: each font set anew makes the next text look its font up again.
+using TextSlot = int;
+constexpr TextSlot NoTextSlot = -1;
+
+void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, const ReportFonts& fonts,
+               TextSlot& current)
 {
     constexpr double AboveTheRule = 3;
     const FontSlot slot = cell.layout.font;
     const double capHeight = fonts.CapHeight(slot) * cell.fontScale;
     const QTransform page = painter.transform();
-    painter.setFont(fonts.Font(slot));
-    painter.setPen(fonts.Color(slot));
+    if (current != int(slot)) {
+        painter.setFont(fonts.Font(slot));
+        painter.setPen(fonts.Color(slot));
+        current = int(slot);
+    }
     if (cell.layout.kind == CellKind::Turned) {
         painter.translate((cell.left + (cell.width + capHeight) / 2) * Unit,
                           (line.top + line.height - AboveTheRule) * Unit);
@@ -33,11 +42,12 @@ void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
             painter.paintEngine()->type() == QPaintEngine::Raster ? 1 / (page.m11() * cell.fontScale) : 0;
         painter.setPen(QPen(fonts.Color(slot), std::max(size / 18, pixel), Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QLineF(0, size / 5, fonts.Width(cell.text, slot) * Unit, size / 5));
+        current = NoTextSlot;
     }
     painter.setTransform(page);
 }
 
-void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell)
+void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, TextSlot& current)
 {
     const CellKind kind = cell.layout.kind;
     const double y = line.top + (kind == CellKind::BottomRule   ? line.height
@@ -55,6 +65,7 @@ void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
     } else {
         painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(rule);
+        current = NoTextSlot;
     }
 }
 
@@ -109,14 +120,15 @@ void PaintPage(QPainter& painter, int page, double pixelsPerInch)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(pixelsPerInch / UnitsPerInch, pixelsPerInch / UnitsPerInch);
     painter.translate(Report.Margins().left * Unit, Report.Margins().top * Unit);
+    TextSlot current = NoTextSlot;
     for (const PlacedLine& line : LayOut(ShownLines(page), fonts)) {
         for (const PlacedCell& cell : line.cells) {
             if (cell.layout.IsText())
-                PaintText(painter, line, cell, fonts);
+                PaintText(painter, line, cell, fonts, current);
             else if (cell.layout.IsPicture())
                 PaintPicture(painter, line, cell);
             else
-                PaintRule(painter, line, cell);
+                PaintRule(painter, line, cell, current);
         }
     }
     painter.restore();
