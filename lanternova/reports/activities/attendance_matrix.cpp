@@ -182,6 +182,10 @@ private:
         std::vector<Matrix> matrices = Matrices(*walk);
         const auto columns = [](const Matrix& matrix) { return matrix.section.activities.size(); };
         const std::size_t widest = matrices.empty() ? 0 : columns(*std::ranges::max_element(matrices, {}, columns));
+        // The activities past the last column are let go of before the question, so that its answer opens the
+        // window sooner.
+        for (Matrix& matrix : matrices)
+            matrix.section.activities.resize(std::min(columns(matrix), MostColumns));
         if (widest > MostColumns &&
             !YesNo("You have exceeded the maximum number of columns for this report. Do you want to print the report "
                    "with as many of your selected activities to the list as possible?",
@@ -191,8 +195,6 @@ private:
             return false;
         Header.title = title.IsEmpty() ? UnitTitle("Attendance Matrix") : title.Value();
         Header.title.blankLines = 2;
-        for (Matrix& matrix : matrices)
-            matrix.section.activities.resize(std::min(columns(matrix), MostColumns));
         return EndReportInSteps(MatrixSteps(walk, std::move(matrices), options, headers.Value() == VerticalHeaders));
     }
 
