@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -336,7 +337,13 @@ public:
 
     QIconEngine* clone() const override { return new ShippedDrawing(*this); }
     QString key() const override { return "ShippedDrawing"; }
-    bool isNull() override { return !QFileInfo(path).isFile(); }
+    // Asked at each size hint and paint of a button; the shipped files do not come and go while the program runs.
+    bool isNull() override
+    {
+        if (!missing)
+            missing = !QFileInfo(path).isFile();
+        return *missing;
+    }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -368,6 +375,7 @@ public:
 private:
     QString path;
     std::shared_ptr<QSvgRenderer> drawing; // shared by the copies of the icon
+    std::optional<bool> missing;
 };
 
 } // namespace
