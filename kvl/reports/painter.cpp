@@ -4,6 +4,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <map>
+
 namespace {
 
 constexpr double Unit = UnitsPerHundredth;
@@ -47,7 +49,50 @@ void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
     painter.setTransform(page);
 }
 
-void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, TextSlot& current)
+// The vertical rules of a screen's page, each filled once the rule below it has been seen not to go on from it, so
+// that a column's rule down a table is one fill instead of one for each line: a table's rules are most of what a page
+// fills. Only where nothing of colour or picture lies near them, since what is drawn after a rule blends over it; a
+// black text over a black rule, or under it, leaves it black.
+class VerticalRules {
+public:
+    explicit VerticalRules(QPainter& painter) : painter(painter) {}
+
+    void Add(const QLineF& rule, double thickness)
+    {
+        const auto [going, added] = goingOn.try_emplace({rule.x1(), thickness}, rule);
+        if (added)
+            return;
+        if (going->second.y2() != rule.y1()) {
+            FillRule(painter, going->second, thickness);
+            going->second.setP1(rule.p1());
+        }
+        going->second.setP2(rule.p2());
+    }
+
+    void Fill()
+    {
+        for (const auto& [key, rule] : goingOn)
+            FillRule(painter, rule, key.second);
+        goingOn.clear();
+    }
+
+private:
+    QPainter& painter;
+    std::map<std::pair<double, double>, QLineF> goingOn; // by the rule's place across and its thickness
+};
+
+bool RulesMayJoin(const std::vector<PlacedLine>& lines)
+{
+    if (Report.settings.printInColor)
+        return false;
+    return std::ranges::none_of(lines, [](const PlacedLine& line) {
+        return std::ranges::any_of(
+            line.cells, [](const PlacedCell& cell) { return cell.layout.IsPicture() && !cell.text.isEmpty(); });
+    });
+}
+
+void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, TextSlot& current,
+               VerticalRules* joined)
 {
     const CellKind kind = cell.layout.kind;
     const double y = line.top + (kind == CellKind::BottomRule   ? line.height
@@ -60,7 +105,9 @@ void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
     const double pixel = onScreen ? 1 / painter.deviceTransform().m11() : 0;
     const double thickness = std::max(RuleThickness(cell.layout) * Unit, cell.layout.weight > 1 ? 2 * pixel : pixel);
     const QLineF rule(start * Unit, end * Unit);
-    if (onScreen) {
+    if (onScreen && joined && kind == CellKind::VerticalRule) {
+        joined->Add(rule, thickness);
+    } else if (onScreen) {
         FillRule(painter, rule, thickness);
     } else {
         painter.setPen(QPen(Qt::black, thickness, Qt::SolidLine, Qt::FlatCap));
@@ -121,16 +168,20 @@ void PaintPage(QPainter& painter, int page, double pixelsPerInch)
     painter.scale(pixelsPerInch / UnitsPerInch, pixelsPerInch / UnitsPerInch);
     painter.translate(Report.Margins().left * Unit, Report.Margins().top * Unit);
     TextSlot current = NoTextSlot;
-    for (const PlacedLine& line : LayOut(ShownLines(page), fonts)) {
+    const std::vector<PlacedLine> lines = LayOut(ShownLines(page), fonts);
+    VerticalRules rules(painter);
+    VerticalRules* joined = RulesMayJoin(lines) ? &rules : nullptr;
+    for (const PlacedLine& line : lines) {
         for (const PlacedCell& cell : line.cells) {
             if (cell.layout.IsText())
                 PaintText(painter, line, cell, fonts, current);
             else if (cell.layout.IsPicture())
                 PaintPicture(painter, line, cell);
             else
-                PaintRule(painter, line, cell, current);
+                PaintRule(painter, line, cell, current, joined);
         }
     }
+    rules.Fill();
     painter.restore();
 }
 

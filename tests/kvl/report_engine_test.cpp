@@ -44,6 +44,26 @@ protected:
         ASSERT_TRUE(EndReport());
     }
 
+    // Two pages of a table of 40 columns under turned headings, a heavy rule after each tenth.
+    static void BuildMatrix()
+    {
+        Begin("Attendance Matrix", PageKind::Landscape);
+        StartPage();
+        Table.title = "Scouts\n\n\nTotal Activities: 40";
+        Table.nameWidth = 40;
+        SetTableWidth(5);
+        QStringList marks;
+        for (int column = 1; column <= 40; ++column) {
+            Table.Add(Format("Camping-10/%02d", column)).rule = column % 10 == 0 ? HeavyRule : 0;
+            marks << (column % 3 ? "X" : column % 2 ? "12.5" : "");
+        }
+        PrintTableHeader();
+        TableSectionHeader("Wolf Dens");
+        for (int scout = 0; scout < 30; ++scout)
+            TableData({{Format("Smith, No%d", scout), marks}, {"   (555) 555-0142"}});
+        ASSERT_TRUE(EndReport());
+    }
+
     static QString Run(const QString& program, const QStringList& arguments)
     {
         QProcess process;
@@ -224,21 +244,7 @@ TEST_F(ReportEngine, AReportInStepsShowsItsFirstPagesAndThenTheSameWholeReport)
 
 TEST_F(ReportEngine, AWideTableRepeatsItsTurnedHeadings)
 {
-    Begin("Attendance Matrix", PageKind::Landscape);
-    StartPage();
-    Table.title = "Scouts\n\n\nTotal Activities: 40";
-    Table.nameWidth = 40;
-    SetTableWidth(5);
-    QStringList marks;
-    for (int column = 1; column <= 40; ++column) {
-        Table.Add(Format("Camping-10/%02d", column)).rule = column % 10 == 0 ? HeavyRule : 0;
-        marks << (column % 3 ? "X" : column % 2 ? "12.5" : "");
-    }
-    PrintTableHeader();
-    TableSectionHeader("Wolf Dens");
-    for (int scout = 0; scout < 30; ++scout)
-        TableData({{Format("Smith, No%d", scout), marks}, {"   (555) 555-0142"}});
-    ASSERT_TRUE(EndReport());
+    BuildMatrix();
 
     EXPECT_EQ(ReportText().count("Camping-10/40"), 2);
     const QString boxes = FromPDF("-bbox");
@@ -251,6 +257,22 @@ TEST_F(ReportEngine, AWideTableRepeatsItsTurnedHeadings)
     for (const QByteArray& line : ReportAsText({1}).split('\n'))
         lastRules << line.lastIndexOf('|');
     EXPECT_EQ(lastRules.size(), 2) << "the ruled lines end in one column";
+}
+
+// On a screen the rules of a table's column are filled down its lines as one, and the page looks as it does with
+// each line's rule filled alone, as when printing in colour.
+TEST_F(ReportEngine, ATablesColumnRulesLookAsEachLinesOwn)
+{
+    BuildMatrix();
+    for (const int page : {0, 1}) {
+        for (const double pixelsPerInch : {100.0, 61.3, 144.0}) {
+            Report.settings.printInColor = false;
+            const QImage joined = PageImage(page, pixelsPerInch);
+            Report.settings.printInColor = true;
+            Report.fonts.color.fill(0); // black
+            EXPECT_EQ(joined, PageImage(page, pixelsPerInch)) << page << " " << pixelsPerInch;
+        }
+    }
 }
 
 TEST_F(ReportEngine, ListsFillTheirSetsDownward)
