@@ -1,5 +1,7 @@
 #include "kvl/reports/fonts.h"
 
+#include <QTextLayout>
+
 QFont FontOf(const StoredFont& stored)
 {
     QFont font(stored.face.IsEmpty() || stored.face == "Arial" ? "Liberation Sans" : stored.face.Text());
@@ -27,6 +29,7 @@ ReportFonts::ReportFonts()
         capHeights.push_back(metrics.emplace_back(font).capHeight() / UnitsPerHundredth);
     }
     widths.resize(fonts.size());
+    glyphs.resize(fonts.size());
 }
 
 double ReportFonts::Width(const QString& text, FontSlot slot) const
@@ -35,6 +38,25 @@ double ReportFonts::Width(const QString& text, FontSlot slot) const
     if (const auto found = measured.constFind(text); found != measured.cend())
         return *found;
     return *measured.insert(text, metrics[std::size_t(slot)].horizontalAdvance(text) / UnitsPerHundredth);
+}
+
+const QList<QGlyphRun>& ReportFonts::Glyphs(const QString& text, FontSlot slot) const
+{
+    QHash<QString, QList<QGlyphRun>>& laidOut = glyphs[std::size_t(slot)];
+    if (const auto found = laidOut.constFind(text); found != laidOut.cend())
+        return *found;
+    QTextLayout layout(text, Font(slot));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return *laidOut.insert(text, std::move(runs));
 }
 
 QColor ReportFonts::Color(FontSlot slot) const

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 
 // Pages are drawn in tenths of a point, so that a font's stored size is its size in pixels on any device.
@@ -23,6 +24,8 @@ public:
     const QFont& Font(FontSlot slot) const { return fonts[std::size_t(slot)]; }
     bool Underlined(FontSlot slot) const { return Report.fonts.font[std::size_t(slot)].underline; }
     double Width(const QString& text, FontSlot slot) const;
+    // The text's glyphs as QPainter::drawText places them, from the origin on the baseline.
+    const QList<QGlyphRun>& Glyphs(const QString& text, FontSlot slot) const;
     double CapHeight(FontSlot slot) const { return capHeights[std::size_t(slot)]; }
     double Points(FontSlot slot) const { return Report.fonts.size[std::size_t(slot)] / 10.0; }
     // Black unless printing in colour is on.
@@ -34,4 +37,6 @@ private:
     std::vector<double> capHeights;
     // A page's texts repeat (a matrix's markers), and each is measured once: measuring shapes the text.
     mutable std::vector<QHash<QString, double>> widths;
+    // And laid out once for drawing.
+    mutable std::vector<QHash<QString, QList<QGlyphRun>>> glyphs;
 };

@@ -37,7 +37,14 @@ void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
         painter.translate(cell.textLeft * Unit, baseline * Unit);
     }
     painter.scale(cell.fontScale * cell.squeeze, cell.fontScale);
-    painter.drawText(QPointF(), cell.text);
+    // On a screen from the glyphs laid out once for each text: a matrix repeats its few marks hundreds of times. A
+    // printer and PDF are given the text itself, which a search of the file finds.
+    if (cell.layout.kind != CellKind::Turned && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        for (const QGlyphRun& run : fonts.Glyphs(cell.text, slot))
+            painter.drawGlyphRun(QPointF(), run);
+    } else {
+        painter.drawText(QPointF(), cell.text);
+    }
     if (fonts.Underlined(slot)) {
         const double size = fonts.Font(slot).pixelSize();
         const double pixel =

@@ -1,5 +1,6 @@
 #include "kvl/foundation/dialogs/messages.h"
 #include "kvl/foundation/text/unit_formats.h"
+#include "kvl/reports/fonts.h"
 #include "kvl/reports/labels.h"
 #include "kvl/reports/lists.h"
 #include "kvl/reports/painter.h"
@@ -334,6 +335,43 @@ TEST(ReportRules, OnAScreenAreThePixelsOfThePensStroke)
             fill.end();
             stroke.end();
             EXPECT_EQ(filled, stroked) << scale << " " << offset.x() << " " << offset.y();
+        }
+    }
+}
+
+TEST(ReportRules, TextsDrawnFromTheirGlyphsLookAsDrawnWhole)
+{
+    Report = {};
+    const ReportFonts fonts;
+    const QStringList texts{"X", "12.5", "Wolfeschlegelstein-Mu\u00F1oz, Maximilian", "  (555) 555-0142  ",
+                            "Total: 40"};
+    // The page's scales at the zooms and fits, and texts narrowed to fit their cells.
+    for (const double scale : {0.0096, 0.01, 0.00617, 0.0144, 0.0192}) {
+        for (const double squeeze : {1.0, 0.83}) {
+            QImage whole(900, 60 * StoredFonts::Slots, QImage::Format_RGB32);
+            QImage glyphs(whole.size(), whole.format());
+            whole.fill(Qt::white);
+            glyphs.fill(Qt::white);
+            QPainter byText(&whole);
+            QPainter byGlyphs(&glyphs);
+            for (int slot = 0; slot < StoredFonts::Slots; ++slot) {
+                for (QPainter* painter : {&byText, &byGlyphs}) {
+                    painter->resetTransform();
+                    painter->translate(3.25, 40.5 + 60 * slot);
+                    painter->scale(scale / UnitsPerHundredth * 100 * squeeze, scale / UnitsPerHundredth * 100);
+                    painter->setFont(fonts.Font(FontSlot(slot)));
+                }
+                for (const QString& text : texts) {
+                    byText.drawText(QPointF(), text);
+                    for (const QGlyphRun& run : fonts.Glyphs(text, FontSlot(slot)))
+                        byGlyphs.drawGlyphRun(QPointF(), run);
+                    for (QPainter* painter : {&byText, &byGlyphs})
+                        painter->translate(fonts.Width(text, FontSlot(slot)) * UnitsPerHundredth + 37.3, 0);
+                }
+            }
+            byText.end();
+            byGlyphs.end();
+            EXPECT_EQ(whole, glyphs) << scale << " " << squeeze;
         }
     }
 }
