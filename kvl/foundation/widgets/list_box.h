@@ -49,6 +49,9 @@ public:
     std::vector<int> SelectedRows() const;
     std::vector<int> SelectedData() const;
 
+    // Lays the rows out now if a change has left that for later, so that the scroll bar knows their number.
+    void LayOutRows() { executeDelayedItemsLayout(); }
+
     // Enter, like a double click, runs this instead of the dialog's default button.
     std::function<void()> activate;
 
