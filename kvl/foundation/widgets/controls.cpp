@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace {
 
 constexpr char CalledProperty[] = "called";
@@ -302,6 +304,38 @@ namespace {
 // change after the box has been shown: until then the width is that of the entries at the first show, which is the
 // same. A box of a fixed width never measures them.
 class FittedComboBox : public QComboBox {
+public:
+    FittedComboBox()
+    {
+        const auto changed = [this] { ++entries; };
+        const QAbstractItemModel* model = this->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+        connect(model, &QAbstractItemModel::layoutChanged, this, changed);
+    }
+
+    QSize sizeHint() const override
+    {
+        measured = entries;
+        return QComboBox::sizeHint();
+    }
+
+    // The same as its size, which measures every entry once more for a cache of its own.
+    QSize minimumSizeHint() const override
+    {
+        return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+    }
+
+private:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            measured.reset(); // what was measured before the style's polish does not count
+        return QComboBox::event(event);
+    }
+
     void showEvent(QShowEvent* event) override
     {
         if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow && watched.empty()) {
@@ -311,22 +345,23 @@ class FittedComboBox : public QComboBox {
                 if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
                     setSizeAdjustPolicy(AdjustToContents);
             };
-            const QAbstractItemModel* entries = model();
-            watched = {connect(entries, &QAbstractItemModel::rowsInserted, this, follow),
-                       connect(entries, &QAbstractItemModel::rowsRemoved, this, follow),
-                       connect(entries, &QAbstractItemModel::dataChanged, this, follow),
-                       connect(entries, &QAbstractItemModel::modelReset, this, follow),
-                       connect(entries, &QAbstractItemModel::layoutChanged, this, follow)};
+            const QAbstractItemModel* model = this->model();
+            watched = {connect(model, &QAbstractItemModel::rowsInserted, this, follow),
+                       connect(model, &QAbstractItemModel::rowsRemoved, this, follow),
+                       connect(model, &QAbstractItemModel::dataChanged, this, follow),
+                       connect(model, &QAbstractItemModel::modelReset, this, follow),
+                       connect(model, &QAbstractItemModel::layoutChanged, this, follow)};
         }
+        // The window measured the box as it showed it, and a first show throws that away to be measured again:
+        // not when nothing has changed since the box was polished and measured.
+        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && measured == entries)
+            return QWidget::showEvent(event);
         QComboBox::showEvent(event);
     }
 
-    // The same as its size, which measures every entry once more for a cache of its own.
-    QSize minimumSizeHint() const override
-    {
-        return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
-    }
-
+    int entries = 0;                     // changes of the entries so far
+    mutable std::optional<int> measured; // as the box was last measured since its polish
+    bool shown = false;
     std::vector<QMetaObject::Connection> watched;
 };
 
