@@ -9,8 +9,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include <optional>
-
 namespace {
 
 constexpr char CalledProperty[] = "called";
@@ -305,20 +303,9 @@ namespace {
 // same. A box of a fixed width never measures them.
 class FittedComboBox : public QComboBox {
 public:
-    FittedComboBox()
-    {
-        const auto changed = [this] { ++entries; };
-        const QAbstractItemModel* model = this->model();
-        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
-        connect(model, &QAbstractItemModel::dataChanged, this, changed);
-        connect(model, &QAbstractItemModel::modelReset, this, changed);
-        connect(model, &QAbstractItemModel::layoutChanged, this, changed);
-    }
-
     QSize sizeHint() const override
     {
-        measured = entries;
+        Count();
         return QComboBox::sizeHint();
     }
 
@@ -329,13 +316,6 @@ public:
     }
 
 private:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::Polish)
-            measured.reset(); // what was measured before the style's polish does not count
-        return QComboBox::event(event);
-    }
-
     void showEvent(QShowEvent* event) override
     {
         if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow && watched.empty()) {
@@ -352,15 +332,35 @@ private:
                        connect(model, &QAbstractItemModel::modelReset, this, follow),
                        connect(model, &QAbstractItemModel::layoutChanged, this, follow)};
         }
-        // The window measured the box as it showed it, and a first show throws that away to be measured again:
-        // not when nothing has changed since the box was polished and measured.
-        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && measured == entries)
+        // The window measured the box as it showed it, and a first show throws that away to be measured again: not
+        // when the entries have not changed since the box was first measured.
+        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && counted == model() &&
+            changes == 0)
             return QWidget::showEvent(event);
         QComboBox::showEvent(event);
     }
 
-    int entries = 0;                     // changes of the entries so far
-    mutable std::optional<int> measured; // as the box was last measured since its polish
+    // Counts the changes of the entries from the first measure on, in the model that the box has then; a new model
+    // starts the count anew.
+    void Count() const
+    {
+        if (counted == model())
+            return;
+        for (const QMetaObject::Connection& counter : std::exchange(counting, {}))
+            disconnect(counter);
+        counted = model();
+        changes = 0;
+        const auto changed = [this] { ++changes; };
+        counting = {connect(counted, &QAbstractItemModel::rowsInserted, this, changed),
+                    connect(counted, &QAbstractItemModel::rowsRemoved, this, changed),
+                    connect(counted, &QAbstractItemModel::dataChanged, this, changed),
+                    connect(counted, &QAbstractItemModel::modelReset, this, changed),
+                    connect(counted, &QAbstractItemModel::layoutChanged, this, changed)};
+    }
+
+    mutable const QAbstractItemModel* counted = nullptr;
+    mutable std::vector<QMetaObject::Connection> counting;
+    mutable int changes = 0;
     bool shown = false;
     std::vector<QMetaObject::Connection> watched;
 };
