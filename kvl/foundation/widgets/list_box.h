@@ -59,6 +59,8 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    // Gives the list as many columns as the text has cells, if it has fewer.
+    void Fit(const QString& text);
     void Fill(QTreeWidgetItem* item, const QString& text);
     // Inserts the item where its text belongs; gives its row.
     int Place(QTreeWidgetItem* item, const QString& text);
