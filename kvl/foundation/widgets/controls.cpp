@@ -302,6 +302,20 @@ namespace {
 // change after the box has been shown: until then the width is that of the entries at the first show, which is the
 // same. A box of a fixed width never measures them.
 class FittedComboBox : public QComboBox {
+public:
+    QSize sizeHint() const override
+    {
+        Count();
+        return QComboBox::sizeHint();
+    }
+
+    // The same as its size, which measures every entry once more for a cache of its own.
+    QSize minimumSizeHint() const override
+    {
+        return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+    }
+
+private:
     void showEvent(QShowEvent* event) override
     {
         if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow && watched.empty()) {
@@ -311,22 +325,43 @@ class FittedComboBox : public QComboBox {
                 if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
                     setSizeAdjustPolicy(AdjustToContents);
             };
-            const QAbstractItemModel* entries = model();
-            watched = {connect(entries, &QAbstractItemModel::rowsInserted, this, follow),
-                       connect(entries, &QAbstractItemModel::rowsRemoved, this, follow),
-                       connect(entries, &QAbstractItemModel::dataChanged, this, follow),
-                       connect(entries, &QAbstractItemModel::modelReset, this, follow),
-                       connect(entries, &QAbstractItemModel::layoutChanged, this, follow)};
+            const QAbstractItemModel* model = this->model();
+            watched = {connect(model, &QAbstractItemModel::rowsInserted, this, follow),
+                       connect(model, &QAbstractItemModel::rowsRemoved, this, follow),
+                       connect(model, &QAbstractItemModel::dataChanged, this, follow),
+                       connect(model, &QAbstractItemModel::modelReset, this, follow),
+                       connect(model, &QAbstractItemModel::layoutChanged, this, follow)};
         }
+        // The window measured the box as it showed it, and a first show throws that away to be measured again: not
+        // when the entries have not changed since the box was first measured.
+        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && counted == model() &&
+            changes == 0)
+            return QWidget::showEvent(event);
         QComboBox::showEvent(event);
     }
 
-    // The same as its size, which measures every entry once more for a cache of its own.
-    QSize minimumSizeHint() const override
+    // Counts the changes of the entries from the first measure on, in the model that the box has then; a new model
+    // starts the count anew.
+    void Count() const
     {
-        return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+        if (counted == model())
+            return;
+        for (const QMetaObject::Connection& counter : std::exchange(counting, {}))
+            disconnect(counter);
+        counted = model();
+        changes = 0;
+        const auto changed = [this] { ++changes; };
+        counting = {connect(counted, &QAbstractItemModel::rowsInserted, this, changed),
+                    connect(counted, &QAbstractItemModel::rowsRemoved, this, changed),
+                    connect(counted, &QAbstractItemModel::dataChanged, this, changed),
+                    connect(counted, &QAbstractItemModel::modelReset, this, changed),
+                    connect(counted, &QAbstractItemModel::layoutChanged, this, changed)};
     }
 
+    mutable const QAbstractItemModel* counted = nullptr;
+    mutable std::vector<QMetaObject::Connection> counting;
+    mutable int changes = 0;
+    bool shown = false;
     std::vector<QMetaObject::Connection> watched;
 };
 

@@ -143,7 +143,7 @@ void CActivityManagement::ShowDay(const QString& date, const QString& typeName)
 
 void CActivityManagement::ScrollToSelection()
 {
-    activities->doItemsLayout();
+    activities->LayOutRows();
     activities->verticalScrollBar()->setValue(activities->CurrentRow() - RowsAboveTarget);
 }
 
