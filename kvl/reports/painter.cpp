@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -56,20 +57,21 @@ void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
     painter.setTransform(page);
 }
 
-// The vertical rules of a screen's page, each filled once the rule below it has been seen not to go on from it, so
-// that a column's rule down a table is one fill instead of one for each line: a table's rules are most of what a page
-// fills. Only where nothing of colour or picture lies near them, since what is drawn after a rule blends over it; a
-// black text over a black rule, or under it, leaves it black.
-class VerticalRules {
+// The rules of a screen's page, each filled once the next rule along it has been seen not to go on from it, so that a
+// column's rule down a table, and a table's rule across its columns, are one fill each instead of one for each line
+// or column: a table's rules are most of what a page fills. Only where nothing of colour or picture lies near them,
+// since what is drawn after a rule blends over it; a black text over a black rule, or under it, leaves it black.
+class JoinedRules {
 public:
-    explicit VerticalRules(QPainter& painter) : painter(painter) {}
+    explicit JoinedRules(QPainter& painter) : painter(painter) {}
 
     void Add(const QLineF& rule, double thickness)
     {
-        const auto [going, added] = goingOn.try_emplace({rule.x1(), thickness}, rule);
+        const bool down = rule.dx() == 0;
+        const auto [going, added] = goingOn.try_emplace({down, down ? rule.x1() : rule.y1(), thickness}, rule);
         if (added)
             return;
-        if (going->second.y2() != rule.y1()) {
+        if (going->second.p2() != rule.p1()) {
             FillRule(painter, going->second, thickness);
             going->second.setP1(rule.p1());
         }
@@ -79,13 +81,14 @@ public:
     void Fill()
     {
         for (const auto& [key, rule] : goingOn)
-            FillRule(painter, rule, key.second);
+            FillRule(painter, rule, std::get<2>(key));
         goingOn.clear();
     }
 
 private:
     QPainter& painter;
-    std::map<std::pair<double, double>, QLineF> goingOn; // by the rule's place across and its thickness
+    // By the rule's direction, its place across that and its thickness.
+    std::map<std::tuple<bool, double, double>, QLineF> goingOn;
 };
 
 bool RulesMayJoin(const std::vector<PlacedLine>& lines)
@@ -99,7 +102,7 @@ bool RulesMayJoin(const std::vector<PlacedLine>& lines)
 }
 
 void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, TextSlot& current,
-               VerticalRules* joined)
+               JoinedRules* joined)
 {
     const CellKind kind = cell.layout.kind;
     const double y = line.top + (kind == CellKind::BottomRule   ? line.height
@@ -112,7 +115,7 @@ void PaintRule(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
     const double pixel = onScreen ? 1 / painter.deviceTransform().m11() : 0;
     const double thickness = std::max(RuleThickness(cell.layout) * Unit, cell.layout.weight > 1 ? 2 * pixel : pixel);
     const QLineF rule(start * Unit, end * Unit);
-    if (onScreen && joined && kind == CellKind::VerticalRule) {
+    if (onScreen && joined) {
         joined->Add(rule, thickness);
     } else if (onScreen) {
         FillRule(painter, rule, thickness);
@@ -176,8 +179,8 @@ void PaintPage(QPainter& painter, int page, double pixelsPerInch)
     painter.translate(Report.Margins().left * Unit, Report.Margins().top * Unit);
     TextSlot current = NoTextSlot;
     const std::vector<PlacedLine> lines = LayOut(ShownLines(page), fonts);
-    VerticalRules rules(painter);
-    VerticalRules* joined = RulesMayJoin(lines) ? &rules : nullptr;
+    JoinedRules rules(painter);
+    JoinedRules* joined = RulesMayJoin(lines) ? &rules : nullptr;
     for (const PlacedLine& line : lines) {
         for (const PlacedCell& cell : line.cells) {
             if (cell.layout.IsText())
