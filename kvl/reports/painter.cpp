@@ -91,10 +91,13 @@ private:
     std::map<std::tuple<bool, double, double>, QLineF> goingOn;
 };
 
-bool RulesMayJoin(const std::vector<PlacedLine>& lines)
+// When every font is black (they are unless the leader gave one a colour) and the page has no picture.
+bool RulesMayJoin(const std::vector<PlacedLine>& lines, const ReportFonts& fonts)
 {
-    if (Report.settings.printInColor)
-        return false;
+    for (int slot = 0; slot < StoredFonts::Slots; ++slot) {
+        if (fonts.Color(FontSlot(slot)) != QColor(Qt::black))
+            return false;
+    }
     return std::ranges::none_of(lines, [](const PlacedLine& line) {
         return std::ranges::any_of(
             line.cells, [](const PlacedCell& cell) { return cell.layout.IsPicture() && !cell.text.isEmpty(); });
@@ -180,7 +183,7 @@ void PaintPage(QPainter& painter, int page, double pixelsPerInch)
     TextSlot current = NoTextSlot;
     const std::vector<PlacedLine> lines = LayOut(ShownLines(page), fonts);
     JoinedRules rules(painter);
-    JoinedRules* joined = RulesMayJoin(lines) ? &rules : nullptr;
+    JoinedRules* joined = RulesMayJoin(lines, fonts) ? &rules : nullptr;
     for (const PlacedLine& line : lines) {
         for (const PlacedCell& cell : line.cells) {
             if (cell.layout.IsText())

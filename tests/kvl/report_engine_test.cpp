@@ -261,16 +261,16 @@ TEST_F(ReportEngine, AWideTableRepeatsItsTurnedHeadings)
 }
 
 // On a screen the rules of a table's column are filled down its lines as one, and the page looks as it does with
-// each line's rule filled alone, as when printing in colour.
+// each line's rule filled alone, as when a font of another colour may lie over them.
 TEST_F(ReportEngine, ATablesColumnRulesLookAsEachLinesOwn)
 {
     BuildMatrix();
     for (const int page : {0, 1}) {
         for (const double pixelsPerInch : {100.0, 61.3, 144.0}) {
-            Report.settings.printInColor = false;
-            const QImage joined = PageImage(page, pixelsPerInch);
             Report.settings.printInColor = true;
-            Report.fonts.color.fill(0); // black
+            Report.fonts.color[int(FontSlot::Paragraph)] = 0;
+            const QImage joined = PageImage(page, pixelsPerInch);
+            Report.fonts.color[int(FontSlot::Paragraph)] = 0x0000FF; // not on the page
             EXPECT_EQ(joined, PageImage(page, pixelsPerInch)) << page << " " << pixelsPerInch;
         }
     }
