@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -403,8 +404,21 @@ void Combo::SetEntries(const Entries& entries) const
     QComboBox* box = Get();
     const QString chosen = box->currentText();
     box->clear();
-    for (const Entry& entry : entries)
-        box->addItem(entry.text, entry.data);
+    // All at once: the box takes each insertion in turn, which took longer than making the entries.
+    if (auto* model = qobject_cast<QStandardItemModel*>(box->model());
+        model && box->maxCount() >= std::ssize(entries)) {
+        QList<QStandardItem*> items;
+        items.reserve(std::ssize(entries));
+        for (const Entry& entry : entries) {
+            auto* item = new QStandardItem(entry.text);
+            item->setData(entry.data, Qt::UserRole);
+            items.push_back(item);
+        }
+        model->invisibleRootItem()->appendRows(items);
+    } else {
+        for (const Entry& entry : entries)
+            box->addItem(entry.text, entry.data);
+    }
     if (box->isEditable())
         ShowText(box, chosen);
     else
