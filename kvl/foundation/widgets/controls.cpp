@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -325,12 +326,7 @@ private:
                 if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
                     setSizeAdjustPolicy(AdjustToContents);
             };
-            const QAbstractItemModel* model = this->model();
-            watched = {connect(model, &QAbstractItemModel::rowsInserted, this, follow),
-                       connect(model, &QAbstractItemModel::rowsRemoved, this, follow),
-                       connect(model, &QAbstractItemModel::dataChanged, this, follow),
-                       connect(model, &QAbstractItemModel::modelReset, this, follow),
-                       connect(model, &QAbstractItemModel::layoutChanged, this, follow)};
+            watched = OnChange(model(), follow);
         }
         // The window measured the box as it showed it, and a first show throws that away to be measured again: not
         // when the entries have not changed since the box was first measured.
@@ -350,12 +346,18 @@ private:
             disconnect(counter);
         counted = model();
         changes = 0;
-        const auto changed = [this] { ++changes; };
-        counting = {connect(counted, &QAbstractItemModel::rowsInserted, this, changed),
-                    connect(counted, &QAbstractItemModel::rowsRemoved, this, changed),
-                    connect(counted, &QAbstractItemModel::dataChanged, this, changed),
-                    connect(counted, &QAbstractItemModel::modelReset, this, changed),
-                    connect(counted, &QAbstractItemModel::layoutChanged, this, changed)};
+        counting = OnChange(counted, [this] { ++changes; });
+    }
+
+    // Every change of the entries, until the connections are let go.
+    std::vector<QMetaObject::Connection> OnChange(const QAbstractItemModel* entries,
+                                                  const std::function<void()>& changed) const
+    {
+        return {connect(entries, &QAbstractItemModel::rowsInserted, this, changed),
+                connect(entries, &QAbstractItemModel::rowsRemoved, this, changed),
+                connect(entries, &QAbstractItemModel::dataChanged, this, changed),
+                connect(entries, &QAbstractItemModel::modelReset, this, changed),
+                connect(entries, &QAbstractItemModel::layoutChanged, this, changed)};
     }
 
     mutable const QAbstractItemModel* counted = nullptr;
@@ -403,8 +405,21 @@ void Combo::SetEntries(const Entries& entries) const
     QComboBox* box = Get();
     const QString chosen = box->currentText();
     box->clear();
-    for (const Entry& entry : entries)
-        box->addItem(entry.text, entry.data);
+    // All at once: the box takes each insertion in turn, which took longer than making the entries.
+    if (auto* model = qobject_cast<QStandardItemModel*>(box->model());
+        model && box->maxCount() >= std::ssize(entries)) {
+        QList<QStandardItem*> items;
+        items.reserve(std::ssize(entries));
+        for (const Entry& entry : entries) {
+            auto* item = new QStandardItem(entry.text);
+            item->setData(entry.data, Qt::UserRole);
+            items.push_back(item);
+        }
+        model->invisibleRootItem()->appendRows(items);
+    } else {
+        for (const Entry& entry : entries)
+            box->addItem(entry.text, entry.data);
+    }
     if (box->isEditable())
         ShowText(box, chosen);
     else
