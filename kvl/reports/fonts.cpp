@@ -46,6 +46,9 @@ const QList<QGlyphRun>& ReportFonts::Glyphs(const QString& text, FontSlot slot) 
     if (const auto found = laidOut.constFind(text); found != laidOut.cend())
         return *found;
     QTextLayout layout(text, Font(slot));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight); // as the painter's
+    layout.setTextOption(option);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
