@@ -226,6 +226,9 @@ bool CMainFrame::Start(bool runSetup)
     // Laid out at the size that it comes back at, the view's picture is drawn while the window is being shown.
     PlaceFrame();
     layout()->activate();
+    // The building of the window is over, and every plug-in is loaded: what it read goes before the showing and the
+    // first paint add their own. Qt's drawing library stays for the drawing ahead.
+    LetGoOfLoadingPages(BeforePaintLibraries);
     view->DrawAhead();
     ActivateFrame();
     opening.setSingleShot(true);
