@@ -299,6 +299,11 @@ void ApplyLook()
     QApplication::setFont(font);
 }
 
+QImage WithoutPainter(QImage drawn)
+{
+    return drawn.copy(); // new pixels, with no engine; the drawn ones go with theirs as this returns
+}
+
 namespace {
 
 QString CacheKey(const QString& path, QSize size, QIcon::Mode mode)
@@ -311,7 +316,9 @@ QImage DrawnAt(QSvgRenderer& drawing, QSize size)
 {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    if (drawing.isValid()) {
+    if (!drawing.isValid())
+        return picture;
+    {
         QPainter painter(&picture);
         QSizeF fitted = drawing.defaultSize();
         fitted.scale(size, Qt::KeepAspectRatio);
@@ -319,7 +326,7 @@ QImage DrawnAt(QSvgRenderer& drawing, QSize size)
             &painter,
             QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted));
     }
-    return picture;
+    return WithoutPainter(std::move(picture));
 }
 
 QString ShippedIconPath(const QString& name)
