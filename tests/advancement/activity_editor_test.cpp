@@ -1,3 +1,5 @@
+#include "kvl/foundation/text/clock.h"
+#include "kvl/foundation/widgets/list_box.h"
 #include "lanternova/data/records/tour_permit.h"
 #include "lanternova/data/rules/activity_summary.h"
 #include "lanternova/data/store/member_groups.h"
@@ -206,3 +208,20 @@ TEST_F(PackActivities, TheTourPermitStartsFromTheForm)
 }
 
 } // namespace
+
+TEST_F(PackActivities, TheListOpensOnTodayWithTheWeeksBeforeItAbove)
+{
+    const QDate today = Now().date();
+    for (int week = 40; week > 0; --week)
+        AddActivity("Den Meeting", today.addDays(-7 * week).toString("yyyyMMdd"));
+    AddActivity("Hiking", today.toString("yyyyMMdd"));
+    for (int week = 1; week <= 10; ++week)
+        AddActivity("Den Meeting", today.addDays(7 * week).toString("yyyyMMdd"));
+    Manage().Expect("(51 activities listed)");
+    auto* list = dynamic_cast<CListBox*>(leader.Find("Activities"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->CurrentRow(), 40);
+    EXPECT_TRUE(list->CurrentText().startsWith("Hiking\t"));
+    // Fourteen rows of the weeks before stand above it.
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 40 - 14);
+}

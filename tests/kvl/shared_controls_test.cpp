@@ -180,6 +180,7 @@ TEST_F(SharedControls, ADropDownFollowsItsEntriesOnceTheyChangeAfterItShows)
     fresh.addItems({"Hike", "Pack Meeting at the Lodge on the Hill"});
     EXPECT_GT(box->sizeHint().width(), shown);
     EXPECT_EQ(box->sizeHint(), fresh.sizeHint());
+    EXPECT_EQ(box->minimumSizeHint(), fresh.minimumSizeHint());
     type.SetEntries({{"Hike", 1}});
     QComboBox single;
     single.addItem("Hike");
@@ -237,4 +238,20 @@ TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
         EXPECT_EQ(drawn(*QApplication::style()), drawn(*base))
             << row.text.toStdString() << ", " << row.height << " high";
     }
+}
+
+TEST_F(SharedControls, ADropDownMeasuredBeforeItsEntriesChangeShowsThemAll)
+{
+    const Combo type("Type:", {{"Hike", 1}});
+    FormDialog form("Types");
+    form.SetContent(Stack{type});
+    form.ensurePolished();
+    const int measured = type.Get()->sizeHint().width();
+    type.SetEntries({{"Hike", 1}, {"Pack Meeting at the Lodge on the Hill", 3}});
+    leader.Start([&] { form.DoModal(); });
+    QComboBox fresh;
+    fresh.addItems({"Hike", "Pack Meeting at the Lodge on the Hill"});
+    EXPECT_GT(type.Get()->sizeHint().width(), measured);
+    EXPECT_EQ(type.Get()->sizeHint(), fresh.sizeHint());
+    EXPECT_GE(type.Get()->width(), fresh.sizeHint().width());
 }

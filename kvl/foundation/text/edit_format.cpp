@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/unit_formats.h"
 #include "kvl/platform/code_page.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <limits>
@@ -130,10 +131,12 @@ QString EditFormat::Display(int value, bool showZero) const
         if (whole > 999 || fraction == 0)
             places = 0;
     }
-    const QString rest = places > 0 ? '.' + QString::number(fraction).rightJustified(places, '0') : QString();
-    // Joined rather than formatted: a list shows one for each of its rows.
-    return (value < 0 ? "-" : "") + QString::fromLatin1(prefix) + QString::number(whole) + rest +
-           QString::fromLatin1(suffix);
+    // Joined in one step rather than formatted: a list shows one for each of its rows.
+    const QString digits = QString::number(whole);
+    if (places == 0)
+        return QLatin1StringView(value < 0 ? "-" : "") % QLatin1StringView(prefix) % digits % QLatin1StringView(suffix);
+    return QLatin1StringView(value < 0 ? "-" : "") % QLatin1StringView(prefix) % digits % u'.' %
+           QString::number(fraction).rightJustified(places, u'0') % QLatin1StringView(suffix);
 }
 
 std::optional<QString> EditFormat::Validate(const QString& text) const

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -302,6 +303,20 @@ namespace {
 // change after the box has been shown: until then the width is that of the entries at the first show, which is the
 // same. A box of a fixed width never measures them.
 class FittedComboBox : public QComboBox {
+public:
+    QSize sizeHint() const override
+    {
+        Count();
+        return QComboBox::sizeHint();
+    }
+
+    // The same as its size, which measures every entry once more for a cache of its own.
+    QSize minimumSizeHint() const override
+    {
+        return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+    }
+
+private:
     void showEvent(QShowEvent* event) override
     {
         if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow && watched.empty()) {
@@ -311,16 +326,44 @@ class FittedComboBox : public QComboBox {
                 if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
                     setSizeAdjustPolicy(AdjustToContents);
             };
-            const QAbstractItemModel* entries = model();
-            watched = {connect(entries, &QAbstractItemModel::rowsInserted, this, follow),
-                       connect(entries, &QAbstractItemModel::rowsRemoved, this, follow),
-                       connect(entries, &QAbstractItemModel::dataChanged, this, follow),
-                       connect(entries, &QAbstractItemModel::modelReset, this, follow),
-                       connect(entries, &QAbstractItemModel::layoutChanged, this, follow)};
+            watched = OnChange(model(), follow);
         }
+        // The window measured the box as it showed it, and a first show throws that away to be measured again: not
+        // when the entries have not changed since the box was first measured.
+        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && counted == model() &&
+            changes == 0)
+            return QWidget::showEvent(event);
         QComboBox::showEvent(event);
     }
 
+    // Counts the changes of the entries from the first measure on, in the model that the box has then; a new model
+    // starts the count anew.
+    void Count() const
+    {
+        if (counted == model())
+            return;
+        for (const QMetaObject::Connection& counter : std::exchange(counting, {}))
+            disconnect(counter);
+        counted = model();
+        changes = 0;
+        counting = OnChange(counted, [this] { ++changes; });
+    }
+
+    // Every change of the entries, until the connections are let go.
+    std::vector<QMetaObject::Connection> OnChange(const QAbstractItemModel* entries,
+                                                  const std::function<void()>& changed) const
+    {
+        return {connect(entries, &QAbstractItemModel::rowsInserted, this, changed),
+                connect(entries, &QAbstractItemModel::rowsRemoved, this, changed),
+                connect(entries, &QAbstractItemModel::dataChanged, this, changed),
+                connect(entries, &QAbstractItemModel::modelReset, this, changed),
+                connect(entries, &QAbstractItemModel::layoutChanged, this, changed)};
+    }
+
+    mutable const QAbstractItemModel* counted = nullptr;
+    mutable std::vector<QMetaObject::Connection> counting;
+    mutable int changes = 0;
+    bool shown = false;
     std::vector<QMetaObject::Connection> watched;
 };
 
@@ -362,8 +405,21 @@ void Combo::SetEntries(const Entries& entries) const
     QComboBox* box = Get();
     const QString chosen = box->currentText();
     box->clear();
-    for (const Entry& entry : entries)
-        box->addItem(entry.text, entry.data);
+    // All at once: the box takes each insertion in turn, which took longer than making the entries.
+    if (auto* model = qobject_cast<QStandardItemModel*>(box->model());
+        model && box->maxCount() >= std::ssize(entries)) {
+        QList<QStandardItem*> items;
+        items.reserve(std::ssize(entries));
+        for (const Entry& entry : entries) {
+            auto* item = new QStandardItem(entry.text);
+            item->setData(entry.data, Qt::UserRole);
+            items.push_back(item);
+        }
+        model->invisibleRootItem()->appendRows(items);
+    } else {
+        for (const Entry& entry : entries)
+            box->addItem(entry.text, entry.data);
+    }
     if (box->isEditable())
         ShowText(box, chosen);
     else

@@ -70,6 +70,19 @@ void FormPage::SetContent(const Item& content)
 
 namespace {
 
+// Whether the window's height follows its width, as its layout would say, without the layout measuring every control
+// to say it: only a control that wraps its text has a height that follows its width.
+bool HeightFollowsWidth(const QWidget& container)
+{
+    for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden() || child->isWindow())
+            continue;
+        if (child->layout() ? HeightFollowsWidth(*child) : child->hasHeightForWidth())
+            return true;
+    }
+    return false;
+}
+
 constexpr int BarStretch = 2; // the place in the bar of the room between its buttons
 
 } // namespace
@@ -126,7 +139,7 @@ void FormDialog::Prepare()
     setProperty("helpTopic", helpTopic);
     Reload();
     // Left to itself a window takes two thirds of the screen at most, which cuts off a form with wrapped text.
-    if (!testAttribute(Qt::WA_Resized) && layout()->hasHeightForWidth()) {
+    if (!testAttribute(Qt::WA_Resized) && HeightFollowsWidth(*this)) {
         ensurePolished();
         const int width = sizeHint().width();
         resize(QSize(width, layout()->totalHeightForWidth(width)).boundedTo(screen()->availableSize()));

@@ -27,21 +27,21 @@ public:
 };
 
 // A row of a text whose tabs part its cells: each cell is cut from the text when it is shown or read, not when the row
-// is made, for a list of hundreds of rows shows twenty. A cell given its own text keeps that.
+// is made, for a list of hundreds of rows shows twenty. A cell given its own text keeps that. The text and the number
+// that the row stands for are its own, not entries in the item's tables of values.
 class Row : public QTreeWidgetItem {
 public:
-    void SetText(const QString& text)
-    {
-        setData(0, WholeTextRole, text);
-        emitDataChanged(); // every cell shows a part of it
-    }
+    Row(const QString& text, int number) : whole(text), number(number) {}
 
     QVariant data(int column, int role) const override
     {
+        if (column == 0 && role == WholeTextRole)
+            return whole;
+        if (column == 0 && role == DataRole)
+            return number;
         QVariant value = QTreeWidgetItem::data(column, role);
         if (value.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return value;
-        const QString whole = QTreeWidgetItem::data(0, WholeTextRole).toString();
         qsizetype from = 0;
         for (int before = 0; before < column; ++before) {
             const qsizetype tab = whole.indexOf('\t', from);
@@ -52,6 +52,21 @@ public:
         const qsizetype to = whole.indexOf('\t', from);
         return whole.mid(from, to < 0 ? -1 : to - from);
     }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column != 0 || (role != WholeTextRole && role != DataRole))
+            return QTreeWidgetItem::setData(column, role, value);
+        if (role == WholeTextRole)
+            whole = value.toString();
+        else
+            number = value.toInt();
+        emitDataChanged(); // every cell shows a part of the text
+    }
+
+private:
+    QString whole;
+    int number;
 };
 
 } // namespace
@@ -85,12 +100,17 @@ void CListBox::SetRows(int rows)
     setMinimumHeight(rows * (fontMetrics().height() + CellPadding.height()) + 2 * frameWidth());
 }
 
-void CListBox::Fill(QTreeWidgetItem* item, const QString& text)
+void CListBox::Fit(const QString& text)
 {
     if (const int cells = int(text.count('\t')) + 1; cells > columnCount())
         setColumnCount(cells);
-    if (auto* row = dynamic_cast<Row*>(item))
-        return row->SetText(text);
+}
+
+void CListBox::Fill(QTreeWidgetItem* item, const QString& text)
+{
+    Fit(text);
+    if (dynamic_cast<Row*>(item))
+        return item->setData(0, WholeTextRole, text);
     // A row of cells given one by one (AddRow) is given its cells anew.
     const QStringList cells = text.split('\t');
     for (int column = 0; column < columnCount(); ++column)
@@ -100,9 +120,8 @@ void CListBox::Fill(QTreeWidgetItem* item, const QString& text)
 
 int CListBox::Add(const QString& text, int data)
 {
-    auto* item = new Row;
-    Fill(item, text);
-    item->setData(0, DataRole, data);
+    auto* item = new Row(text, data);
+    Fit(text);
     return Place(item, text);
 }
 
@@ -133,9 +152,8 @@ int CListBox::Place(QTreeWidgetItem* item, const QString& text)
 
 void CListBox::Insert(int row, const QString& text, int data)
 {
-    auto* item = new Row;
-    Fill(item, text);
-    item->setData(0, DataRole, data);
+    auto* item = new Row(text, data);
+    Fit(text);
     insertTopLevelItem(std::clamp(row, 0, Count()), item);
 }
 
@@ -147,10 +165,8 @@ void CListBox::SetEntries(const Entries& entries)
     QList<QTreeWidgetItem*> items;
     items.reserve(entries.size());
     for (const Entry& entry : entries) {
-        auto* item = new Row;
-        Fill(item, entry.text);
-        item->setData(0, DataRole, entry.data);
-        items.push_back(item);
+        Fit(entry.text);
+        items.push_back(new Row(entry.text, entry.data));
     }
     // In the order that adding them one by one gives: equal texts as they came.
     if (sorted)

@@ -49,6 +49,9 @@ public:
     std::vector<int> SelectedRows() const;
     std::vector<int> SelectedData() const;
 
+    // Lays the rows out now if a change has left that for later, so that the scroll bar knows their number.
+    void LayOutRows() { executeDelayedItemsLayout(); }
+
     // Enter, like a double click, runs this instead of the dialog's default button.
     std::function<void()> activate;
 
@@ -56,6 +59,8 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    // Gives the list as many columns as the text has cells, if it has fewer.
+    void Fit(const QString& text);
     void Fill(QTreeWidgetItem* item, const QString& text);
     // Inserts the item where its text belongs; gives its row.
     int Place(QTreeWidgetItem* item, const QString& text);

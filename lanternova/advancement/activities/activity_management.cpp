@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStringBuilder>
 
 namespace {
 
@@ -24,9 +25,11 @@ constexpr std::array ColumnWidths{110, 84, 72};
 // Joined rather than formatted: the list has a line for each of the pack's activities.
 QString LineOf(int number, bool withRemarks)
 {
-    const QString line = Activity.type[number].Text() + '\t' + DisplayDate(Activity.date[number]) + '\t' +
-                         CMarker.Display(Activity.amount[number], false) + '\t' + Activity.location[number].Text();
-    return withRemarks && !Activity.remarks[number].IsEmpty() ? line + " / " + Activity.remarks[number].Text() : line;
+    QString line = Activity.type[number].Text() % '\t' % DisplayDate(Activity.date[number]) % '\t' %
+                   CMarker.Display(Activity.amount[number], false) % '\t' % Activity.location[number].Text();
+    if (withRemarks && !Activity.remarks[number].IsEmpty())
+        line += " / " % Activity.remarks[number].Text();
+    return line;
 }
 
 } // namespace
@@ -140,7 +143,7 @@ void CActivityManagement::ShowDay(const QString& date, const QString& typeName)
 
 void CActivityManagement::ScrollToSelection()
 {
-    activities->doItemsLayout();
+    activities->LayOutRows();
     activities->verticalScrollBar()->setValue(activities->CurrentRow() - RowsAboveTarget);
 }
 
