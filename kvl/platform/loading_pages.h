@@ -9,7 +9,7 @@
 // is touched. Only the segments that are never written are let go, and none of the part that the loader wrote and
 // then sealed. Called first thing in main(), and again once the start has loaded its plug-ins (the loader looks up
 // each name that a plug-in needs in every file loaded before it, and so reads their tables back in): before the main
-// window is shown, and once it is painted.
+// window is shown, as its picture is painted, and as the opening of the records begins.
 void LetGoOfLoadingPages(std::span<const char* const> later = {});
 
 // Lets go of the read-only data of the libraries named (by the start of their file names), not of their code: tables

@@ -180,6 +180,8 @@ void CLN4View::paintEvent(QPaintEvent*)
             // millisecond) when the window takes another size.
             drawing.reset();
             malloc_trim(0);
+            if (drawingDone)
+                std::exchange(drawingDone, {})();
         }
     }
     QBrush picture(scaled);
