@@ -7,8 +7,9 @@
 // (by the start of their file names), which the program links for work that comes later and the start does not run.
 // They are clean pages of the files, never written, so any that is needed again is read back from the files as it
 // is touched. Only the segments that are never written are let go, and none of the part that the loader wrote and
-// then sealed. Called first thing in main(), and again with the same names once the start has loaded its plug-ins: the
-// loader looks up each name that a plug-in needs in every file loaded before it, and so reads their tables back in.
+// then sealed. Called first thing in main(), and again once the start has loaded its plug-ins (the loader looks up
+// each name that a plug-in needs in every file loaded before it, and so reads their tables back in): before the main
+// window is shown, as its picture is painted, and as the opening of the records begins.
 void LetGoOfLoadingPages(std::span<const char* const> later = {});
 
 // Lets go of the read-only data of the libraries named (by the start of their file names), not of their code: tables

@@ -3,6 +3,7 @@
 #include "kvl/foundation/files/photos.h"
 #include "kvl/foundation/files/pictures.h"
 #include "kvl/foundation/text/format.h"
+#include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/paths.h"
 #include "lanternova/data/dialogs/open_database.h"
 #include "lanternova/data/records/db_access.h"
@@ -142,9 +143,11 @@ void CLN4View::DrawAhead()
     // In the format of a picture for this screen, so that the copy is the same to the pixel as one drawn at the paint.
     drawingAhead = StartWork([pixels, format = QPixmap(1, 1).toImage().format(), drawing = drawing.get()] {
         QImage picture(pixels, format);
-        QPainter canvas(&picture);
-        drawing->render(&canvas);
-        return picture;
+        {
+            QPainter canvas(&picture);
+            drawing->render(&canvas);
+        }
+        return WithoutPainter(std::move(picture));
     });
 }
 
@@ -177,6 +180,8 @@ void CLN4View::paintEvent(QPaintEvent*)
             // millisecond) when the window takes another size.
             drawing.reset();
             malloc_trim(0);
+            if (drawingDone)
+                std::exchange(drawingDone, {})();
         }
     }
     QBrush picture(scaled);

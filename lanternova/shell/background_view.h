@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSvgRenderer>
 
+#include <functional>
 #include <memory>
 
 // What the main window shows: a picture on a colour, between the unit's name and the user's mode.
@@ -17,6 +18,8 @@ public:
     // Draws the shipped picture on a thread of its own at the size that the view has now, laid out but not yet shown,
     // so that its first paint only has to copy it.
     void DrawAhead();
+    // Called once, as the first paint has let go of the drawing.
+    std::function<void()> drawingDone;
 
 private:
     void LoadPicture(const QString& name);

@@ -1,6 +1,7 @@
 #include "kvl/foundation/widgets/display.h"
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/loading_pages.h"
+#include "kvl/platform/process_heap.h"
 #include "lanternova/shell/application.h"
 #include "lanternova/shell/main_frame.h"
 
@@ -29,6 +30,8 @@ lanternova(1).
 
 int main(int argc, char** argv)
 {
+    // For the whole run: one heap for all threads, and large blocks given back as they are freed (process_heap.h).
+    SetUpProcessHeap();
     LetGoOfLoadingPages(BeforePaintLibraries);
     if (std::any_of(argv + 1, argv + argc, AsksForUsage)) {
         std::fputs(Usage, stdout);

@@ -226,6 +226,15 @@ bool CMainFrame::Start(bool runSetup)
     // Laid out at the size that it comes back at, the view's picture is drawn while the window is being shown.
     PlaceFrame();
     layout()->activate();
+    // The building of the window is over, and every plug-in is loaded: what it read goes before the showing and the
+    // first paint add their own. Qt's drawing library stays for the drawing ahead.
+    LetGoOfLoadingPages(BeforePaintLibraries);
+    // The drawing's pages go as soon as it is painted, before the rest of the window is: its toolbar's and menus'
+    // paint then comes on top of less.
+    view->drawingDone = [] {
+        LetGoOfLoadingPages(LaterLibraries);
+        LetGoOfReadOnlyData(DrawingTables);
+    };
     view->DrawAhead();
     ActivateFrame();
     opening.setSingleShot(true);

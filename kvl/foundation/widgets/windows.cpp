@@ -300,6 +300,11 @@ void ApplyLook()
     QApplication::setFont(font);
 }
 
+QImage WithoutPainter(QImage drawn)
+{
+    return drawn.copy(); // new pixels, with no engine; the drawn ones go with theirs as this returns
+}
+
 namespace {
 
 QString CacheKey(const QString& path, QSize size, QIcon::Mode mode)
@@ -312,7 +317,9 @@ QImage DrawnAt(QSvgRenderer& drawing, QSize size)
 {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    if (drawing.isValid()) {
+    if (!drawing.isValid())
+        return picture;
+    {
         QPainter painter(&picture);
         QSizeF fitted = drawing.defaultSize();
         fitted.scale(size, Qt::KeepAspectRatio);
@@ -320,7 +327,7 @@ QImage DrawnAt(QSvgRenderer& drawing, QSize size)
             &painter,
             QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted));
     }
-    return picture;
+    return WithoutPainter(std::move(picture));
 }
 
 QString ShippedIconPath(const QString& name)

@@ -13,6 +13,10 @@ void ApplyLook();
 
 // A drawing of resources/icons, by its name without extension.
 QIcon ShippedIcon(const QString& name);
+// The picture that a painter has drawn, without the painter's engine and the buffers that its drawing grew, which the
+// picture would otherwise keep for as long as it lives: a copy of its pixels alone. On any thread.
+QImage WithoutPainter(QImage drawn);
+
 // The icons that a window shows first, drawn beforehand at the sizes that it will ask for. IconsToDraw names them
 // and KeepDrawnIcons keeps them where ShippedIcon's pictures of those sizes are then found, both on the window thread;
 // DrawIcons may run on any thread, and uses nothing but what it is given.
