@@ -319,25 +319,17 @@ public:
 private:
     void showEvent(QShowEvent* event) override
     {
-        if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow && watched.empty()) {
-            const auto follow = [this] {
-                for (const QMetaObject::Connection& watch : std::exchange(watched, {}))
-                    disconnect(watch);
-                if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
-                    setSizeAdjustPolicy(AdjustToContents);
-            };
-            watched = OnChange(model(), follow);
-        }
         // The window measured the box as it showed it, and a first show throws that away to be measured again: not
         // when the entries have not changed since the box was first measured.
-        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && counted == model() &&
-            changes == 0)
+        const bool measured = counted == model() && changes == 0;
+        Count();
+        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && measured)
             return QWidget::showEvent(event);
         QComboBox::showEvent(event);
     }
 
     // Counts the changes of the entries from the first measure on, in the model that the box has then; a new model
-    // starts the count anew.
+    // starts the count anew. A change once the box is shown has it follow its entries from then on.
     void Count() const
     {
         if (counted == model())
@@ -346,7 +338,11 @@ private:
             disconnect(counter);
         counted = model();
         changes = 0;
-        counting = OnChange(counted, [this] { ++changes; });
+        counting = OnChange(counted, [box = const_cast<FittedComboBox*>(this)] {
+            ++box->changes;
+            if (box->shown && box->sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
+                box->setSizeAdjustPolicy(AdjustToContents);
+        });
     }
 
     // Every change of the entries, until the connections are let go.
@@ -364,7 +360,6 @@ private:
     mutable std::vector<QMetaObject::Connection> counting;
     mutable int changes = 0;
     bool shown = false;
-    std::vector<QMetaObject::Connection> watched;
 };
 
 } // namespace
