@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QThread>
 
-#include <malloc.h>
-
 // Import Data of Scout Data: from the file's acceptance until the summary is shown. Beside the time, how far the
 // program's peak memory rose during the import. The roster goes into a pack with room for 240 scouts (run with
 // --scouts 10); the 10 MB file of whole records into a pack of one scout, which the row makes and then puts the pack
@@ -85,9 +83,6 @@ QByteArray WholeRecords(qsizetype atLeast)
 // The fields chosen under Fields to Import, after the two names; none for every field.
 void Import(State& state, const QByteArray& content, const std::vector<const char*>& fields)
 {
-    // Large blocks are given back when freed, so that the memory that the program holds is what it uses.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     const QString file = Scratch("import roster.csv");
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())

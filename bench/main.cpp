@@ -2,6 +2,7 @@
 #include "bench/targets.h"
 #include "kvl/foundation/text/clock.h"
 #include "kvl/foundation/widgets/windows.h"
+#include "kvl/platform/process_heap.h"
 #include "lanternova/shell/application.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ std::vector<char*> WithRepetitions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    SetUpProcessHeap(); // as the program's main sets it, so that its windows and work are measured on its heap
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     std::vector<char*> arguments = WithRepetitions(argc, argv);
     argv = arguments.data();

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 // The heaviest windows, each from the step that opens it to its first paint, against a bare dialog of the same
 // widgets with no data in them, opened by the same kind of step from the same window.
 
@@ -57,16 +59,23 @@ private:
     qint64 painted = 0;
 };
 
-// Times the step until the window that it opens has painted, and counts that window's widgets; back closes it.
+// Times the step until the window that it opens has painted, and counts that window's widgets and the page faults of
+// the last opening; back closes it.
 void MeasurePaint(State& state, Running& leader, auto step, auto back)
 {
     for (auto _ : state) {
         double seconds = 0;
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
         {
             const FirstPaint paint;
             step();
             seconds = paint.Seconds();
         }
+        // Pages first touched on the way, which the machine's load does not change: a window's buffers mapped anew
+        // at each opening show here.
+        getrusage(RUSAGE_SELF, &after);
+        state.counters["page faults"] = double(after.ru_minflt - before.ru_minflt);
         if (seconds <= 0)
             return state.SkipWithError("no window was painted");
         state.SetIterationTime(seconds);

@@ -125,6 +125,9 @@ CARRIED = {
     "lanternova/data/store/index_rebuild.cpp": dict.fromkeys(["heldListings", "listings"], GUARDED),
     "kvl/platform/safe_file.cpp": {**dict.fromkeys(["FlushedTogether", "Unflushed"], GUARDED),
                                    "marks": "the lock over those two, which holds nothing between calls"},
+    "kvl/platform/process_heap.cpp": {
+        "ProgramThreshold": "the heap's threshold that main() sets for the run; a test sets it only in a process of its own",
+        "Decodings": GUARDED, "HeapSettings": "the lock over those two, which holds nothing between calls"},
     "kvl/platform/crypto.cpp": {"readyLock": "the lock over the keys readied, which holds nothing between calls",
                                 "readyKeys": GUARDED},
     "lanternova/comms/handheld/handheld_database.cpp": {

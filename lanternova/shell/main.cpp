@@ -30,7 +30,7 @@ lanternova(1).
 
 int main(int argc, char** argv)
 {
-    // For the whole run: one heap for all threads, and large blocks given back as they are freed (process_heap.h).
+    // For the whole run: one heap for all threads, and large blocks given back during the start (process_heap.h).
     SetUpProcessHeap();
     LetGoOfLoadingPages(BeforePaintLibraries);
     if (std::any_of(argv + 1, argv + argc, AsksForUsage)) {

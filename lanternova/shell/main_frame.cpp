@@ -12,6 +12,7 @@
 #include "kvl/foundation/files/program_info.h"
 #include "kvl/foundation/widgets/windows.h"
 #include "kvl/platform/loading_pages.h"
+#include "kvl/platform/process_heap.h"
 #include "kvl/platform/worker.h"
 #include "lanternova/data/dialogs/backup_database.h"
 #include "lanternova/data/dialogs/open_database.h"
@@ -319,6 +320,8 @@ void CMainFrame::OpenAtStartup(bool runSetup)
         close();
         return;
     }
+    // The start is over: from here on the windows' large buffers serve the next window (process_heap.h).
+    HeapForOpenProgram();
     // Earlier the file dialogs started in the program's own folder, which is no place for the user's files.
     const QString remembered = Preferences.workingFolder.Text();
     const bool own = (remembered + '/').startsWith(FileDir[DataSet::Program] + '/');

@@ -33,9 +33,10 @@ bool InWindowThreadsHeap(const void* block)
     return false;
 }
 
-// What the start's threads keep, each alone and two at once, lies in the window thread's heap; large blocks that the
-// heap has no room for have pages of their own and do not grow it. In a process of its own, as the setting is the
-// process's.
+// What the start's threads keep, each alone and two at once, lies in the window thread's heap; during the start large
+// blocks that the heap has no room for have pages of their own and do not grow it; once open, a freed window buffer
+// serves the next, and a picture's blocks have their own pages only while it is decoded. In a process of its own, as
+// the settings are the process's.
 void CheckHeap()
 {
     SetUpProcessHeap();
@@ -54,6 +55,28 @@ void CheckHeap()
     for (void*& block : large)
         block = std::malloc(OwnPagesFrom);
     const std::uintptr_t grown = heapEnd() - before;
+    for (void* block : large)
+        std::free(block);
+    // Once open, a window's buffer comes from the heap, and the next window's takes its place when it is freed.
+    HeapForOpenProgram();
+    void* buffer = std::malloc(4 << 20);
+    const bool bufferInHeap = InWindowThreadsHeap(buffer);
+    std::free(buffer);
+    void* next = std::malloc(4 << 20);
+    const bool nextInPlace = next == buffer;
+    std::free(next);
+    // While a picture is decoded, its blocks that the heap has no room for have pages of their own; the program's
+    // threshold comes back after.
+    bool pictureOwnPages = false;
+    {
+        const PicturesOwnPages decoding;
+        void* picture = std::malloc(6 << 20);
+        pictureOwnPages = !InWindowThreadsHeap(picture);
+        std::free(picture);
+    }
+    void* after = std::malloc(6 << 20);
+    const bool afterInHeap = InWindowThreadsHeap(after);
+    std::free(after);
     const struct {
         const char* what;
         bool holds;
@@ -62,6 +85,10 @@ void CheckHeap()
         {"a block kept by one of two threads at once", InWindowThreadsHeap(one.Get())},
         {"a block kept by the other", InWindowThreadsHeap(other.Get())},
         {"4 MB of large blocks without growing the heap", grown < std::uintptr_t(OwnPagesFrom)},
+        {"a window's buffer from the heap once open", bufferInHeap},
+        {"the next window's buffer in its place", nextInPlace},
+        {"a picture's block on pages of its own", pictureOwnPages},
+        {"a block of that size from the heap again after the picture", afterInHeap},
     };
     bool all = true;
     for (const auto& [what, holds] : checks) {
@@ -72,7 +99,7 @@ void CheckHeap()
     std::_Exit(all ? 0 : 1);
 }
 
-TEST(ProcessHeap, EveryThreadTakesFromTheOneHeapAndLargeBlocksDoNotGrowIt)
+TEST(ProcessHeap, OneHeapForEveryThreadWithLargeBlocksSetForTheStartTheWindowsAndPictures)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer brings an allocator of its own";

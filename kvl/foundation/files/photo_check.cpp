@@ -1,6 +1,7 @@
 #include "kvl/foundation/files/photo_check.h"
 
 #include "kvl/platform/paths.h"
+#include "kvl/platform/process_heap.h"
 #include "kvl/platform/safe_file.h"
 #include "kvl/platform/worker.h"
 
@@ -16,25 +17,21 @@
 #include <cstring>
 #include <mutex>
 
-#include <malloc.h>
-
 #include <jerror.h>
 #include <jpeglib.h>
 
 namespace {
 
-// Both are the process's own, which a photo check's threads would otherwise set together while others read them:
-// they are set once as the library loads, before any thread starts. What a picture took must go back to the system
-// when it is freed, or the budget below counts memory that is not there. Each thread has a heap of its own, which
-// keeps a large block freed on it for its own next blocks once the allocator has raised its threshold for mapping
-// blocks on their own: eight threads would each keep a picture's worth beside the pictures that the budget lets in.
-// A fixed threshold maps every large block.
-[[maybe_unused]] const bool ProcessLimitsSet = [] {
+// The process's own, which a photo check's threads would otherwise set together while others read it: set once as
+// the library loads, before any thread starts.
+[[maybe_unused]] const bool AllocationLimitSet = [] {
     QImageReader::setAllocationLimit(LargestPictureMemory);
-    return mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    return true;
 }();
 
-// The memory that the threads of one photo check share: each waits until its picture fits beside the others.
+// The memory that the threads of one photo check share: each waits until its picture fits beside the others. What a
+// picture took must go back to the system when it is freed, or the budget counts memory that is not there: while the
+// budget lives, every block of a picture's size has pages of its own.
 class MemoryBudget {
 public:
     explicit MemoryBudget(qint64 total) : total(std::max<qint64>(total, 1)) {}
@@ -59,6 +56,7 @@ public:
     }
 
 private:
+    const PicturesOwnPages pages;
     const qint64 total;
     qint64 reserved = 0;
     std::mutex guard;
