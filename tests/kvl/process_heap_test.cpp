@@ -48,6 +48,9 @@ void CheckHeap()
     };
     Worker<void*> one = StartWork(keep);
     Worker<void*> other = StartWork(keep);
+    // Both threads have ended before the heap's steps below, which no other thread's frees may disturb.
+    const void* oneBlock = one.Get();
+    const void* otherBlock = other.Get();
     const void* alone = StartWork([] { return std::malloc(5000); }).Get();
     const auto heapEnd = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
     const std::uintptr_t before = heapEnd();
@@ -63,7 +66,7 @@ void CheckHeap()
     const bool bufferInHeap = InWindowThreadsHeap(buffer);
     std::free(buffer);
     void* next = std::malloc(4 << 20);
-    const bool nextInPlace = next == buffer;
+    const bool nextInPlace = next == buffer && InWindowThreadsHeap(next);
     std::free(next);
     // While a picture is decoded, its blocks that the heap has no room for have pages of their own; the program's
     // threshold comes back after.
@@ -82,8 +85,8 @@ void CheckHeap()
         bool holds;
     } checks[] = {
         {"a block kept by a thread that ran alone", InWindowThreadsHeap(alone)},
-        {"a block kept by one of two threads at once", InWindowThreadsHeap(one.Get())},
-        {"a block kept by the other", InWindowThreadsHeap(other.Get())},
+        {"a block kept by one of two threads at once", InWindowThreadsHeap(oneBlock)},
+        {"a block kept by the other", InWindowThreadsHeap(otherBlock)},
         {"4 MB of large blocks without growing the heap", grown < std::uintptr_t(OwnPagesFrom)},
         {"a window's buffer from the heap once open", bufferInHeap},
         {"the next window's buffer in its place", nextInPlace},
