@@ -39,7 +39,9 @@ public:
         if (table == matrices.size())
             return false;
         const Matrix& matrix = matrices[table];
-        if (!begun) {
+        if (!paged) {
+            StartTable(matrix);
+        } else if (!begun) {
             Begin(matrix);
         } else if (next < matrix.members.size() && ReadMember(matrix.kind, matrix.members[next])) {
             PrintRow(matrix, matrix.members[next++]);
@@ -58,8 +60,18 @@ private:
     {
         while (table < matrices.size() && matrices[table].section.activities.empty())
             ++table;
-        begun = false;
+        paged = begun = false;
         next = 0;
+    }
+
+    // A step of its own, which ends the page before: the report window may show that page before the heading of
+    // this table is made.
+    void StartTable(const Matrix& matrix)
+    {
+        matrix.section.SetDateLine();
+        StartPage(1, false);
+        Page.note = matrix.kind == MemberKind::Adult ? QString() : walk->query.Note();
+        paged = true;
     }
 
     void Begin(const Matrix& matrix)
@@ -71,9 +83,6 @@ private:
         }
         const bool adult = matrix.kind == MemberKind::Adult;
         const Entries& types = walk->query.types;
-        matrix.section.SetDateLine();
-        StartPage(1, false);
-        Page.note = adult ? QString() : walk->query.Note();
         BeginMatrix(headings, 40, 5, vertical);
         Table.title = Format("%s\n\n\nTotal %sActivities: %d",
                              matrix.den == WholePack ? MemberWord(matrix.kind) + 's' : DenDisplayName(matrix.den),
@@ -98,6 +107,7 @@ private:
     const AttendanceMatrixOptions options;
     const bool vertical;
     std::size_t table = 0;
+    bool paged = false; // the table's page is started
     bool begun = false;
     std::size_t next = 0; // the member of the table to print next
     std::vector<int> attendance;
