@@ -18,9 +18,9 @@ elif [[ ${1:-} == --tsan ]]; then
     options=(-DCMAKE_BUILD_TYPE=Debug -DLANTERNOVA_SANITIZE=thread)
     # The sanitizer slows each test some ten times: only those whose code runs on other threads (the transfers,
     # the key derivations, the photo check, the restore, the handheld tools, the start's picture and the thread
-    # helper itself), unless -R names others.
+    # helper itself, and the report pages painted ahead), unless -R names others.
     threaded='Webden[A-Za-z]*|RestoreLock|Backup|ArchiveFiles|EncryptedStrings|ReadyKeys|Pictures|Handheld[A-Za-z]*'
-    threaded+='|Mail|Outbox|Updates|SilentUpdates|Startup|Workers'
+    threaded+='|Mail|Outbox|Updates|SilentUpdates|Startup|Workers|ReportEngine|ReportWindow'
     [[ " $* " == *" -R "* ]] || set -- -R "^($threaded)\\.|^Restarts\\.webden_" "$@"
 fi
 

@@ -149,6 +149,10 @@ CARRIED = {
         "SetPageRecipients::lastId": "ids for the pages of members but scouts, which need only differ"},
     "lanternova/comms/handheld/handheld_fields.cpp": {
         "ValueOf::next": "where a search starts; any start finds the field"},
+    "kvl/reports/fonts.cpp": {
+        "current": "the report's fonts with what they measured, made anew when the report's fonts or colour change"},
+    "kvl/reports/page_picture.cpp": {
+        "painters": "threads that paint pages ahead, which keep nothing of a picture once it is painted"},
     "lanternova/comms/handheld/roamer_transfer.cpp": {
         "ConduitCalls::Add::calls": "tools still running, which end with the process"},
 }

@@ -1,6 +1,18 @@
 #include "kvl/reports/fonts.h"
 
+#include <QCoreApplication>
 #include <QTextLayout>
+
+#include <cstring>
+
+namespace {
+
+// Some pages' worth.
+constexpr qsizetype MostKeptTexts = 5000;
+
+std::shared_ptr<const ReportFonts> current;
+
+} // namespace
 
 QFont FontOf(const StoredFont& stored)
 {
@@ -17,11 +29,11 @@ QColor ColorOf(std::uint32_t stored)
     return {int(stored & 0xFF), int(stored >> 8 & 0xFF), int(stored >> 16 & 0xFF)};
 }
 
-ReportFonts::ReportFonts()
+ReportFonts::ReportFonts(const StoredFonts& stored, bool inColor) : stored(stored), inColor(inColor)
 {
     for (int slot = 0; slot < StoredFonts::Slots; ++slot) {
-        QFont& font = fonts.emplace_back(FontOf(Report.fonts.font[slot]));
-        font.setPixelSize(std::max(Report.fonts.size[slot], 1));
+        QFont& font = fonts.emplace_back(FontOf(stored.font[slot]));
+        font.setPixelSize(std::max(stored.size[slot], 1));
         font.setUnderline(false);
         font.setHintingPreference(QFont::PreferNoHinting);
         // Without ligatures, a search of the PDF finds every word.
@@ -64,5 +76,30 @@ const QList<QGlyphRun>& ReportFonts::Glyphs(const QString& text, FontSlot slot) 
 
 QColor ReportFonts::Color(FontSlot slot) const
 {
-    return Report.settings.printInColor ? ColorOf(Report.fonts.color[std::size_t(slot)]) : Qt::black;
+    return inColor ? ColorOf(stored.color[std::size_t(slot)]) : Qt::black;
+}
+
+qsizetype ReportFonts::Kept() const
+{
+    qsizetype kept = 0;
+    for (std::size_t slot = 0; slot < fonts.size(); ++slot)
+        kept += widths[slot].size() + glyphs[slot].size();
+    return kept;
+}
+
+bool MadeFrom(const ReportFonts& fonts, const StoredFonts& stored, bool inColor)
+{
+    // As stored: a face's name compared as text would be converted at each comparison.
+    return std::memcmp(&fonts.Stored(), &stored, sizeof(StoredFonts)) == 0 && fonts.InColor() == inColor &&
+           fonts.Kept() <= MostKeptTexts;
+}
+
+std::shared_ptr<const ReportFonts> CurrentReportFonts()
+{
+    if (current && MadeFrom(*current, Report.fonts, Report.settings.printInColor != 0))
+        return current;
+    // Fonts go before the application does.
+    if (!current)
+        qAddPostRoutine([] { current.reset(); });
+    return current = std::make_shared<const ReportFonts>();
 }

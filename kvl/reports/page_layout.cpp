@@ -20,7 +20,7 @@ bool IsVertical(const Cell& cell)
 }
 
 // A title, the date line or a rule that was made to reach from margin to margin.
-bool SpansMargins(const Cells& cells)
+bool SpansMargins(const Cells& cells, const PageFrame& frame)
 {
     int total = 0;
     for (const Cell& cell : cells) {
@@ -28,10 +28,10 @@ bool SpansMargins(const Cells& cells)
             return false;
         total += cell.layout.width.hundredths;
     }
-    return total <= GetPageWidth() && (total == 0 || total > GetPageWidth() - CharWidth);
+    return total <= frame.width && (total == 0 || total > frame.width - CharWidth);
 }
 
-double PageScale(const std::vector<PageLine>& lines)
+double PageScale(const std::vector<PageLine>& lines, const PageFrame& frame)
 {
     double scale = 1;
     for (const PageLine& line : lines) {
@@ -41,7 +41,7 @@ double PageScale(const std::vector<PageLine>& lines)
                 break;
             right += cell.layout.width.hundredths;
             if (!cell.IsBlank() && right > 0)
-                scale = std::min(scale, double(GetPageWidth()) / right);
+                scale = std::min(scale, double(frame.width) / right);
         }
     }
     return scale;
@@ -56,13 +56,13 @@ void Narrow(PlacedCell& cell, double room)
     cell.textWidth *= factor;
 }
 
-void PlaceText(PlacedCell& cell, double scale, bool ruled, const ReportFonts& fonts)
+void PlaceText(PlacedCell& cell, double scale, bool ruled, const ReportFonts& fonts, const PageFrame& frame)
 {
     const CellKind kind = cell.layout.kind;
     cell.text.replace('\t', ' ').replace('\r', ' ').replace('\n', ' ');
     cell.fontScale = std::max(scale, SmallestFontScale);
     if (kind == CellKind::Turned)
-        cell.fontScale = std::min(cell.fontScale, cell.width / Report.fonts.Height(int(cell.layout.font)));
+        cell.fontScale = std::min(cell.fontScale, cell.width / fonts.Height(cell.layout.font));
     cell.textWidth = fonts.Width(cell.text, cell.layout.font) * cell.fontScale;
     const double padding = ruled ? std::min(Clearance, cell.width / 12) : 0;
     if (kind != CellKind::Turned && ruled && cell.width > 0)
@@ -70,8 +70,8 @@ void PlaceText(PlacedCell& cell, double scale, bool ruled, const ReportFonts& fo
     else if (kind == CellKind::Centered)
         Narrow(cell,
                std::max(cell.width, KeepsItsSize(cell) ? 0 : std::min(2 * cell.left + cell.width, 2.0 * cell.width)));
-    if (Report.IsLabels()) // the next label is another's, even where it is empty
-        Narrow(cell, Report.Labels().width - LabelGutter);
+    if (frame.labelWidth) // the next label is another's, even where it is empty
+        Narrow(cell, *frame.labelWidth - LabelGutter);
     const double spare = cell.width - cell.textWidth;
     cell.textLeft = cell.left + (kind == CellKind::Centered    ? spare / 2
                                  : kind == CellKind::RightEdge ? spare - padding
@@ -96,9 +96,9 @@ void KeepCentered(std::vector<PlacedCell>& cells)
 }
 
 // Narrows each left-aligned text that would run into what follows it, or off the paper.
-void KeepApart(std::vector<PlacedCell>& cells)
+void KeepApart(std::vector<PlacedCell>& cells, const PageFrame& frame)
 {
-    double obstacle = GetPageWidth() + Report.Margins().right / 2.0 + Clearance;
+    double obstacle = frame.width + frame.right / 2.0 + Clearance;
     for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
         if (cell->layout.kind == CellKind::Left &&
             cell->textLeft + cell->textWidth > cell->left + cell->width - Clearance)
@@ -122,10 +122,12 @@ void KeepRightApart(std::vector<PlacedCell>& cells)
     }
 }
 
-std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const ReportFonts& fonts)
+std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const ReportFonts& fonts,
+                                   const PageFrame& frame)
 {
-    const double lineScale = SpansMargins(cells) ? 1 : pageScale;
+    const double lineScale = SpansMargins(cells, frame) ? 1 : pageScale;
     std::vector<PlacedCell> placed;
+    placed.reserve(cells.size());
     double left = 0;
     for (std::size_t index = 0; index < cells.size(); ++index) {
         const Cell& cell = cells[index];
@@ -137,14 +139,14 @@ std::vector<PlacedCell> PlaceCells(const Cells& cells, double pageScale, const R
             const bool ruled = (index > 0 && IsVertical(cells[index - 1])) ||
                                (index + 1 < cells.size() && IsVertical(cells[index + 1]));
             if (cell.layout.IsText())
-                PlaceText(added, scale, ruled, fonts);
+                PlaceText(added, scale, ruled, fonts, frame);
             else if (cell.layout.IsHorizontalRule() && width == 0)
-                added.left = 0, added.width = GetPageWidth();
+                added.left = 0, added.width = frame.width;
         }
         left += width;
     }
     KeepCentered(placed);
-    KeepApart(placed);
+    KeepApart(placed, frame);
     KeepRightApart(placed);
     return placed;
 }
@@ -191,12 +193,16 @@ std::vector<PageLine> UnturnedLines(int page)
     return lines;
 }
 
-std::vector<PlacedLine> LayOut(const std::vector<PageLine>& lines, const ReportFonts& fonts)
+std::vector<PlacedLine> LayOut(const std::vector<PageLine>& lines, const ReportFonts& fonts, const PageFrame& frame,
+                               const std::vector<bool>* wanted)
 {
-    const double scale = PageScale(lines);
+    const double scale = PageScale(lines, frame);
     std::vector<PlacedLine> placed;
+    placed.reserve(lines.size());
     for (int top = 0; const PageLine& line : lines) {
-        placed.push_back({top, line.height, PlaceCells(line.cells, scale, fonts)});
+        PlacedLine& added = placed.emplace_back(PlacedLine{top, line.height});
+        if (!wanted || (*wanted)[placed.size() - 1])
+            added.cells = PlaceCells(line.cells, scale, fonts, frame);
         top += line.height;
     }
     return placed;

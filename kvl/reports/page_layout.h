@@ -30,8 +30,21 @@ std::vector<PageLine> ShownLines(int page);
 // The same with turned headings spelled downward, for files that cannot turn text.
 std::vector<PageLine> UnturnedLines(int page);
 
-// Lines wider than the margins allow are scaled down together.
-std::vector<PlacedLine> LayOut(const std::vector<PageLine>& lines, const ReportFonts& fonts);
+// What laying a page out and painting it take from the report beside its lines and fonts: the current report's
+// unless given.
+struct PageFrame {
+    int width = GetPageWidth();
+    int left = Report.Margins().left;
+    int top = Report.Margins().top;
+    int right = Report.Margins().right;
+    std::optional<int> labelWidth = Report.IsLabels() ? std::optional(Report.Labels().width) : std::nullopt;
+    int titleLineHeight = LineHeight(FontSlot::Title);
+};
+
+// Lines wider than the margins allow are scaled down together. Where it is said which lines are wanted, the others
+// are left without their cells.
+std::vector<PlacedLine> LayOut(const std::vector<PageLine>& lines, const ReportFonts& fonts,
+                               const PageFrame& frame = {}, const std::vector<bool>* wanted = nullptr);
 
 inline double RuleThickness(const CellLayout& rule)
 {

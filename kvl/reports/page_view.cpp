@@ -1,6 +1,6 @@
 #include "kvl/reports/page_view.h"
 
-#include "kvl/reports/painter.h"
+#include "kvl/reports/page_picture.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -51,6 +51,8 @@ PageView::PageView()
     horizontalScrollBar()->setSingleStep(ScrollStep);
 }
 
+PageView::~PageView() = default;
+
 int PageView::PagesShown() const
 {
     return Report.zoom == ZoomTwoPages ? std::min(int(Report.pages.size()), 2) : 1;
@@ -85,13 +87,22 @@ void PageView::ShowPage(int number)
 {
     page = std::clamp(number, 0, int(Report.pages.size()) - 1);
     images.clear();
+    painting.clear();
     verticalScrollBar()->setValue(0);
     viewport()->update();
+    PaintAhead();
     if (pageChanged)
         pageChanged();
 }
 
 void PageView::Refresh()
+{
+    painting.clear();
+    Arrange();
+    PaintAhead();
+}
+
+void PageView::Arrange()
 {
     images.clear();
     setHorizontalScrollBarPolicy(Report.zoom > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -103,6 +114,41 @@ void PageView::Refresh()
     horizontalScrollBar()->setValue(Report.zoom == ZoomTextWidth ? int(Report.Margins().left * PixelsPerInch() / 100)
                                                                  : hidden.width() / 2);
     viewport()->update();
+}
+
+void PageView::PaintBeforeShown(const QWidget& window)
+{
+    asked = {window.size(), window.windowState()};
+    if (asked.window != LastPageView.window || asked.state != LastPageView.state)
+        return;
+    resize(LastPageView.view);
+    PaintAhead();
+}
+
+void PageView::PaintAhead()
+{
+    if (PagePicture::Helpers() == 0)
+        return;
+    const double pixelsPerInch = PixelsPerInch() * devicePixelRatioF();
+    for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
+        std::unique_ptr<PagePicture>& picture = painting[number];
+        if (images[number].isNull() && (!picture || picture->PixelsPerInch() != pixelsPerInch))
+            picture = std::make_unique<PagePicture>(number, pixelsPerInch);
+    }
+}
+
+QImage PageView::PaintedAhead(int number)
+{
+    const auto found = painting.find(number);
+    if (found == painting.end() || !found->second)
+        return {};
+    const std::unique_ptr<PagePicture> picture = std::move(found->second);
+    painting.erase(found);
+    if (picture->PixelsPerInch() != PixelsPerInch() * devicePixelRatioF())
+        return {};
+    QImage image = picture->Take();
+    image.setDevicePixelRatio(devicePixelRatioF());
+    return image;
 }
 
 void PageView::paintEvent(QPaintEvent*)
@@ -120,10 +166,14 @@ void PageView::paintEvent(QPaintEvent*)
     };
     std::vector<Sheet> sheets;
     QRegion background(viewport()->rect());
+    LastPageView = {asked.window, asked.state, size()};
     for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
         QImage& image = images[number];
-        // A page not shown before is drawn straight onto the view, which makes its first paint sooner, and its
-        // picture is made for the paints after it. On a screen of more pixels than points, always the picture.
+        if (image.isNull())
+            image = PaintedAhead(number);
+        // A page not shown before, and not painted ahead, is drawn straight onto the view, which makes its first
+        // paint sooner, and its picture is made for the paints after it. On a screen of more pixels than points,
+        // always the picture.
         const bool straight = image.isNull() && devicePixelRatioF() == 1;
         if (image.isNull() && !straight)
             image = Picture(number);
@@ -186,7 +236,7 @@ void PageView::KeepPictures()
 
 void PageView::resizeEvent(QResizeEvent*)
 {
-    Refresh();
+    Arrange();
 }
 
 bool PageView::TurnAtEdge(int direction)

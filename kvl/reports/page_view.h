@@ -4,11 +4,23 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+
+class PagePicture;
+
+// The last report window whose page was painted: its size and state as it was asked to open, and its view's size.
+struct ShownPageView {
+    QSize window;
+    Qt::WindowStates state;
+    QSize view;
+};
+inline ShownPageView LastPageView;
 
 // Shows a page of the report, or two, as paper on the background colour. Scrolling past its end turns the page.
 class PageView : public QAbstractScrollArea {
 public:
     PageView();
+    ~PageView() override;
 
     int CurrentPage() const { return page; }
     int PagesShown() const;
@@ -17,6 +29,9 @@ public:
     // After a change of Report's zoom or colours.
     void Refresh();
     double PixelsPerInch() const;
+    // Before its window is shown. One asked to open as the last was is laid out as it was: the view is made as large
+    // as it was then, and its first pages are painted on other processors while the window is being built.
+    void PaintBeforeShown(const QWidget& window);
 
     std::function<void()> pageChanged;
     std::function<void(int steps)> zoomAsked;
@@ -33,6 +48,12 @@ private:
     QImage Picture(int number) const;
     // Of the pages shown that were drawn straight onto the view.
     void KeepPictures();
+    // Of the pages shown, on other processors, at the view's zoom.
+    void PaintAhead();
+    // The picture painted ahead of a page, when it is at the view's zoom.
+    QImage PaintedAhead(int number);
+    // After a change of size or zoom.
+    void Arrange();
     QSize PaperSize() const;
     QSize ContentSize() const;
     // Turns the page when the view cannot scroll any further that way.
@@ -41,4 +62,6 @@ private:
     int page = 0;
     int wheelTravel = 0;
     std::map<int, QImage> images; // of the pages shown
+    std::map<int, std::unique_ptr<PagePicture>> painting;
+    ShownPageView asked; // without the view's size
 };

@@ -4,7 +4,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include <map>
 #include <tuple>
 
 namespace {
@@ -17,7 +16,7 @@ using TextSlot = int;
 constexpr TextSlot NoTextSlot = -1;
 
 void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell, const ReportFonts& fonts,
-               TextSlot& current)
+               const PageFrame& frame, TextSlot& current)
 {
     constexpr double AboveTheRule = 3;
     const FontSlot slot = cell.layout.font;
@@ -34,13 +33,13 @@ void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
         painter.rotate(-90);
     } else {
         // All texts of a line share a baseline, with room for descenders under it.
-        const double baseline = line.top + line.height - std::min(line.height, LineHeight(FontSlot::Title)) * 0.22;
+        const double baseline = line.top + line.height - std::min(line.height, frame.titleLineHeight) * 0.22;
         painter.translate(cell.textLeft * Unit, baseline * Unit);
     }
     painter.scale(cell.fontScale * cell.squeeze, cell.fontScale);
     // On a screen from the glyphs laid out once for each text: a matrix repeats its few marks hundreds of times. A
     // printer and PDF are given the text itself, which a search of the file finds.
-    if (cell.layout.kind != CellKind::Turned && painter.paintEngine()->type() == QPaintEngine::Raster) {
+    if (painter.paintEngine()->type() == QPaintEngine::Raster) {
         for (const QGlyphRun& run : fonts.Glyphs(cell.text, slot))
             painter.drawGlyphRun(QPointF(), run);
     } else {
@@ -63,19 +62,22 @@ void PaintText(QPainter& painter, const PlacedLine& line, const PlacedCell& cell
 // since what is drawn after a rule blends over it; a black text over a black rule, or under it, leaves it black.
 class JoinedRules {
 public:
-    explicit JoinedRules(QPainter& painter) : painter(painter) {}
+    explicit JoinedRules(QPainter& painter) : painter(painter) { goingOn.reserve(Reserved); }
 
     void Add(const QLineF& rule, double thickness)
     {
         const bool down = rule.dx() == 0;
-        const auto [going, added] = goingOn.try_emplace({down, down ? rule.x1() : rule.y1(), thickness}, rule);
-        if (added)
+        const Key key{down, down ? rule.x1() : rule.y1(), thickness};
+        const auto going = std::ranges::lower_bound(goingOn, key, {}, &Going::key);
+        if (going == goingOn.end() || going->key != key) {
+            goingOn.insert(going, {key, rule});
             return;
-        if (going->second.p2() != rule.p1()) {
-            FillRule(painter, going->second, thickness);
-            going->second.setP1(rule.p1());
         }
-        going->second.setP2(rule.p2());
+        if (going->rule.p2() != rule.p1()) {
+            FillRule(painter, going->rule, thickness);
+            going->rule.setP1(rule.p1());
+        }
+        going->rule.setP2(rule.p2());
     }
 
     void Fill()
@@ -86,9 +88,17 @@ public:
     }
 
 private:
+    // The rule's direction, its place across that and its thickness.
+    using Key = std::tuple<bool, double, double>;
+    struct Going {
+        Key key;
+        QLineF rule;
+    };
+    // A table's columns, with room to spare.
+    static constexpr std::size_t Reserved = 128;
+
     QPainter& painter;
-    // By the rule's direction, its place across that and its thickness.
-    std::map<std::tuple<bool, double, double>, QLineF> goingOn;
+    std::vector<Going> goingOn; // in the order of their keys
 };
 
 // When every font is black (they are unless the leader gave one a colour) and the page has no picture.
@@ -152,6 +162,48 @@ void PaintPicture(QPainter& painter, const PlacedLine& line, const PlacedCell& c
     painter.drawImage(QRectF(corner * Unit, size * Unit), image);
 }
 
+// The rows of a page that a painter is clipped to, in hundredths of an inch from the corner of the margins, with
+// what reaches into them from beside them.
+struct Rows {
+    double top;
+    double bottom;
+};
+
+// Whether a text in a line that reaches the rows may reach them itself: a turned one rises far above its line.
+bool MayReach(const PlacedLine& line, const PlacedCell& cell, const Rows& rows)
+{
+    if (cell.layout.kind != CellKind::Turned)
+        return true;
+    const double baseline = line.top + line.height;
+    return baseline > rows.top && baseline - cell.textWidth < rows.bottom;
+}
+
+void PaintLines(QPainter& painter, const std::vector<PlacedLine>& lines, const ReportFonts& fonts,
+                const PageFrame& frame, double pixelsPerInch, const Rows* rows = nullptr)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(pixelsPerInch / UnitsPerInch, pixelsPerInch / UnitsPerInch);
+    painter.translate(frame.left * Unit, frame.top * Unit);
+    TextSlot current = NoTextSlot;
+    JoinedRules rules(painter);
+    JoinedRules* joined = RulesMayJoin(lines, fonts) ? &rules : nullptr;
+    for (const PlacedLine& line : lines) {
+        for (const PlacedCell& cell : line.cells) {
+            if (cell.layout.IsText()) {
+                if (!rows || MayReach(line, cell, *rows))
+                    PaintText(painter, line, cell, fonts, frame, current);
+            } else if (cell.layout.IsPicture()) {
+                PaintPicture(painter, line, cell);
+            } else {
+                PaintRule(painter, line, cell, current, joined);
+            }
+        }
+    }
+    rules.Fill();
+    painter.restore();
+}
+
 } // namespace
 
 void FillRule(QPainter& painter, const QLineF& rule, double thickness)
@@ -175,27 +227,32 @@ void FillRule(QPainter& painter, const QLineF& rule, double thickness)
 
 void PaintPage(QPainter& painter, int page, double pixelsPerInch)
 {
-    const ReportFonts fonts;
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(pixelsPerInch / UnitsPerInch, pixelsPerInch / UnitsPerInch);
-    painter.translate(Report.Margins().left * Unit, Report.Margins().top * Unit);
-    TextSlot current = NoTextSlot;
-    const std::vector<PlacedLine> lines = LayOut(ShownLines(page), fonts);
-    JoinedRules rules(painter);
-    JoinedRules* joined = RulesMayJoin(lines, fonts) ? &rules : nullptr;
-    for (const PlacedLine& line : lines) {
-        for (const PlacedCell& cell : line.cells) {
-            if (cell.layout.IsText())
-                PaintText(painter, line, cell, fonts, current);
-            else if (cell.layout.IsPicture())
-                PaintPicture(painter, line, cell);
-            else
-                PaintRule(painter, line, cell, current, joined);
-        }
+    const std::shared_ptr<const ReportFonts> fonts = CurrentReportFonts();
+    const PageFrame frame;
+    PaintLines(painter, LayOut(ShownLines(page), *fonts, frame), *fonts, frame, pixelsPerInch);
+}
+
+PageContent::PageContent(int page)
+    : lines(ShownLines(page)), fonts(Report.fonts), inColor(Report.settings.printInColor != 0)
+{
+}
+
+void PaintRows(QPainter& painter, const PageContent& page, const ReportFonts& fonts, double pixelsPerInch, int top,
+               int bottom)
+{
+    // In hundredths of an inch from the corner of the margins. A text reaches above and below its line, by less
+    // than twice the largest font's size; a turned one rises from it as far as it is long.
+    const double reach = 2 * std::ranges::max(page.fonts.size) / Unit;
+    const Rows rows{top * 100 / pixelsPerInch - page.frame.top - reach,
+                    bottom * 100 / pixelsPerInch - page.frame.top + reach};
+    std::vector<bool> wanted;
+    for (int lineTop = 0; const PageLine& line : page.lines) {
+        const bool turned = std::ranges::any_of(
+            line.cells, [](const Cell& cell) { return cell.layout.kind == CellKind::Turned && !cell.text.isEmpty(); });
+        wanted.push_back(turned || (lineTop < rows.bottom && lineTop + line.height > rows.top));
+        lineTop += line.height;
     }
-    rules.Fill();
-    painter.restore();
+    PaintLines(painter, LayOut(page.lines, fonts, page.frame, &wanted), fonts, page.frame, pixelsPerInch, &rows);
 }
 
 QSize PageImageSize(double pixelsPerInch)

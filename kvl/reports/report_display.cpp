@@ -23,6 +23,9 @@ CReportDisplay::CReportDisplay(ReportDisplayOptions displayOptions)
     : QDialog(FrontWindow(), Qt::Window), options(std::move(displayOptions)), view(new PageView)
 {
     setProperty("helpTopic", ReportWindowTopic);
+    // First, so that the first pages are painted while the rest of the window is built.
+    RestorePlacement();
+    view->PaintBeforeShown(*this);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
     whole->setSpacing(0);
@@ -51,7 +54,8 @@ CReportDisplay::CReportDisplay(ReportDisplayOptions displayOptions)
     }
     view->setFocus();
     ShowPosition();
-    RestorePlacement();
+    // Painted after the tools, which leaves its pages the most time to be painted ahead.
+    view->raise();
 }
 
 int CReportDisplay::DoModal()

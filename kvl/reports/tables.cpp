@@ -38,12 +38,12 @@ std::vector<TableLine> HeaderLines()
 {
     const QStringList title = Table.nameWidth > 0 ? Table.title.split('\n').mid(0, TitleLines) : QStringList();
     const int lineHeight = Measured(RowCells({}, {FontSlot::DataLabel, FontSlot::DataLabel})).height;
-    const ReportFonts fonts;
+    const std::shared_ptr<const ReportFonts> fonts = CurrentReportFonts();
     QStringList headings;
     qsizetype count = std::max<qsizetype>(title.size(), 1);
     for (const TableColumn& column : Table.columns) {
         const QString heading = headings.emplace_back(column.heading.left(LongestHeading));
-        const int turnedHeight = int(fonts.Width(heading, FontSlot::DataLabel)) + CharWidth;
+        const int turnedHeight = int(fonts->Width(heading, FontSlot::DataLabel)) + CharWidth;
         if (!Table.across)
             count = std::max<qsizetype>(count, Table.vertical ? turnedHeight / lineHeight + 1 : heading.size());
     }

@@ -3,6 +3,7 @@
 #include "kvl/reports/fonts.h"
 #include "kvl/reports/labels.h"
 #include "kvl/reports/lists.h"
+#include "kvl/reports/page_picture.h"
 #include "kvl/reports/painter.h"
 #include "kvl/reports/paragraphs.h"
 #include "kvl/reports/person_lines.h"
@@ -273,6 +274,97 @@ TEST_F(ReportEngine, ATablesColumnRulesLookAsEachLinesOwn)
             Report.fonts.color[int(FontSlot::Paragraph)] = 0x0000FF; // not on the page
             EXPECT_EQ(joined, PageImage(page, pixelsPerInch)) << page << " " << pixelsPerInch;
         }
+    }
+}
+
+// A page painted in bands, on other threads or on this one where none is free, is the page painted straight: at each
+// zoom, in colour and with a photo, and in strips whose edges cut through every line and turned heading. What it
+// paints is taken from the report as it starts: the report may begin anew meanwhile.
+TEST_F(ReportEngine, APagePaintedInBandsIsThePagePaintedStraight)
+{
+    const auto inStrips = [](int page, double pixelsPerInch) {
+        constexpr int Strip = 7;
+        QImage image(PageImageSize(pixelsPerInch), QImage::Format_RGB32);
+        const PageContent content(page);
+        const ReportFonts fonts(content.fonts, content.inColor);
+        QPainter painter(&image);
+        for (int top = 0; top < image.height(); top += Strip) {
+            const QRect rows(0, top, image.width(), Strip);
+            painter.setClipRect(rows);
+            painter.fillRect(rows, Qt::white);
+            PaintRows(painter, content, fonts, pixelsPerInch, top, top + Strip);
+        }
+        return image;
+    };
+    const auto paintedAlike = [&](const char* report) {
+        for (const bool inColor : {false, true}) {
+            Report.settings.printInColor = inColor;
+            for (int page = 0; page < std::min<int>(std::ssize(Report.pages), 2); ++page) {
+                for (const double pixelsPerInch : {100.0, 61.3, 144.0, 37.5}) {
+                    const QImage straight = PageImage(page, pixelsPerInch);
+                    const auto where = [&] {
+                        return Format("%s page %d at %s%s", report, page, pixelsPerInch, inColor ? " in colour" : "")
+                            .toStdString();
+                    };
+                    EXPECT_EQ(inStrips(page, pixelsPerInch), straight) << where();
+                    for (const int helpers : {0, 3})
+                        EXPECT_EQ(PagePicture(page, pixelsPerInch, helpers).Take(), straight) << where() << helpers;
+                }
+            }
+        }
+    };
+    BuildMatrix();
+    Report.fonts.color[int(FontSlot::DataLabel)] = 0xC00000; // the turned headings
+    paintedAlike("matrix");
+
+    QImage photo(300, 400, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 7 % 256, x * y % 256, y * 13 % 256));
+    }
+    photo.save(Path("photo.png"));
+    Begin("Photos");
+    Report.settings.paperSaver = 0; // lines as close as they come
+    StartPage();
+    Block block;
+    block.Append(0, {Path("photo.png"), PhotoBox(30)}).Append(1, {"\u00C1ngel Mu\u00F1oz", Centered(30).Bold()});
+    BuildReportLines(block);
+    for (int line = 0; line < 12; ++line)
+        PrintLine({{"\u00C1\u00C9\u00CD\u00D3 \u00C5ngstr\u00F6m, gypsy", Left(60).In(FontSlot::Title)}});
+    ASSERT_TRUE(EndReport());
+    paintedAlike("photos");
+
+    BuildMatrix();
+    Report.settings.margins.left = 120;
+    Report.fonts.size[int(FontSlot::Data)] = 140;
+    const QImage first = PageImage(1, 100);
+    PagePicture painting(1, 100, 0);
+    BuildRoster(80);
+    ASSERT_NE(PageImage(1, 100), first);
+    EXPECT_EQ(painting.Take(), first);
+}
+
+// The fonts kept from one page to the next are the report's as they are now: a change of a font or of printing in
+// colour is painted at once, and one put back paints as before.
+TEST_F(ReportEngine, APageIsPaintedInTheFontsAsTheyAreNow)
+{
+    BuildMatrix();
+    Report.fonts.color[int(FontSlot::DataLabel)] = 0xC00000;
+    const QImage first = PageImage(0, 100);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"colour", [] { Report.settings.printInColor = !Report.settings.printInColor; }},
+        {"size", [] { Report.fonts.size[int(FontSlot::DataLabel)] += 20; }},
+        {"face", [] { Report.fonts.font[int(FontSlot::DataLabel)].face = "Liberation Serif"; }},
+    };
+    for (const auto& [change, make] : changes) {
+        const CURRENT_REPORT before = Report;
+        make();
+        EXPECT_NE(PageImage(0, 100), first) << change;
+        Report = before;
+        EXPECT_EQ(PageImage(0, 100), first) << change;
     }
 }
 

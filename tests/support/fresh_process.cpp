@@ -16,6 +16,7 @@
 #include "kvl/foundation/text/unit_formats.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "kvl/reports/engine.h"
+#include "kvl/reports/page_view.h"
 #include "kvl/reports/printing.h"
 #include "kvl/reports/tables.h"
 #include "kvl/services/mail_client.h"
@@ -134,7 +135,7 @@ std::function<void()> KeepProgramGlobals()
                 Preferences, POCData, DBAccess, ScoutData, TourPermit, LoadedActivityDen, LoadedPackActivities,
                 Activity, DenActiv, Attend, ParentData, ProgramStarting, ConverterFolder, UnloadedArchive, Upward,
                 EmailIndex, EmailData, PhotoCheckMemory, HeldMessages, CDate8::LastDate, CWebden::LargestDownload,
-                Transfer::QuietStartMs);
+                Transfer::QuietStartMs, LastPageView);
 }
 
 void StartEachTestFresh()

@@ -1,0 +1,190 @@
+#include "kvl/reports/page_picture.h"
+
+#include "kvl/platform/worker.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+constexpr int MostHelpers = 4;
+// Twice as many bands as painters, so that one that is slow to start, or has a band of many texts, leaves more of
+// them to the others.
+constexpr int BandsForEach = 2;
+
+// The fonts of a painter's last picture, with the texts that it measured and laid out for it.
+using KeptFonts = std::optional<ReportFonts>;
+using Job = std::function<void(KeptFonts&)>;
+
+// The threads that paint pages ahead, kept from one picture to the next: each keeps the fonts and glyphs that it has
+// loaded, which a new thread would load again, taking longer than its share of the page; and the texts of the page
+// laid out, which the page's next picture paints again. All threads share one heap, whose lock they would otherwise
+// take turns at, with the window thread too.
+class Painters {
+public:
+    explicit Painters(int count)
+    {
+        for (int thread = 0; thread < count; ++thread) {
+            try {
+                threads.push_back(StartWork([this] { Serve(); }));
+            } catch (const std::system_error&) {
+                break; // fewer helpers
+            }
+        }
+    }
+
+    ~Painters()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            ending = true;
+        }
+        given.notify_all();
+        threads.clear();
+    }
+
+    int Count() const { return int(threads.size()); }
+
+    void Give(Job job)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            jobs.push_back(std::move(job));
+        }
+        given.notify_one();
+    }
+
+private:
+    void Serve()
+    {
+        KeptFonts fonts; // goes before the thread, and its fonts
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                given.wait(lock, [this] { return ending || !jobs.empty(); });
+                if (jobs.empty())
+                    return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job(fonts);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable given;
+    std::deque<Job> jobs;
+    bool ending = false;
+    std::vector<Worker<void>> threads; // last: they end before what they serve from
+};
+
+Painters* painters = nullptr;
+
+Painters& SharedPainters()
+{
+    if (!painters) {
+        painters = new Painters(PagePicture::Helpers());
+        // While the application still stands: the fonts that each thread holds go with it.
+        qAddPostRoutine([] { delete std::exchange(painters, nullptr); });
+    }
+    return *painters;
+}
+
+} // namespace
+
+struct PagePicture::Bands {
+    Bands(int page, double pixelsPerInch)
+        : content(page),
+          pixelsPerInch(pixelsPerInch),
+          image(PageImageSize(pixelsPerInch), QImage::Format_RGB32),
+          pixels(image.bits()),
+          count(std::min((MostHelpers + 1) * BandsForEach, image.height())),
+          height(count > 0 ? (image.height() + count - 1) / count : 0) // none when a picture so large cannot be had
+    {
+    }
+
+    // Takes the next band that none has taken, until none is left.
+    void Paint(KeptFonts& kept)
+    {
+        if (next >= count)
+            return;
+        if (!kept || !MadeFrom(*kept, content.fonts, content.inColor))
+            kept.emplace(content.fonts, content.inColor);
+        const ReportFonts& fonts = *kept;
+        // The same pixels: each band's painter keeps to its band.
+        QImage canvas(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&canvas);
+        for (int band = next++; band < count; band = next++) {
+            try {
+                if (!stop) {
+                    const QRect rows = QRect(0, band * height, image.width(), height) & image.rect();
+                    painter.setClipRect(rows);
+                    painter.fillRect(rows, Qt::white);
+                    PaintRows(painter, content, fonts, pixelsPerInch, rows.top(), rows.bottom() + 1);
+                }
+            } catch (...) {
+                failed = true;
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                ++done;
+            }
+            ended.notify_all();
+        }
+    }
+
+    const PageContent content;
+    const double pixelsPerInch;
+    QImage image;
+    uchar* const pixels;
+    const int count;
+    const int height;
+    std::atomic<int> next = 0;
+    std::atomic<bool> stop = false;
+    std::atomic<bool> failed = false;
+    std::mutex mutex;
+    std::condition_variable ended;
+    int done = 0;
+};
+
+int PagePicture::Helpers()
+{
+    static const int helpers = std::clamp(QThread::idealThreadCount() - 1, 0, MostHelpers);
+    return helpers;
+}
+
+PagePicture::PagePicture(int page, double pixelsPerInch, int helpers)
+    : bands(std::make_shared<Bands>(page, pixelsPerInch))
+{
+    if (helpers == 0)
+        return;
+    Painters& shared = SharedPainters();
+    for (int helper = 0; helper < std::min(helpers, shared.Count()); ++helper)
+        shared.Give([bands = bands](KeptFonts& fonts) { bands->Paint(fonts); });
+}
+
+PagePicture::~PagePicture()
+{
+    bands->stop = true;
+}
+
+double PagePicture::PixelsPerInch() const
+{
+    return bands->pixelsPerInch;
+}
+
+QImage PagePicture::Take()
+{
+    KeptFonts fonts;
+    bands->Paint(fonts);
+    std::unique_lock lock(bands->mutex);
+    bands->ended.wait(lock, [this] { return bands->done == bands->count; });
+    return bands->failed ? QImage() : std::exchange(bands->image, {});
+}

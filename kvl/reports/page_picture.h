@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kvl/reports/painter.h"
+
+#include <memory>
+
+// A screen's picture of a page, as PageImage makes it, painted in bands on other processors while the window thread
+// goes on: the report window's first page is painted while the window is being built and shown. What it paints is
+// taken from the report as it starts, so the report may change while it paints.
+class PagePicture {
+public:
+    // Other processors to paint on: none on a computer of one, where a page is better painted straight.
+    static int Helpers();
+
+    PagePicture(int page, double pixelsPerInch, int helpers = Helpers());
+    // Its helpers stop at their next band.
+    ~PagePicture();
+    PagePicture(const PagePicture&) = delete;
+    PagePicture& operator=(const PagePicture&) = delete;
+
+    double PixelsPerInch() const;
+    // Paints the bands that no helper has begun, and waits for the others. Once; none when a picture so large could
+    // not be had, or a helper failed.
+    QImage Take();
+
+    struct Bands;
+
+private:
+    std::shared_ptr<Bands> bands; // shared with the helpers, which may take up a band after it has gone
+};
