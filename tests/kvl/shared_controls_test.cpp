@@ -187,6 +187,56 @@ TEST_F(SharedControls, ADropDownFollowsItsEntriesOnceTheyChangeAfterItShows)
     EXPECT_EQ(box->sizeHint(), single.sizeHint());
 }
 
+TEST_F(SharedControls, ADropDownIsTheSizeThatQtGivesItsPolicyAndAFixedOneMakesNoPopup)
+{
+    Combo fixedBox("State:", {{"NY", 1}, {"NJ", 2}});
+    const Combo growingBox("Type:", {{"Hike", 1}});
+    fixedBox.Chars(4);
+    FormDialog form("Types");
+    form.SetContent(Stack{fixedBox, growingBox});
+    leader.Start([&] { form.DoModal(); });
+    for (const Combo& shown : {fixedBox, growingBox})
+        EXPECT_TRUE(shown->findChildren<QAbstractItemView*>().isEmpty()) << shown->currentText().toStdString();
+    leader.Press("Cancel");
+
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QFont large = QApplication::font();
+    large.setPixelSize(21);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkGreen);
+    const std::vector<QStringList> lists{
+        {}, {"W"}, {"Hike", "Jiffy fjord", "Pack Meeting at the Lodge on the Hill", "yj"}, {"Swim", "Ff"}};
+    for (const QFont& font : {QApplication::font(), bold, large})
+        for (const QStringList& texts : lists)
+            for (const bool fixed : {false, true})
+                for (const bool editable : {false, true})
+                    for (const bool icon : {false, true}) {
+                        Entries entries;
+                        for (const QString& text : texts)
+                            entries.push_back({text, int(entries.size())});
+                        Combo combo("Type:", entries);
+                        fixed ? combo.Chars(8) : combo.MinChars(8);
+                        QComboBox plain;
+                        plain.addItems(texts);
+                        plain.setSizeAdjustPolicy(fixed ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                                        : QComboBox::AdjustToContentsOnFirstShow);
+                        for (QComboBox* box : {combo.Get(), &plain}) {
+                            box->setFont(font);
+                            box->setEditable(editable);
+                            if (icon && box->count() > 1)
+                                box->setItemIcon(1, QIcon(picture));
+                        }
+                        const std::string named = QString("%1 entries, %2, %3%4%5")
+                                                      .arg(texts.size())
+                                                      .arg(font.key(), fixed ? "fixed" : "growing",
+                                                           editable ? ", editable" : "", icon ? ", an icon" : "")
+                                                      .toStdString();
+                        EXPECT_EQ(combo->sizeHint(), plain.sizeHint()) << named;
+                        EXPECT_EQ(combo->minimumSizeHint(), plain.minimumSizeHint()) << named;
+                    }
+}
+
 TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
 {
     const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
