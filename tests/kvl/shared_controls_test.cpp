@@ -237,6 +237,27 @@ TEST_F(SharedControls, ADropDownIsTheSizeThatQtGivesItsPolicyAndAFixedOneMakesNo
                     }
 }
 
+TEST_F(SharedControls, BoxesOfASharedListChooseAloneAndOneGivenOwnEntriesLeavesTheOthersTheirs)
+{
+    const auto countries = [] { return Entries{{"US", 0}, {"CA", 1}, {"MX", 2}}; };
+    Combo home = Combo("Country:", {}).Shared("three countries", countries);
+    Combo mailing = Combo("Country:", {}).Shared("three countries", countries);
+    EXPECT_EQ(home->model(), mailing->model());
+    home.SetText("CA");
+    mailing.SetText("MX");
+    EXPECT_EQ(home.CurrentText(), "CA");
+    EXPECT_EQ(mailing.CurrentText(), "MX");
+
+    home.SetEntries({{"US", 0}, {"CA", 1}});
+    EXPECT_EQ(home->count(), 2);
+    EXPECT_EQ(home.CurrentText(), "CA");
+    EXPECT_EQ(mailing->count(), 3);
+    EXPECT_EQ(mailing.CurrentText(), "MX");
+    const Combo later = Combo("Country:", {}).Shared("three countries", countries);
+    EXPECT_EQ(later->count(), 3);
+    EXPECT_EQ(later->model(), mailing->model());
+}
+
 TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
 {
     const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));

@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/widgets/windows.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -472,22 +473,45 @@ Combo& Combo::Required(const QString& name)
     return Rule([box = Get(), name] { return RequireSelection(box->currentIndex() >= 0, name, box); });
 }
 
+namespace {
+
+QList<QStandardItem*> ItemsOf(const Entries& entries)
+{
+    QList<QStandardItem*> items;
+    items.reserve(std::ssize(entries));
+    for (const Entry& entry : entries) {
+        auto* item = new QStandardItem(entry.text);
+        item->setData(entry.data, Qt::UserRole);
+        items.push_back(item);
+    }
+    return items;
+}
+
+} // namespace
+
+Combo& Combo::Shared(const QString& list, const std::function<Entries()>& entries)
+{
+    static std::map<QString, QPointer<QStandardItemModel>> lists;
+    QPointer<QStandardItemModel>& shared = lists[list];
+    if (!shared) {
+        shared = new QStandardItemModel(0, 1, qApp);
+        shared->invisibleRootItem()->appendRows(ItemsOf(entries()));
+    }
+    Get()->setModel(shared);
+    return *this;
+}
+
 void Combo::SetEntries(const Entries& entries) const
 {
     QComboBox* box = Get();
     const QString chosen = box->currentText();
+    if (box->model()->parent() != box)
+        box->setModel(new QStandardItemModel(0, 1, box));
     box->clear();
     // All at once: the box takes each insertion in turn, which took longer than making the entries.
     if (auto* model = qobject_cast<QStandardItemModel*>(box->model());
         model && box->maxCount() >= std::ssize(entries)) {
-        QList<QStandardItem*> items;
-        items.reserve(std::ssize(entries));
-        for (const Entry& entry : entries) {
-            auto* item = new QStandardItem(entry.text);
-            item->setData(entry.data, Qt::UserRole);
-            items.push_back(item);
-        }
-        model->invisibleRootItem()->appendRows(items);
+        model->invisibleRootItem()->appendRows(ItemsOf(entries));
     } else {
         for (const Entry& entry : entries)
             box->addItem(entry.text, entry.data);
