@@ -1,4 +1,5 @@
 #include "kvl/foundation/dialogs/tip_of_the_day.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/foundation/widgets/check_list.h"
 #include "kvl/foundation/widgets/form.h"
 #include "kvl/foundation/widgets/links.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
@@ -256,6 +258,50 @@ TEST_F(SharedControls, BoxesOfASharedListChooseAloneAndOneGivenOwnEntriesLeavesT
     const Combo later = Combo("Country:", {}).Shared("three countries", countries);
     EXPECT_EQ(later->count(), 3);
     EXPECT_EQ(later->model(), mailing->model());
+}
+
+// What a widget paints, as its paint events give it.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+
+    QRegion Taken() { return std::exchange(painted, {}); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    QRegion painted;
+};
+
+TEST_F(SharedControls, AListThatTakesOrLosesTheFocusDrawsItsCurrentRowAgainAndNoOther)
+{
+    const List list = List("Rows:").Multiple();
+    for (int row = 0; row < 30; ++row)
+        list->Add(Format("Member %d\tDen %d", row, row % 4), row);
+    FormDialog form("Rows");
+    form.SetContent(Stack{list, Text("Name:")});
+    leader.Start([&] { form.DoModal(); });
+    list->SelectItemData(2);
+    list->setCurrentItem(list->topLevelItem(5), 0, QItemSelectionModel::NoUpdate);
+    leader.Fill("Name:", "Ann");
+    PaintWatch rows(list->viewport());
+    const auto rowOf = [&](int row) {
+        const QRect cell = list->visualItemRect(list->topLevelItem(row));
+        return QRegion(0, cell.top(), list->viewport()->width(), cell.height());
+    };
+    leader.Start([&] { list->setFocus(Qt::TabFocusReason); });
+    EXPECT_EQ(rows.Taken(), rowOf(5)) << "taking the focus";
+    leader.Fill("Name:", "Bo");
+    EXPECT_EQ(rows.Taken(), rowOf(5)) << "losing it";
+    leader.Start([&] { list->setFocus(Qt::TabFocusReason); }).Key(Qt::Key_Down, Qt::ControlModifier);
+    rows.Taken();
+    leader.Fill("Name:", "Cy");
+    EXPECT_EQ(rows.Taken(), rowOf(6)) << "losing it from the row that became current";
 }
 
 TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
