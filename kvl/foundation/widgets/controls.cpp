@@ -384,9 +384,10 @@ private:
         // The states, relations, phone types and occupations come back in every editor, and in many boxes of one.
         static std::map<QString, QHash<QString, int>> widths;
         constexpr qsizetype MostTexts = 4096;
-        if (!known || font() != knownFont) {
+        if (!known || font() != knownFont || logicalDpiY() != knownDpi) {
             knownFont = font();
-            known = &widths[knownFont.key() + ':' + QString::number(logicalDpiY())];
+            knownDpi = logicalDpiY();
+            known = &widths[knownFont.key() + ':' + QString::number(knownDpi)];
         }
         if (const auto width = known->constFind(text); width != known->cend())
             return *width;
@@ -429,6 +430,7 @@ private:
     bool shown = false;
     bool fixed = false;
     mutable QFont knownFont;
+    mutable int knownDpi = 0;
     mutable QHash<QString, int>* known = nullptr; // the widths of the texts measured in that font
 };
 
