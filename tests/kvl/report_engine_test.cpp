@@ -4,6 +4,7 @@
 #include "kvl/reports/labels.h"
 #include "kvl/reports/lists.h"
 #include "kvl/reports/page_picture.h"
+#include "kvl/reports/page_view.h"
 #include "kvl/reports/painter.h"
 #include "kvl/reports/paragraphs.h"
 #include "kvl/reports/person_lines.h"
@@ -12,6 +13,7 @@
 #include "tests/support/report_pages.h"
 #include "tests/support/scratch.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -342,6 +344,34 @@ TEST_F(ReportEngine, APagePaintedInBandsIsThePagePaintedStraight)
     BuildRoster(80);
     ASSERT_NE(PageImage(1, 100), first);
     EXPECT_EQ(painting.Take(), first);
+}
+
+// A view asked to open as the last one did is made as large as that one was, and paints its page ahead; laid out at
+// another size after all, it shows the page as painted at the size that it has.
+TEST_F(ReportEngine, AViewShowsAPagePaintedAheadOnlyAtItsOwnSize)
+{
+    BuildMatrix();
+    Report.zoom = ZoomWholePage;
+    QWidget window;
+    window.resize(900, 700);
+    LastPageView = {window.size(), window.windowState(), QSize(800, 600)};
+    for (const QSize laidOut : {QSize(800, 600), QSize(500, 400)}) {
+        PageView view;
+        view.PaintBeforeShown(window);
+        EXPECT_EQ(view.size(), QSize(800, 600));
+        view.resize(laidOut);
+        view.show();
+        QCoreApplication::processEvents();
+        const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPoint corner(0, shown.height() / 2);
+        while (corner.x() < shown.width() && shown.pixel(corner) != qRgb(255, 255, 255))
+            corner.rx()++;
+        corner.setY(0);
+        while (corner.y() < shown.height() && shown.pixel(corner.x() + 5, corner.y()) != qRgb(255, 255, 255))
+            corner.ry()++;
+        const QImage page = PageImage(0, view.PixelsPerInch());
+        EXPECT_EQ(shown.copy(QRect(corner, page.size())), page) << laidOut.width();
+    }
 }
 
 // The fonts kept from one page to the next are the report's as they are now: a change of a font or of printing in
