@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int MostHelpers = 4;
+// More contend for the one heap, and for Qt's fonts, with each other and with the window thread, more than they help.
+constexpr int MostHelpers = 2;
 // Twice as many bands as painters, so that one that is slow to start, or has a band of many texts, leaves more of
 // them to the others.
 constexpr int BandsForEach = 2;
