@@ -111,14 +111,19 @@ struct PagePicture::Bands {
     {
     }
 
-    // Takes the next band that none has taken, until none is left.
+    // Takes the next band that none has taken, until none is left: in the fonts kept from the painter's last picture
+    // where they are the same.
     void Paint(KeptFonts& kept)
     {
         if (next >= count)
             return;
         if (!kept || !MadeFrom(*kept, content.fonts, content.inColor))
             kept.emplace(content.fonts, content.inColor);
-        const ReportFonts& fonts = *kept;
+        Paint(*kept);
+    }
+
+    void Paint(const ReportFonts& fonts)
+    {
         // The same pixels: each band's painter keeps to its band.
         QImage canvas(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
         QPainter painter(&canvas);
@@ -183,8 +188,16 @@ double PagePicture::PixelsPerInch() const
 
 QImage PagePicture::Take()
 {
-    KeptFonts fonts;
-    bands->Paint(fonts);
+    // In the window thread's fonts, with what they have measured, unless the report's fonts have changed since.
+    if (bands->next < bands->count) {
+        if (const std::shared_ptr<const ReportFonts> fonts = CurrentReportFonts();
+            MadeFrom(*fonts, bands->content.fonts, bands->content.inColor)) {
+            bands->Paint(*fonts);
+        } else {
+            KeptFonts own;
+            bands->Paint(own);
+        }
+    }
     std::unique_lock lock(bands->mutex);
     bands->ended.wait(lock, [this] { return bands->done == bands->count; });
     return bands->failed ? QImage() : std::exchange(bands->image, {});
