@@ -119,31 +119,52 @@ struct PagePicture::Bands {
             return;
         if (!kept || !MadeFrom(*kept, content.fonts, content.inColor))
             kept.emplace(content.fonts, content.inColor);
-        Paint(*kept);
-    }
-
-    void Paint(const ReportFonts& fonts)
-    {
         // The same pixels: each band's painter keeps to its band.
         QImage canvas(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
         QPainter painter(&canvas);
-        for (int band = next++; band < count; band = next++) {
-            try {
-                if (!stop) {
-                    const QRect rows = QRect(0, band * height, image.width(), height) & image.rect();
-                    painter.setClipRect(rows);
-                    painter.fillRect(rows, Qt::white);
-                    PaintRows(painter, content, fonts, pixelsPerInch, rows.top(), rows.bottom() + 1);
-                }
-            } catch (...) {
-                failed = true;
-            }
-            {
-                const std::scoped_lock lock(mutex);
-                ++done;
-            }
-            ended.notify_all();
+        for (int band = next++; band < count; band = next++)
+            PaintBands(painter, *kept, band, band + 1);
+    }
+
+    // Takes the bands that none has taken and paints them in one go. False when none had been taken by the helpers
+    // that there are.
+    bool PaintRest(const ReportFonts& fonts, bool helped)
+    {
+        const int first = next.exchange(count);
+        if (first >= count)
+            return true;
+        if (first == 0 && helped) {
+            Painted(count);
+            return false;
         }
+        QImage canvas(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&canvas);
+        PaintBands(painter, fonts, first, count);
+        return true;
+    }
+
+    void PaintBands(QPainter& painter, const ReportFonts& fonts, int first, int end)
+    {
+        try {
+            if (!stop) {
+                const QRect rows = QRect(0, first * height, image.width(), (end - first) * height) & image.rect();
+                painter.setClipRect(rows);
+                painter.fillRect(rows, Qt::white);
+                PaintRows(painter, content, fonts, pixelsPerInch, rows.top(), rows.bottom() + 1);
+            }
+        } catch (...) {
+            failed = true;
+        }
+        Painted(end - first);
+    }
+
+    void Painted(int bands)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            done += bands;
+        }
+        ended.notify_all();
     }
 
     const PageContent content;
@@ -172,7 +193,7 @@ PagePicture::PagePicture(int page, double pixelsPerInch, int helpers)
     if (helpers == 0)
         return;
     Painters& shared = SharedPainters();
-    for (int helper = 0; helper < std::min(helpers, shared.Count()); ++helper)
+    for (int helper = 0; helper < std::min(helpers, shared.Count()); ++helper, helped = true)
         shared.Give([bands = bands](KeptFonts& fonts) { bands->Paint(fonts); });
 }
 
@@ -188,17 +209,18 @@ double PagePicture::PixelsPerInch() const
 
 QImage PagePicture::Take()
 {
-    // In the window thread's fonts, with what they have measured, unless the report's fonts have changed since.
+    // What no helper has begun is painted here in one go, in the window thread's fonts with what they have measured
+    // (unless the report's fonts have changed since); a page that none has begun is better painted straight.
+    bool begun = true;
     if (bands->next < bands->count) {
-        if (const std::shared_ptr<const ReportFonts> fonts = CurrentReportFonts();
-            MadeFrom(*fonts, bands->content.fonts, bands->content.inColor)) {
-            bands->Paint(*fonts);
-        } else {
-            KeptFonts own;
-            bands->Paint(own);
-        }
+        const std::shared_ptr<const ReportFonts> current = CurrentReportFonts();
+        std::optional<ReportFonts> own;
+        begun = bands->PaintRest(MadeFrom(*current, bands->content.fonts, bands->content.inColor)
+                                     ? *current
+                                     : own.emplace(bands->content.fonts, bands->content.inColor),
+                                 helped);
     }
     std::unique_lock lock(bands->mutex);
     bands->ended.wait(lock, [this] { return bands->done == bands->count; });
-    return bands->failed ? QImage() : std::exchange(bands->image, {});
+    return begun && !bands->failed ? std::exchange(bands->image, {}) : QImage();
 }

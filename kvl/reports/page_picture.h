@@ -19,12 +19,13 @@ public:
     PagePicture& operator=(const PagePicture&) = delete;
 
     double PixelsPerInch() const;
-    // Paints the bands that no helper has begun, and waits for the others. Once; none when a picture so large could
-    // not be had, or a helper failed.
+    // Paints the bands that no helper has begun, and waits for the others. Once; none when it had helpers and none
+    // had begun (the page is better painted straight), when a picture so large could not be had, or a helper failed.
     QImage Take();
 
     struct Bands;
 
 private:
     std::shared_ptr<Bands> bands; // shared with the helpers, which may take up a band after it has gone
+    bool helped = false;          // without helpers it is painted whole as it is taken
 };

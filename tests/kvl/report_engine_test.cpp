@@ -279,9 +279,9 @@ TEST_F(ReportEngine, ATablesColumnRulesLookAsEachLinesOwn)
     }
 }
 
-// A page painted in bands, on other threads or on this one where none is free, is the page painted straight: at each
-// zoom, in colour and with a photo, and in strips whose edges cut through every line and turned heading. What it
-// paints is taken from the report as it starts: the report may begin anew meanwhile.
+// A page painted in bands, on other threads or on this one, is the page painted straight: at each zoom, in colour and
+// with a photo, and in strips whose edges cut through every line and turned heading. What it paints is taken from the
+// report as it starts: the report may begin anew meanwhile.
 TEST_F(ReportEngine, APagePaintedInBandsIsThePagePaintedStraight)
 {
     const auto inStrips = [](int page, double pixelsPerInch) {
@@ -303,14 +303,18 @@ TEST_F(ReportEngine, APagePaintedInBandsIsThePagePaintedStraight)
             Report.settings.printInColor = inColor;
             for (int page = 0; page < std::min<int>(std::ssize(Report.pages), 2); ++page) {
                 for (const double pixelsPerInch : {100.0, 61.3, 144.0, 37.5}) {
+                    PagePicture alone(page, pixelsPerInch, 0);
+                    PagePicture helped(page, pixelsPerInch, 3);
                     const QImage straight = PageImage(page, pixelsPerInch);
                     const auto where = [&] {
-                        return Format("%s page %d at %s%s", report, page, pixelsPerInch, inColor ? " in colour" : "")
+                        return Format("%s page %d at %g%s", report, page, pixelsPerInch, inColor ? " in colour" : "")
                             .toStdString();
                     };
                     EXPECT_EQ(inStrips(page, pixelsPerInch), straight) << where();
-                    for (const int helpers : {0, 3})
-                        EXPECT_EQ(PagePicture(page, pixelsPerInch, helpers).Take(), straight) << where() << helpers;
+                    EXPECT_EQ(alone.Take(), straight) << where();
+                    // Unless no helper had begun, which leaves the page to be painted straight.
+                    const QImage picture = helped.Take();
+                    EXPECT_TRUE(picture.isNull() || picture == straight) << where();
                 }
             }
         }
