@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -63,12 +64,19 @@ QString NearestLetter(char32_t code, QChar none)
 
 QString FromCodePage(QByteArrayView bytes)
 {
-    QString text = QString::fromLatin1(bytes);
-    for (QChar& character : text) {
+    QString text;
+    AppendFromCodePage(text, bytes);
+    return text;
+}
+
+void AppendFromCodePage(QString& text, QByteArrayView bytes)
+{
+    const qsizetype start = text.size();
+    text.append(QLatin1StringView(bytes));
+    for (QChar& character : std::span(text.data() + start, bytes.size())) {
         if (IsSpecial(character.unicode()))
             character = Specials[character.unicode() - FirstSpecial];
     }
-    return text;
 }
 
 QByteArray ToCodePage(QStringView text)

@@ -13,7 +13,6 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStringBuilder>
 
 namespace {
 
@@ -22,13 +21,29 @@ constexpr int RowsAboveTarget = 14;
 // Type, date and amount. Fixed, so that the columns stay put from one den or type to the next.
 constexpr std::array ColumnWidths{110, 84, 72};
 
-// Joined rather than formatted: the list has a line for each of the pack's activities.
+// Written into one text of its own length, rather than formatted or joined from a text of each field: the list has a
+// line for each of the pack's activities, and keeps it.
 QString LineOf(int number, bool withRemarks)
 {
-    QString line = Activity.type[number].Text() % '\t' % DisplayDate(Activity.date[number]) % '\t' %
-                   CMarker.Display(Activity.amount[number], false) % '\t' % Activity.location[number].Text();
-    if (withRemarks && !Activity.remarks[number].IsEmpty())
-        line += " / " % Activity.remarks[number].Text();
+    const QByteArrayView type = Activity.type[number].Bytes();
+    const QByteArrayView location = Activity.location[number].Bytes();
+    const QByteArrayView remarks = withRemarks ? Activity.remarks[number].Bytes() : QByteArrayView();
+    const QString amount = CMarker.Display(Activity.amount[number], false);
+    constexpr int DateAndTabs = 8 + 3;
+    QString line;
+    line.reserve(type.size() + DateAndTabs + amount.size() + location.size() +
+                 (remarks.empty() ? 0 : 3 + remarks.size()));
+    AppendFromCodePage(line, type);
+    line += '\t';
+    AppendDisplayDate(line, Activity.date[number]);
+    line += '\t';
+    line += amount;
+    line += '\t';
+    AppendFromCodePage(line, location);
+    if (!remarks.empty()) {
+        line += QLatin1StringView(" / ");
+        AppendFromCodePage(line, remarks);
+    }
     return line;
 }
 
@@ -130,10 +145,11 @@ void CActivityManagement::ShowDay(const QString& date, const QString& typeName)
     int chosen = 0;
     for (int row = 0; row < activities->Count(); ++row) {
         const int number = Activity.RecordAt(activities->DataAt(row));
-        if (Activity.date[number].Text() > date || (!typeName.isEmpty() && Activity.type[number] != typeName))
+        const int after = Activity.date[number].Compare(date);
+        if (after > 0 || (!typeName.isEmpty() && Activity.type[number].Compare(typeName) != 0))
             continue;
         chosen = row;
-        if (Activity.date[number] == date)
+        if (after == 0)
             break;
     }
     activities->SelectRow(chosen);
