@@ -60,12 +60,22 @@ QString NearestLetter(char32_t code, QChar none)
     return none.isNull() ? QString() : QString(none);
 }
 
+// The text's characters from there on were read as Latin-1.
+void ReadSpecials(QString& text, qsizetype from)
+{
+    for (QChar& character : std::span(text.data() + from, text.size() - from)) {
+        if (IsSpecial(character.unicode()))
+            character = Specials[character.unicode() - FirstSpecial];
+    }
+}
+
 } // namespace
 
+// Made at its size: appended to an empty text, the text of a file of 10 MB took room for 16.7 million characters.
 QString FromCodePage(QByteArrayView bytes)
 {
-    QString text;
-    AppendFromCodePage(text, bytes);
+    QString text = QString::fromLatin1(bytes);
+    ReadSpecials(text, 0);
     return text;
 }
 
@@ -73,10 +83,7 @@ void AppendFromCodePage(QString& text, QByteArrayView bytes)
 {
     const qsizetype start = text.size();
     text.append(QLatin1StringView(bytes));
-    for (QChar& character : std::span(text.data() + start, bytes.size())) {
-        if (IsSpecial(character.unicode()))
-            character = Specials[character.unicode() - FirstSpecial];
-    }
+    ReadSpecials(text, start);
 }
 
 QByteArray ToCodePage(QStringView text)

@@ -74,13 +74,9 @@ TEST(CodePage, AStoredTextReadsAndComparesAsItsText)
         {"20260105", "20260105"},
         {"Hike", "Hike"},
         {"", ""},
-        {"\x80"
-         "5",
-         "€5"},
+        {"\x80\x35", "€5"},
         {"Zo\xEB", "Zoë"},
-        {"\x8C"
-         "uvre \x9F",
-         "Œuvre Ÿ"},
+        {"\x8Cuvre \x9F", "Œuvre Ÿ"},
         {"\xFF", "ÿ"},
         {"\x81\x8D", "\u0081\u008D"},
     };
@@ -96,6 +92,8 @@ TEST(CodePage, AStoredTextReadsAndComparesAsItsText)
                 << c.stored.toStdString() << " to " << other.stored.toStdString();
         }
     }
+    // A file's text takes no more room than it holds.
+    EXPECT_EQ(FromCodePage(QByteArray(1 << 20, 'a')).capacity(), 1 << 20);
 }
 
 TEST(CodePage, ALetterThatTheCodePageLacksIsStoredAsTheNearestOne)

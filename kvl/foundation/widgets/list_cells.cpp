@@ -73,7 +73,7 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
     const qreal height = text.lineAt(0).height();
 
     painter->save();
-    painter->setClipRegion(painter->hasClipping() ? painter->clipRegion() & cell.rect : QRegion(cell.rect));
+    painter->setClipRect(cell.rect, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
     QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
