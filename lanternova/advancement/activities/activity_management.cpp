@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <map>
+
 namespace {
 
 constexpr int VisibleRows = 20;
@@ -23,12 +25,11 @@ constexpr std::array ColumnWidths{110, 84, 72};
 
 // Written into one text of its own length, rather than formatted or joined from a text of each field: the list has a
 // line for each of the pack's activities, and keeps it.
-QString LineOf(int number, bool withRemarks)
+QString LineOf(int number, const QString& amount, bool withRemarks)
 {
     const QByteArrayView type = Activity.type[number].Bytes();
     const QByteArrayView location = Activity.location[number].Bytes();
     const QByteArrayView remarks = withRemarks ? Activity.remarks[number].Bytes() : QByteArrayView();
-    const QString amount = CMarker.Display(Activity.amount[number], false);
     constexpr int DateAndTabs = 8 + 3;
     QString line;
     line.reserve(type.size() + DateAndTabs + amount.size() + location.size() +
@@ -123,9 +124,15 @@ void CActivityManagement::Fill()
 {
     const QString filter = TypeFilter();
     Entries lines;
+    // Shown once for each amount: the activities of a type mostly have the same.
+    std::map<int, QString> amounts;
     for (int position = 1; const int number : Activity.Records()) {
-        if (filter.isEmpty() || filter.compare(Activity.type[number].Text(), Qt::CaseInsensitive) == 0)
-            lines.push_back({LineOf(number, showRemarks.Value()), position});
+        if (filter.isEmpty() || filter.compare(Activity.type[number].Text(), Qt::CaseInsensitive) == 0) {
+            auto [amount, made] = amounts.try_emplace(Activity.amount[number]);
+            if (made)
+                amount->second = CMarker.Display(amount->first, false);
+            lines.push_back({LineOf(number, amount->second, showRemarks.Value()), position});
+        }
         ++position;
     }
     activities->SetHeadings({"Type", "Date", filter.isEmpty() ? "Amount" : UserList.ActivityTypeUnit(filter),
