@@ -18,6 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 using testing::ElementsAre;
@@ -280,6 +283,38 @@ TEST_F(SharedControls, ListsArePaintedAsTheBaseStylePaintsThem)
         EXPECT_EQ(first, expected) << "row " << row << " selected";
         EXPECT_EQ(again, expected) << "row " << row << " selected, painted again";
     }
+}
+
+// Lines written as the list shows or gives them: a list of ten rows writes those that it paints, each line once, and
+// any other as it is read; a row keeps its own line as rows go, and a text given to a row stays.
+TEST_F(SharedControls, AListWritesTheLinesThatItShowsOrGives)
+{
+    std::vector<int> written;
+    CListBox list;
+    list.SetRows(10);
+    // Of columns of their own widths: a list that fits its columns to their contents reads every line for that.
+    list.header()->setSectionResizeMode(QHeaderView::Interactive);
+    std::vector<int> data(200);
+    std::iota(data.begin(), data.end(), 1000);
+    list.SetLines(data, 2, [&written](int line) {
+        written.push_back(line);
+        return QString("Hike %1\t%2").arg(line).arg(line % 7);
+    });
+    EXPECT_EQ(list.columnCount(), 2);
+    list.resize(300, list.minimumHeight());
+    list.grab();
+    EXPECT_GE(written.size(), 10U);
+    EXPECT_LE(written.size(), 12U);
+    EXPECT_EQ(list.TextAt(150), "Hike 150\t3");
+    EXPECT_EQ(list.DataAt(150), 1150);
+    list.Remove(0);
+    EXPECT_EQ(list.TextAt(0), "Hike 1\t1");
+    list.SetTextAt(100, "Camp\t9");
+    EXPECT_EQ(list.TextAt(100), "Camp\t9");
+    EXPECT_EQ(list.topLevelItem(100)->text(1), "9");
+    EXPECT_EQ(std::ranges::count(written, 101), 0);
+    std::ranges::sort(written);
+    EXPECT_EQ(std::ranges::adjacent_find(written), written.end());
 }
 
 TEST_F(SharedControls, ADropDownMeasuredBeforeItsEntriesChangeShowsThemAll)

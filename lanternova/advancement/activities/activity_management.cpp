@@ -14,7 +14,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,22 +26,37 @@ constexpr int RowsAboveTarget = 14;
 // Type, date and amount. Fixed, so that the columns stay put from one den or type to the next.
 constexpr std::array ColumnWidths{110, 84, 72};
 
+// What a line of the list shows of an activity, as it was when the list was filled.
+struct Listed {
+    FixedText<10> type;
+    DateText date;
+    QString amount;
+    FixedText<30> location;
+    FixedText<50> remarks; // empty unless shown
+};
+
+// The number of tabs in the stored text.
+int Tabs(QByteArrayView stored)
+{
+    return int(std::ranges::count(stored, '\t'));
+}
+
 // Written into one text of its own length, rather than formatted or joined from a text of each field: the list has a
 // line for each of the pack's activities, and keeps it.
-QString LineOf(int number, const QString& amount, bool withRemarks)
+QString LineOf(const Listed& activity)
 {
-    const QByteArrayView type = Activity.type[number].Bytes();
-    const QByteArrayView location = Activity.location[number].Bytes();
-    const QByteArrayView remarks = withRemarks ? Activity.remarks[number].Bytes() : QByteArrayView();
+    const QByteArrayView type = activity.type.Bytes();
+    const QByteArrayView location = activity.location.Bytes();
+    const QByteArrayView remarks = activity.remarks.Bytes();
     constexpr int DateAndTabs = 8 + 3;
     QString line;
-    line.reserve(type.size() + DateAndTabs + amount.size() + location.size() +
+    line.reserve(type.size() + DateAndTabs + activity.amount.size() + location.size() +
                  (remarks.empty() ? 0 : 3 + remarks.size()));
     AppendFromCodePage(line, type);
     line += '\t';
-    AppendDisplayDate(line, Activity.date[number]);
+    AppendDisplayDate(line, activity.date);
     line += '\t';
-    line += amount;
+    line += activity.amount;
     line += '\t';
     AppendFromCodePage(line, location);
     if (!remarks.empty()) {
@@ -123,7 +141,11 @@ void CActivityManagement::ReadList()
 void CActivityManagement::Fill()
 {
     const QString filter = TypeFilter();
-    Entries lines;
+    // The lines are written as the list shows or gives them, from what the activities were now: the list shows twenty
+    // of the pack's hundreds.
+    auto listed = std::make_shared<std::vector<Listed>>();
+    std::vector<int> positions;
+    int cells = int(ColumnWidths.size()) + 1;
     // Shown once for each amount: the activities of a type mostly have the same.
     std::map<int, QString> amounts;
     for (int position = 1; const int number : Activity.Records()) {
@@ -131,19 +153,27 @@ void CActivityManagement::Fill()
             auto [amount, made] = amounts.try_emplace(Activity.amount[number]);
             if (made)
                 amount->second = CMarker.Display(amount->first, false);
-            lines.push_back({LineOf(number, amount->second, showRemarks.Value()), position});
+            Listed& activity = listed->emplace_back(Activity.type[number], Activity.date[number], amount->second,
+                                                    Activity.location[number]);
+            if (showRemarks.Value())
+                activity.remarks = Activity.remarks[number];
+            // A tab in a stored text starts a column of its own, as in any line.
+            cells = std::max(cells, int(ColumnWidths.size()) + 1 + Tabs(activity.type.Bytes()) +
+                                        Tabs(activity.location.Bytes()) + Tabs(activity.remarks.Bytes()));
+            positions.push_back(position);
         }
         ++position;
     }
     activities->SetHeadings({"Type", "Date", filter.isEmpty() ? "Amount" : UserList.ActivityTypeUnit(filter),
                              showRemarks.Value() ? "Location  /  Remarks" : "Location"});
-    activities->SetEntries(lines);
-    setWindowTitle(Format("Activity Management  (%d activit%s listed)", lines.size(), lines.size() == 1 ? "y" : "ies"));
+    activities->SetLines(positions, cells, [listed](int line) { return LineOf((*listed)[line]); });
+    const std::size_t count = positions.size();
+    setWindowTitle(Format("Activity Management  (%d activit%s listed)", count, count == 1 ? "y" : "ies"));
 
     const bool mayChange = CheckDenAccess(den.Value(), false);
     add.SetEnabled(mayChange);
     remove.SetEnabled(mayChange);
-    edit.SetEnabled(!lines.empty());
+    edit.SetEnabled(count > 0);
 }
 
 // Selects the first activity of the day, or else the last one before it.
