@@ -80,7 +80,47 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
     return 0;
 }
 
+bool AllZeros(std::uintptr_t page, std::size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page);
+    return bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0;
+}
+
+// The pages of the zero-initialised data that the file does not hold: the loader gave them to the program as pages of
+// zeros.
+int LetGoOfZeros(dl_phdr_info* object, std::size_t, void* data)
+{
+    auto& search = *static_cast<Search*>(data);
+    if (search.seen++ != 0 && !Holds(*object, search.ownCode))
+        return 0;
+    for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
+        if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_W) || segment.p_memsz <= segment.p_filesz)
+            continue;
+        const std::uintptr_t start = object->dlpi_addr + segment.p_vaddr;
+        const std::uintptr_t to = (start + segment.p_memsz) & ~(search.page - 1);
+        std::uintptr_t run = 0; // the first page of the zeros found last
+        for (std::uintptr_t page = (start + segment.p_filesz + search.page - 1) & ~(search.page - 1); page <= to;
+             page += search.page) {
+            const bool zeros = page < to && AllZeros(page, search.page);
+            if (zeros && !run)
+                run = page;
+            if (!zeros && run) {
+                madvise(reinterpret_cast<void*>(run), page - run, MADV_DONTNEED);
+                run = 0;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
+
+void LetGoOfZeroPages()
+{
+    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
+                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages)};
+    dl_iterate_phdr(LetGoOfZeros, &search);
+}
 
 void LetGoOfLoadingPages(std::span<const char* const> later)
 {

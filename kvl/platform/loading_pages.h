@@ -15,3 +15,8 @@ void LetGoOfLoadingPages(std::span<const char* const> later = {});
 // Lets go of the read-only data of the libraries named (by the start of their file names), not of their code: tables
 // that one piece of work read and the rest of the run may never read again. They too are read back if they are touched.
 void LetGoOfReadOnlyData(std::span<const char* const> libraries);
+
+// Gives back the pages of the program's and this library's zero-initialised data that hold nothing but zeros, which
+// their static initialisers wrote (the large records start so): they read as zeros again, and cost nothing until they
+// are written. First thing in main(), while no other thread runs.
+void LetGoOfZeroPages();
