@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -218,7 +219,8 @@ bool CMainFrame::Start(bool runSetup)
 
     view = new CLN4View;
     setCentralWidget(view);
-    AddCommands(menuBar(), CommandTable());
+    MakeActions(CommandTable());
+    AddMenus(CommandTable());
     CreateToolbar();
     listed.wait();
     statusBar();
@@ -244,23 +246,51 @@ bool CMainFrame::Start(bool runSetup)
     return true;
 }
 
-void CMainFrame::AddCommands(QWidget* menu, const std::vector<Command>& commands)
+// Every command's action is made at the start, for its shortcut, its toolbar button and its prompt. A shortcut works
+// wherever the window is active, before its menu is first filled.
+void CMainFrame::MakeActions(const std::vector<Command>& commands)
 {
     for (const Command& command : commands) {
-        if (!command.items.empty()) {
-            auto* submenu = new QMenu(command.caption, menu);
-            menu->addAction(submenu->menuAction());
-            AddCommands(submenu, command.items);
+        if (!command.items.empty() || !command.caption) {
+            MakeActions(command.items);
             continue;
         }
-        QAction* action = menu->addAction(command.caption);
-        action->setSeparator(!command.caption);
+        auto* action = new QAction(command.caption, this);
         action->setEnabled(bool(command.run));
         action->setStatusTip(command.prompt);
         action->setShortcut(QKeySequence(command.shortcut));
         action->setIconVisibleInMenu(false);
         connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
+        if (*command.shortcut)
+            addAction(action);
         actions.emplace_back(&command, action);
+    }
+}
+
+// A menu of the menu bar is filled, with its submenus, as the leader first points at its title or opens it, before
+// the menu bar measures it to place it: the start pays nothing for the menus that are never opened.
+void CMainFrame::AddMenus(const std::vector<Command>& menus)
+{
+    for (const Command& command : menus) {
+        QMenu* menu = menuBar()->addMenu(command.caption);
+        const auto fill = [this, menu, &command] {
+            if (menu->isEmpty())
+                FillMenu(menu, command.items);
+        };
+        connect(menu->menuAction(), &QAction::hovered, menu, fill);
+        connect(menu, &QMenu::aboutToShow, menu, fill);
+    }
+}
+
+void CMainFrame::FillMenu(QMenu* menu, const std::vector<Command>& commands)
+{
+    for (const Command& command : commands) {
+        if (!command.items.empty())
+            FillMenu(menu->addMenu(command.caption), command.items);
+        else if (!command.caption)
+            menu->addSeparator();
+        else
+            menu->addAction(std::ranges::find(actions, &command, &decltype(actions)::value_type::first)->second);
     }
 }
 

@@ -30,7 +30,9 @@ public:
     void Refresh();
 
 private:
-    void AddCommands(QWidget* menu, const std::vector<Command>& commands);
+    void MakeActions(const std::vector<Command>& commands);
+    void AddMenus(const std::vector<Command>& menus);
+    void FillMenu(QMenu* menu, const std::vector<Command>& commands);
     void CreateToolbar();
     void Run(const Command& command);
     void OpenAtStartup(bool runSetup);
