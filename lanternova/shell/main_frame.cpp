@@ -123,6 +123,15 @@ bool OfferConversion()
     return StartConverter();
 }
 
+// Whether a command is offered, and its caption, as they are now.
+void ShowAsNow(const Command& command, QAction& action)
+{
+    if (command.shown)
+        action.setVisible(command.shown());
+    if (command.currentCaption)
+        action.setText(command.currentCaption());
+}
+
 // The work files of a backup, an export or an archive, and what a write that was cut short left beside them.
 void EraseWorkFiles()
 {
@@ -246,25 +255,34 @@ bool CMainFrame::Start(bool runSetup)
     return true;
 }
 
-// Every command's action is made at the start, for its shortcut, its toolbar button and its prompt. A shortcut works
-// wherever the window is active, before its menu is first filled.
+// The actions of the commands with a shortcut or a toolbar button are made at the start: a shortcut works wherever
+// the window is active, before its menu is first filled. The other commands' actions are made with their menus.
 void CMainFrame::MakeActions(const std::vector<Command>& commands)
 {
     for (const Command& command : commands) {
-        if (!command.items.empty() || !command.caption) {
+        if (!command.items.empty())
             MakeActions(command.items);
-            continue;
-        }
-        auto* action = new QAction(command.caption, this);
-        action->setEnabled(bool(command.run));
-        action->setStatusTip(command.prompt);
-        action->setShortcut(QKeySequence(command.shortcut));
-        action->setIconVisibleInMenu(false);
-        connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
-        if (*command.shortcut)
-            addAction(action);
-        actions.emplace_back(&command, action);
+        else if (command.caption && (*command.shortcut || command.icon))
+            ActionFor(command);
     }
+}
+
+QAction* CMainFrame::ActionFor(const Command& command)
+{
+    if (const auto made = std::ranges::find(actions, &command, &decltype(actions)::value_type::first);
+        made != actions.end())
+        return made->second;
+    auto* action = new QAction(command.caption, this);
+    action->setEnabled(bool(command.run));
+    action->setStatusTip(command.prompt);
+    action->setShortcut(QKeySequence(command.shortcut));
+    action->setIconVisibleInMenu(false);
+    connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
+    if (*command.shortcut)
+        addAction(action);
+    actions.emplace_back(&command, action);
+    ShowAsNow(command, *action);
+    return action;
 }
 
 // A menu of the menu bar is filled, with its submenus, as the leader first points at its title or opens it, before
@@ -290,7 +308,7 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<Command>& commands)
         else if (!command.caption)
             menu->addSeparator();
         else
-            menu->addAction(std::ranges::find(actions, &command, &decltype(actions)::value_type::first)->second);
+            menu->addAction(ActionFor(command));
     }
 }
 
@@ -318,12 +336,8 @@ void CMainFrame::Refresh()
 {
     const bool archive = FileSet == DataSet::Archive;
     setWindowTitle(RunningProgram().productName + (archive ? " - " + GetArchiveName(FileDir[DataSet::Archive]) : ""));
-    for (const auto& [command, action] : actions) {
-        if (command->shown)
-            action->setVisible(command->shown());
-        if (command->currentCaption)
-            action->setText(command->currentCaption());
-    }
+    for (const auto& [command, action] : actions)
+        ShowAsNow(*command, *action);
     toolbar->setIconSize(ToolbarIconSize());
     view->Refresh();
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     void MakeActions(const std::vector<Command>& commands);
+    QAction* ActionFor(const Command& command);
     void AddMenus(const std::vector<Command>& menus);
     void FillMenu(QMenu* menu, const std::vector<Command>& commands);
     void CreateToolbar();
