@@ -1,7 +1,7 @@
 /* The read-only data that the library's start reads, apart from the rest: made by scripts/opening_order.py. */
 SECTIONS
 {
-  .rodata.start :
+  .rodata.start : ALIGN(0x10000)
   {
     *foundation/dialogs/photograph.cpp.o(.rodata)
     *foundation/dialogs/prompts.cpp.o(.rodata._ZN10FormDialog7MaySaveEb.str1.1)
