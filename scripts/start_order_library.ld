@@ -23,6 +23,7 @@ SECTIONS
     *(.text._ZN3fmt2v96detail20printf_arg_formatterISt20back_insert_iteratorINS1_6bufferIwEEEwEclENS0_17basic_string_viewIwEE)
     *(.text._ZN3fmt2v96detail16dynamic_arg_list10typed_nodeINSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEEED0Ev)
     *(.text._Z19LetGoOfReadOnlyDataSt4spanIKPKcLm18446744073709551615EE)
+    *(.text._Z16LetGoOfLibrariesSt4spanIKPKcLm18446744073709551615EE)
     *(.text._Z9ListFilesRK7QStringS1_)
     *(.text._ZN10WaitCursorC1Ev)
     *(.text._ZN10WaitCursorC2Ev)

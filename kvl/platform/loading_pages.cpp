@@ -13,10 +13,11 @@
 namespace {
 
 struct Search {
-    std::uintptr_t page;
-    std::uintptr_t ownCode; // an address in this library
+    std::uintptr_t page = 0;
+    std::uintptr_t ownCode = 0; // an address in this library
     std::span<const char* const> later;
     bool code = true; // the code goes too, not only the read-only data
+    bool ours = true; // the program's file and this library go too, not only the libraries named
     int seen = 0;
 };
 
@@ -54,7 +55,7 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 {
     auto& search = *static_cast<Search*>(data);
     // The program comes first.
-    const bool ours = search.code && (search.seen++ == 0 || Holds(*object, search.ownCode));
+    const bool ours = search.ours && search.code && (search.seen++ == 0 || Holds(*object, search.ownCode));
     if ((!ours && !Named(object->dlpi_name, search.later)) || CodeWritten(*object))
         return 0;
     std::uintptr_t sealedFrom = 0, sealedTo = 0;
@@ -113,28 +114,32 @@ int LetGoOfZeros(dl_phdr_info* object, std::size_t, void* data)
     return 0;
 }
 
+// Visits each loaded file with the search, which it completes with the size of a page and where this library lies.
+void Walk(int (*visit)(dl_phdr_info*, std::size_t, void*), Search search)
+{
+    search.page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    search.ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages);
+    dl_iterate_phdr(visit, &search);
+}
+
 } // namespace
 
 void LetGoOfZeroPages()
 {
-    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
-                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages)};
-    dl_iterate_phdr(LetGoOfZeros, &search);
+    Walk(LetGoOfZeros, {});
 }
 
 void LetGoOfLoadingPages(std::span<const char* const> later)
 {
-    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
-                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
-                  .later = later};
-    dl_iterate_phdr(LetGo, &search);
+    Walk(LetGo, {.later = later});
+}
+
+void LetGoOfLibraries(std::span<const char* const> libraries)
+{
+    Walk(LetGo, {.later = libraries, .ours = false});
 }
 
 void LetGoOfReadOnlyData(std::span<const char* const> libraries)
 {
-    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
-                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
-                  .later = libraries,
-                  .code = false};
-    dl_iterate_phdr(LetGo, &search);
+    Walk(LetGo, {.later = libraries, .code = false});
 }

@@ -141,14 +141,22 @@ void CLN4View::DrawAhead()
     if (!ours || !drawing || pixels.isEmpty())
         return;
     // In the format of a picture for this screen, so that the copy is the same to the pixel as one drawn at the paint.
-    drawingAhead = StartWork([pixels, format = QPixmap(1, 1).toImage().format(), drawing = drawing.get()] {
-        QImage picture(pixels, format);
-        {
-            QPainter canvas(&picture);
-            drawing->render(&canvas);
-        }
-        return WithoutPainter(std::move(picture));
-    });
+    // The drawing goes once drawn, and what only drawing it needed with it, before the window's first paint adds its
+    // own: a paint at another size reads the drawing again.
+    drawingAhead =
+        StartWork([pixels, format = QPixmap(1, 1).toImage().format(),
+                   drawing = std::shared_ptr<QSvgRenderer>(std::move(drawing)), done = drawnAhead]() mutable {
+            QImage picture(pixels, format);
+            {
+                QPainter canvas(&picture);
+                drawing->render(&canvas);
+            }
+            drawing.reset();
+            QImage copied = WithoutPainter(std::move(picture));
+            if (done)
+                done();
+            return copied;
+        });
 }
 
 void CLN4View::resizeEvent(QResizeEvent*)

@@ -247,6 +247,10 @@ bool CMainFrame::Start(bool runSetup)
         LetGoOfLoadingPages(LaterLibraries);
         LetGoOfReadOnlyData(DrawingTables);
     };
+    view->drawnAhead = [] {
+        LetGoOfLibraries(DrawingLibrary);
+        LetGoOfReadOnlyData(DrawingTables);
+    };
     view->DrawAhead();
     ActivateFrame();
     opening.setSingleShot(true);

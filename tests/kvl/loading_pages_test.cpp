@@ -157,6 +157,12 @@ TEST(LoadingPages, OnlyTheDataOfALibraryGoesWhereItsDataAloneIsNamed)
     EXPECT_EQ(Present(table.from, table.to), own); // the program's and the library's own pages are not named
     touch();
     EXPECT_EQ(Present(table.dataFrom, table.dataTo), data);
+
+    // Named whole, as the drawing's library once the picture is drawn: its code goes too, the program's own stays.
+    LetGoOfLibraries(std::array{"libQt6Sql.so"});
+    EXPECT_LT(Present(table.dataFrom, table.dataTo), data / 2);
+    EXPECT_LT(Present(table.laterFrom, table.laterTo), code / 2);
+    EXPECT_EQ(Present(table.from, table.to), own);
 }
 
 TEST(LoadingPages, PagesOfZerosGoBackAndStillReadAsZeros)
