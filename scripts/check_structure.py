@@ -136,6 +136,9 @@ CARRIED = {
     "lanternova/exchange/delimited/field_catalogue.cpp": {
         "built": "a count that each test reads from where it stood at its start"},
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
+    "kvl/foundation/widgets/controls.cpp": {
+        "FittedComboBox::TextWidth::widths": "the widths of texts in a font, which depend on nothing else",
+        "Combo::Shared::lists": "lists of fixed entries, each made by the one function that names it"},
     "kvl/foundation/widgets/help_window.cpp": {
         "helpWindow": "a guarded pointer, which empties itself as the reset deletes the window it points to"},
     "kvl/foundation/widgets/display.cpp": dict.fromkeys(["Program", "UsualHandler", "Held"],

@@ -144,7 +144,7 @@ AddressBlock::AddressBlock(const QString& caption, ADDRESS& address, const QStri
       city("City:", address.city),
       state("ST:", address.state),
       zip("Zip:", EditKind::Zip, address.zip),
-      country("Country:", LoadCountryCodes(), CountryOf(address))
+      country(Combo("Country:", {}, CountryOf(address)).Shared("countries", LoadCountryCodes))
 {
     if (secondCaption.isEmpty())
         line2.Name("Address 2");

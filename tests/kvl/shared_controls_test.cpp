@@ -1,4 +1,5 @@
 #include "kvl/foundation/dialogs/tip_of_the_day.h"
+#include "kvl/foundation/text/format.h"
 #include "kvl/foundation/widgets/check_list.h"
 #include "kvl/foundation/widgets/form.h"
 #include "kvl/foundation/widgets/links.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
@@ -185,6 +187,121 @@ TEST_F(SharedControls, ADropDownFollowsItsEntriesOnceTheyChangeAfterItShows)
     QComboBox single;
     single.addItem("Hike");
     EXPECT_EQ(box->sizeHint(), single.sizeHint());
+}
+
+TEST_F(SharedControls, ADropDownIsTheSizeThatQtGivesItsPolicyAndAFixedOneMakesNoPopup)
+{
+    Combo fixedBox("State:", {{"NY", 1}, {"NJ", 2}});
+    const Combo growingBox("Type:", {{"Hike", 1}});
+    fixedBox.Chars(4);
+    FormDialog form("Types");
+    form.SetContent(Stack{fixedBox, growingBox});
+    leader.Start([&] { form.DoModal(); });
+    for (const Combo& shown : {fixedBox, growingBox})
+        EXPECT_TRUE(shown->findChildren<QAbstractItemView*>().isEmpty()) << shown->currentText().toStdString();
+    leader.Press("Cancel");
+
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QFont large = QApplication::font();
+    large.setPixelSize(21);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkGreen);
+    const std::vector<QStringList> lists{
+        {}, {"W"}, {"Hike", "Jiffy fjord", "Pack Meeting at the Lodge on the Hill", "yj"}, {"Swim", "Ff"}};
+    for (const QFont& font : {QApplication::font(), bold, large})
+        for (const QStringList& texts : lists)
+            for (const bool fixed : {false, true})
+                for (const bool editable : {false, true})
+                    for (const bool icon : {false, true}) {
+                        Entries entries;
+                        for (const QString& text : texts)
+                            entries.push_back({text, int(entries.size())});
+                        Combo combo("Type:", entries);
+                        fixed ? combo.Chars(8) : combo.MinChars(8);
+                        QComboBox plain;
+                        plain.addItems(texts);
+                        plain.setSizeAdjustPolicy(fixed ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                                        : QComboBox::AdjustToContentsOnFirstShow);
+                        for (QComboBox* box : {combo.Get(), &plain}) {
+                            box->setFont(font);
+                            box->setEditable(editable);
+                            if (icon && box->count() > 1)
+                                box->setItemIcon(1, QIcon(picture));
+                        }
+                        const std::string named = QString("%1 entries, %2, %3%4%5")
+                                                      .arg(texts.size())
+                                                      .arg(font.key(), fixed ? "fixed" : "growing",
+                                                           editable ? ", editable" : "", icon ? ", an icon" : "")
+                                                      .toStdString();
+                        EXPECT_EQ(combo->sizeHint(), plain.sizeHint()) << named;
+                        EXPECT_EQ(combo->minimumSizeHint(), plain.minimumSizeHint()) << named;
+                    }
+}
+
+TEST_F(SharedControls, BoxesOfASharedListChooseAloneAndOneGivenOwnEntriesLeavesTheOthersTheirs)
+{
+    const auto countries = [] { return Entries{{"US", 0}, {"CA", 1}, {"MX", 2}}; };
+    Combo home = Combo("Country:", {}).Shared("three countries", countries);
+    Combo mailing = Combo("Country:", {}).Shared("three countries", countries);
+    EXPECT_EQ(home->model(), mailing->model());
+    home.SetText("CA");
+    mailing.SetText("MX");
+    EXPECT_EQ(home.CurrentText(), "CA");
+    EXPECT_EQ(mailing.CurrentText(), "MX");
+
+    home.SetEntries({{"US", 0}, {"CA", 1}});
+    EXPECT_EQ(home->count(), 2);
+    EXPECT_EQ(home.CurrentText(), "CA");
+    EXPECT_EQ(mailing->count(), 3);
+    EXPECT_EQ(mailing.CurrentText(), "MX");
+    const Combo later = Combo("Country:", {}).Shared("three countries", countries);
+    EXPECT_EQ(later->count(), 3);
+    EXPECT_EQ(later->model(), mailing->model());
+}
+
+// What a widget paints, as its paint events give it.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+
+    QRegion Taken() { return std::exchange(painted, {}); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    QRegion painted;
+};
+
+TEST_F(SharedControls, AListThatTakesOrLosesTheFocusDrawsItsCurrentRowAgainAndNoOther)
+{
+    const List list = List("Rows:").Multiple();
+    for (int row = 0; row < 30; ++row)
+        list->Add(Format("Member %d\tDen %d", row, row % 4), row);
+    FormDialog form("Rows");
+    form.SetContent(Stack{list, Text("Name:")});
+    leader.Start([&] { form.DoModal(); });
+    list->SelectItemData(2);
+    list->setCurrentItem(list->topLevelItem(5), 0, QItemSelectionModel::NoUpdate);
+    leader.Fill("Name:", "Ann");
+    PaintWatch rows(list->viewport());
+    const auto rowOf = [&](int row) {
+        const QRect cell = list->visualItemRect(list->topLevelItem(row));
+        return QRegion(0, cell.top(), list->viewport()->width(), cell.height());
+    };
+    leader.Start([&] { list->setFocus(Qt::TabFocusReason); });
+    EXPECT_EQ(rows.Taken(), rowOf(5)) << "taking the focus";
+    leader.Fill("Name:", "Bo");
+    EXPECT_EQ(rows.Taken(), rowOf(5)) << "losing it";
+    leader.Start([&] { list->setFocus(Qt::TabFocusReason); }).Key(Qt::Key_Down, Qt::ControlModifier);
+    rows.Taken();
+    leader.Fill("Name:", "Cy");
+    EXPECT_EQ(rows.Taken(), rowOf(6)) << "losing it from the row that became current";
 }
 
 TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)

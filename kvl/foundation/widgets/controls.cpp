@@ -5,10 +5,15 @@
 #include "kvl/foundation/text/email_address.h"
 #include "kvl/foundation/widgets/windows.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QtMath>
+
+#include <map>
 
 namespace {
 
@@ -301,19 +306,28 @@ namespace {
 
 // Its width follows its entries. Keeping up with them costs the list's popup, which is made only once the entries
 // change after the box has been shown: until then the width is that of the entries at the first show, which is the
-// same. A box of a fixed width never measures them.
+// same. A box of a fixed width never measures them, and makes no popup for it either: Qt's policy for such a box makes
+// one as it is set, so the box gives the size that the policy gives.
 class FittedComboBox : public QComboBox {
 public:
+    void SetFixed(bool on)
+    {
+        fixed = on;
+        if (!on && sizeAdjustPolicy() == AdjustToMinimumContentsLengthWithIcon)
+            setSizeAdjustPolicy(AdjustToContentsOnFirstShow);
+        updateGeometry();
+    }
+
     QSize sizeHint() const override
     {
         Count();
-        return QComboBox::sizeHint();
+        return Measure();
     }
 
     // The same as its size, which measures every entry once more for a cache of its own.
     QSize minimumSizeHint() const override
     {
-        return minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
+        return OwnMeasure() && minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
     }
 
 private:
@@ -323,9 +337,63 @@ private:
         // when the entries have not changed since the box was first measured.
         const bool measured = counted == model() && changes == 0;
         Count();
-        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && measured)
+        if (!std::exchange(shown, true) && sizeAdjustPolicy() == AdjustToContentsOnFirstShow && (measured || fixed))
             return QWidget::showEvent(event);
         QComboBox::showEvent(event);
+    }
+
+    // As Qt measures a box for its policy: the widest entry, or for a fixed width room for an icon; each text's width
+    // is measured once for every box of its font.
+    QSize Measure() const
+    {
+        if (!OwnMeasure())
+            return QComboBox::sizeHint();
+        const QFontMetrics metrics = fontMetrics();
+        QSize size;
+        bool icon = fixed;
+        if (!fixed && count() == 0)
+            size.setWidth(7 * metrics.horizontalAdvance(u'x'));
+        for (int entry = 0; !fixed && entry < count(); ++entry) {
+            const bool hasIcon = !itemIcon(entry).isNull();
+            icon = icon || hasIcon;
+            size.setWidth(
+                std::max(size.width(), TextWidth(metrics, itemText(entry)) + (hasIcon ? iconSize().width() + 4 : 0)));
+        }
+        size.setHeight(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+        if (icon)
+            size.setHeight(std::max(size.height(), iconSize().height() + 2));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+    }
+
+    // A box that can be typed in, or with a placeholder or a least number of characters, is left to Qt, with the
+    // policy for its width.
+    bool OwnMeasure() const
+    {
+        if (isEditable() || minimumContentsLength() > 0 || !placeholderText().isEmpty()) {
+            if (fixed && sizeAdjustPolicy() != AdjustToMinimumContentsLengthWithIcon)
+                const_cast<FittedComboBox*>(this)->setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+            return false;
+        }
+        return sizeAdjustPolicy() == AdjustToContentsOnFirstShow || sizeAdjustPolicy() == AdjustToContents;
+    }
+
+    int TextWidth(const QFontMetrics& metrics, const QString& text) const
+    {
+        // The states, relations, phone types and occupations come back in every editor, and in many boxes of one.
+        static std::map<QString, QHash<QString, int>> widths;
+        constexpr qsizetype MostTexts = 4096;
+        if (!known || font() != knownFont || logicalDpiY() != knownDpi) {
+            knownFont = font();
+            knownDpi = logicalDpiY();
+            known = &widths[knownFont.key() + ':' + QString::number(knownDpi)];
+        }
+        if (const auto width = known->constFind(text); width != known->cend())
+            return *width;
+        if (known->size() >= MostTexts)
+            known->clear();
+        return (*known)[text] = metrics.boundingRect(text).width();
     }
 
     // Counts the changes of the entries from the first measure on, in the model that the box has then; a new model
@@ -340,7 +408,7 @@ private:
         changes = 0;
         counting = OnChange(counted, [box = const_cast<FittedComboBox*>(this)] {
             ++box->changes;
-            if (box->shown && box->sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
+            if (box->shown && !box->fixed && box->sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
                 box->setSizeAdjustPolicy(AdjustToContents);
         });
     }
@@ -360,9 +428,21 @@ private:
     mutable std::vector<QMetaObject::Connection> counting;
     mutable int changes = 0;
     bool shown = false;
+    bool fixed = false;
+    mutable QFont knownFont;
+    mutable int knownDpi = 0;
+    mutable QHash<QString, int>* known = nullptr; // the widths of the texts measured in that font
 };
 
 } // namespace
+
+void FitDropDown(QComboBox& box, bool toEntries)
+{
+    if (auto* fitted = dynamic_cast<FittedComboBox*>(&box))
+        return fitted->SetFixed(!toEntries);
+    box.setSizeAdjustPolicy(toEntries ? QComboBox::AdjustToContentsOnFirstShow
+                                      : QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
 
 Combo::Combo(const QString& caption, const Entries& entries, NumberBinding binding)
     : Control(caption, new FittedComboBox)
@@ -395,22 +475,45 @@ Combo& Combo::Required(const QString& name)
     return Rule([box = Get(), name] { return RequireSelection(box->currentIndex() >= 0, name, box); });
 }
 
+namespace {
+
+QList<QStandardItem*> ItemsOf(const Entries& entries)
+{
+    QList<QStandardItem*> items;
+    items.reserve(std::ssize(entries));
+    for (const Entry& entry : entries) {
+        auto* item = new QStandardItem(entry.text);
+        item->setData(entry.data, Qt::UserRole);
+        items.push_back(item);
+    }
+    return items;
+}
+
+} // namespace
+
+Combo& Combo::Shared(const QString& list, const std::function<Entries()>& entries)
+{
+    static std::map<QString, QPointer<QStandardItemModel>> lists;
+    QPointer<QStandardItemModel>& shared = lists[list];
+    if (!shared) {
+        shared = new QStandardItemModel(0, 1, qApp);
+        shared->invisibleRootItem()->appendRows(ItemsOf(entries()));
+    }
+    Get()->setModel(shared);
+    return *this;
+}
+
 void Combo::SetEntries(const Entries& entries) const
 {
     QComboBox* box = Get();
     const QString chosen = box->currentText();
+    if (box->model()->parent() != box)
+        box->setModel(new QStandardItemModel(0, 1, box));
     box->clear();
     // All at once: the box takes each insertion in turn, which took longer than making the entries.
     if (auto* model = qobject_cast<QStandardItemModel*>(box->model());
         model && box->maxCount() >= std::ssize(entries)) {
-        QList<QStandardItem*> items;
-        items.reserve(std::ssize(entries));
-        for (const Entry& entry : entries) {
-            auto* item = new QStandardItem(entry.text);
-            item->setData(entry.data, Qt::UserRole);
-            items.push_back(item);
-        }
-        model->invisibleRootItem()->appendRows(items);
+        model->invisibleRootItem()->appendRows(ItemsOf(entries));
     } else {
         for (const Entry& entry : entries)
             box->addItem(entry.text, entry.data);

@@ -158,8 +158,12 @@ public:
     // Fails, saying "No <name> selected.", while there is no choice.
     Combo& Required(const QString& name);
 
-    // Keeps the choice where the new entries have its text, else chooses the first.
+    // Keeps the choice where the new entries have its text, else chooses the first. A box that shared its entries
+    // takes these alone.
     void SetEntries(const Entries& entries) const;
+    // Offers the entries that every box of the list's name shares, made once for the run: a long list that many
+    // boxes offer.
+    Combo& Shared(const QString& list, const std::function<Entries()>& entries);
     // CListBox::Nothing when there is no choice.
     int Value() const;
     QString CurrentText() const { return Get()->currentText(); }

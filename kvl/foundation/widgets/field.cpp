@@ -112,8 +112,7 @@ void Field::SetChars(int count, bool grows)
     control->setSizePolicy(grows ? QSizePolicy::Expanding : QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
     // The width of every entry, which a list box measures for its size, would be thrown away.
     if (auto* box = qobject_cast<QComboBox*>(control.data()))
-        box->setSizeAdjustPolicy(grows ? QComboBox::AdjustToContentsOnFirstShow
-                                       : QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        FitDropDown(*box, grows);
 }
 
 void Field::AddLeaveHandler(std::function<void()> handler)

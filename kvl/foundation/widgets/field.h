@@ -8,6 +8,11 @@
 
 #include <functional>
 
+class QComboBox;
+
+// Whether a drop-down's width follows its entries, or is fixed and never measures them.
+void FitDropDown(QComboBox& box, bool toEntries);
+
 // One control of a form with its caption, and how it is loaded, checked and stored.
 class Field : public QObject, public std::enable_shared_from_this<Field> {
 public:

@@ -88,6 +88,31 @@ CListBox::CListBox()
     });
 }
 
+void CListBox::focusInEvent(QFocusEvent* event)
+{
+    RepaintFocus([&] { QTreeWidget::focusInEvent(event); });
+}
+
+void CListBox::focusOutEvent(QFocusEvent* event)
+{
+    RepaintFocus([&] { QTreeWidget::focusOutEvent(event); });
+}
+
+void CListBox::RepaintFocus(const std::function<void()>& change)
+{
+    const QPersistentModelIndex before = currentIndex();
+    for (QWidget* widget : {static_cast<QWidget*>(this), viewport()})
+        widget->setAttribute(Qt::WA_UpdatesDisabled);
+    change();
+    for (QWidget* widget : {static_cast<QWidget*>(this), viewport()})
+        widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(QRegion(rect()).subtracted(viewport()->geometry()));
+    for (const QModelIndex& current : {QModelIndex(before), currentIndex()}) {
+        if (const QRect cell = visualRect(current); cell.isValid())
+            viewport()->update(0, cell.top(), viewport()->width(), cell.height());
+    }
+}
+
 void CListBox::SetHeadings(const QStringList& headings)
 {
     setHeaderLabels(headings);

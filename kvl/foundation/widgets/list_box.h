@@ -4,6 +4,8 @@
 
 #include <QTreeWidget>
 
+#include <functional>
+
 // A list of rows, each standing for a number. Tabs in a row's text become columns.
 class CListBox : public QTreeWidget {
 public:
@@ -59,6 +61,10 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Only the frame and the current row show the focus, where Qt would draw every row again.
+    void RepaintFocus(const std::function<void()>& change);
     // Gives the list as many columns as the text has cells, if it has fewer.
     void Fit(const QString& text);
     void Fill(QTreeWidgetItem* item, const QString& text);
