@@ -11,6 +11,7 @@
 #include "lanternova/data/records/unit_info.h"
 
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
 
@@ -80,7 +81,8 @@ void CLN4View::Refresh()
     const std::uint32_t stored = Preferences.backgroundColor;
     const QString wanted =
         Format("%s\n%s\n%s\n%d", UnitCaption(), ModeCaption(), Preferences.backgroundPicture, stored);
-    if (std::exchange(shown, wanted) == wanted)
+    const QString before = std::exchange(shown, wanted);
+    if (before == wanted)
         return;
     above->setText(UnitCaption());
     below->setText(ModeCaption());
@@ -97,7 +99,9 @@ void CLN4View::Refresh()
     if (!ProgramStarting)
         CreateBackgroundHTML(pictureName, stored, above->text(), below->text(), window()->size());
     Arrange();
-    update();
+    // The captions paint themselves; the picture and the colour are painted again only when they change.
+    if (before.section('\n', 2) != wanted.section('\n', 2))
+        update();
 }
 
 void CLN4View::LoadPicture(const QString& name)
@@ -164,9 +168,9 @@ void CLN4View::resizeEvent(QResizeEvent*)
     Arrange();
 }
 
-void CLN4View::paintEvent(QPaintEvent*)
+void CLN4View::paintEvent(QPaintEvent* event)
 {
-    if (!ours && photo.isNull())
+    if ((!ours && photo.isNull()) || !event->region().intersects(frame))
         return;
     const QSize pixels = frame.size() * devicePixelRatio();
     if (scaled.size() != pixels) {
@@ -200,4 +204,8 @@ void CLN4View::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(picture);
     painter.drawRoundedRect(frame, CornerRadius, CornerRadius);
+    // The window keeps what was painted, and its picture is painted again only when it changes (another size, colour
+    // or picture): the drawn picture goes, and such a paint draws it anew.
+    if (ours)
+        scaled = {};
 }
