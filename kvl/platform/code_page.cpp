@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -59,16 +60,30 @@ QString NearestLetter(char32_t code, QChar none)
     return none.isNull() ? QString() : QString(none);
 }
 
-} // namespace
-
-QString FromCodePage(QByteArrayView bytes)
+// The text's characters from there on were read as Latin-1.
+void ReadSpecials(QString& text, qsizetype from)
 {
-    QString text = QString::fromLatin1(bytes);
-    for (QChar& character : text) {
+    for (QChar& character : std::span(text.data() + from, text.size() - from)) {
         if (IsSpecial(character.unicode()))
             character = Specials[character.unicode() - FirstSpecial];
     }
+}
+
+} // namespace
+
+// Made at its size: appended to an empty text, the text of a file of 10 MB took room for 16.7 million characters.
+QString FromCodePage(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    ReadSpecials(text, 0);
     return text;
+}
+
+void AppendFromCodePage(QString& text, QByteArrayView bytes)
+{
+    const qsizetype start = text.size();
+    text.append(QLatin1StringView(bytes));
+    ReadSpecials(text, start);
 }
 
 QByteArray ToCodePage(QStringView text)

@@ -9,6 +9,8 @@
 
 // Text in files is Windows-1252. Every byte has a character, so stored bytes survive a round trip.
 QString FromCodePage(QByteArrayView bytes);
+// The same, added to the end of a text.
+void AppendFromCodePage(QString& text, QByteArrayView bytes);
 // A character that the code page lacks becomes '?'.
 QByteArray ToCodePage(QStringView text);
 // The same, added to the end of bytes.

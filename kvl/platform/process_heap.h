@@ -11,10 +11,11 @@
 // system as it is freed, rather than growing the heap: the copies of whole record files that the opening reads, and
 // its read-ahead, would otherwise stay in it as free pages.
 //
-// Once the program is open, blocks up to 8 MB come from the heap and the heap keeps up to 4 MB free at its end: a
-// window's large buffers (its backing store, a report page's picture) serve the next window when they are freed, where
-// pages of their own would be mapped and every one of them faulted in again at each opening. (Kept free up to 16 MB,
-// as the C library's own rule would, the 10 MB import peaks 1.6 MiB higher.)
+// Once the program is open, blocks up to 8 MB come from the heap, and the free pages at its end go back to the system
+// only once they pass 4 MB (then all but 128 KB of them): a window's large buffers (its backing store, a report page's
+// picture) serve the next window when they are freed, where pages of their own would be mapped and every one of them
+// faulted in again at each opening. (Kept free up to 16 MB, as the C library's own rule would, the 10 MB import
+// peaks 1.6 MiB higher.)
 void SetUpProcessHeap();
 void HeapForOpenProgram();
 
@@ -23,7 +24,7 @@ void HeapForOpenProgram();
 inline constexpr int OwnPagesFrom = 64 * 1024;
 inline constexpr int OpenOwnPagesFrom = 8 << 20;
 inline constexpr int PictureOwnPagesFrom = 1 << 20;
-// What the heap keeps free at its end once open, rather than giving it back.
+// How much may lie free at the heap's end once open before it is given back.
 inline constexpr int OpenKeptFree = 4 << 20;
 
 // While one lives, a block of 1 MB or more has pages of its own (or of 64 KB during the start), so that what a picture

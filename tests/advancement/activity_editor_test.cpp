@@ -225,3 +225,22 @@ TEST_F(PackActivities, TheListOpensOnTodayWithTheWeeksBeforeItAbove)
     // Fourteen rows of the weeks before stand above it.
     EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 40 - 14);
 }
+
+// The list writes each line as it shows or gives it, from the activities as they were when it was filled: what
+// another window reads into the activities in the meantime changes none of them. A tab in a stored text starts a
+// column.
+TEST_F(PackActivities, TheLinesAreTheActivitiesAsTheyWereListed)
+{
+    for (int week = 1; week <= 30; ++week)
+        AddActivity("Meeting", QDate(2026, 1, 1).addDays(7 * week).toString("yyyyMMdd"), {.location = "Gym"});
+    AddActivity("Hiking", "20260901", {.location = "Lone\tPine", .amount = 25});
+    Manage().Expect("(31 activities listed)");
+    auto* list = dynamic_cast<CListBox*>(leader.Find("Activities"));
+    ASSERT_TRUE(list);
+    leader.Press("Display remarks");            // fills the list anew
+    for (const int number : Activity.Records()) // as another window may read others into the same place
+        Activity.location[number] = "Hall";
+    EXPECT_EQ(list->TextAt(0), "Meeting\t01/08/26\t1\tGym");
+    EXPECT_EQ(list->TextAt(30), "Hiking\t09/01/26\t2.5\tLone\tPine");
+    EXPECT_EQ(list->columnCount(), 5);
+}

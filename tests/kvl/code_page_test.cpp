@@ -1,3 +1,4 @@
+#include "kvl/foundation/text/fixed_text.h"
 #include "kvl/platform/code_page.h"
 
 #include <QStringEncoder>
@@ -59,6 +60,40 @@ TEST(CodePage, ATextFileWithTheMarkOfUtf32OrTwoMarksIsReadByTheFilesOwn)
     EXPECT_EQ(FromTextFile(QByteArray("\0\0\xFE\xFF", 4) + utf32(QStringEncoder::Utf32BE)), text);
     EXPECT_EQ(FromTextFile("\xEF\xBB\xBF\xFF\xFE" + utf32(QStringEncoder::Utf16LE)), text);
     EXPECT_EQ(FromTextFile("\xEF\xBB\xBF\xEF\xBB\xBF" + text.toUtf8()), text);
+}
+
+// The letters 0x80 to 0x9F are where the code page and Latin-1 part: the Euro sign is U+20AC, after every Latin-1
+// letter.
+TEST(CodePage, AStoredTextReadsAndComparesAsItsText)
+{
+    struct Case {
+        QByteArray stored;
+        QString text;
+    };
+    const Case cases[] = {
+        {"20260105", "20260105"},
+        {"Hike", "Hike"},
+        {"", ""},
+        {"\x80\x35", "€5"},
+        {"Zo\xEB", "Zoë"},
+        {"\x8Cuvre \x9F", "Œuvre Ÿ"},
+        {"\xFF", "ÿ"},
+        {"\x81\x8D", "\u0081\u008D"},
+    };
+    for (const Case& c : cases) {
+        QString line = "Den\t";
+        AppendFromCodePage(line, c.stored);
+        EXPECT_EQ(line, "Den\t" + c.text) << c.stored.toStdString();
+        const FixedText<10> field(c.text);
+        EXPECT_EQ(field.Bytes(), c.stored);
+        for (const Case& other : cases) {
+            const int expected = field.Text().compare(other.text);
+            EXPECT_EQ(field.Compare(other.text) <=> 0, expected <=> 0)
+                << c.stored.toStdString() << " to " << other.stored.toStdString();
+        }
+    }
+    // A file's text takes no more room than it holds.
+    EXPECT_EQ(FromCodePage(QByteArray(1 << 20, 'a')).capacity(), 1 << 20);
 }
 
 TEST(CodePage, ALetterThatTheCodePageLacksIsStoredAsTheNearestOne)

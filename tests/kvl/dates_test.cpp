@@ -67,6 +67,18 @@ TEST_F(Dates, ImpossibleDatesAndStatusWordsAreInert)
     EXPECT_TRUE(CDate8() < CDate8("20090305"));
 }
 
+TEST_F(Dates, AStoredDateAddedToALineReadsAsItIsShown)
+{
+    for (const char* stored : {"20260105", "19991231", "", "Complete", "N/A", "2026010x", "2026-1-5", "\x80\x80"}) {
+        QString line = "Hike\t";
+        AppendDisplayDate(line, DateText(FromCodePage(stored)));
+        EXPECT_EQ(line, "Hike\t" + DisplayDate(CDate8(FromCodePage(stored)))) << stored;
+    }
+    QString line;
+    AppendDisplayDate(line, "20260105");
+    EXPECT_EQ(line, "01/05/26");
+}
+
 TEST(TypedFields, NormalForms)
 {
     const EditFormat phone{EditKind::Phone}, ssn{EditKind::SSN}, zip{EditKind::Zip}, time{EditKind::Time};

@@ -3,6 +3,7 @@
 #include "kvl/foundation/widgets/check_list.h"
 #include "kvl/foundation/widgets/form.h"
 #include "kvl/foundation/widgets/links.h"
+#include "kvl/foundation/widgets/list_box.h"
 #include "kvl/foundation/widgets/persistent_frame.h"
 #include "kvl/foundation/widgets/progress.h"
 #include "kvl/platform/settings.h"
@@ -10,11 +11,17 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -355,6 +362,76 @@ TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
         EXPECT_EQ(drawn(*QApplication::style()), drawn(*base))
             << row.text.toStdString() << ", " << row.height << " high";
     }
+}
+
+// The same texts in cells of other widths and alignments, selected, current, on alternate rows, cut short and empty, in
+// a list with the focus and in a disabled one; painted again from the texts laid out at the first paint.
+TEST_F(SharedControls, ListsArePaintedAsTheBaseStylePaintsThem)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+    QWidget window;
+    auto* list = new CListBox;
+    (new QVBoxLayout(&window))->addWidget(list);
+    list->setAlternatingRowColors(true);
+    list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 0; const int width : {80, 84, 60})
+        list->setColumnWidth(column++, width);
+    list->Add("Meeting\t12/31/2026\t1.00\tSchool cafeteria");
+    list->Add("Hiking\t01/02/2027\t3.50\tRiverbend Park / Water, snack and rain gear for the whole way up and back");
+    list->Add("1.00\t\t1.00\t1.00");
+    list->AddRow({"Camping", "01/09/2027", "1.00", "Camp Wilderness"}, 4, {});
+    list->topLevelItem(3)->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    list->Add("Meeting\t01/16/2027\t1.00\tSchool cafeteria");
+    window.resize(420, 220);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    const auto painted = [&](QStyle* style) {
+        list->setStyle(style); // none: the program's own
+        return list->grab().toImage();
+    };
+    for (const auto& [row, enabled] : {std::pair{1, true}, {3, true}, {0, true}, {4, false}}) {
+        list->setEnabled(enabled);
+        list->SelectRow(row);
+        const QImage first = painted(nullptr);
+        const QImage again = painted(nullptr);
+        const QImage expected = painted(base.get());
+        EXPECT_EQ(first, expected) << "row " << row << " selected";
+        EXPECT_EQ(again, expected) << "row " << row << " selected, painted again";
+    }
+}
+
+// Lines written as the list shows or gives them: a list of ten rows writes those that it paints, each line once, and
+// any other as it is read; a row keeps its own line as rows go, and a text given to a row stays.
+TEST_F(SharedControls, AListWritesTheLinesThatItShowsOrGives)
+{
+    std::vector<int> written;
+    CListBox list;
+    list.SetRows(10);
+    // Of columns of their own widths: a list that fits its columns to their contents reads every line for that.
+    list.header()->setSectionResizeMode(QHeaderView::Interactive);
+    std::vector<int> data(200);
+    std::iota(data.begin(), data.end(), 1000);
+    list.SetLines(data, 2, [&written](int line) {
+        written.push_back(line);
+        return QString("Hike %1\t%2").arg(line).arg(line % 7);
+    });
+    EXPECT_EQ(list.columnCount(), 2);
+    list.resize(300, list.minimumHeight());
+    list.grab();
+    EXPECT_GE(written.size(), 10U);
+    EXPECT_LE(written.size(), 12U);
+    EXPECT_EQ(list.TextAt(150), "Hike 150\t3");
+    EXPECT_EQ(list.DataAt(150), 1150);
+    list.Remove(0);
+    EXPECT_EQ(list.TextAt(0), "Hike 1\t1");
+    list.SetTextAt(100, "Camp\t9");
+    EXPECT_EQ(list.TextAt(100), "Camp\t9");
+    EXPECT_EQ(list.topLevelItem(100)->text(1), "9");
+    EXPECT_EQ(std::ranges::count(written, 101), 0);
+    std::ranges::sort(written);
+    EXPECT_EQ(std::ranges::adjacent_find(written), written.end());
 }
 
 TEST_F(SharedControls, ADropDownMeasuredBeforeItsEntriesChangeShowsThemAll)

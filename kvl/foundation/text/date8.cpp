@@ -92,6 +92,15 @@ int CDate8::Part(int position, int length) const
     return IsEmpty() || IsStatus() ? 0 : QStringView(text).mid(position, length).toInt();
 }
 
+void AppendDisplayDate(QString& text, const DateText& stored)
+{
+    const QByteArrayView day = stored.Bytes();
+    if (day.size() != 8 || !std::ranges::all_of(day, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return void(text += DisplayDate(stored));
+    const char shown[] = {day[4], day[5], '/', day[6], day[7], '/', day[2], day[3]};
+    text += QLatin1StringView(shown, std::size(shown));
+}
+
 QString CDate8::Display(DateFormat format, bool mask) const
 {
     if (IsEmpty())

@@ -89,3 +89,5 @@ inline QString DisplayDate(const CDate8& date, DateFormat format = DateFormat::S
 {
     return date.Display(format);
 }
+// In the short form, added to the end of a text: a list shows one in each of its rows.
+void AppendDisplayDate(QString& text, const DateText& stored);

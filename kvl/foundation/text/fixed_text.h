@@ -36,12 +36,22 @@ struct FixedText {
         return *this = other.Text();
     }
 
-    QString Text() const { return FromCodePage(QByteArrayView(bytes, ::strnlen(bytes, Limit))); }
+    QString Text() const { return FromCodePage(Bytes()); }
+    QByteArrayView Bytes() const { return QByteArrayView(bytes, ::strnlen(bytes, Limit)); }
     operator QString() const { return Text(); }
     bool IsEmpty() const { return bytes[0] == 0; }
     void Clear() { std::ranges::fill(bytes, 0); }
 
     bool operator==(const QString& other) const { return Text() == other; }
+    // As Text() compares, without making a text of it unless it holds one of the letters in which the code page
+    // differs from Latin-1.
+    int Compare(QStringView other) const
+    {
+        const QByteArrayView stored = Bytes();
+        if (std::ranges::any_of(stored, [](char byte) { return uchar(byte) >= 0x80 && uchar(byte) < 0xA0; }))
+            return QStringView(Text()).compare(other);
+        return QLatin1StringView(stored).compare(other);
+    }
     bool operator==(const char* other) const { return Text() == other; }
     template <std::size_t M>
     bool operator==(const FixedText<M>& other) const

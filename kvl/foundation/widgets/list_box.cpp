@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include <functional>
+#include <memory>
 #include <ranges>
+#include <utility>
 
 namespace {
 
@@ -31,17 +34,22 @@ public:
 // that the row stands for are its own, not entries in the item's tables of values.
 class Row : public QTreeWidgetItem {
 public:
+    using Lines = std::shared_ptr<const std::function<QString(int)>>;
+
     Row(const QString& text, int number) : whole(text), number(number) {}
+    // Its text is the line of that place, written when it is first asked for.
+    Row(Lines lines, int line, int number) : lines(std::move(lines)), line(line), number(number) {}
 
     QVariant data(int column, int role) const override
     {
         if (column == 0 && role == WholeTextRole)
-            return whole;
+            return Whole();
         if (column == 0 && role == DataRole)
             return number;
         QVariant value = QTreeWidgetItem::data(column, role);
         if (value.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return value;
+        const QString& whole = Whole();
         qsizetype from = 0;
         for (int before = 0; before < column; ++before) {
             const qsizetype tab = whole.indexOf('\t', from);
@@ -57,15 +65,25 @@ public:
     {
         if (column != 0 || (role != WholeTextRole && role != DataRole))
             return QTreeWidgetItem::setData(column, role, value);
-        if (role == WholeTextRole)
+        if (role == WholeTextRole) {
             whole = value.toString();
-        else
+            lines.reset();
+        } else
             number = value.toInt();
         emitDataChanged(); // every cell shows a part of the text
     }
 
 private:
-    QString whole;
+    const QString& Whole() const
+    {
+        if (lines)
+            whole = (*std::exchange(lines, {}))(line);
+        return whole;
+    }
+
+    mutable QString whole;
+    mutable Lines lines;
+    int line = 0;
     int number;
 };
 
@@ -197,6 +215,25 @@ void CListBox::SetEntries(const Entries& entries)
     if (sorted)
         std::ranges::stable_sort(items, StringAscending,
                                  [](const QTreeWidgetItem* item) { return item->data(0, WholeTextRole).toString(); });
+    addTopLevelItems(items);
+}
+
+void CListBox::SetLines(const std::vector<int>& data, int cells, std::function<QString(int line)> line)
+{
+    if (sorted) { // the texts order the rows
+        Entries entries;
+        for (int at = 0; at < int(data.size()); ++at)
+            entries.push_back({line(at), data[at]});
+        return SetEntries(entries);
+    }
+    clear();
+    if (cells > columnCount())
+        setColumnCount(cells);
+    const auto lines = std::make_shared<const std::function<QString(int)>>(std::move(line));
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(data.size()));
+    for (int at = 0; at < int(data.size()); ++at)
+        items.push_back(new Row(lines, at, data[at]));
     addTopLevelItems(items);
 }
 

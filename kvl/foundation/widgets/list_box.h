@@ -26,6 +26,10 @@ public:
     // row wherever the row moves, and nothing is read back from the cells' text.
     int AddRow(const QStringList& cells, int data, const QVariant& value);
     void SetEntries(const Entries& entries);
+    // As many rows as numbers in data, in that order, and with that many cells at most; each row's text is the line
+    // that line(place) gives, asked for when the row is first shown or read, for a list of hundreds of rows shows
+    // twenty. line keeps what it writes from. The list is not sorted.
+    void SetLines(const std::vector<int>& data, int cells, std::function<QString(int line)> line);
     void Remove(int row) { delete topLevelItem(row); }
     int Count() const { return topLevelItemCount(); }
 

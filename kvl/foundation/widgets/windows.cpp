@@ -1,5 +1,7 @@
 #include "kvl/foundation/widgets/windows.h"
 
+#include "kvl/foundation/widgets/list_cells.h"
+
 #include "kvl/platform/paths.h"
 #include "kvl/platform/window_thread.h"
 
@@ -17,11 +19,9 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTabWidget>
-#include <QTextLayout>
 #include <QToolTip>
 #include <QWindow>
 
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -167,20 +167,12 @@ public:
         painter->restore();
     }
 
-    // A cell of text alone in a list that selects whole rows: its text takes the whole cell, and its picture nothing;
-    // it has no check, whose place nothing asks. The base style lays the text out to find that, for each of the three
-    // parts, at every cell of every paint of a list.
-    static bool TextAlone(const QStyleOptionViewItem* cell)
-    {
-        return cell &&
-               !(cell->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
-               cell->decorationPosition == QStyleOptionViewItem::Left && cell->showDecorationSelected;
-    }
-
+    // The parts of a cell of text alone, without laying its text out: the base style lays it out to find them, for each
+    // of the three, at every cell of every paint of a list.
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
     {
         const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        if (!TextAlone(cell))
+        if (!CellTexts::TextAlone(cell))
             return QProxyStyle::subElementRect(element, option, widget);
         const QRect& whole = cell->rect;
         switch (element) {
@@ -198,57 +190,14 @@ public:
     }
 
     // Such a cell whose text fits on its one line of whole pixels is drawn as the base style draws it, from one layout
-    // of the text: the base lays it out twice, the first time to learn whether it fits.
+    // of the text, kept for the next paint: the base lays it out twice at every paint, the first time to learn whether
+    // it fits, and each time again to draw it.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
         const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        if (element != CE_ItemViewItem || !TextAlone(cell) || cell->text.isEmpty() ||
-            cell->features & QStyleOptionViewItem::WrapText || cell->state & State_Editing)
-            return QProxyStyle::drawControl(element, option, painter, widget);
-        const int margin = proxy()->pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect room = cell->rect.adjusted(margin, 0, -margin, 0);
-        QTextOption shape;
-        shape.setWrapMode(QTextOption::ManualWrap);
-        shape.setTextDirection(cell->direction);
-        shape.setAlignment(visualAlignment(cell->direction, cell->displayAlignment));
-        QTextLayout text(cell->text, cell->font);
-        text.setTextOption(shape);
-        text.beginLayout();
-        QTextLine line = text.createLine();
-        line.setLineWidth(room.width());
-        line.setPosition({0, 0});
-        const bool more = text.createLine().isValid();
-        text.endLayout();
-        const qreal height = line.height();
-        if (more || line.naturalTextWidth() > room.width() || height != std::round(height))
-            return QProxyStyle::drawControl(element, option, painter, widget);
-
-        painter->save();
-        painter->setClipRegion(painter->hasClipping() ? painter->clipRegion() & cell->rect : QRegion(cell->rect));
-        proxy()->drawPrimitive(PE_PanelItemViewItem, cell, painter, widget);
-        QPalette::ColorGroup group = cell->state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(cell->state & State_Active))
-            group = QPalette::Inactive;
-        painter->setPen(
-            cell->palette.color(group, cell->state & State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        qreal top = room.top();
-        if (cell->displayAlignment & Qt::AlignBottom)
-            top = room.bottom() + 1 - height;
-        else if (cell->displayAlignment & Qt::AlignVCenter)
-            top = room.top() + std::ceil((room.height() - height) / 2); // a half pixel goes below
-        text.draw(painter, {qreal(room.x()), top});
-        if (cell->state & State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(*cell);
-            focus.rect = proxy()->subElementRect(SE_ItemViewItemFocusRect, cell, widget);
-            focus.state |= State_KeyboardFocusChange | State_Item;
-            focus.backgroundColor =
-                cell->palette.color(cell->state & State_Enabled ? QPalette::Normal : QPalette::Disabled,
-                                    cell->state & State_Selected ? QPalette::Highlight : QPalette::Window);
-            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-        }
-        painter->restore();
+        if (element != CE_ItemViewItem || !cell || !cells.Draw(*proxy(), *cell, painter, widget))
+            QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -264,6 +213,9 @@ public:
     {
         return metric == PM_LayoutHorizontalSpacing ? 8 : QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    mutable CellTexts cells;
 };
 
 QPalette Colours()

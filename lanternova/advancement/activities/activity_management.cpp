@@ -13,7 +13,11 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStringBuilder>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,13 +26,43 @@ constexpr int RowsAboveTarget = 14;
 // Type, date and amount. Fixed, so that the columns stay put from one den or type to the next.
 constexpr std::array ColumnWidths{110, 84, 72};
 
-// Joined rather than formatted: the list has a line for each of the pack's activities.
-QString LineOf(int number, bool withRemarks)
+// What a line of the list shows of an activity, as it was when the list was filled.
+struct Listed {
+    FixedText<10> type;
+    DateText date;
+    QString amount;
+    FixedText<30> location;
+    FixedText<50> remarks; // empty unless shown
+};
+
+// The number of tabs in the stored text.
+int Tabs(QByteArrayView stored)
 {
-    QString line = Activity.type[number].Text() % '\t' % DisplayDate(Activity.date[number]) % '\t' %
-                   CMarker.Display(Activity.amount[number], false) % '\t' % Activity.location[number].Text();
-    if (withRemarks && !Activity.remarks[number].IsEmpty())
-        line += " / " % Activity.remarks[number].Text();
+    return int(std::ranges::count(stored, '\t'));
+}
+
+// Written into one text of its own length, rather than formatted or joined from a text of each field: the list has a
+// line for each of the pack's activities, and keeps it.
+QString LineOf(const Listed& activity)
+{
+    const QByteArrayView type = activity.type.Bytes();
+    const QByteArrayView location = activity.location.Bytes();
+    const QByteArrayView remarks = activity.remarks.Bytes();
+    constexpr int DateAndTabs = 8 + 3;
+    QString line;
+    line.reserve(type.size() + DateAndTabs + activity.amount.size() + location.size() +
+                 (remarks.empty() ? 0 : 3 + remarks.size()));
+    AppendFromCodePage(line, type);
+    line += '\t';
+    AppendDisplayDate(line, activity.date);
+    line += '\t';
+    line += activity.amount;
+    line += '\t';
+    AppendFromCodePage(line, location);
+    if (!remarks.empty()) {
+        line += QLatin1StringView(" / ");
+        AppendFromCodePage(line, remarks);
+    }
     return line;
 }
 
@@ -107,21 +141,39 @@ void CActivityManagement::ReadList()
 void CActivityManagement::Fill()
 {
     const QString filter = TypeFilter();
-    Entries lines;
+    // The lines are written as the list shows or gives them, from what the activities were now: the list shows twenty
+    // of the pack's hundreds.
+    auto listed = std::make_shared<std::vector<Listed>>();
+    std::vector<int> positions;
+    int cells = int(ColumnWidths.size()) + 1;
+    // Shown once for each amount: the activities of a type mostly have the same.
+    std::map<int, QString> amounts;
     for (int position = 1; const int number : Activity.Records()) {
-        if (filter.isEmpty() || filter.compare(Activity.type[number].Text(), Qt::CaseInsensitive) == 0)
-            lines.push_back({LineOf(number, showRemarks.Value()), position});
+        if (filter.isEmpty() || filter.compare(Activity.type[number].Text(), Qt::CaseInsensitive) == 0) {
+            auto [amount, made] = amounts.try_emplace(Activity.amount[number]);
+            if (made)
+                amount->second = CMarker.Display(amount->first, false);
+            Listed& activity = listed->emplace_back(Activity.type[number], Activity.date[number], amount->second,
+                                                    Activity.location[number]);
+            if (showRemarks.Value())
+                activity.remarks = Activity.remarks[number];
+            // A tab in a stored text starts a column of its own, as in any line.
+            cells = std::max(cells, int(ColumnWidths.size()) + 1 + Tabs(activity.type.Bytes()) +
+                                        Tabs(activity.location.Bytes()) + Tabs(activity.remarks.Bytes()));
+            positions.push_back(position);
+        }
         ++position;
     }
     activities->SetHeadings({"Type", "Date", filter.isEmpty() ? "Amount" : UserList.ActivityTypeUnit(filter),
                              showRemarks.Value() ? "Location  /  Remarks" : "Location"});
-    activities->SetEntries(lines);
-    setWindowTitle(Format("Activity Management  (%d activit%s listed)", lines.size(), lines.size() == 1 ? "y" : "ies"));
+    activities->SetLines(positions, cells, [listed](int line) { return LineOf((*listed)[line]); });
+    const std::size_t count = positions.size();
+    setWindowTitle(Format("Activity Management  (%d activit%s listed)", count, count == 1 ? "y" : "ies"));
 
     const bool mayChange = CheckDenAccess(den.Value(), false);
     add.SetEnabled(mayChange);
     remove.SetEnabled(mayChange);
-    edit.SetEnabled(!lines.empty());
+    edit.SetEnabled(count > 0);
 }
 
 // Selects the first activity of the day, or else the last one before it.
@@ -130,10 +182,11 @@ void CActivityManagement::ShowDay(const QString& date, const QString& typeName)
     int chosen = 0;
     for (int row = 0; row < activities->Count(); ++row) {
         const int number = Activity.RecordAt(activities->DataAt(row));
-        if (Activity.date[number].Text() > date || (!typeName.isEmpty() && Activity.type[number] != typeName))
+        const int after = Activity.date[number].Compare(date);
+        if (after > 0 || (!typeName.isEmpty() && Activity.type[number].Compare(typeName) != 0))
             continue;
         chosen = row;
-        if (Activity.date[number] == date)
+        if (after == 0)
             break;
     }
     activities->SelectRow(chosen);

@@ -3,6 +3,8 @@
 #include "kvl/foundation/text/format.h"
 #include "lanternova/data/records/member_checks.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr int DaysInWeek = 7;
@@ -72,7 +74,8 @@ QString DenDisplayName(int den)
         return "Unassigned";
     if (!IsDenDefined(den))
         return {};
+    // Joined rather than formatted: every list of dens names each of them.
     const QString name =
-        Format("%s %s", ADVANCEMENT_DEFS::DenLevelName(int(UnitInfo.LevelOf(den))), UnitInfo.denName[den]);
-    return UnitInfo.denNumber[den].IsEmpty() ? name : Format("%s-%s", UnitInfo.denNumber[den], name);
+        ADVANCEMENT_DEFS::DenLevelName(int(UnitInfo.LevelOf(den))) % u' ' % UnitInfo.denName[den].Text();
+    return UnitInfo.denNumber[den].IsEmpty() ? name : UnitInfo.denNumber[den].Text() % u'-' % name;
 }
