@@ -20,10 +20,12 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 TARGET = HERE / "start_data_order_program.ld"
+# It begins a window of 64 KB, which the kernel maps whole as one of its pages is read: the opening's part, at its
+# front, then comes back with none of the data before it.
 HEADER = """/* The read-only data that the program's start reads, apart from the rest: made by scripts/start_data_order.py. */
 SECTIONS
 {
-  .rodata.start :
+  .rodata.start : ALIGN(0x10000)
   {
 """
 FOOTER = """  }

@@ -13,10 +13,11 @@
 namespace {
 
 struct Search {
-    std::uintptr_t page;
-    std::uintptr_t ownCode; // an address in this library
+    std::uintptr_t page = 0;
+    std::uintptr_t ownCode = 0; // an address in this library
     std::span<const char* const> later;
     bool code = true; // the code goes too, not only the read-only data
+    bool ours = true; // the program's file and this library go too, not only the libraries named
     int seen = 0;
 };
 
@@ -54,7 +55,7 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
 {
     auto& search = *static_cast<Search*>(data);
     // The program comes first.
-    const bool ours = search.code && (search.seen++ == 0 || Holds(*object, search.ownCode));
+    const bool ours = search.ours && search.code && (search.seen++ == 0 || Holds(*object, search.ownCode));
     if ((!ours && !Named(object->dlpi_name, search.later)) || CodeWritten(*object))
         return 0;
     std::uintptr_t sealedFrom = 0, sealedTo = 0;
@@ -80,21 +81,65 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
     return 0;
 }
 
+bool AllZeros(std::uintptr_t page, std::size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page);
+    return bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0;
+}
+
+// The pages of the zero-initialised data that the file does not hold: the loader gave them to the program as pages of
+// zeros.
+int LetGoOfZeros(dl_phdr_info* object, std::size_t, void* data)
+{
+    auto& search = *static_cast<Search*>(data);
+    if (search.seen++ != 0 && !Holds(*object, search.ownCode))
+        return 0;
+    for (const ElfW(Phdr) & segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
+        if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_W) || segment.p_memsz <= segment.p_filesz)
+            continue;
+        const std::uintptr_t start = object->dlpi_addr + segment.p_vaddr;
+        const std::uintptr_t to = (start + segment.p_memsz) & ~(search.page - 1);
+        std::uintptr_t run = 0; // the first page of the zeros found last
+        for (std::uintptr_t page = (start + segment.p_filesz + search.page - 1) & ~(search.page - 1); page <= to;
+             page += search.page) {
+            const bool zeros = page < to && AllZeros(page, search.page);
+            if (zeros && !run)
+                run = page;
+            if (!zeros && run) {
+                madvise(reinterpret_cast<void*>(run), page - run, MADV_DONTNEED);
+                run = 0;
+            }
+        }
+    }
+    return 0;
+}
+
+// Visits each loaded file with the search, which it completes with the size of a page and where this library lies.
+void Walk(int (*visit)(dl_phdr_info*, std::size_t, void*), Search search)
+{
+    search.page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    search.ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages);
+    dl_iterate_phdr(visit, &search);
+}
+
 } // namespace
+
+void LetGoOfZeroPages()
+{
+    Walk(LetGoOfZeros, {});
+}
 
 void LetGoOfLoadingPages(std::span<const char* const> later)
 {
-    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
-                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
-                  .later = later};
-    dl_iterate_phdr(LetGo, &search);
+    Walk(LetGo, {.later = later});
+}
+
+void LetGoOfLibraries(std::span<const char* const> libraries)
+{
+    Walk(LetGo, {.later = libraries, .ours = false});
 }
 
 void LetGoOfReadOnlyData(std::span<const char* const> libraries)
 {
-    Search search{.page = std::uintptr_t(sysconf(_SC_PAGESIZE)),
-                  .ownCode = reinterpret_cast<std::uintptr_t>(&LetGoOfLoadingPages),
-                  .later = libraries,
-                  .code = false};
-    dl_iterate_phdr(LetGo, &search);
+    Walk(LetGo, {.later = libraries, .code = false});
 }

@@ -12,6 +12,15 @@
 // window is shown, as its picture is painted, and as the opening of the records begins.
 void LetGoOfLoadingPages(std::span<const char* const> later = {});
 
+// Lets go of the pages of the libraries named, their code and read-only data, and of nothing of the program's own: on
+// any thread, as the last work of a library that the rest of the start does not run is done.
+void LetGoOfLibraries(std::span<const char* const> libraries);
+
 // Lets go of the read-only data of the libraries named (by the start of their file names), not of their code: tables
 // that one piece of work read and the rest of the run may never read again. They too are read back if they are touched.
 void LetGoOfReadOnlyData(std::span<const char* const> libraries);
+
+// Gives back the pages of the program's and this library's zero-initialised data that hold nothing but zeros, which
+// their static initialisers wrote (the large records start so): they read as zeros again, and cost nothing until they
+// are written. First thing in main(), while no other thread runs.
+void LetGoOfZeroPages();

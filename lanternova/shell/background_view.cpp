@@ -11,6 +11,7 @@
 #include "lanternova/data/records/unit_info.h"
 
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
 
@@ -80,7 +81,8 @@ void CLN4View::Refresh()
     const std::uint32_t stored = Preferences.backgroundColor;
     const QString wanted =
         Format("%s\n%s\n%s\n%d", UnitCaption(), ModeCaption(), Preferences.backgroundPicture, stored);
-    if (std::exchange(shown, wanted) == wanted)
+    const QString before = std::exchange(shown, wanted);
+    if (before == wanted)
         return;
     above->setText(UnitCaption());
     below->setText(ModeCaption());
@@ -97,7 +99,9 @@ void CLN4View::Refresh()
     if (!ProgramStarting)
         CreateBackgroundHTML(pictureName, stored, above->text(), below->text(), window()->size());
     Arrange();
-    update();
+    // The captions paint themselves; the picture and the colour are painted again only when they change.
+    if (before.section('\n', 2) != wanted.section('\n', 2))
+        update();
 }
 
 void CLN4View::LoadPicture(const QString& name)
@@ -141,14 +145,22 @@ void CLN4View::DrawAhead()
     if (!ours || !drawing || pixels.isEmpty())
         return;
     // In the format of a picture for this screen, so that the copy is the same to the pixel as one drawn at the paint.
-    drawingAhead = StartWork([pixels, format = QPixmap(1, 1).toImage().format(), drawing = drawing.get()] {
-        QImage picture(pixels, format);
-        {
-            QPainter canvas(&picture);
-            drawing->render(&canvas);
-        }
-        return WithoutPainter(std::move(picture));
-    });
+    // The drawing goes once drawn, and what only drawing it needed with it, before the window's first paint adds its
+    // own: a paint at another size reads the drawing again.
+    drawingAhead =
+        StartWork([pixels, format = QPixmap(1, 1).toImage().format(),
+                   drawing = std::shared_ptr<QSvgRenderer>(std::move(drawing)), done = drawnAhead]() mutable {
+            QImage picture(pixels, format);
+            {
+                QPainter canvas(&picture);
+                drawing->render(&canvas);
+            }
+            drawing.reset();
+            QImage copied = WithoutPainter(std::move(picture));
+            if (done)
+                done();
+            return copied;
+        });
 }
 
 void CLN4View::resizeEvent(QResizeEvent*)
@@ -156,9 +168,9 @@ void CLN4View::resizeEvent(QResizeEvent*)
     Arrange();
 }
 
-void CLN4View::paintEvent(QPaintEvent*)
+void CLN4View::paintEvent(QPaintEvent* event)
 {
-    if (!ours && photo.isNull())
+    if ((!ours && photo.isNull()) || !event->region().intersects(frame))
         return;
     const QSize pixels = frame.size() * devicePixelRatio();
     if (scaled.size() != pixels) {
@@ -192,4 +204,8 @@ void CLN4View::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(picture);
     painter.drawRoundedRect(frame, CornerRadius, CornerRadius);
+    // The window keeps what was painted, and its picture is painted again only when it changes (another size, colour
+    // or picture): the drawn picture goes, and such a paint draws it anew.
+    if (ours)
+        scaled = {};
 }

@@ -20,6 +20,8 @@ public:
     void DrawAhead();
     // Called once, as the first paint has let go of the drawing.
     std::function<void()> drawingDone;
+    // Called on the thread that draws the picture ahead, once it is drawn and the drawing is gone.
+    std::function<void()> drawnAhead;
 
 private:
     void LoadPicture(const QString& name);

@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     // For the whole run: one heap for all threads, and large blocks given back during the start (process_heap.h).
     SetUpProcessHeap();
     LetGoOfLoadingPages(BeforePaintLibraries);
+    LetGoOfZeroPages();
     if (std::any_of(argv + 1, argv + argc, AsksForUsage)) {
         std::fputs(Usage, stdout);
         return 0;

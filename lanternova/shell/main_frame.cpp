@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -120,6 +121,15 @@ bool OfferConversion()
                "Convert Data From Previous Version", false))
         return false;
     return StartConverter();
+}
+
+// Whether a command is offered, and its caption, as they are now.
+void ShowAsNow(const Command& command, QAction& action)
+{
+    if (command.shown)
+        action.setVisible(command.shown());
+    if (command.currentCaption)
+        action.setText(command.currentCaption());
 }
 
 // The work files of a backup, an export or an archive, and what a write that was cut short left beside them.
@@ -218,7 +228,8 @@ bool CMainFrame::Start(bool runSetup)
 
     view = new CLN4View;
     setCentralWidget(view);
-    AddCommands(menuBar(), CommandTable());
+    MakeActions(CommandTable());
+    AddMenus(CommandTable());
     CreateToolbar();
     listed.wait();
     statusBar();
@@ -236,6 +247,10 @@ bool CMainFrame::Start(bool runSetup)
         LetGoOfLoadingPages(LaterLibraries);
         LetGoOfReadOnlyData(DrawingTables);
     };
+    view->drawnAhead = [] {
+        LetGoOfLibraries(DrawingLibrary);
+        LetGoOfReadOnlyData(DrawingTables);
+    };
     view->DrawAhead();
     ActivateFrame();
     opening.setSingleShot(true);
@@ -244,23 +259,60 @@ bool CMainFrame::Start(bool runSetup)
     return true;
 }
 
-void CMainFrame::AddCommands(QWidget* menu, const std::vector<Command>& commands)
+// The actions of the commands with a shortcut or a toolbar button are made at the start: a shortcut works wherever
+// the window is active, before its menu is first filled. The other commands' actions are made with their menus.
+void CMainFrame::MakeActions(const std::vector<Command>& commands)
 {
     for (const Command& command : commands) {
-        if (!command.items.empty()) {
-            auto* submenu = new QMenu(command.caption, menu);
-            menu->addAction(submenu->menuAction());
-            AddCommands(submenu, command.items);
-            continue;
-        }
-        QAction* action = menu->addAction(command.caption);
-        action->setSeparator(!command.caption);
-        action->setEnabled(bool(command.run));
-        action->setStatusTip(command.prompt);
-        action->setShortcut(QKeySequence(command.shortcut));
-        action->setIconVisibleInMenu(false);
-        connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
-        actions.emplace_back(&command, action);
+        if (!command.items.empty())
+            MakeActions(command.items);
+        else if (command.caption && (*command.shortcut || command.icon))
+            ActionFor(command);
+    }
+}
+
+QAction* CMainFrame::ActionFor(const Command& command)
+{
+    if (const auto made = std::ranges::find(actions, &command, &decltype(actions)::value_type::first);
+        made != actions.end())
+        return made->second;
+    auto* action = new QAction(command.caption, this);
+    action->setEnabled(bool(command.run));
+    action->setStatusTip(command.prompt);
+    action->setShortcut(QKeySequence(command.shortcut));
+    action->setIconVisibleInMenu(false);
+    connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
+    if (*command.shortcut)
+        addAction(action);
+    actions.emplace_back(&command, action);
+    ShowAsNow(command, *action);
+    return action;
+}
+
+// A menu of the menu bar is filled, with its submenus, as the leader first points at its title or opens it, before
+// the menu bar measures it to place it: the start pays nothing for the menus that are never opened.
+void CMainFrame::AddMenus(const std::vector<Command>& menus)
+{
+    for (const Command& command : menus) {
+        QMenu* menu = menuBar()->addMenu(command.caption);
+        const auto fill = [this, menu, &command] {
+            if (menu->isEmpty())
+                FillMenu(menu, command.items);
+        };
+        connect(menu->menuAction(), &QAction::hovered, menu, fill);
+        connect(menu, &QMenu::aboutToShow, menu, fill);
+    }
+}
+
+void CMainFrame::FillMenu(QMenu* menu, const std::vector<Command>& commands)
+{
+    for (const Command& command : commands) {
+        if (!command.items.empty())
+            FillMenu(menu->addMenu(command.caption), command.items);
+        else if (!command.caption)
+            menu->addSeparator();
+        else
+            menu->addAction(ActionFor(command));
     }
 }
 
@@ -288,12 +340,8 @@ void CMainFrame::Refresh()
 {
     const bool archive = FileSet == DataSet::Archive;
     setWindowTitle(RunningProgram().productName + (archive ? " - " + GetArchiveName(FileDir[DataSet::Archive]) : ""));
-    for (const auto& [command, action] : actions) {
-        if (command->shown)
-            action->setVisible(command->shown());
-        if (command->currentCaption)
-            action->setText(command->currentCaption());
-    }
+    for (const auto& [command, action] : actions)
+        ShowAsNow(*command, *action);
     toolbar->setIconSize(ToolbarIconSize());
     view->Refresh();
 }

@@ -15,6 +15,7 @@
 // window takes another size: its pages go once the window is painted.
 inline constexpr std::array<const char*, 3> LaterLibraries = {"libQt6PrintSupport.so", "libQt6Sql.so", "libQt6Svg.so"};
 inline constexpr std::span<const char* const> BeforePaintLibraries = std::span(LaterLibraries).first<2>();
+inline constexpr std::span<const char* const> DrawingLibrary = std::span(LaterLibraries).last<1>();
 // The tables of libm that Qt's stroker reads for the round joins and arcs of the start's drawings (the window's
 // picture and icons), which a Qt window without them never reads.
 inline constexpr std::array<const char*, 1> DrawingTables = {"libm.so"};
@@ -30,7 +31,10 @@ public:
     void Refresh();
 
 private:
-    void AddCommands(QWidget* menu, const std::vector<Command>& commands);
+    void MakeActions(const std::vector<Command>& commands);
+    QAction* ActionFor(const Command& command);
+    void AddMenus(const std::vector<Command>& menus);
+    void FillMenu(QMenu* menu, const std::vector<Command>& commands);
     void CreateToolbar();
     void Run(const Command& command);
     void OpenAtStartup(bool runSetup);

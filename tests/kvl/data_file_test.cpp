@@ -1,9 +1,11 @@
 #include "kvl/foundation/files/scramble.h"
 #include "kvl/foundation/files/shell_open.h"
 #include "lanternova/data/records/poc_data.h"
+#include "tests/support/own_pages.h"
 #include "tests/support/scratch.h"
 
 #include <numeric>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -154,6 +156,29 @@ TEST_F(DataFiles, ARecordOutOfRangeTouchesNothing)
     leader.WillAnswer("Record Out of Range: 0").WillAnswerFatalError();
     EXPECT_FALSE(Put(FileOperation::Create, {.name = "Many", .first = 1, .last = 5}, "XX"));
     EXPECT_EQ(FileContent("home/Data/Many.ln4"), "AABB");
+}
+
+// The one record of a file is read into memory whose pages of zeros go back to the system where they can, and still
+// read as zeros; memory that is not the process's alone keeps its bytes, and is written.
+TEST_F(DataFiles, TheOneRecordOfAFileGivesBackItsPagesOfZeros)
+{
+    const std::size_t page = sysconf(_SC_PAGESIZE);
+    QByteArray stored = QByteArray(int(page), 'a') + QByteArray(int(3 * page), '\0');
+    stored[int(3 * page + 5)] = 'z';
+    PutFile("home/Data/Lists.ln4", stored);
+    for (const int sharing : {MAP_PRIVATE, MAP_SHARED}) {
+        void* memory = mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, sharing | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(memory, MAP_FAILED);
+        const std::span record(static_cast<std::byte*>(memory), 4 * page);
+        std::ranges::fill(record, std::byte{'#'});
+
+        ASSERT_TRUE(DataFile(FileOperation::Read, {.name = "Lists"}, record));
+        EXPECT_EQ(QByteArray(static_cast<const char*>(memory), int(record.size())), stored) << sharing;
+        if (sharing == MAP_PRIVATE) {
+            EXPECT_EQ(OwnPages(memory, record.size()), 2);
+        }
+        munmap(memory, 4 * page);
+    }
 }
 
 TEST_F(DataFiles, PersonRecordsAreScrambledOnlyOnDisk)

@@ -1,5 +1,7 @@
 #include "kvl/foundation/text/format.h"
 #include "kvl/platform/loading_pages.h"
+#include "tests/support/copies.h"
+#include "tests/support/own_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +12,10 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -75,6 +79,9 @@ int Present(std::uintptr_t from, std::uintptr_t to)
     close(map);
     return present;
 }
+
+// Zero-initialised: the loader gives the program its pages as pages of zeros.
+alignas(4096) std::array<unsigned char, 16 * 4096> EmptySlots{};
 
 struct Shape {
     virtual ~Shape() = default;
@@ -150,4 +157,31 @@ TEST(LoadingPages, OnlyTheDataOfALibraryGoesWhereItsDataAloneIsNamed)
     EXPECT_EQ(Present(table.from, table.to), own); // the program's and the library's own pages are not named
     touch();
     EXPECT_EQ(Present(table.dataFrom, table.dataTo), data);
+
+    // Named whole, as the drawing's library once the picture is drawn: its code goes too, the program's own stays.
+    LetGoOfLibraries(std::array{"libQt6Sql.so"});
+    EXPECT_LT(Present(table.dataFrom, table.dataTo), data / 2);
+    EXPECT_LT(Present(table.laterFrom, table.laterTo), code / 2);
+    EXPECT_EQ(Present(table.from, table.to), own);
+}
+
+TEST(LoadingPages, PagesOfZerosGoBackAndStillReadAsZeros)
+{
+    // In a copy of this process, which runs the test's thread alone, as main() does when it gives them back.
+    const std::vector<CopyRun> runs = RunTogether(1, [](int, const std::function<void()>& together) {
+        together();
+        // Written, as a record's initialisers write its empty slots.
+        std::memset(EmptySlots.data(), 0, EmptySlots.size());
+        EmptySlots[5 * 4096 + 7] = 1;
+        const int written = OwnPages(EmptySlots.data(), EmptySlots.size());
+        LetGoOfZeroPages();
+        const int held = OwnPages(EmptySlots.data(), EmptySlots.size());
+        const auto nonZero = std::count_if(EmptySlots.begin(), EmptySlots.end(), [](unsigned char c) { return c; });
+        std::printf("written %d, held %d, bytes not zero %d, the one %d\n", written, held, int(nonZero),
+                    EmptySlots[5 * 4096 + 7]);
+        std::fflush(stdout);
+        return 0;
+    });
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].output.trimmed(), "written 16, held 1, bytes not zero 1, the one 1");
 }

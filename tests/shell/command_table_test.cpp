@@ -9,7 +9,9 @@
 #include "tests/support/report_pages.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -33,6 +35,9 @@ protected:
     QStringList VisibleItems(const QString& menuTitle)
     {
         QStringList items;
+        // A menu is filled, with its submenus, as the leader points at its title.
+        for (QAction* title : static_cast<QMainWindow*>(leader.Front())->menuBar()->actions())
+            title->hover();
         for (QMenu* menu : leader.Front()->findChildren<QMenu*>()) {
             for (QAction* action : menu->actions()) {
                 if (PlainCaption(menu->title()) == menuTitle && action->isVisible())
@@ -130,6 +135,20 @@ TEST_F(Commands, DocumentsOpenInTheUsersOwnProgramsAndHelpInItsOwnWindow)
     EXPECT_TRUE(leader.Menu("Help", "About...").Shows("Version:  1."));
     EXPECT_FALSE(leader.Shows("*"));
     EXPECT_TRUE(leader.Press("Author").Shows("Made for the volunteers"));
+}
+
+// The menus are filled as the leader first points at them; the commands' shortcuts work before.
+TEST_F(Commands, TheShortcutsWorkBeforeTheirMenusAreFilled)
+{
+    PutFile("home/notes.txt", "Bring rope");
+    leader.StopInspecting(); // whose look at the window points at every menu
+    Launch();
+    for (const QAction* title : static_cast<QMainWindow*>(leader.Front())->menuBar()->actions())
+        ASSERT_TRUE(title->menu()->isEmpty()) << PlainCaption(title->text()).toStdString();
+    leader.Key(Qt::Key_F1).Beside(HelpWindow()).Expect("Contents - Lanternova Help").Press("Close").Beside(nullptr);
+    leader.Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(Opened().size(), 1);
+    EXPECT_EQ(FileContent(Opened()[0].toLocalFile()), "Bring rope");
 }
 
 TEST_F(Commands, TheHelpContentsLeadToEveryPageAndNoLinkIsBroken)

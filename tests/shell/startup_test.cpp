@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QScreen>
 
 #include <random>
 
@@ -105,13 +106,18 @@ TEST_F(Startup, ThePictureDrawnAsTheWindowIsShownIsTheOneAPaintDraws)
     Exit();
     window = Launch().Expect("Lanternova").Front();
     ASSERT_EQ(window->geometry(), left);
-    const auto picture = [window] {
-        QLabel* caption = nullptr;
-        for (QLabel* label : window->findChildren<QLabel*>())
-            caption = label->text().startsWith("Pack ") ? label : caption;
-        return caption->parentWidget()->grab().toImage();
-    };
-    const QImage drawnAhead = picture();
+    QLabel* caption = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        caption = label->text().startsWith("Pack ") ? label : caption;
+    QWidget* view = caption->parentWidget();
+    const auto picture = [view] { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // What the first paint put on the screen, from the picture drawn ahead, is what a paint draws.
+    const QPoint at = view->mapTo(window, QPoint());
+    const QImage drawnAhead = window->screen()
+                                  ->grabWindow(window->winId(), at.x(), at.y(), view->width(), view->height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture(), drawnAhead);
     window->resize(left.size() + QSize(60, 40));
     QApplication::processEvents();
     EXPECT_NE(picture().size(), drawnAhead.size());

@@ -245,7 +245,8 @@ QStringList FaultsOf(QWidget* window)
     faults << MnemonicFaults(ReachableCaptions(window), "has a window that");
     if (auto* frame = qobject_cast<QMainWindow*>(window); frame && frame->menuWidget()) {
         QStringList titles;
-        for (const QAction* action : frame->menuWidget()->actions()) {
+        for (QAction* action : frame->menuWidget()->actions()) {
+            action->hover(); // a menu is filled as the leader points at its title
             titles << action->text();
             if (action->menu())
                 AddMenuFaults(action->menu(), PlainCaption(action->text()), faults);

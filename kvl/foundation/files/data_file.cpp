@@ -12,10 +12,12 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -160,6 +162,34 @@ HeldFile* Held(const QString& path, bool writable)
     return &(heldFiles[path] = {std::move(file), writable});
 }
 
+// The one record of a file (the pack's lists, the unit's record) is read rarely, and holds mostly empty slots. Each
+// whole page of memory that already holds what it is to hold is left alone, and one that is to hold only zeros is
+// given back to the system where it can be: a page of the program's own memory then reads as zeros, and costs nothing
+// until it is written again. Memory that is not the program's alone (a file's pages, shared memory) keeps its bytes,
+// and is written.
+bool AllZeros(const std::byte* bytes, std::size_t size)
+{
+    return bytes[0] == std::byte{} && std::memcmp(bytes, bytes + 1, size - 1) == 0;
+}
+
+void CopyIntoOneRecord(std::span<std::byte> record, const std::byte* stored)
+{
+    static const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    std::byte* const to = record.data();
+    const std::size_t size = record.size();
+    const std::size_t head = std::min(size, (page - reinterpret_cast<std::uintptr_t>(to) % page) % page);
+    std::memcpy(to, stored, head);
+    std::size_t at = head;
+    for (; at + page <= size; at += page) {
+        std::byte* const into = to + at;
+        const std::byte* const from = stored + at;
+        if (std::memcmp(into, from, page) != 0 &&
+            (!AllZeros(from, page) || ::madvise(into, page, MADV_DONTNEED) != 0 || !AllZeros(into, page)))
+            std::memcpy(into, from, page);
+    }
+    std::memcpy(to + at, stored + at, size - at);
+}
+
 // Straight into the record, which is left as it was unless the read succeeds. Where only the head of a record is
 // read, the read fails, as a read of the whole would, when the file does not hold the whole record (its bytes). The
 // record is unscrambled as it is taken from what was read, where the place says that it is stored scrambled.
@@ -171,6 +201,8 @@ FileResult ReadRecordBytes(const RecordPlace& place, const QString& path, qint64
     const auto take = [&](const void* stored) {
         if (place.scrambled)
             DecryptRecordFrom(record, static_cast<const std::byte*>(stored), place.number);
+        else if (place.first == 0 && place.last == 0)
+            CopyIntoOneRecord(record, static_cast<const std::byte*>(stored));
         else
             std::memcpy(record.data(), stored, record.size());
     };
