@@ -81,10 +81,16 @@ int LetGo(dl_phdr_info* object, std::size_t, void* data)
     return 0;
 }
 
-bool AllZeros(std::uintptr_t page, std::size_t size)
+// Read a word at a time, and past the address sanitizer's guards: a page holds the guards between its variables too,
+// zeros that no variable of the program reads, and they read as zeros again once the page is given back.
+[[gnu::no_sanitize_address]] bool AllZeros(std::uintptr_t page, std::size_t size)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(page);
-    return bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0;
+    const auto* words = reinterpret_cast<const std::uintptr_t*>(page);
+    for (std::size_t word = 0; word < size / sizeof *words; ++word) {
+        if (words[word] != 0)
+            return false;
+    }
+    return true;
 }
 
 // The pages of the zero-initialised data that the file does not hold: the loader gave them to the program as pages of

@@ -104,7 +104,7 @@ struct PagePicture::Bands {
     Bands(int page, double pixelsPerInch)
         : content(page),
           pixelsPerInch(pixelsPerInch),
-          image(PageImageSize(pixelsPerInch), QImage::Format_RGB32),
+          image(PagePictureFits(pixelsPerInch) ? QImage(PageImageSize(pixelsPerInch), QImage::Format_RGB32) : QImage()),
           pixels(image.bits()),
           count(std::min((MostHelpers + 1) * BandsForEach, image.height())),
           height(count > 0 ? (image.height() + count - 1) / count : 0) // none when a picture so large cannot be had

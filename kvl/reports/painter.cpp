@@ -261,9 +261,20 @@ QSize PageImageSize(double pixelsPerInch)
     return (inches * pixelsPerInch).toSize().expandedTo({1, 1});
 }
 
+bool PagePictureFits(double pixelsPerInch)
+{
+    constexpr double MostPixels = 64 << 20; // of four bytes each
+    const QSizeF pixels = QSizeF(GetPageWidth(100, false), GetPageHeight(100, false)) / 100 * pixelsPerInch;
+    return pixels.width() * pixels.height() <= MostPixels; // and not a number that compares false
+}
+
 QImage PageImage(int page, double pixelsPerInch)
 {
+    if (!PagePictureFits(pixelsPerInch))
+        return {};
     QImage image(PageImageSize(pixelsPerInch), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintPage(painter, page, pixelsPerInch);

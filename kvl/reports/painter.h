@@ -25,6 +25,7 @@ struct PageContent {
 // what lies further off is left out.
 void PaintRows(QPainter& painter, const PageContent& page, const ReportFonts& fonts, double pixelsPerInch, int top,
                int bottom);
+// None where the picture would be too large to have (PagePictureFits).
 QImage PageImage(int page, double pixelsPerInch);
 // A rule across or down a screen's page: the pixels that a black pen of that width and flat ends strokes, filled,
 // since a scaled pen never takes the raster engine's fast path and a page has thousands of rules. An end that
@@ -32,6 +33,10 @@ QImage PageImage(int page, double pixelsPerInch);
 void FillRule(QPainter& painter, const QLineF& rule, double thickness);
 // In pixels, as PageImage makes it.
 QSize PageImageSize(double pixelsPerInch);
+// Whether a screen's picture of a page at that density takes no more than 256 MB: a report whose page settings are
+// spoilt can ask for terabytes, which the system may promise and then fail to give as the picture is painted. A page
+// too large for a picture is drawn straight onto the view.
+bool PagePictureFits(double pixelsPerInch);
 
 // The report's paper, without margins.
 QPageLayout PaperLayout();
