@@ -22,28 +22,31 @@ using namespace testing;
 // files' times.
 class WebdenCommits : public WebdenSteps {
 protected:
-    // The leader who holds the lock renames Tom, and exits, until the site's data file is as large as size (then the
-    // server shows nothing of the upload when it gives no usable time), for at most twenty exits: same says whether
-    // one did. Each backup is named by fresh random ids (its own, and in its note the upload's and those it was made
-    // on), whose packed length differs by a few bytes from one backup to the next, so that about one exit in ten gives
-    // the size.
-    void UploadsAnEditOfTheSameSize(const QString& name, const QString& email, qint64 size, bool& same)
+    // The leader who holds the lock renames Tom, and exits.
+    void UploadsAnEdit(const QString& name, const QString& email)
     {
         ASSERT_EQ(ScoutIndex.count, 1);
-        for (int edit = 0; edit < 20 && !same; ++edit) {
-            BecomeLeader(name, email);
-            OpensForUpdate();
-            SCOUT_DATA tom = StoredScout(tomNumber);
-            tom.name.first = QString("T") + QChar('a' + edits / 26 % 26) + QChar('a' + edits % 26);
-            ++edits;
-            ASSERT_TRUE(tom.Write(tomNumber));
-            leader.Start([] { CloseWebdenDatabase(); });
-            ASSERT_EQ(Preferences.webden.notUploaded, 0);
-            same = SiteFile("LN4Data.bak").size() == size;
-        }
+        BecomeLeader(name, email);
+        OpensForUpdate();
+        SCOUT_DATA tom = StoredScout(tomNumber);
+        tom.name.first = "Tad";
+        ASSERT_TRUE(tom.Write(tomNumber));
+        leader.Start([] { CloseWebdenDatabase(); });
+        ASSERT_EQ(Preferences.webden.notUploaded, 0);
     }
 
-    int edits = 0;
+    // Of the site's data file a computer keeps only its stamp, the server's time and size of it, beside the commit: a
+    // download of the size that the site's file has now is this computer's stamp with that size.
+    static void DownloadedTheSizeOf(qint64 size)
+    {
+        QSettings memory(MemoryFile(), QSettings::IniFormat);
+        const QStringList stamp = memory.value("Webden/SiteDataStamp").toString().split(' ');
+        ASSERT_EQ(stamp.size(), 2);
+        memory.setValue("Webden/SiteDataStamp", stamp[0] + ' ' + QString::number(size));
+        memory.sync();
+        ASSERT_EQ(memory.status(), QSettings::NoError);
+    }
+
     int tomNumber = 0;
 };
 
@@ -102,26 +105,17 @@ TEST_F(WebdenCommits, AnUploadSinceTheDownloadIsToldWhateverTheServersClock)
         for (const bool released : {false, true}) {
             SCOPED_TRACE(Format("%s, %s", server, released ? "released" : "two computers").toStdString());
             Serve({server});
-            // A download whose size the next exits miss (a rare one, at the edge of the sizes) is taken again.
-            QByteArray anns;
-            bool same = false;
-            for (int download = 0; download < 10 && !same; ++download) {
-                BecomeLeader("Ann Akela", "ann@pack.test");
-                OpensForUpdate();
-                anns = ComputerMemory();
-                const qint64 downloaded = SiteFile("LN4Data.bak").size();
-                if (released) {
-                    ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
-                }
-                UploadsAnEditOfTheSameSize(released ? "Cy Chil" : "Ann Akela",
-                                           released ? "cy@pack.test" : "ann@pack.test", downloaded, same);
-                if (IsSkipped() || HasFatalFailure())
-                    return;
+            BecomeLeader("Ann Akela", "ann@pack.test");
+            OpensForUpdate();
+            const QByteArray anns = ComputerMemory();
+            if (released) {
+                ASSERT_TRUE(ReleaseWebdenLock(nullptr, "Unlock Database"));
             }
-            ASSERT_TRUE(same) << "no edit gave the size that was downloaded";
+            UploadsAnEdit(released ? "Cy Chil" : "Ann Akela", released ? "cy@pack.test" : "ann@pack.test");
             const QByteArray uploaded = SiteFile("LN4Data.bak");
 
             SitAt(anns);
+            DownloadedTheSizeOf(uploaded.size());
             BecomeLeader("Ann Akela", "ann@pack.test", true);
             leader.Start([this] { exited = CloseWebdenDatabase(); })
                 .Expect(released ? "Webden Database Locked" : "Webden Database Changed");
