@@ -364,6 +364,57 @@ TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
     }
 }
 
+// The current row's frame over a plain, an alternate and a selected row, of several sizes and at odd places, with the
+// keyboard's focus and without, in an active list and an inactive one, drawn twice (the second time from what the first
+// kept), on the pictures of either kind that windows are painted on, and through painters that are not at whole pixels.
+TEST_F(SharedControls, FocusFramesAreDrawnAsTheBaseStyleDrawsThem)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+    QTreeWidget list;
+    struct Frame {
+        QPalette::ColorRole row;
+        QRect rect;
+        QStyle::State state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_KeyboardFocusChange;
+        QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        QPointF shift;
+    };
+    constexpr auto Focus = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_KeyboardFocusChange;
+    for (const Frame& row : std::initializer_list<Frame>{
+             {QPalette::Base, {0, 0, 600, 23}},
+             {QPalette::AlternateBase, {3, 23, 417, 23}},
+             {QPalette::Highlight, {5, 161, 598, 23}},
+             {QPalette::Highlight, {0, 47, 3, 24}},
+             {QPalette::Highlight, {9, 60, 7, 7}},
+             {QPalette::AlternateBase, {11, 75, 11, 23}},
+             {QPalette::Base, {13, 101, 97, 12}},
+             {QPalette::Highlight, {2, 1, 600, 31}, Focus, QImage::Format_RGB32},
+             {QPalette::Highlight, {7, 9, 410, 23}, QStyle::State_Enabled | QStyle::State_KeyboardFocusChange},
+             {QPalette::Highlight, {0, 0, 600, 23}, QStyle::State_Enabled | QStyle::State_Active},
+             {QPalette::Highlight, {1, 2, 300, 23}, Focus, QImage::Format_ARGB32_Premultiplied, {0.5, 0}},
+             {QPalette::Highlight, {1, 2, 300, 23}, Focus, QImage::Format_ARGB32_Premultiplied, {40, 17}},
+             {QPalette::Highlight, {580, 2, 300, 23}},
+         }) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(&list);
+        frame.rect = row.rect;
+        frame.state = row.state;
+        frame.palette.setCurrentColorGroup(row.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive);
+        frame.backgroundColor = frame.palette.color(row.row);
+        const auto drawn = [&](const QStyle& style) {
+            QImage picture(700, 200, row.format);
+            picture.fill(frame.palette.color(row.row));
+            QPainter painter(&picture);
+            painter.translate(row.shift);
+            style.drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, &list);
+            return picture;
+        };
+        const QImage expected = drawn(*base);
+        EXPECT_EQ(drawn(*QApplication::style()), expected)
+            << row.rect.x() << "," << row.rect.y() << " " << row.rect.width();
+        EXPECT_EQ(drawn(*QApplication::style()), expected) << row.rect.x() << "," << row.rect.y() << " again";
+    }
+}
+
 // The same texts in cells of other widths and alignments, selected, current, on alternate rows, cut short and empty, in
 // a list with the focus and in a disabled one; painted again from the texts laid out at the first paint.
 TEST_F(SharedControls, ListsArePaintedAsTheBaseStylePaintsThem)

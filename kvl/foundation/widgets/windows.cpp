@@ -1,5 +1,6 @@
 #include "kvl/foundation/widgets/windows.h"
 
+#include "kvl/foundation/widgets/focus_frames.h"
 #include "kvl/foundation/widgets/list_cells.h"
 
 #include "kvl/platform/paths.h"
@@ -144,6 +145,8 @@ public:
         } else if (const auto* group = qobject_cast<const QGroupBox*>(widget); group && element == PE_FrameGroupBox) {
             const int title = group->title().isEmpty() ? 0 : option->fontMetrics.height();
             Outline(*painter, option->rect.adjusted(0, title + UnderTitle, 0, 0), palette.window().color().darker(112));
+        } else if (element == PE_FrameFocusRect && frames.Draw(*baseStyle(), *option, painter)) {
+            // a list's current row, painted again at each move
         } else {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
@@ -216,6 +219,7 @@ public:
 
 private:
     mutable CellTexts cells;
+    mutable FocusFrames frames;
 };
 
 QPalette Colours()
