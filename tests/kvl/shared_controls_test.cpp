@@ -342,7 +342,6 @@ TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
          }) {
         QStyleOptionViewItem cell;
         cell.initFrom(&list);
-        cell.rect = QRect(3, 2, 110, row.height);
         cell.text = row.text;
         cell.state = row.state;
         cell.features = QStyleOptionViewItem::HasDisplay;
@@ -352,15 +351,34 @@ TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
         cell.decorationAlignment = Qt::AlignCenter;
         cell.font = row.font;
         cell.fontMetrics = QFontMetrics(row.font);
-        const auto drawn = [&](const QStyle& style) {
-            QImage picture(120, 40, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::white);
-            QPainter painter(&picture);
-            style.drawControl(QStyle::CE_ItemViewItem, &cell, &painter, &list);
-            return picture;
+        // At one place and then at others, over one colour and over another, where a cell drawn before is copied, and
+        // over a line, on pictures of both kinds that windows are painted on.
+        struct Over {
+            QPoint at;
+            QColor colour = Qt::white;
+            QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+            bool line = false;
         };
-        EXPECT_EQ(drawn(*QApplication::style()), drawn(*base))
-            << row.text.toStdString() << ", " << row.height << " high";
+        for (const Over& over :
+             std::initializer_list<Over>{{{3, 2}},
+                                         {{41, 37}},
+                                         {{40, 5}, QColor(0xF6, 0xF8, 0xFB)},
+                                         {{3, 2}, Qt::white, QImage::Format_ARGB32_Premultiplied, true},
+                                         {{17, 40}, Qt::white, QImage::Format_RGB32},
+                                         {{18, 3}, Qt::white, QImage::Format_RGB32}}) {
+            cell.rect = QRect(over.at, QSize(110, row.height));
+            const auto drawn = [&](const QStyle& style) {
+                QImage picture(160, 80, over.format);
+                picture.fill(over.colour);
+                QPainter painter(&picture);
+                if (over.line)
+                    painter.fillRect(0, over.at.y() + 5, 160, 1, Qt::black);
+                style.drawControl(QStyle::CE_ItemViewItem, &cell, &painter, &list);
+                return picture;
+            };
+            EXPECT_EQ(drawn(*QApplication::style()), drawn(*base))
+                << row.text.toStdString() << ", " << row.height << " high, at " << over.at.x() << "," << over.at.y();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "kvl/foundation/widgets/focus_frames.h"
 
+#include "kvl/foundation/widgets/whole_pixels.h"
+
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,7 +10,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -24,11 +25,6 @@ QColor HighlightedOutline(const QColor& highlight)
     if (outline.value() > 160)
         outline.setHsl(outline.hue(), outline.saturation(), 160);
     return outline;
-}
-
-bool Whole(qreal value)
-{
-    return value == std::floor(value);
 }
 
 } // namespace
@@ -75,17 +71,12 @@ bool FocusFrames::Draw(const QStyle& base, const QStyleOption& option, QPainter*
     if (!frame || !(frame->state & QStyle::State_KeyboardFocusChange) || !base.inherits("QFusionStyle") ||
         frame->rect.width() <= 2 * Corner || frame->rect.height() <= 2 * Corner || QThread::currentThread() != home)
         return false;
-    // Laid over pixel for pixel, blended as a shape's own pixels are: on the raster engine, at whole device pixels,
-    // with nothing that changes each pixel's blending or the brush's place, and inside the device, where the base's
+    // Laid over pixel for pixel, with nothing that changes the brush's place, and inside the device, where the base's
     // outline is not cut short.
-    QPaintEngine* engine = painter->paintEngine();
-    const QTransform device = painter->deviceTransform();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0 ||
-        painter->hasClipping() || painter->brushOrigin() != QPointF() || device.type() > QTransform::TxTranslate ||
-        !Whole(device.dx()) || !Whole(device.dy()))
+    if (!PaintsWholePixels(painter) || painter->hasClipping() || painter->brushOrigin() != QPointF())
         return false;
-    const QPaintDevice& pixels = *engine->paintDevice();
+    const QTransform device = painter->deviceTransform();
+    const QPaintDevice& pixels = *painter->paintEngine()->paintDevice();
     if (!QRect(0, 0, pixels.width(), pixels.height()).contains(device.mapRect(frame->rect)))
         return false;
 

@@ -1,20 +1,70 @@
 #include "kvl/foundation/widgets/list_cells.h"
 
+#include "kvl/foundation/widgets/whole_pixels.h"
+
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 namespace {
 
 // About four lists' worth of cells, each a few hundred bytes.
 constexpr int KeptTexts = 400;
+// Kilobytes of finished cells: a few lists' worth of rows shown.
+constexpr int KeptPixels = 4096;
+
+// The pixels that the painter paints a rect of on, where it paints them as they are: on the raster engine's picture, at
+// whole pixels, blending as drawn; none for any other painter.
+struct Device {
+    const QImage* image = nullptr;
+    QRect rect;
+};
+
+Device DeviceOf(QPainter* painter, const QRect& rect)
+{
+    if (!PaintsWholePixels(painter) || painter->paintEngine()->paintDevice()->devType() != QInternal::Image)
+        return {};
+    const auto* image = static_cast<const QImage*>(painter->paintEngine()->paintDevice());
+    const QRect at = painter->deviceTransform().mapRect(rect);
+    if (image->depth() != 32 || !image->rect().contains(at))
+        return {};
+    return {image, at};
+}
+
+// The one colour that every pixel of the rect has, if it has one: each pixel of its first line the same as the next,
+// and each line the same as the first.
+std::optional<QRgb> Uniform(const QImage& image, const QRect& rect)
+{
+    const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(rect.top())) + rect.left();
+    const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
+    if (std::memcmp(first, first + 1, bytes - sizeof(QRgb)) != 0)
+        return std::nullopt;
+    for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
+        if (std::memcmp(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + rect.left(), first, bytes) != 0)
+            return std::nullopt;
+    }
+    return *first;
+}
+
+// Whether nothing keeps the painter from painting every pixel of the rect.
+bool PaintsWhole(QPainter* painter, const QRect& rect, const QRect& device)
+{
+    const QRegion system = painter->paintEngine()->systemClip();
+    return (!painter->hasClipping() || painter->clipRegion().contains(rect)) &&
+           (system.isEmpty() || QRegion(device).subtracted(system).isEmpty());
+}
 
 } // namespace
 
-CellTexts::CellTexts() : home(QThread::currentThread()), kept(KeptTexts) {}
+CellTexts::CellTexts() : home(QThread::currentThread()), kept(KeptTexts), finished(KeptPixels) {}
 
 CellTexts::~CellTexts() = default;
 
@@ -65,21 +115,61 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
     } else if (!(shaped = kept.object(key))) {
         auto made = std::make_unique<Shaped>(Shape(key));
         shaped = made.get();
-        kept.insert(std::move(key), made.release());
+        kept.insert(key, made.release());
     }
     if (!shaped->text)
         return false;
-    QTextLayout& text = *shaped->text;
-    const qreal height = text.lineAt(0).height();
-
-    painter->save();
-    painter->setClipRect(cell.rect, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
     QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
         group = QPalette::Inactive;
-    painter->setPen(
-        cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QColor pen =
+        cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+
+    // Over one colour, from the window thread, with no brush of the cell's own: the pixels finished before, if any. A
+    // current cell's own frame is left out, whose gradient is not the same to the last bit at every place.
+    const Device device = home == QThread::currentThread() && cell.backgroundBrush.style() == Qt::NoBrush &&
+                                  !(cell.state & QStyle::State_HasFocus)
+                              ? DeviceOf(painter, cell.rect)
+                              : Device();
+    const QBrush panel =
+        cell.palette.brush(widget ? (widget->isEnabled() ? group : QPalette::Disabled) : group, QPalette::Highlight);
+    const std::optional<QRgb> under =
+        device.image && panel.style() == Qt::SolidPattern ? Uniform(*device.image, device.rect) : std::nullopt;
+    if (!under) {
+        DrawShaped(style, cell, painter, widget, *shaped->text, room, pen);
+        return true;
+    }
+    const Finished done{std::move(key),
+                        cell.rect.size(),
+                        int(cell.state & (QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active)),
+                        !widget || widget->isEnabled(),
+                        pen.rgba(),
+                        panel.color().rgba(),
+                        cell.palette.color(QPalette::Highlight).rgba(),
+                        *under,
+                        int(device.image->format()),
+                        int(painter->renderHints())};
+    if (const QImage* pixels = finished.object(done)) {
+        painter->drawImage(cell.rect.topLeft(), *pixels);
+        return true;
+    }
+    DrawShaped(style, cell, painter, widget, *shaped->text, room, pen);
+    if (PaintsWhole(painter, cell.rect, device.rect)) {
+        auto pixels = std::make_unique<QImage>(device.image->copy(device.rect));
+        const int cost = std::max(1, int(pixels->sizeInBytes() / 1024));
+        finished.insert(done, pixels.release(), cost);
+    }
+    return true;
+}
+
+void CellTexts::DrawShaped(const QStyle& style, const QStyleOptionViewItem& cell, QPainter* painter,
+                           const QWidget* widget, const QTextLayout& text, const QRect& room, const QColor& pen) const
+{
+    const qreal height = text.lineAt(0).height();
+    painter->save();
+    painter->setClipRect(cell.rect, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    painter->setPen(pen);
     qreal top = room.top();
     if (cell.displayAlignment & Qt::AlignBottom)
         top = room.bottom() + 1 - height;
@@ -97,5 +187,4 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
         style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
     painter->restore();
-    return true;
 }
