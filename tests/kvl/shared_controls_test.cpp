@@ -365,7 +365,9 @@ TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
                                          {{40, 5}, QColor(0xF6, 0xF8, 0xFB)},
                                          {{3, 2}, Qt::white, QImage::Format_ARGB32_Premultiplied, true},
                                          {{17, 40}, Qt::white, QImage::Format_RGB32},
-                                         {{18, 3}, Qt::white, QImage::Format_RGB32}}) {
+                                         {{18, 3}, Qt::white, QImage::Format_RGB32},
+                                         {{5, 9}, QColor(0x2B, 0x5F, 0xAD, 100)},
+                                         {{6, 30}, QColor(0x2B, 0x5F, 0xAD, 100)}}) {
             cell.rect = QRect(over.at, QSize(110, row.height));
             const auto drawn = [&](const QStyle& style) {
                 QImage picture(160, 80, over.format);

@@ -135,7 +135,8 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
         cell.palette.brush(widget ? (widget->isEnabled() ? group : QPalette::Disabled) : group, QPalette::Highlight);
     const std::optional<QRgb> under =
         device.image && panel.style() == Qt::SolidPattern ? Uniform(*device.image, device.rect) : std::nullopt;
-    if (!under) {
+    // Over a colour that shows through, the picture would be blended over it once more where it is laid.
+    if (!under || qAlpha(*under) != 255) {
         DrawShaped(style, cell, painter, widget, *shaped->text, room, pen);
         return true;
     }
