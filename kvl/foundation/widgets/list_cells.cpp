@@ -30,7 +30,8 @@ struct Device {
 
 Device DeviceOf(QPainter* painter, const QRect& rect)
 {
-    if (!PaintsWholePixels(painter) || painter->paintEngine()->paintDevice()->devType() != QInternal::Image)
+    if (rect.isEmpty() || !PaintsWholePixels(painter) ||
+        painter->paintEngine()->paintDevice()->devType() != QInternal::Image)
         return {};
     const auto* image = static_cast<const QImage*>(painter->paintEngine()->paintDevice());
     const QRect at = painter->deviceTransform().mapRect(rect);
