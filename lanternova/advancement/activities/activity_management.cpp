@@ -148,6 +148,7 @@ void CActivityManagement::Fill()
     int cells = int(ColumnWidths.size()) + 1;
     // Shown once for each amount: the activities of a type mostly have the same.
     std::map<int, QString> amounts;
+    rowRecords.clear();
     for (int position = 1; const int number : Activity.Records()) {
         if (filter.isEmpty() || filter.compare(Activity.type[number].Text(), Qt::CaseInsensitive) == 0) {
             auto [amount, made] = amounts.try_emplace(Activity.amount[number]);
@@ -161,6 +162,7 @@ void CActivityManagement::Fill()
             cells = std::max(cells, int(ColumnWidths.size()) + 1 + Tabs(activity.type.Bytes()) +
                                         Tabs(activity.location.Bytes()) + Tabs(activity.remarks.Bytes()));
             positions.push_back(position);
+            rowRecords.push_back(number);
         }
         ++position;
     }
@@ -180,8 +182,8 @@ void CActivityManagement::Fill()
 void CActivityManagement::ShowDay(const QString& date, const QString& typeName)
 {
     int chosen = 0;
-    for (int row = 0; row < activities->Count(); ++row) {
-        const int number = Activity.RecordAt(activities->DataAt(row));
+    for (int row = 0; row < int(rowRecords.size()); ++row) {
+        const int number = rowRecords[row];
         const int after = Activity.date[number].Compare(date);
         if (after > 0 || (!typeName.isEmpty() && Activity.type[number].Compare(typeName) != 0))
             continue;

@@ -2,6 +2,8 @@
 
 #include "kvl/foundation/widgets/form.h"
 
+#include <vector>
+
 // The activities of the pack or of one den, to add, edit and delete.
 class CActivityManagement : public FormDialog {
 public:
@@ -32,6 +34,8 @@ private:
 
     QString targetDate;
     QString targetType;
+    // The record of each row of the list, as it was filled.
+    std::vector<int> rowRecords;
 
     Combo den;
     Combo type;
