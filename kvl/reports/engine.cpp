@@ -264,11 +264,22 @@ bool EndReport(bool tellWhenEmpty)
     return !Report.pages.empty() && !ReportAborted;
 }
 
-bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty)
+bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty, const std::function<bool()>& ask)
 {
+    std::optional<HeldReportAbort> held;
+    if (ask)
+        held.emplace();
     bool more = true;
     while (more && !ReportAborted && !(FirstPagesFirst && std::ssize(Report.pages) >= FirstPagesShown()))
         more = step();
+    if (ask) {
+        building.reset();
+        if (!ask()) {
+            ForgetReportInProgress();
+            return false;
+        }
+        held->Tell();
+    }
     if (!more || ReportAborted)
         return EndReport(tellWhenEmpty);
     building.reset();

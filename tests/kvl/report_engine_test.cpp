@@ -246,6 +246,60 @@ TEST_F(ReportEngine, AReportInStepsShowsItsFirstPagesAndThenTheSameWholeReport)
     EXPECT_FALSE(ReportPending());
 }
 
+// A question on the way (to go on with fewer columns) is asked once the first pages are built; its answer shows them
+// or forgets the report, and an abort on the way is told only after a yes, as it was when the steps came after it.
+TEST_F(ReportEngine, AReportInStepsAsksItsQuestionOnceItsFirstPagesAreBuilt)
+{
+    int steps = 0;
+    int pagesAsked = -1;
+    const auto build = [&](bool ask, int abortAt = 0) {
+        const QScopedValueRollback first(FirstPagesFirst, true);
+        Begin("Pack 123 Roster");
+        Column.main = {{"Scouts", Left(30)}};
+        StartPage();
+        steps = 0;
+        pagesAsked = -1;
+        const auto question = [&] {
+            pagesAsked = int(Report.pages.size());
+            return YesNo("Go on with fewer columns?", "Attendance Matrix");
+        };
+        return EndReportInSteps(
+            [&steps, abortAt] {
+                if (++steps == abortAt)
+                    AbortReport("Report line exceeds maximum length.");
+                PrintLine({{Format("Griffith, No%d", steps), Left(30)}});
+                return steps < 200;
+            },
+            true, ask ? question : std::function<bool()>());
+    };
+    ASSERT_TRUE(build(false));
+    const int firstSteps = steps;
+    const QStringList whole = ReportPages();
+
+    leader.WillAnswer("fewer columns", "Yes");
+    ASSERT_TRUE(build(true));
+    EXPECT_EQ(pagesAsked, 1);
+    EXPECT_EQ(steps, firstSteps); // none after the answer until the first page is shown
+    EXPECT_TRUE(ReportPending());
+    EXPECT_EQ(ReportPages(), whole);
+
+    leader.WillAnswer("fewer columns", "No");
+    EXPECT_FALSE(build(true));
+    EXPECT_EQ(steps, firstSteps);
+    EXPECT_FALSE(ReportPending());
+
+    // Aborted before the first page was full: told after a yes, and not at all after a no.
+    leader.WillAnswer("fewer columns", "Yes").WillAnswer("Report line exceeds maximum length.");
+    EXPECT_FALSE(build(true, 5));
+    EXPECT_EQ(pagesAsked, 0);
+    EXPECT_FALSE(ReportPending());
+    leader.WillAnswer("fewer columns", "No");
+    EXPECT_FALSE(build(true, 5));
+    // And one told at once with no question.
+    leader.WillAnswer("Report line exceeds maximum length.");
+    EXPECT_FALSE(build(false, 5));
+}
+
 TEST_F(ReportEngine, AWideTableRepeatsItsTurnedHeadings)
 {
     BuildMatrix();
