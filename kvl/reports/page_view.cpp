@@ -24,10 +24,13 @@ QRect ShadowLayer(const QRect& paper, int layer)
 }
 
 // The background under as many layers of the shadow as each index, as Qt blends them: filling each ring of the shadow
-// in its own colour takes a fraction of blending five layers over the background.
-std::array<QColor, ShadowLayers + 1> Shades(const QColor& background)
+// in its own colour takes a fraction of blending five layers over the background. Those of the last background.
+const std::array<QColor, ShadowLayers + 1>& Shades(const QColor& background)
 {
-    std::array<QColor, ShadowLayers + 1> shades;
+    static QColor blended;
+    static std::array<QColor, ShadowLayers + 1> shades;
+    if (std::exchange(blended, background) == background && shades[0].isValid())
+        return shades;
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     pixel.fill(background);
     QPainter painter(&pixel);
@@ -204,7 +207,7 @@ void PageView::paintEvent(QPaintEvent*)
     const QColor colour = ColorOf(Report.background);
     for (const QRect& part : background)
         painter.fillRect(part, colour);
-    const std::array<QColor, ShadowLayers + 1> shades = Shades(colour);
+    const std::array<QColor, ShadowLayers + 1>& shades = Shades(colour);
     for (const Sheet& shown : sheets) {
         for (int layer = ShadowLayers; layer >= 1; --layer) {
             const QRegion ring =
