@@ -157,8 +157,9 @@ CARRIED = {
         "current": "the report's fonts with what they measured, made anew when the report's fonts or colour change"},
     "kvl/reports/page_picture.cpp": {
         "painters": "threads that paint pages ahead, which keep nothing of a picture once it is painted"},
-    "kvl/reports/page_view.cpp": dict.fromkeys(["Shades::blended", "Shades::shades"],
-                                               "the shades of the last background, made again for another"),
+    "kvl/reports/page_view.cpp": {
+        **dict.fromkeys(["Shades::blended", "Shades::shades"], "the shades of the last background, made again for another"),
+        "paintedAhead": "pictures of the report being built, let go of as each report begins"},
     "lanternova/reports/activities/activity_walk.cpp": {
         "MarkerText::marks": "the texts of marks, which depend on nothing else"},
     "lanternova/comms/handheld/roamer_transfer.cpp": {

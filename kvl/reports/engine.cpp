@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/clock.h"
 #include "kvl/reports/labels.h"
 #include "kvl/reports/page_filling.h"
+#include "kvl/reports/page_view.h"
 #include "kvl/reports/tables.h"
 
 #include <QScopedValueRollback>
@@ -247,6 +248,7 @@ bool InitializeReport(bool pageNumbers, int labelLines, PageKind kind)
 
 void ForgetReportInProgress()
 {
+    ForgetPagesPaintedAhead();
     building.reset();
     contactDue = false;
     pendingSteps = {};
@@ -274,14 +276,20 @@ bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty, const std:
         more = step();
     if (ask) {
         building.reset();
+        if (FirstPagesFirst)
+            PaintFirstPagesAhead();
         if (!ask()) {
             ForgetReportInProgress();
             return false;
         }
         held->Tell();
     }
-    if (!more || ReportAborted)
-        return EndReport(tellWhenEmpty);
+    if (!more || ReportAborted) {
+        const bool shown = EndReport(tellWhenEmpty);
+        if (!shown)
+            ForgetPagesPaintedAhead();
+        return shown;
+    }
     building.reset();
     NameReport();
     pendingSteps = std::move(step);

@@ -146,8 +146,8 @@ bool ReportPending();
 bool FinishReport();
 // The pages that the report window shows as it opens.
 int FirstPagesShown();
-// Lets go of what a report being built holds beside Report: its wait cursor and the contact lines due on its next
-// page. Each report begins with this.
+// Lets go of what a report being built holds beside Report: its wait cursor, the contact lines due on its next page
+// and its pages painted ahead. Each report begins with this.
 void ForgetReportInProgress();
 
 // A page number of 0 counts on. With headings, the column and table headers are printed too.

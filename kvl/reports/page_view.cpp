@@ -16,6 +16,8 @@ constexpr int ScrollStep = 24;
 constexpr double ActualSize = 96;
 constexpr int ShadowLayers = 5;
 
+std::map<int, std::unique_ptr<PagePicture>> paintedAhead; // of the report being built, until a view takes them
+
 // The paper's shadow is so many layers of faint black, each a pixel wider all round and two pixels lower than the
 // paper; layer 0 is none.
 QRect ShadowLayer(const QRect& paper, int layer)
@@ -42,6 +44,20 @@ const std::array<QColor, ShadowLayers + 1>& Shades(const QColor& background)
 }
 
 } // namespace
+
+void PaintFirstPagesAhead()
+{
+    paintedAhead.clear();
+    if (PagePicture::Helpers() == 0 || LastPageView.pixelsPerInch <= 0)
+        return;
+    for (int number = 0; number < std::min(FirstPagesShown(), int(Report.pages.size())); ++number)
+        paintedAhead[number] = std::make_unique<PagePicture>(number, LastPageView.pixelsPerInch);
+}
+
+void ForgetPagesPaintedAhead()
+{
+    paintedAhead.clear();
+}
 
 PageView::PageView()
 {
@@ -121,10 +137,12 @@ void PageView::Arrange()
 
 void PageView::PaintBeforeShown(const QWidget& window)
 {
+    std::map<int, std::unique_ptr<PagePicture>> ahead = std::exchange(paintedAhead, {});
     asked = {window.size(), window.windowState()};
     if (asked.window != LastPageView.window || asked.state != LastPageView.state)
         return;
     resize(LastPageView.view);
+    painting = std::move(ahead); // those at another density are painted again
     PaintAhead();
 }
 
@@ -169,7 +187,7 @@ void PageView::paintEvent(QPaintEvent*)
     };
     std::vector<Sheet> sheets;
     QRegion background(viewport()->rect());
-    LastPageView = {asked.window, asked.state, size()};
+    LastPageView = {asked.window, asked.state, size(), PixelsPerInch() * devicePixelRatioF()};
     for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
         QImage& image = images[number];
         if (image.isNull())

@@ -79,6 +79,30 @@ protected:
         return output;
     }
 
+    // A matrix, in a window that opens as the last report window did, whose view was 800 x 600.
+    static void ShowMatrixAsLastIn(QWidget& window)
+    {
+        BuildMatrix();
+        Report.zoom = ZoomWholePage;
+        window.resize(900, 700);
+        LastPageView = {window.size(), window.windowState(), QSize(800, 600)};
+    }
+
+    // The page as a shown view shows it, cut from the paper's corner.
+    static QImage ShownPage(PageView& view)
+    {
+        view.show();
+        QCoreApplication::processEvents();
+        const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPoint corner(0, shown.height() / 2);
+        while (corner.x() < shown.width() && shown.pixel(corner) != qRgb(255, 255, 255))
+            corner.rx()++;
+        corner.setY(0);
+        while (corner.y() < shown.height() && shown.pixel(corner.x() + 5, corner.y()) != qRgb(255, 255, 255))
+            corner.ry()++;
+        return shown.copy(QRect(corner, PageImageSize(view.PixelsPerInch())));
+    }
+
     QString FromPDF(const char* option) const
     {
         return Run("pdftotext", {option, PutFile("report.pdf", ReportAsPDF(AllPages())), "-"});
@@ -408,28 +432,54 @@ TEST_F(ReportEngine, APagePaintedInBandsIsThePagePaintedStraight)
 // another size after all, it shows the page as painted at the size that it has.
 TEST_F(ReportEngine, AViewShowsAPagePaintedAheadOnlyAtItsOwnSize)
 {
-    BuildMatrix();
-    Report.zoom = ZoomWholePage;
     QWidget window;
-    window.resize(900, 700);
-    LastPageView = {window.size(), window.windowState(), QSize(800, 600)};
+    ShowMatrixAsLastIn(window);
     for (const QSize laidOut : {QSize(800, 600), QSize(500, 400)}) {
         PageView view;
         view.PaintBeforeShown(window);
         EXPECT_EQ(view.size(), QSize(800, 600));
         view.resize(laidOut);
-        view.show();
-        QCoreApplication::processEvents();
-        const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QPoint corner(0, shown.height() / 2);
-        while (corner.x() < shown.width() && shown.pixel(corner) != qRgb(255, 255, 255))
-            corner.rx()++;
-        corner.setY(0);
-        while (corner.y() < shown.height() && shown.pixel(corner.x() + 5, corner.y()) != qRgb(255, 255, 255))
-            corner.ry()++;
-        const QImage page = PageImage(0, view.PixelsPerInch());
-        EXPECT_EQ(shown.copy(QRect(corner, page.size())), page) << laidOut.width();
+        EXPECT_EQ(ShownPage(view), PageImage(0, view.PixelsPerInch())) << laidOut.width();
     }
+}
+
+// The first pages of a report that asks a question are painted ahead while it is asked, for a window opened as the
+// last one was; a report that is answered no, or ends, leaves nothing of its pages to the next report's window.
+TEST_F(ReportEngine, PagesPaintedAheadOfAQuestionAreShownOnlyForTheirOwnReport)
+{
+    QWidget window;
+    ShowMatrixAsLastIn(window);
+    {
+        PageView first;
+        first.PaintBeforeShown(window);
+        ShownPage(first); // which keeps its density
+    }
+    ASSERT_GT(LastPageView.pixelsPerInch, 0);
+    const auto steps = [](const QString& name) {
+        const QScopedValueRollback first(FirstPagesFirst, true);
+        Begin("Pack 123 Roster");
+        Column.main = {{"Scouts", Left(30)}};
+        StartPage();
+        return EndReportInSteps(
+            [name, scout = 0]() mutable {
+                PrintLine({{Format("%s, No%d", name, ++scout), Left(30)}});
+                return scout < 200;
+            },
+            true, [] { return YesNo("Go on with fewer columns?", "Attendance Matrix"); });
+    };
+    const auto shown = [&] {
+        PageView view;
+        view.PaintBeforeShown(window);
+        return ShownPage(view) == PageImage(0, view.PixelsPerInch());
+    };
+    leader.WillAnswer("fewer columns", "Yes");
+    ASSERT_TRUE(steps("Griffith"));
+    EXPECT_TRUE(shown());
+
+    leader.WillAnswer("fewer columns", "No");
+    ASSERT_FALSE(steps("Jones"));
+    BuildRoster(3);
+    EXPECT_TRUE(shown());
 }
 
 // The fonts kept from one page to the next are the report's as they are now: a change of a font or of printing in
