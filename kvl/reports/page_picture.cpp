@@ -3,11 +3,14 @@
 #include "kvl/platform/worker.h"
 
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -180,6 +183,84 @@ struct PagePicture::Bands {
     std::condition_variable ended;
     int done = 0;
 };
+
+namespace {
+
+// The rows of a picture copied into an image in parts, each taken by whoever comes first, the window thread too, which
+// waits only for the parts that others have begun.
+struct Copy {
+    const uchar* from;
+    qsizetype fromLine;
+    uchar* to;
+    qsizetype toLine;
+    std::vector<QRect> rects; // in the image's pixels, and the shift from the picture's
+    QPoint shift;
+    int top = 0;
+    int rows = 0;
+    int count = 0;
+    std::atomic<int> next = 0;
+    std::mutex mutex;
+    std::condition_variable ended;
+    int done = 0;
+
+    void Run()
+    {
+        for (int part = next++; part < count; part = next++) {
+            const int first = top + rows * part / count;
+            const int end = top + rows * (part + 1) / count;
+            for (const QRect& rect : rects) {
+                for (int y = std::max(rect.top(), first); y < std::min(rect.bottom() + 1, end); ++y)
+                    std::memcpy(to + y * toLine + rect.left() * 4,
+                                from + (y - shift.y()) * fromLine + (rect.left() - shift.x()) * 4, rect.width() * 4);
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                ++done;
+            }
+            ended.notify_all();
+        }
+    }
+};
+
+} // namespace
+
+void DrawPagePicture(QPainter& painter, QPoint at, const QImage& picture)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    auto* image = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    const QTransform& transform = painter.deviceTransform();
+    const bool samePixels =
+        image && picture.format() == QImage::Format_RGB32 &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
+        picture.devicePixelRatio() == 1 && image->devicePixelRatio() == 1;
+    const bool shifted = transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx()) &&
+                         transform.dy() == std::round(transform.dy());
+    if (PagePicture::Helpers() == 0 || !samePixels || !shifted || !image->isDetached() || painter.hasClipping() ||
+        painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return painter.drawImage(at, picture);
+    const auto copy = std::make_shared<Copy>();
+    copy->shift = at + QPoint(int(transform.dx()), int(transform.dy()));
+    QRegion region = QRegion(QRect(copy->shift, picture.size())) & image->rect();
+    if (const QRegion clip = engine->systemClip(); !clip.isEmpty())
+        region &= clip;
+    if (region.isEmpty())
+        return;
+    copy->from = picture.constBits();
+    copy->fromLine = picture.bytesPerLine();
+    copy->to = image->bits();
+    copy->toLine = image->bytesPerLine();
+    copy->rects.assign(region.begin(), region.end());
+    copy->top = region.boundingRect().top();
+    copy->rows = region.boundingRect().height();
+    copy->count = (MostHelpers + 1) * BandsForEach;
+    Painters& shared = SharedPainters();
+    for (int helper = 0; helper < std::min(PagePicture::Helpers(), shared.Count()); ++helper)
+        shared.Give([copy](KeptFonts&) { copy->Run(); });
+    copy->Run();
+    std::unique_lock lock(copy->mutex);
+    copy->ended.wait(lock, [&] { return copy->done == copy->count; });
+}
 
 int PagePicture::Helpers()
 {

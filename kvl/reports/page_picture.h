@@ -29,3 +29,8 @@ private:
     std::shared_ptr<Bands> bands; // shared with the helpers, which may take up a band after it has gone
     bool helped = false;          // without helpers it is painted whole as it is taken
 };
+
+// Draws a picture of a page at the painter's point as QPainter::drawImage does. Onto a screen's image of the same
+// pixels (a window's backing store), with nothing but a shift between them, its rows are copied by the helpers too:
+// a page's picture is read back several times faster on several processors.
+void DrawPagePicture(QPainter& painter, QPoint at, const QImage& picture);

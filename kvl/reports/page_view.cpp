@@ -219,7 +219,7 @@ void PageView::paintEvent(QPaintEvent*)
             painter.restore();
             keep = true;
         } else {
-            painter.drawImage(paper.topLeft(), images[number]);
+            DrawPagePicture(painter, paper.topLeft(), images[number]);
         }
     }
     const QColor colour = ColorOf(Report.background);

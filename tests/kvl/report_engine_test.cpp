@@ -23,6 +23,19 @@ namespace {
 
 using testing::ElementsAre;
 
+// Paints what it is given.
+class Canvas : public QWidget {
+public:
+    std::function<void(QPainter&)> paint;
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paint(painter);
+    }
+};
+
 class ReportEngine : public Scratch {
 protected:
     static void Begin(const QString& title, PageKind kind = PageKind::Portrait)
@@ -441,6 +454,32 @@ TEST_F(ReportEngine, AViewShowsAPagePaintedAheadOnlyAtItsOwnSize)
         view.resize(laidOut);
         EXPECT_EQ(ShownPage(view), PageImage(0, view.PixelsPerInch())) << laidOut.width();
     }
+}
+
+// A page's picture copied by the helpers straight into an image that a painter paints on is what Qt draws: shifted,
+// cut to the part asked for, onto either screen format, and onto others by Qt itself.
+TEST_F(ReportEngine, APagePictureCopiedIntoAnImageIsWhatQtDraws)
+{
+    BuildMatrix();
+    const QImage picture = PageImage(0, 60);
+    const auto drawn = [&](QImage::Format format, QPoint shift, const QRect& part, bool ours) {
+        QImage image(picture.size() + QSize(40, 30), format);
+        image.fill(Qt::darkCyan);
+        Canvas canvas; // painted as Qt paints a window: shifted onto its image, clipped to the part it repaints
+        canvas.resize(image.size());
+        canvas.paint = [&](QPainter& painter) {
+            ours ? DrawPagePicture(painter, QPoint(9, 4), picture) : painter.drawImage(QPoint(9, 4), picture);
+        };
+        canvas.render(&image, shift, part, QWidget::RenderFlags());
+        return image;
+    };
+    const QRect whole(QPoint(), picture.size() + QSize(40, 30));
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16})
+        for (const QPoint shift : {QPoint(), QPoint(13, 7)})
+            for (const QRect& part : {whole, QRect(30, 200, 150, 97)})
+                EXPECT_EQ(drawn(format, shift, part, true), drawn(format, shift, part, false))
+                    << format << ' ' << shift.x() << ' ' << part.width();
 }
 
 // The first pages of a report that asks a question are painted ahead while it is asked, for a window opened as the
