@@ -186,15 +186,19 @@ struct PagePicture::Bands {
 
 namespace {
 
-// The rows of a picture copied into an image in parts, each taken by whoever comes first, the window thread too, which
-// waits only for the parts that others have begun.
-struct Copy {
-    const uchar* from;
-    qsizetype fromLine;
-    uchar* to;
-    qsizetype toLine;
-    std::vector<QRect> rects; // in the image's pixels, and the shift from the picture's
-    QPoint shift;
+// The rows of the pieces copied and filled into an image in parts, each taken by whoever comes first, the window thread
+// too, which waits only for the parts that others have begun.
+struct Pieces {
+    struct Piece {
+        std::vector<QRect> rects; // in the image's pixels
+        const uchar* from = nullptr;
+        qsizetype fromLine = 0;
+        QPoint corner; // of the picture in the image
+        QRgb pixel = 0;
+    };
+    std::vector<Piece> pieces;
+    uchar* to = nullptr;
+    qsizetype toLine = 0;
     int top = 0;
     int rows = 0;
     int count = 0;
@@ -208,10 +212,19 @@ struct Copy {
         for (int part = next++; part < count; part = next++) {
             const int first = top + rows * part / count;
             const int end = top + rows * (part + 1) / count;
-            for (const QRect& rect : rects) {
-                for (int y = std::max(rect.top(), first); y < std::min(rect.bottom() + 1, end); ++y)
-                    std::memcpy(to + y * toLine + rect.left() * 4,
-                                from + (y - shift.y()) * fromLine + (rect.left() - shift.x()) * 4, rect.width() * 4);
+            for (const Piece& piece : pieces) {
+                for (const QRect& rect : piece.rects) {
+                    for (int y = std::max(rect.top(), first); y < std::min(rect.bottom() + 1, end); ++y) {
+                        uchar* line = to + y * toLine + rect.left() * 4;
+                        if (piece.from)
+                            std::memcpy(line,
+                                        piece.from + (y - piece.corner.y()) * piece.fromLine +
+                                            (rect.left() - piece.corner.x()) * 4,
+                                        rect.width() * 4);
+                        else
+                            std::fill_n(reinterpret_cast<QRgb*>(line), rect.width(), piece.pixel);
+                    }
+                }
             }
             {
                 const std::scoped_lock lock(mutex);
@@ -222,44 +235,71 @@ struct Copy {
     }
 };
 
-} // namespace
-
-void DrawPagePicture(QPainter& painter, QPoint at, const QImage& picture)
+// The image that the painter paints straight into, when the pieces may be written into it as they are: of their
+// pixels, shifted only, and painted with nothing that would change them.
+QImage* ImageOfPixels(QPainter& painter, const std::vector<ScreenPiece>& pieces)
 {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     auto* image = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     const QTransform& transform = painter.deviceTransform();
-    const bool samePixels =
-        image && picture.format() == QImage::Format_RGB32 &&
-        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
-        picture.devicePixelRatio() == 1 && image->devicePixelRatio() == 1;
     const bool shifted = transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx()) &&
                          transform.dy() == std::round(transform.dy());
-    if (PagePicture::Helpers() == 0 || !samePixels || !shifted || !image->isDetached() || painter.hasClipping() ||
-        painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return painter.drawImage(at, picture);
-    const auto copy = std::make_shared<Copy>();
-    copy->shift = at + QPoint(int(transform.dx()), int(transform.dy()));
-    QRegion region = QRegion(QRect(copy->shift, picture.size())) & image->rect();
-    if (const QRegion clip = engine->systemClip(); !clip.isEmpty())
-        region &= clip;
-    if (region.isEmpty())
+    const bool screen =
+        image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
+        image->devicePixelRatio() == 1 && image->isDetached();
+    const bool plain = !painter.hasClipping() && painter.opacity() == 1 &&
+                       painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const bool same = std::ranges::all_of(pieces, [](const ScreenPiece& piece) {
+        return piece.picture ? piece.picture->format() == QImage::Format_RGB32 && piece.picture->devicePixelRatio() == 1
+                             : piece.colour.alpha() == 255;
+    });
+    return PagePicture::Helpers() > 0 && shifted && screen && plain && same ? image : nullptr;
+}
+
+} // namespace
+
+void PaintPieces(QPainter& painter, const std::vector<ScreenPiece>& pieces)
+{
+    QImage* image = ImageOfPixels(painter, pieces);
+    if (!image) {
+        for (const ScreenPiece& piece : pieces)
+            piece.picture ? painter.drawImage(piece.rect.topLeft(), *piece.picture)
+                          : painter.fillRect(piece.rect, piece.colour);
         return;
-    copy->from = picture.constBits();
-    copy->fromLine = picture.bytesPerLine();
-    copy->to = image->bits();
-    copy->toLine = image->bytesPerLine();
-    copy->rects.assign(region.begin(), region.end());
-    copy->top = region.boundingRect().top();
-    copy->rows = region.boundingRect().height();
-    copy->count = (MostHelpers + 1) * BandsForEach;
+    }
+    const QPoint shift(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy()));
+    QRegion shown = image->rect();
+    if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
+        shown &= clip;
+    const auto job = std::make_shared<Pieces>();
+    QRect reach;
+    for (const ScreenPiece& piece : pieces) {
+        const QRect rect = piece.picture ? QRect(piece.rect.topLeft(), piece.picture->size()) : piece.rect;
+        const QRegion region = shown & rect.translated(shift);
+        Pieces::Piece& added = job->pieces.emplace_back(Pieces::Piece{{region.begin(), region.end()}});
+        if (piece.picture) {
+            added.from = piece.picture->constBits();
+            added.fromLine = piece.picture->bytesPerLine();
+            added.corner = rect.topLeft() + shift;
+        } else {
+            added.pixel = piece.colour.rgba();
+        }
+        reach |= region.boundingRect();
+    }
+    if (reach.isEmpty())
+        return;
+    job->to = image->bits();
+    job->toLine = image->bytesPerLine();
+    job->top = reach.top();
+    job->rows = reach.height();
+    job->count = (MostHelpers + 1) * BandsForEach;
     Painters& shared = SharedPainters();
     for (int helper = 0; helper < std::min(PagePicture::Helpers(), shared.Count()); ++helper)
-        shared.Give([copy](KeptFonts&) { copy->Run(); });
-    copy->Run();
-    std::unique_lock lock(copy->mutex);
-    copy->ended.wait(lock, [&] { return copy->done == copy->count; });
+        shared.Give([job](KeptFonts&) { job->Run(); });
+    job->Run();
+    std::unique_lock lock(job->mutex);
+    job->ended.wait(lock, [&] { return job->done == job->count; });
 }
 
 int PagePicture::Helpers()

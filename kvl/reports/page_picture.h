@@ -30,7 +30,14 @@ private:
     bool helped = false;          // without helpers it is painted whole as it is taken
 };
 
-// Draws a picture of a page at the painter's point as QPainter::drawImage does. Onto a screen's image of the same
-// pixels (a window's backing store), with nothing but a shift between them, its rows are copied by the helpers too:
-// a page's picture is read back several times faster on several processors.
-void DrawPagePicture(QPainter& painter, QPoint at, const QImage& picture);
+// What a view shows of its pages: a picture drawn at the corner of its rectangle, or the rectangle filled with a
+// colour.
+struct ScreenPiece {
+    QRect rect;
+    const QImage* picture = nullptr;
+    QColor colour;
+};
+// Paints the pieces, which do not overlap, as QPainter::drawImage and fillRect do. Onto a screen's image of the same
+// pixels (a window's backing store), with nothing but a shift between them, their rows are copied and filled by the
+// helpers too: a page's picture is read back several times faster on several processors.
+void PaintPieces(QPainter& painter, const std::vector<ScreenPiece>& pieces);

@@ -208,6 +208,7 @@ void PageView::paintEvent(QPaintEvent*)
     // page drawn straight onto the view is clipped to its paper only where another paper is near; elsewhere what the
     // page draws beyond its paper is covered by the background, which is cheaper than a clip for each text.
     bool keep = false;
+    std::vector<ScreenPiece> pieces;
     for (const auto& [number, paper, sheet, straight] : sheets) {
         if (straight) {
             painter.save();
@@ -219,21 +220,22 @@ void PageView::paintEvent(QPaintEvent*)
             painter.restore();
             keep = true;
         } else {
-            DrawPagePicture(painter, paper.topLeft(), images[number]);
+            pieces.push_back({paper, &images[number]});
         }
     }
     const QColor colour = ColorOf(Report.background);
     for (const QRect& part : background)
-        painter.fillRect(part, colour);
+        pieces.push_back({part, nullptr, colour});
     const std::array<QColor, ShadowLayers + 1>& shades = Shades(colour);
     for (const Sheet& shown : sheets) {
         for (int layer = ShadowLayers; layer >= 1; --layer) {
             const QRegion ring =
                 QRegion(ShadowLayer(shown.paper, layer)) - ShadowLayer(shown.paper, layer - 1) - shown.sheet;
             for (const QRect& part : ring)
-                painter.fillRect(part, shades[ShadowLayers + 1 - layer]);
+                pieces.push_back({part, nullptr, shades[ShadowLayers + 1 - layer]});
         }
     }
+    PaintPieces(painter, pieces);
     if (keep)
         QTimer::singleShot(0, this, [this] { KeepPictures(); });
     if (painted)

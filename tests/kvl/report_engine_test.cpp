@@ -456,19 +456,26 @@ TEST_F(ReportEngine, AViewShowsAPagePaintedAheadOnlyAtItsOwnSize)
     }
 }
 
-// A page's picture copied by the helpers straight into an image that a painter paints on is what Qt draws: shifted,
-// cut to the part asked for, onto either screen format, and onto others by Qt itself.
+// A page's picture and the colours beside it, copied and filled by the helpers straight into an image that a painter
+// paints on, are what Qt draws: shifted, cut to the part asked for, onto either screen format, and onto others by Qt.
 TEST_F(ReportEngine, APagePictureCopiedIntoAnImageIsWhatQtDraws)
 {
     BuildMatrix();
     const QImage picture = PageImage(0, 60);
+    const std::vector<ScreenPiece> pieces{{QRect(QPoint(9, 4), picture.size()), &picture},
+                                          {QRect(0, 0, 9, 300), nullptr, QColor(0x606000)},
+                                          {QRect(9 + picture.width(), 20, 12, 200), nullptr, QColor(0x303010)}};
     const auto drawn = [&](QImage::Format format, QPoint shift, const QRect& part, bool ours) {
         QImage image(picture.size() + QSize(40, 30), format);
         image.fill(Qt::darkCyan);
         Canvas canvas; // painted as Qt paints a window: shifted onto its image, clipped to the part it repaints
         canvas.resize(image.size());
         canvas.paint = [&](QPainter& painter) {
-            ours ? DrawPagePicture(painter, QPoint(9, 4), picture) : painter.drawImage(QPoint(9, 4), picture);
+            if (ours)
+                return PaintPieces(painter, pieces);
+            for (const ScreenPiece& piece : pieces)
+                piece.picture ? painter.drawImage(piece.rect.topLeft(), *piece.picture)
+                              : painter.fillRect(piece.rect, piece.colour);
         };
         canvas.render(&image, shift, part, QWidget::RenderFlags());
         return image;
