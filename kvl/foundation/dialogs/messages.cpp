@@ -164,9 +164,8 @@ HeldReportAbort::~HeldReportAbort()
 
 void HeldReportAbort::Tell()
 {
-    const QString message = std::exchange(*heldAbort, {});
-    if (!message.isEmpty())
-        Error(message, "Report Error");
+    if (heldAbort && !heldAbort->isEmpty())
+        Error(std::exchange(*heldAbort, {}), "Report Error");
 }
 
 void BadDate()
