@@ -136,6 +136,7 @@ CARRIED = {
     "lanternova/exchange/delimited/field_catalogue.cpp": {
         "built": "a count that each test reads from where it stood at its start"},
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
+    "kvl/foundation/dialogs/messages.cpp": {"heldAbort": GUARDED},
     "kvl/foundation/widgets/controls.cpp": {
         "FittedComboBox::TextWidth::widths": "the widths of texts in a font, which depend on nothing else",
         "Combo::Shared::lists": "lists of fixed entries, each made by the one function that names it"},
@@ -156,6 +157,11 @@ CARRIED = {
         "current": "the report's fonts with what they measured, made anew when the report's fonts or colour change"},
     "kvl/reports/page_picture.cpp": {
         "painters": "threads that paint pages ahead, which keep nothing of a picture once it is painted"},
+    "kvl/reports/page_view.cpp": {
+        **dict.fromkeys(["Shades::blended", "Shades::shades"], "the shades of the last background, made again for another"),
+        "paintedAhead": "pictures of the report being built, let go of as each report begins"},
+    "lanternova/reports/activities/activity_walk.cpp": {
+        "MarkerText::marks": "the texts of marks, which depend on nothing else"},
     "lanternova/comms/handheld/roamer_transfer.cpp": {
         "ConduitCalls::Add::calls": "tools still running, which end with the process"},
 }

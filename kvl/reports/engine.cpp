@@ -5,6 +5,7 @@
 #include "kvl/foundation/text/clock.h"
 #include "kvl/reports/labels.h"
 #include "kvl/reports/page_filling.h"
+#include "kvl/reports/page_view.h"
 #include "kvl/reports/tables.h"
 
 #include <QScopedValueRollback>
@@ -247,6 +248,7 @@ bool InitializeReport(bool pageNumbers, int labelLines, PageKind kind)
 
 void ForgetReportInProgress()
 {
+    ForgetPagesPaintedAhead();
     building.reset();
     contactDue = false;
     pendingSteps = {};
@@ -264,13 +266,30 @@ bool EndReport(bool tellWhenEmpty)
     return !Report.pages.empty() && !ReportAborted;
 }
 
-bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty)
+bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty, const std::function<bool()>& ask)
 {
+    std::optional<HeldReportAbort> held;
+    if (ask)
+        held.emplace();
     bool more = true;
     while (more && !ReportAborted && !(FirstPagesFirst && std::ssize(Report.pages) >= FirstPagesShown()))
         more = step();
-    if (!more || ReportAborted)
-        return EndReport(tellWhenEmpty);
+    if (ask) {
+        building.reset();
+        if (FirstPagesFirst)
+            PaintFirstPagesAhead();
+        if (!ask()) {
+            ForgetReportInProgress();
+            return false;
+        }
+        held->Tell();
+    }
+    if (!more || ReportAborted) {
+        const bool shown = EndReport(tellWhenEmpty);
+        if (!shown)
+            ForgetPagesPaintedAhead();
+        return shown;
+    }
     building.reset();
     NameReport();
     pendingSteps = std::move(step);

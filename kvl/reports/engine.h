@@ -133,8 +133,12 @@ bool EndReport(bool tellWhenEmpty = true);
 // While FirstPagesFirst is set (by whoever shows the report in its window next) the steps stop once the pages that
 // the window shows first are full, and FinishReport runs the rest; otherwise they all run at once. A step may not
 // change pages already ended, nor what the first page shows beside its lines (Report.countText).
+//
+// A question that the report asks before it is shown (whether to go on with fewer columns, say) is given as ask: it
+// is asked once those pages are built, so that they are shown as soon as it is answered. An abort on the way is told
+// only after a yes, as if the steps had run after it; a no forgets the report and ends it with false.
 inline bool FirstPagesFirst = false;
-bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty = true);
+bool EndReportInSteps(std::function<bool()> step, bool tellWhenEmpty = true, const std::function<bool()>& ask = {});
 // Whether steps are left for FinishReport.
 bool ReportPending();
 // Runs the steps left and ends the report, if there are any; whatever reads all of the report's pages does this
@@ -142,8 +146,8 @@ bool ReportPending();
 bool FinishReport();
 // The pages that the report window shows as it opens.
 int FirstPagesShown();
-// Lets go of what a report being built holds beside Report: its wait cursor and the contact lines due on its next
-// page. Each report begins with this.
+// Lets go of what a report being built holds beside Report: its wait cursor, the contact lines due on its next page
+// and its pages painted ahead. Each report begins with this.
 void ForgetReportInProgress();
 
 // A page number of 0 counts on. With headings, the column and table headers are printed too.

@@ -3,11 +3,14 @@
 #include "kvl/platform/worker.h"
 
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -180,6 +183,124 @@ struct PagePicture::Bands {
     std::condition_variable ended;
     int done = 0;
 };
+
+namespace {
+
+// The rows of the pieces copied and filled into an image in parts, each taken by whoever comes first, the window thread
+// too, which waits only for the parts that others have begun.
+struct Pieces {
+    struct Piece {
+        std::vector<QRect> rects; // in the image's pixels
+        const uchar* from = nullptr;
+        qsizetype fromLine = 0;
+        QPoint corner; // of the picture in the image
+        QRgb pixel = 0;
+    };
+    std::vector<Piece> pieces;
+    uchar* to = nullptr;
+    qsizetype toLine = 0;
+    int top = 0;
+    int rows = 0;
+    int count = 0;
+    std::atomic<int> next = 0;
+    std::mutex mutex;
+    std::condition_variable ended;
+    int done = 0;
+
+    void Run()
+    {
+        for (int part = next++; part < count; part = next++) {
+            const int first = top + rows * part / count;
+            const int end = top + rows * (part + 1) / count;
+            for (const Piece& piece : pieces) {
+                for (const QRect& rect : piece.rects) {
+                    for (int y = std::max(rect.top(), first); y < std::min(rect.bottom() + 1, end); ++y) {
+                        uchar* line = to + y * toLine + rect.left() * 4;
+                        if (piece.from)
+                            std::memcpy(line,
+                                        piece.from + (y - piece.corner.y()) * piece.fromLine +
+                                            (rect.left() - piece.corner.x()) * 4,
+                                        rect.width() * 4);
+                        else
+                            std::fill_n(reinterpret_cast<QRgb*>(line), rect.width(), piece.pixel);
+                    }
+                }
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                ++done;
+            }
+            ended.notify_all();
+        }
+    }
+};
+
+// The image that the painter paints straight into, when the pieces may be written into it as they are: of their
+// pixels, shifted only, and painted with nothing that would change them.
+QImage* ImageOfPixels(QPainter& painter, const std::vector<ScreenPiece>& pieces)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    auto* image = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    const QTransform& transform = painter.deviceTransform();
+    const bool shifted = transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx()) &&
+                         transform.dy() == std::round(transform.dy());
+    const bool screen =
+        image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
+        image->devicePixelRatio() == 1 && image->isDetached();
+    const bool plain = !painter.hasClipping() && painter.opacity() == 1 &&
+                       painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const bool same = std::ranges::all_of(pieces, [](const ScreenPiece& piece) {
+        return piece.picture ? piece.picture->format() == QImage::Format_RGB32 && piece.picture->devicePixelRatio() == 1
+                             : piece.colour.alpha() == 255;
+    });
+    return PagePicture::Helpers() > 0 && shifted && screen && plain && same ? image : nullptr;
+}
+
+} // namespace
+
+void PaintPieces(QPainter& painter, const std::vector<ScreenPiece>& pieces)
+{
+    QImage* image = ImageOfPixels(painter, pieces);
+    if (!image) {
+        for (const ScreenPiece& piece : pieces)
+            piece.picture ? painter.drawImage(piece.rect.topLeft(), *piece.picture)
+                          : painter.fillRect(piece.rect, piece.colour);
+        return;
+    }
+    const QPoint shift(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy()));
+    QRegion shown = image->rect();
+    if (const QRegion clip = painter.paintEngine()->systemClip(); !clip.isEmpty())
+        shown &= clip;
+    const auto job = std::make_shared<Pieces>();
+    QRect reach;
+    for (const ScreenPiece& piece : pieces) {
+        const QRect rect = piece.picture ? QRect(piece.rect.topLeft(), piece.picture->size()) : piece.rect;
+        const QRegion region = shown & rect.translated(shift);
+        Pieces::Piece& added = job->pieces.emplace_back(Pieces::Piece{{region.begin(), region.end()}});
+        if (piece.picture) {
+            added.from = piece.picture->constBits();
+            added.fromLine = piece.picture->bytesPerLine();
+            added.corner = rect.topLeft() + shift;
+        } else {
+            added.pixel = piece.colour.rgba();
+        }
+        reach |= region.boundingRect();
+    }
+    if (reach.isEmpty())
+        return;
+    job->to = image->bits();
+    job->toLine = image->bytesPerLine();
+    job->top = reach.top();
+    job->rows = reach.height();
+    job->count = (MostHelpers + 1) * BandsForEach;
+    Painters& shared = SharedPainters();
+    for (int helper = 0; helper < std::min(PagePicture::Helpers(), shared.Count()); ++helper)
+        shared.Give([job](KeptFonts&) { job->Run(); });
+    job->Run();
+    std::unique_lock lock(job->mutex);
+    job->ended.wait(lock, [&] { return job->done == job->count; });
+}
 
 int PagePicture::Helpers()
 {

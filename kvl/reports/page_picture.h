@@ -29,3 +29,15 @@ private:
     std::shared_ptr<Bands> bands; // shared with the helpers, which may take up a band after it has gone
     bool helped = false;          // without helpers it is painted whole as it is taken
 };
+
+// What a view shows of its pages: a picture drawn at the corner of its rectangle, or the rectangle filled with a
+// colour.
+struct ScreenPiece {
+    QRect rect;
+    const QImage* picture = nullptr;
+    QColor colour;
+};
+// Paints the pieces, which do not overlap, as QPainter::drawImage and fillRect do. Onto a screen's image of the same
+// pixels (a window's backing store), with nothing but a shift between them, their rows are copied and filled by the
+// helpers too: a page's picture is read back several times faster on several processors.
+void PaintPieces(QPainter& painter, const std::vector<ScreenPiece>& pieces);

@@ -16,6 +16,8 @@ constexpr int ScrollStep = 24;
 constexpr double ActualSize = 96;
 constexpr int ShadowLayers = 5;
 
+std::map<int, std::unique_ptr<PagePicture>> paintedAhead; // of the report being built, until a view takes them
+
 // The paper's shadow is so many layers of faint black, each a pixel wider all round and two pixels lower than the
 // paper; layer 0 is none.
 QRect ShadowLayer(const QRect& paper, int layer)
@@ -24,10 +26,13 @@ QRect ShadowLayer(const QRect& paper, int layer)
 }
 
 // The background under as many layers of the shadow as each index, as Qt blends them: filling each ring of the shadow
-// in its own colour takes a fraction of blending five layers over the background.
-std::array<QColor, ShadowLayers + 1> Shades(const QColor& background)
+// in its own colour takes a fraction of blending five layers over the background. Those of the last background.
+const std::array<QColor, ShadowLayers + 1>& Shades(const QColor& background)
 {
-    std::array<QColor, ShadowLayers + 1> shades;
+    static QColor blended;
+    static std::array<QColor, ShadowLayers + 1> shades;
+    if (std::exchange(blended, background) == background && shades[0].isValid())
+        return shades;
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     pixel.fill(background);
     QPainter painter(&pixel);
@@ -39,6 +44,20 @@ std::array<QColor, ShadowLayers + 1> Shades(const QColor& background)
 }
 
 } // namespace
+
+void PaintFirstPagesAhead()
+{
+    paintedAhead.clear();
+    if (PagePicture::Helpers() == 0 || LastPageView.pixelsPerInch <= 0)
+        return;
+    for (int number = 0; number < std::min(FirstPagesShown(), int(Report.pages.size())); ++number)
+        paintedAhead[number] = std::make_unique<PagePicture>(number, LastPageView.pixelsPerInch);
+}
+
+void ForgetPagesPaintedAhead()
+{
+    paintedAhead.clear();
+}
 
 PageView::PageView()
 {
@@ -118,10 +137,12 @@ void PageView::Arrange()
 
 void PageView::PaintBeforeShown(const QWidget& window)
 {
+    std::map<int, std::unique_ptr<PagePicture>> ahead = std::exchange(paintedAhead, {});
     asked = {window.size(), window.windowState()};
     if (asked.window != LastPageView.window || asked.state != LastPageView.state)
         return;
     resize(LastPageView.view);
+    painting = std::move(ahead); // those at another density are painted again
     PaintAhead();
 }
 
@@ -166,7 +187,7 @@ void PageView::paintEvent(QPaintEvent*)
     };
     std::vector<Sheet> sheets;
     QRegion background(viewport()->rect());
-    LastPageView = {asked.window, asked.state, size()};
+    LastPageView = {asked.window, asked.state, size(), PixelsPerInch() * devicePixelRatioF()};
     for (int number = page; number < std::min(page + PagesShown(), int(Report.pages.size())); ++number) {
         QImage& image = images[number];
         if (image.isNull())
@@ -187,6 +208,7 @@ void PageView::paintEvent(QPaintEvent*)
     // page drawn straight onto the view is clipped to its paper only where another paper is near; elsewhere what the
     // page draws beyond its paper is covered by the background, which is cheaper than a clip for each text.
     bool keep = false;
+    std::vector<ScreenPiece> pieces;
     for (const auto& [number, paper, sheet, straight] : sheets) {
         if (straight) {
             painter.save();
@@ -198,21 +220,22 @@ void PageView::paintEvent(QPaintEvent*)
             painter.restore();
             keep = true;
         } else {
-            painter.drawImage(paper.topLeft(), images[number]);
+            pieces.push_back({paper, &images[number]});
         }
     }
     const QColor colour = ColorOf(Report.background);
     for (const QRect& part : background)
-        painter.fillRect(part, colour);
-    const std::array<QColor, ShadowLayers + 1> shades = Shades(colour);
+        pieces.push_back({part, nullptr, colour});
+    const std::array<QColor, ShadowLayers + 1>& shades = Shades(colour);
     for (const Sheet& shown : sheets) {
         for (int layer = ShadowLayers; layer >= 1; --layer) {
             const QRegion ring =
                 QRegion(ShadowLayer(shown.paper, layer)) - ShadowLayer(shown.paper, layer - 1) - shown.sheet;
             for (const QRect& part : ring)
-                painter.fillRect(part, shades[ShadowLayers + 1 - layer]);
+                pieces.push_back({part, nullptr, shades[ShadowLayers + 1 - layer]});
         }
     }
+    PaintPieces(painter, pieces);
     if (keep)
         QTimer::singleShot(0, this, [this] { KeepPictures(); });
     if (painted)

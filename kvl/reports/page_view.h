@@ -8,13 +8,21 @@
 
 class PagePicture;
 
-// The last report window whose page was painted: its size and state as it was asked to open, and its view's size.
+// The last report window whose page was painted: its size and state as it was asked to open, its view's size and the
+// density of its page in the device's pixels.
 struct ShownPageView {
     QSize window;
     Qt::WindowStates state;
     QSize view;
+    double pixelsPerInch = 0;
 };
 inline ShownPageView LastPageView;
+
+// The first pages of the report being built, painted on other processors at the density of the last report window's
+// page, while the report asks a question before it is shown: a window then opened as the last was shows them as soon
+// as it is answered. Each report begins by letting go of those of the one before.
+void PaintFirstPagesAhead();
+void ForgetPagesPaintedAhead();
 
 // Shows a page of the report, or two, as paper on the background colour. Scrolling past its end turns the page.
 class PageView : public QAbstractScrollArea {

@@ -1,5 +1,6 @@
 #include "kvl/reports/report_display.h"
 
+#include "kvl/foundation/widgets/field.h"
 #include "kvl/foundation/widgets/help_window.h"
 #include "kvl/reports/page_view.h"
 #include "kvl/reports/printing.h"
@@ -20,7 +21,7 @@ constexpr int Percentages[] = {50, 75, 100, 125, 150, 200, 300};
 } // namespace
 
 CReportDisplay::CReportDisplay(ReportDisplayOptions displayOptions)
-    : QDialog(FrontWindow(), Qt::Window), options(std::move(displayOptions)), view(new PageView)
+    : QDialog(FrontWindow(), Qt::Window), options(std::move(displayOptions)), view(new PageView), zoom(NewDropDown())
 {
     setProperty("helpTopic", ReportWindowTopic);
     // First, so that the first pages are painted while the rest of the window is built.

@@ -48,7 +48,7 @@ private:
     ReportDisplayOptions options;
     QHBoxLayout* tools = new QHBoxLayout;
     PageView* view;
-    QComboBox* zoom = new QComboBox;
+    QComboBox* zoom; // each report window has the same entries, measured once
     QLineEdit* pageNumber = new QLineEdit;
     QLabel* pageCount = new QLabel;
     QToolButton* saveButton = nullptr; // where Print offers to save, without a printer

@@ -23,6 +23,19 @@ namespace {
 
 using testing::ElementsAre;
 
+// Paints what it is given.
+class Canvas : public QWidget {
+public:
+    std::function<void(QPainter&)> paint;
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paint(painter);
+    }
+};
+
 class ReportEngine : public Scratch {
 protected:
     static void Begin(const QString& title, PageKind kind = PageKind::Portrait)
@@ -77,6 +90,30 @@ protected:
         const QString output = process.readAll();
         EXPECT_EQ(process.exitCode(), 0) << qPrintable(output);
         return output;
+    }
+
+    // A matrix, in a window that opens as the last report window did, whose view was 800 x 600.
+    static void ShowMatrixAsLastIn(QWidget& window)
+    {
+        BuildMatrix();
+        Report.zoom = ZoomWholePage;
+        window.resize(900, 700);
+        LastPageView = {window.size(), window.windowState(), QSize(800, 600)};
+    }
+
+    // The page as a shown view shows it, cut from the paper's corner.
+    static QImage ShownPage(PageView& view)
+    {
+        view.show();
+        QCoreApplication::processEvents();
+        const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPoint corner(0, shown.height() / 2);
+        while (corner.x() < shown.width() && shown.pixel(corner) != qRgb(255, 255, 255))
+            corner.rx()++;
+        corner.setY(0);
+        while (corner.y() < shown.height() && shown.pixel(corner.x() + 5, corner.y()) != qRgb(255, 255, 255))
+            corner.ry()++;
+        return shown.copy(QRect(corner, PageImageSize(view.PixelsPerInch())));
     }
 
     QString FromPDF(const char* option) const
@@ -246,6 +283,60 @@ TEST_F(ReportEngine, AReportInStepsShowsItsFirstPagesAndThenTheSameWholeReport)
     EXPECT_FALSE(ReportPending());
 }
 
+// A question on the way (to go on with fewer columns) is asked once the first pages are built; its answer shows them
+// or forgets the report, and an abort on the way is told only after a yes, as it was when the steps came after it.
+TEST_F(ReportEngine, AReportInStepsAsksItsQuestionOnceItsFirstPagesAreBuilt)
+{
+    int steps = 0;
+    int pagesAsked = -1;
+    const auto build = [&](bool ask, int abortAt = 0) {
+        const QScopedValueRollback first(FirstPagesFirst, true);
+        Begin("Pack 123 Roster");
+        Column.main = {{"Scouts", Left(30)}};
+        StartPage();
+        steps = 0;
+        pagesAsked = -1;
+        const auto question = [&] {
+            pagesAsked = int(Report.pages.size());
+            return YesNo("Go on with fewer columns?", "Attendance Matrix");
+        };
+        return EndReportInSteps(
+            [&steps, abortAt] {
+                if (++steps == abortAt)
+                    AbortReport("Report line exceeds maximum length.");
+                PrintLine({{Format("Griffith, No%d", steps), Left(30)}});
+                return steps < 200;
+            },
+            true, ask ? question : std::function<bool()>());
+    };
+    ASSERT_TRUE(build(false));
+    const int firstSteps = steps;
+    const QStringList whole = ReportPages();
+
+    leader.WillAnswer("fewer columns", "Yes");
+    ASSERT_TRUE(build(true));
+    EXPECT_EQ(pagesAsked, 1);
+    EXPECT_EQ(steps, firstSteps); // none after the answer until the first page is shown
+    EXPECT_TRUE(ReportPending());
+    EXPECT_EQ(ReportPages(), whole);
+
+    leader.WillAnswer("fewer columns", "No");
+    EXPECT_FALSE(build(true));
+    EXPECT_EQ(steps, firstSteps);
+    EXPECT_FALSE(ReportPending());
+
+    // Aborted before the first page was full: told after a yes, and not at all after a no.
+    leader.WillAnswer("fewer columns", "Yes").WillAnswer("Report line exceeds maximum length.");
+    EXPECT_FALSE(build(true, 5));
+    EXPECT_EQ(pagesAsked, 0);
+    EXPECT_FALSE(ReportPending());
+    leader.WillAnswer("fewer columns", "No");
+    EXPECT_FALSE(build(true, 5));
+    // And one told at once with no question.
+    leader.WillAnswer("Report line exceeds maximum length.");
+    EXPECT_FALSE(build(false, 5));
+}
+
 TEST_F(ReportEngine, AWideTableRepeatsItsTurnedHeadings)
 {
     BuildMatrix();
@@ -354,28 +445,87 @@ TEST_F(ReportEngine, APagePaintedInBandsIsThePagePaintedStraight)
 // another size after all, it shows the page as painted at the size that it has.
 TEST_F(ReportEngine, AViewShowsAPagePaintedAheadOnlyAtItsOwnSize)
 {
-    BuildMatrix();
-    Report.zoom = ZoomWholePage;
     QWidget window;
-    window.resize(900, 700);
-    LastPageView = {window.size(), window.windowState(), QSize(800, 600)};
+    ShowMatrixAsLastIn(window);
     for (const QSize laidOut : {QSize(800, 600), QSize(500, 400)}) {
         PageView view;
         view.PaintBeforeShown(window);
         EXPECT_EQ(view.size(), QSize(800, 600));
         view.resize(laidOut);
-        view.show();
-        QCoreApplication::processEvents();
-        const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QPoint corner(0, shown.height() / 2);
-        while (corner.x() < shown.width() && shown.pixel(corner) != qRgb(255, 255, 255))
-            corner.rx()++;
-        corner.setY(0);
-        while (corner.y() < shown.height() && shown.pixel(corner.x() + 5, corner.y()) != qRgb(255, 255, 255))
-            corner.ry()++;
-        const QImage page = PageImage(0, view.PixelsPerInch());
-        EXPECT_EQ(shown.copy(QRect(corner, page.size())), page) << laidOut.width();
+        EXPECT_EQ(ShownPage(view), PageImage(0, view.PixelsPerInch())) << laidOut.width();
     }
+}
+
+// A page's picture and the colours beside it, copied and filled by the helpers straight into an image that a painter
+// paints on, are what Qt draws: shifted, cut to the part asked for, onto either screen format, and onto others by Qt.
+TEST_F(ReportEngine, APagePictureCopiedIntoAnImageIsWhatQtDraws)
+{
+    BuildMatrix();
+    const QImage picture = PageImage(0, 60);
+    const std::vector<ScreenPiece> pieces{{QRect(QPoint(9, 4), picture.size()), &picture},
+                                          {QRect(0, 0, 9, 300), nullptr, QColor(0x606000)},
+                                          {QRect(9 + picture.width(), 20, 12, 200), nullptr, QColor(0x303010)}};
+    const auto drawn = [&](QImage::Format format, QPoint shift, const QRect& part, bool ours) {
+        QImage image(picture.size() + QSize(40, 30), format);
+        image.fill(Qt::darkCyan);
+        Canvas canvas; // painted as Qt paints a window: shifted onto its image, clipped to the part it repaints
+        canvas.resize(image.size());
+        canvas.paint = [&](QPainter& painter) {
+            if (ours)
+                return PaintPieces(painter, pieces);
+            for (const ScreenPiece& piece : pieces)
+                piece.picture ? painter.drawImage(piece.rect.topLeft(), *piece.picture)
+                              : painter.fillRect(piece.rect, piece.colour);
+        };
+        canvas.render(&image, shift, part, QWidget::RenderFlags());
+        return image;
+    };
+    const QRect whole(QPoint(), picture.size() + QSize(40, 30));
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16})
+        for (const QPoint shift : {QPoint(), QPoint(13, 7)})
+            for (const QRect& part : {whole, QRect(30, 200, 150, 97)})
+                EXPECT_EQ(drawn(format, shift, part, true), drawn(format, shift, part, false))
+                    << format << ' ' << shift.x() << ' ' << part.width();
+}
+
+// The first pages of a report that asks a question are painted ahead while it is asked, for a window opened as the
+// last one was; a report that is answered no, or ends, leaves nothing of its pages to the next report's window.
+TEST_F(ReportEngine, PagesPaintedAheadOfAQuestionAreShownOnlyForTheirOwnReport)
+{
+    QWidget window;
+    ShowMatrixAsLastIn(window);
+    {
+        PageView first;
+        first.PaintBeforeShown(window);
+        ShownPage(first); // which keeps its density
+    }
+    ASSERT_GT(LastPageView.pixelsPerInch, 0);
+    const auto steps = [](const QString& name) {
+        const QScopedValueRollback first(FirstPagesFirst, true);
+        Begin("Pack 123 Roster");
+        Column.main = {{"Scouts", Left(30)}};
+        StartPage();
+        return EndReportInSteps(
+            [name, scout = 0]() mutable {
+                PrintLine({{Format("%s, No%d", name, ++scout), Left(30)}});
+                return scout < 200;
+            },
+            true, [] { return YesNo("Go on with fewer columns?", "Attendance Matrix"); });
+    };
+    const auto shown = [&] {
+        PageView view;
+        view.PaintBeforeShown(window);
+        return ShownPage(view) == PageImage(0, view.PixelsPerInch());
+    };
+    leader.WillAnswer("fewer columns", "Yes");
+    ASSERT_TRUE(steps("Griffith"));
+    EXPECT_TRUE(shown());
+
+    leader.WillAnswer("fewer columns", "No");
+    ASSERT_FALSE(steps("Jones"));
+    BuildRoster(3);
+    EXPECT_TRUE(shown());
 }
 
 // The fonts kept from one page to the next are the report's as they are now: a change of a font or of printing in

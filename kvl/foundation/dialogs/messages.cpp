@@ -135,10 +135,37 @@ Answer YesNoCancel(const QString& text, const QString& title, Answer standard)
     return pressed == Box::Yes ? Answer::Yes : pressed == Box::No ? Answer::No : Answer::Cancel;
 }
 
+namespace {
+
+std::optional<QString> heldAbort; // while an abort is held: its message, once there is one
+
+} // namespace
+
 void AbortReport(const QString& text)
 {
-    if (!std::exchange(ReportAborted, true))
-        Error(Format("%s\n\nReport Aborted", text), "Report Error");
+    if (std::exchange(ReportAborted, true))
+        return;
+    const QString message = Format("%s\n\nReport Aborted", text);
+    if (heldAbort)
+        *heldAbort = message;
+    else
+        Error(message, "Report Error");
+}
+
+HeldReportAbort::HeldReportAbort()
+{
+    heldAbort.emplace();
+}
+
+HeldReportAbort::~HeldReportAbort()
+{
+    heldAbort.reset();
+}
+
+void HeldReportAbort::Tell()
+{
+    if (heldAbort && !heldAbort->isEmpty())
+        Error(std::exchange(*heldAbort, {}), "Report Error");
 }
 
 void BadDate()

@@ -23,6 +23,16 @@ Answer YesNoCancel(const QString& text, const QString& title, Answer standard = 
 // The report being built has failed; the user is told once.
 inline bool ReportAborted = false;
 void AbortReport(const QString& text);
+// While one lives, an abort of the report is told only by Tell(): a report built ahead of a question tells of its
+// abort once the question has been answered, as it would have had it been built after it. Untold, it is forgotten.
+class HeldReportAbort {
+public:
+    HeldReportAbort();
+    ~HeldReportAbort();
+    HeldReportAbort(const HeldReportAbort&) = delete;
+    HeldReportAbort& operator=(const HeldReportAbort&) = delete;
+    void Tell();
+};
 
 void BadDate();
 void MissingField(const QString& name, bool scoutnet = false);

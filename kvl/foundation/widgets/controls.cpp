@@ -436,6 +436,11 @@ private:
 
 } // namespace
 
+QComboBox* NewDropDown()
+{
+    return new FittedComboBox;
+}
+
 void FitDropDown(QComboBox& box, bool toEntries)
 {
     if (auto* fitted = dynamic_cast<FittedComboBox*>(&box))

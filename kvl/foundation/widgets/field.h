@@ -12,6 +12,8 @@ class QComboBox;
 
 // Whether a drop-down's width follows its entries, or is fixed and never measures them.
 void FitDropDown(QComboBox& box, bool toEntries);
+// A drop-down whose width follows its entries, as Qt measures them, each text measured once for every box of its font.
+QComboBox* NewDropDown();
 
 // One control of a form with its caption, and how it is loaded, checked and stored.
 class Field : public QObject, public std::enable_shared_from_this<Field> {

@@ -191,5 +191,12 @@ CDate8 DateJoined(MemberKind kind)
 
 QString MarkerText(int marker)
 {
-    return CMarker.Display(marker, false);
+    // A matrix shows its few marks hundreds of times: each mark's text is made once.
+    static std::array<QString, 256> marks;
+    if (marker >= 0 || marker < -255)
+        return CMarker.Display(marker, false);
+    QString& mark = marks[std::size_t(-marker)];
+    if (mark.isNull())
+        mark = CMarker.Display(marker, false);
+    return mark;
 }

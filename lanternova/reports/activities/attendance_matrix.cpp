@@ -79,7 +79,7 @@ private:
         QStringList headings;
         for (const ListedActivity& activity : matrix.section.activities) {
             const QString date = HeadingDate(activity, options.dateFormat);
-            headings << (options.includeType ? Format("%s-%s", activity.type.left(options.typeLength), date) : date);
+            headings << (options.includeType ? activity.type.left(options.typeLength) + '-' + date : date);
         }
         const bool adult = matrix.kind == MemberKind::Adult;
         const Entries& types = walk->query.types;
@@ -192,20 +192,21 @@ private:
         std::vector<Matrix> matrices = Matrices(*walk);
         const auto columns = [](const Matrix& matrix) { return matrix.section.activities.size(); };
         const std::size_t widest = matrices.empty() ? 0 : columns(*std::ranges::max_element(matrices, {}, columns));
-        // The activities past the last column are let go of before the question, so that its answer opens the
-        // window sooner.
+        // The activities past the last column are let go of, and the first page is built, before the question, so
+        // that its answer only shows the window.
         for (Matrix& matrix : matrices)
             matrix.section.activities.resize(std::min(columns(matrix), MostColumns));
-        if (widest > MostColumns &&
-            !YesNo("You have exceeded the maximum number of columns for this report. Do you want to print the report "
-                   "with as many of your selected activities to the list as possible?",
-                   "Attendance Matrix"))
-            return false;
         if (!StartWideReport(widest > MostPortraitColumns, options.alwaysPortrait))
             return false;
         Header.title = title.IsEmpty() ? UnitTitle("Attendance Matrix") : title.Value();
         Header.title.blankLines = 2;
-        return EndReportInSteps(MatrixSteps(walk, std::move(matrices), options, headers.Value() == VerticalHeaders));
+        const auto fewerColumns = [] {
+            return YesNo("You have exceeded the maximum number of columns for this report. Do you want to print the "
+                         "report with as many of your selected activities to the list as possible?",
+                         "Attendance Matrix");
+        };
+        return EndReportInSteps(MatrixSteps(walk, std::move(matrices), options, headers.Value() == VerticalHeaders),
+                                true, widest > MostColumns ? fewerColumns : std::function<bool()>());
     }
 
     std::vector<Matrix> Matrices(ActivityWalk& walk) const
