@@ -137,6 +137,10 @@ CARRIED = {
         "built": "a count that each test reads from where it stood at its start"},
     "kvl/reports/engine.cpp": {"startingPage": GUARDED},
     "kvl/foundation/dialogs/messages.cpp": {"heldAbort": GUARDED},
+    "kvl/foundation/widgets/list_box.cpp": {
+        "CListBox::MeasureHeadings::sizes": "the sizes of headings' texts in a font and style, which depend on nothing else"},
+    "kvl/foundation/widgets/list_rows.cpp": {
+        "Kept::kept": "pictures of rows, each kept under all that its pixels follow from"},
     "kvl/foundation/widgets/controls.cpp": {
         "FittedComboBox::TextWidth::widths": "the widths of texts in a font, which depend on nothing else",
         "Combo::Shared::lists": "lists of fixed entries, each made by the one function that names it"},

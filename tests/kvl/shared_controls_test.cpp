@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -435,18 +437,25 @@ TEST_F(SharedControls, FocusFramesAreDrawnAsTheBaseStyleDrawsThem)
     }
 }
 
-// The same texts in cells of other widths and alignments, selected, current, on alternate rows, cut short and empty, in
-// a list with the focus and in a disabled one; painted again from the texts laid out at the first paint.
-TEST_F(SharedControls, ListsArePaintedAsTheBaseStylePaintsThem)
+// A list of rows of alternate colours, in columns of their own widths, filling the window.
+CListBox* ListOfColumns(QWidget& window)
 {
-    const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
-    QWidget window;
     auto* list = new CListBox;
     (new QVBoxLayout(&window))->addWidget(list);
     list->setAlternatingRowColors(true);
     list->header()->setSectionResizeMode(QHeaderView::Interactive);
     for (int column = 0; const int width : {80, 84, 60})
         list->setColumnWidth(column++, width);
+    return list;
+}
+
+// The same texts in cells of other widths and alignments, selected, current, on alternate rows, cut short and empty, in
+// a list with the focus and in a disabled one; painted again from the texts laid out at the first paint.
+TEST_F(SharedControls, ListsArePaintedAsTheBaseStylePaintsThem)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+    QWidget window;
+    CListBox* list = ListOfColumns(window);
     list->Add("Meeting\t12/31/2026\t1.00\tSchool cafeteria");
     list->Add("Hiking\t01/02/2027\t3.50\tRiverbend Park / Water, snack and rain gear for the whole way up and back");
     list->Add("1.00\t\t1.00\t1.00");
@@ -471,6 +480,84 @@ TEST_F(SharedControls, ListsArePaintedAsTheBaseStylePaintsThem)
         EXPECT_EQ(first, expected) << "row " << row << " selected";
         EXPECT_EQ(again, expected) << "row " << row << " selected, painted again";
     }
+}
+
+// Rows laid as they were painted before, as the list is painted again after each change to what its rows show or how:
+// each paint equals one that paints every row afresh (a list under the mouse paints its rows afresh).
+TEST_F(SharedControls, RowsPaintedBeforeAreLaidAgainOnlyWhereNothingHasChanged)
+{
+    QWidget window;
+    CListBox* list = ListOfColumns(window);
+    std::vector<int> data(40);
+    std::iota(data.begin(), data.end(), 1);
+    list->SetLines(data, 4,
+                   [](int line) { return QString("Hike\t01/%1/2027\t1.00\tTrail %2").arg(line % 28 + 1).arg(line); });
+    list->SetHeadings({"Type", "Date", "Amount", "Location"});
+    window.resize(420, 220);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list->SelectRow(3);
+    const auto afresh = [&] {
+        list->viewport()->setAttribute(Qt::WA_UnderMouse, true);
+        const QImage painted = list->grab().toImage();
+        list->viewport()->setAttribute(Qt::WA_UnderMouse, false);
+        return painted;
+    };
+    QFont bold = list->font();
+    bold.setBold(true);
+    QPalette shades = list->palette();
+    shades.setColor(QPalette::AlternateBase, QColor(0xE8, 0xF0, 0xE0));
+    const std::initializer_list<std::pair<const char*, std::function<void()>>> changes{
+        {"as first painted", [] {}},
+        {"painted again", [] {}},
+        {"scrolled by a row", [&] { list->verticalScrollBar()->setValue(1); }},
+        {"a row's text changed", [&] { list->SetTextAt(4, "Camp\t01/05/2027\t2.00\tLake"); }},
+        {"a column widened", [&] { list->setColumnWidth(1, 95); }},
+        {"in bold", [&] { list->setFont(bold); }},
+        {"in other colours", [&] { list->setPalette(shades); }},
+        {"another row selected", [&] { list->SelectRow(6); }},
+        {"with the focus", [&] { list->setFocus(); }},
+        {"the current row moved", [&] { list->verticalScrollBar()->setValue(3); }},
+        {"a row of its own text", [&] { list->topLevelItem(7)->setText(1, "12/31/2026"); }},
+        {"a row above hidden", [&] { list->topLevelItem(4)->setHidden(true); }},
+        {"disabled", [&] { list->setEnabled(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const QImage expected = afresh();
+        EXPECT_EQ(list->grab().toImage(), expected) << change;
+        EXPECT_EQ(list->grab().toImage(), expected) << change << ", painted again";
+    }
+}
+
+// A heading is as large as Qt measures it, in the font and style of the moment.
+TEST_F(SharedControls, HeadingsAreTheSizeThatQtMeasures)
+{
+    const QStringList headings{"Type", "Date", "Amount", "Location  /  Remarks"};
+    const auto measured = [&](const QFont& font) {
+        QTreeWidget plain;
+        plain.setFont(font);
+        plain.setHeaderLabels(headings);
+        return plain.header()->sizeHint();
+    };
+    QFont large = QApplication::font();
+    large.setPointSize(large.pointSize() + 6);
+    CListBox list;
+    for (int time = 0; time < 2; ++time) {
+        list.setFont(QApplication::font());
+        list.SetHeadings(headings);
+        EXPECT_EQ(list.header()->sizeHint(), measured(QApplication::font()));
+        list.setFont(large);
+        EXPECT_EQ(list.header()->sizeHint(), measured(large)) << "in a larger font";
+    }
+    list.SetHeadings({"Type", "Date", "Amount", "A far longer heading than before"});
+    EXPECT_EQ(list.header()->sizeHint(), [&] {
+        QTreeWidget plain;
+        plain.setFont(large);
+        plain.setHeaderLabels({"Type", "Date", "Amount", "A far longer heading than before"});
+        return plain.header()->sizeHint();
+    }());
 }
 
 // Lines written as the list shows or gives them: a list of ten rows writes those that it paints, each line once, and

@@ -1,14 +1,22 @@
 #include "kvl/foundation/widgets/list_box.h"
 
 #include "kvl/foundation/text/text_lists.h"
+#include "kvl/foundation/widgets/list_rows.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <functional>
 #include <memory>
 #include <ranges>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -63,8 +71,10 @@ public:
 
     void setData(int column, int role, const QVariant& value) override
     {
-        if (column != 0 || (role != WholeTextRole && role != DataRole))
+        if (column != 0 || (role != WholeTextRole && role != DataRole)) {
+            alone = false;
             return QTreeWidgetItem::setData(column, role, value);
+        }
         if (role == WholeTextRole) {
             whole = value.toString();
             lines.reset();
@@ -72,6 +82,9 @@ public:
             number = value.toInt();
         emitDataChanged(); // every cell shows a part of the text
     }
+
+    // The line, when the row shows it alone: no cell of its own text, font, colour, check or picture.
+    const QString* Alone() const { return alone ? &Whole() : nullptr; }
 
 private:
     const QString& Whole() const
@@ -85,6 +98,30 @@ private:
     mutable Lines lines;
     int line = 0;
     int number;
+    bool alone = true;
+};
+
+// Qt's own measure of a heading, which it takes again for every heading at each change to the list's columns: five
+// times as a window of one list opens.
+class HeadingMeasure : public QHeaderView {
+public:
+    static QSize Of(const QHeaderView& header, int section)
+    {
+        constexpr auto measure = &HeadingMeasure::sectionSizeFromContents;
+        return (header.*measure)(section);
+    }
+};
+
+struct Heading {
+    QString text;
+    QFont font;
+    const QMetaObject* style;
+    qreal dotsPerInch;
+    bool operator==(const Heading&) const = default;
+    friend size_t qHash(const Heading& heading, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, heading.text, heading.font, heading.style, heading.dotsPerInch);
+    }
 };
 
 } // namespace
@@ -134,8 +171,76 @@ void CListBox::RepaintFocus(const std::function<void()>& change)
 void CListBox::SetHeadings(const QStringList& headings)
 {
     setHeaderLabels(headings);
+    MeasureHeadings();
     setHeaderHidden(false);
     header()->setMinimumSectionSize(70); // an empty list would crowd its headings together
+}
+
+void CListBox::MeasureHeadings()
+{
+    // The sizes of the texts in a font, which depend on nothing else.
+    static QHash<Heading, QSize> sizes;
+    QHeaderView& headings = *header();
+    QTreeWidgetItem& texts = *headerItem();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    for (int column = 0; column < columnCount(); ++column) {
+        const Heading heading{texts.text(column), headings.font(), headings.style()->metaObject(),
+                              screen ? screen->logicalDotsPerInch() : 0};
+        auto size = sizes.constFind(heading);
+        if (size == sizes.cend()) {
+            texts.setData(column, Qt::SizeHintRole, QVariant());
+            size = sizes.insert(heading, HeadingMeasure::Of(headings, column));
+        }
+        texts.setData(column, Qt::SizeHintRole, *size);
+    }
+}
+
+void CListBox::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !isHeaderHidden())
+        MeasureHeadings();
+}
+
+void CListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* row = dynamic_cast<const Row*>(itemFromIndex(index));
+    const QString* line = row ? row->Alone() : nullptr;
+    const QAbstractItemDelegate* cells = itemDelegate();
+    const int height = option.rect.height();
+    // The row's place among those shown, whose parity alternates its colour.
+    const int shown = height > 0 ? (option.rect.top() + verticalOffset()) / height : -1;
+    const bool current = index.row() == currentIndex().row();
+    if (!line || index.parent().isValid() || row->childCount() > 0 || !uniformRowHeights() || shown < 0 ||
+        state() != NoState || viewport()->underMouse() || !cells || typeid(*cells) != typeid(PaddedCells) ||
+        itemDelegateForIndex(index) != cells || isFirstColumnSpanned(index.row(), index.parent()))
+        return QTreeWidget::drawRow(painter, option, index);
+
+    const QHeaderView& columns = *header();
+    const QStyle& look = *style();
+    const QPoint placed = current && hasFocus() ? painter->deviceTransform().map(option.rect.topLeft()) : QPoint();
+    const auto* proxy = qobject_cast<const QProxyStyle*>(&look);
+    std::vector<qint64> numbers{
+        qint64(&look), qint64(look.metaObject()),
+        qint64(proxy && proxy->baseStyle() ? proxy->baseStyle()->metaObject() : nullptr), qint64(index.flags()),
+        qint64(option.state), qint64(option.features), qint64(option.direction), qint64(option.displayAlignment),
+        qint64(option.decorationAlignment), qint64(option.decorationPosition), qint64(option.textElideMode),
+        qint64(option.showDecorationSelected), option.decorationSize.width(), option.decorationSize.height(),
+        alternatingRowColors() ? 1 + (shown & 1) : 0, current, hasFocus(),
+        // The current row's frame, whose gradient is not the same to the last bit at every
+        // place, is kept for its place on the picture.
+        placed.x(), placed.y(), rootIsDecorated(), indentation(), allColumnsShowFocus(), wordWrap(), columns.count()};
+    for (int column = 0; column < columns.count(); ++column) {
+        numbers.insert(numbers.end(),
+                       {columns.isSectionHidden(column) ? -1 : columns.sectionViewportPosition(column),
+                        columns.sectionSize(column), selectionModel()->isSelected(index.siblingAtColumn(column))});
+    }
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            numbers.push_back(option.palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba64());
+    }
+    PaintRow(painter, option.rect, {*line, option.font, std::move(numbers)},
+             [&] { QTreeWidget::drawRow(painter, option, index); });
 }
 
 void CListBox::SetRows(int rows)

@@ -65,6 +65,11 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // A row of a line alone is laid as it was painted before, when nothing that it shows has changed.
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Gives each heading the size that Qt measures for its text, measured once for a text in a font.
+    void MeasureHeadings();
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // Only the frame and the current row show the focus, where Qt would draw every row again.

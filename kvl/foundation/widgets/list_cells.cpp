@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -20,48 +19,6 @@ namespace {
 constexpr int KeptTexts = 400;
 // Kilobytes of finished cells: a few lists' worth of rows shown.
 constexpr int KeptPixels = 4096;
-
-// The pixels that the painter paints a rect of on, where it paints them as they are: on the raster engine's picture, at
-// whole pixels, blending as drawn; none for any other painter.
-struct Device {
-    const QImage* image = nullptr;
-    QRect rect;
-};
-
-Device DeviceOf(QPainter* painter, const QRect& rect)
-{
-    if (rect.isEmpty() || !PaintsWholePixels(painter) ||
-        painter->paintEngine()->paintDevice()->devType() != QInternal::Image)
-        return {};
-    const auto* image = static_cast<const QImage*>(painter->paintEngine()->paintDevice());
-    const QRect at = painter->deviceTransform().mapRect(rect);
-    if (image->depth() != 32 || !image->rect().contains(at))
-        return {};
-    return {image, at};
-}
-
-// The one colour that every pixel of the rect has, if it has one: each pixel of its first line the same as the next,
-// and each line the same as the first.
-std::optional<QRgb> Uniform(const QImage& image, const QRect& rect)
-{
-    const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(rect.top())) + rect.left();
-    const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
-    if (std::memcmp(first, first + 1, bytes - sizeof(QRgb)) != 0)
-        return std::nullopt;
-    for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
-        if (std::memcmp(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + rect.left(), first, bytes) != 0)
-            return std::nullopt;
-    }
-    return *first;
-}
-
-// Whether nothing keeps the painter from painting every pixel of the rect.
-bool PaintsWhole(QPainter* painter, const QRect& rect, const QRect& device)
-{
-    const QRegion system = painter->paintEngine()->systemClip();
-    return (!painter->hasClipping() || painter->clipRegion().contains(rect)) &&
-           (system.isEmpty() || QRegion(device).subtracted(system).isEmpty());
-}
 
 } // namespace
 
@@ -128,14 +85,14 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
 
     // Over one colour, from the window thread, with no brush of the cell's own: the pixels finished before, if any. A
     // current cell's own frame is left out, whose gradient is not the same to the last bit at every place.
-    const Device device = home == QThread::currentThread() && cell.backgroundBrush.style() == Qt::NoBrush &&
-                                  !(cell.state & QStyle::State_HasFocus)
-                              ? DeviceOf(painter, cell.rect)
-                              : Device();
+    const DevicePixels device = home == QThread::currentThread() && cell.backgroundBrush.style() == Qt::NoBrush &&
+                                        !(cell.state & QStyle::State_HasFocus)
+                                    ? DevicePixelsOf(painter, cell.rect)
+                                    : DevicePixels();
     const QBrush panel =
         cell.palette.brush(widget ? (widget->isEnabled() ? group : QPalette::Disabled) : group, QPalette::Highlight);
     const std::optional<QRgb> under =
-        device.image && panel.style() == Qt::SolidPattern ? Uniform(*device.image, device.rect) : std::nullopt;
+        device.image && panel.style() == Qt::SolidPattern ? UniformColour(*device.image, device.rect) : std::nullopt;
     // Over a colour that shows through, the picture would be blended over it once more where it is laid.
     if (!under || qAlpha(*under) != 255) {
         DrawShaped(style, cell, painter, widget, *shaped->text, room, pen);
@@ -156,7 +113,7 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
         return true;
     }
     DrawShaped(style, cell, painter, widget, *shaped->text, room, pen);
-    if (PaintsWhole(painter, cell.rect, device.rect)) {
+    if (PaintsWholeRect(painter, cell.rect, device.rect)) {
         auto pixels = std::make_unique<QImage>(device.image->copy(device.rect));
         const int cost = std::max(1, int(pixels->sizeInBytes() / 1024));
         finished.insert(done, pixels.release(), cost);
