@@ -139,8 +139,11 @@ CARRIED = {
     "kvl/foundation/dialogs/messages.cpp": {"heldAbort": GUARDED},
     "kvl/foundation/widgets/list_box.cpp": {
         "CListBox::MeasureHeadings::sizes": "the sizes of headings' texts in a font and style, which depend on nothing else"},
-    "kvl/foundation/widgets/list_rows.cpp": {
-        "Kept::kept": "pictures of rows, each kept under all that its pixels follow from"},
+    "kvl/foundation/widgets/kept_pictures.cpp": {
+        "Kept::kept": "pictures of parts of windows, each kept under all that its pixels follow from",
+        **dict.fromkeys(["PaintedLook::AddColours::lastKey", "PaintedLook::AddColours::colours"],
+                        "the colours of the palette last read, under the key that names them"),
+        "keeping": "set only while a paint that is to be kept runs, which holds nothing between calls"},
     "kvl/foundation/widgets/controls.cpp": {
         "FittedComboBox::TextWidth::widths": "the widths of texts in a font, which depend on nothing else",
         "Combo::Shared::lists": "lists of fixed entries, each made by the one function that names it"},

@@ -437,6 +437,64 @@ TEST_F(SharedControls, FocusFramesAreDrawnAsTheBaseStyleDrawsThem)
     }
 }
 
+// A scroll bar at its ends and between, pressed and pointed at, of both directions and sizes, inactive and disabled, on
+// the pictures of either kind that windows are painted on, drawn twice (the second time from what the first kept).
+TEST_F(SharedControls, ScrollBarsAreDrawnAsTheBaseStyleDrawsThem)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+    QScrollBar scroll(Qt::Vertical);
+    struct Bar {
+        int value;
+        QSize size = {17, 300};
+        Qt::Orientation orientation = Qt::Vertical;
+        QStyle::State state = QStyle::State_Enabled | QStyle::State_Active;
+        QStyle::SubControls active = QStyle::SC_None;
+        QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        int maximum = 480;
+    };
+    constexpr auto Shown = QStyle::State_Enabled | QStyle::State_Active;
+    for (const Bar& bar : std::initializer_list<Bar>{
+             {0},
+             {240},
+             {480},
+             {240, {17, 160}},
+             {240, {300, 17}, Qt::Horizontal},
+             {100, {17, 300}, Qt::Vertical, Shown | QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider},
+             {100, {17, 300}, Qt::Vertical, Shown | QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine},
+             {100, {17, 300}, Qt::Vertical, QStyle::State_Enabled},
+             {100, {17, 300}, Qt::Vertical, QStyle::State_None},
+             {100, {17, 300}, Qt::Vertical, Shown, QStyle::SC_None, QImage::Format_RGB32},
+             {100, {17, 300}, Qt::Vertical, Shown, QStyle::SC_None, QImage::Format_ARGB32_Premultiplied, 2000},
+         }) {
+        QStyleOptionSlider option;
+        option.initFrom(&scroll);
+        // As a scroll bar paints itself, at its own place in the window and within it.
+        scroll.resize(bar.size);
+        option.rect = scroll.rect();
+        option.orientation = bar.orientation;
+        option.state = bar.state | (bar.orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = bar.active;
+        option.minimum = 0;
+        option.maximum = bar.maximum;
+        option.pageStep = 20;
+        option.singleStep = 1;
+        option.sliderPosition = option.sliderValue = bar.value;
+        const auto drawn = [&](const QStyle& style) {
+            QImage picture(320, 320, bar.format);
+            picture.fill(option.palette.color(QPalette::Window));
+            QPainter painter(&picture);
+            painter.translate(5, 7);
+            painter.setClipRect(scroll.rect());
+            style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &scroll);
+            return picture;
+        };
+        const QImage expected = drawn(*base);
+        EXPECT_EQ(drawn(*QApplication::style()), expected) << bar.value << " of " << bar.maximum;
+        EXPECT_EQ(drawn(*QApplication::style()), expected) << bar.value << " of " << bar.maximum << ", again";
+    }
+}
+
 // A list of rows of alternate colours, in columns of their own widths, filling the window.
 CListBox* ListOfColumns(QWidget& window)
 {
@@ -517,7 +575,11 @@ TEST_F(SharedControls, RowsPaintedBeforeAreLaidAgainOnlyWhereNothingHasChanged)
         {"in bold", [&] { list->setFont(bold); }},
         {"in other colours", [&] { list->setPalette(shades); }},
         {"another row selected", [&] { list->SelectRow(6); }},
-        {"with the focus", [&] { list->setFocus(); }},
+        {"with the focus and its frame",
+         [&] {
+             window.setAttribute(Qt::WA_KeyboardFocusChange);
+             list->setFocus(Qt::TabFocusReason);
+         }},
         {"the current row moved", [&] { list->verticalScrollBar()->setValue(3); }},
         {"a row of its own text", [&] { list->topLevelItem(7)->setText(1, "12/31/2026"); }},
         {"a row above hidden", [&] { list->topLevelItem(4)->setHidden(true); }},

@@ -1,14 +1,13 @@
 #include "kvl/foundation/widgets/list_box.h"
 
 #include "kvl/foundation/text/text_lists.h"
-#include "kvl/foundation/widgets/list_rows.h"
+#include "kvl/foundation/widgets/kept_pictures.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -217,30 +216,40 @@ void CListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, co
         return QTreeWidget::drawRow(painter, option, index);
 
     const QHeaderView& columns = *header();
-    const QStyle& look = *style();
     const QPoint placed = current && hasFocus() ? painter->deviceTransform().map(option.rect.topLeft()) : QPoint();
-    const auto* proxy = qobject_cast<const QProxyStyle*>(&look);
-    std::vector<qint64> numbers{
-        qint64(&look), qint64(look.metaObject()),
-        qint64(proxy && proxy->baseStyle() ? proxy->baseStyle()->metaObject() : nullptr), qint64(index.flags()),
-        qint64(option.state), qint64(option.features), qint64(option.direction), qint64(option.displayAlignment),
-        qint64(option.decorationAlignment), qint64(option.decorationPosition), qint64(option.textElideMode),
-        qint64(option.showDecorationSelected), option.decorationSize.width(), option.decorationSize.height(),
-        alternatingRowColors() ? 1 + (shown & 1) : 0, current, hasFocus(),
-        // The current row's frame, whose gradient is not the same to the last bit at every
-        // place, is kept for its place on the picture.
-        placed.x(), placed.y(), rootIsDecorated(), indentation(), allColumnsShowFocus(), wordWrap(), columns.count()};
+    PaintedLook shows{*line, option.font, {}};
+    shows.AddStyle(*style());
+    shows.AddColours(option.palette);
+    // The current row's frame, whose gradient is not the same to the last bit at every place, is kept for its place on
+    // the picture.
+    shows.numbers.insert(shows.numbers.end(), {qint64(index.flags()),
+                                               qint64(option.state),
+                                               qint64(option.features),
+                                               qint64(option.direction),
+                                               qint64(option.displayAlignment),
+                                               qint64(option.decorationAlignment),
+                                               qint64(option.decorationPosition),
+                                               qint64(option.textElideMode),
+                                               qint64(option.showDecorationSelected),
+                                               option.decorationSize.width(),
+                                               option.decorationSize.height(),
+                                               alternatingRowColors() ? 1 + (shown & 1) : 0,
+                                               current,
+                                               hasFocus(),
+                                               placed.x(),
+                                               placed.y(),
+                                               rootIsDecorated(),
+                                               indentation(),
+                                               allColumnsShowFocus(),
+                                               wordWrap(),
+                                               columns.count()});
     for (int column = 0; column < columns.count(); ++column) {
-        numbers.insert(numbers.end(),
-                       {columns.isSectionHidden(column) ? -1 : columns.sectionViewportPosition(column),
-                        columns.sectionSize(column), selectionModel()->isSelected(index.siblingAtColumn(column))});
+        shows.numbers.insert(shows.numbers.end(),
+                             {columns.isSectionHidden(column) ? -1 : columns.sectionViewportPosition(column),
+                              columns.sectionSize(column),
+                              selectionModel()->isSelected(index.siblingAtColumn(column))});
     }
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            numbers.push_back(option.palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba64());
-    }
-    PaintRow(painter, option.rect, {*line, option.font, std::move(numbers)},
-             [&] { QTreeWidget::drawRow(painter, option, index); });
+    PaintOrLay(painter, option.rect, std::move(shows), [&] { QTreeWidget::drawRow(painter, option, index); });
 }
 
 void CListBox::SetRows(int rows)

@@ -1,5 +1,6 @@
 #include "kvl/foundation/widgets/list_cells.h"
 
+#include "kvl/foundation/widgets/kept_pictures.h"
 #include "kvl/foundation/widgets/whole_pixels.h"
 
 #include <QPaintEngine>
@@ -84,9 +85,10 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
         cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
 
     // Over one colour, from the window thread, with no brush of the cell's own: the pixels finished before, if any. A
-    // current cell's own frame is left out, whose gradient is not the same to the last bit at every place.
+    // current cell's own frame is left out, whose gradient is not the same to the last bit at every place, and so is a
+    // cell of a row that is kept whole.
     const DevicePixels device = home == QThread::currentThread() && cell.backgroundBrush.style() == Qt::NoBrush &&
-                                        !(cell.state & QStyle::State_HasFocus)
+                                        !(cell.state & QStyle::State_HasFocus) && !PaintingToKeep()
                                     ? DevicePixelsOf(painter, cell.rect)
                                     : DevicePixels();
     const QBrush panel =

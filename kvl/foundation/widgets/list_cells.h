@@ -14,7 +14,8 @@ class QThread;
 // The cells of lists that hold a line of text alone, drawn as the base style draws them from one layout of each text.
 // The layouts are kept for the next paint, in any list: a list shows the same types, places and amounts in many rows,
 // and the same rows each time that it is opened. So are the finished pixels of a cell drawn over one colour: the same
-// cell over the same colour is the same picture, copied where the base blends each glyph again.
+// cell over the same colour is the same picture, copied where the base blends each glyph again. A cell of a row that is
+// kept whole is drawn as the base draws it.
 class CellTexts {
 public:
     CellTexts();

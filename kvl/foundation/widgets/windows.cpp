@@ -1,6 +1,7 @@
 #include "kvl/foundation/widgets/windows.h"
 
 #include "kvl/foundation/widgets/focus_frames.h"
+#include "kvl/foundation/widgets/kept_pictures.h"
 #include "kvl/foundation/widgets/list_cells.h"
 
 #include "kvl/platform/paths.h"
@@ -152,10 +153,25 @@ public:
         }
     }
 
-    // The titles of groups are bold, so that a full page can be taken in by its parts.
+    // The titles of groups are bold, so that a full page can be taken in by its parts. A scroll bar is laid as it was
+    // painted before, where nothing has changed: the base blends its gradients line by line.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
+        // The base draws a scroll bar's parts from its rect's origin: kept, as it paints itself, by the widget's rect.
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            bar && control == CC_ScrollBar && widget && bar->rect == widget->rect()) {
+            PaintedLook shows{{}, {}, {}};
+            shows.AddStyle(*this);
+            shows.AddColours(bar->palette);
+            shows.numbers.insert(shows.numbers.end(),
+                                 {control, qint64(bar->state), bar->direction, qint64(bar->subControls),
+                                  qint64(bar->activeSubControls), bar->orientation, bar->minimum, bar->maximum,
+                                  bar->sliderPosition, bar->sliderValue, bar->singleStep, bar->pageStep,
+                                  bar->upsideDown, bar->rect.width(), bar->rect.height()});
+            return PaintOrLay(painter, bar->rect, std::move(shows),
+                              [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+        }
         const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
         if (control != CC_GroupBox || !group)
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
