@@ -330,6 +330,7 @@ TEST_F(SharedControls, ListCellsAreDrawnAsTheBaseStyleDrawsThem)
     };
     for (const Cell& row : std::initializer_list<Cell>{
              {"Den Meeting"},
+             {"Pack Meeting"},
              {"Den Meeting", Enabled, Qt::AlignLeft | Qt::AlignVCenter, Qt::LeftToRight, 24},
              {"Den Meeting", Enabled, Qt::AlignLeft | Qt::AlignVCenter, Qt::LeftToRight, 20},
              {"Den Meeting", Enabled, Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft},

@@ -16,8 +16,8 @@
 
 namespace {
 
-// Kilobytes of pictures: the twenty rows of a wide list take about one thousand.
-constexpr int KeptKilobytes = 3072;
+// Kilobytes of pictures: the twenty rows of a wide list take about five hundred.
+constexpr int KeptKilobytes = 4096;
 
 bool keeping = false;
 
@@ -98,7 +98,7 @@ void PaintedLook::AddColours(const QPalette& palette)
 
 void PaintOrLay(QPainter* painter, const QRect& rect, PaintedLook look, const std::function<void()>& paint)
 {
-    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (QThread::currentThread() != QCoreApplication::instance()->thread() || keeping)
         return paint();
     const DevicePixels device = DevicePixelsOf(painter, rect);
     const std::optional<QRgb> under = device.image ? UniformColour(*device.image, device.rect) : std::nullopt;
@@ -124,9 +124,4 @@ void PaintOrLay(QPainter* painter, const QRect& rect, PaintedLook look, const st
         const int cost = std::max(1, int(pixels->box.sizeInBytes() / 1024));
         Kept().insert(std::move(look), pixels.release(), cost);
     }
-}
-
-bool PaintingToKeep()
-{
-    return keeping && QThread::currentThread() == QCoreApplication::instance()->thread();
 }

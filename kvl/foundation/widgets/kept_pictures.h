@@ -31,11 +31,9 @@ struct PaintedLook {
     void AddColours(const QPalette& palette);
 };
 
-// Paints a part of a window (a row of a list, a scroll bar) on the window thread: over one colour on a picture that
-// the painter paints at whole pixels, the pixels painted for the same look over the same colour before, if any, and
-// else those that paint gives, which are kept for the next time; anywhere else through paint alone. A window shows
-// the same rows each time that it is opened, and again as a list is scrolled back.
+// Paints a part of a window (a row or a cell of a list, a scroll bar) on the window thread: over one colour on a
+// picture that the painter paints at whole pixels, the pixels painted for the same look over the same colour before, if
+// any, and else those that paint gives, which are kept for the next time; anywhere else through paint alone. A window
+// shows the same rows each time that it is opened, and again as a list is scrolled back. A part painted within one that
+// is being kept (a cell of a row) is painted through paint alone.
 void PaintOrLay(QPainter* painter, const QRect& rect, PaintedLook look, const std::function<void()>& paint);
-
-// Whether the window thread is painting what PaintOrLay is to keep, whose parts need not be kept as well.
-bool PaintingToKeep();

@@ -1,7 +1,6 @@
 #include "kvl/foundation/widgets/list_cells.h"
 
 #include "kvl/foundation/widgets/kept_pictures.h"
-#include "kvl/foundation/widgets/whole_pixels.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -18,12 +17,10 @@ namespace {
 
 // About four lists' worth of cells, each a few hundred bytes.
 constexpr int KeptTexts = 400;
-// Kilobytes of finished cells: a few lists' worth of rows shown.
-constexpr int KeptPixels = 4096;
 
 } // namespace
 
-CellTexts::CellTexts() : home(QThread::currentThread()), kept(KeptTexts), finished(KeptPixels) {}
+CellTexts::CellTexts() : home(QThread::currentThread()), kept(KeptTexts) {}
 
 CellTexts::~CellTexts() = default;
 
@@ -84,42 +81,24 @@ bool CellTexts::Draw(const QStyle& style, const QStyleOptionViewItem& cell, QPai
     const QColor pen =
         cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
 
-    // Over one colour, from the window thread, with no brush of the cell's own: the pixels finished before, if any. A
-    // current cell's own frame is left out, whose gradient is not the same to the last bit at every place, and so is a
-    // cell of a row that is kept whole.
-    const DevicePixels device = home == QThread::currentThread() && cell.backgroundBrush.style() == Qt::NoBrush &&
-                                        !(cell.state & QStyle::State_HasFocus) && !PaintingToKeep()
-                                    ? DevicePixelsOf(painter, cell.rect)
-                                    : DevicePixels();
+    // From the window thread, with no brush of the cell's own, the pixels painted before for the same look. A current
+    // cell's own frame is left out, whose gradient is not the same to the last bit at every place.
     const QBrush panel =
         cell.palette.brush(widget ? (widget->isEnabled() ? group : QPalette::Disabled) : group, QPalette::Highlight);
-    const std::optional<QRgb> under =
-        device.image && panel.style() == Qt::SolidPattern ? UniformColour(*device.image, device.rect) : std::nullopt;
-    // Over a colour that shows through, the picture would be blended over it once more where it is laid.
-    if (!under || qAlpha(*under) != 255) {
+    if (home != QThread::currentThread() || cell.backgroundBrush.style() != Qt::NoBrush ||
+        cell.state & QStyle::State_HasFocus || panel.style() != Qt::SolidPattern) {
         DrawShaped(style, cell, painter, widget, *shaped->text, room, pen);
         return true;
     }
-    const Finished done{std::move(key),
-                        cell.rect.size(),
-                        int(cell.state & (QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active)),
-                        !widget || widget->isEnabled(),
-                        pen.rgba(),
-                        panel.color().rgba(),
-                        cell.palette.color(QPalette::Highlight).rgba(),
-                        *under,
-                        int(device.image->format()),
-                        int(painter->renderHints())};
-    if (const QImage* pixels = finished.object(done)) {
-        painter->drawImage(cell.rect.topLeft(), *pixels);
-        return true;
-    }
-    DrawShaped(style, cell, painter, widget, *shaped->text, room, pen);
-    if (PaintsWholeRect(painter, cell.rect, device.rect)) {
-        auto pixels = std::make_unique<QImage>(device.image->copy(device.rect));
-        const int cost = std::max(1, int(pixels->sizeInBytes() / 1024));
-        finished.insert(done, pixels.release(), cost);
-    }
+    PaintedLook look{key.text, key.font, {}};
+    look.AddStyle(style);
+    look.numbers.insert(look.numbers.end(),
+                        {key.width, key.alignment, key.direction,
+                         int(cell.state & (QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active)),
+                         !widget || widget->isEnabled(), pen.rgba(), panel.color().rgba(),
+                         cell.palette.color(QPalette::Highlight).rgba()});
+    PaintOrLay(painter, cell.rect, std::move(look),
+               [&] { DrawShaped(style, cell, painter, widget, *shaped->text, room, pen); });
     return true;
 }
 

@@ -13,9 +13,8 @@ class QThread;
 
 // The cells of lists that hold a line of text alone, drawn as the base style draws them from one layout of each text.
 // The layouts are kept for the next paint, in any list: a list shows the same types, places and amounts in many rows,
-// and the same rows each time that it is opened. So are the finished pixels of a cell drawn over one colour: the same
-// cell over the same colour is the same picture, copied where the base blends each glyph again. A cell of a row that is
-// kept whole is drawn as the base draws it.
+// and the same rows each time that it is opened. So are the pixels of a cell drawn over one colour (PaintOrLay): the
+// same cell over the same colour is the same picture, copied where the base blends each glyph again.
 class CellTexts {
 public:
     CellTexts();
@@ -48,29 +47,9 @@ private:
     };
     static Shaped Shape(const Key& key);
 
-    // A cell's finished pixels, over one colour on a picture of one kind, drawn with the same colours and hints.
-    struct Finished {
-        Key text;
-        QSize size;
-        int state;
-        bool listEnabled;
-        QRgb pen;
-        QRgb panel;
-        QRgb focus;
-        QRgb under;
-        int format;
-        int hints;
-        bool operator==(const Finished&) const = default;
-        friend size_t qHash(const Finished& key, size_t seed = 0) noexcept
-        {
-            return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.state, key.listEnabled, key.pen,
-                              key.panel, key.focus, key.under, key.format, key.hints);
-        }
-    };
     void DrawShaped(const QStyle& style, const QStyleOptionViewItem& cell, QPainter* painter, const QWidget* widget,
                     const QTextLayout& text, const QRect& room, const QColor& pen) const;
 
     QThread* home; // the window thread, where the style is made
     QCache<Key, Shaped> kept;
-    QCache<Finished, QImage> finished; // costs in kilobytes
 };
